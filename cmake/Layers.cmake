@@ -1,0 +1,52 @@
+# One static library per layer. Sources are found by globbing the layer's folder, so adding a file
+# needs no edit here; re-run of cmake happens by itself (CONFIGURE_DEPENDS).
+#
+#   core ◄── store ◄── services ◄── ui ◄── dialogs ◄── pages ◄── mainwindow ◄── app
+#
+# The store and core link no Widgets.
+
+set(ZUVENIKA_PCH_CORE
+  <QtCore/QByteArray> <QtCore/QString> <QtCore/QStringList> <QtCore/QList> <QtCore/QHash>
+  <QtCore/QMap> <QtCore/QVariant> <QtCore/QJsonArray> <QtCore/QJsonDocument> <QtCore/QJsonObject>
+  <QtCore/QJsonValue> <QtCore/QDateTime> <QtCore/QDir> <QtCore/QFile> <QtCore/QFileInfo>
+  <QtCore/QObject> <QtCore/QRegularExpression> <QtCore/QUuid> <QtCore/QMutex>
+  <functional> <memory> <optional> <vector>)
+set(ZUVENIKA_PCH_WIDGETS ${ZUVENIKA_PCH_CORE}
+  <QtGui/QColor> <QtGui/QFont> <QtGui/QIcon> <QtGui/QPainter> <QtGui/QPixmap>
+  <QtWidgets/QWidget> <QtWidgets/QDialog> <QtWidgets/QLabel> <QtWidgets/QPushButton>
+  <QtWidgets/QLineEdit> <QtWidgets/QBoxLayout> <QtWidgets/QTableWidget> <QtWidgets/QComboBox>)
+
+set(ZUVENIKA_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+
+function(zuvenika_add_layer name)
+  cmake_parse_arguments(L "WIDGETS" "DIR" "LINKS;EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
+       "${CMAKE_SOURCE_DIR}/src/${L_DIR}/*.cpp" "${CMAKE_SOURCE_DIR}/src/${L_DIR}/*.h"
+       "${CMAKE_SOURCE_DIR}/src/${L_DIR}/*.qrc")
+  foreach(_ex IN LISTS L_EXCLUDE)
+    list(FILTER _srcs EXCLUDE REGEX "${_ex}")
+  endforeach()
+  set(_target zuvenika_${name})
+  set(_has_cpp FALSE)
+  foreach(_s IN LISTS _srcs)
+    if(_s MATCHES "\\.cpp$")
+      set(_has_cpp TRUE)
+    endif()
+  endforeach()
+  if(NOT _has_cpp)
+    add_library(${_target} INTERFACE)
+    target_link_libraries(${_target} INTERFACE ${L_LINKS})
+    target_include_directories(${_target} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+  else()
+    add_library(${_target} STATIC ${_srcs})
+    target_link_libraries(${_target} PUBLIC ${L_LINKS})
+    target_include_directories(${_target} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
+    target_compile_options(${_target} PRIVATE ${ZUVENIKA_WARNINGS})
+    if(L_WIDGETS)
+      target_precompile_headers(${_target} PRIVATE ${ZUVENIKA_PCH_WIDGETS})
+    else()
+      target_precompile_headers(${_target} PRIVATE ${ZUVENIKA_PCH_CORE})
+    endif()
+  endif()
+  add_library(zuvenika::${name} ALIAS ${_target})
+endfunction()

@@ -1,0 +1,10 @@
+# Build settings: values that must stay fixed for stored files to keep opening, and the hosts of
+# outside services, which tests point at loopback stand-ins.
+
+# Context text at the head of the machine-bound secret that wraps the master key (exactly 24 ASCII
+# characters). Key files made with one value open only with that value.
+set(ZUVENIKA_KEY_CONTEXT "ZuvenikaRovez-VaultKey-1" CACHE STRING "Master key wrap context (24 characters)")
+string(LENGTH "${ZUVENIKA_KEY_CONTEXT}" _kc_len)
+if(NOT _kc_len EQUAL 24)
+  message(FATAL_ERROR "ZUVENIKA_KEY_CONTEXT must be exactly 24 characters")
+endif()

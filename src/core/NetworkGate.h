@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class QUrl;
+class QHostAddress;
+
+namespace zuvenika {
+
+// The one policy every outgoing connection passes before a socket is opened or a name resolved.
+// With ZUVENIKA_LOOPBACK_ONLY=1 only "localhost" and literal loopback addresses pass, broadcasts and
+// LAN scans are not sent at all, and servers listen on loopback only.
+class NetworkGate
+{
+public:
+    static bool loopbackOnly();
+
+    // True for "localhost" and literal 127.0.0.0/8 or ::1 addresses (brackets allowed); never resolves.
+    static bool isLoopbackHost(const QString& host);
+
+    static bool allowHost(const QString& host, QString* error = nullptr);
+
+    // HTTP(S): the host rule above, and plain http only for loopback hosts.
+    static bool allowUrl(const QUrl& url, QString* error = nullptr);
+
+    static bool allowBroadcast(QString* error = nullptr);
+    static bool allowLanScan(QString* error = nullptr);
+
+    // The address a listening server binds to: any address normally, loopback in loopback-only mode.
+    static QHostAddress listenAddress();
+};
+
+} // namespace zuvenika

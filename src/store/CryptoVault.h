@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace zuvenika {
+
+// Field encryption under a random master key kept in "vault.key", wrapped by a key derived from a
+// machine-bound secret; plus passphrase encryption, PIN hashing and SHA-256 that need no master key.
+class CryptoVault
+{
+public:
+    static constexpr int kKeyBytes = 32;
+    static constexpr int kPbkdf2Iterations = 210000;
+
+    CryptoVault();
+    ~CryptoVault();
+    CryptoVault(const CryptoVault&) = delete;
+    CryptoVault& operator=(const CryptoVault&) = delete;
+
+    bool initialize(const QString& dataDir, QString* error);
+    bool isInitialised() const { return initialised; }
+
+    // "ENC1:" + Base64(nonce | ciphertext | tag). Returns plain unchanged when not initialised or
+    // plain is empty; an empty text when encryption fails.
+    QString encryptString(const QString& plain, const QByteArray& context) const;
+    QString decryptString(const QString& stored, const QByteArray& context, bool* ok = nullptr) const;
+
+    QByteArray encryptBytes(const QByteArray& plain, const QByteArray& context) const;
+    QByteArray decryptBytes(const QByteArray& blob, const QByteArray& context, bool* ok) const;
+
+    static QByteArray encryptWithPassphrase(const QByteArray& plain, const QString& passphrase,
+                                            const QByteArray& context);
+    static QByteArray decryptWithPassphrase(const QByteArray& data, const QString& passphrase,
+                                            const QByteArray& context, bool* ok);
+
+    static QString hashPin(const QString& pin);
+    static bool verifyPin(const QString& pin, const QString& stored);
+
+    static QString sha256Hex(const QByteArray& data);
+    // Streams a file through SHA-256; empty text when the file cannot be read.
+    static QString sha256HexOfFile(const QString& path);
+
+    static QByteArray machineBoundSecret();
+    static bool deriveKeyPbkdf2(const QByteArray& password, const QByteArray& salt, int iterations,
+                                unsigned char* out);
+    static QByteArray aeadEncrypt(const unsigned char* key, const QByteArray& plain, const QByteArray& aad);
+    static QByteArray aeadDecrypt(const unsigned char* key, const QByteArray& blob, const QByteArray& aad,
+                                  bool* ok);
+
+private:
+    unsigned char masterKey[kKeyBytes];
+    bool initialised = false;
+};
+
+} // namespace zuvenika

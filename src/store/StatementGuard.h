@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+
+#include <sqlite3.h>
+
+namespace zuvenika {
+
+// Binds a text as UTF-8 with a transient copy; an empty or null text binds as '' (never NULL).
+int bindText(sqlite3_stmt* stmt, int index, const QString& text);
+
+// sqlite3_exec; on failure stores SQLite's message in error (when given) and returns false.
+bool execSql(sqlite3* db, const char* sql, QString* error = nullptr);
+
+// One prepared statement, finalized when the guard goes out of scope on every path. Parameters are
+// bound by position from 1; NULL columns read as empty text or 0.
+class StatementGuard
+{
+public:
+    StatementGuard(sqlite3* db, const char* sql);
+    StatementGuard(sqlite3* db, const QString& sql);
+    ~StatementGuard();
+    StatementGuard(const StatementGuard&) = delete;
+    StatementGuard& operator=(const StatementGuard&) = delete;
+
+    bool prepared() const { return stmt != nullptr; }
+    sqlite3_stmt* handle() const { return stmt; }
+    int prepareCode() const { return prepCode; }
+
+    StatementGuard& bind(int index, const QString& text);
+    StatementGuard& bind(int index, const char* text) { return bind(index, QString::fromUtf8(text)); }
+    StatementGuard& bind(int index, double value);
+    StatementGuard& bind(int index, int value);
+    StatementGuard& bind(int index, qint64 value);
+    StatementGuard& bind(int index, bool value) { return bind(index, value ? 1 : 0); }
+
+    // Binds the values to positions 1..n in order.
+    template <typename... Args>
+    StatementGuard& bindAll(const Args&... values)
+    {
+        int i = 0;
+        (bind(++i, values), ...);
+        return *this;
+    }
+
+    // Steps once; true while a row is available.
+    bool next();
+    // Steps once; true when the statement ran to completion (SQLITE_DONE).
+    bool exec();
+    int lastCode() const { return code; }
+    bool reset();
+
+    QString text(int col) const;
+    QByteArray bytes(int col) const;
+    double real(int col) const;
+    int integer(int col) const;
+    qint64 int64(int col) const;
+    bool boolean(int col) const { return integer(col) != 0; }
+    bool isNull(int col) const;
+
+private:
+    sqlite3_stmt* stmt = nullptr;
+    int prepCode = SQLITE_OK;
+    int code = SQLITE_OK;
+};
+
+} // namespace zuvenika

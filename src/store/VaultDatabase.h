@@ -1,0 +1,139 @@
+#pragma once
+
+#include "store/CryptoVault.h"
+#include "store/SecurityAuditEvent.h"
+#include "store/SyncOutboxEntry.h"
+#include "store/TenantConfig.h"
+#include "store/UserProfile.h"
+#include "store/VaultHealthStatus.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QRecursiveMutex>
+#include <QString>
+
+#include <functional>
+
+struct sqlite3;
+
+namespace zuvenika {
+
+class TransactionGuard;
+
+// The one local store: a single SQLite file with encrypted fields, the settings table, the sync
+// outbox, the audit log and every business record. All access is serialised by one recursive lock;
+// every writer runs in one immediate transaction and emits its signals after the commit.
+//
+// The class is split over several source files by area (VaultDatabase*.cpp).
+class VaultDatabase : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit VaultDatabase(QObject* parent = nullptr);
+    ~VaultDatabase() override;
+
+    // ---- Engine: file, connection, schema --------------------------------------------------------
+    bool open(const QString& dataDir, QString* error = nullptr);
+    void close();
+    bool isOpen() const;
+    static QString newUuid();
+    static QString nowIsoUtc();
+    QString currentTenantId() const;
+    bool initSchema(QString* error);
+    QString dataDirectory() const { return dataDir; }
+    QString databasePath() const { return dbPath; }
+
+    // The last open found the file damaged and set it aside; recoveryNotice() says what happened
+    // (restored from which snapshot, or started empty) and where the damaged file now lies.
+    bool recoveredOnLastOpen() const { return lastOpenRecovered; }
+    QString recoveryNotice() const { return lastRecoveryNotice; }
+
+    // ---- Settings and session (encrypted key-value table) ----------------------------------------
+    bool setSecret(const QString& key, const QString& value);
+    QString getSecret(const QString& key, const QString& defaultValue = QString()) const;
+    bool removeSecret(const QString& key);
+    QString authToken() const;
+    bool setAuthToken(const QString& token);
+    QString deviceId();
+    void clearSession();
+
+    // ---- Tenant configuration and user profile ---------------------------------------------------
+    TenantConfig tenantConfig() const;
+    bool saveTenantConfig(const TenantConfig& config);
+    UserProfile userProfile() const;
+    bool saveUserProfile(const UserProfile& profile);
+
+    // ---- Sync outbox -----------------------------------------------------------------------------
+    bool enqueueOutboxUnlocked(const QString& tenantId, const QString& entityType, const QString& entityId,
+                               const QString& localUuid, const QString& operation, const QJsonObject& payload);
+    QList<SyncOutboxEntry> getOutboxEntries(const QString& tenantId, bool pendingOnly) const;
+    int pendingOutboxCount(const QString& tenantId) const;
+    bool markOutboxSynced(qint64 id);
+
+    // ---- Security audit log ----------------------------------------------------------------------
+    bool appendSecurityAuditEvent(const QString& tenantId, const QString& eventType, const QString& severity,
+                                  const QString& summary, const QString& actorName = QString());
+    QList<SecurityAuditEvent> getSecurityAuditLog(const QString& tenantId, int limit) const;
+    // brokenAt (optional) names the first event that fails, for the audit view.
+    bool verifySecurityAuditChain(const QString& tenantId, int* verifiedCount = nullptr,
+                                  QString* brokenAt = nullptr) const;
+    static QString auditGenesisHash();
+
+    // ---- Integrity, snapshots, recovery, health --------------------------------------------------
+    bool runIntegrityCheck(QString* error = nullptr);
+    bool recoverFromLatestSnapshot(QString* error);
+    bool createHotSnapshot(QString* snapshotPath = nullptr);
+    void checkpointWal();
+    // Checkpoints only when no other store operation is running; for the crash hook.
+    bool tryCheckpointWal();
+    VaultHealthStatus healthStatus();
+
+    // ---- Roles, departments, staff ---------------------------------------------------------------
+    bool ensureDefaultRolesAndDepartments(const QString& tenantId);
+    QString activeOperatorDisplayName() const;
+
+    // ---- Ledger ----------------------------------------------------------------------------------
+    bool ensureDefaultChartOfAccounts(const QString& tenantId);
+
+    // The encryption of fields and of byte blobs; the encrypted backup uses it directly.
+    CryptoVault vault;
+
+signals:
+    void dataChanged();
+    void permissionsChanged();
+    void vaultCommitted(const QString& summary);
+
+private:
+    friend class VaultDatabaseTestAccess; // tests reach the transaction frame and the connection
+
+    enum class IntegrityResult { Ok, Damaged, Unavailable };
+    IntegrityResult checkIntegrity(QString* detail, int* sqliteCode);
+    bool openConnection(QString* error, int* sqliteCode);
+    void applyConnectionPragmas();
+    bool setAsideDamagedFile(QString* asidePath);
+    bool keyFileMissingOverEncryptedData() const;
+    void restrictStoreFiles() const;
+    QString snapshotDir() const;
+    bool restoreNewestVerifiedSnapshot(QString* usedSnapshot, QString* error);
+
+    // Runs body under the store lock inside one transaction (or a savepoint of an outer one) and
+    // commits when body returns true. Runs nothing when no transaction could be begun.
+    bool writeTransaction(const std::function<bool()>& body, QString* error = nullptr);
+
+    // Ciphertext context for a field: prefix + row key, UTF-8.
+    static QByteArray ctx(const char* prefix, const QString& key);
+    QString enc(const char* prefix, const QString& key, const QString& plain) const;
+    QString dec(const char* prefix, const QString& key, const QString& stored, bool* ok = nullptr) const;
+
+    sqlite3* db = nullptr;
+    QString dataDir;
+    QString dbPath;
+    QString lastSnapshotAt;
+    mutable QRecursiveMutex mutex;
+    bool lastOpenRecovered = false;
+    QString lastRecoveryNotice;
+};
+
+} // namespace zuvenika

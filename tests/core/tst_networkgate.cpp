@@ -1,0 +1,82 @@
+#include "core/NetworkGate.h"
+
+#include <QHostAddress>
+#include <QTest>
+#include <QUrl>
+
+using namespace zuvenika;
+
+class TstNetworkGate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { qputenv("ZUVENIKA_LOOPBACK_ONLY", "1"); }
+    void cleanupTestCase() { qputenv("ZUVENIKA_LOOPBACK_ONLY", "1"); }
+
+    void hosts_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("loopback");
+        QTest::newRow("localhost") << "localhost" << true;
+        QTest::newRow("LOCALHOST") << "LOCALHOST" << true;
+        QTest::newRow("127.0.0.1") << "127.0.0.1" << true;
+        QTest::newRow("127.8.9.10") << "127.8.9.10" << true;
+        QTest::newRow("::1") << "::1" << true;
+        QTest::newRow("[::1]") << "[::1]" << true;
+        QTest::newRow("lan") << "192.168.1.20" << false;
+        QTest::newRow("public name") << "api.example.com" << false;
+        // A name that merely starts like a loopback address is a name, not loopback.
+        QTest::newRow("127.0.0.1.nip") << "127.0.0.1.example.com" << false;
+        QTest::newRow("localhost.suffix") << "localhost.example.com" << false;
+        QTest::newRow("broadcast") << "255.255.255.255" << false;
+    }
+    void hosts()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, loopback);
+        QCOMPARE(NetworkGate::isLoopbackHost(host), loopback);
+        QString error;
+        QCOMPARE(NetworkGate::allowHost(host, &error), loopback);
+        if (!loopback)
+            QVERIFY(error.contains(QStringLiteral("loopback-only")));
+    }
+
+    void urls_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("loopbackOnly");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("http loopback") << "http://127.0.0.1:8080/auth/login" << true << true;
+        QTest::newRow("https remote, gate on") << "https://api.example.com/x" << true << false;
+        QTest::newRow("https remote, gate off") << "https://api.example.com/x" << false << true;
+        QTest::newRow("http remote, gate off") << "http://api.example.com/x" << false << false;
+        QTest::newRow("ftp") << "ftp://127.0.0.1/x" << false << false;
+        QTest::newRow("not a url") << "::::" << false << false;
+    }
+    void urls()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, loopbackOnly);
+        QFETCH(bool, allowed);
+        qputenv("ZUVENIKA_LOOPBACK_ONLY", loopbackOnly ? "1" : "0");
+        QString error;
+        QCOMPARE(NetworkGate::allowUrl(QUrl(url), &error), allowed);
+        QCOMPARE(error.isEmpty(), allowed);
+    }
+
+    void broadcastsAndScansAndListening()
+    {
+        QString error;
+        QVERIFY(!NetworkGate::allowBroadcast(&error));
+        QVERIFY(!NetworkGate::allowLanScan(&error));
+        QCOMPARE(NetworkGate::listenAddress(), QHostAddress(QHostAddress::LocalHost));
+        qputenv("ZUVENIKA_LOOPBACK_ONLY", "0");
+        QVERIFY(NetworkGate::allowBroadcast());
+        QVERIFY(NetworkGate::allowLanScan());
+        QCOMPARE(NetworkGate::listenAddress(), QHostAddress(QHostAddress::Any));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstNetworkGate)
+#include "tst_networkgate.moc"

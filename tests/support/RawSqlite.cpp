@@ -1,0 +1,131 @@
+#include "RawSqlite.h"
+
+#include <QFile>
+
+#include <sqlite3.h>
+
+namespace zuvenika::test {
+
+namespace {
+
+void bindArgs(sqlite3_stmt* st, const QVariantList& args)
+{
+    for (int i = 0; i < args.size(); ++i) {
+        const QVariant& v = args[i];
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Bool:
+            sqlite3_bind_int64(st, i + 1, v.toLongLong());
+            break;
+        case QMetaType::Double:
+            sqlite3_bind_double(st, i + 1, v.toDouble());
+            break;
+        default: {
+            const QByteArray b = v.toString().toUtf8();
+            sqlite3_bind_text(st, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        }
+        }
+    }
+}
+
+QVariant columnValue(sqlite3_stmt* st, int c)
+{
+    switch (sqlite3_column_type(st, c)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(st, c)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(st, c));
+    case SQLITE_NULL:
+        return QVariant();
+    default:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                          sqlite3_column_bytes(st, c)));
+    }
+}
+
+} // namespace
+
+RawSqlite::RawSqlite(const QString& path, bool readOnly)
+{
+    const QByteArray p = QFile::encodeName(path);
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (sqlite3_open_v2(p.constData(), &db, flags, nullptr) != SQLITE_OK) {
+        err = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("open failed");
+        if (db)
+            sqlite3_close_v2(db);
+        db = nullptr;
+        return;
+    }
+    sqlite3_busy_timeout(db, 2000);
+}
+
+RawSqlite::~RawSqlite()
+{
+    if (db)
+        sqlite3_close_v2(db);
+}
+
+bool RawSqlite::exec(const QString& sql, QString* error)
+{
+    char* msg = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &msg);
+    err = msg ? QString::fromUtf8(msg) : QString();
+    if (error)
+        *error = err;
+    sqlite3_free(msg);
+    return rc == SQLITE_OK;
+}
+
+QList<QVariantList> RawSqlite::rows(const QString& sql, const QVariantList& args)
+{
+    QList<QVariantList> out;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+        err = QString::fromUtf8(sqlite3_errmsg(db));
+        return out;
+    }
+    bindArgs(st, args);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        QVariantList row;
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            row << columnValue(st, c);
+        out << row;
+    }
+    sqlite3_finalize(st);
+    return out;
+}
+
+QVariant RawSqlite::scalar(const QString& sql, const QVariantList& args)
+{
+    const QList<QVariantList> r = rows(sql, args);
+    return r.isEmpty() || r.first().isEmpty() ? QVariant() : r.first().first();
+}
+
+QStringList RawSqlite::tables()
+{
+    QStringList out;
+    for (const QVariantList& r : rows(QStringLiteral(
+             "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY name")))
+        out << r.value(0).toString();
+    return out;
+}
+
+QStringList RawSqlite::indexes()
+{
+    QStringList out;
+    for (const QVariantList& r : rows(QStringLiteral(
+             "SELECT name FROM sqlite_master WHERE type='index' AND name NOT LIKE 'sqlite_%' ORDER BY name")))
+        out << r.value(0).toString();
+    return out;
+}
+
+QStringList RawSqlite::columns(const QString& table)
+{
+    QStringList out;
+    for (const QVariantList& r : rows(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}))
+        out << r.value(0).toString();
+    return out;
+}
+
+} // namespace zuvenika::test

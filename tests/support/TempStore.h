@@ -1,0 +1,37 @@
+#pragma once
+
+#include "store/VaultDatabase.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace zuvenika::test {
+
+// A store in a fresh temporary folder. The data folder itself does not exist until the store
+// creates it, so its mode is the store's own.
+class TempStore
+{
+public:
+    TempStore();
+    ~TempStore();
+
+    QString root() const { return dir.path(); }
+    QString dataDir() const;
+    QString dbPath() const;
+    QString snapshotPath(int n) const;
+
+    VaultDatabase& store() { return *db; }
+    VaultDatabase* operator->() { return db.get(); }
+
+    bool open(QString* error = nullptr);
+    // Closes and destroys the store object, then opens a new one on the same folder.
+    bool reopen(QString* error = nullptr);
+    void closeAndDestroy();
+
+private:
+    QTemporaryDir dir;
+    std::unique_ptr<VaultDatabase> db;
+};
+
+} // namespace zuvenika::test
