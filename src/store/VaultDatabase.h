@@ -90,12 +90,30 @@ public:
     bool tryCheckpointWal();
     VaultHealthStatus healthStatus();
 
-    // ---- Roles, departments, staff ---------------------------------------------------------------
+    // ---- Roles, departments and positions -------------------------------------------------------
     bool ensureDefaultRolesAndDepartments(const QString& tenantId);
+
+    // ---- Staff members, credentials, local sign-in, active operator, permissions ------------------
     QString activeOperatorDisplayName() const;
 
-    // ---- Ledger ----------------------------------------------------------------------------------
+    // ---- Attendance, shifts, tasks, leave, payroll -----------------------------------------------
+
+    // ---- Documents and numbering -----------------------------------------------------------------
+
+    // ---- Inventory items, variants, categories ---------------------------------------------------
+
+    // ---- Drafts, serial units, point-of-sale sale commit -----------------------------------------
+
+    // ---- Customers, customer debt, campaigns and feedback ----------------------------------------
+
+    // ---- Stock movements, goods received, returns ------------------------------------------------
+
+    // ---- Ledger, chart of accounts, vendors and bills --------------------------------------------
     bool ensureDefaultChartOfAccounts(const QString& tenantId);
+
+    // ---- Parked carts, hospitality tabs, Z reports, exchange rates -------------------------------
+
+    // ---- Pairing key, tenant flush, shop reset, dashboard metrics, demo workspace -----------------
 
     // The encryption of fields and of byte blobs; the encrypted backup uses it directly.
     CryptoVault vault;
