@@ -8,3 +8,9 @@ string(LENGTH "${ZUVENIKA_KEY_CONTEXT}" _kc_len)
 if(NOT _kc_len EQUAL 24)
   message(FATAL_ERROR "ZUVENIKA_KEY_CONTEXT must be exactly 24 characters")
 endif()
+
+# Origin (scheme and host, optional port) of the cloud API that a fresh installation talks to; the
+# path "/zuvenika/api" is fixed. The setting api_base_url overrides it at run time.
+set(ZUVENIKA_CLOUD_ORIGIN "https://cloud.zuvenika.app" CACHE STRING "Default cloud API origin")
+
+configure_file(${CMAKE_SOURCE_DIR}/cmake/BuildConfig.h.in ${CMAKE_BINARY_DIR}/generated/BuildConfig.h @ONLY)

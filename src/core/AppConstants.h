@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/CountryCurrencyOption.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace zuvenika {
+
+// Fixed values of the desktop client shared by the start-up, the cloud client and the forms.
+class AppConstants
+{
+public:
+    static constexpr const char* kAppName = "Zuvenika Rovez";
+    static constexpr const char* kAppVersion = "1.7.9";
+
+    // The 50 countries of the registration form, Kenya first; built once.
+    static const QList<CountryCurrencyOption>& countries();
+};
+
+// The 43 currency codes offered by currency pickers, KES first.
+const QStringList& supportedCurrencyCodes();
+
+} // namespace zuvenika

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace zuvenika {
+
+// One row of the country pickers of the registration form.
+struct CountryCurrencyOption
+{
+    QString name;
+    QString code;         // ISO 3166-1 alpha-2
+    QString currencyCode; // ISO 4217
+};
+
+} // namespace zuvenika

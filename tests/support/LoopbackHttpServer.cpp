@@ -1,0 +1,200 @@
+#include "LoopbackHttpServer.h"
+
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+namespace zuvenika::test {
+
+namespace {
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 201: return "Created";
+    case 204: return "No Content";
+    case 302: return "Found";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 422: return "Unprocessable Entity";
+    case 500: return "Internal Server Error";
+    case 503: return "Service Unavailable";
+    default: return "Status";
+    }
+}
+
+} // namespace
+
+LoopbackHttpServer::Reply LoopbackHttpServer::Reply::json(int status, const QJsonObject& object)
+{
+    return raw(status, QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+LoopbackHttpServer::Reply LoopbackHttpServer::Reply::jsonArray(int status, const QJsonArray& array)
+{
+    return raw(status, QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
+LoopbackHttpServer::Reply LoopbackHttpServer::Reply::raw(int status, const QByteArray& body,
+                                                         const QByteArray& contentType)
+{
+    Reply r;
+    r.status = status;
+    r.body = body;
+    r.contentType = contentType;
+    return r;
+}
+
+LoopbackHttpServer::Reply LoopbackHttpServer::Reply::empty(int status)
+{
+    return raw(status, QByteArray());
+}
+
+LoopbackHttpServer::Reply LoopbackHttpServer::Reply::noAnswer()
+{
+    Reply r;
+    r.silent = true;
+    return r;
+}
+
+QJsonObject LoopbackHttpServer::Request::json() const
+{
+    return QJsonDocument::fromJson(body).object();
+}
+
+LoopbackHttpServer::LoopbackHttpServer(QObject* parent) : QObject(parent), server(new QTcpServer(this))
+{
+    connect(server, &QTcpServer::newConnection, this, [this]() {
+        while (QTcpSocket* socket = server->nextPendingConnection()) {
+            buffers.insert(socket, QByteArray());
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket]() { onReadyRead(socket); });
+            connect(socket, &QTcpSocket::disconnected, this, [this, socket]() {
+                buffers.remove(socket);
+                socket->deleteLater();
+            });
+        }
+    });
+}
+
+LoopbackHttpServer::~LoopbackHttpServer()
+{
+    server->close();
+}
+
+bool LoopbackHttpServer::listen()
+{
+    return server->listen(QHostAddress(QHostAddress::LocalHost), 0);
+}
+
+quint16 LoopbackHttpServer::port() const
+{
+    return server->serverPort();
+}
+
+QString LoopbackHttpServer::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(port());
+}
+
+void LoopbackHttpServer::setReply(const QString& path, const Reply& reply)
+{
+    replies.insert(path, reply);
+}
+
+void LoopbackHttpServer::setHandler(const Handler& h)
+{
+    handler = h;
+}
+
+void LoopbackHttpServer::clearReplies()
+{
+    replies.clear();
+    handler = nullptr;
+}
+
+int LoopbackHttpServer::requestCount(const QString& path) const
+{
+    if (path.isEmpty())
+        return int(received.size());
+    int n = 0;
+    for (const Request& r : received)
+        n += r.path == path ? 1 : 0;
+    return n;
+}
+
+const LoopbackHttpServer::Request* LoopbackHttpServer::lastRequest(const QString& path) const
+{
+    for (auto it = received.crbegin(); it != received.crend(); ++it) {
+        if (path.isEmpty() || it->path == path)
+            return &*it;
+    }
+    return nullptr;
+}
+
+bool LoopbackHttpServer::waitForRequests(int count, int timeoutMs)
+{
+    return QTest::qWaitFor([&]() { return received.size() >= count; }, timeoutMs);
+}
+
+LoopbackHttpServer::Reply LoopbackHttpServer::replyFor(const Request& request) const
+{
+    auto it = replies.constFind(request.path);
+    if (it != replies.constEnd())
+        return *it;
+    if (handler)
+        return handler(request);
+    return Reply::json(404, QJsonObject{{QStringLiteral("error"), QStringLiteral("Not found")}});
+}
+
+void LoopbackHttpServer::onReadyRead(QTcpSocket* socket)
+{
+    QByteArray& buffer = buffers[socket];
+    buffer += socket->readAll();
+    const int headerEnd = int(buffer.indexOf("\r\n\r\n"));
+    if (headerEnd < 0)
+        return;
+
+    Request request;
+    const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
+    const QList<QByteArray> start = lines.value(0).trimmed().split(' ');
+    request.method = start.value(0);
+    const QByteArray target = start.value(1);
+    const int q = int(target.indexOf('?'));
+    request.path = QString::fromUtf8(q < 0 ? target : target.left(q));
+    request.query = q < 0 ? QString() : QString::fromUtf8(target.mid(q + 1));
+    for (int i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].trimmed();
+        const int colon = int(line.indexOf(':'));
+        if (colon > 0)
+            request.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
+    }
+    const int length = request.headers.value("content-length", "0").toInt();
+    if (buffer.size() < headerEnd + 4 + length)
+        return; // wait for the rest of the body
+    request.body = buffer.mid(headerEnd + 4, length);
+    buffer.clear();
+
+    const Reply reply = replyFor(request);
+    received.append(request);
+    emit requestReceived();
+    if (reply.silent)
+        return; // keep the connection open and say nothing
+
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
+    if (!reply.body.isEmpty() || reply.status != 204)
+        out += "Content-Type: " + reply.contentType + "\r\n";
+    for (const auto& h : reply.headers)
+        out += h.first + ": " + h.second + "\r\n";
+    out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    out += "Connection: close\r\n\r\n";
+    out += reply.body;
+    socket->write(out);
+    socket->disconnectFromHost();
+}
+
+} // namespace zuvenika::test

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace zuvenika::test {
+
+// A small HTTP/1.1 peer on 127.0.0.1 (free port) that stands in for a remote service in tests.
+// Replies are scripted per path (or by a handler); every request is recorded. One request per
+// connection; the connection closes after the reply, except for a silent reply, which accepts the
+// request and never answers.
+class LoopbackHttpServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Reply
+    {
+        int status = 200;
+        QByteArray body;
+        QByteArray contentType = "application/json";
+        bool silent = false;
+        QList<QPair<QByteArray, QByteArray>> headers; // extra reply headers (Location, ...)
+
+        static Reply json(int status, const QJsonObject& object);
+        static Reply jsonArray(int status, const QJsonArray& array);
+        static Reply raw(int status, const QByteArray& body, const QByteArray& contentType = "application/json");
+        static Reply empty(int status = 200);
+        static Reply noAnswer();
+    };
+
+    struct Request
+    {
+        QByteArray method;
+        QString path;  // without the query
+        QString query; // the raw query text, without "?"
+        QMap<QByteArray, QByteArray> headers; // names in lower case
+        QByteArray body;
+        QJsonObject json() const;
+        bool hasHeader(const QByteArray& name) const { return headers.contains(name.toLower()); }
+        QByteArray header(const QByteArray& name) const { return headers.value(name.toLower()); }
+    };
+
+    using Handler = std::function<Reply(const Request&)>;
+
+    explicit LoopbackHttpServer(QObject* parent = nullptr);
+    ~LoopbackHttpServer() override;
+
+    bool listen();
+    quint16 port() const;
+    QString baseUrl() const; // "http://127.0.0.1:<port>"
+
+    void setReply(const QString& path, const Reply& reply);
+    void setHandler(const Handler& handler); // used for paths without a scripted reply
+    void clearReplies();
+
+    const QList<Request>& requests() const { return received; }
+    int requestCount(const QString& path = QString()) const;
+    const Request* lastRequest(const QString& path = QString()) const;
+    void clearRequests() { received.clear(); }
+
+    // Waits (running the event loop) until at least count requests arrived; false on time-out.
+    bool waitForRequests(int count, int timeoutMs = 5000);
+
+signals:
+    void requestReceived();
+
+private:
+    void onReadyRead(QTcpSocket* socket);
+    Reply replyFor(const Request& request) const;
+
+    QTcpServer* server = nullptr;
+    QHash<QTcpSocket*, QByteArray> buffers;
+    QMap<QString, Reply> replies;
+    Handler handler;
+    QList<Request> received;
+};
+
+} // namespace zuvenika::test
