@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/CountryProfile.h"
+#include "core/LanguageOption.h"
+
+#include <QList>
+#include <QString>
+
+namespace zuvenika {
+
+// The locale knowledge of the suite: the interface languages and the country profiles, and the
+// lookups that turn a code or a typed name into one of them. No state: every call builds its
+// answer from the built-in tables.
+class AppLocale
+{
+public:
+    // ---- Languages and country profiles ---------------------------------------------------------
+    static QList<LanguageOption> supportedLanguages();
+    // The language whose code, native name or English description equals code (trimmed, any
+    // letter case); English when none does.
+    static LanguageOption languageByCode(const QString& code);
+
+    static QList<CountryProfile> countryProfiles();
+    // The profile for an ISO code or a country name; Kenya for an empty query, a generic profile
+    // named after the query when no country fits.
+    static CountryProfile profileForCountry(const QString& query);
+};
+
+} // namespace zuvenika
