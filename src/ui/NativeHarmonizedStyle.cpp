@@ -1,0 +1,36 @@
+#include "ui/NativeHarmonizedStyle.h"
+
+namespace zuvenika {
+
+NativeHarmonizedStyle::NativeHarmonizedStyle(QStyle* base)
+    : QProxyStyle(base)
+{
+}
+
+QSize NativeHarmonizedStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                                              const QWidget* widget) const
+{
+    QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
+    if (type == CT_PushButton)
+        s.rwidth() += 12;
+    return s;
+}
+
+int NativeHarmonizedStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                                     QStyleHintReturn* returnData) const
+{
+    switch (hint) {
+    case SH_EtchDisabledText:
+        return 0;
+    case SH_UnderlineShortcut:
+        return 0;
+    case SH_ToolTip_WakeUpDelay:
+        return 180;
+    case SH_Widget_Animate:
+        return 1;
+    default:
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+}
+
+} // namespace zuvenika

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QApplication;
+class QPalette;
+
+namespace zuvenika {
+
+// The light and dark looks of the whole application: the widget style, the UI font, the palette
+// and one style sheet filled from a template (":/theme/stylesheet.qss") whose @TOKEN@ placeholders
+// take the active mode's values. Widgets pick their look by object name (Card, PrimaryBtn, ...).
+class Theme
+{
+public:
+    static void apply(QApplication& app, bool dark);
+    static QString styleSheet(bool dark);
+    static QPalette palette(bool dark);
+
+    static bool isDark() { return darkMode_; }
+    static bool systemPrefersDark();
+    static QColor osAccentColor() { return osAccent_; }
+
+    static QColor accentIndigo();
+    static QColor textPrimary();
+    static QColor textMuted();
+    static QColor surfaceBg();
+    static QColor subtleBg();
+    static QColor borderColor();
+
+    // The accent kept from a platform highlight colour: strong, mid-light colours are kept (or
+    // darkened when light); grey, very dark or very light ones give the fixed blue.
+    static QColor accentFromHighlight(const QColor& highlight);
+    // The light-mode indigo for a captured accent.
+    static QColor lightIndigoFor(const QColor& accent);
+
+    // Where the combo chevron image of a mode is kept (per-user cache folder); drawn when missing.
+    static QString comboChevronPath(bool dark);
+
+    // Mode of the last apply(); read directly by widgets that paint themselves.
+    static bool darkMode_;
+
+private:
+    static bool capturedOsPalette_;
+    static QColor osAccent_;
+};
+
+} // namespace zuvenika

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QDialog;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QObject;
+class QTableWidget;
+class QWidget;
+
+namespace zuvenika {
+
+// The shared building blocks of every page and dialog. The widgets take their colours from the
+// application style sheet through object names and their glyphs from the icon font.
+//
+// One section per area, each implemented in its own UiKit<Area>.cpp; add declarations under the
+// heading of your area only.
+class UiKit
+{
+public:
+    // ---- Toasts (UiKitToast.cpp) ----------------------------------------------------------------
+    // One floating toast per top-level window, the newest; fades out after about three seconds.
+    static void showToast(QWidget* parent, const QString& title, const QString& detail = QString(),
+                          bool warning = false);
+
+    // ---- Tables (UiKitTable.cpp) ----------------------------------------------------------------
+    static void styleTable(QTableWidget* table, int rowHeight = 44);
+    // Sizes the push buttons of a table cell widget and the cell to fit them; returns the cell.
+    static QWidget* polishTableActionCell(QWidget* cell);
+
+    // ---- Cards, page headers and guide banners (UiKitCards.cpp) ---------------------------------
+    static QFrame* makeKpiCard(const QString& title, const QString& caption, char32_t glyph,
+                                const QString& accent, QLabel** valueLabel, QWidget* parent,
+                                std::function<void()> onClick = {});
+    static QWidget* makePageHeader(const QString& title, const QString& subtitle, char32_t glyph,
+                                   const QString& accent, QWidget* parent, QHBoxLayout** actions = nullptr);
+    static QFrame* makeModuleGuideBanner(const QString& title, const QString& text, const QString& steps,
+                                          char32_t glyph, const QString& accent, QWidget* parent);
+    // Cards are drawn flat; kept so callers need not care.
+    static void applyCardShadow(QWidget* widget, bool strong = false);
+
+    // ---- Numeric input (UiKitNumericInput.cpp) --------------------------------------------------
+    // Numeric fields holding zero clear on focus and get their zero back when left empty.
+    static void installRovezNumericInputFilter(QObject* target);
+
+    // ---- Module dialog host ---------------------------------------------------------------------
+
+    // ---- Product images -------------------------------------------------------------------------
+};
+
+} // namespace zuvenika

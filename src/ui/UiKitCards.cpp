@@ -1,0 +1,126 @@
+#include "ui/UiKit.h"
+
+#include "ui/IconFont.h"
+#include "ui/KpiCardFrame.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace zuvenika {
+
+QFrame* UiKit::makeKpiCard(const QString& title, const QString& caption, char32_t glyph, const QString& accent,
+                           QLabel** valueLabel, QWidget* parent, std::function<void()> onClick)
+{
+    const bool clickable = bool(onClick);
+    auto* card = new KpiCardFrame(std::move(onClick), parent);
+    card->setObjectName(QStringLiteral("KpiCard"));
+    if (clickable) {
+        card->setCursor(Qt::PointingHandCursor);
+        card->setToolTip(QStringLiteral("Click to view detailed breakdown"));
+    }
+
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(16, 15, 16, 15);
+    column->setSpacing(6);
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(6);
+    auto* titleLabel = new QLabel(title, card);
+    titleLabel->setObjectName(QStringLiteral("Eyebrow"));
+    top->addWidget(titleLabel, 1);
+    if (clickable) {
+        auto* details = new QLabel(QStringLiteral("Details"), card);
+        details->setStyleSheet(
+            QStringLiteral("QLabel { color: %1; font-size: 11px; font-weight: 700; background: transparent; border: none; }").arg(accent));
+        top->addWidget(details);
+        top->addWidget(IconFont::makeGlyphLabel(0xF054, accent, 9, card));
+        top->addSpacing(2);
+    }
+    top->addWidget(IconFont::makeBadge(glyph, accent, 34, card));
+    column->addLayout(top);
+
+    auto* value = new QLabel(QStringLiteral("0"), card);
+    value->setObjectName(QStringLiteral("KpiValue"));
+    column->addWidget(value);
+    if (valueLabel)
+        *valueLabel = value;
+
+    if (!caption.isEmpty()) {
+        auto* captionLabel = new QLabel(caption, card);
+        captionLabel->setObjectName(QStringLiteral("Caption"));
+        column->addWidget(captionLabel);
+    }
+
+    if (clickable) {
+        for (QWidget* child : card->findChildren<QWidget*>())
+            child->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    }
+    return card;
+}
+
+QWidget* UiKit::makePageHeader(const QString& title, const QString& subtitle, char32_t glyph, const QString& accent,
+                               QWidget* parent, QHBoxLayout** actions)
+{
+    auto* header = new QWidget(parent);
+    header->setMinimumHeight(52);
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 2, 0, 4);
+    row->setSpacing(14);
+    row->addWidget(IconFont::makeBadge(glyph, accent, 44, header), 0, Qt::AlignVCenter);
+
+    auto* texts = new QVBoxLayout;
+    texts->setContentsMargins(0, 0, 0, 0);
+    texts->setSpacing(2);
+    auto* titleLabel = new QLabel(title, header);
+    titleLabel->setObjectName(QStringLiteral("PageTitle"));
+    texts->addWidget(titleLabel);
+    auto* subtitleLabel = new QLabel(subtitle, header);
+    subtitleLabel->setObjectName(QStringLiteral("Muted"));
+    subtitleLabel->setWordWrap(true);
+    texts->addWidget(subtitleLabel);
+    row->addLayout(texts, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    row->addLayout(buttons);
+    if (actions)
+        *actions = buttons;
+    return header;
+}
+
+QFrame* UiKit::makeModuleGuideBanner(const QString& title, const QString& text, const QString& steps, char32_t glyph,
+                                     const QString& accent, QWidget* parent)
+{
+    auto* banner = new QFrame(parent);
+    banner->setObjectName(QStringLiteral("SubtlePanel"));
+    auto* row = new QHBoxLayout(banner);
+    row->setContentsMargins(16, 12, 16, 12);
+    row->setSpacing(12);
+    row->addWidget(IconFont::makeBadge(glyph, accent, 40, banner), 0, Qt::AlignTop);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(3);
+    auto* titleLabel = new QLabel(title, banner);
+    titleLabel->setWordWrap(true);
+    titleLabel->setStyleSheet(QStringLiteral("font-size: 14.5px; font-weight: 800; background: transparent;"));
+    texts->addWidget(titleLabel);
+    auto* textLabel = new QLabel(text, banner);
+    textLabel->setWordWrap(true);
+    textLabel->setStyleSheet(QStringLiteral("font-size: 12.5px; background: transparent;"));
+    texts->addWidget(textLabel);
+    if (!steps.trimmed().isEmpty()) {
+        auto* stepsLabel = new QLabel(QStringLiteral("How it works: ") + steps, banner);
+        stepsLabel->setObjectName(QStringLiteral("Caption"));
+        stepsLabel->setWordWrap(true);
+        texts->addWidget(stepsLabel);
+    }
+    row->addLayout(texts, 1);
+    return banner;
+}
+
+void UiKit::applyCardShadow(QWidget*, bool)
+{
+}
+
+} // namespace zuvenika

@@ -1,0 +1,86 @@
+#include "ui/UiKit.h"
+
+#include "ui/IconFont.h"
+
+#include <QFrame>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace zuvenika {
+
+namespace {
+
+const char* const kToastName = "FloatingToastCard";
+
+} // namespace
+
+void UiKit::showToast(QWidget* parent, const QString& title, const QString& detail, bool warning)
+{
+    if (!parent)
+        return;
+    QWidget* w = parent->window();
+    if (!w)
+        return;
+
+    for (QFrame* old : w->findChildren<QFrame*>(QString::fromLatin1(kToastName)))
+        old->deleteLater();
+
+    auto* toast = new QFrame(w);
+    toast->setObjectName(QString::fromLatin1(kToastName));
+    toast->setAttribute(Qt::WA_StyledBackground, true);
+    toast->setStyleSheet(QStringLiteral(
+        "QFrame#FloatingToastCard {  background-color: #0F172A;  border: 1px solid rgba(255, 255, 255, 0.14);  border-radius: 14px;}"));
+    const QString accent = warning ? QStringLiteral("#F59E0B") : QStringLiteral("#10B981");
+
+    auto* row = new QHBoxLayout(toast);
+    row->setContentsMargins(16, 12, 18, 12);
+    row->setSpacing(12);
+    row->addWidget(IconFont::makeGlyphLabel(warning ? 0xF06A : 0xF058, accent, 17, toast));
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(1);
+    auto* titleLabel = new QLabel(title, toast);
+    titleLabel->setTextFormat(Qt::PlainText);
+    titleLabel->setStyleSheet(QStringLiteral("color: #F8FAFC; font-size: 13px; font-weight: 700; background: transparent;"));
+    texts->addWidget(titleLabel);
+    if (!detail.isEmpty()) {
+        auto* detailLabel = new QLabel(detail, toast);
+        detailLabel->setTextFormat(Qt::PlainText);
+        detailLabel->setStyleSheet(QStringLiteral("color: #94A3B8; font-size: 11.5px; background: transparent;"));
+        texts->addWidget(detailLabel);
+    }
+    row->addLayout(texts);
+
+    toast->adjustSize();
+    const QSize hint = toast->sizeHint();
+    const int width = hint.width() < 252 ? 260 : qMin(hint.width(), 432) + 8;
+    toast->setFixedSize(width, hint.height());
+    toast->move(qMax(w->width() - width, 42) - 26, 66);
+    toast->show();
+    toast->raise();
+
+    auto* effect = new QGraphicsOpacityEffect(toast);
+    toast->setGraphicsEffect(effect);
+    auto* fadeIn = new QPropertyAnimation(effect, "opacity", toast);
+    fadeIn->setDuration(180);
+    fadeIn->setStartValue(0.0);
+    fadeIn->setEndValue(1.0);
+    fadeIn->setEasingCurve(QEasingCurve::OutCubic);
+    fadeIn->start(QAbstractAnimation::DeleteWhenStopped);
+
+    QTimer::singleShot(2800, Qt::CoarseTimer, toast, [toast, effect] {
+        auto* fadeOut = new QPropertyAnimation(effect, "opacity", toast);
+        fadeOut->setDuration(260);
+        fadeOut->setStartValue(1.0);
+        fadeOut->setEndValue(0.0);
+        fadeOut->setEasingCurve(QEasingCurve::InCubic);
+        QObject::connect(fadeOut, &QPropertyAnimation::finished, toast, &QObject::deleteLater);
+        fadeOut->start(QAbstractAnimation::DeleteWhenStopped);
+    });
+}
+
+} // namespace zuvenika

@@ -1,0 +1,250 @@
+// Toasts, KPI cards, page headers, guide banners, the table look and action cells.
+#include "ui/KpiCardFrame.h"
+#include "ui/UiKit.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace zuvenika;
+
+namespace {
+
+QList<QFrame*> liveToasts(QWidget* window)
+{
+    QList<QFrame*> out;
+    for (QFrame* f : window->findChildren<QFrame*>("FloatingToastCard"))
+        out << f;
+    return out;
+}
+
+QStringList labelTexts(QWidget* w)
+{
+    QStringList out;
+    for (QLabel* l : w->findChildren<QLabel*>())
+        if (!l->text().isEmpty())
+            out << l->text();
+    return out;
+}
+
+} // namespace
+
+class TstUiKit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void toastGeometry_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("x");
+        QTest::newRow("narrow content") << 1000 << "Saved" << 260 << 1000 - 260 - 26;
+        QTest::newRow("very wide content") << 1000 << QString(200, QChar('W')) << 440 << 1000 - 440 - 26;
+        QTest::newRow("narrow window") << 200 << "Saved" << 260 << 16;
+    }
+    void toastGeometry()
+    {
+        QFETCH(int, windowWidth);
+        QFETCH(QString, title);
+        QFETCH(int, width);
+        QFETCH(int, x);
+        QWidget window;
+        window.resize(windowWidth, 600);
+        window.show();
+        auto* inner = new QWidget(&window);
+        UiKit::showToast(inner, title, QString(), false);
+        const QList<QFrame*> toasts = liveToasts(&window);
+        QCOMPARE(toasts.size(), 1);
+        QFrame* toast = toasts.first();
+        QCOMPARE(toast->parentWidget(), &window);
+        QCOMPARE(toast->width(), width);
+        QCOMPARE(toast->pos(), QPoint(x, 66));
+        QVERIFY(toast->isVisible());
+        // No detail: one line only.
+        QCOMPARE(labelTexts(toast), QStringList{title});
+    }
+
+    void newerToastReplacesOlderPerWindow()
+    {
+        QWidget a, b;
+        a.resize(800, 600);
+        b.resize(800, 600);
+        a.show();
+        b.show();
+        UiKit::showToast(&a, "First", "one", false);
+        UiKit::showToast(&b, "Other window", "", true);
+        UiKit::showToast(&a, "Second", "two", true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QList<QFrame*> onA = liveToasts(&a);
+        QCOMPARE(onA.size(), 1);
+        QCOMPARE(labelTexts(onA.first()), (QStringList{"Second", "two"}));
+        QCOMPARE(liveToasts(&b).size(), 1);
+        UiKit::showToast(nullptr, "Nobody", "", false); // ignored
+    }
+
+    void toastFadesAndGoes()
+    {
+        QWidget w;
+        w.resize(800, 600);
+        w.show();
+        UiKit::showToast(&w, "Sale completed", "Change due KES 50", false);
+        QPointer<QFrame> toast = liveToasts(&w).value(0);
+        QVERIFY(toast);
+        QTest::qWait(1000);
+        QVERIFY(toast);
+        QTRY_VERIFY_WITH_TIMEOUT(toast.isNull(), 5000);
+    }
+
+    void kpiCardClickable()
+    {
+        int clicks = 0;
+        QWidget host;
+        QLabel* value = nullptr;
+        QFrame* card = UiKit::makeKpiCard("Revenue", "This month", 0xF201, "#1D4ED8", &value, &host, [&] { ++clicks; });
+        card->resize(240, 120);
+        host.show();
+        QCOMPARE(card->objectName(), QStringLiteral("KpiCard"));
+        QVERIFY(value);
+        QCOMPARE(value->text(), QStringLiteral("0"));
+        QCOMPARE(value->objectName(), QStringLiteral("KpiValue"));
+        QCOMPARE(card->toolTip(), QStringLiteral("Click to view detailed breakdown"));
+        QCOMPARE(card->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(labelTexts(card).contains("Details"));
+        QVERIFY(labelTexts(card).contains("This month"));
+        for (QWidget* child : card->findChildren<QWidget*>())
+            QVERIFY(child->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+        QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(clicks, 1);
+        // Press inside, release outside: no click.
+        QTest::mousePress(card, Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseRelease(card, Qt::LeftButton, {}, QPoint(400, 400));
+        QCOMPARE(clicks, 1);
+        QTest::mouseClick(card, Qt::RightButton, {}, QPoint(20, 20));
+        QCOMPARE(clicks, 1);
+    }
+
+    void kpiCardPlain()
+    {
+        QWidget host;
+        QFrame* card = UiKit::makeKpiCard("Low stock", "", 0xF071, "#F59E0B", nullptr, &host);
+        QVERIFY(card->toolTip().isEmpty());
+        QCOMPARE(card->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(!labelTexts(card).contains("Details"));
+        QVERIFY(card->findChildren<QLabel*>("Caption").isEmpty());
+        for (QWidget* child : card->findChildren<QWidget*>())
+            QVERIFY(!child->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+
+    void pageHeader()
+    {
+        QWidget host;
+        QHBoxLayout* actions = nullptr;
+        QWidget* header = UiKit::makePageHeader("Inventory", "Every item you stock", 0xF54E, "#059669", &host, &actions);
+        QCOMPARE(header->parentWidget(), &host);
+        QCOMPARE(header->minimumHeight(), 52);
+        QVERIFY(actions);
+        QCOMPARE(actions->count(), 0);
+        actions->addWidget(new QPushButton("Add"));
+        QCOMPARE(header->findChild<QLabel*>("PageTitle")->text(), QStringLiteral("Inventory"));
+        QLabel* subtitle = header->findChild<QLabel*>("Muted");
+        QCOMPARE(subtitle->text(), QStringLiteral("Every item you stock"));
+        QVERIFY(subtitle->wordWrap());
+        QCOMPARE(header->findChild<QLabel*>("IconBadgeBox")->size(), QSize(44, 44));
+        QVERIFY(header->findChild<QPushButton*>());
+    }
+
+    void guideBanner_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("steps") << " Pick a room, then bill " << "How it works:  Pick a room, then bill ";
+        QTest::newRow("blank steps") << "   " << QString();
+    }
+    void guideBanner()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, caption);
+        QFrame* banner = UiKit::makeModuleGuideBanner("Hotel folios", "Charges per room", steps, 0xF236, "#7C3AED", nullptr);
+        QCOMPARE(banner->objectName(), QStringLiteral("SubtlePanel"));
+        QLabel* c = banner->findChild<QLabel*>("Caption");
+        if (caption.isEmpty()) {
+            QVERIFY(!c);
+        } else {
+            QVERIFY(c);
+            QCOMPARE(c->text(), caption);
+        }
+        QCOMPARE(banner->findChild<QLabel*>("IconBadgeBox")->size(), QSize(40, 40));
+        delete banner;
+    }
+
+    void styleTableLook()
+    {
+        QTableWidget table(2, 2);
+        UiKit::styleTable(&table, 44);
+        QVERIFY(!table.showGrid());
+        QVERIFY(table.alternatingRowColors());
+        QCOMPARE(table.focusPolicy(), Qt::NoFocus);
+        QCOMPARE(table.selectionBehavior(), QAbstractItemView::SelectRows);
+        QCOMPARE(table.selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(table.verticalScrollMode(), QAbstractItemView::ScrollPerPixel);
+        QVERIFY(!table.verticalHeader()->isVisible());
+        QCOMPARE(table.verticalHeader()->minimumSectionSize(), 44);
+        QCOMPARE(table.horizontalHeader()->height(), 40);
+        QCOMPARE(table.horizontalHeader()->minimumSectionSize(), 96);
+        QCOMPARE(table.horizontalHeader()->defaultAlignment(), Qt::AlignLeft | Qt::AlignVCenter);
+        QVERIFY(table.itemDelegate()->inherits("zuvenika::TableCellWidgetDelegate"));
+        UiKit::styleTable(nullptr, 44); // ignored
+    }
+
+    void multiLineRowsGrow()
+    {
+        QTableWidget table(2, 1);
+        UiKit::styleTable(&table, 20);
+        table.setItem(0, 0, new QTableWidgetItem("one"));
+        table.setItem(1, 0, new QTableWidgetItem("first line\nsecond line\nthird line"));
+        table.show();
+        table.resizeRowsToContents();
+        const QFontMetrics fm(table.font());
+        QVERIFY(table.rowHeight(1) >= (fm.lineSpacing() + 2) * 3 + 18);
+        QVERIFY(table.rowHeight(0) >= 20);
+        QVERIFY(table.rowHeight(1) > table.rowHeight(0));
+    }
+
+    void actionCellWidth()
+    {
+        QWidget cell;
+        auto* row = new QHBoxLayout(&cell);
+        row->setContentsMargins(4, 0, 4, 0);
+        row->setSpacing(6);
+        auto* a = new QPushButton(&cell);
+        auto* b = new QPushButton(&cell);
+        a->setFixedWidth(86);
+        b->setFixedWidth(86);
+        row->addWidget(a);
+        row->addWidget(b);
+        QCOMPARE(UiKit::polishTableActionCell(&cell), &cell);
+        QVERIFY(cell.minimumWidth() >= 194);
+        QCOMPARE(cell.layout()->sizeConstraint(), QLayout::SetMinimumSize);
+
+        // A text button grows to fit its bold text and gets the compact height.
+        QWidget other;
+        auto* r2 = new QHBoxLayout(&other);
+        auto* edit = new QPushButton("Edit product", &other);
+        r2->addWidget(edit);
+        UiKit::polishTableActionCell(&other);
+        QVERIFY(edit->minimumWidth() >= 36 + 40);
+        QCOMPARE(edit->height(), 30);
+        QCOMPARE(UiKit::polishTableActionCell(nullptr), nullptr);
+    }
+};
+
+QTEST_MAIN(TstUiKit)
+#include "tst_uikit.moc"
