@@ -20,6 +20,12 @@ struct sqlite3;
 namespace zuvenika {
 
 class TransactionGuard;
+struct Category;
+struct ExpenseBill;
+struct JournalEntry;
+struct LedgerAccount;
+struct StatementLine;
+struct Vendor;
 
 // The one local store: a single SQLite file with encrypted fields, the settings table, the sync
 // outbox, the audit log and every business record. All access is serialised by one recursive lock;
@@ -102,6 +108,18 @@ public:
 
     // ---- Inventory items, variants, categories ---------------------------------------------------
 
+    // Categories in display order: each top-level category followed by its direct children, then
+    // everything else (deeper levels, missing parents), each group in name order.
+    QList<Category> getCategories(const QString& tenantId) const;
+    bool upsertCategory(const Category& category, bool queueSync);
+    // Children become top-level and the category's items uncategorised.
+    bool deleteCategory(const QString& tenantId, const QString& categoryId, bool queueSync);
+    // "Parent › Child" when the direct parent is in the list, otherwise the plain name.
+    static QString formatCategoryPath(const Category& category, const QList<Category>& all);
+    // True for a blank filter, the filter category itself and its direct children.
+    static bool categoryMatchesFilter(const QString& categoryId, const QString& filterCategoryId,
+                                      const QList<Category>& all);
+
     // ---- Drafts, serial units, point-of-sale sale commit -----------------------------------------
 
     // ---- Customers, customer debt, campaigns and feedback ----------------------------------------
@@ -109,7 +127,37 @@ public:
     // ---- Stock movements, goods received, returns ------------------------------------------------
 
     // ---- Ledger, chart of accounts, vendors and bills --------------------------------------------
+    // Seeds the 25 default accounts, in one transaction, when the tenant has no account at all.
     bool ensureDefaultChartOfAccounts(const QString& tenantId);
+    // "JRN-0042" for journals; "<PREFIX>-yyyyMM-0007" for every other prefix, counted over all the
+    // tenant's expenses and bills.
+    QString nextAccountingNumber(const QString& tenantId, const QString& prefix) const;
+    // Refused unless it has two lines or more, a debit total above 0 and debits equal to credits
+    // to the cent. Totals are recomputed from the lines.
+    bool upsertJournalEntry(const JournalEntry& entry, bool queueSync);
+    QList<JournalEntry> getJournalEntries(const QString& tenantId) const;
+    bool deleteJournalEntry(const QString& tenantId, const QString& entryId, bool queueSync = true);
+    // An account without id takes the id of the tenant's account with the same code.
+    bool upsertLedgerAccount(const LedgerAccount& account, bool queueSync);
+    QList<LedgerAccount> getLedgerAccounts(const QString& tenantId, bool activeOnly) const;
+    bool markAccountReconciled(const QString& tenantId, const QString& accountCode, double statementBalance,
+                               const QString& reconciledDate, const QList<QString>& billIds,
+                               const QList<QString>& journalIds);
+
+    // A supplier without id takes the id of the tenant's supplier with the same name (any case).
+    bool upsertVendor(const Vendor& vendor, bool queueSync);
+    QList<Vendor> getVendors(const QString& tenantId) const;
+    bool deleteVendor(const QString& tenantId, const QString& vendorId, bool queueSync = true);
+    bool upsertExpenseBill(const ExpenseBill& bill, bool queueSync);
+    // Newest first; a blank record type lists expenses and bills together.
+    QList<ExpenseBill> getExpensesAndBills(const QString& tenantId, const QString& recordType) const;
+    bool deleteExpenseBill(const QString& tenantId, const QString& billId, bool queueSync = true);
+    // Adds a payment (capped at the total); within 0.01 of the total settles the bill.
+    bool recordBillPayment(const QString& tenantId, const QString& billId, double amount,
+                           const QString& paymentMethod, const QString& paidFromAccountCode);
+    QList<StatementLine> buildVendorStatement(const QString& tenantId, const Vendor& vendor, double* totalBilled,
+                                              double* totalPaid, double* closingBalance) const;
+    double computeVendorPayableBalance(const QString& tenantId, const Vendor& vendor) const;
 
     // ---- Parked carts, hospitality tabs, Z reports, exchange rates -------------------------------
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+namespace zuvenika {
+
+// An expense (paid when recorded) or a supplier bill (owed, paid off later). "void" takes a record
+// out of balances, statements and payments without deleting it.
+struct ExpenseBill
+{
+    QString id;
+    QString tenant_id;
+    QString record_type = QStringLiteral("expense");
+    QString ref_number;
+    QString vendor_id;
+    QString vendor_name;
+    QString expense_account_code = QStringLiteral("6000");
+    QString expense_account_name = QStringLiteral("Rent & Lease");
+    QString paid_from_account_code = QStringLiteral("1000");
+    QString payment_method = QStringLiteral("Cash");
+    QString status = QStringLiteral("paid");
+    QString currency = QStringLiteral("KES");
+    double subtotal = 0.0;
+    double tax_amount = 0.0;
+    double total_amount = 0.0;
+    double amount_paid = 0.0;
+    QString expense_date;
+    QString due_date;
+    QString notes;
+    bool is_reconciled = false;
+    QString updated_at;
+};
+
+} // namespace zuvenika
