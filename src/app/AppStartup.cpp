@@ -1,0 +1,154 @@
+#include "app/AppStartup.h"
+
+#include "app/SessionLauncher.h"
+#include "app/SingleInstanceChannel.h"
+#include "app/StartupTrace.h"
+#include "app/ZuvenikaApplication.h"
+#include "core/AppConstants.h"
+#include "mainwindow/MainWindow.h"
+#include "services/ApiClient.h"
+#include "services/SyncEngine.h"
+#include "store/CrashGuard.h"
+#include "store/VaultDatabase.h"
+#include "ui/IconFont.h"
+#include "ui/Resources.h"
+#include "ui/Theme.h"
+
+#include <QIcon>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <memory>
+
+namespace zuvenika {
+
+namespace {
+
+void setIdentity()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("ZuvenikaRovez"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("zuvenika.app"));
+    QCoreApplication::setApplicationName(QString::fromLatin1(AppConstants::kAppName));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(AppConstants::kAppVersion));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.zuvenika.rovez"));
+    ensureResources();
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zuvenika.png")));
+}
+
+int showOpenFailure(const QString& reason)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Unable to Open Workspace"),
+                    QStringLiteral("Zuvenika Rovez could not open your local workspace folder:\n") + reason,
+                    QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    if (StartupTrace::enabled()) {
+        QTimer::singleShot(0, &box, [&box] {
+            StartupTrace::note(QStringLiteral("message-box: ") + box.windowTitle() + QStringLiteral(" | ")
+                               + box.text() + (box.isVisible() ? QString() : QStringLiteral(" (not shown)")));
+            box.accept();
+        });
+    }
+    box.exec();
+    return 1;
+}
+
+} // namespace
+
+int runZuvenika(int argc, char** argv)
+{
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    auto app = std::make_unique<ZuvenikaApplication>(argc, argv);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    setIdentity();
+    IconFont::init();
+
+    const QStringList args = QCoreApplication::arguments();
+    const QString launchArgument = args.size() > 1 ? args.at(1) : QString();
+
+    // Single instance: a running one takes our argument and we are done.
+    const QString channelName = SingleInstanceChannel::serverName();
+    if (SingleInstanceChannel::handOver(channelName, launchArgument.isEmpty() ? QStringLiteral("--raise") : launchArgument)) {
+        StartupTrace::note(QStringLiteral("handed-over"));
+        return 0;
+    }
+    auto channel = std::make_unique<SingleInstanceChannel>();
+    if (!channel->listen(channelName))
+        StartupTrace::note(QStringLiteral("instance-channel: not listening"));
+
+    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    auto store = std::make_unique<VaultDatabase>();
+    QString openError;
+    if (!store->open(dataDir, &openError)) {
+        StartupTrace::note(QStringLiteral("store-open-failed"));
+        const int code = showOpenFailure(openError);
+        store.reset();
+        channel.reset();
+        app.reset();
+        return code;
+    }
+    StartupTrace::note(QStringLiteral("store-open: ") + dataDir);
+
+    VaultDatabase* storePtr = store.get();
+    CrashGuard::install(dataDir, [storePtr] { storePtr->tryCheckpointWal(); });
+
+    const bool dark = store->getSecret(QStringLiteral("dark_mode"), QStringLiteral("false")) == QLatin1String("true");
+    Theme::apply(*app, dark);
+    StartupTrace::note(dark ? QStringLiteral("theme: dark") : QStringLiteral("theme: light"));
+
+    auto api = std::make_unique<ApiClient>(store.get());
+    auto sync = std::make_unique<SyncEngine>(store.get(), api.get());
+
+    std::unique_ptr<MainWindow> mainWindow;
+    auto launcher = std::make_unique<SessionLauncher>(store.get(), api.get(), sync.get(), &mainWindow, app.get(),
+                                                      launchArgument);
+
+    QObject::connect(channel.get(), &SingleInstanceChannel::messageDropped, app.get(), [](const QString& reason) {
+        StartupTrace::note(QStringLiteral("instance-message dropped: ") + reason);
+    });
+    QObject::connect(channel.get(), &SingleInstanceChannel::messageReceived, app.get(), [&mainWindow](const QString& text) {
+        if (!mainWindow) {
+            StartupTrace::note(QStringLiteral("instance-message dropped: no main window"));
+            return;
+        }
+        if (text == QLatin1String("--raise")) {
+            StartupTrace::note(QStringLiteral("raise"));
+            mainWindow->setWindowState(mainWindow->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+            mainWindow->show();
+            mainWindow->raise();
+            mainWindow->activateWindow();
+            return;
+        }
+        if (!SingleInstanceChannel::isActionable(text)) {
+            StartupTrace::note(QStringLiteral("instance-message dropped: not a request"));
+            return;
+        }
+        StartupTrace::note(QStringLiteral("external-argument: ") + text);
+        mainWindow->handleExternalArgument(text);
+    });
+    app->setExternalArgumentHandler([&mainWindow](const QString& text) {
+        if (mainWindow) {
+            StartupTrace::note(QStringLiteral("external-argument: ") + text);
+            mainWindow->handleExternalArgument(text);
+        }
+    });
+
+    int code = 0;
+    if (launcher->run())
+        code = app->exec();
+
+    // The window and its pages go before the store closes, so their last saves land.
+    app->setExternalArgumentHandler(nullptr);
+    launcher.reset();
+    mainWindow.reset();
+    store->close();
+    StartupTrace::note(QStringLiteral("store-closed"));
+    sync.reset();
+    api.reset();
+    store.reset();
+    channel.reset();
+    app.reset();
+    return code;
+}
+
+} // namespace zuvenika

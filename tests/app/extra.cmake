@@ -1,0 +1,10 @@
+# The start-up tests launch the real program as child processes.
+foreach(_t IN ITEMS app_tst_startup)
+  if(TARGET ${_t})
+    add_dependencies(${_t} zuvenika)
+    target_compile_definitions(${_t} PRIVATE ZUVENIKA_EXE="$<TARGET_FILE:zuvenika>")
+  endif()
+endforeach()
+if(TARGET app_tst_firstwindow)
+  target_compile_definitions(app_tst_firstwindow PRIVATE ZUVENIKA_SHOTS_DIR="${CMAKE_BINARY_DIR}/screenshots")
+endif()
