@@ -9,6 +9,7 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
@@ -338,6 +339,28 @@ bool CryptoVault::verifyPin(const QString& pin, const QString& stored)
     if (!deriveKeyPbkdf2(pin.toUtf8(), salt, kPbkdf2Iterations, derived.bytes))
         return false;
     return CRYPTO_memcmp(derived.bytes, expected.constData(), kKeyBytes) == 0;
+}
+
+QString CryptoVault::keyedLookupHash(const QByteArray& data, const QByteArray& context) const
+{
+    if (!initialised)
+        return {};
+    // A sub-key of its own, so that the lookup hashes never use the encryption key directly.
+    static const QByteArray kLabel("zuvenika-lookup-hash-v1");
+    unsigned char subKey[EVP_MAX_MD_SIZE];
+    unsigned int subLen = 0;
+    if (!HMAC(EVP_sha256(), masterKey, kKeyBytes, reinterpret_cast<const unsigned char*>(kLabel.constData()),
+              size_t(kLabel.size()), subKey, &subLen))
+        return {};
+    const QByteArray message = context + '\0' + data;
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    const bool ok = HMAC(EVP_sha256(), subKey, int(subLen), reinterpret_cast<const unsigned char*>(message.constData()),
+                         size_t(message.size()), digest, &len) != nullptr;
+    OPENSSL_cleanse(subKey, sizeof subKey);
+    if (!ok)
+        return {};
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), int(len)).toHex());
 }
 
 QString CryptoVault::sha256Hex(const QByteArray& data)

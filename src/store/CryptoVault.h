@@ -26,6 +26,11 @@ public:
     QString encryptString(const QString& plain, const QByteArray& context) const;
     QString decryptString(const QString& stored, const QByteArray& context, bool* ok = nullptr) const;
 
+    // Deterministic keyed hash (HMAC-SHA256 under a key derived from the master key) as hex, for
+    // lookup columns beside encrypted ones; equal inputs give equal hashes only under the same
+    // master key. Empty text when not initialised.
+    QString keyedLookupHash(const QByteArray& data, const QByteArray& context) const;
+
     QByteArray encryptBytes(const QByteArray& plain, const QByteArray& context) const;
     QByteArray decryptBytes(const QByteArray& blob, const QByteArray& context, bool* ok) const;
 

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 struct sqlite3;
 
@@ -21,9 +22,14 @@ namespace zuvenika {
 
 class TransactionGuard;
 struct Category;
+struct Customer;
 struct ExpenseBill;
+struct FinancialDocument;
+struct InventoryItem;
 struct JournalEntry;
 struct LedgerAccount;
+struct PosCartItem;
+struct SerialUnitRecord;
 struct StatementLine;
 struct Vendor;
 
@@ -105,8 +111,21 @@ public:
     // ---- Attendance, shifts, tasks, leave, payroll -----------------------------------------------
 
     // ---- Documents and numbering -----------------------------------------------------------------
+    // The number the next document of that type would get (nothing is reserved; the count advances
+    // when a document is saved, and numbers already taken are skipped).
+    QString nextDocumentNumber(const QString& tenantId, const QString& docType) const;
+    bool saveDocument(const FinancialDocument& doc, bool queueSync, QString* error = nullptr);
+    QList<FinancialDocument> getDocuments(const QString& tenantId, const QString& docType) const;
+    // Addresses the document by local uuid, else by id; queues an "update" outbox entry.
+    bool updateDocumentMetadata(const QString& localUuid, const QString& metadataJson);
 
     // ---- Inventory items, variants, categories ---------------------------------------------------
+    QList<InventoryItem> getInventoryItems(const QString& tenantId, bool activeOnly) const;
+    QList<InventoryItem> getLowStockItems(const QString& tenantId) const;
+    // One item of the tenant by exact id, inactive ones included.
+    bool findInventoryItem(const QString& tenantId, const QString& itemId, InventoryItem* out) const;
+    bool upsertInventoryItem(const InventoryItem& item, bool queueSync, QString* error = nullptr);
+    bool deleteInventoryItem(const QString& tenantId, const QString& itemId);
 
     // Categories in display order: each top-level category followed by its direct children, then
     // everything else (deeper levels, missing parents), each group in name order.
@@ -121,8 +140,31 @@ public:
                                       const QList<Category>& all);
 
     // ---- Drafts, serial units, point-of-sale sale commit -----------------------------------------
+    bool savePosCartDraft(const QList<PosCartItem>& lines, const QString& customerName, const QString& customerPhone,
+                          const QString& paymentMethod);
+    QList<PosCartItem> loadPosCartDraft(QString* customerName, QString* customerPhone, QString* paymentMethod) const;
+    bool clearPosCartDraft();
+    bool saveDocumentDraft(const QJsonObject& draft);
+    QJsonObject loadDocumentDraft() const;
+    bool clearDocumentDraft();
+
+    QList<SerialUnitRecord> getSerialUnits(const QString& tenantId, const QString& itemId, const QString& status) const;
+    bool findSerialUnit(const QString& tenantId, const QString& serialNumber, SerialUnitRecord* unitOut) const;
+    int registerSerialUnits(const QString& tenantId, const QString& itemId, const QString& variantId,
+                            const QList<QString>& serialNumbers, int warrantyMonths, bool addToStock);
+
+    // Commits a finished cart as a receipt (or an invoice on credit) in one transaction and links
+    // the sale's customer. False with a reason in error when nothing was stored.
+    bool completePosSale(FinancialDocument& doc, const std::vector<PosCartItem>& cart, QString* error = nullptr);
 
     // ---- Customers, customer debt, campaigns and feedback ----------------------------------------
+    QList<Customer> getCustomers(const QString& tenantId) const;
+    bool findCustomerById(const QString& tenantId, const QString& customerId, Customer* out) const;
+    // By phone (at least 7 digits of match key) first, then by name; looked up through keyed-hash
+    // columns, so the cost does not grow with the directory.
+    bool findCustomerMatch(const QString& tenantId, const QString& phone, const QString& name, Customer* out) const;
+    bool upsertCustomer(const Customer& customer, bool queueSync, QString* error = nullptr);
+    bool deleteCustomer(const QString& tenantId, const QString& customerId);
 
     // ---- Stock movements, goods received, returns ------------------------------------------------
 
@@ -173,6 +215,8 @@ signals:
 
 private:
     friend class VaultDatabaseTestAccess; // tests reach the transaction frame and the connection
+    friend class DocumentRows;            // row codec and writer shared by the document writers
+    friend class CustomerRows;            // row codec and writer shared by the customer writers
 
     enum class IntegrityResult { Ok, Damaged, Unavailable };
     IntegrityResult checkIntegrity(QString* detail, int* sqliteCode);

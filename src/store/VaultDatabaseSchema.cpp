@@ -2,6 +2,7 @@
 // every open (IF NOT EXISTS; a migration that finds its column already there fails and is ignored).
 #include "store/VaultDatabase.h"
 
+#include "store/DocumentNumbering.h"
 #include "store/StatementGuard.h"
 
 namespace zuvenika {
@@ -184,6 +185,18 @@ const char* const kMigrations[] = {
     "ALTER TABLE customers ADD COLUMN opening_debt REAL NOT NULL DEFAULT 0;",
 };
 
+// Added after the schema above, each on its own: lookup columns beside encrypted customer fields
+// (keyed hashes kept by the customer writer; NULL until computed) and the indexes that keep a
+// sale's cost independent of the history and of the customer list.
+const char* const kLookupAdditions[] = {
+    "ALTER TABLE customers ADD COLUMN phone_lookup TEXT;",
+    "ALTER TABLE customers ADD COLUMN name_lookup TEXT;",
+    "CREATE INDEX IF NOT EXISTS idx_cust_phone_lookup ON customers(tenant_id, phone_lookup);",
+    "CREATE INDEX IF NOT EXISTS idx_cust_name_lookup ON customers(tenant_id, name_lookup);",
+    "CREATE INDEX IF NOT EXISTS idx_docs_local_uuid ON documents(local_uuid);",
+    "CREATE INDEX IF NOT EXISTS idx_serials_normalised ON product_serials(tenant_id, UPPER(TRIM(serial_number)));",
+};
+
 } // namespace
 
 bool VaultDatabase::initSchema(QString* error)
@@ -198,6 +211,24 @@ bool VaultDatabase::initSchema(QString* error)
         sqlite3_exec(db, m, nullptr, nullptr, &msg);
         sqlite3_free(msg);
     }
+    for (const char* m : kLookupAdditions) {
+        char* msg = nullptr;
+        sqlite3_exec(db, m, nullptr, nullptr, &msg);
+        sqlite3_free(msg);
+    }
+    // Document numbers are unique per tenant and type. An older store may hold repeats: those are
+    // renamed (never dropped) and the owner is told through the audit log. When even that cannot
+    // be done the store still opens; numbering keeps skipping taken numbers, and the next open
+    // tries again.
+    QMap<QString, int> renamed;
+    QString uniqueError;
+    DocumentNumbering::ensureUniqueIndex(db, &renamed, &uniqueError);
+    for (auto it = renamed.cbegin(); it != renamed.cend(); ++it)
+        appendSecurityAuditEvent(it.key(), QStringLiteral("document_numbers_deduplicated"), QStringLiteral("warning"),
+                                 QStringLiteral("%1 document(s) shared a number with an older document and were "
+                                                "renamed with a \"-2\", \"-3\", ... suffix.")
+                                     .arg(it.value()),
+                                 QStringLiteral("System"));
     return true;
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDate>
+#include <QMap>
+#include <QString>
+
+struct sqlite3;
+
+namespace zuvenika {
+
+// The number series of documents: "<prefix>-<yyyyMM>-<count>", the count at least four digits and
+// counting per tenant and type across months.
+class DocumentNumbering
+{
+public:
+    // INV for any type not in the list; the type is compared exactly.
+    static QString prefixForType(const QString& docType);
+    static QString format(const QString& docType, const QDate& date, qint64 sequence);
+    // The count of a number of this type's series, or 0 when the number is of another form.
+    static qint64 sequenceOf(const QString& docType, const QString& docNumber);
+    // The secure_kv key of the tenant's counter for a type.
+    static QString counterKey(const QString& tenantId, const QString& docType);
+
+    // Creates the unique index on (tenant_id, doc_type, doc_number). Numbers that an older store
+    // holds more than once are first made unique: the oldest document keeps its number, each later
+    // one gets "-2", "-3", ... appended. renamedPerTenant receives how many documents of each
+    // tenant were renamed.
+    static bool ensureUniqueIndex(sqlite3* db, QMap<QString, int>* renamedPerTenant, QString* error);
+};
+
+} // namespace zuvenika

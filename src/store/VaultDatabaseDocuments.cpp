@@ -1,0 +1,88 @@
+// Documents: numbering, saving, listing and the metadata replacement.
+#include "store/VaultDatabase.h"
+
+#include "store/DocumentRows.h"
+#include "store/FinancialDocument.h"
+#include "store/JsonFields.h"
+#include "store/StatementGuard.h"
+
+namespace zuvenika {
+
+QString VaultDatabase::nextDocumentNumber(const QString& tenantId, const QString& docType) const
+{
+    QMutexLocker lock(&mutex);
+    return DocumentRows::nextNumber(*this, tenantId, docType);
+}
+
+bool VaultDatabase::saveDocument(const FinancialDocument& doc, bool queueSync, QString* error)
+{
+    FinancialDocument row = doc;
+    const QString now = nowIsoUtc();
+    if (row.created_at.isEmpty())
+        row.created_at = now;
+    row.updated_at = now;
+    if (row.id.trimmed().isEmpty()) {
+        if (error)
+            *error = QStringLiteral("The document has no id; nothing was saved.");
+        return false;
+    }
+    const bool ok = writeTransaction(
+        [&] { return DocumentRows::write(*this, row, DocumentRows::Write::Upsert, queueSync, error); }, error);
+    if (!ok)
+        return false;
+    emit dataChanged();
+    emit vaultCommitted(QStringLiteral("Saved ") + row.doc_number);
+    return true;
+}
+
+QList<FinancialDocument> VaultDatabase::getDocuments(const QString& tenantId, const QString& docType) const
+{
+    QMutexLocker lock(&mutex);
+    QList<FinancialDocument> out;
+    if (!db)
+        return out;
+    const QString sql = QLatin1String(DocumentRows::selectColumns())
+        + (docType.isEmpty() ? QLatin1String("WHERE tenant_id = ? ORDER BY created_at DESC;")
+                             : QLatin1String("WHERE tenant_id = ? AND doc_type = ? ORDER BY created_at DESC;"));
+    StatementGuard q(db, sql);
+    q.bind(1, tenantId);
+    if (!docType.isEmpty())
+        q.bind(2, docType);
+    while (q.next())
+        out.append(DocumentRows::fromRow(*this, q));
+    return out;
+}
+
+bool VaultDatabase::updateDocumentMetadata(const QString& localUuid, const QString& metadataJson)
+{
+    QMutexLocker lock(&mutex);
+    if (!db)
+        return false;
+    QString id, tenant, local, type, number;
+    {
+        StatementGuard q(db, "SELECT id, tenant_id, local_uuid, doc_type, doc_number FROM documents "
+                             "WHERE local_uuid = ? OR id = ? LIMIT 1;");
+        if (!q.bindAll(localUuid, localUuid).next())
+            return false;
+        id = q.text(0);
+        tenant = q.text(1);
+        local = q.text(2).isEmpty() ? id : q.text(2);
+        type = q.text(3);
+        number = q.text(4);
+    }
+    const QString stored = enc("doc:", id, metadataJson);
+    if (stored.isEmpty() && !metadataJson.isEmpty())
+        return false;
+    // The synced flag stays as it is: the change itself still has to reach the cloud.
+    return writeTransaction([&] {
+        StatementGuard u(db, "UPDATE documents SET metadata_enc = ?, updated_at = ? WHERE id = ? AND tenant_id = ?;");
+        if (!u.bindAll(stored, nowIsoUtc(), id, tenant).exec() || sqlite3_changes(db) != 1)
+            return false;
+        return enqueueOutboxUnlocked(tenant, QStringLiteral("document"), id, local, QStringLiteral("update"),
+                                     QJsonObject{{"doc_type", type},
+                                                 {"doc_number", number},
+                                                 {"metadata", json::parseObject(metadataJson)}});
+    });
+}
+
+} // namespace zuvenika
