@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <thread>
 
 namespace zuvenika {
 
@@ -58,10 +59,11 @@ int showOpenFailure(const QString& reason)
 int runZuvenika(int argc, char** argv)
 {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    StartupTrace::note(QStringLiteral("process-start"));
     auto app = std::make_unique<ZuvenikaApplication>(argc, argv);
+    StartupTrace::note(QStringLiteral("application"));
     QGuiApplication::setQuitOnLastWindowClosed(false);
     setIdentity();
-    IconFont::init();
 
     const QStringList args = QCoreApplication::arguments();
     const QString launchArgument = args.size() > 1 ? args.at(1) : QString();
@@ -76,10 +78,18 @@ int runZuvenika(int argc, char** argv)
     if (!channel->listen(channelName))
         StartupTrace::note(QStringLiteral("instance-channel: not listening"));
 
+    // The store opens (key, integrity check, schema) on a worker thread while this thread loads the
+    // fonts and applies the light look; nothing touches the store until the worker is joined.
     const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     auto store = std::make_unique<VaultDatabase>();
     QString openError;
-    if (!store->open(dataDir, &openError)) {
+    bool opened = false;
+    std::thread opener([&store, &dataDir, &openError, &opened] { opened = store->open(dataDir, &openError); });
+    IconFont::init();
+    StartupTrace::note(QStringLiteral("fonts"));
+    Theme::apply(*app, false);
+    opener.join();
+    if (!opened) {
         StartupTrace::note(QStringLiteral("store-open-failed"));
         const int code = showOpenFailure(openError);
         store.reset();
@@ -93,7 +103,8 @@ int runZuvenika(int argc, char** argv)
     CrashGuard::install(dataDir, [storePtr] { storePtr->tryCheckpointWal(); });
 
     const bool dark = store->getSecret(QStringLiteral("dark_mode"), QStringLiteral("false")) == QLatin1String("true");
-    Theme::apply(*app, dark);
+    if (dark)
+        Theme::apply(*app, true);
     StartupTrace::note(dark ? QStringLiteral("theme: dark") : QStringLiteral("theme: light"));
 
     auto api = std::make_unique<ApiClient>(store.get());

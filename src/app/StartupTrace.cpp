@@ -1,6 +1,7 @@
 #include "app/StartupTrace.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -10,6 +11,14 @@
 namespace zuvenika {
 
 namespace {
+
+QElapsedTimer& clock()
+{
+    static QElapsedTimer t;
+    if (!t.isValid())
+        t.start();
+    return t;
+}
 
 QByteArray mode()
 {
@@ -53,7 +62,7 @@ void StartupTrace::note(const QString& what)
         return;
     QString line = what;
     line.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    std::fprintf(stderr, "zuvenika-trace: %s\n", line.toUtf8().constData());
+    std::fprintf(stderr, "zuvenika-trace: %s [%.1f ms]\n", line.toUtf8().constData(), clock().nsecsElapsed() / 1e6);
     std::fflush(stderr);
 }
 

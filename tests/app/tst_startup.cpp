@@ -74,6 +74,7 @@ public:
     explicit Primary(const QProcessEnvironment& env)
     {
         proc.setProcessEnvironment(env);
+        proc.setReadChannel(QProcess::StandardError);
         proc.start(QStringLiteral(ZUVENIKA_EXE), {});
     }
     ~Primary()

@@ -1,0 +1,137 @@
+// Start-up: from process start to the first window painted, for the real program with an empty
+// store and with a store of 1,000,000 documents, against a bare Qt program that shows one window.
+// Each figure is the median of several launches, all in this one run.
+#include "BenchData.h"
+
+#include "store/VaultDatabase.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace zuvenika;
+using namespace zuvenika::bench;
+
+namespace {
+
+// Home, data, cache and temporary folders of one measured program (the instance socket lives in
+// the temporary folder, so launches never hand over to each other).
+QProcessEnvironment sandboxEnv(const QString& root)
+{
+    QDir().mkpath(root + "/tmp");
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("HOME", root);
+    e.insert("XDG_DATA_HOME", root + "/share");
+    e.insert("XDG_CACHE_HOME", root + "/cache");
+    e.insert("XDG_CONFIG_HOME", root + "/config");
+    e.insert("TMPDIR", root + "/tmp");
+    e.insert("ZUVENIKA_STARTUP_TRACE", "quit");
+    return e;
+}
+
+QString dataDirOf(const QString& root)
+{
+    return root + "/share/ZuvenikaRovez/Zuvenika Rovez";
+}
+
+// Milliseconds from start to "window-shown"; negative on failure.
+double launchMs(const QString& exe, const QProcessEnvironment& env)
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    QElapsedTimer t;
+    t.start();
+    p.start(exe, {});
+    QByteArray err;
+    double shownMs = -1;
+    while (shownMs < 0) {
+        if (!p.waitForReadyRead(60000))
+            break;
+        err += p.readAll();
+        if (err.contains("zuvenika-trace: window-shown"))
+            shownMs = t.nsecsElapsed() / 1e6;
+    }
+    if (!p.waitForFinished(60000))
+        p.kill();
+    if (shownMs < 0 || p.exitCode() != 0) {
+        std::printf("launch of %s failed (code %d):\n%s\n", qPrintable(exe), p.exitCode(), err.constData());
+        return -1;
+    }
+    return shownMs;
+}
+
+double median(const QString& exe, const QProcessEnvironment& env, int runs)
+{
+    std::vector<double> v;
+    for (int i = 0; i < runs; ++i) {
+        const double ms = launchMs(exe, env);
+        if (ms < 0)
+            return -1;
+        v.push_back(ms);
+    }
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+bool createStore(const QString& root, qint64 documents)
+{
+    VaultDatabase db;
+    QString error;
+    if (!db.open(dataDirOf(root), &error)) {
+        std::printf("store open failed: %s\n", qPrintable(error));
+        return false;
+    }
+    db.close();
+    if (documents <= 0)
+        return true;
+    const QString dbPath = QDir(dataDirOf(root)).filePath("zuvenika_vault.db");
+    if (!BenchData::fillDocumentsRaw(dbPath, "local-default-tenant", documents, &error)) {
+        std::printf("fill failed: %s\n", qPrintable(error));
+        return false;
+    }
+    std::printf("documents: %lld, database file: %.1f MB\n", documents, QFileInfo(dbPath).size() / 1048576.0);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const qint64 rows = qEnvironmentVariableIntValue("ZUVENIKA_BENCH_ROWS") > 0
+        ? qEnvironmentVariableIntValue("ZUVENIKA_BENCH_ROWS") : 1000000;
+    const QString base = BenchData::workDir("startup");
+    const QString bareRoot = base + "/bare";
+    const QString emptyRoot = base + "/empty";
+    const QString bigRoot = base + "/big";
+
+    if (!createStore(emptyRoot, 0) || !createStore(bigRoot, rows))
+        return 1;
+    const QString exe = QStringLiteral(ZUVENIKA_EXE);
+    const QString bare = QStringLiteral(BARE_WINDOW_EXE);
+
+    // One unmeasured launch each, so all three start with the same warm caches.
+    if (launchMs(bare, sandboxEnv(bareRoot)) < 0 || launchMs(exe, sandboxEnv(emptyRoot)) < 0
+        || launchMs(exe, sandboxEnv(bigRoot)) < 0)
+        return 1;
+
+    const double bareMs = median(bare, sandboxEnv(bareRoot), 9);
+    const double emptyMs = median(exe, sandboxEnv(emptyRoot), 9);
+    const double bigMs = median(exe, sandboxEnv(bigRoot), 5);
+    if (bareMs <= 0 || emptyMs < 0 || bigMs < 0)
+        return 1;
+
+    std::printf("bare Qt window: %.1f ms\n", bareMs);
+    std::printf("empty store: %.1f ms\n", emptyMs);
+    std::printf("%lld documents: %.1f ms (%.2fx the bare window)\n", rows, bigMs, bigMs / bareMs);
+    std::printf("ratio startup = %.2f (target <= 1.5)\n", emptyMs / bareMs);
+    QDir(base).removeRecursively();
+    return 0;
+}

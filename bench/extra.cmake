@@ -1,0 +1,11 @@
+# Helper programs of the benchmarks.
+
+# The bare Qt program the start-up benchmark measures against.
+add_executable(bench_helper_bare_window ${CMAKE_CURRENT_SOURCE_DIR}/helpers/bare_window.cpp)
+target_link_libraries(bench_helper_bare_window PRIVATE Qt6::Widgets)
+if(TARGET bench_startup)
+  add_dependencies(bench_startup bench_helper_bare_window zuvenika)
+  target_compile_definitions(bench_startup PRIVATE
+    ZUVENIKA_EXE="$<TARGET_FILE:zuvenika>"
+    BARE_WINDOW_EXE="$<TARGET_FILE:bench_helper_bare_window>")
+endif()
