@@ -71,8 +71,9 @@ void IconFont::init()
     ensureResources();
 
     const QString bundled = firstFamilyOf(QFontDatabase::addApplicationFont(QString::fromLatin1(kUiFontPath)));
-    uiFamily_ = chooseUiFamily(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(),
-                               QFontDatabase::families(), bundled);
+    // Listing every installed family is slow; it is only needed when the platform names no font.
+    const QString system = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    uiFamily_ = chooseUiFamily(system, system.trimmed().isEmpty() ? QFontDatabase::families() : QStringList(), bundled);
 
     faFamily_ = firstFamilyOf(QFontDatabase::addApplicationFont(QString::fromLatin1(kIconFontPath)));
     if (faFamily_.isEmpty())
