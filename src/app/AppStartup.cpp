@@ -15,6 +15,7 @@
 #include "ui/Theme.h"
 
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
@@ -35,6 +36,24 @@ void setIdentity()
     QGuiApplication::setDesktopFileName(QStringLiteral("com.zuvenika.rovez"));
     ensureResources();
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zuvenika.png")));
+}
+
+// Draws one glyph and lays out a styled label while the store is still opening, so the font engines
+// and the parsed style sheet are ready when the first window is built.
+void warmUpLook()
+{
+    IconFont::pixmap(0xF00D, Qt::black, 22, 2.0);
+    QWidget probe;
+    auto* title = new QLabel(QStringLiteral("Zuvenika Rovez"), &probe);
+    title->setObjectName(QStringLiteral("PageTitle"));
+    auto* muted = new QLabel(QStringLiteral("Workspace"), &probe);
+    muted->setObjectName(QStringLiteral("Muted"));
+    probe.ensurePolished();
+    title->ensurePolished();
+    muted->ensurePolished();
+    title->sizeHint();
+    muted->sizeHint();
+    probe.grab(QRect(0, 0, 1, 1));
 }
 
 int showOpenFailure(const QString& reason)
@@ -88,6 +107,7 @@ int runZuvenika(int argc, char** argv)
     IconFont::init();
     StartupTrace::note(QStringLiteral("fonts"));
     Theme::apply(*app, false);
+    warmUpLook();
     opener.join();
     if (!opened) {
         StartupTrace::note(QStringLiteral("store-open-failed"));
