@@ -100,6 +100,23 @@ bool createStore(const QString& root, qint64 documents)
     return true;
 }
 
+// The store's own share of the start-up: opening the empty store in process.
+double storeOpenMs(const QString& root, int runs)
+{
+    std::vector<double> v;
+    for (int i = 0; i < runs; ++i) {
+        VaultDatabase db;
+        QElapsedTimer t;
+        t.start();
+        if (!db.open(dataDirOf(root)))
+            return -1;
+        v.push_back(t.nsecsElapsed() / 1e6);
+        db.close();
+    }
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -129,7 +146,8 @@ int main(int argc, char** argv)
         return 1;
 
     std::printf("bare Qt window: %.1f ms\n", bareMs);
-    std::printf("empty store: %.1f ms\n", emptyMs);
+    std::printf("empty store: %.1f ms (of which opening the store, on a worker thread: %.1f ms)\n", emptyMs,
+                storeOpenMs(emptyRoot, 5));
     std::printf("%lld documents: %.1f ms (%.2fx the bare window)\n", rows, bigMs, bigMs / bareMs);
     std::printf("ratio startup = %.2f (target <= 1.5)\n", emptyMs / bareMs);
     QDir(base).removeRecursively();
