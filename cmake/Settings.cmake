@@ -13,4 +13,14 @@ endif()
 # path "/zuvenika/api" is fixed. The setting api_base_url overrides it at run time.
 set(ZUVENIKA_CLOUD_ORIGIN "https://cloud.zuvenika.app" CACHE STRING "Default cloud API origin")
 
+# The maker's contact details shown on the about card and in the legal documents.
+set(ZUVENIKA_MAKER_WEBSITE "https://quellarocode.com" CACHE STRING "Maker's web address")
+set(ZUVENIKA_MAKER_PRODUCT_URL "https://quellarocode.com/zuvenika" CACHE STRING "Product page address")
+set(ZUVENIKA_MAKER_PHONE "+254 700 000 000" CACHE STRING "Support phone number (also WhatsApp)")
+set(ZUVENIKA_MAKER_SUPPORT_EMAIL "support@quellarocode.com" CACHE STRING "Support e-mail address")
+set(ZUVENIKA_MAKER_LEGAL_EMAIL "legal@quellarocode.com" CACHE STRING "Legal notices e-mail address")
+set(ZUVENIKA_MAKER_LOCATION "Nairobi, Kenya" CACHE STRING "Maker's location")
+set(ZUVENIKA_MAKER_NOTICE "© 2026 Quellaro Code Solutions. All rights reserved." CACHE STRING
+    "Maker's notice line of the about card")
+
 configure_file(${CMAKE_SOURCE_DIR}/cmake/BuildConfig.h.in ${CMAKE_BINARY_DIR}/generated/BuildConfig.h @ONLY)

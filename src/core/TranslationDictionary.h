@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+namespace zuvenika {
+
+// The built-in dictionary of interface texts: language code -> English text -> translation.
+// Built once on first use (thread-safe) and read-only afterwards, so lookups may run on any thread.
+class TranslationDictionary {
+public:
+    using Language = QHash<QString, QString>;
+
+    static const QHash<QString, Language>& languages();
+    // The translation of the exact key in the language, or a null text when there is none.
+    static QString lookup(const QString& languageCode, const QString& key);
+    // One English text in the language: the whole trimmed text must be a key; up to two leading
+    // blanks of indentation are kept. Anything else comes back unchanged.
+    static QString translate(const QString& text, const QString& languageCode);
+
+    struct Entry {
+        const char* english;
+        const char* translated;
+    };
+    struct Table {
+        const char* code;
+        const Entry* entries;
+        int count;
+    };
+
+private:
+    // The data, one table per language in a fixed order.
+    static const Table* tables(int* count);
+};
+
+} // namespace zuvenika

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+
+namespace zuvenika {
+
+// One painted entry of the main window's sidebar: glyph, title, optional shortcut pill, and the
+// normal / hovered / active looks. The translation walk rewrites the title through `label`.
+class SidebarNavItem : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString label READ label WRITE setLabel)
+public:
+    SidebarNavItem(const QString& title, char32_t glyph, const QString& shortcutHint = QString(),
+                   QWidget* parent = nullptr);
+
+    QString label() const { return title; }
+    void setLabel(const QString& text);
+
+    bool isActive() const { return active; }
+    void setActive(bool on);
+    bool isSubmenuStyle() const { return submenuStyle; }
+    void setSubmenuStyle(bool on);
+    bool isHovered() const { return hovered; }
+    bool isPressed() const { return pressed; }
+
+    // Width the title may take at the current size (never below 20 px).
+    int titleWidth() const;
+    // The title as painted: elided to titleWidth().
+    QString displayedTitle() const;
+
+    QSize sizeHint() const override;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QFont titleFont() const;
+    QFont hintFont() const;
+    int titleLeft() const { return submenuStyle ? 44 : 43; }
+
+    QString title;
+    char32_t glyph = 0;
+    QString shortcutHint;
+    bool active = false;
+    bool submenuStyle = false;
+    bool hovered = false;
+    bool pressed = false;
+};
+
+} // namespace zuvenika
