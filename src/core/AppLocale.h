@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+class QWidget;
+
 namespace zuvenika {
 
 // The locale knowledge of the suite: the interface languages and the country profiles, and the
@@ -24,6 +26,15 @@ public:
     // The profile for an ISO code or a country name; Kenya for an empty query, a generic profile
     // named after the query when no country fits.
     static CountryProfile profileForCountry(const QString& query);
+
+    // ---- Translation of texts and widget trees --------------------------------------------------
+    // One English text in the language (code trimmed, any case) when the whole trimmed text is a
+    // dictionary key, keeping up to two leading blanks; otherwise the text unchanged. Any thread.
+    static QString trText(const QString& text, const QString& languageCode);
+    // Sets the tree's layout direction for the language and rewrites the texts of labels, buttons,
+    // check boxes, table headers, sidebar items and segmented bars from their English sources.
+    // GUI thread only; defined in the ui library (src/ui/AppLocaleWidgets.cpp).
+    static void translateWidgetTree(QWidget* root, const QString& languageCode);
 };
 
 } // namespace zuvenika

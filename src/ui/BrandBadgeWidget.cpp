@@ -1,5 +1,7 @@
 #include "ui/BrandBadgeWidget.h"
 
+#include "ui/Resources.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -17,7 +19,8 @@ void BrandBadgeWidget::paintEvent(QPaintEvent*)
     p.setBrush(g);
     p.drawRoundedRect(QRectF(1, 1, width() - 2, height() - 2), 18, 18);
 
-    const QPixmap icon(QStringLiteral(":/icons/zuvenika-128.png"));
+    ensureResources();
+    const QPixmap icon(QStringLiteral(":/icons/zuvenika.png"));
     if (icon.isNull())
         return;
     const QPixmap scaled = icon.scaled(42, 42, Qt::KeepAspectRatio, Qt::SmoothTransformation);

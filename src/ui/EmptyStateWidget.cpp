@@ -1,24 +1,13 @@
 #include "ui/EmptyStateWidget.h"
 
+#include "ui/IconFont.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace zuvenika {
-
-namespace {
-
-// Icon-font hooks, wired to IconFont::makeBadge and IconFont::icon once the icon font exists.
-QLabel* makeBadge(char32_t, const QString&, int size, QWidget* parent)
-{
-    auto* l = new QLabel(parent);
-    l->setFixedSize(size, size);
-    return l;
-}
-QIcon plusIcon() { return {}; }
-
-} // namespace
 
 EmptyStateWidget::EmptyStateWidget(char32_t glyph, const QString& accent, const QString& title,
                                    const QString& subtitle, const QString& actionText, QWidget* parent)
@@ -33,7 +22,7 @@ EmptyStateWidget::EmptyStateWidget(char32_t glyph, const QString& accent, const 
     lay->setSpacing(8);
     lay->addStretch();
 
-    badge = makeBadge(glyph, accent, 52, this);
+    badge = IconFont::makeBadge(glyph, accent, 52, this);
     lay->addWidget(badge, 0, Qt::AlignHCenter);
     lay->addSpacing(2);
 
@@ -56,7 +45,7 @@ EmptyStateWidget::EmptyStateWidget(char32_t glyph, const QString& accent, const 
         lay->addSpacing(4);
         actionButton = new QPushButton("  " + actionText, this);
         actionButton->setObjectName("PrimaryBtn");
-        actionButton->setIcon(plusIcon());
+        actionButton->setIcon(IconFont::icon(0xF067, Qt::white, 13));
         actionButton->setMinimumHeight(38);
         actionButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         actionButton->setCursor(Qt::PointingHandCursor);

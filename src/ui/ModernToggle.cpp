@@ -1,5 +1,7 @@
 #include "ui/ModernToggle.h"
 
+#include "ui/Theme.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -7,12 +9,6 @@
 namespace zuvenika {
 
 namespace {
-
-// Theme hooks, wired to Theme::darkMode_, Theme::accentIndigo() and Theme::textPrimary() once the
-// theme exists.
-bool darkMode() { return false; }
-QColor accentIndigo() { return QColor("#3B82F6"); }
-QColor textPrimary() { return QColor("#0F172A"); }
 
 int blend(int off, int on, qreal t)
 {
@@ -75,8 +71,8 @@ void ModernToggle::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
-    const QColor off(darkMode() ? "#334155" : "#94A3B8");
-    const QColor on = accentIndigo();
+    const QColor off(Theme::darkMode_ ? "#334155" : "#94A3B8");
+    const QColor on = Theme::accentIndigo();
     const QColor track(blend(off.red(), on.red(), offsetValue), blend(off.green(), on.green(), offsetValue),
                        blend(off.blue(), on.blue(), offsetValue));
     const int top = (height() - 24) / 2;
@@ -92,7 +88,7 @@ void ModernToggle::paintEvent(QPaintEvent*)
     p.drawEllipse(QRectF(x, y, 18, 18));
 
     if (!text().isEmpty()) {
-        p.setPen(textPrimary());
+        p.setPen(Theme::textPrimary());
         p.setFont(font());
         p.drawText(QRect(54, 0, width() - 54, height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                    text());

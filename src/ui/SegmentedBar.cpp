@@ -1,5 +1,8 @@
 #include "ui/SegmentedBar.h"
 
+#include "ui/IconFont.h"
+#include "ui/Theme.h"
+
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,9 +12,6 @@ namespace zuvenika {
 
 namespace {
 
-// Theme and icon-font hooks, wired to Theme::darkMode_ and IconFont::pixmap once they exist.
-bool darkMode() { return false; }
-QPixmap glyphPixmap(char32_t, const QColor&, int, double) { return {}; }
 
 QFont labelFont(const QFont& base, bool current)
 {
@@ -206,7 +206,7 @@ void SegmentedBar::leaveEvent(QEvent* event)
 
 void SegmentedBar::paintEvent(QPaintEvent*)
 {
-    const bool dark = darkMode();
+    const bool dark = Theme::darkMode_;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -242,7 +242,7 @@ void SegmentedBar::paintEvent(QPaintEvent*)
         double x = r.center().x() - group / 2.0;
 
         if (s.glyph != 0) {
-            const QPixmap pm = glyphPixmap(s.glyph, glyphAccent(s.accent, dark), 14, 2.0);
+            const QPixmap pm = IconFont::pixmap(s.glyph, glyphAccent(s.accent, dark), 14, 2.0);
             if (!pm.isNull())
                 p.drawPixmap(QPointF(x, r.center().y() - 7), pm);
             x += 20;

@@ -1,19 +1,14 @@
 #include "ui/SidebarNavItem.h"
 
+#include "ui/IconFont.h"
+#include "ui/Theme.h"
+
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace zuvenika {
-
-namespace {
-
-// Theme and icon-font hooks, wired to Theme::darkMode_ and IconFont::pixmap once they exist.
-bool darkMode() { return false; }
-QPixmap glyphPixmap(char32_t, const QColor&, int, double) { return {}; }
-
-} // namespace
 
 SidebarNavItem::SidebarNavItem(const QString& title_, char32_t glyph_, const QString& shortcutHint_,
                                QWidget* parent)
@@ -117,7 +112,7 @@ void SidebarNavItem::mouseReleaseEvent(QMouseEvent* event)
 
 void SidebarNavItem::paintEvent(QPaintEvent*)
 {
-    const bool dark = darkMode();
+    const bool dark = Theme::darkMode_;
     const int W = width();
     const int H = height();
     const int L = submenuStyle ? 14 : 1;
@@ -153,7 +148,7 @@ void SidebarNavItem::paintEvent(QPaintEvent*)
     }
 
     const int glyphSize = submenuStyle ? 13 : 16;
-    const QPixmap pm = glyphPixmap(glyph, glyphColour, glyphSize, 2.0);
+    const QPixmap pm = IconFont::pixmap(glyph, glyphColour, glyphSize, 2.0);
     if (!pm.isNull())
         p.drawPixmap(QPointF(submenuStyle ? 24 : 15, (H - glyphSize) / 2), pm);
 
