@@ -123,6 +123,9 @@ void TestAboutOverlay::opensOnEachSection()
         found = found || b->toPlainText().contains(marker);
     QVERIFY2(found, qPrintable(marker));
     QCOMPARE(overlay->geometry(), window.rect());
+    // The overlay fades in and then drops its opacity effect.
+    QVERIFY(overlay->graphicsEffect());
+    QTRY_VERIFY(!overlay->graphicsEffect());
 
     // Changing tabs afterwards fades the new page in.
     const int other = (int(section) + 1) % 4;
