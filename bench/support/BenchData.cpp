@@ -8,7 +8,55 @@
 
 #include <sqlite3.h>
 
+#include <functional>
+
 namespace zuvenika::bench {
+
+namespace {
+
+// One bulk insert into a store file: fast settings, one prepared statement, a commit every
+// 100,000 rows. row(i, bind) binds the values of row i.
+bool bulkInsert(const QString& dbPath, const char* sql, qint64 n,
+                const std::function<void(qint64, sqlite3_stmt*)>& row, QString* error)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        if (error)
+            *error = QStringLiteral("cannot open %1").arg(dbPath);
+        sqlite3_close_v2(db);
+        return false;
+    }
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=OFF; BEGIN;", nullptr, nullptr, nullptr);
+    sqlite3_stmt* st = nullptr;
+    bool ok = sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK;
+    for (qint64 i = 0; i < n && ok; ++i) {
+        row(i, st);
+        ok = sqlite3_step(st) == SQLITE_DONE;
+        sqlite3_reset(st);
+        if (i % 100000 == 99999)
+            sqlite3_exec(db, "COMMIT; BEGIN;", nullptr, nullptr, nullptr);
+    }
+    if (!ok && error)
+        *error = QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_finalize(st);
+    sqlite3_exec(db, ok ? "COMMIT;" : "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_close_v2(db);
+    return ok;
+}
+
+void bindText(sqlite3_stmt* st, int i, const QString& s)
+{
+    const QByteArray b = s.toUtf8();
+    sqlite3_bind_text(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+}
+
+QString newId()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+} // namespace
 
 QString BenchData::randomEncText(int plainBytes)
 {
@@ -30,64 +78,107 @@ QString BenchData::workDir(const QString& name)
 
 bool BenchData::fillDocumentsRaw(const QString& dbPath, const QString& tenantId, qint64 n, QString* error)
 {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        if (error)
-            *error = QStringLiteral("cannot open %1").arg(dbPath);
-        sqlite3_close_v2(db);
-        return false;
-    }
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=OFF; BEGIN;", nullptr, nullptr, nullptr);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO documents(id, tenant_id, doc_type, doc_number, status, currency, subtotal, tax_total,"
-                       " discount_amt, grand_total, customer_name_enc, customer_phone_enc, customer_email_enc,"
-                       " payment_method, notes_enc, line_items_enc, created_at, updated_at, is_synced, local_uuid,"
-                       " metadata_enc) VALUES(?,?,?,?,?,'KES',?,?,0,?,?,?,'','Cash',?,?,?,?,1,?,?)",
-                       -1, &st, nullptr);
     const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-730);
-    auto bind = [&](int i, const QString& s) {
-        const QByteArray b = s.toUtf8();
-        sqlite3_bind_text(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-    };
     auto* rng = QRandomGenerator::global();
-    bool ok = true;
-    for (qint64 i = 0; i < n && ok; ++i) {
-        const bool receipt = (i % 5) != 0;
-        const QString type = receipt ? QStringLiteral("receipt") : QStringLiteral("invoice");
-        const QDateTime at = start.addSecs(i * (730LL * 86400 / qMax<qint64>(n, 1)));
-        const QString stamp = at.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
-        const double total = 50 + rng->bounded(5000);
-        const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        bind(1, id);
-        bind(2, tenantId);
-        bind(3, type);
-        bind(4, QStringLiteral("%1-%2-%3").arg(receipt ? "RCP" : "INV", at.toString("yyyyMM")).arg(i + 1, 4, 10, QChar('0')));
-        bind(5, receipt ? QStringLiteral("paid") : QStringLiteral("unpaid"));
-        sqlite3_bind_double(st, 6, total / 1.16);
-        sqlite3_bind_double(st, 7, total - total / 1.16);
-        sqlite3_bind_double(st, 8, total);
-        bind(9, randomEncText(14));
-        bind(10, randomEncText(12));
-        bind(11, randomEncText(8));
-        bind(12, randomEncText(160));
-        bind(13, stamp);
-        bind(14, stamp);
-        bind(15, id);
-        bind(16, randomEncText(60));
-        ok = sqlite3_step(st) == SQLITE_DONE;
-        sqlite3_reset(st);
-        if (i % 100000 == 99999) {
-            sqlite3_exec(db, "COMMIT; BEGIN;", nullptr, nullptr, nullptr);
-        }
-    }
-    sqlite3_finalize(st);
-    sqlite3_exec(db, ok ? "COMMIT;" : "ROLLBACK;", nullptr, nullptr, nullptr);
-    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    if (!ok && error)
-        *error = QString::fromUtf8(sqlite3_errmsg(db));
-    sqlite3_close_v2(db);
-    return ok;
+    return bulkInsert(
+        dbPath,
+        "INSERT INTO documents(id, tenant_id, doc_type, doc_number, status, currency, subtotal, tax_total,"
+        " discount_amt, grand_total, customer_name_enc, customer_phone_enc, customer_email_enc,"
+        " payment_method, notes_enc, line_items_enc, created_at, updated_at, is_synced, local_uuid,"
+        " metadata_enc) VALUES(?,?,?,?,?,'KES',?,?,0,?,?,?,'','Cash',?,?,?,?,1,?,?)",
+        n,
+        [&](qint64 i, sqlite3_stmt* st) {
+            const bool receipt = (i % 5) != 0;
+            const QDateTime at = start.addSecs(i * (730LL * 86400 / qMax<qint64>(n, 1)));
+            const QString stamp = at.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
+            const double total = 50 + rng->bounded(5000);
+            const QString id = newId();
+            bindText(st, 1, id);
+            bindText(st, 2, tenantId);
+            bindText(st, 3, receipt ? QStringLiteral("receipt") : QStringLiteral("invoice"));
+            bindText(st, 4, QStringLiteral("%1-%2-%3").arg(receipt ? "RCP" : "INV", at.toString("yyyyMM")).arg(i + 1, 4, 10, QChar('0')));
+            bindText(st, 5, receipt ? QStringLiteral("paid") : QStringLiteral("unpaid"));
+            sqlite3_bind_double(st, 6, total / 1.16);
+            sqlite3_bind_double(st, 7, total - total / 1.16);
+            sqlite3_bind_double(st, 8, total);
+            bindText(st, 9, randomEncText(14));
+            bindText(st, 10, randomEncText(12));
+            bindText(st, 11, randomEncText(8));
+            bindText(st, 12, randomEncText(160));
+            bindText(st, 13, stamp);
+            bindText(st, 14, stamp);
+            bindText(st, 15, id);
+            bindText(st, 16, randomEncText(60));
+        },
+        error);
+}
+
+bool BenchData::fillItemsRaw(const QString& dbPath, const QString& tenantId, qint64 n, QStringList* ids,
+                             QString* error)
+{
+    auto* rng = QRandomGenerator::global();
+    const QString now = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
+    return bulkInsert(
+        dbPath,
+        "INSERT INTO inventory_items(id, tenant_id, sku, barcode, name, stock_qty, unit_price, cost_price,"
+        " updated_at, variants_json) VALUES(?,?,?,?,?,?,?,?,?,?)",
+        n,
+        [&](qint64 i, sqlite3_stmt* st) {
+            const QString id = newId();
+            if (ids)
+                ids->append(id);
+            const double price = 20 + rng->bounded(3000);
+            QString variants = QStringLiteral("[]");
+            double stock = 50 + rng->bounded(500);
+            if (i % 10 == 0) {
+                variants = QStringLiteral("[{\"id\":\"%1\",\"name\":\"Small\",\"sku\":\"\",\"barcode\":\"\","
+                                          "\"unit_price\":%3,\"wholesale_price\":0,\"wholesale_min_qty\":0,"
+                                          "\"cost_price\":0,\"stock_qty\":%4},{\"id\":\"%2\",\"name\":\"Large\","
+                                          "\"sku\":\"\",\"barcode\":\"\",\"unit_price\":%3,\"wholesale_price\":0,"
+                                          "\"wholesale_min_qty\":0,\"cost_price\":0,\"stock_qty\":%4}]")
+                               .arg(newId(), newId())
+                               .arg(price)
+                               .arg(stock / 2);
+            }
+            bindText(st, 1, id);
+            bindText(st, 2, tenantId);
+            bindText(st, 3, QStringLiteral("SKU-%1").arg(i));
+            bindText(st, 4, QStringLiteral("600%1").arg(i, 9, 10, QChar('0')));
+            bindText(st, 5, QStringLiteral("Item %1").arg(i, 6, 10, QChar('0')));
+            sqlite3_bind_double(st, 6, stock);
+            sqlite3_bind_double(st, 7, price);
+            sqlite3_bind_double(st, 8, price * 0.7);
+            bindText(st, 9, now);
+            bindText(st, 10, variants);
+        },
+        error);
+}
+
+bool BenchData::fillCustomersRaw(const QString& dbPath, const QString& tenantId, qint64 n, QString* error)
+{
+    return bulkInsert(
+        dbPath,
+        "INSERT INTO customers(id, tenant_id, name_enc, phone_enc, email_enc, loyalty_points, phone_lookup,"
+        " name_lookup) VALUES(?,?,?,?,?,?,?,?)",
+        n,
+        [&](qint64 i, sqlite3_stmt* st) {
+            bindText(st, 1, newId());
+            bindText(st, 2, tenantId);
+            bindText(st, 3, randomEncText(16));
+            bindText(st, 4, randomEncText(12));
+            bindText(st, 5, i % 3 == 0 ? randomEncText(20) : QString());
+            sqlite3_bind_int(st, 6, int(i % 400));
+            bindText(st, 7, randomHex(32));
+            bindText(st, 8, randomHex(32));
+        },
+        error);
+}
+
+QString BenchData::randomHex(int bytes)
+{
+    QByteArray blob(bytes, '\0');
+    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(blob.data()), bytes / 4);
+    return QString::fromLatin1(blob.toHex());
 }
 
 } // namespace zuvenika::bench

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 struct sqlite3;
 
@@ -14,7 +15,16 @@ public:
     // Appends n documents of one tenant (receipts and invoices over the last two years).
     static bool fillDocumentsRaw(const QString& dbPath, const QString& tenantId, qint64 n, QString* error = nullptr);
 
+    // Appends n active, stock-counted items (about 10 % with two variants); their ids go to ids
+    // when given.
+    static bool fillItemsRaw(const QString& dbPath, const QString& tenantId, qint64 n, QStringList* ids = nullptr,
+                             QString* error = nullptr);
+    // Appends n customers; their lookup columns hold random hashes, so none of them matches a
+    // real phone or name.
+    static bool fillCustomersRaw(const QString& dbPath, const QString& tenantId, qint64 n, QString* error = nullptr);
+
     static QString randomEncText(int plainBytes);
+    static QString randomHex(int bytes);
 
     // The folder benchmarks keep their data in: ZUVENIKA_BENCH_DIR, else a folder under the temp dir.
     static QString workDir(const QString& name);

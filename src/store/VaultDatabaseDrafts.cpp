@@ -1,0 +1,99 @@
+// The point-of-sale cart draft and the document editor's draft, kept in the key-value table.
+#include "store/VaultDatabase.h"
+
+#include "store/InventoryItem.h"
+#include "store/JsonFields.h"
+#include "store/PosCartItem.h"
+
+#include <QHash>
+#include <QJsonArray>
+
+namespace zuvenika {
+
+namespace {
+
+const QString kCartDraft = QStringLiteral("pos_cart_draft");
+const QString kDocumentDraft = QStringLiteral("doc_editor_draft");
+
+} // namespace
+
+bool VaultDatabase::savePosCartDraft(const QList<PosCartItem>& lines, const QString& customerName,
+                                     const QString& customerPhone, const QString& paymentMethod)
+{
+    QJsonArray items;
+    for (const PosCartItem& line : lines) {
+        QJsonObject o{{"item_id", line.item.id}, {"qty", line.qty}, {"discount_percent", line.discount_percent}};
+        if (!line.variant_id.isEmpty())
+            o.insert("variant_id", line.variant_id);
+        if (!line.variant_name.isEmpty())
+            o.insert("variant_name", line.variant_name);
+        items.append(o);
+    }
+    return setSecret(kCartDraft, json::compact(QJsonObject{
+                                     {"items", items},
+                                     {"customer_name", customerName},
+                                     {"customer_phone", customerPhone},
+                                     {"payment_method", paymentMethod},
+                                 }));
+}
+
+QList<PosCartItem> VaultDatabase::loadPosCartDraft(QString* customerName, QString* customerPhone,
+                                                   QString* paymentMethod) const
+{
+    QList<PosCartItem> lines;
+    const QString text = getSecret(kCartDraft);
+    if (text.isEmpty())
+        return lines;
+    const QJsonObject o = json::parseObject(text);
+    if (customerName)
+        *customerName = json::stringMember(o, "customer_name").value_or(QString());
+    if (customerPhone)
+        *customerPhone = json::stringMember(o, "customer_phone").value_or(QString());
+    if (paymentMethod)
+        *paymentMethod = json::stringMember(o, "payment_method").value_or(QStringLiteral("Cash"));
+
+    const QJsonArray items = o.value("items").toArray();
+    if (items.isEmpty())
+        return lines;
+    QHash<QString, InventoryItem> byId;
+    const QList<InventoryItem> all = getInventoryItems(currentTenantId(), false);
+    for (const InventoryItem& it : all)
+        if (!byId.contains(it.id))
+            byId.insert(it.id, it);
+    for (const QJsonValue& v : items) {
+        const QJsonObject e = v.toObject();
+        const auto found = byId.constFind(json::stringMember(e, "item_id").value_or(QString()));
+        if (found == byId.constEnd())
+            continue; // the item is gone
+        PosCartItem line;
+        line.item = *found;
+        line.qty = e.value("qty").isDouble() ? e.value("qty").toDouble() : 1.0;
+        line.discount_percent = e.value("discount_percent").isDouble() ? e.value("discount_percent").toDouble() : 0.0;
+        line.variant_id = json::stringMember(e, "variant_id").value_or(QString());
+        line.variant_name = json::stringMember(e, "variant_name").value_or(QString());
+        lines.append(line);
+    }
+    return lines;
+}
+
+bool VaultDatabase::clearPosCartDraft()
+{
+    return removeSecret(kCartDraft);
+}
+
+bool VaultDatabase::saveDocumentDraft(const QJsonObject& draft)
+{
+    return setSecret(kDocumentDraft, json::compact(draft));
+}
+
+QJsonObject VaultDatabase::loadDocumentDraft() const
+{
+    return json::parseObject(getSecret(kDocumentDraft));
+}
+
+bool VaultDatabase::clearDocumentDraft()
+{
+    return removeSecret(kDocumentDraft);
+}
+
+} // namespace zuvenika

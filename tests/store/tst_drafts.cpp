@@ -1,0 +1,124 @@
+// The point-of-sale cart draft and the document draft.
+#include "RawSqlite.h"
+#include "StoreFiles.h"
+#include "TempStore.h"
+
+#include "store/InventoryItem.h"
+#include "store/PosCartItem.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+class TstDrafts : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempStore> t;
+
+    InventoryItem item(const QString& name, double price)
+    {
+        InventoryItem it;
+        it.id = VaultDatabase::newUuid();
+        it.tenant_id = t->store().currentTenantId();
+        it.name = name;
+        it.unit_price = price;
+        [&] { QVERIFY(t->store().upsertInventoryItem(it, false)); }();
+        return it;
+    }
+
+private slots:
+    void init()
+    {
+        t = std::make_unique<TempStore>();
+        QVERIFY(t->open());
+    }
+    void cleanup() { t.reset(); }
+
+    void cartRestoresWithCurrentItems()
+    {
+        VaultDatabase& db = t->store();
+        InventoryItem shirt = item("Shirt", 500);
+        const InventoryItem gone = item("Gone", 10);
+        InventoryItem cap = item("Cap", 100);
+        PosCartItem a{shirt, 2.5, 10, "v-s", "Small", {"SN-1"}};
+        PosCartItem b{gone, 1, 0, {}, {}, {}};
+        PosCartItem c{shirt, 1, 0, "v-l", "Large", {}};
+        PosCartItem d{cap, 1, 0, {}, {}, {}};
+        QVERIFY(db.savePosCartDraft({a, b, c, d}, "Amina Draft Confidential", "0700", "M-Pesa"));
+        QVERIFY(!StoreFiles::anyFileContains(t->dataDir(), "Amina Draft Confidential"));
+
+        // The price changes, one item is removed for good, one is deactivated.
+        shirt.unit_price = 650;
+        QVERIFY(db.upsertInventoryItem(shirt, false));
+        QVERIFY(db.deleteInventoryItem(db.currentTenantId(), cap.id));
+        QVERIFY(RawSqlite(t->dbPath()).exec(QStringLiteral("DELETE FROM inventory_items WHERE id = '%1'").arg(gone.id)));
+
+        QString name, phone, method;
+        const QList<PosCartItem> lines = db.loadPosCartDraft(&name, &phone, &method);
+        QCOMPARE(name, QStringLiteral("Amina Draft Confidential"));
+        QCOMPARE(phone, QStringLiteral("0700"));
+        QCOMPARE(method, QStringLiteral("M-Pesa"));
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0].qty, 2.5);
+        QCOMPARE(lines[0].discount_percent, 10.0);
+        QCOMPARE(lines[0].item.unit_price, 650.0);
+        QCOMPARE(lines[0].variant_name, QStringLiteral("Small"));
+        QVERIFY(lines[0].serial_numbers.isEmpty()); // serials are not kept
+        QCOMPARE(lines[1].variant_id, QStringLiteral("v-l"));
+        QCOMPARE(lines[2].item.id, cap.id);
+        QVERIFY(!lines[2].item.is_active);
+    }
+
+    void cartDraftEdgeForms_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<double>("qty");
+        QTest::newRow("no payment method") << R"({"items":[{"item_id":"%1","qty":3}]})" << "Cash" << 3.0;
+        QTest::newRow("empty payment method") << R"({"items":[{"item_id":"%1"}],"payment_method":""})" << "" << 1.0;
+        QTest::newRow("qty as text") << R"({"items":[{"item_id":"%1","qty":"2"}],"payment_method":"Card"})" << "Card"
+                                     << 1.0;
+        QTest::newRow("not an object") << "[1,2]" << "Cash" << -1.0;
+    }
+    void cartDraftEdgeForms()
+    {
+        QFETCH(QString, stored);
+        const InventoryItem soap = item("Soap", 50);
+        QVERIFY(t->store().setSecret("pos_cart_draft", stored.arg(soap.id)));
+        QString method = "before";
+        const auto lines = t->store().loadPosCartDraft(nullptr, nullptr, &method);
+        QTEST(method, "method");
+        QFETCH(double, qty);
+        QCOMPARE(lines.size(), qty < 0 ? 0 : 1);
+        if (qty > 0)
+            QCOMPARE(lines[0].qty, qty);
+    }
+
+    void noDraftLeavesTheCallersValues()
+    {
+        QString name = "keep", phone = "keep", method = "keep";
+        QVERIFY(t->store().loadPosCartDraft(&name, &phone, &method).isEmpty());
+        QCOMPARE(name + phone + method, QStringLiteral("keepkeepkeep"));
+        QVERIFY(t->store().savePosCartDraft({}, "", "", "Cash"));
+        QVERIFY(t->store().clearPosCartDraft());
+        QVERIFY(t->store().getSecret("pos_cart_draft").isEmpty());
+    }
+
+    void documentDraftRoundTrip()
+    {
+        VaultDatabase& db = t->store();
+        QVERIFY(db.loadDocumentDraft().isEmpty());
+        const QJsonObject draft{{"customer", "Draft Customer Confidential"}, {"lines", QJsonArray{1, 2}}};
+        QVERIFY(db.saveDocumentDraft(draft));
+        QCOMPARE(db.loadDocumentDraft(), draft);
+        QVERIFY(!StoreFiles::anyFileContains(t->dataDir(), "Draft Customer Confidential"));
+        QVERIFY(db.clearDocumentDraft());
+        QVERIFY(db.loadDocumentDraft().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDrafts)
+#include "tst_drafts.moc"
