@@ -116,8 +116,19 @@ private slots:
         FinancialDocument d = saleDoc(method, QJsonObject{{"amount_paid", paid}});
         QSignalSpy changed(&t->store(), &VaultDatabase::dataChanged);
         QSignalSpy committed(&t->store(), &VaultDatabase::vaultCommitted);
+        // Each signal sees the sale already committed, dataChanged first.
+        QStringList order;
+        RawSqlite watcher(t->dbPath(), true);
+        const auto seen = [&](const char* name) {
+            order << QStringLiteral("%1:%2").arg(QLatin1String(name)).arg(
+                watcher.scalar("SELECT COUNT(*) FROM documents").toInt());
+        };
+        connect(&t->store(), &VaultDatabase::dataChanged, this, [&] { seen("changed"); });
+        connect(&t->store(), &VaultDatabase::vaultCommitted, this, [&] { seen("committed"); });
         QString error;
         QVERIFY2(t->store().completePosSale(d, {line(soap, 1)}, &error), qPrintable(error));
+        disconnect(&t->store(), nullptr, this, nullptr);
+        QCOMPARE(order, (QStringList{"changed:1", "committed:1"}));
         QTEST(d.doc_type, "type");
         QTEST(d.status, "status");
         QFETCH(QString, prefix);
