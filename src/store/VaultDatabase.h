@@ -20,16 +20,21 @@ struct sqlite3;
 
 namespace zuvenika {
 
+class PermissionMatrix;
 class TransactionGuard;
 struct Category;
 struct Customer;
+struct Department;
 struct ExpenseBill;
 struct FinancialDocument;
 struct InventoryItem;
 struct JournalEntry;
 struct LedgerAccount;
 struct PosCartItem;
+struct Position;
+struct RoleDefinition;
 struct SerialUnitRecord;
+struct StaffMember;
 struct StatementLine;
 struct Vendor;
 
@@ -103,10 +108,43 @@ public:
     VaultHealthStatus healthStatus();
 
     // ---- Roles, departments and positions -------------------------------------------------------
+    QList<RoleDefinition> getRoles(const QString& tenantId) const;
+    bool upsertRole(const RoleDefinition& role, bool queueSync);
+    bool deleteRole(const QString& tenantId, const QString& roleId);
+    QList<Department> getDepartments(const QString& tenantId) const;
+    QList<Position> getPositions(const QString& tenantId) const;
+    bool upsertDepartment(const Department& department, bool queueSync);
+    bool upsertPosition(const Position& position, bool queueSync);
+    bool deleteDepartment(const QString& tenantId, const QString& departmentId);
+    // Seeds the eight default roles and departments of a tenant once; see the marker rules there.
     bool ensureDefaultRolesAndDepartments(const QString& tenantId);
+    // The role whose permissions an owner previews; only an owner-account session may start one
+    // (false otherwise). An empty id ends the preview.
+    QString roleOverrideId() const;
+    bool setRoleOverrideId(const QString& roleId);
 
     // ---- Staff members, credentials, local sign-in, active operator, permissions ------------------
+    QList<StaffMember> getStaffMembers(const QString& tenantId) const;
+    bool upsertStaffMember(const StaffMember& member, bool queueSync);
+    bool deleteStaffMember(const QString& tenantId, const QString& staffId);
+    // Salted PBKDF2 credential of a PIN or password; empty for a blank one.
+    static QString hashStaffCredential(const QString& pin);
+    // Checks the current form and the older "s1$" and plain values, in constant time.
+    static bool verifyStaffCredential(const QString& pin, const QString& stored);
+    static bool staffCredentialIsCurrent(const QString& stored);
+    // Finds the active, unrevoked member with a credential whose identifier (employee id, e-mail,
+    // name or phone ending) and PIN match. Repeated failures for one identifier make it wait;
+    // retryAfterSeconds (optional) tells how long, 0 when no wait applies.
+    bool authenticateLocalStaff(const QString& loginId, const QString& pin, StaffMember* matchedMember,
+                                QString* matchedTenantId, int* retryAfterSeconds = nullptr);
+    QString activeOperatorStaffId() const;
+    void setActiveOperatorStaffId(const QString& staffId);
+    bool isOwnerAccountSession() const;
     QString activeOperatorDisplayName() const;
+    QString activeOperatorSubLabel() const;
+    PermissionMatrix activePermissions() const;
+    QString activeRoleSlug() const;
+    QString activeRoleDisplayName() const;
 
     // ---- Attendance, shifts, tasks, leave, payroll -----------------------------------------------
 

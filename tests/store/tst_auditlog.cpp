@@ -69,34 +69,49 @@ private slots:
         QCOMPARE(t->store().getSecurityAuditLog("t2", 10).last().prev_hash, VaultDatabase::auditGenesisHash());
     }
 
+    // Each change, and the event that verification must name as the first broken one.
     void tampering_data()
     {
         QTest::addColumn<QString>("sql");
-        QTest::newRow("severity") << "UPDATE security_audit_log SET severity='info' WHERE id=(SELECT MIN(id) FROM security_audit_log)";
-        QTest::newRow("actor") << "UPDATE security_audit_log SET actor_name='Someone' WHERE event_type='pos_return'";
-        QTest::newRow("time") << "UPDATE security_audit_log SET created_at='2020-01-01T00:00:00.000Z' WHERE event_type='pos_return'";
-        QTest::newRow("event type") << "UPDATE security_audit_log SET event_type='other' WHERE event_type='drawer_open'";
-        QTest::newRow("prev hash") << "UPDATE security_audit_log SET prev_hash='" + QString(64, 'a') + "' WHERE event_type='pos_return'";
+        QTest::addColumn<QString>("brokenType");
+        QTest::newRow("severity") << "UPDATE security_audit_log SET severity='info' WHERE id=(SELECT MIN(id) FROM security_audit_log)"
+                                  << "stock_adjust";
+        QTest::newRow("actor") << "UPDATE security_audit_log SET actor_name='Someone' WHERE event_type='pos_return'"
+                               << "pos_return";
+        QTest::newRow("time") << "UPDATE security_audit_log SET created_at='2020-01-01T00:00:00.000Z' WHERE event_type='pos_return'"
+                              << "pos_return";
+        QTest::newRow("event type") << "UPDATE security_audit_log SET event_type='other' WHERE event_type='drawer_open'"
+                                    << "other";
+        QTest::newRow("prev hash") << "UPDATE security_audit_log SET prev_hash='" + QString(64, 'a') + "' WHERE event_type='pos_return'"
+                                   << "pos_return";
+        QTest::newRow("chain hash") << "UPDATE security_audit_log SET chain_hash='" + QString(64, 'b') + "' WHERE event_type='stock_adjust'"
+                                    << "stock_adjust";
+        QTest::newRow("moved to another tenant") << "UPDATE security_audit_log SET tenant_id='t9' WHERE event_type='pos_return'"
+                                                 << "drawer_open";
         QTest::newRow("swap summaries")
             << "UPDATE security_audit_log SET summary_enc = CASE event_type "
                "WHEN 'stock_adjust' THEN (SELECT summary_enc FROM security_audit_log WHERE event_type='pos_return') "
                "WHEN 'pos_return' THEN (SELECT summary_enc FROM security_audit_log WHERE event_type='stock_adjust') "
-               "ELSE summary_enc END";
-        QTest::newRow("delete middle") << "DELETE FROM security_audit_log WHERE event_type='pos_return'";
+               "ELSE summary_enc END"
+            << "stock_adjust";
+        QTest::newRow("delete middle") << "DELETE FROM security_audit_log WHERE event_type='pos_return'" << "drawer_open";
     }
     void tampering()
     {
         QFETCH(QString, sql);
+        QFETCH(QString, brokenType);
         appendThree("t1");
+        qint64 brokenId = 0;
         {
             RawSqlite raw(t->dbPath());
             QVERIFY2(raw.exec(sql), qPrintable(raw.lastError()));
+            brokenId = raw.scalar("SELECT id FROM security_audit_log WHERE event_type = ?", {brokenType}).toLongLong();
         }
         int count = -1;
         QString where;
         QVERIFY(!t->store().verifySecurityAuditChain("t1", &count, &where));
         QCOMPARE(count, 0);
-        QVERIFY(where.startsWith("event "));
+        QVERIFY2(where.startsWith(QStringLiteral("event %1:").arg(brokenId)), qPrintable(where));
     }
 
     void deletingTheNewestStillVerifies()

@@ -1,0 +1,253 @@
+// Roles, departments and positions of a tenant, the role preview and the default seeding.
+#include "store/VaultDatabase.h"
+
+#include "core/PermissionMatrix.h"
+#include "store/Department.h"
+#include "store/Position.h"
+#include "store/StatementGuard.h"
+
+#include <sqlite3.h>
+
+namespace zuvenika {
+
+namespace {
+
+const QString kOverrideKey = QStringLiteral("active_role_override");
+
+QString migratedMarker(const QString& tenantId)
+{
+    return QStringLiteral("rbac_v3_migrated:") + tenantId;
+}
+
+// The upserts keep a row's tenant: a row of another tenant with the same id is never touched,
+// and the write then fails instead of reporting success.
+bool execOwnTenantUpsert(sqlite3* db, StatementGuard& q)
+{
+    return q.exec() && sqlite3_changes(db) > 0;
+}
+
+} // namespace
+
+QList<RoleDefinition> VaultDatabase::getRoles(const QString& tenantId) const
+{
+    QMutexLocker lock(&mutex);
+    QList<RoleDefinition> out;
+    if (!db)
+        return out;
+    StatementGuard q(db, "SELECT id, tenant_id, name, slug, description, is_system, permissions_json, updated_at "
+                         "FROM roles WHERE tenant_id = ? ORDER BY is_system DESC, name ASC;");
+    q.bind(1, tenantId);
+    while (q.next()) {
+        RoleDefinition r;
+        r.id = q.text(0);
+        r.tenant_id = q.text(1);
+        r.name = q.text(2);
+        r.slug = q.text(3);
+        r.description = q.text(4);
+        r.is_system = q.integer(5) != 0;
+        r.permissions_json = q.text(6);
+        r.updated_at = q.text(7);
+        out.append(r);
+    }
+    return out;
+}
+
+bool VaultDatabase::upsertRole(const RoleDefinition& role, bool queueSync)
+{
+    RoleDefinition r = role;
+    if (r.id.isEmpty())
+        r.id = newUuid();
+    if (r.slug.isEmpty())
+        r.slug = PermissionMatrix::slugify(r.name);
+    if (r.updated_at.isEmpty())
+        r.updated_at = nowIsoUtc();
+    const bool ok = writeTransaction([&] {
+        StatementGuard q(db, "INSERT INTO roles(id, tenant_id, name, slug, description, is_system, permissions_json, "
+                             "updated_at) VALUES(?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(id) DO UPDATE SET "
+                             "name=excluded.name, slug=excluded.slug, description=excluded.description, "
+                             "is_system=excluded.is_system, permissions_json=excluded.permissions_json, "
+                             "updated_at=excluded.updated_at WHERE roles.tenant_id = excluded.tenant_id;");
+        q.bindAll(r.id, r.tenant_id, r.name, r.slug, r.description, r.is_system, r.permissions_json, r.updated_at);
+        if (!execOwnTenantUpsert(db, q))
+            return false;
+        if (queueSync)
+            enqueueOutboxUnlocked(r.tenant_id, QStringLiteral("role"), r.id, r.id, QStringLiteral("upsert"),
+                                  QJsonObject{{"name", r.name},
+                                              {"slug", r.slug},
+                                              {"description", r.description},
+                                              {"is_system", r.is_system},
+                                              {"permissions_json", r.permissions_json}});
+        return true;
+    });
+    if (ok) {
+        emit dataChanged();
+        emit permissionsChanged();
+        emit vaultCommitted(QStringLiteral("Role permissions saved"));
+    }
+    return ok;
+}
+
+bool VaultDatabase::deleteRole(const QString& tenantId, const QString& roleId)
+{
+    const bool ok = writeTransaction([&] {
+        StatementGuard q(db, "DELETE FROM roles WHERE tenant_id = ? AND id = ? AND is_system = 0;");
+        return q.bindAll(tenantId, roleId).exec();
+    });
+    if (!ok)
+        return false;
+    if (roleOverrideId() == roleId)
+        setRoleOverrideId(QString());
+    emit dataChanged();
+    emit permissionsChanged();
+    return true;
+}
+
+namespace {
+
+template <typename Record>
+QList<Record> readNamedRows(sqlite3* db, const char* sql, const QString& tenantId)
+{
+    QList<Record> out;
+    if (!db)
+        return out;
+    StatementGuard q(db, sql);
+    q.bind(1, tenantId);
+    while (q.next()) {
+        Record r;
+        r.id = q.text(0);
+        r.tenant_id = q.text(1);
+        r.name = q.text(2);
+        out.append(r);
+    }
+    return out;
+}
+
+} // namespace
+
+QList<Department> VaultDatabase::getDepartments(const QString& tenantId) const
+{
+    QMutexLocker lock(&mutex);
+    return readNamedRows<Department>(db, "SELECT id, tenant_id, name FROM departments WHERE tenant_id = ? "
+                                         "ORDER BY name ASC;", tenantId);
+}
+
+QList<Position> VaultDatabase::getPositions(const QString& tenantId) const
+{
+    QMutexLocker lock(&mutex);
+    return readNamedRows<Position>(db, "SELECT id, tenant_id, name FROM positions WHERE tenant_id = ? "
+                                       "ORDER BY name ASC;", tenantId);
+}
+
+namespace {
+
+// Departments and positions share one shape: id, tenant, name.
+template <typename Record>
+bool writeNamedRow(sqlite3* db, VaultDatabase& store, const char* table, const char* entity, const Record& r,
+                   bool queueSync)
+{
+    const QString sql = QStringLiteral("INSERT INTO %1(id, tenant_id, name) VALUES(?, ?, ?) ON CONFLICT(id) DO UPDATE "
+                                       "SET name=excluded.name WHERE %1.tenant_id = excluded.tenant_id;")
+                            .arg(QLatin1String(table));
+    StatementGuard q(db, sql);
+    q.bindAll(r.id, r.tenant_id, r.name);
+    if (!execOwnTenantUpsert(db, q))
+        return false;
+    if (queueSync)
+        store.enqueueOutboxUnlocked(r.tenant_id, QLatin1String(entity), r.id, r.id, QStringLiteral("upsert"),
+                                    QJsonObject{{"name", r.name}});
+    return true;
+}
+
+} // namespace
+
+bool VaultDatabase::upsertDepartment(const Department& department, bool queueSync)
+{
+    if (department.id.isEmpty())
+        return false; // the caller supplies the id
+    const bool ok = writeTransaction(
+        [&] { return writeNamedRow(db, *this, "departments", "department", department, queueSync); });
+    if (ok)
+        emit dataChanged();
+    return ok;
+}
+
+bool VaultDatabase::upsertPosition(const Position& position, bool queueSync)
+{
+    if (position.id.isEmpty())
+        return false;
+    const bool ok =
+        writeTransaction([&] { return writeNamedRow(db, *this, "positions", "position", position, queueSync); });
+    if (ok)
+        emit dataChanged();
+    return ok;
+}
+
+bool VaultDatabase::deleteDepartment(const QString& tenantId, const QString& departmentId)
+{
+    const bool ok = writeTransaction([&] {
+        StatementGuard q(db, "DELETE FROM departments WHERE tenant_id = ? AND id = ?;");
+        return q.bindAll(tenantId, departmentId).exec();
+    });
+    if (ok)
+        emit dataChanged();
+    return ok;
+}
+
+QString VaultDatabase::roleOverrideId() const
+{
+    return getSecret(kOverrideKey, QString());
+}
+
+bool VaultDatabase::setRoleOverrideId(const QString& roleId)
+{
+    const QString trimmed = roleId.trimmed();
+    bool ok = false;
+    if (trimmed.isEmpty()) {
+        ok = removeSecret(kOverrideKey);
+    } else {
+        if (!isOwnerAccountSession())
+            return false; // staff and non-owner accounts never take on another role's rights
+        ok = setSecret(kOverrideKey, trimmed);
+    }
+    emit permissionsChanged();
+    return ok;
+}
+
+bool VaultDatabase::ensureDefaultRolesAndDepartments(const QString& tenantId)
+{
+    if (tenantId.trimmed().isEmpty() || !isOpen())
+        return false;
+    bool ok = true;
+    const QList<RoleDefinition> roles = getRoles(tenantId);
+    const QString marker = migratedMarker(tenantId);
+    if (roles.isEmpty()) {
+        for (const RoleDefinition& role : PermissionMatrix::defaultSeededRoles(tenantId))
+            ok = upsertRole(role, false) && ok;
+        // A seed that did not complete is tried again on the next call.
+        if (ok)
+            ok = setSecret(marker, QStringLiteral("true"));
+    } else if (getSecret(marker, QString()) != QLatin1String("true")) {
+        static const QStringList standard{"owner", "manager", "supervisor", "cashier", "accountant", "hr_admin",
+                                          "storekeeper", "auditor"};
+        for (RoleDefinition role : roles) {
+            if (!standard.contains(role.slug))
+                continue;
+            role.permissions_json = PermissionMatrix::presetForSlug(role.slug).toJsonString();
+            ok = upsertRole(role, false) && ok;
+        }
+        if (ok)
+            ok = setSecret(marker, QStringLiteral("true"));
+    }
+    if (getDepartments(tenantId).isEmpty()) {
+        for (const QString& name : PermissionMatrix::defaultSeededDepartments()) {
+            Department d;
+            d.id = newUuid();
+            d.tenant_id = tenantId;
+            d.name = name;
+            ok = upsertDepartment(d, false) && ok;
+        }
+    }
+    return ok;
+}
+
+} // namespace zuvenika
