@@ -87,6 +87,19 @@ QString ApiClient::baseUrl() const
     return stored.isEmpty() ? defaultBaseUrl() : stored;
 }
 
+bool ApiClient::isAcceptableBaseUrl(const QString& url, QString* error)
+{
+    const QUrl parsed(withoutTrailingSlashes(url), QUrl::StrictMode);
+    const QString scheme = parsed.scheme().toLower();
+    bool ok = parsed.isValid() && !parsed.host().isEmpty()
+              && (scheme == QLatin1String("https")
+                  || (scheme == QLatin1String("http") && NetworkGate::isLoopbackHost(parsed.host())));
+    if (!ok && error)
+        *error = QStringLiteral("The cloud server address must start with https:// "
+                                "(plain http:// is only allowed for this computer).");
+    return ok;
+}
+
 void ApiClient::setBaseUrl(const QString& url)
 {
     if (!store)

@@ -32,6 +32,8 @@ public:
     QString baseUrl() const;
     void setBaseUrl(const QString& url);
     static QString defaultBaseUrl();
+    // A cloud address must be https, or plain http to this computer only; error says why not.
+    static bool isAcceptableBaseUrl(const QString& url, QString* error = nullptr);
 
     QNetworkRequest buildRequest(const QString& path, const QMap<QString, QString>& query = {}) const;
 

@@ -74,7 +74,14 @@ public:
     QString authToken() const;
     bool setAuthToken(const QString& token);
     QString deviceId();
+    // Ends the session. The remembered owner's workspace (tenant configuration and profile) is kept
+    // aside first, so the owner's next offline sign-in lands in the same tenant.
     void clearSession();
+    // Keeps a copy of the current tenant configuration and profile for the remembered owner
+    // (local_owner_email): the profile only when it is that owner's.
+    void rememberOwnerWorkspace();
+    // Puts the kept copy back where the current one is missing or belongs to someone else.
+    bool restoreRememberedOwnerWorkspace();
 
     // ---- Tenant configuration and user profile ---------------------------------------------------
     TenantConfig tenantConfig() const;

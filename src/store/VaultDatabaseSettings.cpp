@@ -69,8 +69,53 @@ QString VaultDatabase::deviceId()
     return id;
 }
 
+namespace {
+const char kOwnerTenantCopy[] = "local_owner_tenant_config";
+const char kOwnerProfileCopy[] = "local_owner_profile";
+} // namespace
+
+void VaultDatabase::rememberOwnerWorkspace()
+{
+    QMutexLocker lock(&mutex);
+    const QString ownerEmail = getSecret(QStringLiteral("local_owner_email")).trimmed();
+    if (ownerEmail.isEmpty())
+        return;
+    const QString tenantText = getSecret(QStringLiteral("tenant_config"));
+    const QString profileText = getSecret(QStringLiteral("user_profile"));
+    const TenantConfig tenant = TenantConfig::fromStoredJson(tenantText);
+    const UserProfile profile = UserProfile::fromStoredJson(profileText);
+    const bool ownersProfile = !profileText.isEmpty()
+                               && profile.email.trimmed().compare(ownerEmail, Qt::CaseInsensitive) == 0;
+    const TenantConfig kept = TenantConfig::fromStoredJson(getSecret(QString::fromLatin1(kOwnerTenantCopy)));
+    // The tenant copy follows the owner's own sessions, and any later session of that same tenant.
+    if (!tenantText.isEmpty() && !tenant.id.isEmpty() && (ownersProfile || kept.id == tenant.id))
+        setSecret(QString::fromLatin1(kOwnerTenantCopy), tenantText);
+    if (ownersProfile)
+        setSecret(QString::fromLatin1(kOwnerProfileCopy), profileText);
+}
+
+bool VaultDatabase::restoreRememberedOwnerWorkspace()
+{
+    QMutexLocker lock(&mutex);
+    const QString ownerEmail = getSecret(QStringLiteral("local_owner_email")).trimmed();
+    const QString tenantCopy = getSecret(QString::fromLatin1(kOwnerTenantCopy));
+    const QString profileCopy = getSecret(QString::fromLatin1(kOwnerProfileCopy));
+    bool ok = true;
+    const TenantConfig current = tenantConfig();
+    if (!tenantCopy.isEmpty() && current.id != TenantConfig::fromStoredJson(tenantCopy).id)
+        ok = setSecret(QStringLiteral("tenant_config"), tenantCopy) && ok;
+    const QString profileText = getSecret(QStringLiteral("user_profile"));
+    const bool ownersProfile = !profileText.isEmpty()
+                               && UserProfile::fromStoredJson(profileText).email.trimmed().compare(
+                                      ownerEmail, Qt::CaseInsensitive) == 0;
+    if (!profileCopy.isEmpty() && !ownersProfile)
+        ok = setSecret(QStringLiteral("user_profile"), profileCopy) && ok;
+    return ok;
+}
+
 void VaultDatabase::clearSession()
 {
+    rememberOwnerWorkspace();
     // The sync engine's own marker ("last_sync_at:" + tenant) stays, so the next sign-in of the
     // tenant continues from it.
     for (const char* key : {"auth_token", "user_profile", "tenant_config", "last_sync_at", "active_role_override",

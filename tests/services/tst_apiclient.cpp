@@ -91,6 +91,29 @@ private slots:
         noStore.setBaseUrl("https://ignored.test"); // must not crash
     }
 
+    void acceptableBaseUrls_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("https") << "https://cloud.example.test/zuvenika/api" << true;
+        QTest::newRow("http loopback") << "http://127.0.0.1:8080/api/" << true;
+        QTest::newRow("http localhost") << "http://localhost:9000" << true;
+        QTest::newRow("http ipv6 loopback") << "http://[::1]:9000" << true;
+        QTest::newRow("http elsewhere") << "http://cloud.example.test/api" << false;
+        QTest::newRow("http lookalike host") << "http://127.0.0.1.example.test/api" << false;
+        QTest::newRow("other scheme") << "ftp://127.0.0.1/api" << false;
+        QTest::newRow("no host") << "https:///api" << false;
+        QTest::newRow("not a url") << "cloud server" << false;
+    }
+    void acceptableBaseUrls()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, accepted);
+        QString error;
+        QCOMPARE(ApiClient::isAcceptableBaseUrl(url, &error), accepted);
+        QCOMPARE(error.isEmpty(), accepted);
+    }
+
     void requestUrls_data()
     {
         QTest::addColumn<QString>("base");

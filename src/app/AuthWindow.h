@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QDialog>
+#include <QJsonObject>
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace zuvenika {
+
+class ApiClient;
+class SegmentedBar;
+class SmoothStackedWidget;
+class VaultDatabase;
+
+// The window in front of everything: owner sign-in with the cloud account (or, offline, with the
+// credentials remembered from an earlier cloud sign-in), staff sign-in with staff ID and PIN, and
+// business registration. exec() returns Accepted only after a session has been stored.
+class AuthWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    AuthWindow(VaultDatabase* db, ApiClient* api, QWidget* parent = nullptr);
+    ~AuthWindow() override;
+
+    // The one reserved address domain of demo accounts, never pre-filled into the forms.
+    static QString demoEmailSuffix();
+
+public slots:
+    void onLoginClicked();
+    void onRegisterClicked();
+    void onForgotPasswordClicked();
+    void onDemoRoleClicked(const QString& role);
+
+private slots:
+    void onEnterCodeClicked();
+
+public:
+    void switchTab(int index);
+    void setBusy(bool busy, const QString& message);
+    bool tryLocalStaffLogin(const QString& identifier, const QString& pin);
+    // Stores a cloud session from a reply body; false (and nothing stored) without a token.
+    bool ingestAuthPayload(const QJsonObject& payload);
+    bool promptEmailVerificationDialog(const QJsonObject& request, const QString& expectedCode);
+
+private:
+    void buildWindow();
+    QWidget* buildSignInPage();
+    QWidget* buildRegistrationPage();
+    void applyResumeRegistrationPrefill();
+    void onCountryChanged(int index);
+    void handleLoginReply(const QString& identifier, const QString& password, int status, bool ok,
+                          const QJsonObject& body, const QString& error);
+    bool tryOfflineOwnerLogin(const QString& identifier, const QString& password, bool* handled);
+    void rememberOwner(const QString& identifier, const QString& password);
+    void forgetRememberedPassword(const QString& identifier);
+    bool openLocalOwnerSession();
+
+    int staffRetryAfterSeconds = 0; // set by the last refused staff sign-in
+
+public:
+    // Members in the order the rest of the sign-in flows expect them.
+    VaultDatabase* db = nullptr;
+    ApiClient* api = nullptr;
+    SegmentedBar* tabBar = nullptr;
+    SmoothStackedWidget* tabStack = nullptr;
+    QLineEdit* loginIdentifierEdit = nullptr;
+    QLineEdit* loginPasswordEdit = nullptr;
+    QWidget* serverPanel = nullptr;
+    QLineEdit* serverUrlEdit = nullptr;
+    QLineEdit* businessNameEdit = nullptr;
+    QComboBox* countryCombo = nullptr;
+    QComboBox* currencyCombo = nullptr;
+    QComboBox* businessTypeCombo = nullptr;
+    QLineEdit* ownerNameEdit = nullptr;
+    QLineEdit* registerEmailEdit = nullptr;
+    QLineEdit* phoneEdit = nullptr;
+    QLineEdit* registerPasswordEdit = nullptr;
+    QLineEdit* confirmPasswordEdit = nullptr;
+    QLabel* statusLabel = nullptr;
+};
+
+} // namespace zuvenika

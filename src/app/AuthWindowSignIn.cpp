@@ -1,0 +1,328 @@
+// Behind "Sign In": the cloud account call with its offline owner fallback, the local staff
+// sign-in, and storing a cloud session.
+#include "app/AuthWindow.h"
+
+#include "services/ApiClient.h"
+#include "store/CryptoVault.h"
+#include "store/StaffMember.h"
+#include "store/VaultDatabase.h"
+
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace zuvenika {
+
+namespace {
+
+const QString kOwnerEmailKey = QStringLiteral("local_owner_email");
+const QString kOwnerPassKey = QStringLiteral("local_owner_pass_hash");
+
+QString verifiedKey(const QString& email)
+{
+    return QStringLiteral("email_verified:") + email.trimmed().toLower();
+}
+
+QString pendingCodeKey(const QString& email)
+{
+    return QStringLiteral("pending_verify_otp:") + email.trimmed().toLower();
+}
+
+QString idText(const QJsonValue& value)
+{
+    return value.toVariant().toString();
+}
+
+bool constantTimeEquals(const QByteArray& a, const QByteArray& b)
+{
+    if (a.size() != b.size())
+        return false;
+    unsigned char diff = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
+
+bool looksLikeSha256Hex(const QString& text)
+{
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}$"));
+    return hex.match(text).hasMatch();
+}
+
+} // namespace
+
+void AuthWindow::onLoginClicked()
+{
+    const QString identifier = loginIdentifierEdit->text().trimmed();
+    const QString password = loginPasswordEdit->text();
+    if (identifier.isEmpty() || password.isEmpty()) {
+        setBusy(false, QStringLiteral("Please enter your email or Staff ID and password/PIN."));
+        return;
+    }
+
+    if (!identifier.contains(u'@')) {
+        if (tryLocalStaffLogin(identifier, password)) {
+            accept();
+            return;
+        }
+        if (staffRetryAfterSeconds > 0)
+            setBusy(false, QStringLiteral("Too many wrong PINs for this Staff ID. Try again in %1 seconds.")
+                               .arg(staffRetryAfterSeconds));
+        else
+            setBusy(false, QStringLiteral("Invalid Staff ID or PIN. Ask your Administrator to set your Login PIN "
+                                          "in Team & Payroll."));
+        return;
+    }
+
+    if (!api) {
+        handleLoginReply(identifier, password, 0, false, QJsonObject(),
+                         QStringLiteral("The cloud service is not available in this session."));
+        return;
+    }
+    QString addressError;
+    const QString address = serverUrlEdit->text().trimmed();
+    if (!address.isEmpty() && !ApiClient::isAcceptableBaseUrl(address, &addressError)) {
+        setBusy(false, addressError);
+        return;
+    }
+    api->setBaseUrl(address);
+    setBusy(true, QStringLiteral("Signing you in..."));
+    QPointer<AuthWindow> self(this);
+    api->post(QStringLiteral("/auth/login"),
+              QJsonObject{{QStringLiteral("email"), identifier}, {QStringLiteral("password"), password}},
+              [self, identifier, password](const ApiResponse& reply) {
+                  if (!self)
+                      return; // the window was closed meanwhile
+                  self->handleLoginReply(identifier, password, reply.statusCode, reply.ok, reply.data, reply.error);
+              });
+}
+
+void AuthWindow::handleLoginReply(const QString& identifier, const QString& password, int status, bool ok,
+                                  const QJsonObject& body, const QString& error)
+{
+    if (ok) {
+        if (body.value(QStringLiteral("token")).toString().isEmpty()) {
+            setBusy(false, QStringLiteral("The cloud service accepted the sign-in but sent no session token. "
+                                          "Nothing was changed; please try again."));
+            return;
+        }
+        rememberOwner(identifier, password);
+        ingestAuthPayload(body);
+        if (db && db->isOwnerAccountSession())
+            db->rememberOwnerWorkspace();
+        accept();
+        return;
+    }
+
+    if (body.value(QStringLiteral("requires_email_verification")).toBool(false)) {
+        setBusy(false, QString());
+        const QJsonValue company = body.value(QStringLiteral("company_name"));
+        const QJsonObject request{
+            {QStringLiteral("company_name"), company.isString() ? company.toString() : QStringLiteral("Your Business")},
+            {QStringLiteral("name"), identifier},
+            {QStringLiteral("email"), identifier},
+            {QStringLiteral("password"), password}};
+        const QString expected = db ? db->getSecret(pendingCodeKey(identifier)) : QString();
+        if (promptEmailVerificationDialog(request, expected))
+            accept();
+        return;
+    }
+
+    // Without any HTTP reply the remembered owner may work offline. A reply that refuses the
+    // credentials never falls back to them, and the remembered password is forgotten.
+    if (status == 0) {
+        bool handled = false;
+        if (tryOfflineOwnerLogin(identifier, password, &handled) || handled)
+            return;
+    } else if (status >= 400 && status <= 499) {
+        forgetRememberedPassword(identifier);
+    }
+
+    if (tryLocalStaffLogin(identifier, password)) {
+        accept();
+        return;
+    }
+    setBusy(false, error.isEmpty() ? QStringLiteral("Unable to sign in. Please check your credentials.") : error);
+}
+
+void AuthWindow::rememberOwner(const QString& identifier, const QString& password)
+{
+    if (!db)
+        return;
+    const QString email = identifier.trimmed().toLower();
+    db->setSecret(kOwnerEmailKey, email);
+    const QString hash = CryptoVault::hashPin(password);
+    if (hash.isEmpty())
+        db->removeSecret(kOwnerPassKey); // never keep a digest of another password
+    else
+        db->setSecret(kOwnerPassKey, hash);
+    db->setSecret(verifiedKey(email), QStringLiteral("true"));
+}
+
+void AuthWindow::forgetRememberedPassword(const QString& identifier)
+{
+    if (!db)
+        return;
+    const QString remembered = db->getSecret(kOwnerEmailKey).trimmed();
+    if (!remembered.isEmpty() && remembered.compare(identifier.trimmed(), Qt::CaseInsensitive) == 0)
+        db->removeSecret(kOwnerPassKey);
+}
+
+bool AuthWindow::tryOfflineOwnerLogin(const QString& identifier, const QString& password, bool* handled)
+{
+    *handled = false;
+    if (!db)
+        return false;
+    const QString email = db->getSecret(kOwnerEmailKey).trimmed();
+    const QString stored = db->getSecret(kOwnerPassKey).trimmed();
+    if (email.isEmpty() || stored.isEmpty() || email.compare(identifier, Qt::CaseInsensitive) != 0)
+        return false;
+
+    bool match = false;
+    if (stored.startsWith(QLatin1String("PBKDF2:"))) {
+        match = CryptoVault::verifyPin(password, stored);
+    } else if (looksLikeSha256Hex(stored)) {
+        // An older installation kept an unsalted digest: accept it this once and store the salted form.
+        match = constantTimeEquals(CryptoVault::sha256Hex(password.toUtf8()).toLatin1(), stored.toLatin1());
+        if (match) {
+            const QString upgraded = CryptoVault::hashPin(password);
+            if (!upgraded.isEmpty())
+                db->setSecret(kOwnerPassKey, upgraded);
+        }
+    }
+    if (!match)
+        return false;
+
+    *handled = true;
+    if (db->getSecret(verifiedKey(email), QStringLiteral("false")) == QLatin1String("true"))
+        return openLocalOwnerSession();
+
+    setBusy(false, QString());
+    db->restoreRememberedOwnerWorkspace();
+    const TenantConfig tenant = db->tenantConfig();
+    const UserProfile profile = db->userProfile();
+    const QJsonObject request{
+        {QStringLiteral("company_name"), tenant.name.isEmpty() ? QStringLiteral("Your Business") : tenant.name},
+        {QStringLiteral("name"), profile.name.isEmpty() ? email : profile.name},
+        {QStringLiteral("email"), email},
+        {QStringLiteral("phone"), tenant.phone},
+        {QStringLiteral("password"), password}};
+    if (promptEmailVerificationDialog(request, db->getSecret(pendingCodeKey(email)))) {
+        accept();
+        return true;
+    }
+    return false;
+}
+
+bool AuthWindow::openLocalOwnerSession()
+{
+    if (!db->restoreRememberedOwnerWorkspace()) {
+        setBusy(false, QStringLiteral("Your workspace could not be prepared. Please try again."));
+        return false;
+    }
+    if (!db->setAuthToken(QStringLiteral("local-owner-session-") + db->userProfile().id)) {
+        setBusy(false, QStringLiteral("Your session could not be saved. Please try again."));
+        return false;
+    }
+    db->setRoleOverrideId(QString());
+    db->setActiveOperatorStaffId(QString());
+    accept();
+    return true;
+}
+
+bool AuthWindow::tryLocalStaffLogin(const QString& identifier, const QString& pin)
+{
+    staffRetryAfterSeconds = 0;
+    if (!db)
+        return false;
+    StaffMember member;
+    QString tenantId;
+    if (!db->authenticateLocalStaff(identifier, pin, &member, &tenantId, &staffRetryAfterSeconds))
+        return false;
+
+    TenantConfig tenant = db->tenantConfig();
+    if (tenant.id != tenantId) {
+        // Back into the owner's own workspace when it is that tenant, never a blank profile over it.
+        const TenantConfig kept = TenantConfig::fromStoredJson(db->getSecret(QStringLiteral("local_owner_tenant_config")));
+        if (!kept.id.isEmpty() && kept.id == tenantId) {
+            tenant = kept;
+        } else {
+            tenant.id = tenantId;
+            if (tenant.name.trimmed().isEmpty())
+                tenant.name = QStringLiteral("My Business");
+        }
+        if (!db->saveTenantConfig(tenant))
+            return false;
+    }
+    db->ensureDefaultRolesAndDepartments(tenantId);
+
+    UserProfile profile;
+    profile.id = QStringLiteral("staff:") + member.id;
+    profile.tenant_id = tenantId;
+    profile.name = member.name;
+    profile.email = member.email.trimmed().isEmpty() ? member.employee_id.trimmed() : member.email.trimmed();
+    profile.role = member.role_name.trimmed().isEmpty() ? member.position.trimmed() : member.role_name.trimmed();
+    profile.custom_role_id = member.role_id;
+    profile.custom_role_name = member.role_name;
+    profile.branch_id.clear();
+    profile.branch_name = member.branch_location;
+    profile.permissions.clear();
+    if (!db->saveUserProfile(profile))
+        return false;
+    if (!db->setAuthToken(QStringLiteral("staff-local-session-") + member.id))
+        return false;
+    db->setRoleOverrideId(QString());
+    db->setActiveOperatorStaffId(member.id);
+    return true;
+}
+
+bool AuthWindow::ingestAuthPayload(const QJsonObject& payload)
+{
+    if (!db)
+        return false;
+    const QString token = payload.value(QStringLiteral("token")).toString();
+    if (token.isEmpty())
+        return false; // a session without a token is no session
+    if (!db->setAuthToken(token))
+        return false;
+    db->setRoleOverrideId(QString());
+    db->setActiveOperatorStaffId(QString());
+
+    QString tenantId;
+    const QJsonValue handshake = payload.value(QStringLiteral("handshake"));
+    if (handshake.isObject()) {
+        const QJsonObject h = handshake.toObject();
+        db->setSecret(QStringLiteral("tenant_config"), QString::fromUtf8(QJsonDocument(h).toJson(QJsonDocument::Compact)));
+        tenantId = idText(h.value(QStringLiteral("id")));
+        if (tenantId.isEmpty() && h.value(QStringLiteral("tenant")).isObject())
+            tenantId = idText(h.value(QStringLiteral("tenant")).toObject().value(QStringLiteral("id")));
+        if (!tenantId.isEmpty())
+            db->setSecret(QStringLiteral("last_sync_at:") + tenantId, QString());
+    }
+    const QJsonValue user = payload.value(QStringLiteral("user"));
+    if (user.isObject()) {
+        QJsonObject u = user.toObject();
+        if (tenantId.isEmpty())
+            tenantId = idText(u.value(QStringLiteral("tenant_id")));
+        if (!tenantId.isEmpty() && idText(u.value(QStringLiteral("tenant_id"))).isEmpty())
+            u.insert(QStringLiteral("tenant_id"), tenantId);
+        db->setSecret(QStringLiteral("user_profile"), QString::fromUtf8(QJsonDocument(u).toJson(QJsonDocument::Compact)));
+    }
+
+    const QString roleTenant = tenantId.isEmpty() ? db->currentTenantId() : tenantId;
+    db->ensureDefaultRolesAndDepartments(roleTenant);
+    const QString email = db->userProfile().email.trimmed();
+    if (!db->isOwnerAccountSession() && !email.isEmpty()) {
+        for (const StaffMember& member : db->getStaffMembers(roleTenant)) {
+            if (member.email.trimmed().compare(email, Qt::CaseInsensitive) == 0) {
+                db->setActiveOperatorStaffId(member.id);
+                break;
+            }
+        }
+    }
+    emit db->dataChanged();
+    emit db->permissionsChanged();
+    return true;
+}
+
+} // namespace zuvenika

@@ -1,0 +1,123 @@
+#pragma once
+// Shared by the sign-in tests: a store, a cloud stand-in on loopback speaking "/auth/login", and a
+// cloud client pointed at it. Header-only so that only the app tests link the app layer.
+
+#include "LoopbackHttpServer.h"
+#include "TempStore.h"
+
+#include "app/AuthWindow.h"
+#include "services/ApiClient.h"
+#include "store/CryptoVault.h"
+#include "store/StaffMember.h"
+
+#include <QApplication>
+#include <QJsonObject>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace zuvenika::test {
+
+class SignInFixture
+{
+public:
+    static inline const QString kOwnerEmail = QStringLiteral("owner@duka.test");
+    static inline const QString kOwnerPassword = QStringLiteral(" Secret pass1"); // spaces are part of it
+    static inline const QString kTenantId = QStringLiteral("tenant-duka-1");
+
+    bool open()
+    {
+        temp = std::make_unique<TempStore>();
+        if (!temp->open())
+            return false;
+        cloud = std::make_unique<LoopbackHttpServer>();
+        if (!cloud->listen())
+            return false;
+        client = std::make_unique<ApiClient>(&temp->store());
+        client->setBaseUrl(cloud->baseUrl());
+        client->setTransferTimeoutMs(400); // the "no answer" cases end quickly
+        return true;
+    }
+
+    VaultDatabase& store() { return temp->store(); }
+    LoopbackHttpServer& server() { return *cloud; }
+    ApiClient& api() { return *client; }
+    void stopServer() { cloud.reset(); }
+
+    static QJsonObject sessionPayload(const QString& token = QStringLiteral("cloud-token-1"))
+    {
+        return QJsonObject{
+            {"token", token},
+            {"handshake", QJsonObject{{"id", kTenantId}, {"name", "Duka Bora"}, {"base_currency", "KES"},
+                                      {"phone", "+254700000001"}}},
+            {"user", QJsonObject{{"id", "user-1"}, {"name", "Amina Owner"}, {"email", kOwnerEmail}, {"role", "owner"}}}};
+    }
+
+    // The cloud accepts the owner's e-mail (any case) with the exact password and refuses the rest.
+    void serveOwnerAccount()
+    {
+        cloud->setHandler([](const LoopbackHttpServer::Request& r) {
+            const QJsonObject body = r.json();
+            if (r.path == "/auth/login" && body.value("email").toString().compare(kOwnerEmail, Qt::CaseInsensitive) == 0
+                && body.value("password").toString() == kOwnerPassword)
+                return LoopbackHttpServer::Reply::json(200, sessionPayload());
+            return LoopbackHttpServer::Reply::json(401, QJsonObject{{"message", "Invalid email or password."}});
+        });
+    }
+
+    // What an earlier cloud sign-in leaves behind on this computer.
+    void rememberOwner(const QString& passHash = QString())
+    {
+        VaultDatabase& db = store();
+        db.setSecret("local_owner_email", kOwnerEmail);
+        db.setSecret("local_owner_pass_hash", passHash.isEmpty() ? CryptoVault::hashPin(kOwnerPassword) : passHash);
+        db.setSecret("email_verified:" + kOwnerEmail, "true");
+        const QJsonObject p = sessionPayload();
+        db.setSecret("local_owner_tenant_config", QJsonDocument(p["handshake"].toObject()).toJson(QJsonDocument::Compact));
+        QJsonObject user = p["user"].toObject();
+        user["tenant_id"] = kTenantId;
+        db.setSecret("local_owner_profile", QJsonDocument(user).toJson(QJsonDocument::Compact));
+    }
+
+    QString addStaff(const QString& employeeId, const QString& pin,
+                     const std::function<void(StaffMember&)>& edit = {}, const QString& tenant = QString())
+    {
+        StaffMember m;
+        m.id = VaultDatabase::newUuid();
+        m.tenant_id = tenant.isEmpty() ? kTenantId : tenant;
+        m.name = "Staff " + employeeId;
+        m.employee_id = employeeId;
+        m.position = "Cashier";
+        m.role_name = "Cashier";
+        m.branch_location = "Main Street";
+        m.login_password = pin;
+        if (edit)
+            edit(m);
+        return store().upsertStaffMember(m, false) ? m.id : QString();
+    }
+
+    // Runs f on the sign-in window once it shows modally.
+    static void whenSignInShows(const std::function<void(AuthWindow*)>& f)
+    {
+        auto* timer = new QTimer(qApp);
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, f]() {
+            if (auto* w = qobject_cast<AuthWindow*>(QApplication::activeModalWidget())) {
+                timer->stop();
+                timer->deleteLater();
+                f(w);
+            }
+        });
+        timer->start();
+    }
+
+private:
+    std::unique_ptr<TempStore> temp;
+    std::unique_ptr<LoopbackHttpServer> cloud;
+    std::unique_ptr<ApiClient> client;
+};
+
+} // namespace zuvenika::test
