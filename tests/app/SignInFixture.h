@@ -99,8 +99,8 @@ public:
         return store().upsertStaffMember(m, false) ? m.id : QString();
     }
 
-    // Runs f on the sign-in window once it shows modally.
-    static void whenSignInShows(const std::function<void(AuthWindow*)>& f)
+    // Runs f on the sign-in window once it shows modally. Delete the returned timer to cancel.
+    static QPointer<QTimer> whenSignInShows(const std::function<void(AuthWindow*)>& f)
     {
         auto* timer = new QTimer(qApp);
         timer->setInterval(10);
@@ -112,6 +112,7 @@ public:
             }
         });
         timer->start();
+        return timer;
     }
 
 private:

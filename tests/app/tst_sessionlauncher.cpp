@@ -1,0 +1,264 @@
+// The session launcher: which stored sessions are resumed, when the sign-in window shows, and
+// logout followed by a new sign-in.
+#include "SignInFixture.h"
+
+#include "app/SessionLauncher.h"
+#include "mainwindow/MainWindow.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+void typeAndSignIn(AuthWindow* w, const QString& identifier, const QString& secret)
+{
+    w->loginIdentifierEdit->setText(identifier);
+    w->loginPasswordEdit->setText(secret);
+    w->onLoginClicked();
+}
+
+} // namespace
+
+class TstSessionLauncher : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SignInFixture> f;
+    std::unique_ptr<MainWindow> slot;
+    std::unique_ptr<SessionLauncher> launcher;
+    int signInShown = 0;
+
+    SessionLauncher& makeLauncher(const QString& launchArgument = QString())
+    {
+        launcher = std::make_unique<SessionLauncher>(&f->store(), &f->api(), nullptr, &slot, qApp, launchArgument);
+        return *launcher;
+    }
+
+    // Runs the launcher; when the sign-in window shows, act runs on it (closing it when act is empty).
+    bool runWith(const std::function<void(AuthWindow*)>& act = {})
+    {
+        QPointer<QTimer> watch = SignInFixture::whenSignInShows([this, act](AuthWindow* w) {
+            ++signInShown;
+            if (act)
+                act(w);
+            else
+                w->reject();
+        });
+        const bool up = launcher->run();
+        delete watch.data(); // a session that was resumed never showed the window
+        return up;
+    }
+
+    void storeOwnerSession(const QString& token, const QString& verified)
+    {
+        VaultDatabase& db = f->store();
+        TenantConfig tenant;
+        tenant.id = SignInFixture::kTenantId;
+        tenant.name = "Duka Bora";
+        QVERIFY(db.saveTenantConfig(tenant));
+        UserProfile p;
+        p.id = "user-1";
+        p.tenant_id = SignInFixture::kTenantId;
+        p.email = SignInFixture::kOwnerEmail;
+        p.role = "owner";
+        QVERIFY(db.saveUserProfile(p));
+        QVERIFY(db.setAuthToken(token));
+        if (!verified.isEmpty())
+            QVERIFY(db.setSecret("email_verified:" + SignInFixture::kOwnerEmail, verified));
+    }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<SignInFixture>();
+        QVERIFY(f->open());
+        signInShown = 0;
+    }
+    void cleanup()
+    {
+        slot.reset();
+        launcher.reset();
+        f.reset();
+    }
+
+    void noSessionShowsTheSignInWindow()
+    {
+        makeLauncher();
+        QVERIFY(!runWith());
+        QCOMPARE(signInShown, 1);
+        QVERIFY(!slot);
+    }
+
+    void demoSessionsAreEnded_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("tenantId");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<bool>("demo");
+        QTest::newRow("demo token") << "offline-demo-session-owner" << "t-1" << "owner@duka.test" << true;
+        QTest::newRow("nil tenant") << "cloud-token" << "00000000-0000-0000-0000-000000000000" << "owner@duka.test" << true;
+        QTest::newRow("demo- tenant") << "cloud-token" << "demo-shop" << "owner@duka.test" << true;
+        QTest::newRow("DEMO- tenant is real") << "cloud-token" << "DEMO-shop" << "owner@duka.test" << false;
+        // Only the token or the tenant tell a demo session; an address that looks like one does not.
+        QTest::newRow("demo-looking address") << "cloud-token" << "t-1" << "demo.owner@duka.test" << false;
+    }
+    void demoSessionsAreEnded()
+    {
+        QFETCH(QString, token);
+        QFETCH(QString, tenantId);
+        QFETCH(QString, email);
+        QFETCH(bool, demo);
+        VaultDatabase& db = f->store();
+        TenantConfig tenant;
+        tenant.id = tenantId;
+        QVERIFY(db.saveTenantConfig(tenant));
+        UserProfile p;
+        p.id = "u";
+        p.email = email;
+        QVERIFY(db.saveUserProfile(p));
+        QVERIFY(db.setAuthToken(token));
+        QVERIFY(db.setSecret("email_verified:" + email, "true"));
+
+        makeLauncher();
+        QCOMPARE(runWith(), !demo);
+        QCOMPARE(signInShown, demo ? 1 : 0);
+        if (demo) {
+            QVERIFY(db.authToken().isEmpty());
+            QCOMPARE(db.getSecret("tenant_config", "gone"), QStringLiteral("gone"));
+            QCOMPARE(db.getSecret("user_profile", "gone"), QStringLiteral("gone"));
+        } else {
+            QVERIFY(slot);
+            QVERIFY(slot->isVisible());
+            QCOMPARE(db.authToken(), token);
+        }
+    }
+
+    void ownerSessionNeedsAVerifiedAddress_data()
+    {
+        QTest::addColumn<QString>("verified");
+        QTest::addColumn<bool>("resumed");
+        QTest::newRow("verified") << "true" << true;
+        QTest::newRow("not verified") << "false" << false;
+        QTest::newRow("no marker") << "" << false;
+        QTest::newRow("marker TRUE") << "TRUE" << false;
+    }
+    void ownerSessionNeedsAVerifiedAddress()
+    {
+        QFETCH(QString, verified);
+        QFETCH(bool, resumed);
+        storeOwnerSession("cloud-token-9", verified);
+        makeLauncher();
+        QCOMPARE(runWith(), resumed);
+        QCOMPARE(signInShown, resumed ? 0 : 1);
+        VaultDatabase& db = f->store();
+        QCOMPARE(db.authToken(), resumed ? QStringLiteral("cloud-token-9") : QString());
+        // The profile and the business stay for the verification.
+        QCOMPARE(db.userProfile().email, SignInFixture::kOwnerEmail);
+        QCOMPARE(db.currentTenantId(), SignInFixture::kTenantId);
+    }
+
+    void resumedStaffSessionIsRechecked_data()
+    {
+        QTest::addColumn<QString>("change"); // what happened to the member since the last run
+        QTest::addColumn<bool>("resumed");
+        QTest::newRow("still fine") << "" << true;
+        QTest::newRow("deleted") << "deleted" << false;
+        QTest::newRow("suspended") << "suspended" << false;
+        QTest::newRow("card revoked") << "revoked" << false;
+        QTest::newRow("PIN removed") << "nopin" << false;
+    }
+    void resumedStaffSessionIsRechecked()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, resumed);
+        const QString id = f->addStaff("EMP-0007", "8080");
+        QVERIFY(!id.isEmpty());
+        {
+            AuthWindow w(&f->store(), &f->api());
+            QVERIFY(w.tryLocalStaffLogin("EMP-0007", "8080"));
+        }
+        VaultDatabase& db = f->store();
+        QCOMPARE(db.authToken(), "staff-local-session-" + id);
+        StaffMember m;
+        for (const StaffMember& s : db.getStaffMembers(SignInFixture::kTenantId))
+            if (s.id == id)
+                m = s;
+        if (change == "deleted") {
+            QVERIFY(db.deleteStaffMember(SignInFixture::kTenantId, id));
+        } else if (!change.isEmpty()) {
+            if (change == "suspended")
+                m.status = "suspended";
+            if (change == "revoked")
+                m.card_revoked = true;
+            if (change == "nopin")
+                m.login_pin_hash.clear();
+            QVERIFY(db.upsertStaffMember(m, false));
+        }
+
+        makeLauncher();
+        QCOMPARE(runWith(), resumed);
+        QCOMPARE(signInShown, resumed ? 0 : 1);
+        QCOMPARE(db.authToken().isEmpty(), !resumed);
+        if (!resumed)
+            QVERIFY(db.activeOperatorStaffId().isEmpty());
+    }
+
+    // After a logout the next sign-in, of any kind, opens the same business with its records.
+    void logoutAndSignInAgainKeepTheTenant_data()
+    {
+        QTest::addColumn<QString>("second"); // how the second sign-in goes
+        QTest::newRow("cloud again") << "cloud";
+        QTest::newRow("owner offline") << "offline";
+        QTest::newRow("staff") << "staff";
+    }
+    void logoutAndSignInAgainKeepTheTenant()
+    {
+        QFETCH(QString, second);
+        f->serveOwnerAccount();
+        makeLauncher("--pos");
+        QVERIFY(runWith([](AuthWindow* w) { typeAndSignIn(w, SignInFixture::kOwnerEmail, SignInFixture::kOwnerPassword); }));
+        QCOMPARE(signInShown, 1);
+        VaultDatabase& db = f->store();
+        QCOMPARE(db.authToken(), QStringLiteral("cloud-token-1"));
+        QCOMPARE(db.currentTenantId(), SignInFixture::kTenantId);
+        QVERIFY(slot);
+        QCOMPARE(slot->lastExternalArgument(), QStringLiteral("--pos"));
+
+        // Records of the business, made during the session.
+        const QString staffId = f->addStaff("EMP-0011", "4242");
+        QVERIFY(!staffId.isEmpty());
+
+        if (second == "offline")
+            f->stopServer();
+        SignInFixture::whenSignInShows([this, second](AuthWindow* w) {
+            ++signInShown;
+            if (second == "staff")
+                typeAndSignIn(w, "EMP-0011", "4242");
+            else
+                typeAndSignIn(w, SignInFixture::kOwnerEmail, SignInFixture::kOwnerPassword);
+        });
+        MainWindow* first = slot.get();
+        first->logout();
+        QTRY_VERIFY_WITH_TIMEOUT(signInShown == 2 && slot && slot.get() != first && slot->isVisible(), 10000);
+
+        QCOMPARE(db.currentTenantId(), SignInFixture::kTenantId);
+        QCOMPARE(db.tenantConfig().name, QStringLiteral("Duka Bora"));
+        bool found = false;
+        for (const StaffMember& s : db.getStaffMembers(db.currentTenantId()))
+            found = found || s.id == staffId;
+        QVERIFY(found);
+        if (second == "offline")
+            QCOMPARE(db.authToken(), QStringLiteral("local-owner-session-user-1"));
+        if (second == "staff")
+            QCOMPARE(db.authToken(), "staff-local-session-" + staffId);
+        // The launch argument went to the first window only.
+        QVERIFY(slot->lastExternalArgument().isEmpty());
+    }
+};
+
+QTEST_MAIN(TstSessionLauncher)
+#include "tst_sessionlauncher.moc"
