@@ -7,6 +7,7 @@
 #include "ui/AboutOverlay.h"
 #include "ui/IconFont.h"
 #include "ui/MakerContact.h"
+#include "ui/Resources.h"
 #include "ui/SegmentedBar.h"
 #include "ui/SmoothStackedWidget.h"
 
@@ -136,8 +137,10 @@ QWidget* buildBrandPanel(QWidget* parent, QWidget* aboutHost)
     auto* top = new QHBoxLayout;
     top->setSpacing(12);
     auto* logo = new QLabel(panel);
-    logo->setPixmap(QPixmap(QStringLiteral(":/icons/zuvenika-128.png"))
-                        .scaled(44, 44, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    QPixmap mark(QStringLiteral(":/icons/zuvenika-128.png"));
+    if (mark.isNull())
+        mark.load(QStringLiteral(":/icons/zuvenika.png"));
+    logo->setPixmap(mark.scaled(44, 44, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     logo->setStyleSheet(QStringLiteral("background: transparent;"));
     top->addWidget(logo);
     auto* names = new QVBoxLayout;
@@ -233,6 +236,7 @@ QString AuthWindow::demoEmailSuffix()
 AuthWindow::AuthWindow(VaultDatabase* db, ApiClient* api, QWidget* parent)
     : QDialog(parent), db(db), api(api)
 {
+    ensureResources();
     buildWindow();
     applyResumeRegistrationPrefill();
 }

@@ -1,46 +1,114 @@
 #include "app/SessionLauncher.h"
 
+#include "app/AuthWindow.h"
 #include "app/StartupTrace.h"
-#include "app/ZuvenikaApplication.h"
 #include "mainwindow/MainWindow.h"
+#include "store/StaffMember.h"
+#include "store/VaultDatabase.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace zuvenika {
 
+namespace {
+const QString kNilTenant = QStringLiteral("00000000-0000-0000-0000-000000000000");
+const QString kStaffPrefix = QStringLiteral("staff-local-session-");
+} // namespace
+
 SessionLauncher::SessionLauncher(VaultDatabase* store, ApiClient* api, SyncEngine* sync,
-                                 std::unique_ptr<MainWindow>* windowSlot, ZuvenikaApplication* app,
-                                 QString launchArgument)
+                                 std::unique_ptr<MainWindow>* windowSlot, QObject* context, QString launchArgument)
     : store(store)
     , api(api)
     , sync(sync)
     , slot(windowSlot)
-    , app(app)
+    , context(context)
     , launchArgument(std::move(launchArgument))
 {
 }
 
+bool SessionLauncher::isDemoSession(const QString& token, const QString& tenantId)
+{
+    // Told by what the demo seeding writes, never by an address that merely looks like a demo one.
+    return token.startsWith(QLatin1String("offline-demo-session")) || tenantId == kNilTenant
+           || tenantId.startsWith(QLatin1String("demo-"));
+}
+
+bool SessionLauncher::staffSessionStillValid(const QString& token) const
+{
+    const QString staffId = token.mid(kStaffPrefix.size());
+    if (staffId.isEmpty())
+        return false;
+    for (const StaffMember& member : store->getStaffMembers(store->currentTenantId())) {
+        if (member.id == staffId)
+            return member.isInGoodStanding() && !member.login_pin_hash.trimmed().isEmpty();
+    }
+    return false;
+}
+
+void SessionLauncher::screenStoredSession()
+{
+    if (!store)
+        return;
+    const QString token = store->authToken();
+    const QString tenantId = store->currentTenantId();
+    const QString email = store->userProfile().email.trimmed().toLower();
+
+    if (isDemoSession(token, tenantId)) {
+        store->clearSession();
+        return;
+    }
+    if (token.isEmpty())
+        return;
+    if (token.startsWith(kStaffPrefix)) {
+        // The member may have left, been suspended, or lost the card or the PIN since the last run.
+        if (!staffSessionStillValid(token)) {
+            store->setAuthToken(QString());
+            store->setActiveOperatorStaffId(QString());
+        }
+        return;
+    }
+    if (!email.isEmpty() && email.contains(u'@') && store->isOwnerAccountSession()
+        && store->getSecret(QStringLiteral("email_verified:") + email, QStringLiteral("false")) != QLatin1String("true"))
+        store->setAuthToken(QString()); // the profile and the business stay for the verification
+}
+
 bool SessionLauncher::run()
 {
-    slot->reset(new MainWindow(store, api, sync));
+    screenStoredSession();
+    if (!store || store->authToken().isEmpty()) {
+        auto auth = std::make_unique<AuthWindow>(store, api, nullptr);
+        StartupTrace::note(QStringLiteral("sign-in-window"));
+        StartupTrace::watchFirstPaint(auth.get());
+        const bool accepted = auth->exec() == QDialog::Accepted;
+        auth.reset();
+        if (!accepted)
+            return false;
+    }
+
+    slot->reset(new MainWindow(store, api, sync)); // deletes the window that was there before
     MainWindow* window = slot->get();
-    QObject::connect(window, &MainWindow::sessionLoggedOut, app, [this] {
-        // The window is deleted from the event loop, never inside its own signal.
-        QTimer::singleShot(0, app, [this] {
-            slot->reset();
-            if (!run())
-                QCoreApplication::exit(0);
-        });
-    }, Qt::QueuedConnection);
+    QObject::connect(window, &MainWindow::sessionLoggedOut, context, [this] { relaunchAfterLogout(); },
+                     Qt::QueuedConnection);
     StartupTrace::watchFirstPaint(window);
     window->show();
     StartupTrace::note(QStringLiteral("main-window-created"));
     if (!launchArgument.isEmpty() && !launchArgumentHandled) {
-        launchArgumentHandled = true;
         StartupTrace::note(QStringLiteral("external-argument: ") + launchArgument);
         window->handleExternalArgument(launchArgument);
     }
+    launchArgumentHandled = true; // acted on once, never replayed at a later sign-in
     return true;
+}
+
+void SessionLauncher::relaunchAfterLogout()
+{
+    if (!*slot)
+        return;
+    (*slot)->close(); // a logging-out window does not quit the application
+    slot->reset();
+    if (!run())
+        QCoreApplication::exit(0);
 }
 
 } // namespace zuvenika

@@ -69,6 +69,16 @@ void MainWindow::switchToPage(const QString& key)
     pageKey = key;
 }
 
+void MainWindow::logout()
+{
+    if (loggingOut)
+        return;
+    loggingOut = true;
+    if (store)
+        store->clearSession();
+    emit sessionLoggedOut();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();

@@ -23,6 +23,9 @@ public:
 
     void handleExternalArgument(const QString& text);
     void switchToPage(const QString& pageKey);
+    // Ends the session (the store forgets it) and hands over to the session launcher, which
+    // deletes this window and shows the sign-in window.
+    void logout();
 
     QString lastExternalArgument() const { return lastArgument; }
     QString currentPageKey() const { return pageKey; }

@@ -189,14 +189,18 @@ private slots:
                 m = s;
         if (change == "deleted") {
             QVERIFY(db.deleteStaffMember(SignInFixture::kTenantId, id));
-        } else if (!change.isEmpty()) {
+        } else if (change == "suspended" || change == "revoked") {
             if (change == "suspended")
                 m.status = "suspended";
-            if (change == "revoked")
+            else
                 m.card_revoked = true;
-            if (change == "nopin")
-                m.login_pin_hash.clear();
             QVERIFY(db.upsertStaffMember(m, false));
+        }
+        if (change == "nopin") {
+            // A token naming a member who holds no credential at all.
+            const QString without = f->addStaff("EMP-0008", QString());
+            QVERIFY(!without.isEmpty());
+            QVERIFY(db.setAuthToken("staff-local-session-" + without));
         }
 
         makeLauncher();

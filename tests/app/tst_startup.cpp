@@ -24,6 +24,15 @@ public:
     Sandbox() { QVERIFY(root.isValid()); }
 
     QString dataDir() const { return root.path() + "/share/ZuvenikaRovez/Zuvenika Rovez"; }
+
+    // A session the launcher resumes, so that the program goes straight to the main window.
+    void seedSession() const
+    {
+        VaultDatabase db;
+        QVERIFY(db.open(dataDir()));
+        QVERIFY(db.setAuthToken("cloud-session-token"));
+        db.close();
+    }
     QString tmp() const { return root.path() + "/tmp"; }
 
     QProcessEnvironment env(const QByteArray& trace = "1") const
@@ -119,6 +128,9 @@ private slots:
         // The store closes only after the window is gone.
         QVERIFY(r.trace.indexOf("window-shown") < r.trace.indexOf("store-closed"));
         QVERIFY(!r.trace.contains("handed-over"));
+        // Nobody is signed in on a new workspace: the first window is the sign-in window.
+        QVERIFY(r.trace.contains("sign-in-window"));
+        QVERIFY(!r.trace.contains("main-window-created"));
     }
 
     void storedThemeIsApplied_data()
@@ -172,6 +184,7 @@ private slots:
     void secondLaunchHandsOver()
     {
         Sandbox first;
+        first.seedSession();
         Primary primary(first.env("1"));
         QVERIFY2(primary.waitFor("window-shown"), qPrintable(primary.trace));
 
@@ -226,6 +239,7 @@ private slots:
         QFile f(stale);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
+        box.seedSession();
         const Run r = runToEnd(box.env("quit"), {"--sync"});
         QVERIFY2(r.code == 0, qPrintable(r.trace));
         QVERIFY(!r.trace.contains("handed-over"));
