@@ -36,6 +36,8 @@ struct RoleDefinition;
 struct SerialUnitRecord;
 struct StaffMember;
 struct StatementLine;
+struct StockCountLine;
+struct StockTransferRecord;
 struct Vendor;
 
 // The one local store: a single SQLite file with encrypted fields, the settings table, the sync
@@ -211,7 +213,37 @@ public:
     bool upsertCustomer(const Customer& customer, bool queueSync, QString* error = nullptr);
     bool deleteCustomer(const QString& tenantId, const QString& customerId);
 
+    // The customer's account, derived from the documents: opening debt, then every non-draft,
+    // non-void document of the customer oldest first with a running balance.
+    QList<StatementLine> buildCustomerStatement(const QString& tenantId, const Customer& customer, double* totalBilled,
+                                                double* totalPaid, double* balanceDue) const;
+    double computeCustomerDebtBalance(const QString& tenantId, const Customer& customer) const;
+    // Settles the opening debt first, then the unpaid documents oldest first. True when more than
+    // 0.005 was applied; unapplied receives what was left over (more than the debt).
+    bool recordCustomerDebtPayment(const QString& tenantId, const QString& customerId, double amount,
+                                   const QString& paymentMethod, const QString& reference, double* unapplied = nullptr);
+    // Adds a payment to one document found by id or local id (capped at its total).
+    bool recordInvoicePayment(const QString& tenantId, const QString& documentRef, double amount,
+                              const QString& paymentMethod, const QString& reference);
+
     // ---- Stock movements, goods received, returns ------------------------------------------------
+    // Adds delta to the stock (never below 0) and writes a "stock_adjust" audit event, in one
+    // transaction. An item with variants is adjusted per variant: variantId names it.
+    bool adjustStock(const QString& tenantId, const QString& itemId, double delta, const QString& variantId = QString(),
+                     QString* error = nullptr);
+    // Sets the counted quantities and posts the value of the difference as one journal, all in one
+    // transaction. Negative counts are refused.
+    bool commitPhysicalStockTake(const QString& tenantId, const QList<StockCountLine>& lines,
+                                 const QString& auditReference, JournalEntry* journalOut, QString* error = nullptr);
+    QList<StockTransferRecord> getStockTransfers(const QString& tenantId) const;
+    // Completes the record (id, number TRF-0001 upwards, time), moves the stock and stores the record
+    // first in the tenant's list, in one transaction; the completed record is handed back.
+    bool createStockTransfer(const QString& tenantId, StockTransferRecord& transfer, QString* error = nullptr);
+    // Turns bulkQuantity of the bulk item into bulkQuantity x unitsPerBulk of the unit item, re-costing
+    // the unit item at the weighted average; both writes in one transaction.
+    bool breakBulkInventoryUnit(const QString& tenantId, const QString& bulkItemId, const QString& unitItemId,
+                                double bulkQuantity, double unitsPerBulk, QString* summaryOut,
+                                QString* error = nullptr);
 
     // ---- Ledger, chart of accounts, vendors and bills --------------------------------------------
     // Seeds the 25 default accounts, in one transaction, when the tenant has no account at all.

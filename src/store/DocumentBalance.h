@@ -1,0 +1,13 @@
+#pragma once
+
+namespace zuvenika {
+
+struct FinancialDocument;
+
+// How much of a document is paid and how much is still owed. Every caller (documents, statements,
+// repayments, dashboards, reports, exports) must get the same answer, so the rules are exact and
+// case-sensitive. A draft is not debt: nothing is due on it.
+double documentAmountPaid(const FinancialDocument& doc);
+double documentBalanceDue(const FinancialDocument& doc);
+
+} // namespace zuvenika
