@@ -181,4 +181,32 @@ QString BenchData::randomHex(int bytes)
     return QString::fromLatin1(blob.toHex());
 }
 
+bool BenchData::fillStaffRaw(const QString& dbPath, const QString& tenantId, qint64 n, QString* error)
+{
+    static const char* const departments[] = {"Sales & Point of Sale", "Finance", "Stores", "Kitchen", "Admin"};
+    static const char* const roles[] = {"Cashier", "Manager", "Storekeeper", "Accountant", "Waiter"};
+    return bulkInsert(
+        dbPath,
+        "INSERT INTO staff_members(id, tenant_id, name, employee_id, position, department, phone_enc,"
+        " salary_enc, status, role_name, email_enc, national_id_enc, join_date)"
+        " VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?)",
+        n,
+        [&](qint64 i, sqlite3_stmt* st) {
+            bindText(st, 1, newId());
+            bindText(st, 2, tenantId);
+            bindText(st, 3, QStringLiteral("Staff Member %1").arg(i + 1));
+            bindText(st, 4, i % 97 == 96 ? QString() : QStringLiteral("EMP-%1").arg(i + 1, 4, 10, QChar('0')));
+            bindText(st, 5, QString::fromLatin1(roles[i % 5]));
+            bindText(st, 6, QString::fromLatin1(departments[i % 5]));
+            bindText(st, 7, randomEncText(13));
+            bindText(st, 8, randomEncText(8));
+            bindText(st, 9, i % 10 == 9 ? QStringLiteral("inactive") : QStringLiteral("active"));
+            bindText(st, 10, QString::fromLatin1(roles[i % 5]));
+            bindText(st, 11, randomEncText(24));
+            bindText(st, 12, randomEncText(10));
+            bindText(st, 13, QStringLiteral("2025-01-15"));
+        },
+        error);
+}
+
 } // namespace zuvenika::bench

@@ -23,6 +23,10 @@ public:
     // real phone or name.
     static bool fillCustomersRaw(const QString& dbPath, const QString& tenantId, qint64 n, QString* error = nullptr);
 
+    // Appends n staff members of one tenant with employee ids EMP-0001, EMP-0002, ... (a few left
+    // without one, some inactive), names, departments and encrypted personal fields.
+    static bool fillStaffRaw(const QString& dbPath, const QString& tenantId, qint64 n, QString* error = nullptr);
+
     static QString randomEncText(int plainBytes);
     static QString randomHex(int bytes);
 

@@ -66,7 +66,7 @@ constexpr CountryRow kCountries[] = {
 
 constexpr const char* kCurrencyCodes[] = {
     "KES", "USD", "EUR", "GBP", "UGX", "TZS", "RWF", "BIF", "SSP", "ETB", "SOS",
-    "CDF", "NGN", "GHS", "ZAR", "ZMW", "MWK", "BWP", "NAD", "MZN", "AOA", "XOF",
+    "CDF", "NGN", "GHS", "ZAR", "ZMW", "ZWG", "MWK", "BWP", "NAD", "MZN", "AOA", "XOF",
     "XAF", "EGP", "MAD", "TND", "DZD", "AED", "SAR", "QAR", "INR", "CNY", "JPY",
     "KRW", "SGD", "MYR", "IDR", "CAD", "AUD", "CHF", "TRY", "BRL", "MXN",
 };

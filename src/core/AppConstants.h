@@ -18,7 +18,8 @@ public:
     static const QList<CountryCurrencyOption>& countries();
 };
 
-// The 43 currency codes offered by currency pickers, KES first.
+// The 44 currency codes offered by currency pickers, KES first; Zimbabwe Gold (ZWG) among them, as
+// the Zimbabwe country profile trades in it.
 const QStringList& supportedCurrencyCodes();
 
 } // namespace zuvenika

@@ -282,6 +282,12 @@ public:
 
     // ---- Pairing key, tenant flush, shop reset, dashboard metrics, demo workspace -----------------
 
+    // ---- Employee numbers in use -----------------------------------------------------------------
+    // Staff records of the tenant, every status.
+    int staffRecordCount(const QString& tenantId) const;
+    // True when a staff member of the tenant holds employeeId, both compared trimmed and upper-cased.
+    bool isEmployeeIdTaken(const QString& tenantId, const QString& employeeId) const;
+
     // The encryption of fields and of byte blobs; the encrypted backup uses it directly.
     CryptoVault vault;
 

@@ -143,6 +143,8 @@ CREATE INDEX IF NOT EXISTS idx_docs_tenant_date ON documents(tenant_id, created_
 CREATE INDEX IF NOT EXISTS idx_cust_tenant ON customers(tenant_id);
 CREATE INDEX IF NOT EXISTS idx_sec_audit_tenant ON security_audit_log(tenant_id, id DESC);
 CREATE INDEX IF NOT EXISTS idx_staff_tenant ON staff_members(tenant_id);
+CREATE INDEX IF NOT EXISTS idx_staff_employee_id ON staff_members(tenant_id, upper(trim(employee_id)));
+CREATE INDEX IF NOT EXISTS idx_staff_employee_id_other ON staff_members(tenant_id) WHERE employee_id GLOB '*[^ -~]*';
 CREATE INDEX IF NOT EXISTS idx_roles_tenant ON roles(tenant_id);
 CREATE INDEX IF NOT EXISTS idx_outbox_pending ON sync_outbox(tenant_id, status);
 CREATE INDEX IF NOT EXISTS idx_z_reports_tenant ON z_reports(tenant_id, z_seq DESC);

@@ -44,11 +44,12 @@ private slots:
     void currencyCodes()
     {
         const QStringList& codes = supportedCurrencyCodes();
-        QCOMPARE(codes.size(), 43);
+        QCOMPARE(codes.size(), 44);
         QCOMPARE(codes.first(), QStringLiteral("KES"));
         QCOMPARE(codes.mid(0, 5), QStringList({"KES", "USD", "EUR", "GBP", "UGX"}));
         QCOMPARE(codes.last(), QStringLiteral("MXN"));
-        QCOMPARE(QSet<QString>(codes.cbegin(), codes.cend()).size(), 43);
+        QCOMPARE(QSet<QString>(codes.cbegin(), codes.cend()).size(), 44);
+        QCOMPARE(codes.indexOf("ZWG"), codes.indexOf("ZMW") + 1);
     }
 };
 

@@ -1,5 +1,6 @@
 // Interface languages and country profiles: the tables as shipped, and the lookups that turn a code
 // or a typed name into one entry.
+#include "core/AppConstants.h"
 #include "core/AppLocale.h"
 
 #include <QTest>
@@ -121,6 +122,8 @@ private slots:
         // the pickers offer, and the profile found again by its code and by its name.
         QVERIFY2(fiscalKey == "generic_fiscal" || kFiscalProfileKeys.contains(fiscalKey), qPrintable(fiscalKey));
         QCOMPARE(AppLocale::languageByCode(language).code, language);
+        // The wizard puts the profile's currency into the currency picker (Zimbabwe Gold included).
+        QVERIFY2(supportedCurrencyCodes().contains(currency), qPrintable(currency));
         QCOMPARE(AppLocale::profileForCountry(p.code.toLower()).name, name);
         QCOMPARE(AppLocale::profileForCountry(name).code, p.code);
     }

@@ -1,0 +1,78 @@
+// Proposing the next employee number for a business with 2,000 staff against one with 10: the
+// proposal must not grow with the staff list.
+#include "BenchData.h"
+
+#include "services/EmpNumberGenerator.h"
+#include "store/VaultDatabase.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+using namespace zuvenika;
+using namespace zuvenika::bench;
+
+namespace {
+
+const QString kTenant = QStringLiteral("bench-tenant");
+
+std::unique_ptr<VaultDatabase> storeWithStaff(int staff)
+{
+    const QString dir = BenchData::workDir(QStringLiteral("employee_numbering_%1").arg(staff));
+    auto store = std::make_unique<VaultDatabase>();
+    QString error;
+    if (!store->open(dir, &error)) {
+        std::fprintf(stderr, "cannot open the store: %s\n", qPrintable(error));
+        return nullptr;
+    }
+    TenantConfig tc;
+    tc.id = kTenant;
+    tc.name = QStringLiteral("Savannah Premium Enterprises Ltd");
+    store->saveTenantConfig(tc);
+    if (!BenchData::fillStaffRaw(store->databasePath(), kTenant, staff, &error)) {
+        std::fprintf(stderr, "cannot fill staff: %s\n", qPrintable(error));
+        return nullptr;
+    }
+    return store;
+}
+
+// Median microseconds per call over several rounds.
+double usPerCall(const VaultDatabase* store, int calls, QString* last)
+{
+    std::vector<double> rounds;
+    for (int r = 0; r < 7; ++r) {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < calls; ++i)
+            *last = EmpNumberGenerator::previewNext(store, QStringLiteral("Sales & Point of Sale"),
+                                                    QStringLiteral("Cashier"), QDate(2026, 11, 5));
+        rounds.push_back(double(t.nsecsElapsed()) / 1000.0 / calls);
+    }
+    std::sort(rounds.begin(), rounds.end());
+    return rounds[rounds.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const auto small = storeWithStaff(10);
+    const auto large = storeWithStaff(2000);
+    if (!small || !large)
+        return 1;
+
+    QString smallNext, largeNext;
+    usPerCall(small.get(), 50, &smallNext); // warm-up
+    usPerCall(large.get(), 50, &largeNext);
+    const double smallUs = usPerCall(small.get(), 300, &smallNext);
+    const double largeUs = usPerCall(large.get(), 300, &largeNext);
+
+    std::printf("previewNext, 10 staff: %.1f us per call (%s)\n", smallUs, qPrintable(smallNext));
+    std::printf("previewNext, 2000 staff: %.1f us per call (%s)\n", largeUs, qPrintable(largeNext));
+    std::printf("ratio employee_numbering = %.2f (target <= 3)\n", largeUs / smallUs);
+    return 0;
+}
