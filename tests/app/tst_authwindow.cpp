@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(w.countryCombo->count(), 50);
         QCOMPARE(w.countryCombo->itemText(0), QStringLiteral("Kenya (KE)"));
         QCOMPARE(w.countryCombo->itemData(0).toString(), QStringLiteral("KE"));
-        QCOMPARE(w.currencyCombo->count(), 43);
+        QCOMPARE(w.currencyCombo->count(), 44); // the supported codes, ZWG included
         QCOMPARE(w.currencyCombo->currentText(), QStringLiteral("KES"));
         QCOMPARE(w.statusLabel->textFormat(), Qt::PlainText);
     }
