@@ -7,6 +7,8 @@
 class QDialog;
 class QFrame;
 class QHBoxLayout;
+class QIcon;
+class QImage;
 class QLabel;
 class QObject;
 class QTableWidget;
@@ -49,7 +51,12 @@ public:
 
     // ---- Module dialog host ---------------------------------------------------------------------
 
-    // ---- Product images -------------------------------------------------------------------------
+    // ---- Product images (UiKitProductImage.cpp) -------------------------------------------------
+    // Pictures are stored as Base64 text of a PNG (with alpha) or JPEG, at most 280 x 280 pixels.
+    static QString encodeProductImage(const QImage& image);
+    static QImage decodeProductImage(const QString& text);
+    // A size x size rounded thumbnail of the stored picture, or a tinted box tile in `accent`.
+    static QIcon makeProductThumbnailIcon(const QString& imageText, int size, const QString& accent);
 };
 
 } // namespace zuvenika
