@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QTableWidget>
 #include <QUuid>
 
 #include <sqlite3.h>
@@ -207,6 +208,32 @@ bool BenchData::fillStaffRaw(const QString& dbPath, const QString& tenantId, qin
             bindText(st, 13, QStringLiteral("2025-01-15"));
         },
         error);
+}
+
+int BenchData::recordColumns()
+{
+    return 5;
+}
+
+void BenchData::fillRecordRow(QTableWidget* table, int row)
+{
+    static const char* const products[] = {"Fresh Milk 500ml", "Mango Pulp 1kg", "Maize Flour 2kg", "Sugar 1kg",
+                                           "Cooking Oil 3L", "Tea Leaves 250g", "Rice Pishori 5kg"};
+    static const char* const customers[] = {"Wanjiku Stores", "Otieno & Sons", "Amani Mini-Mart", "Baraka Hotel",
+                                            "Walk-in Customer"};
+    table->setItem(row, 0, new QTableWidgetItem(QStringLiteral("REC-%1").arg(row, 6, 10, QLatin1Char('0'))));
+    table->setItem(row, 1, new QTableWidgetItem(QString::fromLatin1(products[row % 7])));
+    table->setItem(row, 2, new QTableWidgetItem(QString::fromLatin1(customers[row % 5])));
+    table->setItem(row, 3, new QTableWidgetItem(QString::number(1 + row % 40)));
+    table->setItem(row, 4, new QTableWidgetItem(QString::number(120.0 + (row % 97) * 35.5, 'f', 2)));
+}
+
+void BenchData::fillRecordTable(QTableWidget* table, int n)
+{
+    table->setColumnCount(recordColumns());
+    table->setRowCount(n);
+    for (int r = 0; r < n; ++r)
+        fillRecordRow(table, r);
 }
 
 } // namespace zuvenika::bench

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QTableWidget;
 struct sqlite3;
 
 namespace zuvenika::bench {
@@ -29,6 +30,13 @@ public:
 
     static QString randomEncText(int plainBytes);
     static QString randomHex(int bytes);
+
+    // A register of records as module dialogs show them: code, product, customer, quantity, amount.
+    static int recordColumns();
+    // Fills the cells of row `row` (which must exist) with the record of that number.
+    static void fillRecordRow(QTableWidget* table, int row);
+    // Sets the table to n rows of records.
+    static void fillRecordTable(QTableWidget* table, int n);
 
     // The folder benchmarks keep their data in: ZUVENIKA_BENCH_DIR, else a folder under the temp dir.
     static QString workDir(const QString& name);

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QAbstractButton;
+class QBoxLayout;
 class QDialog;
 class QFrame;
 class QHBoxLayout;
@@ -15,6 +17,8 @@ class QTableWidget;
 class QWidget;
 
 namespace zuvenika {
+
+class PermissionMatrix;
 
 // The shared building blocks of every page and dialog. The widgets take their colours from the
 // application style sheet through object names and their glyphs from the icon font.
@@ -49,7 +53,25 @@ public:
     // Numeric fields holding zero clear on focus and get their zero back when left empty.
     static void installRovezNumericInputFilter(QObject* target);
 
-    // ---- Module dialog host ---------------------------------------------------------------------
+    // ---- Module dialog host (UiKitModuleDialog.cpp) ---------------------------------------------
+    // The main window arms the host just before it launches a module: the next execModuleDialog
+    // then shows its dialog inside `container` (added to `layout`) instead of as a window on top.
+    static void armEmbeddedModuleHost(QWidget* container, QBoxLayout* layout, std::function<void(QDialog*)> onShown,
+                                      std::function<void()> onDismissed, bool viewOnly);
+    static void clearArmedModuleHost();
+    static bool isModuleHostArmed();
+    // Runs a module dialog embedded (when armed; consumes the arming) or modally; returns its result.
+    static int execModuleDialog(QDialog& dialog);
+    // Declares a button that changes nothing (print, export, search...): it stays usable for a
+    // view-only role. Every other push button of an embedded view-only dialog is disabled.
+    static void markReadOnlyButton(QAbstractButton* button, bool readOnly = true);
+    // The check each write operation makes: true with full access to `featureKey` in the active
+    // matrix; otherwise a warning toast on `toastParent` and false.
+    static bool writeAllowed(const PermissionMatrix& active, const QString& featureKey, QWidget* toastParent);
+    static constexpr const char* kViewOnlyBannerText =
+        "View-Only Access — Your role can inspect, search, and print records in this module, but creating, "
+        "editing, or deleting records is restricted by your Administrator.";
+    static constexpr const char* kViewOnlyButtonTip = "Restricted by RBAC: View-Only permission";
 
     // ---- Product images (UiKitProductImage.cpp) -------------------------------------------------
     // Pictures are stored as Base64 text of a PNG (with alpha) or JPEG, at most 280 x 280 pixels.
