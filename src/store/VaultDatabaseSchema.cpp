@@ -4,6 +4,7 @@
 
 #include "store/DocumentNumbering.h"
 #include "store/StatementGuard.h"
+#include "store/ZReportSequence.h"
 
 namespace zuvenika {
 
@@ -231,6 +232,8 @@ bool VaultDatabase::initSchema(QString* error)
                                                 "renamed with a \"-2\", \"-3\", ... suffix.")
                                      .arg(it.value()),
                                  QStringLiteral("System"));
+    // Z sequences are unique per tenant; sealed repeats of an older store stay as they are.
+    ZReportSequence::ensureUnique(db);
     return true;
 }
 
