@@ -31,4 +31,10 @@ double documentBalanceDue(const FinancialDocument& doc)
     return std::max(doc.grand_total - documentAmountPaid(doc), 0.0);
 }
 
+bool isDebtRepaymentReceipt(const FinancialDocument& doc)
+{
+    return doc.doc_type == QLatin1String("receipt")
+        && json::boolMember(json::parseObject(doc.metadata), QStringLiteral("is_debt_repayment")).value_or(false);
+}
+
 } // namespace zuvenika

@@ -10,4 +10,8 @@ struct FinancialDocument;
 double documentAmountPaid(const FinancialDocument& doc);
 double documentBalanceDue(const FinancialDocument& doc);
 
+// A receipt that repays a customer's opening debt: money received against what was owed before,
+// not a sale.
+bool isDebtRepaymentReceipt(const FinancialDocument& doc);
+
 } // namespace zuvenika

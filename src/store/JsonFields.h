@@ -24,4 +24,7 @@ QJsonObject parseObject(const QString& text);
 
 QString compact(const QJsonObject& obj);
 
+// A text for a payload, JSON null when empty (for optional times and dates).
+QJsonValue textOrNull(const QString& text);
+
 } // namespace zuvenika::json

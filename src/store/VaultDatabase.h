@@ -22,8 +22,10 @@ namespace zuvenika {
 
 class PermissionMatrix;
 class TransactionGuard;
+struct CampaignRecord;
 struct Category;
 struct Customer;
+struct CustomerFeedback;
 struct Department;
 struct ExpenseBill;
 struct FinancialDocument;
@@ -31,8 +33,10 @@ struct FxRate;
 struct HospitalityTab;
 struct InventoryItem;
 struct JournalEntry;
+struct LeaveRequest;
 struct LedgerAccount;
 struct ParkedCartSummary;
+struct PayrollRecord;
 struct PosCartItem;
 struct Position;
 struct RoleDefinition;
@@ -41,6 +45,8 @@ struct StaffMember;
 struct StatementLine;
 struct StockCountLine;
 struct StockTransferRecord;
+struct TaskItem;
+struct TrialBalanceCheck;
 struct Vendor;
 struct ZReportRecord;
 
@@ -161,6 +167,18 @@ public:
 
     // ---- Attendance, shifts, tasks, leave, payroll -----------------------------------------------
 
+    // ---- Tasks, leave and payroll ----------------------------------------------------------------
+    // The tenant is bound as given; the id is the caller's and may not be blank.
+    QList<TaskItem> getTasks(const QString& tenantId) const; // newest first
+    // An existing task keeps its tenant, assignee and creation time (filled in when empty).
+    bool upsertTask(const TaskItem& record, bool queueSync, QString* error = nullptr);
+    QList<LeaveRequest> getLeaveRequests(const QString& tenantId) const; // latest start date first
+    // An existing request changes only its status and reason.
+    bool upsertLeaveRequest(const LeaveRequest& record, bool queueSync, QString* error = nullptr);
+    QList<PayrollRecord> getPayrollRecords(const QString& tenantId) const; // latest pay period first
+    // The figures are stored encrypted; an existing record keeps who was paid and for which period.
+    bool upsertPayrollRecord(const PayrollRecord& record, bool queueSync, QString* error = nullptr);
+
     // ---- Documents and numbering -----------------------------------------------------------------
     // The number the next document of that type would get (nothing is reserved; the count advances
     // when a document is saved, and numbers already taken are skipped).
@@ -230,6 +248,15 @@ public:
     bool recordInvoicePayment(const QString& tenantId, const QString& documentRef, double amount,
                               const QString& paymentMethod, const QString& reference);
 
+    // Newest first, at most 150 campaigns and 250 feedback entries. The writers fill in a blank id
+    // and creation time and hand the id back through savedId; an existing row keeps its tenant and
+    // creation time. Feedback ratings are stored within 1..5.
+    QList<CampaignRecord> getCampaigns(const QString& tenantId) const;
+    bool upsertCampaign(const CampaignRecord& campaign, QString* savedId = nullptr, QString* error = nullptr);
+    QList<CustomerFeedback> getCustomerFeedback(const QString& tenantId) const;
+    bool upsertCustomerFeedback(const CustomerFeedback& feedback, QString* savedId = nullptr,
+                                QString* error = nullptr);
+
     // ---- Stock movements, goods received, returns ------------------------------------------------
     // Adds delta to the stock (never below 0) and writes a "stock_adjust" audit event, in one
     // transaction. An item with variants is adjusted per variant: variantId names it.
@@ -281,6 +308,11 @@ public:
     QList<StatementLine> buildVendorStatement(const QString& tenantId, const Vendor& vendor, double* totalBilled,
                                               double* totalPaid, double* closingBalance) const;
     double computeVendorPayableBalance(const QString& tenantId, const Vendor& vendor) const;
+    // The active accounts in code order with balances derived from the records and journals.
+    // check (optional) receives the debit and credit totals and any difference left between them,
+    // with the codes that records posted to but the active chart lacks.
+    QList<LedgerAccount> computeChartOfAccountsWithBalances(const QString& tenantId,
+                                                            TrialBalanceCheck* check = nullptr) const;
 
     // ---- Parked carts, hospitality tabs, Z reports, exchange rates -------------------------------
     // Held carts of the tenant, newest park first. A park replaces the entry with the same id in its
@@ -318,6 +350,11 @@ public:
     double convertCurrency(double amount, const QString& fromCurrency, const QString& toCurrency) const;
 
     // ---- Pairing key, tenant flush, shop reset, dashboard metrics, demo workspace -----------------
+    // The current tenant's 48-character key for paired devices, made on first use and kept until
+    // rotated; error says when a new key could not be stored.
+    QString monitorPairingToken(QString* error = nullptr);
+    // A new key in place of the old one; empty (old key still in force) when it could not be stored.
+    QString rotateMonitorPairingToken(QString* error = nullptr);
 
     // ---- Employee numbers in use -----------------------------------------------------------------
     // Staff records of the tenant, every status.

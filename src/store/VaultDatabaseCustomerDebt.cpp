@@ -32,12 +32,6 @@ bool onTheAccount(const FinancialDocument& doc)
         && !outsideTheAccount(doc.doc_type);
 }
 
-bool isDebtRepayment(const FinancialDocument& doc)
-{
-    return doc.doc_type == QLatin1String("receipt")
-        && json::boolMember(json::parseObject(doc.metadata), QStringLiteral("is_debt_repayment")).value_or(false);
-}
-
 // A document that carries a customer id belongs to that customer only; phone and name decide
 // for documents without one.
 bool belongsTo(const FinancialDocument& doc, const Customer& customer, bool trimIds)
@@ -96,7 +90,7 @@ QList<StatementLine> VaultDatabase::buildCustomerStatement(const QString& tenant
             running -= doc.grand_total;
             paid += doc.grand_total;
             line.kind = QStringLiteral("CREDIT");
-        } else if (isDebtRepayment(doc)) {
+        } else if (isDebtRepaymentReceipt(doc)) {
             line.description = QStringLiteral("Debt Repayment (%1)").arg(doc.payment_method);
             line.credit = doc.grand_total;
             running -= doc.grand_total;
@@ -167,7 +161,7 @@ bool VaultDatabase::recordCustomerDebtPayment(const QString& tenantId, const QSt
         const QList<FinancialDocument> docs = getDocuments(tenant, QString());
         double repaid = 0.0;
         for (const FinancialDocument& doc : docs) {
-            if (doc.status != QLatin1String("void") && isDebtRepayment(doc) && belongsTo(doc, customer, false))
+            if (doc.status != QLatin1String("void") && isDebtRepaymentReceipt(doc) && belongsTo(doc, customer, false))
                 repaid += doc.grand_total;
         }
         const double openingLeft = std::max(customer.opening_debt - repaid, 0.0);
