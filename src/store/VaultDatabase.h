@@ -22,6 +22,7 @@ namespace zuvenika {
 
 class PermissionMatrix;
 class TransactionGuard;
+struct AttendanceRecord;
 struct Category;
 struct Customer;
 struct Department;
@@ -155,7 +156,23 @@ public:
     QString activeRoleSlug() const;
     QString activeRoleDisplayName() const;
 
-    // ---- Attendance, shifts, tasks, leave, payroll -----------------------------------------------
+    // ---- Attendance and shifts -------------------------------------------------------------------
+    // Newest check-in first; the tenant id is used as given.
+    QList<AttendanceRecord> getAttendances(const QString& tenantId) const;
+    // Inserts the record as it comes; for an existing id only the closing fields change.
+    bool upsertAttendance(const AttendanceRecord& record, bool queueSync);
+    // The open shift of this installation (the remembered one), else today's open shift of the
+    // signed-in user.
+    bool activeShiftForSession(AttendanceRecord* out) const;
+    bool hasCheckedInToday() const;
+    // Opens a shift (and stores the opening float when it is 0 or more) in one transaction; the
+    // record is handed back even when nothing could be stored, ok then tells the failure.
+    AttendanceRecord startShiftCheckIn(const QString& staffMemberId, const QString& staffName, double openingFloat,
+                                       bool* ok = nullptr);
+    // Closes this session's own open shift; a non-empty id must name that shift.
+    bool finishShiftCheckOut(const QString& attendanceId);
+    bool setOpeningFloatAmount(double amount);
+    double openingFloatAmount() const;
 
     // ---- Documents and numbering -----------------------------------------------------------------
     // The number the next document of that type would get (nothing is reserved; the count advances
@@ -244,7 +261,6 @@ public:
     bool breakBulkInventoryUnit(const QString& tenantId, const QString& bulkItemId, const QString& unitItemId,
                                 double bulkQuantity, double unitsPerBulk, QString* summaryOut,
                                 QString* error = nullptr);
-
     // ---- Ledger, chart of accounts, vendors and bills --------------------------------------------
     // Seeds the 25 default accounts, in one transaction, when the tenant has no account at all.
     bool ensureDefaultChartOfAccounts(const QString& tenantId);
