@@ -28,6 +28,7 @@ struct Customer;
 struct Department;
 struct ExpenseBill;
 struct FinancialDocument;
+struct GrnReceiveLine;
 struct InventoryItem;
 struct JournalEntry;
 struct LedgerAccount;
@@ -261,6 +262,13 @@ public:
     bool breakBulkInventoryUnit(const QString& tenantId, const QString& bulkItemId, const QString& unitItemId,
                                 double bulkQuantity, double unitsPerBulk, QString* summaryOut,
                                 QString* error = nullptr);
+    // Books a delivery against a purchase order in one transaction: the goods-received note, the
+    // stock at the weighted-average cost, the serial units, the order's received state (judged on
+    // everything received for it so far), the supplier and its unpaid bill.
+    bool receivePurchaseOrderGrn(const QString& tenantId, const FinancialDocument& purchaseOrder,
+                                 const QList<GrnReceiveLine>& lines, const QString& vendorId,
+                                 const QString& supplierReference, FinancialDocument* grnOut, ExpenseBill* billOut,
+                                 QString* error = nullptr);
     // ---- Ledger, chart of accounts, vendors and bills --------------------------------------------
     // Seeds the 25 default accounts, in one transaction, when the tenant has no account at all.
     bool ensureDefaultChartOfAccounts(const QString& tenantId);
