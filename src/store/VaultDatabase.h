@@ -33,6 +33,7 @@ struct InventoryItem;
 struct JournalEntry;
 struct LedgerAccount;
 struct PosCartItem;
+struct PosReturnItem;
 struct Position;
 struct RoleDefinition;
 struct SerialUnitRecord;
@@ -269,6 +270,13 @@ public:
                                  const QList<GrnReceiveLine>& lines, const QString& vendorId,
                                  const QString& supplierReference, FinancialDocument* grnOut, ExpenseBill* billOut,
                                  QString* error = nullptr);
+    // Takes goods back against a sale in one transaction: the credit note at the price actually
+    // paid, the restock, the serial units back in stock and the audit event. No sale line can be
+    // returned beyond what was sold on it, earlier returns counted.
+    bool processPosReturn(const QString& tenantId, const FinancialDocument& saleDocument,
+                          const QList<PosReturnItem>& returnItems, const QString& refundMethod, const QString& reason,
+                          FinancialDocument* creditNoteOut, QString* error = nullptr);
+
     // ---- Ledger, chart of accounts, vendors and bills --------------------------------------------
     // Seeds the 25 default accounts, in one transaction, when the tenant has no account at all.
     bool ensureDefaultChartOfAccounts(const QString& tenantId);
