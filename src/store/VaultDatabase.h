@@ -22,6 +22,7 @@ namespace zuvenika {
 
 class PermissionMatrix;
 class TransactionGuard;
+struct AttendanceRecord;
 struct CampaignRecord;
 struct Category;
 struct Customer;
@@ -30,6 +31,7 @@ struct Department;
 struct ExpenseBill;
 struct FinancialDocument;
 struct FxRate;
+struct GrnReceiveLine;
 struct HospitalityTab;
 struct InventoryItem;
 struct JournalEntry;
@@ -38,6 +40,7 @@ struct LedgerAccount;
 struct ParkedCartSummary;
 struct PayrollRecord;
 struct PosCartItem;
+struct PosReturnItem;
 struct Position;
 struct RoleDefinition;
 struct SerialUnitRecord;
@@ -165,7 +168,23 @@ public:
     QString activeRoleSlug() const;
     QString activeRoleDisplayName() const;
 
-    // ---- Attendance, shifts, tasks, leave, payroll -----------------------------------------------
+    // ---- Attendance and shifts -------------------------------------------------------------------
+    // Newest check-in first; the tenant id is used as given.
+    QList<AttendanceRecord> getAttendances(const QString& tenantId) const;
+    // Inserts the record as it comes; for an existing id only the closing fields change.
+    bool upsertAttendance(const AttendanceRecord& record, bool queueSync);
+    // The open shift of this installation (the remembered one), else today's open shift of the
+    // signed-in user.
+    bool activeShiftForSession(AttendanceRecord* out) const;
+    bool hasCheckedInToday() const;
+    // Opens a shift (and stores the opening float when it is 0 or more) in one transaction; the
+    // record is handed back even when nothing could be stored, ok then tells the failure.
+    AttendanceRecord startShiftCheckIn(const QString& staffMemberId, const QString& staffName, double openingFloat,
+                                       bool* ok = nullptr);
+    // Closes this session's own open shift; a non-empty id must name that shift.
+    bool finishShiftCheckOut(const QString& attendanceId);
+    bool setOpeningFloatAmount(double amount);
+    double openingFloatAmount() const;
 
     // ---- Tasks, leave and payroll ----------------------------------------------------------------
     // The tenant is bound as given; the id is the caller's and may not be blank.
@@ -275,6 +294,19 @@ public:
     bool breakBulkInventoryUnit(const QString& tenantId, const QString& bulkItemId, const QString& unitItemId,
                                 double bulkQuantity, double unitsPerBulk, QString* summaryOut,
                                 QString* error = nullptr);
+    // Books a delivery against a purchase order in one transaction: the goods-received note, the
+    // stock at the weighted-average cost, the serial units, the order's received state (judged on
+    // everything received for it so far), the supplier and its unpaid bill.
+    bool receivePurchaseOrderGrn(const QString& tenantId, const FinancialDocument& purchaseOrder,
+                                 const QList<GrnReceiveLine>& lines, const QString& vendorId,
+                                 const QString& supplierReference, FinancialDocument* grnOut, ExpenseBill* billOut,
+                                 QString* error = nullptr);
+    // Takes goods back against a sale in one transaction: the credit note at the price actually
+    // paid, the restock, the serial units back in stock and the audit event. No sale line can be
+    // returned beyond what was sold on it, earlier returns counted.
+    bool processPosReturn(const QString& tenantId, const FinancialDocument& saleDocument,
+                          const QList<PosReturnItem>& returnItems, const QString& refundMethod, const QString& reason,
+                          FinancialDocument* creditNoteOut, QString* error = nullptr);
 
     // ---- Ledger, chart of accounts, vendors and bills --------------------------------------------
     // Seeds the 25 default accounts, in one transaction, when the tenant has no account at all.
