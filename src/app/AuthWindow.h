@@ -53,6 +53,9 @@ public:
     // Stores a cloud session from a reply body; false (and nothing stored) without a token.
     bool ingestAuthPayload(const QJsonObject& payload);
     bool promptEmailVerificationDialog(const QJsonObject& request, const QString& expectedCode);
+    // Takes the cloud address typed on the sign-in page (https, or http to this computer only);
+    // false with the reason when it cannot be used.
+    bool applyServerAddress(QString* error);
     // The remembered owner (local_owner_email) and, when password is not empty, its salted digest.
     void storeOwnerCredentials(const QString& email, const QString& password);
 

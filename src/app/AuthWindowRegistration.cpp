@@ -68,13 +68,10 @@ void AuthWindow::onRegisterClicked()
         return;
     }
     QString addressError;
-    const QString address = serverUrlEdit->text().trimmed();
-    if (!address.isEmpty() && !ApiClient::isAcceptableBaseUrl(address, &addressError)) {
+    if (!applyServerAddress(&addressError)) {
         setBusy(false, addressError);
         return;
     }
-    if (api)
-        api->setBaseUrl(address);
     setBusy(true, QStringLiteral("Registering your business & sending verification email..."));
 
     const QString code = EmailVerificationDialog::drawCode();

@@ -60,12 +60,10 @@ void AuthWindow::onLoginClicked()
         return;
     }
     QString addressError;
-    const QString address = serverUrlEdit->text().trimmed();
-    if (!address.isEmpty() && !ApiClient::isAcceptableBaseUrl(address, &addressError)) {
+    if (!applyServerAddress(&addressError)) {
         setBusy(false, addressError);
         return;
     }
-    api->setBaseUrl(address);
     setBusy(true, QStringLiteral("Signing you in..."));
     QPointer<AuthWindow> self(this);
     api->post(QStringLiteral("/auth/login"),
@@ -75,6 +73,16 @@ void AuthWindow::onLoginClicked()
                       return; // the window was closed meanwhile
                   self->handleLoginReply(identifier, password, reply.statusCode, reply.ok, reply.data, reply.error);
               });
+}
+
+bool AuthWindow::applyServerAddress(QString* error)
+{
+    const QString address = serverUrlEdit->text().trimmed();
+    if (!address.isEmpty() && !ApiClient::isAcceptableBaseUrl(address, error))
+        return false;
+    if (api)
+        api->setBaseUrl(address);
+    return true;
 }
 
 void AuthWindow::handleLoginReply(const QString& identifier, const QString& password, int status, bool ok,

@@ -117,16 +117,11 @@ void PasswordResetDialog::showStatus(const QString& text, bool error)
 
 bool PasswordResetDialog::applyServerAddress()
 {
-    if (!window->api)
-        return true;
     QString error;
-    const QString address = window->serverUrlEdit->text().trimmed();
-    if (!address.isEmpty() && !ApiClient::isAcceptableBaseUrl(address, &error)) {
-        showStatus(error, true);
-        return false;
-    }
-    window->api->setBaseUrl(address);
-    return true;
+    if (window->applyServerAddress(&error))
+        return true;
+    showStatus(error, true);
+    return false;
 }
 
 void PasswordResetDialog::onSendClicked()

@@ -12,14 +12,6 @@ namespace {
 
 const char kBaseUrlKey[] = "registration_code_base_url";
 
-QString withoutTrailingSlashes(QString text)
-{
-    text = text.trimmed();
-    while (text.endsWith(u'/'))
-        text.chop(1);
-    return text;
-}
-
 } // namespace
 
 RegistrationCodeService::RegistrationCodeService(VaultDatabase* store, ApiClient* api)
@@ -29,12 +21,12 @@ RegistrationCodeService::RegistrationCodeService(VaultDatabase* store, ApiClient
 
 QString RegistrationCodeService::defaultBaseUrl()
 {
-    return withoutTrailingSlashes(QString::fromUtf8(build::registrationCodeDefaultBaseUrl));
+    return ApiClient::trimmedBaseUrl(QString::fromUtf8(build::registrationCodeDefaultBaseUrl));
 }
 
 QString RegistrationCodeService::baseUrl() const
 {
-    const QString stored = store ? withoutTrailingSlashes(store->getSecret(QString::fromLatin1(kBaseUrlKey))) : QString();
+    const QString stored = store ? ApiClient::trimmedBaseUrl(store->getSecret(QString::fromLatin1(kBaseUrlKey))) : QString();
     return stored.isEmpty() ? defaultBaseUrl() : stored;
 }
 

@@ -133,6 +133,25 @@ public:
         return timer;
     }
 
+    // Starts a flow with start() and runs script inside the modal dialog of type T once it shows;
+    // false when none showed (within a short while when none is expected). The dialog is closed
+    // should the script leave it open.
+    template <typename T>
+    static bool inModal(const std::function<void()>& start, const std::function<void(T*)>& script, bool expected = true)
+    {
+        bool ran = false;
+        QPointer<QTimer> watch = whenModalShows<T>(
+            [&](T* d) {
+                script(d);
+                ran = true;
+            },
+            true);
+        start();
+        const bool shown = QTest::qWaitFor([&] { return ran; }, expected ? 10000 : 300);
+        delete watch.data();
+        return shown;
+    }
+
 private:
     std::unique_ptr<TempStore> temp;
     std::unique_ptr<LoopbackHttpServer> cloud;

@@ -23,16 +23,7 @@ const QString kNewPassword = QStringLiteral("New pass 9 ");
 // Opens the dialog from the sign-in page and runs script inside it; false when it never showed.
 bool inResetDialog(AuthWindow& w, const std::function<void(PasswordResetDialog*)>& script)
 {
-    bool ran = false;
-    QPointer<QTimer> watch = SignInFixture::whenModalShows<PasswordResetDialog>(
-        [&](PasswordResetDialog* d) {
-            script(d);
-            ran = true;
-        },
-        true);
-    w.onForgotPasswordClicked();
-    delete watch.data();
-    return ran;
+    return SignInFixture::inModal<PasswordResetDialog>([&] { w.onForgotPasswordClicked(); }, script);
 }
 
 void fill(PasswordResetDialog* d, const QString& email, const QString& code, const QString& password = kNewPassword,

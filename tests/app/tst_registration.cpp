@@ -40,23 +40,10 @@ void fillRegistration(AuthWindow& w, const QString& phone = QString(), const QSt
     w.confirmPasswordEdit->setText(kPassword);
 }
 
-// Starts a flow with start() and runs script inside the verification dialog once it shows; false
-// when no dialog showed (within a short while when none is expected). The dialog is closed (Back)
-// should the script leave it open.
 bool inVerificationDialog(const std::function<void()>& start, const std::function<void(EmailVerificationDialog*)>& script,
                           bool expected = true)
 {
-    bool ran = false;
-    QPointer<QTimer> watch = SignInFixture::whenModalShows<EmailVerificationDialog>(
-        [&](EmailVerificationDialog* d) {
-            script(d);
-            ran = true;
-        },
-        true);
-    start();
-    const bool shown = QTest::qWaitFor([&] { return ran; }, expected ? 10000 : 300);
-    delete watch.data();
-    return shown;
+    return SignInFixture::inModal<EmailVerificationDialog>(start, script, expected);
 }
 
 // Types text into the code field, presses Verify and waits for the outcome.
