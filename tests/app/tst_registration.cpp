@@ -267,6 +267,7 @@ private slots:
     void cloudConfirmsTheCode()
     {
         serveCloud(201, 200, SignInFixture::sessionPayload("cloud-token-9"));
+        QVERIFY(db().setAuthToken("earlier-cloud-token")); // a session of this computer's cloud
         AuthWindow w(&db(), &f->api());
         fillRegistration(w);
         QSignalSpy accepted(&w, &QDialog::accepted);
@@ -287,6 +288,7 @@ private slots:
         const Request* confirm = f->codeService().lastRequest("/api/zuvenika-rovez/register-verify-otp");
         QVERIFY(confirm);
         QCOMPARE(confirm->json(), (QJsonObject{{"email", kEmail}, {"code", "123456"}}));
+        QVERIFY(!confirm->hasHeader("Authorization")); // the session token stays with the cloud
     }
 
     void codeMustBeSixDigits_data()
