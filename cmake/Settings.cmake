@@ -13,6 +13,12 @@ endif()
 # path "/zuvenika/api" is fixed. The setting api_base_url overrides it at run time.
 set(ZUVENIKA_CLOUD_ORIGIN "https://cloud.zuvenika.app" CACHE STRING "Default cloud API origin")
 
+# Origin of the registration-code service, the operator's service that e-mails the code of a new
+# business registration and records it (its paths are fixed). The setting
+# registration_code_base_url overrides it at run time.
+set(ZUVENIKA_REGISTRATION_CODE_ORIGIN "https://codes.quellarocode.com" CACHE STRING
+    "Default origin of the registration-code service")
+
 # The maker's contact details shown on the about card and in the legal documents.
 set(ZUVENIKA_MAKER_WEBSITE "https://quellarocode.com" CACHE STRING "Maker's web address")
 set(ZUVENIKA_MAKER_PRODUCT_URL "https://quellarocode.com/zuvenika" CACHE STRING "Product page address")

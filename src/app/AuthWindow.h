@@ -11,6 +11,7 @@ class QLineEdit;
 namespace zuvenika {
 
 class ApiClient;
+struct ApiResponse;
 class SegmentedBar;
 class SmoothStackedWidget;
 class VaultDatabase;
@@ -28,6 +29,13 @@ public:
 
     // The one reserved address domain of demo accounts, never pre-filled into the forms.
     static QString demoEmailSuffix();
+    // Settings keys of an owner address: "email_verified:" and "pending_verify_otp:" + the
+    // trimmed address in lower case.
+    static QString emailVerifiedKey(const QString& email);
+    static QString pendingCodeKey(const QString& email);
+    // The time zone a registration sends: the system's when it lies in the country, else the
+    // country's main zone, else the system's.
+    static QString registrationTimeZone(const QString& countryCode);
 
 public slots:
     void onLoginClicked();
@@ -45,6 +53,11 @@ public:
     // Stores a cloud session from a reply body; false (and nothing stored) without a token.
     bool ingestAuthPayload(const QJsonObject& payload);
     bool promptEmailVerificationDialog(const QJsonObject& request, const QString& expectedCode);
+    // Takes the cloud address typed on the sign-in page (https, or http to this computer only);
+    // false with the reason when it cannot be used.
+    bool applyServerAddress(QString* error);
+    // The remembered owner (local_owner_email) and, when password is not empty, its salted digest.
+    void storeOwnerCredentials(const QString& email, const QString& password);
 
 private:
     void buildWindow();
@@ -52,6 +65,8 @@ private:
     QWidget* buildRegistrationPage();
     void applyResumeRegistrationPrefill();
     void onCountryChanged(int index);
+    QJsonObject buildRegistrationRequest(const QString& code) const;
+    void handleRegistrationReply(const QJsonObject& request, const QString& code, const ApiResponse& reply);
     void handleLoginReply(const QString& identifier, const QString& password, int status, bool ok,
                           const QJsonObject& body, const QString& error);
     bool tryOfflineOwnerLogin(const QString& identifier, const QString& password, bool* handled);

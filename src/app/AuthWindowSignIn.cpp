@@ -18,29 +18,9 @@ namespace {
 const QString kOwnerEmailKey = QStringLiteral("local_owner_email");
 const QString kOwnerPassKey = QStringLiteral("local_owner_pass_hash");
 
-QString verifiedKey(const QString& email)
-{
-    return QStringLiteral("email_verified:") + email.trimmed().toLower();
-}
-
-QString pendingCodeKey(const QString& email)
-{
-    return QStringLiteral("pending_verify_otp:") + email.trimmed().toLower();
-}
-
 QString idText(const QJsonValue& value)
 {
     return value.toVariant().toString();
-}
-
-bool constantTimeEquals(const QByteArray& a, const QByteArray& b)
-{
-    if (a.size() != b.size())
-        return false;
-    unsigned char diff = 0;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return diff == 0;
 }
 
 bool looksLikeSha256Hex(const QString& text)
@@ -80,12 +60,10 @@ void AuthWindow::onLoginClicked()
         return;
     }
     QString addressError;
-    const QString address = serverUrlEdit->text().trimmed();
-    if (!address.isEmpty() && !ApiClient::isAcceptableBaseUrl(address, &addressError)) {
+    if (!applyServerAddress(&addressError)) {
         setBusy(false, addressError);
         return;
     }
-    api->setBaseUrl(address);
     setBusy(true, QStringLiteral("Signing you in..."));
     QPointer<AuthWindow> self(this);
     api->post(QStringLiteral("/auth/login"),
@@ -95,6 +73,16 @@ void AuthWindow::onLoginClicked()
                       return; // the window was closed meanwhile
                   self->handleLoginReply(identifier, password, reply.statusCode, reply.ok, reply.data, reply.error);
               });
+}
+
+bool AuthWindow::applyServerAddress(QString* error)
+{
+    const QString address = serverUrlEdit->text().trimmed();
+    if (!address.isEmpty() && !ApiClient::isAcceptableBaseUrl(address, error))
+        return false;
+    if (api)
+        api->setBaseUrl(address);
+    return true;
 }
 
 void AuthWindow::handleLoginReply(const QString& identifier, const QString& password, int status, bool ok,
@@ -145,18 +133,36 @@ void AuthWindow::handleLoginReply(const QString& identifier, const QString& pass
     setBusy(false, error.isEmpty() ? QStringLiteral("Unable to sign in. Please check your credentials.") : error);
 }
 
-void AuthWindow::rememberOwner(const QString& identifier, const QString& password)
+QString AuthWindow::emailVerifiedKey(const QString& email)
+{
+    return QStringLiteral("email_verified:") + email.trimmed().toLower();
+}
+
+QString AuthWindow::pendingCodeKey(const QString& email)
+{
+    return QStringLiteral("pending_verify_otp:") + email.trimmed().toLower();
+}
+
+void AuthWindow::storeOwnerCredentials(const QString& email, const QString& password)
 {
     if (!db)
         return;
-    const QString email = identifier.trimmed().toLower();
-    db->setSecret(kOwnerEmailKey, email);
+    db->setSecret(kOwnerEmailKey, email.trimmed().toLower());
+    if (password.isEmpty())
+        return;
     const QString hash = CryptoVault::hashPin(password);
     if (hash.isEmpty())
         db->removeSecret(kOwnerPassKey); // never keep a digest of another password
     else
         db->setSecret(kOwnerPassKey, hash);
-    db->setSecret(verifiedKey(email), QStringLiteral("true"));
+}
+
+void AuthWindow::rememberOwner(const QString& identifier, const QString& password)
+{
+    if (!db)
+        return;
+    storeOwnerCredentials(identifier, password);
+    db->setSecret(emailVerifiedKey(identifier), QStringLiteral("true"));
 }
 
 void AuthWindow::forgetRememberedPassword(const QString& identifier)
@@ -183,7 +189,7 @@ bool AuthWindow::tryOfflineOwnerLogin(const QString& identifier, const QString& 
         match = CryptoVault::verifyPin(password, stored);
     } else if (looksLikeSha256Hex(stored)) {
         // An older installation kept an unsalted digest: accept it this once and store the salted form.
-        match = constantTimeEquals(CryptoVault::sha256Hex(password.toUtf8()).toLatin1(), stored.toLatin1());
+        match = CryptoVault::secretsEqual(CryptoVault::sha256Hex(password.toUtf8()), stored);
         if (match) {
             const QString upgraded = CryptoVault::hashPin(password);
             if (!upgraded.isEmpty())
@@ -194,7 +200,7 @@ bool AuthWindow::tryOfflineOwnerLogin(const QString& identifier, const QString& 
         return false;
 
     *handled = true;
-    if (db->getSecret(verifiedKey(email), QStringLiteral("false")) == QLatin1String("true"))
+    if (db->getSecret(emailVerifiedKey(email), QStringLiteral("false")) == QLatin1String("true"))
         return openLocalOwnerSession();
 
     setBusy(false, QString());

@@ -75,6 +75,11 @@ ApiClient::ApiClient(VaultDatabase* store, QObject* parent)
 {
 }
 
+QString ApiClient::trimmedBaseUrl(const QString& url)
+{
+    return withoutTrailingSlashes(url);
+}
+
 QString ApiClient::defaultBaseUrl()
 {
     return withoutTrailingSlashes(QString::fromUtf8(build::cloudDefaultBaseUrl));

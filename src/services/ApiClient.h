@@ -32,6 +32,8 @@ public:
     QString baseUrl() const;
     void setBaseUrl(const QString& url);
     static QString defaultBaseUrl();
+    // An address as stored: trimmed, without trailing "/".
+    static QString trimmedBaseUrl(const QString& url);
     // A cloud address must be https, or plain http to this computer only; error says why not.
     static bool isAcceptableBaseUrl(const QString& url, QString* error = nullptr);
 

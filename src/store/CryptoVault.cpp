@@ -324,16 +324,33 @@ QString CryptoVault::hashPin(const QString& pin)
     return kPinPrefix + QString::fromLatin1(salt.toBase64()) + u':' + QString::fromLatin1(hash.toBase64());
 }
 
-bool CryptoVault::verifyPin(const QString& pin, const QString& stored)
+namespace {
+
+// Splits a stored PIN hash into salt and derived key; false when it is not of the hashPin form.
+bool splitPinHash(const QString& stored, QByteArray* salt, QByteArray* key)
 {
     if (!stored.startsWith(kPinPrefix))
         return false;
     const QStringList parts = stored.split(u':', Qt::KeepEmptyParts);
     if (parts.size() != 3)
         return false;
-    const QByteArray salt = QByteArray::fromBase64(parts[1].toLatin1());
-    const QByteArray expected = QByteArray::fromBase64(parts[2].toLatin1());
-    if (salt.size() != kSaltLen || expected.size() != kKeyBytes)
+    *salt = QByteArray::fromBase64(parts[1].toLatin1());
+    *key = QByteArray::fromBase64(parts[2].toLatin1());
+    return salt->size() == kSaltLen && key->size() == CryptoVault::kKeyBytes;
+}
+
+} // namespace
+
+bool CryptoVault::isPinHash(const QString& stored)
+{
+    QByteArray salt, key;
+    return splitPinHash(stored, &salt, &key);
+}
+
+bool CryptoVault::verifyPin(const QString& pin, const QString& stored)
+{
+    QByteArray salt, expected;
+    if (!splitPinHash(stored, &salt, &expected))
         return false;
     KeyBuffer derived;
     if (!deriveKeyPbkdf2(pin.toUtf8(), salt, kPbkdf2Iterations, derived.bytes))
@@ -368,6 +385,21 @@ QString CryptoVault::sha256Hex(const QByteArray& data)
     unsigned char digest[SHA256_DIGEST_LENGTH];
     SHA256(reinterpret_cast<const unsigned char*>(data.constData()), size_t(data.size()), digest);
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), SHA256_DIGEST_LENGTH).toHex());
+}
+
+bool CryptoVault::secretsEqual(const QString& a, const QString& b)
+{
+    // Digests first: equal lengths for the comparison, so the length of neither secret shows.
+    unsigned char da[SHA256_DIGEST_LENGTH];
+    unsigned char db[SHA256_DIGEST_LENGTH];
+    const QByteArray ua = a.toUtf8();
+    const QByteArray ub = b.toUtf8();
+    SHA256(reinterpret_cast<const unsigned char*>(ua.constData()), size_t(ua.size()), da);
+    SHA256(reinterpret_cast<const unsigned char*>(ub.constData()), size_t(ub.size()), db);
+    const bool same = CRYPTO_memcmp(da, db, SHA256_DIGEST_LENGTH) == 0;
+    OPENSSL_cleanse(da, sizeof da);
+    OPENSSL_cleanse(db, sizeof db);
+    return same;
 }
 
 QString CryptoVault::sha256HexOfFile(const QString& path)

@@ -41,6 +41,10 @@ public:
 
     static QString hashPin(const QString& pin);
     static bool verifyPin(const QString& pin, const QString& stored);
+    // True when stored has the form hashPin writes (whatever PIN it was made from).
+    static bool isPinHash(const QString& stored);
+    // Equality of two secrets in time that does not depend on where they differ (nor on their length).
+    static bool secretsEqual(const QString& a, const QString& b);
 
     static QString sha256Hex(const QByteArray& data);
     // Streams a file through SHA-256; empty text when the file cannot be read.

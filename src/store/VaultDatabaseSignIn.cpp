@@ -2,7 +2,7 @@
 // active operator, the names shown for them, and the permissions of the moment.
 #include "store/VaultDatabase.h"
 
-#include "core/Clock.h"
+#include "core/AttemptBackoff.h"
 #include "core/PermissionMatrix.h"
 #include "store/JsonFields.h"
 #include "store/StaffMember.h"
@@ -22,9 +22,7 @@ const QString kDemoTenant = QStringLiteral("00000000-0000-0000-0000-000000000000
 const QString kDemoTokenPrefix = QStringLiteral("offline-demo-session-");
 
 // Back-off of local sign-in per typed identifier: free attempts, then a wait that doubles.
-constexpr int kFreeFailures = 5;
-constexpr int kFirstWaitSeconds = 30;
-constexpr int kLongestWaitSeconds = 3600;
+constexpr AttemptBackoff::Policy kSignInBackoff{5, 30, 3600};
 
 bool isOwnerSlug(const QString& slug)
 {
@@ -58,31 +56,6 @@ bool matchesIdentifier(const StaffMember& m, const QString& id, const QString& i
 QString backoffKey(const QString& loginId)
 {
     return QStringLiteral("staff_signin_backoff:") + CryptoVault::sha256Hex(loginId.toLower().toUtf8());
-}
-
-struct Backoff
-{
-    int failures = 0;
-    QDateTime until;
-};
-
-Backoff readBackoff(const QString& stored)
-{
-    Backoff b;
-    const QJsonObject o = json::parseObject(stored);
-    b.failures = qMax(0, o.value(QStringLiteral("failures")).toInt(0));
-    b.until = QDateTime::fromString(o.value(QStringLiteral("until")).toString(), Qt::ISODateWithMs);
-    return b;
-}
-
-int waitAfter(int failures)
-{
-    if (failures < kFreeFailures)
-        return 0;
-    qint64 wait = kFirstWaitSeconds;
-    for (int i = kFreeFailures; i < failures && wait < kLongestWaitSeconds; ++i)
-        wait *= 2;
-    return int(qMin<qint64>(wait, kLongestWaitSeconds));
 }
 
 // The first role that the reference A or B names by id, slug or name.
@@ -166,10 +139,8 @@ bool VaultDatabase::authenticateLocalStaff(const QString& loginId, const QString
         return false;
 
     const QString key = backoffKey(id);
-    Backoff backoff = readBackoff(getSecret(key));
-    const QDateTime now = Clock::nowUtc();
-    if (backoff.until.isValid() && now < backoff.until) {
-        const int wait = int(qMax<qint64>(1, now.secsTo(backoff.until)));
+    AttemptBackoff backoff(kSignInBackoff, getSecret(key));
+    if (const int wait = backoff.secondsToWait(); wait > 0) {
         if (retryAfterSeconds)
             *retryAfterSeconds = wait;
         appendSecurityAuditEvent(QString(), QStringLiteral("staff_signin_failed"), QStringLiteral("warning"),
@@ -235,18 +206,13 @@ bool VaultDatabase::authenticateLocalStaff(const QString& loginId, const QString
         }
     }
 
-    backoff.failures += 1;
-    const int wait = waitAfter(backoff.failures);
-    backoff.until = wait > 0 ? now.addSecs(wait) : QDateTime();
-    setSecret(key, json::compact(QJsonObject{
-                       {"failures", backoff.failures},
-                       {"until", backoff.until.isValid() ? backoff.until.toString(Qt::ISODateWithMs) : QString()},
-                   }));
+    const int wait = backoff.recordFailure();
+    setSecret(key, backoff.toJson());
     if (retryAfterSeconds)
         *retryAfterSeconds = wait;
     QString summary = QStringLiteral("Local staff sign-in failed for '%1' (%2 failed attempts in a row)")
                           .arg(id)
-                          .arg(backoff.failures);
+                          .arg(backoff.failures());
     if (wait > 0)
         summary += QStringLiteral("; next attempt in %1 s").arg(wait);
     appendSecurityAuditEvent(QString(), QStringLiteral("staff_signin_failed"), QStringLiteral("warning"), summary,

@@ -208,17 +208,7 @@ AboutOverlay::AboutOverlay(QWidget* host, Section section) : QWidget(host)
     footer->addWidget(done);
     lay->addLayout(footer);
 
-    // Fade in; the effect goes once it is fully shown so it never costs a repaint afterwards.
-    auto* effect = new QGraphicsOpacityEffect(this);
-    effect->setOpacity(0.0);
-    setGraphicsEffect(effect);
-    auto* fade = new QPropertyAnimation(effect, "opacity", this);
-    fade->setDuration(165);
-    fade->setStartValue(0.0);
-    fade->setEndValue(1.0);
-    fade->setEasingCurve(QEasingCurve::OutCubic);
-    connect(fade, &QPropertyAnimation::finished, effect, [this] { setGraphicsEffect(nullptr); });
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
+    UiKit::fadeIn(this, 165);
 }
 
 QWidget* AboutOverlay::makeAboutPage(QWidget* parent)

@@ -1,5 +1,6 @@
 #include "ui/Theme.h"
 
+#include "ui/DarkModeContrastFilter.h"
 #include "ui/IconFont.h"
 #include "ui/NativeHarmonizedStyle.h"
 #include "ui/Resources.h"
@@ -210,6 +211,13 @@ void Theme::apply(QApplication& app, bool dark)
 
     QApplication::setPalette(palette(dark));
     app.setStyleSheet(styleSheet(dark));
+
+    // One contrast filter for the life of the process, then every window's inline colours.
+    if (!app.findChild<DarkModeContrastFilter*>(QString(), Qt::FindDirectChildrenOnly))
+        app.installEventFilter(new DarkModeContrastFilter(&app));
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows)
+        adaptWidgetTree(window, dark);
 }
 
 QColor Theme::accentIndigo()

@@ -5,6 +5,7 @@
 
 class QApplication;
 class QPalette;
+class QWidget;
 
 namespace zuvenika {
 
@@ -34,6 +35,12 @@ public:
     static QColor accentFromHighlight(const QColor& highlight);
     // The light-mode indigo for a captured accent.
     static QColor lightIndigoFor(const QColor& accent);
+
+    // Inline colours of root and everything inside it follow the mode (the pages' own colours
+    // come back in light mode); see DarkModeAdaptation.h.
+    static void adaptWidgetTree(QWidget* root, bool dark);
+    // For pages that colour text with a stored accent: unchanged in light mode, readable in dark.
+    static QString readableAccent(const QString& colour);
 
     // Where the combo chevron image of a mode is kept (per-user cache folder); drawn when missing.
     static QString comboChevronPath(bool dark);

@@ -49,6 +49,11 @@ public:
     // Cards are drawn flat; kept so callers need not care.
     static void applyCardShadow(QWidget* widget, bool strong = false);
 
+    // ---- Overlays (UiKitOverlay.cpp) ------------------------------------------------------------
+    // Fades a just-shown widget in (out-cubic); the opacity effect goes once it is fully shown, so
+    // it never costs a repaint afterwards.
+    static void fadeIn(QWidget* widget, int durationMs);
+
     // ---- Numeric input (UiKitNumericInput.cpp) --------------------------------------------------
     // Numeric fields holding zero clear on focus and get their zero back when left empty.
     static void installRovezNumericInputFilter(QObject* target);

@@ -1,6 +1,7 @@
 #pragma once
-// Shared by the sign-in tests: a store, a cloud stand-in on loopback speaking "/auth/login", and a
-// cloud client pointed at it. Header-only so that only the app tests link the app layer.
+// Shared by the sign-in tests: a store, a cloud stand-in on loopback speaking "/auth/...", a
+// stand-in for the registration-code service, and a cloud client pointed at the cloud one.
+// Header-only so that only the app tests link the app layer.
 
 #include "LoopbackHttpServer.h"
 #include "TempStore.h"
@@ -36,6 +37,11 @@ public:
         cloud = std::make_unique<LoopbackHttpServer>();
         if (!cloud->listen())
             return false;
+        codes = std::make_unique<LoopbackHttpServer>();
+        if (!codes->listen())
+            return false;
+        codes->setHandler([](const LoopbackHttpServer::Request&) { return LoopbackHttpServer::Reply::json(200, {}); });
+        temp->store().setSecret("registration_code_base_url", codes->baseUrl() + "/");
         client = std::make_unique<ApiClient>(&temp->store());
         client->setBaseUrl(cloud->baseUrl());
         client->setTransferTimeoutMs(400); // the "no answer" cases end quickly
@@ -44,6 +50,7 @@ public:
 
     VaultDatabase& store() { return temp->store(); }
     LoopbackHttpServer& server() { return *cloud; }
+    LoopbackHttpServer& codeService() { return *codes; }
     ApiClient& api() { return *client; }
     void stopServer() { cloud.reset(); }
 
@@ -102,22 +109,53 @@ public:
     // Runs f on the sign-in window once it shows modally. Delete the returned timer to cancel.
     static QPointer<QTimer> whenSignInShows(const std::function<void(AuthWindow*)>& f)
     {
+        return whenModalShows<AuthWindow>(f);
+    }
+
+    // Runs f once a modal dialog of type T shows (inside its own event loop). Should f leave the
+    // dialog open (a failed check returns early), it is rejected, so no test waits on it.
+    template <typename T>
+    static QPointer<QTimer> whenModalShows(const std::function<void(T*)>& f, bool closeAfter = false)
+    {
         auto* timer = new QTimer(qApp);
         timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, f]() {
-            if (auto* w = qobject_cast<AuthWindow*>(QApplication::activeModalWidget())) {
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, f, closeAfter]() {
+            if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
                 timer->stop();
                 timer->deleteLater();
-                f(w);
+                QPointer<T> guard(d);
+                f(d);
+                if (closeAfter && guard && guard->isVisible())
+                    guard->reject();
             }
         });
         timer->start();
         return timer;
     }
 
+    // Starts a flow with start() and runs script inside the modal dialog of type T once it shows;
+    // false when none showed (within a short while when none is expected). The dialog is closed
+    // should the script leave it open.
+    template <typename T>
+    static bool inModal(const std::function<void()>& start, const std::function<void(T*)>& script, bool expected = true)
+    {
+        bool ran = false;
+        QPointer<QTimer> watch = whenModalShows<T>(
+            [&](T* d) {
+                script(d);
+                ran = true;
+            },
+            true);
+        start();
+        const bool shown = QTest::qWaitFor([&] { return ran; }, expected ? 10000 : 300);
+        delete watch.data();
+        return shown;
+    }
+
 private:
     std::unique_ptr<TempStore> temp;
     std::unique_ptr<LoopbackHttpServer> cloud;
+    std::unique_ptr<LoopbackHttpServer> codes;
     std::unique_ptr<ApiClient> client;
 };
 

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QDialog>
+#include <QJsonObject>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zuvenika {
+
+class ApiClient;
+class AuthWindow;
+class VaultDatabase;
+struct ApiResponse;
+
+// The modal dialog in which a new owner types the six-digit code mailed for the registration.
+// The cloud confirms the code when it can; when it cannot be reached (or fails on its side), the
+// code this computer drew is checked here instead. A code the cloud refused is never taken
+// locally, and repeated wrong codes make the next attempt wait. Accepted means the account is
+// verified; sessionStarted() tells whether a session was stored as well.
+class EmailVerificationDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    EmailVerificationDialog(AuthWindow* window, const QJsonObject& request, const QString& expectedCode);
+
+    // Six decimal digits, 100000 to 999999, from the system's secure random source.
+    static QString drawCode();
+    // The settings key of the wrong-code back-off of an address.
+    static QString backoffKey(const QString& email);
+
+    QString email() const { return ownerEmail; }
+    bool sessionStarted() const { return startedSession; }
+
+    // The reply of "/auth/verify-email" for the six digits sent.
+    void completeEmailVerification(const ApiResponse& reply, const QString& digits);
+
+    QLineEdit* codeEdit = nullptr;
+    QLabel* statusLine = nullptr;
+    QPushButton* resendButton = nullptr;
+    QPushButton* verifyButton = nullptr;
+
+private:
+    void build();
+    void onResendClicked();
+    void onVerifyClicked();
+    void finishResend(bool sent, const QString& error);
+    void showStatus(const QString& text, bool error);
+    bool completeLocalAccount(QString* error);
+    bool localCodeMatches(const QString& digits) const;
+    void forgetLocalCode();
+    QJsonObject resendCodeRequest() const;
+
+    AuthWindow* window = nullptr;
+    VaultDatabase* db = nullptr;
+    ApiClient* api = nullptr;
+    QString ownerEmail;
+    QString businessName;
+    QJsonObject request;
+    QString expectedCode;
+    bool startedSession = false;
+};
+
+} // namespace zuvenika

@@ -1,0 +1,51 @@
+#include "services/RegistrationCodeService.h"
+
+#include "BuildConfig.h"
+#include "services/ApiClient.h"
+#include "store/VaultDatabase.h"
+
+#include <QJsonObject>
+
+namespace zuvenika {
+
+namespace {
+
+const char kBaseUrlKey[] = "registration_code_base_url";
+
+} // namespace
+
+RegistrationCodeService::RegistrationCodeService(VaultDatabase* store, ApiClient* api)
+    : store(store), api(api)
+{
+}
+
+QString RegistrationCodeService::defaultBaseUrl()
+{
+    return ApiClient::trimmedBaseUrl(QString::fromUtf8(build::registrationCodeDefaultBaseUrl));
+}
+
+QString RegistrationCodeService::baseUrl() const
+{
+    const QString stored = store ? ApiClient::trimmedBaseUrl(store->getSecret(QString::fromLatin1(kBaseUrlKey))) : QString();
+    return stored.isEmpty() ? defaultBaseUrl() : stored;
+}
+
+void RegistrationCodeService::sendCode(const QJsonObject& body, const ApiCallback& onReply) const
+{
+    if (!api) {
+        if (onReply)
+            onReply(ApiResponse{false, 0, {}, QStringLiteral("The registration-code service is not available in this session.")});
+        return;
+    }
+    api->post(baseUrl() + QStringLiteral("/api/zuvenika-rovez/register-send-otp"), body, onReply);
+}
+
+void RegistrationCodeService::confirmCode(const QString& email, const QString& code) const
+{
+    if (!api)
+        return;
+    api->post(baseUrl() + QStringLiteral("/api/zuvenika-rovez/register-verify-otp"),
+              QJsonObject{{QStringLiteral("email"), email}, {QStringLiteral("code"), code}}, {});
+}
+
+} // namespace zuvenika

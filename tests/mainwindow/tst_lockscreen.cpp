@@ -1,0 +1,169 @@
+// The main window's lock: the command, the menus and tray actions it disables, the shortcuts that
+// do nothing while it is shown, and the overlay covering the window through resizes.
+#include "TempStore.h"
+
+#include "mainwindow/MainWindow.h"
+#include "store/CryptoVault.h"
+#include "ui/LockOverlay.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSignalSpy>
+#include <QtTest/QTest>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+QAction* menuAction(MainWindow& w, const QString& text)
+{
+    for (QMenu* menu : w.menuBar()->findChildren<QMenu*>())
+        for (QAction* a : menu->actions())
+            if (a->text() == text)
+                return a;
+    return nullptr;
+}
+
+QStringList toastTexts(QWidget* window)
+{
+    QStringList texts;
+    for (QFrame* f : window->findChildren<QFrame*>("FloatingToastCard"))
+        for (QLabel* l : f->findChildren<QLabel*>())
+            if (!l->text().isEmpty())
+                texts << l->text();
+    return texts;
+}
+
+} // namespace
+
+class TstLockScreen : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempStore> t;
+    std::unique_ptr<MainWindow> w;
+
+    // Sends a key combination the way the keyboard does: to the focus widget of the active window.
+    void press(const QKeySequence& keys)
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
+        QTest::keySequence(target, keys);
+    }
+
+private slots:
+    void init()
+    {
+        t = std::make_unique<TempStore>();
+        QVERIFY(t->open());
+        w = std::make_unique<MainWindow>(&t->store(), nullptr, nullptr);
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    }
+    void cleanup()
+    {
+        w.reset();
+        t.reset();
+    }
+
+    void withoutAPinTheCommandPointsToSettings()
+    {
+        QAction* lock = menuAction(*w, "Lock Screen");
+        QVERIFY(lock);
+        QCOMPARE(lock->shortcut(), QKeySequence("Ctrl+L"));
+        press(QKeySequence("Ctrl+L"));
+        QVERIFY(!w->lockOverlay->isLocked());
+        QCOMPARE(w->currentPageKey(), QStringLiteral("settings"));
+        QCOMPARE(toastTexts(w.get()), (QStringList{"Set up a Screen Lock PIN",
+                                                   "Create a 4-digit PIN in Settings to lock your screen anytime."}));
+    }
+
+    void menuShortcutsDoNothingWhileLocked()
+    {
+        QVERIFY(t->store().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
+        int windowShortcutHits = 0;
+        auto* extra = new QShortcut(QKeySequence("Ctrl+K"), w.get());
+        connect(extra, &QShortcut::activated, this, [&] { ++windowShortcutHits; });
+
+        press(QKeySequence(Qt::Key_F2));
+        QCOMPARE(w->currentPageKey(), QStringLiteral("pos")); // shortcuts work before the lock
+        press(QKeySequence("Ctrl+L"));
+        QVERIFY(w->lockOverlay->isLocked());
+        QCOMPARE(w->lockOverlay->geometry(), w->rect()); // the menu bar is covered too
+        QVERIFY(!w->menuBar()->isEnabled());
+        for (QAction* a : {menuAction(*w, "Overview"), menuAction(*w, "Point of Sale"), menuAction(*w, "Sign Out")})
+            QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+        for (QAction* a : w->trayMenu->actions())
+            QVERIFY2(a->isSeparator() || !a->isEnabled(), qPrintable(a->text()));
+
+        press(QKeySequence("Ctrl+1"));
+        press(QKeySequence("Ctrl+K"));
+        QCOMPARE(w->currentPageKey(), QStringLiteral("pos"));
+        QCOMPARE(windowShortcutHits, 0);
+        // Even an action that is still enabled fires nothing by its shortcut.
+        menuAction(*w, "Overview")->setEnabled(true);
+        press(QKeySequence("Ctrl+1"));
+        QCOMPARE(w->currentPageKey(), QStringLiteral("pos"));
+
+        w->resize(1300, 820);
+        QCOMPARE(w->lockOverlay->geometry(), w->rect());
+
+        auto* pin = w->lockOverlay->findChild<QLineEdit*>();
+        pin->setText("1357");
+        QTest::keyClick(pin, Qt::Key_Return);
+        QVERIFY(!w->lockOverlay->isLocked());
+        QVERIFY(w->menuBar()->isEnabled());
+        for (QAction* a : w->trayMenu->actions())
+            QVERIFY(a->isEnabled());
+        press(QKeySequence("Ctrl+1"));
+        QCOMPARE(w->currentPageKey(), QStringLiteral("dashboard"));
+        press(QKeySequence("Ctrl+K"));
+        QCOMPARE(windowShortcutHits, 1);
+    }
+
+    void actionsDisabledBeforeTheLockStayDisabled()
+    {
+        QVERIFY(t->store().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
+        QAction* pos = menuAction(*w, "Point of Sale");
+        pos->setEnabled(false);
+        w->lockScreen();
+        QVERIFY(w->lockOverlay->isLocked());
+        auto* pin = w->lockOverlay->findChild<QLineEdit*>();
+        pin->setText("1357");
+        QTest::keyClick(pin, Qt::Key_Return);
+        QVERIFY(!w->lockOverlay->isLocked());
+        QVERIFY(!pos->isEnabled());
+        QVERIFY(menuAction(*w, "Overview")->isEnabled());
+    }
+
+    void unreadablePinLeadsToSignIn()
+    {
+        QVERIFY(t->store().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
+        QVERIFY(t->store().setAuthToken("local-owner-session-x"));
+        QSignalSpy loggedOut(w.get(), &MainWindow::sessionLoggedOut);
+        w->lockScreen();
+        QVERIFY(t->store().setSecret("vault_pin_hash", "garbled"));
+        auto* pin = w->lockOverlay->findChild<QLineEdit*>();
+        pin->setText("1357");
+        QTest::keyClick(pin, Qt::Key_Return);
+        QVERIFY(w->lockOverlay->isLocked());
+        QPushButton* again = nullptr;
+        for (QPushButton* b : w->lockOverlay->findChildren<QPushButton*>())
+            if (b->text() == "  Sign In Again")
+                again = b;
+        QVERIFY(again && again->isVisible());
+        QTest::mouseClick(again, Qt::LeftButton);
+        QCOMPARE(loggedOut.count(), 1);
+        QVERIFY(t->store().authToken().isEmpty());
+    }
+};
+
+QTEST_MAIN(TstLockScreen)
+#include "tst_lockscreen.moc"
