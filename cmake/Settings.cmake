@@ -29,4 +29,13 @@ set(ZUVENIKA_MAKER_LOCATION "Nairobi, Kenya" CACHE STRING "Maker's location")
 set(ZUVENIKA_MAKER_NOTICE "© 2026 Quellaro Code Solutions. All rights reserved." CACHE STRING
     "Maker's notice line of the about card")
 
+# The offline demo workspace: sign-in PINs of its two sample staff members and the reserved mail
+# domain of its demo accounts (never a deliverable address; the sign-in window refuses it).
+set(ZUVENIKA_DEMO_MANAGER_PIN "7395" CACHE STRING "Sign-in PIN of the demo manager (EMP-0001)")
+set(ZUVENIKA_DEMO_CASHIER_PIN "6947" CACHE STRING "Sign-in PIN of the demo cashier (EMP-0002)")
+set(ZUVENIKA_DEMO_MAIL_DOMAIN "demo.zuvenika.invalid" CACHE STRING "Mail domain of demo accounts")
+if(NOT ZUVENIKA_DEMO_MAIL_DOMAIN MATCHES "^demo\\.")
+  message(FATAL_ERROR "ZUVENIKA_DEMO_MAIL_DOMAIN must begin with \"demo.\"")
+endif()
+
 configure_file(${CMAKE_SOURCE_DIR}/cmake/BuildConfig.h.in ${CMAKE_BINARY_DIR}/generated/BuildConfig.h @ONLY)

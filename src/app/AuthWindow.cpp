@@ -1,6 +1,7 @@
 // The sign-in window: brand panel, tab bar, the sign-in and registration pages and the message line.
 #include "app/AuthWindow.h"
 
+#include "BuildConfig.h"
 #include "core/AppConstants.h"
 #include "services/ApiClient.h"
 #include "store/VaultDatabase.h"
@@ -230,7 +231,7 @@ bool selectMatching(QComboBox* combo, const QString& value, bool byData)
 
 QString AuthWindow::demoEmailSuffix()
 {
-    return QStringLiteral("@demo.zuvenika.invalid");
+    return u'@' + QString::fromLatin1(build::demo::mailDomain);
 }
 
 AuthWindow::AuthWindow(VaultDatabase* db, ApiClient* api, QWidget* parent)

@@ -137,6 +137,20 @@ private slots:
         }
     }
 
+    // What the demo seeding writes is recognised and ended; its address is the reserved demo one.
+    void seededDemoWorkspaceIsEnded()
+    {
+        VaultDatabase& db = f->store();
+        db.seedOfflineDemoWorkspace("owner");
+        QVERIFY(db.userProfile().email.endsWith(AuthWindow::demoEmailSuffix()));
+        QVERIFY(SessionLauncher::isDemoSession(db.authToken(), db.currentTenantId()));
+
+        makeLauncher();
+        QVERIFY(!runWith());
+        QCOMPARE(signInShown, 1);
+        QVERIFY(db.authToken().isEmpty());
+    }
+
     void ownerSessionNeedsAVerifiedAddress_data()
     {
         QTest::addColumn<QString>("verified");
