@@ -34,6 +34,11 @@ void setIdentity()
     QCoreApplication::setApplicationName(QString::fromLatin1(AppConstants::kAppName));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(AppConstants::kAppVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.zuvenika.rovez"));
+}
+
+// Decoding the icon reads the image plug-ins; it waits until the store's worker is running.
+void setWindowIcon()
+{
     ensureResources();
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zuvenika.png")));
 }
@@ -97,13 +102,16 @@ int runZuvenika(int argc, char** argv)
     if (!channel->listen(channelName))
         StartupTrace::note(QStringLiteral("instance-channel: not listening"));
 
-    // The store opens (key, integrity check, schema) on a worker thread while this thread loads the
-    // fonts and applies the light look; nothing touches the store until the worker is joined.
+    // The store opens (key, integrity check, schema) on a worker thread while this thread decodes the
+    // icon, loads the fonts and applies the light look; nothing touches the store until the worker is
+    // joined. The key unwrap is the longest part of the open, so the worker starts as soon as the
+    // instance channel is settled.
     const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     auto store = std::make_unique<VaultDatabase>();
     QString openError;
     bool opened = false;
     std::thread opener([&store, &dataDir, &openError, &opened] { opened = store->open(dataDir, &openError); });
+    setWindowIcon();
     IconFont::init();
     StartupTrace::note(QStringLiteral("fonts"));
     Theme::apply(*app, false);
