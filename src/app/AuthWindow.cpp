@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadialGradient>
 #include <QScrollArea>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -277,7 +278,7 @@ void AuthWindow::buildWindow()
     col->addWidget(statusLabel);
 
     tabStack->addWidget(buildSignInPage());
-    tabStack->addWidget(buildRegistrationPage());
+    tabStack->addWidget(buildRegistrationScroll());
     connect(tabBar, &SegmentedBar::currentChanged, this, [this](int index) { switchTab(index); });
 
     root->addWidget(content, 1);
@@ -370,15 +371,37 @@ QWidget* AuthWindow::buildSignInPage()
     return page;
 }
 
-QWidget* AuthWindow::buildRegistrationPage()
+QWidget* AuthWindow::buildRegistrationScroll()
 {
-    auto* scroll = new QScrollArea(tabStack);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
+    registrationScroll = new QScrollArea(tabStack);
+    registrationScroll->setWidgetResizable(true);
+    registrationScroll->setFrameShape(QFrame::NoFrame);
+    registrationScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    registrationScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    registrationScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
+    return registrationScroll;
+}
 
+void AuthWindow::ensureRegistrationPage()
+{
+    if (!businessNameEdit)
+        buildRegistrationPage();
+}
+
+void AuthWindow::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    // The registration form holds about as many widgets as the rest of the window; it is built just
+    // after the window first appears (or at once when something needs it earlier).
+    if (!registrationQueued) {
+        registrationQueued = true;
+        QTimer::singleShot(0, this, &AuthWindow::ensureRegistrationPage);
+    }
+}
+
+void AuthWindow::buildRegistrationPage()
+{
+    QScrollArea* scroll = registrationScroll;
     auto* page = new QWidget(scroll);
     page->setObjectName(QStringLiteral("TransparentWrap"));
     auto* col = new QVBoxLayout(page);
@@ -457,7 +480,6 @@ QWidget* AuthWindow::buildRegistrationPage()
     col->addStretch();
 
     scroll->setWidget(page);
-    return scroll;
 }
 
 void AuthWindow::onCountryChanged(int index)
@@ -486,6 +508,7 @@ void AuthWindow::applyResumeRegistrationPrefill()
     if (db->getSecret(QStringLiteral("email_verified:") + candidate.toLower(), QStringLiteral("false")) == QLatin1String("true"))
         return;
 
+    ensureRegistrationPage();
     loginIdentifierEdit->setText(candidate);
     registerEmailEdit->setText(candidate);
     const auto fillIfSet = [](QLineEdit* edit, const QString& value) {
@@ -505,6 +528,8 @@ void AuthWindow::applyResumeRegistrationPrefill()
 
 void AuthWindow::switchTab(int index)
 {
+    if (index == 1)
+        ensureRegistrationPage();
     statusLabel->clear();
     tabStack->setCurrentIndexSmooth(index);
 }
