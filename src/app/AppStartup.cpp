@@ -39,8 +39,7 @@ void setIdentity()
 // Decoding the icon reads the image plug-ins; it waits until the store's worker is running.
 void setWindowIcon()
 {
-    ensureResources();
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zuvenika.png")));
+    QGuiApplication::setWindowIcon(appIcon());
 }
 
 // Draws one glyph and lays out a styled label while the store is still opening, so the font engines

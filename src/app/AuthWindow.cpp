@@ -247,7 +247,7 @@ AuthWindow::~AuthWindow() = default;
 void AuthWindow::buildWindow()
 {
     setWindowTitle(QStringLiteral("Zuvenika Rovez \u2014 Welcome"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/zuvenika.png")));
+    setWindowIcon(appIcon());
     setMinimumSize(1020, 665);
     resize(1040, 680);
 
