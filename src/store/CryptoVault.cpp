@@ -38,6 +38,14 @@ void setError(QString* error, const QString& text)
         *error = text;
 }
 
+// What a key in memory was unwrapped from: the key file's bytes and a digest of the machine secret.
+QByteArray keySource(const QByteArray& keyFile, const QByteArray& secret)
+{
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(secret.constData()), size_t(secret.size()), digest);
+    return keyFile + QByteArray(reinterpret_cast<const char*>(digest), SHA256_DIGEST_LENGTH);
+}
+
 // Wipes a stack key on every path out of its scope.
 struct KeyBuffer
 {
@@ -215,35 +223,18 @@ bool CryptoVault::initialize(const QString& dataDir, QString* error)
     if (QFile::exists(keyPath)) {
         QFile f(keyPath);
         if (!f.open(QIODevice::ReadOnly)) {
+            forgetKey();
             setError(error, QStringLiteral("Cannot read vault key file."));
             return false;
         }
         const QByteArray data = f.readAll();
         f.close();
-        if (data.size() < kKeyFileLen || data.left(kMagicLen) != magic) {
-            setError(error, QStringLiteral("Vault key file header is invalid or corrupted."));
-            return false;
-        }
-        const QByteArray salt = data.mid(kMagicLen, kSaltLen);
-        const QByteArray blob = data.mid(kMagicLen + kSaltLen);
-        KeyBuffer wrap;
-        if (!deriveKeyPbkdf2(secret, salt, kPbkdf2Iterations, wrap.bytes)) {
-            setError(error, QStringLiteral("PBKDF2 key derivation failed."));
-            return false;
-        }
-        bool ok = false;
-        QByteArray key = aeadDecrypt(wrap.bytes, blob, magic, &ok);
-        if (!ok || key.size() != kKeyBytes) {
-            if (!key.isEmpty())
-                OPENSSL_cleanse(key.data(), size_t(key.size()));
-            setError(error, QStringLiteral("Vault key authentication tag verification failed."));
-            return false;
-        }
-        std::memcpy(masterKey, key.constData(), kKeyBytes);
-        OPENSSL_cleanse(key.data(), size_t(key.size()));
-        initialised = true;
-        return true;
+        if (initialised && !unwrappedFrom.isEmpty() && keySource(data, secret) == unwrappedFrom)
+            return true; // unwrapped ahead from these very bytes on this machine
+        forgetKey();
+        return unwrapKeyFile(data, error);
     }
+    forgetKey();
 
     // A fresh key is drawn into a local buffer first, so a failure never leaves a key in memory
     // that no file stores.
@@ -287,6 +278,53 @@ bool CryptoVault::initialize(const QString& dataDir, QString* error)
     std::memcpy(masterKey, fresh.bytes, kKeyBytes);
     initialised = true;
     return true;
+}
+
+bool CryptoVault::unwrapKeyFile(const QByteArray& data, QString* error)
+{
+    const QByteArray magic(kKeyMagic, kMagicLen);
+    if (data.size() < kKeyFileLen || data.left(kMagicLen) != magic) {
+        setError(error, QStringLiteral("Vault key file header is invalid or corrupted."));
+        return false;
+    }
+    const QByteArray salt = data.mid(kMagicLen, kSaltLen);
+    const QByteArray blob = data.mid(kMagicLen + kSaltLen);
+    const QByteArray secret = machineBoundSecret();
+    KeyBuffer wrap;
+    if (!deriveKeyPbkdf2(secret, salt, kPbkdf2Iterations, wrap.bytes)) {
+        setError(error, QStringLiteral("PBKDF2 key derivation failed."));
+        return false;
+    }
+    bool ok = false;
+    QByteArray key = aeadDecrypt(wrap.bytes, blob, magic, &ok);
+    if (!ok || key.size() != kKeyBytes) {
+        if (!key.isEmpty())
+            OPENSSL_cleanse(key.data(), size_t(key.size()));
+        setError(error, QStringLiteral("Vault key authentication tag verification failed."));
+        return false;
+    }
+    std::memcpy(masterKey, key.constData(), kKeyBytes);
+    OPENSSL_cleanse(key.data(), size_t(key.size()));
+    unwrappedFrom = keySource(data, secret);
+    initialised = true;
+    return true;
+}
+
+void CryptoVault::unwrapAhead(const QString& dataDir)
+{
+    QFile f(QDir(dataDir).filePath(QStringLiteral("vault.key")));
+    if (initialised || !f.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray data = f.readAll();
+    f.close();
+    unwrapKeyFile(data, nullptr);
+}
+
+void CryptoVault::forgetKey()
+{
+    OPENSSL_cleanse(masterKey, sizeof masterKey);
+    unwrappedFrom.clear();
+    initialised = false;
 }
 
 QString CryptoVault::encryptString(const QString& plain, const QByteArray& context) const

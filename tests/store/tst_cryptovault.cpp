@@ -92,6 +92,85 @@ private slots:
         QCOMPARE(f.readAll(), bytes);
     }
 
+    // A key unwrapped ahead is only taken while the key file still holds the bytes it came from.
+    void unwrapAhead_data()
+    {
+        QTest::addColumn<QString>("change"); // what happens to the key file between the two steps
+        QTest::newRow("unchanged") << "none";
+        QTest::newRow("replaced by another key") << "replace";
+        QTest::newRow("damaged") << "damage";
+        QTest::newRow("removed") << "remove";
+    }
+    void unwrapAhead()
+    {
+        QFETCH(QString, change);
+        const QString dir = freshDir(qPrintable("ahead-" + change));
+        const QString keyPath = QDir(dir).filePath("vault.key");
+        QString stored;
+        {
+            CryptoVault v;
+            QVERIFY(v.initialize(dir, nullptr));
+            stored = v.encryptString("till float", "ctx");
+        }
+        CryptoVault v;
+        v.unwrapAhead(dir);
+        QVERIFY(v.isInitialised());
+
+        QString otherStored;
+        if (change == "replace") {
+            const QString other = freshDir(qPrintable("other-" + change));
+            CryptoVault o;
+            QVERIFY(o.initialize(other, nullptr));
+            otherStored = o.encryptString("other till", "ctx");
+            QFile::remove(keyPath);
+            QVERIFY(QFile::copy(QDir(other).filePath("vault.key"), keyPath));
+        } else if (change == "damage") {
+            QFile f(keyPath);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.seek(40);
+            f.write("\x7f");
+            f.close();
+        } else if (change == "remove") {
+            QVERIFY(QFile::remove(keyPath));
+        }
+
+        QString error;
+        const bool ok = v.initialize(dir, &error);
+        bool decrypted = false;
+        if (change == "none") {
+            QVERIFY2(ok, qPrintable(error));
+            QCOMPARE(v.decryptString(stored, "ctx", &decrypted), QStringLiteral("till float"));
+            QVERIFY(decrypted);
+        } else if (change == "replace") {
+            QVERIFY2(ok, qPrintable(error));
+            QCOMPARE(v.decryptString(otherStored, "ctx", &decrypted), QStringLiteral("other till"));
+            QVERIFY(v.decryptString(stored, "ctx", &decrypted).isEmpty());
+            QVERIFY(!decrypted);
+        } else if (change == "damage") {
+            QVERIFY(!ok);
+            QCOMPARE(error, QStringLiteral("Vault key authentication tag verification failed."));
+            QVERIFY(!v.isInitialised());
+        } else {
+            // A new key is made, as for any missing key file; the old one is not kept in memory.
+            QVERIFY2(ok, qPrintable(error));
+            QVERIFY(QFile::exists(keyPath));
+            QVERIFY(v.decryptString(stored, "ctx", &decrypted).isEmpty());
+            QVERIFY(!decrypted);
+        }
+    }
+
+    void unwrapAheadOnlyReads()
+    {
+        const QString dir = freshDir("ahead-nothing");
+        QVERIFY(QDir().mkpath(dir));
+        CryptoVault v;
+        v.unwrapAhead(dir);
+        QVERIFY(!v.isInitialised());
+        QVERIFY(QDir(dir).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+        v.unwrapAhead(freshDir("ahead-no-folder"));
+        QVERIFY(!QFileInfo::exists(freshDir("ahead-no-folder")));
+    }
+
     void otherMachineCannotOpenTheKey()
     {
         const QString dir = freshDir("machine");
