@@ -40,6 +40,24 @@ QString dataDirOf(const QString& root)
     return root + "/share/ZuvenikaRovez/Zuvenika Rovez";
 }
 
+// The program's own start-up milestones ("zuvenika-trace: <step>[: detail] [<ms> ms]"), in ms from
+// its first line, by step name.
+QList<QPair<QString, double>> milestones(const QByteArray& output)
+{
+    QList<QPair<QString, double>> out;
+    for (const QByteArray& raw : output.split('\n')) {
+        const QString line = QString::fromUtf8(raw);
+        if (!line.startsWith("zuvenika-trace: ") || !line.endsWith(" ms]"))
+            continue;
+        const qsizetype open = line.lastIndexOf(" [");
+        const QString step = line.mid(16, open - 16).section(':', 0, 0).trimmed();
+        out.append({step, line.mid(open + 2, line.size() - open - 6).toDouble()});
+    }
+    return out;
+}
+
+QByteArray lastOutput; // of the last launch, for the milestones
+
 // Milliseconds from start to "window-shown"; negative on failure.
 double launchMs(const QString& exe, const QProcessEnvironment& env)
 {
@@ -64,10 +82,19 @@ double launchMs(const QString& exe, const QProcessEnvironment& env)
         std::printf("launch of %s failed (code %d):\n%s\n", qPrintable(exe), p.exitCode(), err.constData());
         return -1;
     }
+    lastOutput = err + p.readAll();
     return shownMs;
 }
 
-double median(const QString& exe, const QProcessEnvironment& env, int runs)
+double medianOf(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The median launch time; with steps given, also the median time of each milestone of the program.
+double median(const QString& exe, const QProcessEnvironment& env, int runs,
+              QList<QPair<QString, std::vector<double>>>* steps = nullptr)
 {
     std::vector<double> v;
     for (int i = 0; i < runs; ++i) {
@@ -75,9 +102,24 @@ double median(const QString& exe, const QProcessEnvironment& env, int runs)
         if (ms < 0)
             return -1;
         v.push_back(ms);
+        if (!steps)
+            continue;
+        for (const auto& [step, at] : milestones(lastOutput)) {
+            auto found = std::find_if(steps->begin(), steps->end(), [&](const auto& s) { return s.first == step; });
+            if (found == steps->end())
+                steps->append({step, {at}});
+            else
+                found->second.push_back(at);
+        }
     }
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return medianOf(v);
+}
+
+void printSteps(const QList<QPair<QString, std::vector<double>>>& steps)
+{
+    for (const auto& [step, times] : steps)
+        if (step != QLatin1String("store-closed"))
+            std::printf("  %-16s %7.1f ms after the program's first line\n", qPrintable(step), medianOf(times));
 }
 
 bool createStore(const QString& root, qint64 documents)
@@ -139,16 +181,20 @@ int main(int argc, char** argv)
         || launchMs(exe, sandboxEnv(bigRoot)) < 0)
         return 1;
 
+    QList<QPair<QString, std::vector<double>>> emptySteps;
+    QList<QPair<QString, std::vector<double>>> bigSteps;
     const double bareMs = median(bare, sandboxEnv(bareRoot), 9);
-    const double emptyMs = median(exe, sandboxEnv(emptyRoot), 9);
-    const double bigMs = median(exe, sandboxEnv(bigRoot), 5);
+    const double emptyMs = median(exe, sandboxEnv(emptyRoot), 9, &emptySteps);
+    const double bigMs = median(exe, sandboxEnv(bigRoot), 5, &bigSteps);
     if (bareMs <= 0 || emptyMs < 0 || bigMs < 0)
         return 1;
 
     std::printf("bare Qt window: %.1f ms\n", bareMs);
     std::printf("empty store: %.1f ms (of which opening the store, on a worker thread: %.1f ms)\n", emptyMs,
                 storeOpenMs(emptyRoot, 5));
+    printSteps(emptySteps);
     std::printf("%lld documents: %.1f ms (%.2fx the bare window)\n", rows, bigMs, bigMs / bareMs);
+    printSteps(bigSteps);
     std::printf("ratio startup = %.2f (target <= 1.5)\n", emptyMs / bareMs);
     QDir(base).removeRecursively();
     return 0;

@@ -20,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -34,8 +35,12 @@ void setIdentity()
     QCoreApplication::setApplicationName(QString::fromLatin1(AppConstants::kAppName));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(AppConstants::kAppVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.zuvenika.rovez"));
-    ensureResources();
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zuvenika.png")));
+}
+
+// Decoding the icon reads the image plug-ins; it waits until the store's worker may open.
+void setWindowIcon()
+{
+    QGuiApplication::setWindowIcon(appIcon());
 }
 
 // Draws one glyph and lays out a styled label while the store is still opening, so the font engines
@@ -79,10 +84,27 @@ int runZuvenika(int argc, char** argv)
 {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     StartupTrace::note(QStringLiteral("process-start"));
+    setIdentity(); // plain settings, valid before the application object; the data folder follows from them
+
+    // The store opens on a worker thread (key, integrity check, schema) while this thread brings up
+    // the application object, decodes the icon, loads the fonts and applies the light look; nothing
+    // here touches the store until the worker is joined. The key unwrap is the slowest step and only
+    // reads the key file, so the worker starts it at once; the open itself waits until this process
+    // knows it is the only instance.
+    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    auto store = std::make_unique<VaultDatabase>();
+    std::promise<bool> mayOpen;
+    QString openError;
+    bool opened = false;
+    std::thread opener([&store, &dataDir, &openError, &opened, go = mayOpen.get_future()]() mutable {
+        store->unwrapKeyAhead(dataDir);
+        if (go.get())
+            opened = store->open(dataDir, &openError);
+    });
+
     auto app = std::make_unique<ZuvenikaApplication>(argc, argv);
     StartupTrace::note(QStringLiteral("application"));
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    setIdentity();
 
     const QStringList args = QCoreApplication::arguments();
     const QString launchArgument = args.size() > 1 ? args.at(1) : QString();
@@ -90,20 +112,19 @@ int runZuvenika(int argc, char** argv)
     // Single instance: a running one takes our argument and we are done.
     const QString channelName = SingleInstanceChannel::serverName();
     if (SingleInstanceChannel::handOver(channelName, launchArgument.isEmpty() ? QStringLiteral("--raise") : launchArgument)) {
+        mayOpen.set_value(false);
+        opener.join();
         StartupTrace::note(QStringLiteral("handed-over"));
+        store.reset();
+        app.reset();
         return 0;
     }
     auto channel = std::make_unique<SingleInstanceChannel>();
     if (!channel->listen(channelName))
         StartupTrace::note(QStringLiteral("instance-channel: not listening"));
+    mayOpen.set_value(true);
 
-    // The store opens (key, integrity check, schema) on a worker thread while this thread loads the
-    // fonts and applies the light look; nothing touches the store until the worker is joined.
-    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    auto store = std::make_unique<VaultDatabase>();
-    QString openError;
-    bool opened = false;
-    std::thread opener([&store, &dataDir, &openError, &opened] { opened = store->open(dataDir, &openError); });
+    setWindowIcon();
     IconFont::init();
     StartupTrace::note(QStringLiteral("fonts"));
     Theme::apply(*app, false);

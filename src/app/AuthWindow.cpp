@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadialGradient>
 #include <QScrollArea>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -247,7 +248,7 @@ AuthWindow::~AuthWindow() = default;
 void AuthWindow::buildWindow()
 {
     setWindowTitle(QStringLiteral("Zuvenika Rovez \u2014 Welcome"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/zuvenika.png")));
+    setWindowIcon(appIcon());
     setMinimumSize(1020, 665);
     resize(1040, 680);
 
@@ -278,7 +279,7 @@ void AuthWindow::buildWindow()
     col->addWidget(statusLabel);
 
     tabStack->addWidget(buildSignInPage());
-    tabStack->addWidget(buildRegistrationPage());
+    tabStack->addWidget(buildRegistrationScroll());
     connect(tabBar, &SegmentedBar::currentChanged, this, [this](int index) { switchTab(index); });
 
     root->addWidget(content, 1);
@@ -371,15 +372,37 @@ QWidget* AuthWindow::buildSignInPage()
     return page;
 }
 
-QWidget* AuthWindow::buildRegistrationPage()
+QWidget* AuthWindow::buildRegistrationScroll()
 {
-    auto* scroll = new QScrollArea(tabStack);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
+    registrationScroll = new QScrollArea(tabStack);
+    registrationScroll->setWidgetResizable(true);
+    registrationScroll->setFrameShape(QFrame::NoFrame);
+    registrationScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    registrationScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    registrationScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
+    return registrationScroll;
+}
 
+void AuthWindow::ensureRegistrationPage()
+{
+    if (!businessNameEdit)
+        buildRegistrationPage();
+}
+
+void AuthWindow::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    // The registration form holds about as many widgets as the rest of the window; it is built just
+    // after the window first appears (or at once when something needs it earlier).
+    if (!registrationQueued) {
+        registrationQueued = true;
+        QTimer::singleShot(0, this, &AuthWindow::ensureRegistrationPage);
+    }
+}
+
+void AuthWindow::buildRegistrationPage()
+{
+    QScrollArea* scroll = registrationScroll;
     auto* page = new QWidget(scroll);
     page->setObjectName(QStringLiteral("TransparentWrap"));
     auto* col = new QVBoxLayout(page);
@@ -458,7 +481,6 @@ QWidget* AuthWindow::buildRegistrationPage()
     col->addStretch();
 
     scroll->setWidget(page);
-    return scroll;
 }
 
 void AuthWindow::onCountryChanged(int index)
@@ -487,6 +509,7 @@ void AuthWindow::applyResumeRegistrationPrefill()
     if (db->getSecret(QStringLiteral("email_verified:") + candidate.toLower(), QStringLiteral("false")) == QLatin1String("true"))
         return;
 
+    ensureRegistrationPage();
     loginIdentifierEdit->setText(candidate);
     registerEmailEdit->setText(candidate);
     const auto fillIfSet = [](QLineEdit* edit, const QString& value) {
@@ -506,6 +529,8 @@ void AuthWindow::applyResumeRegistrationPrefill()
 
 void AuthWindow::switchTab(int index)
 {
+    if (index == 1)
+        ensureRegistrationPage();
     statusLabel->clear();
     tabStack->setCurrentIndexSmooth(index);
 }

@@ -7,6 +7,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 
 namespace zuvenika {
 
@@ -48,6 +49,9 @@ private slots:
 
 public:
     void switchTab(int index);
+    // Builds the registration page now if it is not built yet; the window builds it by itself just
+    // after its first paint, when page 1 is opened, or when the form is pre-filled.
+    void ensureRegistrationPage();
     void setBusy(bool busy, const QString& message);
     bool tryLocalStaffLogin(const QString& identifier, const QString& pin);
     // Stores a cloud session from a reply body; false (and nothing stored) without a token.
@@ -62,7 +66,8 @@ public:
 private:
     void buildWindow();
     QWidget* buildSignInPage();
-    QWidget* buildRegistrationPage();
+    QWidget* buildRegistrationScroll();
+    void buildRegistrationPage();
     void applyResumeRegistrationPrefill();
     void onCountryChanged(int index);
     QJsonObject buildRegistrationRequest(const QString& code) const;
@@ -75,6 +80,11 @@ private:
     bool openLocalOwnerSession();
 
     int staffRetryAfterSeconds = 0; // set by the last refused staff sign-in
+    QScrollArea* registrationScroll = nullptr; // page 1; its form is added by buildRegistrationPage
+    bool registrationQueued = false;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 public:
     // Members in the order the rest of the sign-in flows expect them.

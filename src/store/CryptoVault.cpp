@@ -1,5 +1,9 @@
 #include "store/CryptoVault.h"
 
+// The SHA-256 block functions are deprecated in OpenSSL 3 but stay available; the key derivation
+// below needs them to reuse hash states.
+#define OPENSSL_SUPPRESS_DEPRECATED
+
 #include "BuildConfig.h"
 #include "store/FilePermissions.h"
 
@@ -34,6 +38,14 @@ void setError(QString* error, const QString& text)
         *error = text;
 }
 
+// What a key in memory was unwrapped from: the key file's bytes and a digest of the machine secret.
+QByteArray keySource(const QByteArray& keyFile, const QByteArray& secret)
+{
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(secret.constData()), size_t(secret.size()), digest);
+    return keyFile + QByteArray(reinterpret_cast<const char*>(digest), SHA256_DIGEST_LENGTH);
+}
+
 // Wipes a stack key on every path out of its scope.
 struct KeyBuffer
 {
@@ -66,12 +78,78 @@ QByteArray CryptoVault::machineBoundSecret()
     return secret + QSysInfo::machineHostName().toUtf8() + "::" + QSysInfo::productType().toUtf8();
 }
 
+// PBKDF2-HMAC-SHA256 for the one 32-byte block this store ever derives (RFC 8018, block index 1).
+// The two HMAC pads are hashed once; every round then costs exactly two SHA-256 compressions on
+// copies of those states, with the 32-byte message and its padding laid out in one block, and no
+// allocation. OpenSSL's generic PBKDF2 duplicates its HMAC contexts on the heap at every round and
+// needs more than twice the time for the very same bytes; the unwrap of the key file at each
+// start-up pays for that.
 bool CryptoVault::deriveKeyPbkdf2(const QByteArray& password, const QByteArray& salt, int iterations,
                                   unsigned char* out)
 {
-    return PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
-                             reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()),
-                             iterations, EVP_sha256(), kKeyBytes, out) == 1;
+    if (iterations < 1 || !out)
+        return false;
+    constexpr int kBlock = SHA256_CBLOCK;
+    static_assert(SHA256_DIGEST_LENGTH == kKeyBytes, "one PBKDF2 block is one key");
+    unsigned char key[kBlock] = {};
+    if (password.size() > kBlock)
+        SHA256(reinterpret_cast<const unsigned char*>(password.constData()), size_t(password.size()), key);
+    else
+        std::memcpy(key, password.constData(), size_t(password.size()));
+    unsigned char pad[kBlock];
+    SHA256_CTX inner;
+    SHA256_CTX outer;
+    for (int i = 0; i < kBlock; ++i)
+        pad[i] = key[i] ^ 0x36;
+    bool good = SHA256_Init(&inner) == 1 && SHA256_Update(&inner, pad, kBlock) == 1;
+    for (int i = 0; i < kBlock; ++i)
+        pad[i] = key[i] ^ 0x5c;
+    good = good && SHA256_Init(&outer) == 1 && SHA256_Update(&outer, pad, kBlock) == 1;
+    OPENSSL_cleanse(key, sizeof key);
+    OPENSSL_cleanse(pad, sizeof pad);
+
+    // Round 1 hashes salt || INT(1); its result u goes into the block below.
+    unsigned char block[kBlock] = {};
+    SHA256_CTX round = inner;
+    const unsigned char blockIndex[4] = {0, 0, 0, 1};
+    good = good && SHA256_Update(&round, salt.constData(), size_t(salt.size())) == 1
+        && SHA256_Update(&round, blockIndex, sizeof blockIndex) == 1 && SHA256_Final(block, &round) == 1;
+    round = outer;
+    good = good && SHA256_Update(&round, block, kKeyBytes) == 1 && SHA256_Final(block, &round) == 1;
+    KeyBuffer acc;
+    std::memcpy(acc.bytes, block, kKeyBytes);
+
+    // Later rounds hash one 32-byte message after a 64-byte pad: a single final block holding the
+    // message, the 0x80 marker and the bit length 768 (0x0300) in its last two bytes.
+    block[kKeyBytes] = 0x80;
+    std::memset(block + kKeyBytes + 1, 0, kBlock - kKeyBytes - 1);
+    block[kBlock - 2] = 0x03;
+    const auto takeState = [&block](const SHA256_CTX& c) {
+        for (int i = 0; i < 8; ++i) {
+            const unsigned int w = c.h[i];
+            block[4 * i] = static_cast<unsigned char>(w >> 24);
+            block[4 * i + 1] = static_cast<unsigned char>(w >> 16);
+            block[4 * i + 2] = static_cast<unsigned char>(w >> 8);
+            block[4 * i + 3] = static_cast<unsigned char>(w);
+        }
+    };
+    for (int n = 1; good && n < iterations; ++n) {
+        round = inner;
+        SHA256_Transform(&round, block);
+        takeState(round);
+        round = outer;
+        SHA256_Transform(&round, block);
+        takeState(round);
+        for (int i = 0; i < kKeyBytes; ++i)
+            acc.bytes[i] ^= block[i];
+    }
+    OPENSSL_cleanse(block, sizeof block);
+    OPENSSL_cleanse(&round, sizeof round);
+    OPENSSL_cleanse(&inner, sizeof inner);
+    OPENSSL_cleanse(&outer, sizeof outer);
+    if (good)
+        std::memcpy(out, acc.bytes, kKeyBytes);
+    return good;
 }
 
 QByteArray CryptoVault::aeadEncrypt(const unsigned char* key, const QByteArray& plain, const QByteArray& aad)
@@ -162,35 +240,18 @@ bool CryptoVault::initialize(const QString& dataDir, QString* error)
     if (QFile::exists(keyPath)) {
         QFile f(keyPath);
         if (!f.open(QIODevice::ReadOnly)) {
+            forgetKey();
             setError(error, QStringLiteral("Cannot read vault key file."));
             return false;
         }
         const QByteArray data = f.readAll();
         f.close();
-        if (data.size() < kKeyFileLen || data.left(kMagicLen) != magic) {
-            setError(error, QStringLiteral("Vault key file header is invalid or corrupted."));
-            return false;
-        }
-        const QByteArray salt = data.mid(kMagicLen, kSaltLen);
-        const QByteArray blob = data.mid(kMagicLen + kSaltLen);
-        KeyBuffer wrap;
-        if (!deriveKeyPbkdf2(secret, salt, kPbkdf2Iterations, wrap.bytes)) {
-            setError(error, QStringLiteral("PBKDF2 key derivation failed."));
-            return false;
-        }
-        bool ok = false;
-        QByteArray key = aeadDecrypt(wrap.bytes, blob, magic, &ok);
-        if (!ok || key.size() != kKeyBytes) {
-            if (!key.isEmpty())
-                OPENSSL_cleanse(key.data(), size_t(key.size()));
-            setError(error, QStringLiteral("Vault key authentication tag verification failed."));
-            return false;
-        }
-        std::memcpy(masterKey, key.constData(), kKeyBytes);
-        OPENSSL_cleanse(key.data(), size_t(key.size()));
-        initialised = true;
-        return true;
+        if (initialised && !unwrappedFrom.isEmpty() && keySource(data, secret) == unwrappedFrom)
+            return true; // unwrapped ahead from these very bytes on this machine
+        forgetKey();
+        return unwrapKeyFile(data, error);
     }
+    forgetKey();
 
     // A fresh key is drawn into a local buffer first, so a failure never leaves a key in memory
     // that no file stores.
@@ -234,6 +295,53 @@ bool CryptoVault::initialize(const QString& dataDir, QString* error)
     std::memcpy(masterKey, fresh.bytes, kKeyBytes);
     initialised = true;
     return true;
+}
+
+bool CryptoVault::unwrapKeyFile(const QByteArray& data, QString* error)
+{
+    const QByteArray magic(kKeyMagic, kMagicLen);
+    if (data.size() < kKeyFileLen || data.left(kMagicLen) != magic) {
+        setError(error, QStringLiteral("Vault key file header is invalid or corrupted."));
+        return false;
+    }
+    const QByteArray salt = data.mid(kMagicLen, kSaltLen);
+    const QByteArray blob = data.mid(kMagicLen + kSaltLen);
+    const QByteArray secret = machineBoundSecret();
+    KeyBuffer wrap;
+    if (!deriveKeyPbkdf2(secret, salt, kPbkdf2Iterations, wrap.bytes)) {
+        setError(error, QStringLiteral("PBKDF2 key derivation failed."));
+        return false;
+    }
+    bool ok = false;
+    QByteArray key = aeadDecrypt(wrap.bytes, blob, magic, &ok);
+    if (!ok || key.size() != kKeyBytes) {
+        if (!key.isEmpty())
+            OPENSSL_cleanse(key.data(), size_t(key.size()));
+        setError(error, QStringLiteral("Vault key authentication tag verification failed."));
+        return false;
+    }
+    std::memcpy(masterKey, key.constData(), kKeyBytes);
+    OPENSSL_cleanse(key.data(), size_t(key.size()));
+    unwrappedFrom = keySource(data, secret);
+    initialised = true;
+    return true;
+}
+
+void CryptoVault::unwrapAhead(const QString& dataDir)
+{
+    QFile f(QDir(dataDir).filePath(QStringLiteral("vault.key")));
+    if (initialised || !f.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray data = f.readAll();
+    f.close();
+    unwrapKeyFile(data, nullptr);
+}
+
+void CryptoVault::forgetKey()
+{
+    OPENSSL_cleanse(masterKey, sizeof masterKey);
+    unwrappedFrom.clear();
+    initialised = false;
 }
 
 QString CryptoVault::encryptString(const QString& plain, const QByteArray& context) const

@@ -20,6 +20,10 @@ public:
 
     bool initialize(const QString& dataDir, QString* error);
     bool isInitialised() const { return initialised; }
+    // Unwraps an existing key file ahead of initialize(), which then takes the key without deriving
+    // again as long as the file still holds the same bytes. Only reads: a missing or bad file does
+    // nothing here and is left to initialize() to make or report.
+    void unwrapAhead(const QString& dataDir);
 
     // "ENC1:" + Base64(nonce | ciphertext | tag). Returns plain unchanged when not initialised or
     // plain is empty; an empty text when encryption fails.
@@ -58,8 +62,12 @@ public:
                                   bool* ok);
 
 private:
+    bool unwrapKeyFile(const QByteArray& data, QString* error);
+    void forgetKey();
+
     unsigned char masterKey[kKeyBytes];
     bool initialised = false;
+    QByteArray unwrappedFrom; // key file bytes and machine-secret digest the key in memory came from
 };
 
 } // namespace zuvenika

@@ -328,6 +328,13 @@ bool VaultDatabase::open(const QString& directory, QString* error)
     return true;
 }
 
+void VaultDatabase::unwrapKeyAhead(const QString& directory)
+{
+    QMutexLocker lock(&mutex);
+    if (!db)
+        vault.unwrapAhead(directory);
+}
+
 void VaultDatabase::close()
 {
     QMutexLocker lock(&mutex);

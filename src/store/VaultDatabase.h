@@ -69,6 +69,9 @@ public:
 
     // ---- Engine: file, connection, schema --------------------------------------------------------
     bool open(const QString& dataDir, QString* error = nullptr);
+    // Unwraps the key file of dataDir ahead of open(), whose slowest step it is. Reads the key file
+    // only and touches no database, so it may run before the process knows it may open the store.
+    void unwrapKeyAhead(const QString& dataDir);
     void close();
     bool isOpen() const;
     static QString newUuid();

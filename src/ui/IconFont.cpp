@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 
 namespace zuvenika {
 
@@ -31,6 +32,17 @@ QString firstFamilyOf(int fontId)
         return {};
     const QStringList families = QFontDatabase::applicationFontFamilies(fontId);
     return families.isEmpty() ? QString() : families.first();
+}
+
+// Registers a font of the resources without copying it: the font database keeps a reference to
+// the bytes, which are part of the program and live as long as it does.
+int addResourceFont(const char* path)
+{
+    const QResource res(QString::fromLatin1(path));
+    if (res.isValid() && res.compressionAlgorithm() == QResource::NoCompression && res.data())
+        return QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(res.data()), int(res.size())));
+    return QFontDatabase::addApplicationFont(QString::fromLatin1(path));
 }
 
 void applyIconFontStrategy(QFont& f)
@@ -70,12 +82,12 @@ void IconFont::init()
     initialized_ = true;
     ensureResources();
 
-    const QString bundled = firstFamilyOf(QFontDatabase::addApplicationFont(QString::fromLatin1(kUiFontPath)));
+    const QString bundled = firstFamilyOf(addResourceFont(kUiFontPath));
     // Listing every installed family is slow; it is only needed when the platform names no font.
     const QString system = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     uiFamily_ = chooseUiFamily(system, system.trimmed().isEmpty() ? QFontDatabase::families() : QStringList(), bundled);
 
-    faFamily_ = firstFamilyOf(QFontDatabase::addApplicationFont(QString::fromLatin1(kIconFontPath)));
+    faFamily_ = firstFamilyOf(addResourceFont(kIconFontPath));
     if (faFamily_.isEmpty())
         faFamily_ = QStringLiteral("Font Awesome 6 Free");
 }

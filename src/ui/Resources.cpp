@@ -1,5 +1,7 @@
 #include "ui/Resources.h"
 
+#include <QIcon>
+#include <QPixmap>
 #include <QtGlobal>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
@@ -14,6 +16,12 @@ void ensureResources()
 {
     static const bool done = (initZuvenikaResources(), true);
     Q_UNUSED(done);
+}
+
+QIcon appIcon()
+{
+    ensureResources();
+    return QIcon(QPixmap(QStringLiteral(":/icons/zuvenika.png")));
 }
 
 } // namespace zuvenika

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -61,6 +62,7 @@ private slots:
     void layoutAndTexts()
     {
         AuthWindow w(&f->store(), &f->api());
+        w.ensureRegistrationPage();
         QCOMPARE(w.windowTitle(), QString::fromUtf8("Zuvenika Rovez \u2014 Welcome"));
         QCOMPARE(w.minimumSize(), QSize(1020, 665));
         QCOMPARE(w.size(), QSize(1040, 680));
@@ -115,6 +117,45 @@ private slots:
         QCOMPARE(w.statusLabel->textFormat(), Qt::PlainText);
     }
 
+    // The form of page 1 is built after the first paint, or earlier when page 1 is opened.
+    void registrationPageComesWhenNeeded_data()
+    {
+        QTest::addColumn<QString>("trigger");
+        QTest::newRow("first paint") << "paint";
+        QTest::newRow("tab bar") << "tab";
+        QTest::newRow("Create Business...") << "button";
+    }
+    void registrationPageComesWhenNeeded()
+    {
+        QFETCH(QString, trigger);
+        AuthWindow w(&f->store(), &f->api());
+        QVERIFY(!w.businessNameEdit);
+        QCOMPARE(w.tabStack->count(), 2);
+        QVERIFY(!labelTexts(&w).contains("Set up your business"));
+        if (trigger == "paint") {
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QTRY_VERIFY(w.businessNameEdit);
+            QCOMPARE(w.tabStack->currentIndex(), 0);
+        } else {
+            if (trigger == "tab")
+                w.tabBar->setCurrentIndex(1);
+            else
+                buttonWithText(&w, "  Create Business...")->click();
+            QVERIFY(w.businessNameEdit);
+            QTRY_COMPARE(w.tabStack->currentIndex(), 1);
+        }
+        QVERIFY(labelTexts(&w).contains("Set up your business"));
+        QVERIFY(buttonWithText(&w, "  Create Business Account"));
+        QCOMPARE(w.countryCombo->currentText(), QStringLiteral("Kenya (KE)"));
+        QCOMPARE(w.currencyCombo->currentText(), QStringLiteral("KES"));
+        QVERIFY(w.registerPasswordEdit->isVisibleTo(w.tabStack->widget(1)));
+        const QPointer<QLineEdit> built = w.businessNameEdit;
+        w.ensureRegistrationPage(); // built once
+        QCOMPARE(w.businessNameEdit, built.data());
+        QCOMPARE(w.findChildren<QComboBox*>().size(), 3);
+    }
+
     void countryPicksItsCurrency_data()
     {
         QTest::addColumn<QString>("country");
@@ -129,6 +170,7 @@ private slots:
         QFETCH(QString, country);
         QFETCH(QString, currency);
         AuthWindow w(&f->store(), &f->api());
+        w.ensureRegistrationPage();
         w.countryCombo->setCurrentIndex(w.countryCombo->findData(country));
         QCOMPARE(w.currencyCombo->currentText(), currency);
     }
@@ -199,6 +241,7 @@ private slots:
         QCOMPARE(w.tabStack->currentIndex(), prefilled ? 1 : 0);
         QCOMPARE(w.tabBar->currentIndex(), prefilled ? 1 : 0);
         if (!prefilled) {
+            w.ensureRegistrationPage();
             QVERIFY(w.registerEmailEdit->text().isEmpty());
             return;
         }

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <openssl/evp.h>
+
 using namespace zuvenika;
 using zuvenika::test::StoreFiles;
 
@@ -88,6 +90,85 @@ private slots:
         // The damaged file is left as it was.
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), bytes);
+    }
+
+    // A key unwrapped ahead is only taken while the key file still holds the bytes it came from.
+    void unwrapAhead_data()
+    {
+        QTest::addColumn<QString>("change"); // what happens to the key file between the two steps
+        QTest::newRow("unchanged") << "none";
+        QTest::newRow("replaced by another key") << "replace";
+        QTest::newRow("damaged") << "damage";
+        QTest::newRow("removed") << "remove";
+    }
+    void unwrapAhead()
+    {
+        QFETCH(QString, change);
+        const QString dir = freshDir(qPrintable("ahead-" + change));
+        const QString keyPath = QDir(dir).filePath("vault.key");
+        QString stored;
+        {
+            CryptoVault v;
+            QVERIFY(v.initialize(dir, nullptr));
+            stored = v.encryptString("till float", "ctx");
+        }
+        CryptoVault v;
+        v.unwrapAhead(dir);
+        QVERIFY(v.isInitialised());
+
+        QString otherStored;
+        if (change == "replace") {
+            const QString other = freshDir(qPrintable("other-" + change));
+            CryptoVault o;
+            QVERIFY(o.initialize(other, nullptr));
+            otherStored = o.encryptString("other till", "ctx");
+            QFile::remove(keyPath);
+            QVERIFY(QFile::copy(QDir(other).filePath("vault.key"), keyPath));
+        } else if (change == "damage") {
+            QFile f(keyPath);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.seek(40);
+            f.write("\x7f");
+            f.close();
+        } else if (change == "remove") {
+            QVERIFY(QFile::remove(keyPath));
+        }
+
+        QString error;
+        const bool ok = v.initialize(dir, &error);
+        bool decrypted = false;
+        if (change == "none") {
+            QVERIFY2(ok, qPrintable(error));
+            QCOMPARE(v.decryptString(stored, "ctx", &decrypted), QStringLiteral("till float"));
+            QVERIFY(decrypted);
+        } else if (change == "replace") {
+            QVERIFY2(ok, qPrintable(error));
+            QCOMPARE(v.decryptString(otherStored, "ctx", &decrypted), QStringLiteral("other till"));
+            QVERIFY(v.decryptString(stored, "ctx", &decrypted).isEmpty());
+            QVERIFY(!decrypted);
+        } else if (change == "damage") {
+            QVERIFY(!ok);
+            QCOMPARE(error, QStringLiteral("Vault key authentication tag verification failed."));
+            QVERIFY(!v.isInitialised());
+        } else {
+            // A new key is made, as for any missing key file; the old one is not kept in memory.
+            QVERIFY2(ok, qPrintable(error));
+            QVERIFY(QFile::exists(keyPath));
+            QVERIFY(v.decryptString(stored, "ctx", &decrypted).isEmpty());
+            QVERIFY(!decrypted);
+        }
+    }
+
+    void unwrapAheadOnlyReads()
+    {
+        const QString dir = freshDir("ahead-nothing");
+        QVERIFY(QDir().mkpath(dir));
+        CryptoVault v;
+        v.unwrapAhead(dir);
+        QVERIFY(!v.isInitialised());
+        QVERIFY(QDir(dir).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+        v.unwrapAhead(freshDir("ahead-no-folder"));
+        QVERIFY(!QFileInfo::exists(freshDir("ahead-no-folder")));
     }
 
     void otherMachineCannotOpenTheKey()
@@ -187,6 +268,48 @@ private slots:
         QVERIFY(!CryptoVault::verifyPin("4821", shortSalt));
         QVERIFY(!CryptoVault::verifyPin("4821", h + ":extra"));
         QVERIFY(!CryptoVault::verifyPin("4821", "pbkdf2:" + parts[1] + ":" + parts[2]));
+    }
+
+    // The key derivation must give OpenSSL's own PBKDF2-HMAC-SHA256 bytes, or existing key files,
+    // backups and PIN hashes would no longer open.
+    void keyDerivationMatchesOpenSsl_data()
+    {
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<QByteArray>("salt");
+        QTest::addColumn<int>("iterations");
+        QTest::newRow("one round") << QByteArray("passwd") << QByteArray("salt") << 1;
+        QTest::newRow("two rounds") << QByteArray("password") << QByteArray("salt") << 2;
+        QTest::newRow("empty password and salt") << QByteArray() << QByteArray() << 3;
+        QTest::newRow("password of one block") << QByteArray(64, 'k') << QByteArray(16, '\x01') << 100;
+        QTest::newRow("password longer than a block") << QByteArray(65, 'k') << QByteArray(16, '\x01') << 100;
+        QTest::newRow("binary password, long salt") << QByteArray("\x00\xff\x10zz", 5) << QByteArray(200, 's') << 7;
+        QTest::newRow("store's count") << CryptoVault::machineBoundSecret() << QByteArray("0123456789abcdef")
+                                       << CryptoVault::kPbkdf2Iterations;
+    }
+    void keyDerivationMatchesOpenSsl()
+    {
+        QFETCH(QByteArray, password);
+        QFETCH(QByteArray, salt);
+        QFETCH(int, iterations);
+        unsigned char expected[CryptoVault::kKeyBytes];
+        QVERIFY(PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
+                                  reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()),
+                                  iterations, EVP_sha256(), CryptoVault::kKeyBytes, expected) == 1);
+        unsigned char actual[CryptoVault::kKeyBytes];
+        QVERIFY(CryptoVault::deriveKeyPbkdf2(password, salt, iterations, actual));
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(actual), CryptoVault::kKeyBytes).toHex(),
+                 QByteArray(reinterpret_cast<const char*>(expected), CryptoVault::kKeyBytes).toHex());
+    }
+
+    void keyDerivationKnownAnswerAndBadCount()
+    {
+        // RFC 7914, section 11: the first 32 bytes of PBKDF2-HMAC-SHA256("passwd", "salt", 1).
+        unsigned char out[CryptoVault::kKeyBytes];
+        QVERIFY(CryptoVault::deriveKeyPbkdf2("passwd", "salt", 1, out));
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(out), CryptoVault::kKeyBytes).toHex(),
+                 QByteArray("55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"));
+        QVERIFY(!CryptoVault::deriveKeyPbkdf2("passwd", "salt", 0, out));
+        QVERIFY(!CryptoVault::deriveKeyPbkdf2("passwd", "salt", -5, out));
     }
 
     void digest()
