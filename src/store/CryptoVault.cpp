@@ -79,18 +79,16 @@ QByteArray CryptoVault::machineBoundSecret()
 }
 
 // PBKDF2-HMAC-SHA256 for the one 32-byte block this store ever derives (RFC 8018, block index 1).
-// The two HMAC pads are hashed once; every round then costs exactly two SHA-256 compressions on
-// copies of those states, with the 32-byte message and its padding laid out in one block, and no
-// allocation. OpenSSL's generic PBKDF2 duplicates its HMAC contexts on the heap at every round and
-// needs more than twice the time for the very same bytes; the unwrap of the key file at each
-// start-up pays for that.
+// The two HMAC pads are hashed once and their SHA-256 states copied for every round, so a round
+// costs two compressions and no allocation. OpenSSL's generic PBKDF2 duplicates its HMAC contexts
+// on the heap at every round and needs about twice the time for the very same bytes; the unwrap
+// of the key file at each start-up pays for that.
 bool CryptoVault::deriveKeyPbkdf2(const QByteArray& password, const QByteArray& salt, int iterations,
                                   unsigned char* out)
 {
     if (iterations < 1 || !out)
         return false;
     constexpr int kBlock = SHA256_CBLOCK;
-    static_assert(SHA256_DIGEST_LENGTH == kKeyBytes, "one PBKDF2 block is one key");
     unsigned char key[kBlock] = {};
     if (password.size() > kBlock)
         SHA256(reinterpret_cast<const unsigned char*>(password.constData()), size_t(password.size()), key);
@@ -108,42 +106,27 @@ bool CryptoVault::deriveKeyPbkdf2(const QByteArray& password, const QByteArray& 
     OPENSSL_cleanse(key, sizeof key);
     OPENSSL_cleanse(pad, sizeof pad);
 
-    // Round 1 hashes salt || INT(1); its result u goes into the block below.
-    unsigned char block[kBlock] = {};
+    static_assert(SHA256_DIGEST_LENGTH == kKeyBytes, "one PBKDF2 block is one key");
+    unsigned char u[SHA256_DIGEST_LENGTH];
+    KeyBuffer acc;
     SHA256_CTX round = inner;
     const unsigned char blockIndex[4] = {0, 0, 0, 1};
     good = good && SHA256_Update(&round, salt.constData(), size_t(salt.size())) == 1
-        && SHA256_Update(&round, blockIndex, sizeof blockIndex) == 1 && SHA256_Final(block, &round) == 1;
+        && SHA256_Update(&round, blockIndex, sizeof blockIndex) == 1 && SHA256_Final(u, &round) == 1;
     round = outer;
-    good = good && SHA256_Update(&round, block, kKeyBytes) == 1 && SHA256_Final(block, &round) == 1;
-    KeyBuffer acc;
-    std::memcpy(acc.bytes, block, kKeyBytes);
-
-    // Later rounds hash one 32-byte message after a 64-byte pad: a single final block holding the
-    // message, the 0x80 marker and the bit length 768 (0x0300) in its last two bytes.
-    block[kKeyBytes] = 0x80;
-    std::memset(block + kKeyBytes + 1, 0, kBlock - kKeyBytes - 1);
-    block[kBlock - 2] = 0x03;
-    const auto takeState = [&block](const SHA256_CTX& c) {
-        for (int i = 0; i < 8; ++i) {
-            const unsigned int w = c.h[i];
-            block[4 * i] = static_cast<unsigned char>(w >> 24);
-            block[4 * i + 1] = static_cast<unsigned char>(w >> 16);
-            block[4 * i + 2] = static_cast<unsigned char>(w >> 8);
-            block[4 * i + 3] = static_cast<unsigned char>(w);
-        }
-    };
+    good = good && SHA256_Update(&round, u, sizeof u) == 1 && SHA256_Final(u, &round) == 1;
+    std::memcpy(acc.bytes, u, sizeof u);
     for (int n = 1; good && n < iterations; ++n) {
         round = inner;
-        SHA256_Transform(&round, block);
-        takeState(round);
+        SHA256_Update(&round, u, sizeof u);
+        SHA256_Final(u, &round);
         round = outer;
-        SHA256_Transform(&round, block);
-        takeState(round);
+        SHA256_Update(&round, u, sizeof u);
+        SHA256_Final(u, &round);
         for (int i = 0; i < kKeyBytes; ++i)
-            acc.bytes[i] ^= block[i];
+            acc.bytes[i] ^= u[i];
     }
-    OPENSSL_cleanse(block, sizeof block);
+    OPENSSL_cleanse(u, sizeof u);
     OPENSSL_cleanse(&round, sizeof round);
     OPENSSL_cleanse(&inner, sizeof inner);
     OPENSSL_cleanse(&outer, sizeof outer);
