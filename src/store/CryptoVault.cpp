@@ -1,9 +1,5 @@
 #include "store/CryptoVault.h"
 
-// The SHA-256 block functions are deprecated in OpenSSL 3 but stay available; the key derivation
-// below needs them to reuse hash states.
-#define OPENSSL_SUPPRESS_DEPRECATED
-
 #include "BuildConfig.h"
 #include "store/FilePermissions.h"
 
@@ -78,61 +74,12 @@ QByteArray CryptoVault::machineBoundSecret()
     return secret + QSysInfo::machineHostName().toUtf8() + "::" + QSysInfo::productType().toUtf8();
 }
 
-// PBKDF2-HMAC-SHA256 for the one 32-byte block this store ever derives (RFC 8018, block index 1).
-// The two HMAC pads are hashed once and their SHA-256 states copied for every round, so a round
-// costs two compressions and no allocation. OpenSSL's generic PBKDF2 duplicates its HMAC contexts
-// on the heap at every round and needs about twice the time for the very same bytes; the unwrap
-// of the key file at each start-up pays for that.
 bool CryptoVault::deriveKeyPbkdf2(const QByteArray& password, const QByteArray& salt, int iterations,
                                   unsigned char* out)
 {
-    if (iterations < 1 || !out)
-        return false;
-    constexpr int kBlock = SHA256_CBLOCK;
-    unsigned char key[kBlock] = {};
-    if (password.size() > kBlock)
-        SHA256(reinterpret_cast<const unsigned char*>(password.constData()), size_t(password.size()), key);
-    else
-        std::memcpy(key, password.constData(), size_t(password.size()));
-    unsigned char pad[kBlock];
-    SHA256_CTX inner;
-    SHA256_CTX outer;
-    for (int i = 0; i < kBlock; ++i)
-        pad[i] = key[i] ^ 0x36;
-    bool good = SHA256_Init(&inner) == 1 && SHA256_Update(&inner, pad, kBlock) == 1;
-    for (int i = 0; i < kBlock; ++i)
-        pad[i] = key[i] ^ 0x5c;
-    good = good && SHA256_Init(&outer) == 1 && SHA256_Update(&outer, pad, kBlock) == 1;
-    OPENSSL_cleanse(key, sizeof key);
-    OPENSSL_cleanse(pad, sizeof pad);
-
-    static_assert(SHA256_DIGEST_LENGTH == kKeyBytes, "one PBKDF2 block is one key");
-    unsigned char u[SHA256_DIGEST_LENGTH];
-    KeyBuffer acc;
-    SHA256_CTX round = inner;
-    const unsigned char blockIndex[4] = {0, 0, 0, 1};
-    good = good && SHA256_Update(&round, salt.constData(), size_t(salt.size())) == 1
-        && SHA256_Update(&round, blockIndex, sizeof blockIndex) == 1 && SHA256_Final(u, &round) == 1;
-    round = outer;
-    good = good && SHA256_Update(&round, u, sizeof u) == 1 && SHA256_Final(u, &round) == 1;
-    std::memcpy(acc.bytes, u, sizeof u);
-    for (int n = 1; good && n < iterations; ++n) {
-        round = inner;
-        SHA256_Update(&round, u, sizeof u);
-        SHA256_Final(u, &round);
-        round = outer;
-        SHA256_Update(&round, u, sizeof u);
-        SHA256_Final(u, &round);
-        for (int i = 0; i < kKeyBytes; ++i)
-            acc.bytes[i] ^= u[i];
-    }
-    OPENSSL_cleanse(u, sizeof u);
-    OPENSSL_cleanse(&round, sizeof round);
-    OPENSSL_cleanse(&inner, sizeof inner);
-    OPENSSL_cleanse(&outer, sizeof outer);
-    if (good)
-        std::memcpy(out, acc.bytes, kKeyBytes);
-    return good;
+    return PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
+                             reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()),
+                             iterations, EVP_sha256(), kKeyBytes, out) == 1;
 }
 
 QByteArray CryptoVault::aeadEncrypt(const unsigned char* key, const QByteArray& plain, const QByteArray& aad)

@@ -7,8 +7,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <openssl/evp.h>
-
 using namespace zuvenika;
 using zuvenika::test::StoreFiles;
 
@@ -268,37 +266,6 @@ private slots:
         QVERIFY(!CryptoVault::verifyPin("4821", shortSalt));
         QVERIFY(!CryptoVault::verifyPin("4821", h + ":extra"));
         QVERIFY(!CryptoVault::verifyPin("4821", "pbkdf2:" + parts[1] + ":" + parts[2]));
-    }
-
-    // The key derivation must give OpenSSL's own PBKDF2-HMAC-SHA256 bytes, or existing key files,
-    // backups and PIN hashes would no longer open.
-    void keyDerivationMatchesOpenSsl_data()
-    {
-        QTest::addColumn<QByteArray>("password");
-        QTest::addColumn<QByteArray>("salt");
-        QTest::addColumn<int>("iterations");
-        QTest::newRow("one round") << QByteArray("passwd") << QByteArray("salt") << 1;
-        QTest::newRow("two rounds") << QByteArray("password") << QByteArray("salt") << 2;
-        QTest::newRow("empty password and salt") << QByteArray() << QByteArray() << 3;
-        QTest::newRow("password of one block") << QByteArray(64, 'k') << QByteArray(16, '\x01') << 100;
-        QTest::newRow("password longer than a block") << QByteArray(65, 'k') << QByteArray(16, '\x01') << 100;
-        QTest::newRow("binary password, long salt") << QByteArray("\x00\xff\x10zz", 5) << QByteArray(200, 's') << 7;
-        QTest::newRow("store's count") << CryptoVault::machineBoundSecret() << QByteArray("0123456789abcdef")
-                                       << CryptoVault::kPbkdf2Iterations;
-    }
-    void keyDerivationMatchesOpenSsl()
-    {
-        QFETCH(QByteArray, password);
-        QFETCH(QByteArray, salt);
-        QFETCH(int, iterations);
-        unsigned char expected[CryptoVault::kKeyBytes];
-        QVERIFY(PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
-                                  reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()),
-                                  iterations, EVP_sha256(), CryptoVault::kKeyBytes, expected) == 1);
-        unsigned char actual[CryptoVault::kKeyBytes];
-        QVERIFY(CryptoVault::deriveKeyPbkdf2(password, salt, iterations, actual));
-        QCOMPARE(QByteArray(reinterpret_cast<const char*>(actual), CryptoVault::kKeyBytes).toHex(),
-                 QByteArray(reinterpret_cast<const char*>(expected), CryptoVault::kKeyBytes).toHex());
     }
 
     void keyDerivationKnownAnswerAndBadCount()
