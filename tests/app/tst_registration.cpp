@@ -131,6 +131,7 @@ private slots:
         QFETCH(QString, confirm);
         QFETCH(QString, message);
         AuthWindow w(&db(), &f->api());
+        w.ensureRegistrationPage(); // otherwise built after the first paint
         w.businessNameEdit->setText(business);
         w.ownerNameEdit->setText(owner);
         w.registerEmailEdit->setText(email);
@@ -165,6 +166,7 @@ private slots:
         if (cloudStatus)
             serveCloud(cloudStatus, 422);
         AuthWindow w(&db(), &f->api());
+        w.ensureRegistrationPage(); // otherwise built after the first paint
         const QString cloudUrl = f->server().baseUrl();
         w.serverUrlEdit->setText(cloudUrl + "/");
         if (!cloudStatus)
@@ -247,6 +249,7 @@ private slots:
         QFETCH(QString, message);
         f->server().setReply("/auth/register", Reply::json(422, body));
         AuthWindow w(&db(), &f->api());
+        w.ensureRegistrationPage(); // otherwise built after the first paint
         fillRegistration(w);
         const bool shown = inVerificationDialog([&] {
             w.onRegisterClicked();
@@ -269,6 +272,7 @@ private slots:
         serveCloud(201, 200, SignInFixture::sessionPayload("cloud-token-9"));
         QVERIFY(db().setAuthToken("earlier-cloud-token")); // a session of this computer's cloud
         AuthWindow w(&db(), &f->api());
+        w.ensureRegistrationPage(); // otherwise built after the first paint
         fillRegistration(w);
         QSignalSpy accepted(&w, &QDialog::accepted);
         QVERIFY(inVerificationDialog([&] { w.onRegisterClicked(); }, [&](EmailVerificationDialog* d) {
@@ -303,6 +307,7 @@ private slots:
         QFETCH(QString, typed);
         serveCloud(201, 200, SignInFixture::sessionPayload());
         AuthWindow w(&db(), &f->api());
+        w.ensureRegistrationPage(); // otherwise built after the first paint
         fillRegistration(w);
         QString status;
         QVERIFY(inVerificationDialog([&] { w.onRegisterClicked(); }, [&](EmailVerificationDialog* d) {
@@ -318,6 +323,7 @@ private slots:
     void offlineRegistrationCompletesLocally()
     {
         AuthWindow w(&db(), &f->api());
+        w.ensureRegistrationPage(); // otherwise built after the first paint
         f->stopServer();
         fillRegistration(w, " +254 711 000 111 ");
         QSignalSpy accepted(&w, &QDialog::accepted);
@@ -380,6 +386,8 @@ private slots:
         QVERIFY(db().setSecret("pending_verify_otp:" + kEmail, "246810"));
 
         AuthWindow w(&db(), &f->api());
+
+        w.ensureRegistrationPage(); // otherwise built after the first paint
         w.tabBar->setCurrentIndex(1);
         w.registerEmailEdit->setText(kEmail);
         QSignalSpy accepted(&w, &QDialog::accepted);
@@ -403,6 +411,7 @@ private slots:
     {
         serveCloud(201, 422, QJsonObject{{"message", "This code has expired."}});
         AuthWindow w(&db(), &f->api());
+        w.ensureRegistrationPage(); // otherwise built after the first paint
         fillRegistration(w);
         QSignalSpy accepted(&w, &QDialog::accepted);
         QString firstStatus;
@@ -428,6 +437,7 @@ private slots:
         Clock::setFixedNow(start);
         serveCloud(201, 503); // the cloud fails on its side: the local code decides
         AuthWindow w(&db(), &f->api());
+        w.ensureRegistrationPage(); // otherwise built after the first paint
         fillRegistration(w);
         QSignalSpy accepted(&w, &QDialog::accepted);
         QStringList statuses;
@@ -479,6 +489,7 @@ private slots:
             return Reply::json(r.path.endsWith("register-send-otp") && r.json().value("is_resend").toBool() ? codeServiceStatus : 200, {});
         });
         AuthWindow w(&db(), &f->api());
+        w.ensureRegistrationPage(); // otherwise built after the first paint
         fillRegistration(w);
         QSignalSpy accepted(&w, &QDialog::accepted);
         QString status, style, firstCode, newCode;
@@ -543,6 +554,7 @@ private slots:
         if (cloudStatus)
             f->server().setReply("/auth/register", Reply::json(cloudStatus, {}));
         AuthWindow w(&db(), &f->api());
+        w.ensureRegistrationPage(); // otherwise built after the first paint
         if (!cloudStatus)
             f->stopServer();
         fillRegistration(w);
@@ -570,6 +582,7 @@ private slots:
         QFETCH(QString, loginIdentifier);
         QFETCH(bool, opens);
         AuthWindow w(&db(), &f->api());
+        w.ensureRegistrationPage(); // otherwise built after the first paint
         w.registerEmailEdit->setText(registerEmail);
         w.loginIdentifierEdit->setText(loginIdentifier);
         QString business;
@@ -593,6 +606,7 @@ private slots:
     void enterCodeWithoutAStoredCodeNeedsTheCloud()
     {
         AuthWindow w(&db(), &f->api());
+        w.ensureRegistrationPage(); // otherwise built after the first paint
         f->stopServer();
         w.registerEmailEdit->setText(kEmail);
         QString status;
@@ -610,6 +624,7 @@ private slots:
     {
         serveCloud(201, 200, QJsonObject{{"message", "Verified"}});
         AuthWindow w(&db(), &f->api());
+        w.ensureRegistrationPage(); // otherwise built after the first paint
         fillRegistration(w);
         QSignalSpy accepted(&w, &QDialog::accepted);
         bool dialogClosed = false;
