@@ -43,10 +43,23 @@ bool TransactionGuard::commit(QString* error)
         ok = execSql(db, kRelease, &err);
     if (ok) {
         finished = true;
-    } else if (error) {
-        *error = err;
+        return true;
     }
-    return ok;
+    if (error)
+        *error = err;
+    const int code = sqlite3_extended_errcode(db) & 0xff;
+    if (begun && (code == SQLITE_IOERR || code == SQLITE_FULL))
+        dropUnconfirmedLog();
+    return false;
+}
+
+void TransactionGuard::dropUnconfirmedLog()
+{
+    // A commit whose log sync failed has its frames in the -wal file already, past the end the log
+    // index knows: the next commit would overwrite them, but a crash before it would replay them and
+    // bring back a transaction that was reported as failed. Roll back, then empty the log.
+    rollback();
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 void TransactionGuard::rollback()

@@ -21,13 +21,16 @@ public:
     bool usable() const { return begun || nested; }
     bool isBegun() const { return begun; }
     bool isNested() const { return nested; }
-    // Commits a transaction begun here, or releases the savepoint of a nested one.
+    // Commits a transaction begun here, or releases the savepoint of a nested one. A commit that
+    // fails on the disk leaves nothing of itself in the log file (as far as the disk still allows).
     bool commit(QString* error = nullptr);
     // Rolls back now (also done by the destructor when not committed).
     void rollback();
     const QString& beginError() const { return beginErr; }
 
 private:
+    void dropUnconfirmedLog();
+
     sqlite3* db = nullptr;
     bool begun = false;
     bool nested = false;

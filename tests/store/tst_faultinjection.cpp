@@ -2,11 +2,13 @@
 // failure with a text, nothing of it is visible (now or after a reopen), and the store goes on.
 #include "FaultVfs.h"
 #include "RawSqlite.h"
+#include "StoreFiles.h"
 #include "TempStore.h"
 #include "VaultDatabaseTestAccess.h"
 
 #include "store/StatementGuard.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -111,6 +113,33 @@ private slots:
             QCOMPARE(recordVisible(t.store(), id), ok);
             QVERIFY(recordVisible(t.store(), next));
         }
+    }
+
+    // A commit whose log sync failed is gone for good: its frames are already in the log file, and a
+    // crash before the next commit must not replay them.
+    void failedLogSyncIsNotReplayedAfterACrash()
+    {
+        TempStore t;
+        QVERIFY(t.open());
+        QString error;
+        QVERIFY(writeRecord(t.store(), "kept", &error));
+        FaultVfs::arm(1, FaultVfs::Sync);
+        const bool ok = writeRecord(t.store(), "unsynced", &error);
+        const bool fired = FaultVfs::fired();
+        FaultVfs::disarm();
+        QVERIFY(fired);
+        ++injected;
+        QVERIFY(!ok);
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!recordVisible(t.store(), "unsynced"));
+
+        QTemporaryDir crash;
+        QVERIFY(StoreFiles::copyAsAfterCrash(t.dataDir(), crash.filePath("data")));
+        VaultDatabase after;
+        QVERIFY2(after.open(crash.filePath("data"), &error), qPrintable(error));
+        QVERIFY(!after.recoveredOnLastOpen());
+        QVERIFY(recordVisible(after, "kept"));
+        QVERIFY(!recordVisible(after, "unsynced"));
     }
 };
 
