@@ -398,7 +398,7 @@ private slots:
             {"", {}},
             // A tiny page cache spills to the log between statements, so the faults land inside the
             // operation and not only at its commit.
-            {", spilling cache", "PRAGMA cache_size = 10;"},
+            {", spilling cache", "PRAGMA cache_size = 2;"},
             // The commit also copies the log into the database file (writes and syncs of its own).
             {", checkpoint after each commit", "PRAGMA wal_autocheckpoint = 1;"},
         };

@@ -209,6 +209,10 @@ int main(int argc, char** argv)
         QCoreApplication app(argc, argv);
         return runChild(QString::fromLocal8Bit(argv[2]), quint32(QByteArray(argv[3]).toUInt()));
     }
+    // The long run outlasts Qt Test's five-minute watchdog; give it about two seconds a kill.
+    const int rounds = qEnvironmentVariableIntValue("ZUVENIKA_KILL_ROUNDS");
+    if (rounds > 100 && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(qint64(rounds) * 2000));
     QCoreApplication app(argc, argv);
     TstKillSale tc;
     return QTest::qExec(&tc, argc, argv);
