@@ -2,11 +2,13 @@
 // failure with a text, nothing of it is visible (now or after a reopen), and the store goes on.
 #include "FaultVfs.h"
 #include "RawSqlite.h"
+#include "StoreFiles.h"
 #include "TempStore.h"
 #include "VaultDatabaseTestAccess.h"
 
 #include "store/StatementGuard.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -111,6 +113,76 @@ private slots:
             QCOMPARE(recordVisible(t.store(), id), ok);
             QVERIFY(recordVisible(t.store(), next));
         }
+    }
+
+    // A commit whose log sync failed is gone for good: its frames are already in the log file, and a
+    // crash before the next commit must not replay them.
+    void failedLogSyncIsNotReplayedAfterACrash()
+    {
+        TempStore t;
+        QVERIFY(t.open());
+        QString error;
+        QVERIFY(writeRecord(t.store(), "kept", &error));
+        FaultVfs::arm(1, FaultVfs::Sync);
+        const bool ok = writeRecord(t.store(), "unsynced", &error);
+        const bool fired = FaultVfs::fired();
+        FaultVfs::disarm();
+        QVERIFY(fired);
+        ++injected;
+        QVERIFY(!ok);
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!recordVisible(t.store(), "unsynced"));
+
+        QTemporaryDir crash;
+        QVERIFY(StoreFiles::copyAsAfterCrash(t.dataDir(), crash.filePath("data")));
+        VaultDatabase after;
+        QVERIFY2(after.open(crash.filePath("data"), &error), qPrintable(error));
+        QVERIFY(!after.recoveredOnLastOpen());
+        QVERIFY(recordVisible(after, "kept"));
+        QVERIFY(!recordVisible(after, "unsynced"));
+    }
+
+    // A look-up inside a commit fails on the disk (its page cache spills): SQLite rolls the whole
+    // transaction back, and the writer, reading the failure as "not found", goes on. Nothing it
+    // does afterwards may commit on its own, and the commit reports the loss.
+    void writerGoingOnAfterItsTransactionWasLost()
+    {
+        TempStore t;
+        QVERIFY(t.open());
+        sqlite3* c = VaultDatabaseTestAccess::connection(t.store());
+        QVERIFY(execSql(c, "PRAGMA cache_size = 2;"));
+        QString error;
+        QVERIFY(writeRecord(t.store(), "warm-up", &error));
+        bool fired = false;
+        bool lost = false;
+        const bool ok = VaultDatabaseTestAccess::writeTransaction(t.store(), [&] {
+            for (int i = 0; i < 20; ++i) {
+                StatementGuard q(c, "INSERT INTO departments(id, tenant_id, name) VALUES(?, 'local-default-tenant', ?);");
+                if (!q.bindAll(QStringLiteral("lost-%1").arg(i), QString(600, QChar('x'))).exec())
+                    return false;
+            }
+            FaultVfs::arm(1, FaultVfs::Write);
+            StatementGuard(c, "SELECT COUNT(*) FROM roles;").next(); // the failure read as an answer
+            fired = FaultVfs::fired();
+            FaultVfs::disarm();
+            lost = sqlite3_get_autocommit(c) != 0;
+            // The rest of the writer: a plain statement and a nested writer.
+            static_cast<void>(t.store().enqueueOutboxUnlocked("local-default-tenant", "department", "lost-0", "",
+                                                              "upsert", QJsonObject{{"id", "lost-0"}}));
+            static_cast<void>(t.store().setSecret("last_department", "lost-0"));
+            return true;
+        }, &error);
+        QVERIFY(fired);
+        ++injected;
+        QVERIFY(lost);
+        QVERIFY(!ok);
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!recordVisible(t.store(), "lost-0"));
+        RawSqlite raw(t.dbPath(), true);
+        QCOMPARE(raw.scalar("SELECT COUNT(*) FROM departments WHERE id LIKE 'lost-%'").toInt(), 0);
+        // The store is not left refusing commits.
+        QVERIFY2(writeRecord(t.store(), "after", &error), qPrintable(error));
+        QVERIFY(recordVisible(t.store(), "after"));
     }
 };
 

@@ -196,6 +196,8 @@ private slots:
                 }
             }
             verifyStore(printed);
+            if (kills % 100 == 0)
+                qInfo("%d kills, %d sales reported committed so far", kills, int(printed.size()));
         }
         committed = int(printed.size());
         qInfo("kills survived: %d; sales reported committed: %d; lost: %d", kills, committed, lost);
@@ -209,6 +211,11 @@ int main(int argc, char** argv)
         QCoreApplication app(argc, argv);
         return runChild(QString::fromLocal8Bit(argv[2]), quint32(QByteArray(argv[3]).toUInt()));
     }
+    // The long run outlasts Qt Test's five-minute watchdog (each check reopens an ever larger store);
+    // give it ten seconds a kill.
+    const int rounds = qEnvironmentVariableIntValue("ZUVENIKA_KILL_ROUNDS");
+    if (rounds > 100 && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(qint64(rounds) * 10000));
     QCoreApplication app(argc, argv);
     TstKillSale tc;
     return QTest::qExec(&tc, argc, argv);

@@ -1,5 +1,6 @@
 #include "StoreFiles.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 
@@ -22,6 +23,20 @@ bool StoreFiles::anyFileContains(const QString& dataDir, const QByteArray& needl
         }
     }
     return false;
+}
+
+bool StoreFiles::copyAsAfterCrash(const QString& dataDir, const QString& toDir)
+{
+    if (!QDir().mkpath(toDir))
+        return false;
+    for (const char* name : {"zuvenika_vault.db", "zuvenika_vault.db-wal", "vault.key"}) {
+        const QString from = QDir(dataDir).filePath(QLatin1String(name));
+        const QString to = QDir(toDir).filePath(QLatin1String(name));
+        QFile::remove(to);
+        if (QFile::exists(from) && !QFile::copy(from, to))
+            return false;
+    }
+    return true;
 }
 
 int StoreFiles::fileMode(const QString& path)

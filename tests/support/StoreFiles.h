@@ -12,6 +12,9 @@ class StoreFiles
 public:
     static bool anyFileContains(const QString& dataDir, const QByteArray& needle, QString* where = nullptr);
     static int fileMode(const QString& path); // permission bits, -1 when missing
+    // Copies the database, its -wal and the key file of a store that is still open into toDir, as a
+    // crash at this moment would leave them (the -shm is rebuilt from the log on the next open).
+    static bool copyAsAfterCrash(const QString& dataDir, const QString& toDir);
 };
 
 } // namespace zuvenika::test

@@ -1,0 +1,480 @@
+// Real store operations on a failing disk: every write, sync and truncate of one operation is
+// failed in turn. A failed operation says why and leaves nothing of itself (at once, after a crash
+// and after a reopen); a reported success is there in full; the next operation and the next open
+// work. Each operation is one entry of the table below: how to seed the shop once, how to ready a
+// round, how to run it, and which states a success may leave.
+#include "FaultVfs.h"
+#include "StoreFiles.h"
+#include "TempStore.h"
+#include "VaultDatabaseTestAccess.h"
+
+#include "store/CartLine.h"
+#include "store/Customer.h"
+#include "store/DocumentNumbering.h"
+#include "store/FinancialDocument.h"
+#include "store/PosCartItem.h"
+#include "store/StatementGuard.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+const QString kTenant = QStringLiteral("local-default-tenant");
+
+// What the operations can touch, as "kind/key" -> value, so that two states compare in full and a
+// difference reads as a list of keys.
+using ShopState = QMap<QString, QString>;
+
+QString qty(double v)
+{
+    return QString::number(v, 'f', 3);
+}
+
+void addDocuments(VaultDatabase& db, ShopState& s)
+{
+    for (const char* type : {"receipt", "invoice"}) {
+        for (const FinancialDocument& d : db.getDocuments(kTenant, QLatin1String(type))) {
+            QStringList lines;
+            for (const DocumentLineItem& l : d.line_items)
+                lines << l.item_id + u':' + qty(l.quantity) + u':' + l.serial_numbers.join(u',');
+            const QJsonObject meta = QJsonDocument::fromJson(d.metadata.toUtf8()).object();
+            s.insert("doc/" + d.id, QStringList{d.doc_type, d.doc_number, d.status, lines.join(u' '),
+                                                "customer=" + meta.value("customer_id").toString(),
+                                                "balance=" + QString::number(meta.value("customer_points_balance").toInt())}
+                                        .join(u'|'));
+        }
+    }
+}
+
+void addStock(VaultDatabase& db, ShopState& s)
+{
+    for (const InventoryItem& it : db.getInventoryItems(kTenant, false)) {
+        s.insert("stock/" + it.id, qty(it.stock_qty));
+        for (const ProductVariant& v : it.variants)
+            s.insert("variant/" + it.id + u'/' + v.id, qty(v.stock_qty));
+    }
+}
+
+void addSerialsOutboxSettingsCustomers(VaultDatabase& db, ShopState& s)
+{
+    sqlite3* c = VaultDatabaseTestAccess::connection(db);
+    StatementGuard serials(c, "SELECT serial_number, status, sold_doc_id, item_id FROM product_serials;");
+    while (serials.next())
+        s.insert("serial/" + serials.text(0), serials.text(1) + u'|' + serials.text(2) + u'|' + serials.text(3));
+    StatementGuard outbox(c, "SELECT entity_type, entity_id, operation, COUNT(*) FROM sync_outbox "
+                             "GROUP BY entity_type, entity_id, operation;");
+    while (outbox.next())
+        s.insert("outbox/" + outbox.text(0) + u'/' + outbox.text(1) + u'/' + outbox.text(2), outbox.text(3));
+    for (const QString& key : {QStringLiteral("pos_cart_draft"), DocumentNumbering::counterKey(kTenant, "receipt"),
+                               DocumentNumbering::counterKey(kTenant, "invoice")}) {
+        const QString value = db.getSecret(key, QStringLiteral("<none>"));
+        if (value != QLatin1String("<none>"))
+            s.insert("setting/" + key, value);
+    }
+    for (const Customer& cu : db.getCustomers(kTenant))
+        s.insert("customer/" + cu.id, cu.name + u'|' + cu.phone + u'|' + QString::number(cu.loyalty_points));
+}
+
+ShopState stateOf(VaultDatabase& db)
+{
+    ShopState s;
+    addDocuments(db, s);
+    addStock(db, s);
+    addSerialsOutboxSettingsCustomers(db, s);
+    return s;
+}
+
+QString differences(const ShopState& want, const ShopState& got)
+{
+    QStringList out;
+    for (auto it = want.cbegin(); it != want.cend(); ++it)
+        if (got.value(it.key(), "<missing>") != it.value())
+            out << QStringLiteral("%1: want %2, got %3").arg(it.key(), it.value(), got.value(it.key(), "<missing>"));
+    for (auto it = got.cbegin(); it != got.cend(); ++it)
+        if (!want.contains(it.key()))
+            out << QStringLiteral("%1: unexpected %2").arg(it.key(), it.value());
+    return out.join(QStringLiteral("\n  "));
+}
+
+void bump(ShopState& s, const QString& key, double delta)
+{
+    s[key] = qty(s.value(key, "0").toDouble() + delta);
+}
+
+void count(ShopState& s, const QString& key)
+{
+    s[key] = QString::number(s.value(key, "0").toInt() + 1);
+}
+
+// A shop with one of each kind of line the till sells, and a regular customer.
+struct Shop
+{
+    TempStore t;
+    QByteArray tuning; // connection settings on top of the store's own, for the loop's variants
+    InventoryItem phone, shirt, bread, flour, soap;
+    Customer regular;
+
+    // The round being run by the sale.
+    struct Sale
+    {
+        QString docId, number;
+        std::vector<PosCartItem> cart;
+    } sale;
+
+    VaultDatabase& db() { return t.store(); }
+
+    void tune()
+    {
+        if (!tuning.isEmpty() && !execSql(VaultDatabaseTestAccess::connection(db()), tuning.constData()))
+            qFatal("could not apply %s", tuning.constData());
+    }
+    bool open(QString* error)
+    {
+        if (!t.open(error))
+            return false;
+        tune();
+        return true;
+    }
+    bool reopen(QString* error)
+    {
+        t.closeAndDestroy();
+        return open(error);
+    }
+
+    // What a crash at this moment would leave, opened elsewhere.
+    ShopState stateAfterCrash()
+    {
+        QTemporaryDir copy;
+        const QString to = QDir(copy.path()).filePath("data");
+        if (!StoreFiles::copyAsAfterCrash(t.dataDir(), to))
+            return {{"copy", to}};
+        VaultDatabase crashed;
+        QString error;
+        if (!crashed.open(to, &error))
+            return {{"open", error}};
+        if (crashed.recoveredOnLastOpen())
+            return {{"recovered", crashed.recoveryNotice()}};
+        return stateOf(crashed);
+    }
+};
+
+InventoryItem saved(VaultDatabase& db, InventoryItem it)
+{
+    it.id = VaultDatabase::newUuid();
+    it.tenant_id = kTenant;
+    it.is_taxable = false; // round totals, so that the loyalty points are plain to work out
+    if (!db.upsertInventoryItem(it, false))
+        qFatal("could not seed %s", qPrintable(it.name));
+    db.findInventoryItem(kTenant, it.id, &it);
+    return it;
+}
+
+InventoryItem named(const QString& name, double price, double stock)
+{
+    InventoryItem it;
+    it.name = name;
+    it.unit_price = price;
+    it.stock_qty = stock;
+    return it;
+}
+
+PosCartItem cartLine(VaultDatabase& db, const InventoryItem& item, double q)
+{
+    PosCartItem l;
+    db.findInventoryItem(kTenant, item.id, &l.item); // the till's copy, taken when the line was made
+    l.qty = q;
+    return l;
+}
+
+// One real operation of the store, as the fault loop drives it.
+struct StoreOperation
+{
+    QString name;
+    std::function<void(Shop&)> seed;                                 // once per store
+    std::function<void(Shop&, const QString& tag)> prepare;          // readies one round
+    std::function<bool(Shop&, QString* error)> run;                  // the operation itself
+    // The states a reported success may leave, from the state before it: everything first, then any
+    // partial outcome the operation documents.
+    std::function<QList<ShopState>(Shop&, const ShopState& before)> committed;
+};
+
+// The till's sale: a phone with two serial units (one registered, one new), a shirt variant, a loaf
+// whose bill of materials uses flour, plain soap, and the regular customer, from a saved cart draft.
+StoreOperation posSale()
+{
+    StoreOperation op;
+    op.name = QStringLiteral("point-of-sale sale");
+    op.seed = [](Shop& s) {
+        VaultDatabase& db = s.db();
+        InventoryItem phone = named("Phone", 20000, 500);
+        phone.track_serials = true;
+        phone.warranty_months = 12;
+        s.phone = saved(db, phone);
+        InventoryItem shirt = named("Shirt", 450, 0);
+        ProductVariant small, medium;
+        small.id = "S";
+        small.name = "Small";
+        small.unit_price = 400;
+        small.stock_qty = 300;
+        medium.id = "M";
+        medium.name = "Medium";
+        medium.unit_price = 500;
+        medium.stock_qty = 300;
+        shirt.variants = {small, medium};
+        s.shirt = saved(db, shirt);
+        s.flour = saved(db, named("Flour", 80, 1000));
+        InventoryItem bread = named("Bread", 60, 500);
+        BomComponent c;
+        c.component_item_id = s.flour.id;
+        c.component_name = "Flour";
+        c.qty_per_unit = 0.5;
+        bread.bom_components = {c};
+        s.bread = saved(db, bread);
+        s.soap = saved(db, named("Soap", 35, 1000));
+        s.regular.id = VaultDatabase::newUuid();
+        s.regular.tenant_id = kTenant;
+        s.regular.name = "Regular Buyer";
+        s.regular.phone = "0712345678";
+        s.regular.loyalty_points = 10;
+        if (!db.upsertCustomer(s.regular, false))
+            qFatal("could not seed the customer");
+    };
+    op.prepare = [](Shop& s, const QString& tag) {
+        VaultDatabase& db = s.db();
+        const QString registered = "REG-" + tag;
+        if (db.registerSerialUnits(kTenant, s.phone.id, "", {registered}, 12, false) != 1)
+            qFatal("could not register %s", qPrintable(registered));
+        PosCartItem phone = cartLine(db, s.phone, 2);
+        phone.serial_numbers = {registered, "NEW-" + tag};
+        PosCartItem shirt = cartLine(db, s.shirt, 1);
+        shirt.variant_id = "M";
+        shirt.variant_name = "Medium";
+        s.sale.cart = {phone, shirt, cartLine(db, s.bread, 2), cartLine(db, s.soap, 3)};
+        if (!db.savePosCartDraft(QList<PosCartItem>(s.sale.cart.begin(), s.sale.cart.end()), s.regular.name,
+                                 s.regular.phone, "Cash"))
+            qFatal("could not save the cart draft");
+        s.sale.docId = VaultDatabase::newUuid();
+        s.sale.number = db.nextDocumentNumber(kTenant, "receipt");
+    };
+    op.run = [](Shop& s, QString* error) {
+        FinancialDocument doc;
+        doc.id = s.sale.docId;
+        doc.tenant_id = kTenant;
+        doc.customer_name = s.regular.name;
+        doc.customer_phone = s.regular.phone;
+        return s.db().completePosSale(doc, s.sale.cart, error);
+    };
+    op.committed = [](Shop& s, const ShopState& before) {
+        ShopState all = before;
+        double total = 0;
+        QStringList lines;
+        for (const PosCartItem& l : s.sale.cart) {
+            total += cartLineUnitPrice(l) * l.qty;
+            lines << l.item.id + u':' + qty(l.qty) + u':' + l.serial_numbers.join(u',');
+        }
+        const QString& id = s.sale.docId;
+        for (const QString& serial : s.sale.cart[0].serial_numbers)
+            all.insert("serial/" + serial, "sold|" + id + u'|' + s.phone.id);
+        bump(all, "stock/" + s.phone.id, -2);
+        bump(all, "variant/" + s.shirt.id + "/M", -1);
+        all["stock/" + s.shirt.id] = qty(all.value("variant/" + s.shirt.id + "/S").toDouble()
+                                         + all.value("variant/" + s.shirt.id + "/M").toDouble());
+        bump(all, "stock/" + s.bread.id, -2);
+        bump(all, "stock/" + s.flour.id, -1); // components carry no sync entry of their own
+        bump(all, "stock/" + s.soap.id, -3);
+        for (const InventoryItem* it : {&s.phone, &s.shirt, &s.bread, &s.soap})
+            count(all, "outbox/inventory_item/" + it->id + "/upsert");
+        count(all, "outbox/document/" + id + "/create");
+        all.remove("setting/pos_cart_draft");
+        const QString counter = "setting/" + DocumentNumbering::counterKey(kTenant, "receipt");
+        all[counter] = QString::number(std::max(before.value(counter, "0").toLongLong(),
+                                                DocumentNumbering::sequenceOf("receipt", s.sale.number)));
+
+        // The customer step may drop out alone and leave the sale standing without the link.
+        ShopState unlinked = all;
+        const QString sale = QStringList{"receipt", s.sale.number, "paid", lines.join(u' ')}.join(u'|');
+        unlinked.insert("doc/" + id, sale + "|customer=|balance=0");
+
+        const QString customerKey = "customer/" + s.regular.id;
+        const int points = before.value(customerKey).section(u'|', 2).toInt() + int(std::floor(total / 100));
+        all.insert("doc/" + id, sale + "|customer=" + s.regular.id + "|balance=" + QString::number(points));
+        all[customerKey] = s.regular.name + u'|' + s.regular.phone + u'|' + QString::number(points);
+        count(all, "outbox/customer/" + s.regular.id + "/upsert");
+        count(all, "outbox/document/" + id + "/update");
+        return QList<ShopState>{all, unlinked};
+    };
+    return op;
+}
+
+const QList<StoreOperation>& operations()
+{
+    static const QList<StoreOperation> all{posSale()};
+    return all;
+}
+
+const StoreOperation& operationNamed(const QString& name)
+{
+    for (const StoreOperation& op : operations())
+        if (op.name == name)
+            return op;
+    qFatal("no operation %s", qPrintable(name));
+}
+
+// Runs one round without faults and checks that all of it is there.
+bool commitsInFull(const StoreOperation& op, Shop& shop, const QString& tag)
+{
+    op.prepare(shop, tag);
+    const ShopState before = stateOf(shop.db());
+    QString error;
+    if (!op.run(shop, &error)) {
+        qWarning("%s %s failed on a sound disk: %s", qPrintable(op.name), qPrintable(tag), qPrintable(error));
+        return false;
+    }
+    const ShopState after = stateOf(shop.db());
+    const ShopState want = op.committed(shop, before).constFirst();
+    if (after != want) {
+        qWarning("%s %s is not all there:\n  %s", qPrintable(op.name), qPrintable(tag),
+                 qPrintable(differences(want, after)));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TstFaultOperations : public QObject
+{
+    Q_OBJECT
+
+    int injected = 0;
+    int failedCleanly = 0;
+    int stoodAfterFault = 0;
+    int keptByBrokenDisk = 0;
+
+private slots:
+    void initTestCase() { FaultVfs::install(); }
+    void cleanupTestCase()
+    {
+        FaultVfs::disarm();
+        FaultVfs::uninstall();
+        qInfo("injected faults: %d (operation failed with nothing of it left: %d; fault after the operation was "
+              "durable, operation standing: %d; failed operation found in full after a crash on a disk that "
+              "stayed broken: %d)",
+              injected, failedCleanly, stoodAfterFault, keptByBrokenDisk);
+    }
+
+    void everyIoCallOfAnOperation_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("kinds");
+        QTest::addColumn<bool>("sticky");
+        QTest::addColumn<QByteArray>("tuning");
+        const struct
+        {
+            const char* name;
+            int kinds;
+            bool sticky;
+        } faults[] = {
+            {"write", FaultVfs::Write, false},
+            {"sync", FaultVfs::Sync, false},
+            {"truncate", FaultVfs::Truncate, false},
+            {"any, disk stays broken", FaultVfs::Any, true},
+        };
+        const struct
+        {
+            const char* name;
+            QByteArray pragmas;
+        } tunings[] = {
+            {"", {}},
+            // A tiny page cache spills to the log between statements, so the faults land inside the
+            // operation and not only at its commit.
+            {", spilling cache", "PRAGMA cache_size = 2;"},
+            // The commit also copies the log into the database file (writes and syncs of its own).
+            {", checkpoint after each commit", "PRAGMA wal_autocheckpoint = 1;"},
+        };
+        for (const StoreOperation& op : operations())
+            for (const auto& f : faults)
+                for (const auto& tuning : tunings)
+                    QTest::newRow(qPrintable(op.name + ": " + f.name + tuning.name))
+                        << op.name << f.kinds << f.sticky << tuning.pragmas;
+    }
+    void everyIoCallOfAnOperation()
+    {
+        QFETCH(QString, operation);
+        QFETCH(int, kinds);
+        QFETCH(bool, sticky);
+        QFETCH(QByteArray, tuning);
+        const StoreOperation& op = operationNamed(operation);
+        Shop shop;
+        shop.tuning = tuning;
+        QString error;
+        QVERIFY2(shop.open(&error), qPrintable(error));
+        op.seed(shop);
+        // First-time work (counters, the log file) is done before the faults start.
+        QVERIFY(commitsInFull(op, shop, "warm-up"));
+        QVERIFY2(shop.reopen(&error), qPrintable(error));
+
+        for (int n = 1;; ++n) {
+            QVERIFY2(n < 2000, "the operation never stops doing I/O");
+            const QString tag = QStringLiteral("n%1").arg(n);
+            op.prepare(shop, tag);
+            const ShopState before = stateOf(shop.db());
+            FaultVfs::arm(n, kinds, sticky);
+            error.clear();
+            const bool ok = op.run(shop, &error);
+            const bool fired = FaultVfs::fired();
+            FaultVfs::disarm();
+            const ShopState after = stateOf(shop.db());
+            const QList<ShopState> committed = op.committed(shop, before);
+            if (!fired) {
+                // Past the last I/O call of the operation: it commits as on a sound disk.
+                QVERIFY2(ok, qPrintable(error));
+                QVERIFY2(after == committed.constFirst(), qPrintable(differences(committed.constFirst(), after)));
+                qInfo("%s: %d I/O calls failed in turn", QTest::currentDataTag(), n - 1);
+                break;
+            }
+            ++injected;
+            if (ok) {
+                // A fault after the operation was durable (a checkpoint's sync, say) leaves it standing.
+                QVERIFY2(committed.contains(after),
+                         qPrintable(tag + " reported done but is not all there:\n  "
+                                    + differences(committed.constFirst(), after)));
+                ++stoodAfterFault;
+            } else {
+                QVERIFY2(!error.isEmpty(), qPrintable(tag + " failed without a reason"));
+                QVERIFY2(after == before,
+                         qPrintable(tag + " failed (" + error + ") but left:\n  " + differences(before, after)));
+                ++failedCleanly;
+            }
+            // A crash now finds what was visible. Only a disk that stays broken can keep the log of a
+            // failed operation from being emptied; then a crash finds it not at all or in full.
+            const ShopState crashed = shop.stateAfterCrash();
+            if (sticky && !ok && crashed != after && committed.contains(crashed))
+                ++keptByBrokenDisk;
+            else
+                QVERIFY2(crashed == after, qPrintable(tag + " after a crash:\n  " + differences(after, crashed)));
+
+            // The store goes on: the next round commits, and the next open finds exactly what was there.
+            QVERIFY(commitsInFull(op, shop, tag + "-next"));
+            const ShopState beforeReopen = stateOf(shop.db());
+            QVERIFY2(shop.reopen(&error), qPrintable(error));
+            QVERIFY(!shop.db().recoveredOnLastOpen());
+            QVERIFY2(shop.db().runIntegrityCheck(&error), qPrintable(error));
+            QVERIFY2(stateOf(shop.db()) == beforeReopen,
+                     qPrintable(tag + " after a reopen:\n  " + differences(beforeReopen, stateOf(shop.db()))));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TstFaultOperations)
+#include "tst_faultoperations.moc"
