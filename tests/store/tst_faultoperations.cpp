@@ -1,5 +1,5 @@
-// Real store operations on a failing disk: every write, sync and truncate of one operation is
-// failed in turn. A failed operation says why and leaves nothing of itself (at once, after a crash
+// Real store operations on a failing disk (a sale, a goods receipt): every write, sync and truncate
+// of one operation is failed in turn. A failed operation says why and leaves nothing of itself (at once, after a crash
 // and after a reopen); a reported success is there in full; the next operation and the next open
 // work. Each operation is one entry of the table below: how to seed the shop once, how to ready a
 // round, how to run it, and which states a success may leave.
@@ -11,9 +11,12 @@
 #include "store/CartLine.h"
 #include "store/Customer.h"
 #include "store/DocumentNumbering.h"
+#include "store/ExpenseBill.h"
 #include "store/FinancialDocument.h"
+#include "store/GrnReceiveLine.h"
 #include "store/PosCartItem.h"
 #include "store/StatementGuard.h"
+#include "store/Vendor.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -40,19 +43,47 @@ QString qty(double v)
     return QString::number(v, 'f', 3);
 }
 
-void addDocuments(VaultDatabase& db, ShopState& s)
+// Records made with a fresh random id (a goods-received note, its supplier and bill) go by a name
+// a round can predict: the order they were raised against, the supplier's name, the bill's notes.
+using StableNames = QHash<QString, QString>;
+
+QString documentLines(const FinancialDocument& d)
+{
+    QStringList lines;
+    for (const DocumentLineItem& l : d.line_items)
+        lines << l.item_id + u':' + qty(l.quantity) + u':' + l.serial_numbers.join(u',');
+    return lines.join(u' ');
+}
+
+void addDocuments(VaultDatabase& db, ShopState& s, StableNames& names)
 {
     for (const char* type : {"receipt", "invoice"}) {
         for (const FinancialDocument& d : db.getDocuments(kTenant, QLatin1String(type))) {
-            QStringList lines;
-            for (const DocumentLineItem& l : d.line_items)
-                lines << l.item_id + u':' + qty(l.quantity) + u':' + l.serial_numbers.join(u',');
             const QJsonObject meta = QJsonDocument::fromJson(d.metadata.toUtf8()).object();
-            s.insert("doc/" + d.id, QStringList{d.doc_type, d.doc_number, d.status, lines.join(u' '),
+            s.insert("doc/" + d.id, QStringList{d.doc_type, d.doc_number, d.status, documentLines(d),
                                                 "customer=" + meta.value("customer_id").toString(),
                                                 "balance=" + QString::number(meta.value("customer_points_balance").toInt())}
                                         .join(u'|'));
         }
+    }
+    for (const FinancialDocument& d : db.getDocuments(kTenant, QStringLiteral("purchase_order"))) {
+        const QJsonObject meta = QJsonDocument::fromJson(d.metadata.toUtf8()).object();
+        s.insert("order/" + d.id, QStringList{d.status, meta.value("last_grn_number").toString(),
+                                              meta.value("received_status").toString()}
+                                      .join(u'|'));
+    }
+    for (const FinancialDocument& d : db.getDocuments(kTenant, QStringLiteral("grn"))) {
+        const QString order = QJsonDocument::fromJson(d.metadata.toUtf8()).object().value("source_lpo_id").toString();
+        names.insert(d.id, "grn:" + order);
+        s.insert("grn/" + order, QStringList{d.doc_number, d.status, documentLines(d), qty(d.grand_total)}.join(u'|'));
+    }
+    for (const Vendor& v : db.getVendors(kTenant)) {
+        names.insert(v.id, "vendor:" + v.name);
+        s.insert("vendor/" + v.name, QStringList{v.phone, v.payment_terms, v.default_expense_code}.join(u'|'));
+    }
+    for (const ExpenseBill& b : db.getExpensesAndBills(kTenant, QString())) {
+        names.insert(b.id, "bill:" + b.notes);
+        s.insert("bill/" + b.notes, QStringList{b.ref_number, b.vendor_name, b.status, qty(b.total_amount)}.join(u'|'));
     }
 }
 
@@ -60,12 +91,13 @@ void addStock(VaultDatabase& db, ShopState& s)
 {
     for (const InventoryItem& it : db.getInventoryItems(kTenant, false)) {
         s.insert("stock/" + it.id, qty(it.stock_qty));
+        s.insert("cost/" + it.id, qty(it.cost_price));
         for (const ProductVariant& v : it.variants)
             s.insert("variant/" + it.id + u'/' + v.id, qty(v.stock_qty));
     }
 }
 
-void addSerialsOutboxSettingsCustomers(VaultDatabase& db, ShopState& s)
+void addSerialsOutboxSettingsCustomers(VaultDatabase& db, ShopState& s, const StableNames& names)
 {
     sqlite3* c = VaultDatabaseTestAccess::connection(db);
     StatementGuard serials(c, "SELECT serial_number, status, sold_doc_id, item_id FROM product_serials;");
@@ -74,9 +106,11 @@ void addSerialsOutboxSettingsCustomers(VaultDatabase& db, ShopState& s)
     StatementGuard outbox(c, "SELECT entity_type, entity_id, operation, COUNT(*) FROM sync_outbox "
                              "GROUP BY entity_type, entity_id, operation;");
     while (outbox.next())
-        s.insert("outbox/" + outbox.text(0) + u'/' + outbox.text(1) + u'/' + outbox.text(2), outbox.text(3));
+        s.insert("outbox/" + outbox.text(0) + u'/' + names.value(outbox.text(1), outbox.text(1)) + u'/' + outbox.text(2),
+                 outbox.text(3));
     for (const QString& key : {QStringLiteral("pos_cart_draft"), DocumentNumbering::counterKey(kTenant, "receipt"),
-                               DocumentNumbering::counterKey(kTenant, "invoice")}) {
+                               DocumentNumbering::counterKey(kTenant, "invoice"),
+                               DocumentNumbering::counterKey(kTenant, "grn")}) {
         const QString value = db.getSecret(key, QStringLiteral("<none>"));
         if (value != QLatin1String("<none>"))
             s.insert("setting/" + key, value);
@@ -88,9 +122,10 @@ void addSerialsOutboxSettingsCustomers(VaultDatabase& db, ShopState& s)
 ShopState stateOf(VaultDatabase& db)
 {
     ShopState s;
-    addDocuments(db, s);
+    StableNames names;
+    addDocuments(db, s, names);
     addStock(db, s);
-    addSerialsOutboxSettingsCustomers(db, s);
+    addSerialsOutboxSettingsCustomers(db, s, names);
     return s;
 }
 
@@ -123,6 +158,7 @@ struct Shop
     QByteArray tuning; // connection settings on top of the store's own, for the loop's variants
     InventoryItem phone, shirt, bread, flour, soap;
     Customer regular;
+    InventoryItem rice, router, tee;
 
     // The round being run by the sale.
     struct Sale
@@ -130,6 +166,15 @@ struct Shop
         QString docId, number;
         std::vector<PosCartItem> cart;
     } sale;
+
+    // The round being run by the goods receipt.
+    struct Delivery
+    {
+        FinancialDocument order;
+        QList<GrnReceiveLine> lines;
+        QString reference, number, billRef;
+        QHash<QString, InventoryItem> itemsBefore; // exact stock and cost, for the re-costing
+    } delivery;
 
     VaultDatabase& db() { return t.store(); }
 
@@ -316,9 +361,126 @@ StoreOperation posSale()
     return op;
 }
 
+// A delivery against a fresh purchase order from a supplier the shop has not bought from before:
+// plain stock re-costed, two serial units of a router, three of five shirts of one size. The order
+// stays partly received, the supplier is created and billed.
+StoreOperation goodsReceipt()
+{
+    StoreOperation op;
+    op.name = QStringLiteral("goods receipt");
+    op.seed = [](Shop& s) {
+        VaultDatabase& db = s.db();
+        InventoryItem rice = named("Rice 5kg", 700, 100);
+        rice.cost_price = 500;
+        s.rice = saved(db, rice);
+        InventoryItem router = named("Router", 4500, 10);
+        router.cost_price = 3000;
+        router.track_serials = true;
+        router.warranty_months = 6;
+        s.router = saved(db, router);
+        InventoryItem tee = named("Tee", 450, 0);
+        tee.cost_price = 200;
+        ProductVariant small, medium;
+        small.id = "S";
+        small.name = "Small";
+        small.stock_qty = 20;
+        medium.id = "M";
+        medium.name = "Medium";
+        medium.stock_qty = 20;
+        tee.variants = {small, medium};
+        s.tee = saved(db, tee);
+    };
+    op.prepare = [](Shop& s, const QString& tag) {
+        VaultDatabase& db = s.db();
+        Shop::Delivery& d = s.delivery;
+        d.order = FinancialDocument();
+        d.order.id = VaultDatabase::newUuid();
+        d.order.local_uuid = d.order.id;
+        d.order.tenant_id = kTenant;
+        d.order.doc_type = "purchase_order";
+        d.order.doc_number = db.nextDocumentNumber(kTenant, "purchase_order");
+        d.order.status = "sent";
+        d.order.customer_name = "Supplier " + tag;
+        d.order.customer_phone = "0722000111";
+        if (!db.saveDocument(d.order, false))
+            qFatal("could not save the purchase order");
+        GrnReceiveLine rice, router, tee;
+        rice.item_id = s.rice.id;
+        rice.name = s.rice.name;
+        rice.ordered_qty = rice.received_qty = 10;
+        rice.unit_cost = 560;
+        rice.tax_rate = 16;
+        router.item_id = s.router.id;
+        router.name = s.router.name;
+        router.ordered_qty = router.received_qty = 2;
+        router.unit_cost = 3300;
+        router.serial_numbers = {"RT-" + tag + "-1", "RT-" + tag + "-2"};
+        tee.item_id = s.tee.id;
+        tee.variant_id = "M";
+        tee.name = s.tee.name + " (Medium)";
+        tee.ordered_qty = 5;
+        tee.received_qty = 3;
+        tee.unit_cost = 260;
+        d.lines = {rice, router, tee};
+        for (const InventoryItem* it : {&s.rice, &s.router, &s.tee})
+            db.findInventoryItem(kTenant, it->id, &d.itemsBefore[it->id]);
+        d.reference = "INV-" + tag;
+        d.number = db.nextDocumentNumber(kTenant, "grn");
+        d.billRef = db.nextAccountingNumber(kTenant, "BILL");
+    };
+    op.run = [](Shop& s, QString* error) {
+        FinancialDocument grn;
+        ExpenseBill bill;
+        return s.db().receivePurchaseOrderGrn(kTenant, s.delivery.order, s.delivery.lines, QString(),
+                                              s.delivery.reference, &grn, &bill, error);
+    };
+    op.committed = [](Shop& s, const ShopState& before) {
+        const Shop::Delivery& d = s.delivery;
+        ShopState all = before;
+        const auto received = [&](const QString& itemId, double q, double cost) {
+            const InventoryItem& was = d.itemsBefore[itemId];
+            const double onHand = std::max(was.stock_qty, 0.0);
+            all["cost/" + itemId] = qty((onHand * was.cost_price + q * cost) / (onHand + q));
+            count(all, "outbox/inventory_item/" + itemId + "/upsert");
+        };
+        received(s.rice.id, 10, 560);
+        bump(all, "stock/" + s.rice.id, 10);
+        received(s.router.id, 2, 3300);
+        bump(all, "stock/" + s.router.id, 2);
+        for (const QString& serial : d.lines[1].serial_numbers)
+            all.insert("serial/" + serial, "in_stock||" + s.router.id);
+        received(s.tee.id, 3, 260);
+        bump(all, "variant/" + s.tee.id + "/M", 3);
+        all["stock/" + s.tee.id] = qty(all.value("variant/" + s.tee.id + "/S").toDouble()
+                                       + all.value("variant/" + s.tee.id + "/M").toDouble());
+
+        QStringList lines;
+        double total = 0;
+        for (const GrnReceiveLine& l : d.lines) {
+            lines << l.item_id + u':' + qty(l.received_qty) + u':' + l.serial_numbers.join(u',');
+            total += l.received_qty * l.unit_cost * (1 + l.tax_rate / 100);
+        }
+        all.insert("grn/" + d.order.id, QStringList{d.number, "paid", lines.join(u' '), qty(total)}.join(u'|'));
+        count(all, "outbox/document/grn:" + d.order.id + "/upsert");
+        all["order/" + d.order.id] = QStringList{"partial", d.number, "partial_grn"}.join(u'|');
+        count(all, "outbox/document/" + d.order.id + "/upsert");
+        const QString& supplier = d.order.customer_name;
+        all.insert("vendor/" + supplier, QStringList{d.order.customer_phone, "Net 30", "1200"}.join(u'|'));
+        count(all, "outbox/vendor/vendor:" + supplier + "/upsert");
+        const QString notes = QStringLiteral("GRN %1 from %2 (Inv %3)").arg(d.number, d.order.doc_number, d.reference);
+        all.insert("bill/" + notes, QStringList{d.billRef, supplier, "unpaid", qty(total)}.join(u'|'));
+        count(all, "outbox/expense_bill/bill:" + notes + "/upsert");
+        const QString counter = "setting/" + DocumentNumbering::counterKey(kTenant, "grn");
+        all[counter] = QString::number(std::max(before.value(counter, "0").toLongLong(),
+                                                DocumentNumbering::sequenceOf("grn", d.number)));
+        return QList<ShopState>{all};
+    };
+    return op;
+}
+
 const QList<StoreOperation>& operations()
 {
-    static const QList<StoreOperation> all{posSale()};
+    static const QList<StoreOperation> all{posSale(), goodsReceipt()};
     return all;
 }
 
