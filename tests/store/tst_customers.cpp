@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(p.size(), 12);
         QCOMPARE(p.value("price_tier").toString(), QStringLiteral("trade"));
 
-        for (const QByteArray needle : {QByteArray("Achieng Confidential"), QByteArray("0722111222"),
+        for (const QByteArray& needle : {QByteArray("Achieng Confidential"), QByteArray("0722111222"),
                                         QByteArray("P051234567Z"), QByteArray("Equity 0100299"),
                                         QByteArray("achieng confidential"), QByteArray("722111222")})
             QVERIFY2(!StoreFiles::anyFileContains(t->dataDir(), needle), needle.constData());

@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(payload.value("line_items").toArray().size(), 2);
         QVERIFY(!payload.contains("metadata"));
 
-        for (const QByteArray needle : {QByteArray("Wanjiru Confidential"), QByteArray("behind the kiosk"),
+        for (const QByteArray& needle : {QByteArray("Wanjiru Confidential"), QByteArray("behind the kiosk"),
                                         QByteArray("Secret LPO 77"), QByteArray("Maize flour")})
             QVERIFY2(!StoreFiles::anyFileContains(t->dataDir(), needle), needle.constData());
     }
