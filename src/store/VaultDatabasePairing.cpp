@@ -4,28 +4,18 @@
 
 #include "core/Clock.h"
 
-#include <algorithm>
-
 namespace zuvenika {
 
 namespace {
 
 constexpr int kTokenLength = 48;
+// Anything shorter was cut off and is replaced; a longer value is kept as it is, since devices
+// may already have been paired with it.
+constexpr int kShortestUsableToken = 32;
 
 QString pairingKey(const QString& tenantId)
 {
     return QStringLiteral("monitor_pairing_token_") + tenantId;
-}
-
-// Only the exact form the store makes counts as a token: a value that was cut short, padded or
-// edited by hand is replaced rather than handed to devices.
-bool isWellFormedToken(const QString& value)
-{
-    if (value.size() != kTokenLength)
-        return false;
-    return std::all_of(value.begin(), value.end(), [](QChar c) {
-        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
-    });
 }
 
 QString makeToken()
@@ -40,7 +30,7 @@ QString makeToken()
 QString VaultDatabase::monitorPairingToken(QString* error)
 {
     const QString stored = getSecret(pairingKey(currentTenantId()));
-    if (isWellFormedToken(stored))
+    if (stored.size() >= kShortestUsableToken)
         return stored;
     // Callers always get a usable token; error says when it could not be kept.
     const QString fresh = makeToken();

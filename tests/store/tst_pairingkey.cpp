@@ -61,13 +61,14 @@ private slots:
         QTest::addColumn<bool>("kept");
         const QString good = QStringLiteral("0123456789abcdef").repeated(3);
         QTest::newRow("well formed") << good << true;
+        QTest::newRow("empty") << QString() << false;
         QTest::newRow("31 characters") << good.left(31) << false;
-        QTest::newRow("32 characters") << good.left(32) << false;
-        QTest::newRow("47 characters") << good.left(47) << false;
-        QTest::newRow("64 characters") << good + good.left(16) << false;
-        QTest::newRow("upper case") << good.toUpper() << false;
-        QTest::newRow("not hexadecimal") << good.left(47) + u'g' << false;
-        QTest::newRow("padded") << u' ' + good.left(47) << false;
+        // A value of 32 or more characters is kept whatever it holds: devices paired with it
+        // must not be cut off.
+        QTest::newRow("32 characters") << good.left(32) << true;
+        QTest::newRow("64 characters") << good + good.left(16) << true;
+        QTest::newRow("upper case") << good.toUpper() << true;
+        QTest::newRow("not hexadecimal") << good.left(47) + u'g' << true;
     }
     void storedValues()
     {
@@ -75,8 +76,9 @@ private slots:
         QFETCH(bool, kept);
         QVERIFY(t->store().setSecret("monitor_pairing_token_t1", stored));
         const QString token = t->store().monitorPairingToken();
-        QVERIFY(wellFormed(token));
         QCOMPARE(token == stored, kept);
+        if (!kept)
+            QVERIFY(wellFormed(token));
         // A replacement is stored, so it stays the key from then on.
         QCOMPARE(t->store().getSecret("monitor_pairing_token_t1"), token);
         QCOMPARE(t->store().monitorPairingToken(), token);
