@@ -59,6 +59,12 @@ public:
 
     bool has(const QString& code) const { return byCode.count(code) > 0; }
 
+    bool hasDebitNatured(const QString& code) const
+    {
+        const auto it = byCode.find(code);
+        return it != byCode.end() && debitNatured(accounts.at(it->second));
+    }
+
     void add(const QString& code, double amount)
     {
         const auto it = byCode.find(code);
@@ -179,8 +185,11 @@ void postBill(Chart& chart, const ExpenseBill& bill)
         ? bill.total_amount
         : std::min(std::max(bill.amount_paid, 0.0), bill.total_amount);
     if (paid > 0.001) {
-        const QString from = chart.has(bill.paid_from_account_code) ? bill.paid_from_account_code
-                                                                    : chart.settlementAccount(bill.payment_method);
+        // Money leaves a cash, bank or other asset account. A bill received with its goods names
+        // payables as its account until it is paid; paying it must not draw on payables again.
+        const QString from = chart.hasDebitNatured(bill.paid_from_account_code)
+            ? bill.paid_from_account_code
+            : chart.settlementAccount(bill.payment_method);
         chart.add(from, -paid);
     }
     const double owed = std::max(bill.total_amount - paid, 0.0);

@@ -287,6 +287,10 @@ private slots:
                                                  << "6100=1000 2100=-160 1010=-1160";
         QTest::newRow("unknown expense account") << "unpaid" << 0.0 << "6999" << "1010" << "6000=1000 2100=-160 2000=1160";
         QTest::newRow("unknown paying account") << "paid" << 0.0 << "6100" << "1999" << "6100=1000 2100=-160 1020=-1160";
+        // Payables is where the money is owed, never where it is paid from.
+        QTest::newRow("paid from payables") << "paid" << 0.0 << "6100" << "2000" << "6100=1000 2100=-160 1020=-1160";
+        QTest::newRow("partly paid from payables") << "partial" << 400.0 << "6100" << "2000"
+                                                   << "6100=1000 2100=-160 1020=-400 2000=760";
         QTest::newRow("void") << "void" << 0.0 << "6100" << "1010" << "";
     }
     void bills()
@@ -333,19 +337,32 @@ private slots:
         QVERIFY2(mismatch(accounts, "1200=500 3000=500").isEmpty(), qPrintable(mismatch(accounts, "1200=500 3000=500")));
     }
 
+    void goodsBilledIntoStockAreCountedOnce_data()
+    {
+        QTest::addColumn<double>("payment");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("unpaid") << 0.0 << "1200=100 2100=-16 2000=116";
+        QTest::newRow("partly paid in cash") << 50.0 << "1200=100 2100=-16 2000=66 1000=-50";
+        QTest::newRow("paid in cash") << 116.0 << "1200=100 2100=-16 1000=-116";
+    }
     void goodsBilledIntoStockAreCountedOnce()
     {
-        // Four units received at 25 and their unpaid supplier bill booked to inventory.
+        QFETCH(double, payment);
+        QFETCH(QString, expected);
+        // Four units received at 25 and their supplier bill booked to inventory, owed to payables
+        // until paid, as a goods receipt leaves it.
         QVERIFY(store().upsertInventoryItem(item("received", 4, 25), false));
         ExpenseBill b = bill("unpaid", 0, "1200", "2000");
+        b.id = "goods-bill";
         b.total_amount = 116;
         b.tax_amount = 16;
         b.subtotal = 100;
         QVERIFY(store().upsertExpenseBill(b, false));
+        if (payment > 0)
+            QVERIFY(store().recordBillPayment(kTenant, "goods-bill", payment, "Cash", QString()));
         TrialBalanceCheck check;
         const QList<LedgerAccount> accounts = balances(&check);
-        QVERIFY2(mismatch(accounts, "1200=100 2100=-16 2000=116").isEmpty(),
-                 qPrintable(mismatch(accounts, "1200=100 2100=-16 2000=116")));
+        QVERIFY2(mismatch(accounts, expected).isEmpty(), qPrintable(mismatch(accounts, expected)));
         QVERIFY(check.balanced());
     }
 
