@@ -11,6 +11,8 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 
 namespace zuvenika {
 
@@ -24,6 +26,19 @@ struct StoredZReport
     // Decrypted, parsed, and holding the grand total that the next closure carries forward.
     bool chainReadable = false;
 };
+
+// A figure that is not a number would be sealed as null, and the closure after it could then
+// never carry the grand total forward.
+bool figuresAreNumbers(const ZReportRecord& r)
+{
+    for (double v : {r.opening_float, r.cash_sales, r.mpesa_sales, r.card_sales, r.bank_sales, r.gross_sales,
+                     r.discount_total, r.tax_total, r.net_sales, r.refunds_total, r.expected_cash, r.counted_cash,
+                     r.variance_cash}) {
+        if (!std::isfinite(v))
+            return false;
+    }
+    return true;
+}
 
 // Highest sequence first; among repeats an older store may hold, the later insert first.
 bool readZReports(sqlite3* db, const CryptoVault& vault, const QString& tenantId, bool newestOnly,
@@ -104,6 +119,8 @@ bool VaultDatabase::saveZReport(ZReportRecord& report, bool queueSync, QString* 
         QMutexLocker lock(&mutex);
         if (!db)
             return fail(QStringLiteral("The store is not open; the Z report was not sealed."));
+        if (!figuresAreNumbers(report))
+            return fail(QStringLiteral("A figure of the Z report is not a number; it was not sealed."));
         if (report.id.isEmpty())
             report.id = newUuid();
         if (report.tenant_id.isEmpty())
@@ -135,6 +152,8 @@ bool VaultDatabase::saveZReport(ZReportRecord& report, bool queueSync, QString* 
         report.z_number = zReportNumber(next);
         report.prev_grand_total = carried;
         report.new_grand_total = carried + report.gross_sales;
+        if (!std::isfinite(report.new_grand_total))
+            return fail(QStringLiteral("The grand total is out of range; the Z report was not sealed."));
 
         const QJsonObject payload = zReportPayload(report);
         QString txError;

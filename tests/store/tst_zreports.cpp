@@ -234,6 +234,41 @@ private slots:
         QCOMPARE(db().getZReports(kTenant).front().new_grand_total, 300.0);
     }
 
+    void figuresThatAreNotNumbersAreRefused_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("earlierGross");
+        QTest::newRow("gross sales not a number") << "gross" << qQNaN() << 0.0;
+        QTest::newRow("counted cash infinite") << "counted" << qInf() << 0.0;
+        // Each figure is finite, but the grand total carried forward would not be.
+        QTest::newRow("grand total overflows") << "gross" << 1.7e308 << 1.7e308;
+    }
+    void figuresThatAreNotNumbersAreRefused()
+    {
+        QFETCH(QString, member);
+        QFETCH(double, value);
+        QFETCH(double, earlierGross);
+        if (earlierGross > 0) {
+            ZReportRecord earlier = closure(earlierGross);
+            QVERIFY(db().saveZReport(earlier, false));
+        }
+        const int before = rowCount();
+        ZReportRecord r = closure(100);
+        (member == QLatin1String("gross") ? r.gross_sales : r.counted_cash) = value;
+        QString error;
+        QVERIFY(!db().saveZReport(r, true, &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(rowCount(), before);
+        // The chain is intact: the next closure seals and carries the last good total forward.
+        ZReportRecord next = closure(50);
+        if (earlierGross == 0) {
+            QVERIFY2(db().saveZReport(next, false, &error), qPrintable(error));
+            QCOMPARE(next.prev_grand_total, 0.0);
+            QCOMPARE(next.z_number, QStringLiteral("Z-0001"));
+        }
+    }
+
     void aFailedOutboxEntryLeavesNoReport()
     {
         raw("CREATE TRIGGER no_outbox BEFORE INSERT ON sync_outbox BEGIN SELECT RAISE(ABORT, 'full'); END;");
