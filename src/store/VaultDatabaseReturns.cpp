@@ -186,6 +186,13 @@ bool VaultDatabase::processPosReturn(const QString& tenantId, const FinancialDoc
                             g.serialsBack.insert(key);
                             dl.serial_numbers.append(entry.trimmed());
                         }
+                        // Each unit named goes back on the shelf: more of them than the quantity
+                        // would put stock back that the item's count never receives.
+                        if (double(dl.serial_numbers.size()) > std::ceil(r.quantity - 0.0001))
+                            return fail(error, QStringLiteral("%1 serial numbers were named for %2 of '%3'; nothing "
+                                                              "was returned.")
+                                                   .arg(QString::number(dl.serial_numbers.size()),
+                                                        quantityText(r.quantity), dl.name));
                     } else if (!g.serials.isEmpty()) {
                         // The units still out with the customer, in the order they were sold.
                         const qsizetype wanted = std::max<qsizetype>(std::lround(r.quantity), 1);

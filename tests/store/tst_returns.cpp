@@ -407,6 +407,18 @@ private slots:
     {
         const FinancialDocument sale = sellPhones();
         FinancialDocument note;
+        {
+            // Two units named for a return of one would put a unit on the shelf that stock never counts.
+            PosReturnItem tooMany = back("phone", "Tecno Spark", 1);
+            tooMany.serial_numbers = {"S1", "S2"};
+            const double stock = read("phone").stock_qty;
+            QString error;
+            QVERIFY(!db().processPosReturn(kTenant, sale, {tooMany}, "Cash", "", nullptr, &error));
+            QVERIFY(!error.isEmpty());
+            QCOMPARE(read("phone").stock_qty, stock);
+            QCOMPARE(serialState("S1"), "sold" + sale.id + "Baraka");
+            QCOMPARE(serialState("S2"), "sold" + sale.id + "Baraka");
+        }
         QVERIFY(db().processPosReturn(kTenant, sale, {back("phone", "Tecno Spark", 1)}, "Cash", "", &note));
         // A later return takes the units still out with the customer.
         QVERIFY(db().processPosReturn(kTenant, sale, {back("phone", "Tecno Spark", 1)}, "Cash", "", &note));
