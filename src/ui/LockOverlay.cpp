@@ -262,7 +262,10 @@ bool LockOverlay::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (isLocked()) {
-        if (isSwallowedInput(type) && !isInside(watched) && concernsLockedWindow(watched)) {
+        // A key, click or wheel turn reaches the window object (QWindow) first, which hands it on to
+        // the widget it is meant for; that widget is judged when the event comes through again.
+        if (isSwallowedInput(type) && !watched->isWindowType() && !isInside(watched)
+            && concernsLockedWindow(watched)) {
             if (type == QEvent::ShortcutOverride)
                 event->accept(); // taken here, so no shortcut is looked up for it
             return true;

@@ -16,8 +16,9 @@ class VaultDatabase;
 // The PIN screen laid over the whole main window (a child widget, not a window). It locks on the
 // lock command and, when the idle lock is on (settings lock_enabled, lock_minutes), after that many
 // minutes without a click, key press or wheel turn anywhere in the application. While locked it
-// takes every key, mouse and shortcut event meant for anything else in its window; the PIN it
-// checks is the stored hash vault_pin_hash. Repeated wrong PINs make the next try wait.
+// takes every key, mouse and shortcut event meant for anything else in its window, judged at the
+// widget, shortcut or action the event is meant for (not at the QWindow that passes it on). The
+// PIN it checks is the stored hash vault_pin_hash. Repeated wrong PINs make the next try wait.
 class LockOverlay : public QWidget
 {
     Q_OBJECT

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalSpy>
+#include <QWindow>
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -56,6 +57,13 @@ class TstLockScreen : public QObject
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
         QTest::keySequence(target, keys);
     }
+    // Keys the way a real keyboard brings them: to the window (its QWindow), which hands them on.
+    void pressInWindow(const QKeySequence& keys) { QTest::keySequence(w->windowHandle(), keys); }
+    void typeInWindow(const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(w->windowHandle(), c.toLatin1());
+    }
 
 private slots:
     void init()
@@ -64,6 +72,7 @@ private slots:
         QVERIFY(t->open());
         w = std::make_unique<MainWindow>(&t->store(), nullptr, nullptr);
         w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QApplication::setActiveWindow(w.get());
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
     }
@@ -126,6 +135,65 @@ private slots:
         QCOMPARE(w->currentPageKey(), QStringLiteral("dashboard"));
         press(QKeySequence("Ctrl+K"));
         QCOMPARE(windowShortcutHits, 1);
+    }
+
+    void windowShortcutsDoNothingWhileLocked_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("action"); // a File menu action; empty: a shortcut of the window itself
+        QTest::newRow("Overview") << "Ctrl+1" << "Overview";
+        QTest::newRow("Point of Sale") << "F2" << "Point of Sale";
+        QTest::newRow("window shortcut") << "Ctrl+K" << QString();
+    }
+    void windowShortcutsDoNothingWhileLocked()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, action);
+        QVERIFY(t->store().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
+        auto* extra = new QShortcut(QKeySequence("Ctrl+K"), w.get());
+        QAction* menu = action.isEmpty() ? nullptr : menuAction(*w, action);
+        int hits = 0;
+        if (menu)
+            connect(menu, &QAction::triggered, this, [&] { ++hits; });
+        else
+            connect(extra, &QShortcut::activated, this, [&] { ++hits; });
+
+        pressInWindow(QKeySequence("Ctrl+L"));
+        QVERIFY(w->lockOverlay->isLocked());
+        if (menu) {
+            // The lock disabled the menus; enabled again, only the overlay stands in the way.
+            w->menuBar()->setEnabled(true);
+            menu->setEnabled(true);
+        }
+        pressInWindow(QKeySequence(keys));
+        QCOMPARE(hits, 0);
+        QVERIFY(w->lockOverlay->isLocked());
+
+        typeInWindow("1357");
+        QTest::keyClick(w->windowHandle(), Qt::Key_Return);
+        QVERIFY(!w->lockOverlay->isLocked());
+        pressInWindow(QKeySequence(keys));
+        QCOMPARE(hits, 1);
+    }
+
+    void menuBarTakesNoClickWhileLocked()
+    {
+        QVERIFY(t->store().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
+        QMenu* file = w->menuBar()->findChild<QMenu*>();
+        QVERIFY(file);
+        const QPoint at = w->menuBar()->mapTo(w.get(), w->menuBar()->actionGeometry(file->menuAction()).center());
+        w->lockScreen();
+        QVERIFY(w->lockOverlay->isLocked());
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        QVERIFY(!file->isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+
+        typeInWindow("1357");
+        QTest::keyClick(w->windowHandle(), Qt::Key_Return);
+        QVERIFY(!w->lockOverlay->isLocked());
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        QTRY_VERIFY(file->isVisible());
+        file->close();
     }
 
     void actionsDisabledBeforeTheLockStayDisabled()

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -41,8 +42,21 @@ struct LockedWindow
         overlay = new LockOverlay(store, &window);
         window.resize(900, 600);
         window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         QApplication::setActiveWindow(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+
+    // A real keyboard and mouse reach the window (its QWindow) first, which hands the event on
+    // to the widget; these go that way. Points are in the window's coordinates.
+    QWindow* handle() const { return window.windowHandle(); }
+    QPoint inWindow(const QWidget* widget) const { return widget->mapTo(&window, widget->rect().center()); }
+    // Near the left end of a widget beneath the overlay, away from the overlay's card.
+    QPoint leftEnd(const QWidget* widget) const { return widget->mapTo(&window, QPoint(4, widget->height() / 2)); }
+    void typeInWindow(const QString& text) const
+    {
+        for (const QChar c : text)
+            QTest::keyClick(handle(), c.toLatin1());
     }
 
     QLineEdit* pinEdit() const { return overlay->findChild<QLineEdit*>(); }
@@ -295,6 +309,91 @@ private slots:
         QVERIFY(again && again->isVisibleTo(w.overlay));
         QTest::mouseClick(again, Qt::LeftButton);
         QCOMPARE(signIn.count(), 1);
+        QVERIFY(w.overlay->isLocked());
+    }
+
+    void unlockThroughTheWindow_data()
+    {
+        QTest::addColumn<QString>("pin");
+        QTest::addColumn<bool>("byButton");
+        QTest::addColumn<bool>("unlocks");
+        QTest::newRow("right PIN, Enter") << kPin << false << true;
+        QTest::newRow("right PIN, Unlock button") << kPin << true << true;
+        QTest::newRow("wrong PIN, Enter") << "1111" << false << false;
+        QTest::newRow("wrong PIN, Unlock button") << "1111" << true << false;
+    }
+    void unlockThroughTheWindow()
+    {
+        QFETCH(QString, pin);
+        QFETCH(bool, byButton);
+        QFETCH(bool, unlocks);
+        setLock("false", "5");
+        LockedWindow w(&db());
+        w.overlay->lockNow();
+        QSignalSpy changed(w.overlay, &LockOverlay::lockedChanged);
+        w.typeInWindow(pin);
+        QCOMPARE(w.pinEdit()->text(), pin);
+        if (byButton) {
+            QPushButton* unlock = w.overlayButton("  Unlock Workspace");
+            const QPoint at = w.inWindow(unlock);
+            QCOMPARE(w.window.childAt(at), unlock);
+            QTest::mouseClick(w.handle(), Qt::LeftButton, Qt::NoModifier, at);
+        } else {
+            QTest::keyClick(w.handle(), Qt::Key_Return);
+        }
+        QCOMPARE(w.overlay->isLocked(), !unlocks);
+        QCOMPARE(changed.count(), unlocks ? 1 : 0);
+        if (!unlocks)
+            QCOMPARE(w.errorLabel()->text(), QStringLiteral("Incorrect PIN. Please try again."));
+    }
+
+    void windowInputBeneathTheOverlayGoesNowhere()
+    {
+        setLock("false", "5");
+        LockedWindow w(&db());
+        const QPoint button = w.leftEnd(w.button);
+        const QPoint field = w.leftEnd(w.field);
+        w.overlay->lockNow();
+        QVERIFY(w.overlay->isAncestorOf(w.window.childAt(button)) || w.window.childAt(button) == w.overlay);
+        QTest::mouseClick(w.handle(), Qt::LeftButton, Qt::NoModifier, button);
+        QTest::mouseClick(w.handle(), Qt::LeftButton, Qt::NoModifier, field);
+        w.typeInWindow("25");
+        QCOMPARE(w.clicks, 0);
+        QCOMPARE(w.field->text(), QString());
+        QVERIFY(w.pinEdit()->hasFocus());
+        QCOMPARE(w.pinEdit()->text(), QStringLiteral("25"));
+
+        // Unlocked, the same clicks and keys reach the widgets.
+        w.pinEdit()->clear();
+        w.typeInWindow(kPin);
+        QTest::keyClick(w.handle(), Qt::Key_Return);
+        QVERIFY(!w.overlay->isLocked());
+        QTest::mouseClick(w.handle(), Qt::LeftButton, Qt::NoModifier, button);
+        QCOMPARE(w.clicks, 1);
+        QTest::mouseClick(w.handle(), Qt::LeftButton, Qt::NoModifier, field);
+        w.typeInWindow("25");
+        QCOMPARE(w.field->text(), QStringLiteral("25"));
+    }
+
+    void otherWindowsTakeTheirFirstClickWhileLocked()
+    {
+        setLock("false", "5");
+        LockedWindow w(&db());
+        QWidget other;
+        auto* print = new QPushButton(QStringLiteral("Print"), &other);
+        int prints = 0;
+        QObject::connect(print, &QPushButton::clicked, print, [&prints] { ++prints; });
+        other.resize(300, 200);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        w.overlay->lockNow();
+        QApplication::setActiveWindow(&w.window);
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QCOMPARE(QApplication::activeWindow(), &w.window);
+
+        const QPoint at = print->mapTo(&other, print->rect().center());
+        QTest::mouseClick(other.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(prints, 1);
         QVERIFY(w.overlay->isLocked());
     }
 
