@@ -298,9 +298,10 @@ void EmailVerificationDialog::completeEmailVerification(const ApiResponse& reply
     }
 
     // An HTTP 4xx is the cloud refusing this code: it is never taken locally, and a local code
-    // equal to it is no longer trusted. Without an answer, or after a fault on the cloud's side,
-    // the code this computer drew decides.
-    const bool refusedByCloud = reply.statusCode >= 400 && reply.statusCode <= 499;
+    // equal to it is no longer trusted. Without an answer, after a fault on the cloud's side, or
+    // when it only asks to try later (408, 429), the code this computer drew decides.
+    const bool refusedByCloud = reply.statusCode >= 400 && reply.statusCode <= 499 && reply.statusCode != 408
+        && reply.statusCode != 429;
     const bool matches = localCodeMatches(digits);
     if (refusedByCloud && matches)
         forgetLocalCode();

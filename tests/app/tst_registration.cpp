@@ -431,6 +431,27 @@ private slots:
         QCOMPARE(db().getSecret("pending_verify_otp:" + kEmail, "gone"), QStringLiteral("gone"));
     }
 
+    // A cloud that only asks to try later has not refused anything.
+    void aBusyCloudIsNoRefusal_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("timed out") << 408;
+        QTest::newRow("too many requests") << 429;
+    }
+    void aBusyCloudIsNoRefusal()
+    {
+        QFETCH(int, status);
+        serveCloud(201, status);
+        AuthWindow w(&db(), &f->api());
+        w.ensureRegistrationPage(); // otherwise built after the first paint
+        fillRegistration(w);
+        QSignalSpy accepted(&w, &QDialog::accepted);
+        QVERIFY(inVerificationDialog([&] { w.onRegisterClicked(); },
+                                     [&](EmailVerificationDialog* d) { QVERIFY(verify(d, pendingCode())); }));
+        QCOMPARE(accepted.count(), 1);
+        QCOMPARE(db().getSecret("email_verified:" + kEmail), QStringLiteral("true"));
+    }
+
     void fiveWrongCodesMakeTheNextTryWait()
     {
         const QDateTime start(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
