@@ -164,8 +164,15 @@ private slots:
         QCOMPARE(f->server().requestCount(), 0);
     }
 
+    void cloudReset_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("spaces kept as typed") << kNewPassword;
+        QTest::newRow("exactly six characters") << QStringLiteral(" six6 ");
+    }
     void cloudReset()
     {
+        QFETCH(QString, password);
         f->server().setReply("/auth/reset-password", Reply::json(200, {{"message", "Password changed"}}));
         VaultDatabase& store = db();
         QVERIFY(store.setSecret("local_owner_email", "previous@owner.test"));
@@ -173,7 +180,7 @@ private slots:
         QSignalSpy windowAccepted(&w, &QDialog::accepted);
         bool closed = false;
         QVERIFY(inResetDialog(w, [&](PasswordResetDialog* d) {
-            fill(d, " Owner@Duka.TEST ", " ab 12 ");
+            fill(d, " Owner@Duka.TEST ", " ab 12 ", password, password);
             QVERIFY(pressReset(d));
             closed = !d->isVisible() && d->result() == QDialog::Accepted;
         }));
@@ -181,13 +188,13 @@ private slots:
         const auto* req = f->server().lastRequest("/auth/reset-password");
         QVERIFY(req);
         QCOMPARE(req->json(), (QJsonObject{{"email", "Owner@Duka.TEST"}, {"token", "ab 12"},
-                                           {"password", kNewPassword}, {"password_confirmation", kNewPassword}}));
+                                           {"password", password}, {"password_confirmation", password}}));
         QCOMPARE(store.getSecret("local_owner_email"), QStringLiteral("owner@duka.test"));
         const QString digest = store.getSecret("local_owner_pass_hash");
         QVERIFY(digest.startsWith("PBKDF2:"));
-        QVERIFY(CryptoVault::verifyPin(kNewPassword, digest));
+        QVERIFY(CryptoVault::verifyPin(password, digest));
         QCOMPARE(w.loginIdentifierEdit->text(), QStringLiteral("Owner@Duka.TEST"));
-        QCOMPARE(w.loginPasswordEdit->text(), kNewPassword);
+        QCOMPARE(w.loginPasswordEdit->text(), password);
         QCOMPARE(w.statusLabel->text(), QStringLiteral("Password reset successfully! Click Sign In to continue."));
         QVERIFY(w.statusLabel->styleSheet().contains("#059669"));
         QCOMPARE(windowAccepted.count(), 0); // signing in is left to the user
