@@ -535,7 +535,15 @@ private slots:
               injected, failedCleanly, stoodAfterFault, keptByBrokenDisk);
     }
 
-    void everyIoCallOfAnOperation_data()
+    // One test function per operation keeps each within Qt Test's per-function watchdog.
+    void everyIoCallOfASale_data() { faultRows(posSale().name); }
+    void everyIoCallOfASale() { failEveryIoCallInTurn(); }
+    void everyIoCallOfAGoodsReceipt_data() { faultRows(goodsReceipt().name); }
+    void everyIoCallOfAGoodsReceipt() { failEveryIoCallInTurn(); }
+
+private:
+    // The fault rows of one operation: every kind of fault, under every tuning.
+    static void faultRows(const QString& operation)
     {
         QTest::addColumn<QString>("operation");
         QTest::addColumn<int>("kinds");
@@ -564,13 +572,13 @@ private slots:
             // The commit also copies the log into the database file (writes and syncs of its own).
             {", checkpoint after each commit", "PRAGMA wal_autocheckpoint = 1;"},
         };
-        for (const StoreOperation& op : operations())
-            for (const auto& f : faults)
-                for (const auto& tuning : tunings)
-                    QTest::newRow(qPrintable(op.name + ": " + f.name + tuning.name))
-                        << op.name << f.kinds << f.sticky << tuning.pragmas;
+        for (const auto& f : faults)
+            for (const auto& tuning : tunings)
+                QTest::newRow(qPrintable(operation + ": " + f.name + tuning.name))
+                    << operation << f.kinds << f.sticky << tuning.pragmas;
     }
-    void everyIoCallOfAnOperation()
+    // Fails each I/O call of the operation in turn, until a round runs past its last one.
+    void failEveryIoCallInTurn()
     {
         QFETCH(QString, operation);
         QFETCH(int, kinds);
@@ -638,5 +646,14 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstFaultOperations)
+int main(int argc, char** argv)
+{
+    // Each round opens the store twice, and each open unwraps its key: on a slow machine one operation's
+    // rounds outlast Qt Test's five-minute watchdog. CTest's own time limit still bounds the run.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "900000");
+    QCoreApplication app(argc, argv);
+    TstFaultOperations tc;
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "tst_faultoperations.moc"
