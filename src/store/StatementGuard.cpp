@@ -1,5 +1,9 @@
 #include "store/StatementGuard.h"
 
+#include <QHash>
+#include <QList>
+#include <QMutex>
+
 namespace zuvenika {
 
 int bindText(sqlite3_stmt* stmt, int index, const QString& text)
@@ -30,25 +34,117 @@ bool execSql(sqlite3* db, const char* sql, QString* error)
     return true;
 }
 
+namespace {
+
+// Idle statements by SQL text, per connection that opted in. Guards take a statement out while they
+// use it, so one text used twice at once simply gets a second statement.
+struct StatementCache
+{
+    QHash<QByteArray, QList<sqlite3_stmt*>> idle;
+    int size = 0;
+};
+constexpr int kMaxCachedStatements = 256;
+
+// Never destroyed, so that a store closed during the program's exit still finds them.
+QBasicMutex cacheMutex;
+QHash<sqlite3*, StatementCache>& caches()
+{
+    static auto* all = new QHash<sqlite3*, StatementCache>;
+    return *all;
+}
+
+sqlite3_stmt* takeCached(sqlite3* db, const QByteArray& key)
+{
+    QMutexLocker lock(&cacheMutex);
+    const auto c = caches().find(db);
+    if (c == caches().end())
+        return nullptr;
+    const auto list = c->idle.find(key);
+    if (list == c->idle.end() || list->isEmpty())
+        return nullptr;
+    --c->size;
+    return list->takeLast();
+}
+
+// False when the connection no longer caches (or the cache is full): the caller finalizes.
+bool giveBack(sqlite3* db, const QByteArray& key, sqlite3_stmt* stmt)
+{
+    QMutexLocker lock(&cacheMutex);
+    const auto c = caches().find(db);
+    if (c == caches().end() || c->size >= kMaxCachedStatements || sqlite3_db_handle(stmt) != db)
+        return false;
+    c->idle[key].append(stmt);
+    ++c->size;
+    return true;
+}
+
+} // namespace
+
+void enableStatementCache(sqlite3* db)
+{
+    if (!db)
+        return;
+    QMutexLocker lock(&cacheMutex);
+    caches().insert(db, StatementCache{});
+}
+
+void releaseStatementCache(sqlite3* db)
+{
+    QMutexLocker lock(&cacheMutex);
+    const auto c = caches().find(db);
+    if (c == caches().end())
+        return;
+    for (const QList<sqlite3_stmt*>& list : std::as_const(c->idle))
+        for (sqlite3_stmt* stmt : list)
+            sqlite3_finalize(stmt);
+    caches().erase(c);
+}
+
 StatementGuard::StatementGuard(sqlite3* db, const char* sql)
 {
+    prepare(db, sql, true);
+}
+
+StatementGuard::StatementGuard(sqlite3* db, const QString& sql)
+{
+    prepare(db, sql.toUtf8().constData(), false);
+}
+
+void StatementGuard::prepare(sqlite3* db, const char* sql, bool mayCache)
+{
+    if (db && mayCache) {
+        const QByteArray key = QByteArray::fromRawData(sql, qsizetype(qstrlen(sql)));
+        stmt = takeCached(db, key);
+        if (stmt) {
+            cacheOwner = db;
+            cacheKey = QByteArray(sql);
+            return;
+        }
+    }
     prepCode = db ? sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) : SQLITE_MISUSE;
     if (prepCode != SQLITE_OK && stmt) {
         sqlite3_finalize(stmt);
         stmt = nullptr;
     }
     code = prepCode;
-}
-
-StatementGuard::StatementGuard(sqlite3* db, const QString& sql)
-    : StatementGuard(db, sql.toUtf8().constData())
-{
+    if (stmt && mayCache) {
+        cacheOwner = db;
+        cacheKey = QByteArray(sql);
+    }
 }
 
 StatementGuard::~StatementGuard()
 {
-    if (stmt)
-        sqlite3_finalize(stmt);
+    if (!stmt)
+        return;
+    if (cacheOwner) {
+        // Reset first: a statement left mid-step would hold its read snapshot open.
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        if (giveBack(cacheOwner, cacheKey, stmt))
+            return;
+    }
+    sqlite3_finalize(stmt);
 }
 
 StatementGuard& StatementGuard::bind(int index, const QString& text)

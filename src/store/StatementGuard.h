@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <sqlite3.h>
@@ -12,8 +13,16 @@ int bindText(sqlite3_stmt* stmt, int index, const QString& text);
 // sqlite3_exec; on failure stores SQLite's message in error (when given) and returns false.
 bool execSql(sqlite3* db, const char* sql, QString* error = nullptr);
 
-// One prepared statement, finalized when the guard goes out of scope on every path. Parameters are
-// bound by position from 1; NULL columns read as empty text or 0.
+// Keeps the prepared statements of a connection for reuse, so that a writer's many fixed statements
+// are not parsed again on every call. Only the store's own connection opts in; the cache must be
+// released (its statements finalized) before that connection is closed.
+void enableStatementCache(sqlite3* db);
+void releaseStatementCache(sqlite3* db);
+
+// One prepared statement, finalized (or, on a caching connection, reset, cleared and kept) when the
+// guard goes out of scope on every path. Statements given as QString are never kept, since those
+// are often built with varying text. Parameters are bound by position from 1; NULL columns read as
+// empty text or 0.
 class StatementGuard
 {
 public:
@@ -59,7 +68,11 @@ public:
     bool isNull(int col) const;
 
 private:
+    void prepare(sqlite3* db, const char* sql, bool mayCache);
+
     sqlite3_stmt* stmt = nullptr;
+    sqlite3* cacheOwner = nullptr; // set when the statement goes back to this connection's cache
+    QByteArray cacheKey;
     int prepCode = SQLITE_OK;
     int code = SQLITE_OK;
 };

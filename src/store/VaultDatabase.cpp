@@ -86,6 +86,18 @@ QString VaultDatabase::snapshotDir() const
     return QDir(dataDir).filePath(QStringLiteral("snapshots"));
 }
 
+namespace {
+
+// The kept statements go first: a connection closed with statements still prepared stays open.
+void closeConnection(sqlite3*& handle)
+{
+    releaseStatementCache(handle);
+    sqlite3_close_v2(handle);
+    handle = nullptr;
+}
+
+} // namespace
+
 bool VaultDatabase::openConnection(QString* error, int* sqliteCode)
 {
     sqlite3* handle = nullptr;
@@ -102,6 +114,7 @@ bool VaultDatabase::openConnection(QString* error, int* sqliteCode)
         return false;
     }
     sqlite3_extended_result_codes(handle, 1);
+    enableStatementCache(handle);
     db = handle;
     return true;
 }
@@ -264,8 +277,7 @@ bool VaultDatabase::open(const QString& directory, QString* error)
     const IntegrityResult integrity = checkIntegrity(&detail, &code);
     if (integrity == IntegrityResult::Unavailable) {
         // Busy, I/O or full disk: not damage. Nothing is moved; the caller learns why.
-        sqlite3_close_v2(db);
-        db = nullptr;
+        closeConnection(db);
         if (error)
             *error = QStringLiteral("Unable to open SQLite vault database: %1").arg(detail);
         return false;
@@ -274,8 +286,7 @@ bool VaultDatabase::open(const QString& directory, QString* error)
         // Moved while the connection still holds them, so that closing it cannot delete the -wal.
         QString asidePath;
         setAsideDamagedFile(&asidePath);
-        sqlite3_close_v2(db);
-        db = nullptr;
+        closeConnection(db);
         for (const char* suffix : {"", "-wal", "-shm"})
             QFile::remove(dbPath + QLatin1String(suffix)); // anything the closing connection left behind
         QString recoveryError;
@@ -341,8 +352,7 @@ void VaultDatabase::close()
     if (!db)
         return;
     sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    sqlite3_close_v2(db);
-    db = nullptr;
+    closeConnection(db);
 }
 
 bool VaultDatabase::writeTransaction(const std::function<bool()>& body, QString* error)
