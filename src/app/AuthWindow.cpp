@@ -1,5 +1,6 @@
 // The sign-in window: brand panel, tab bar, the sign-in and registration pages and the message line.
 #include "app/AuthWindow.h"
+#include "store/DemoTenant.h"
 
 #include "BuildConfig.h"
 #include "core/AppConstants.h"
@@ -498,7 +499,7 @@ void AuthWindow::applyResumeRegistrationPrefill()
     const TenantConfig tenant = db->tenantConfig();
     const UserProfile profile = db->userProfile();
     // The demo workspace is never offered for completion.
-    if (tenant.id == QLatin1String("00000000-0000-0000-0000-000000000000") || tenant.id.startsWith(QLatin1String("demo-")))
+    if (tenant.id == kDemoTenantId || tenant.id.startsWith(QLatin1String("demo-")))
         return;
     QString candidate = profile.email.trimmed();
     if (candidate.isEmpty())

@@ -1,4 +1,5 @@
 #include "app/EmailVerificationDialog.h"
+#include "store/DemoTenant.h"
 
 #include "app/AuthWindow.h"
 #include "core/AttemptBackoff.h"
@@ -21,7 +22,6 @@ namespace zuvenika {
 
 namespace {
 
-const QString kNilTenant = QStringLiteral("00000000-0000-0000-0000-000000000000");
 const QString kVerifyText = QStringLiteral("  Verify Email && Activate Business");
 const QString kResendText = QStringLiteral("  Didn't receive the email? Resend 6-Digit Code");
 const QString kSuccessStyle = QStringLiteral("background: #ECFDF5; color: #047857; border: 1px solid #A7F3D0; "
@@ -340,7 +340,7 @@ bool EmailVerificationDialog::completeLocalAccount(QString* error)
     const auto text = [this](const char* key) { return request.value(QLatin1String(key)).toString().trimmed(); };
 
     TenantConfig tenant = db->tenantConfig();
-    if (tenant.id.isEmpty() || tenant.id == kNilTenant)
+    if (tenant.id.isEmpty() || tenant.id == kDemoTenantId)
         tenant.id = VaultDatabase::newUuid();
     const auto copyIfSet = [](QString& field, const QString& value) {
         if (!value.isEmpty())

@@ -19,9 +19,9 @@ namespace zuvenika {
 
 namespace {
 
-const QString kSuccessStyle = QStringLiteral("background: #ECFDF5; color: #059669; border: 1px solid #A7F3D0; "
+const QString kResetSuccessStyle = QStringLiteral("background: #ECFDF5; color: #059669; border: 1px solid #A7F3D0; "
                                              "border-radius: 8px; padding: 8px 10px; font-size: 12px; font-weight: 600;");
-const QString kErrorStyle = QStringLiteral("background: #FEF2F2; color: #DC2626; border: 1px solid #FECACA; "
+const QString kResetErrorStyle = QStringLiteral("background: #FEF2F2; color: #DC2626; border: 1px solid #FECACA; "
                                            "border-radius: 8px; padding: 8px 10px; font-size: 12px; font-weight: 600;");
 const QString kInvalidCode = QStringLiteral("Invalid or expired verification code. Please check the 6-digit code and try again.");
 
@@ -110,7 +110,7 @@ void PasswordResetDialog::build()
 
 void PasswordResetDialog::showStatus(const QString& text, bool error)
 {
-    statusLine->setStyleSheet(error ? kErrorStyle : kSuccessStyle);
+    statusLine->setStyleSheet(error ? kResetErrorStyle : kResetSuccessStyle);
     statusLine->setText(text);
     statusLine->show();
 }

@@ -1,4 +1,5 @@
 #include "app/SessionLauncher.h"
+#include "store/DemoTenant.h"
 
 #include "app/AuthWindow.h"
 #include "app/StartupTrace.h"
@@ -12,7 +13,6 @@
 namespace zuvenika {
 
 namespace {
-const QString kNilTenant = QStringLiteral("00000000-0000-0000-0000-000000000000");
 const QString kStaffPrefix = QStringLiteral("staff-local-session-");
 } // namespace
 
@@ -30,7 +30,7 @@ SessionLauncher::SessionLauncher(VaultDatabase* store, ApiClient* api, SyncEngin
 bool SessionLauncher::isDemoSession(const QString& token, const QString& tenantId)
 {
     // Told by what the demo seeding writes, never by an address that merely looks like a demo one.
-    return token.startsWith(QLatin1String("offline-demo-session")) || tenantId == kNilTenant
+    return token.startsWith(QLatin1String("offline-demo-session")) || tenantId == kDemoTenantId
            || tenantId.startsWith(QLatin1String("demo-"));
 }
 

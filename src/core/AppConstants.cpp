@@ -4,7 +4,7 @@ namespace zuvenika {
 
 namespace {
 
-struct CountryRow
+struct CountryZoneRow
 {
     const char* name;
     const char* code;
@@ -12,7 +12,7 @@ struct CountryRow
     const char* timeZone; // the zone of the capital or main business centre
 };
 
-constexpr CountryRow kCountries[] = {
+constexpr CountryZoneRow kCountryZones[] = {
     {"Kenya", "KE", "KES", "Africa/Nairobi"},
     {"Uganda", "UG", "UGX", "Africa/Kampala"},
     {"Tanzania", "TZ", "TZS", "Africa/Dar_es_Salaam"},
@@ -79,8 +79,8 @@ const QList<CountryCurrencyOption>& AppConstants::countries()
     // Function-local static: built once, thread-safe.
     static const QList<CountryCurrencyOption> list = [] {
         QList<CountryCurrencyOption> out;
-        out.reserve(int(std::size(kCountries)));
-        for (const CountryRow& r : kCountries)
+        out.reserve(int(std::size(kCountryZones)));
+        for (const CountryZoneRow& r : kCountryZones)
             out.append({QString::fromUtf8(r.name), QString::fromLatin1(r.code), QString::fromLatin1(r.currency),
                         QString::fromLatin1(r.timeZone)});
         return out;

@@ -14,7 +14,7 @@ const QString kActiveKey = QStringLiteral("active_business_modules");
 const QString kVerticalsKey = QStringLiteral("enterprise_verticals_enabled");
 const QString kGeneral = QStringLiteral("general");
 
-bool usable(const VaultDatabase* store) { return store && store->isOpen(); }
+bool storeUsable(const VaultDatabase* store) { return store && store->isOpen(); }
 
 // Keeps a trimmed id when it names a catalogue pack exactly and is not in the list yet.
 void keepKnown(QStringList& list, const QString& raw)
@@ -38,7 +38,7 @@ const BusinessModulePack* BusinessModuleCatalog::findPack(const QString& id)
 QStringList BusinessModuleCatalog::activePackIds(VaultDatabase* store)
 {
     QStringList ids;
-    if (usable(store)) {
+    if (storeUsable(store)) {
         const QString text = store->getSecret(kActiveKey).trimmed();
         if (!text.isEmpty()) {
             const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
@@ -55,7 +55,7 @@ QStringList BusinessModuleCatalog::activePackIds(VaultDatabase* store)
 
 bool BusinessModuleCatalog::saveActivePackIds(VaultDatabase* store, const QStringList& ids)
 {
-    if (!usable(store))
+    if (!storeUsable(store))
         return false;
     QStringList kept;
     for (const QString& id : ids)
@@ -73,7 +73,7 @@ bool BusinessModuleCatalog::isPackActive(VaultDatabase* store, const QString& id
 
 bool BusinessModuleCatalog::setPackActive(VaultDatabase* store, const QString& id, bool on)
 {
-    if (!usable(store) || !findPack(id))
+    if (!storeUsable(store) || !findPack(id))
         return false;
     QStringList ids = activePackIds(store);
     if (on) {
@@ -87,12 +87,12 @@ bool BusinessModuleCatalog::setPackActive(VaultDatabase* store, const QString& i
 
 bool BusinessModuleCatalog::isEnterpriseVerticalsEnabled(VaultDatabase* store)
 {
-    return usable(store) && store->getSecret(kVerticalsKey, QStringLiteral("false")) == QLatin1String("true");
+    return storeUsable(store) && store->getSecret(kVerticalsKey, QStringLiteral("false")) == QLatin1String("true");
 }
 
 bool BusinessModuleCatalog::setEnterpriseVerticalsEnabled(VaultDatabase* store, bool on)
 {
-    if (!usable(store))
+    if (!storeUsable(store))
         return false;
     return store->setSecret(kVerticalsKey, on ? QStringLiteral("true") : QStringLiteral("false"));
 }

@@ -18,7 +18,7 @@ namespace {
 
 const QString kConfigKey = QStringLiteral("emp_num_config");
 
-bool usable(const VaultDatabase* store) { return store && store->isOpen(); }
+bool storeOpen(const VaultDatabase* store) { return store && store->isOpen(); }
 
 struct SchemeRow
 {
@@ -85,7 +85,7 @@ EmpNumberConfig EmpNumberGenerator::loadConfig(const VaultDatabase* store)
 
 bool EmpNumberGenerator::saveConfig(VaultDatabase* store, const EmpNumberConfig& config)
 {
-    if (!usable(store))
+    if (!storeOpen(store))
         return false;
     EmpNumberConfig c = config;
     c.normalise();
@@ -192,7 +192,7 @@ QString EmpNumberGenerator::previewNext(const VaultDatabase* store, const QStrin
     Context ctx;
     QString tenantId;
     int staffCount = 0;
-    const bool open = usable(store);
+    const bool open = storeOpen(store);
     if (open) {
         const TenantConfig tenant = store->tenantConfig();
         ctx.companyName = tenant.name;
@@ -237,7 +237,7 @@ QString EmpNumberGenerator::previewNext(const VaultDatabase* store, const QStrin
 
 bool EmpNumberGenerator::recordIssuedNumber(VaultDatabase* store, const QString& number)
 {
-    if (!usable(store) || number.trimmed().isEmpty())
+    if (!storeOpen(store) || number.trimmed().isEmpty())
         return false;
     EmpNumberConfig c = loadConfig(store);
     const int staffCount = store->staffRecordCount(store->currentTenantId());

@@ -10,7 +10,7 @@ namespace zuvenika {
 
 namespace {
 
-const char kBaseUrlKey[] = "registration_code_base_url";
+const char kCodeBaseUrlKey[] = "registration_code_base_url";
 
 } // namespace
 
@@ -26,7 +26,7 @@ QString RegistrationCodeService::defaultBaseUrl()
 
 QString RegistrationCodeService::baseUrl() const
 {
-    const QString stored = store ? ApiClient::trimmedBaseUrl(store->getSecret(QString::fromLatin1(kBaseUrlKey))) : QString();
+    const QString stored = store ? ApiClient::trimmedBaseUrl(store->getSecret(QString::fromLatin1(kCodeBaseUrlKey))) : QString();
     return stored.isEmpty() ? defaultBaseUrl() : stored;
 }
 

@@ -1,4 +1,5 @@
 #include "store/CustomerRows.h"
+#include "store/FieldContexts.h"
 
 #include "store/Customer.h"
 #include "store/JsonFields.h"
@@ -12,7 +13,6 @@ namespace zuvenika {
 
 namespace {
 
-constexpr char kCust[] = "cust:";
 
 QString tierMapKey(const QString& tenantId)
 {

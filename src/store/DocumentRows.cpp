@@ -1,4 +1,5 @@
 #include "store/DocumentRows.h"
+#include "store/FieldContexts.h"
 
 #include "core/Clock.h"
 #include "store/DocumentNumbering.h"
@@ -12,12 +13,6 @@
 #include <algorithm>
 
 namespace zuvenika {
-
-namespace {
-
-constexpr char kDoc[] = "doc:";
-
-} // namespace
 
 const char* DocumentRows::selectColumns()
 {

@@ -10,18 +10,18 @@ namespace zuvenika {
 
 namespace {
 
-using T = HospitalityTab;
+using Tab = HospitalityTab;
 
 // status is derived, so it is not in the table.
-const json::TextField<T> kTexts[] = {
-    {"id", &T::id},
-    {"tenant_id", &T::tenant_id},
-    {"space_name", &T::space_name},
-    {"space_type", &T::space_type},
-    {"guest_name", &T::guest_name},
-    {"guest_phone", &T::guest_phone},
-    {"waiter_name", &T::waiter_name},
-    {"updated_at", &T::updated_at},
+const json::TextField<Tab> kTabTexts[] = {
+    {"id", &Tab::id},
+    {"tenant_id", &Tab::tenant_id},
+    {"space_name", &Tab::space_name},
+    {"space_type", &Tab::space_type},
+    {"guest_name", &Tab::guest_name},
+    {"guest_phone", &Tab::guest_phone},
+    {"waiter_name", &Tab::waiter_name},
+    {"updated_at", &Tab::updated_at},
 };
 
 struct BuiltInSpace
@@ -51,7 +51,7 @@ QString hospitalityTabStatus(const QList<HospitalityTabItem>& items)
 QJsonObject hospitalityTabToJson(const HospitalityTab& tab)
 {
     QJsonObject o;
-    json::writeFields(o, tab, kTexts);
+    json::writeFields(o, tab, kTabTexts);
     o.insert(QLatin1String("status"), hospitalityTabStatus(tab.items));
     QJsonArray items;
     for (const HospitalityTabItem& item : tab.items)
@@ -64,7 +64,7 @@ HospitalityTab hospitalityTabFromJson(const QJsonObject& obj, const QString& ten
 {
     HospitalityTab tab;
     tab.tenant_id = tenantId;
-    json::readFields(obj, tab, kTexts);
+    json::readFields(obj, tab, kTabTexts);
     const QJsonArray items = obj.value(QLatin1String("items")).toArray();
     for (const QJsonValue& v : items)
         tab.items.append(hospitalityTabItemFromJson(v.toObject()));

@@ -6,30 +6,30 @@ namespace zuvenika {
 
 namespace {
 
-using I = HospitalityTabItem;
+using TabItem = HospitalityTabItem;
 
-const json::TextField<I> kTexts[] = {
-    {"item_id", &I::item_id}, {"name", &I::name}, {"unit", &I::unit}, {"station", &I::station}, {"notes", &I::notes}};
-const json::NumberField<I> kNumbers[] = {{"qty", &I::qty}, {"unit_price", &I::unit_price}, {"tax_rate", &I::tax_rate}};
-const json::FlagField<I> kFlags[] = {{"kot_printed", &I::kot_printed}};
+const json::TextField<TabItem> kTabItemTexts[] = {
+    {"item_id", &TabItem::item_id}, {"name", &TabItem::name}, {"unit", &TabItem::unit}, {"station", &TabItem::station}, {"notes", &TabItem::notes}};
+const json::NumberField<TabItem> kTabItemNumbers[] = {{"qty", &TabItem::qty}, {"unit_price", &TabItem::unit_price}, {"tax_rate", &TabItem::tax_rate}};
+const json::FlagField<TabItem> kTabItemFlags[] = {{"kot_printed", &TabItem::kot_printed}};
 
 } // namespace
 
 QJsonObject hospitalityTabItemToJson(const HospitalityTabItem& item)
 {
     QJsonObject o;
-    json::writeFields(o, item, kTexts);
-    json::writeFields(o, item, kNumbers);
-    json::writeFields(o, item, kFlags);
+    json::writeFields(o, item, kTabItemTexts);
+    json::writeFields(o, item, kTabItemNumbers);
+    json::writeFields(o, item, kTabItemFlags);
     return o;
 }
 
 HospitalityTabItem hospitalityTabItemFromJson(const QJsonObject& obj)
 {
     HospitalityTabItem item;
-    json::readFields(obj, item, kTexts);
-    json::readFields(obj, item, kNumbers);
-    json::readFields(obj, item, kFlags);
+    json::readFields(obj, item, kTabItemTexts);
+    json::readFields(obj, item, kTabItemNumbers);
+    json::readFields(obj, item, kTabItemFlags);
     return item;
 }
 

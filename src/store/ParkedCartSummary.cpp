@@ -6,36 +6,36 @@ namespace zuvenika {
 
 namespace {
 
-using P = ParkedCartSummary;
+using Parked = ParkedCartSummary;
 
-const json::TextField<P> kTexts[] = {
-    {"id", &P::id},
-    {"label", &P::label},
-    {"customer_name", &P::customer_name},
-    {"customer_phone", &P::customer_phone},
-    {"created_at", &P::created_at},
-    {"cart_json", &P::cart_json},
+const json::TextField<Parked> kParkedTexts[] = {
+    {"id", &Parked::id},
+    {"label", &Parked::label},
+    {"customer_name", &Parked::customer_name},
+    {"customer_phone", &Parked::customer_phone},
+    {"created_at", &Parked::created_at},
+    {"cart_json", &Parked::cart_json},
 };
-const json::IntField<P> kCount[] = {{"item_count", &P::item_count}};
-const json::NumberField<P> kTotal[] = {{"grand_total", &P::grand_total}};
+const json::IntField<Parked> kParkedCount[] = {{"item_count", &Parked::item_count}};
+const json::NumberField<Parked> kParkedTotal[] = {{"grand_total", &Parked::grand_total}};
 
 } // namespace
 
 QJsonObject parkedCartToJson(const ParkedCartSummary& cart)
 {
     QJsonObject o;
-    json::writeFields(o, cart, kTexts);
-    json::writeFields(o, cart, kCount);
-    json::writeFields(o, cart, kTotal);
+    json::writeFields(o, cart, kParkedTexts);
+    json::writeFields(o, cart, kParkedCount);
+    json::writeFields(o, cart, kParkedTotal);
     return o;
 }
 
 ParkedCartSummary parkedCartFromJson(const QJsonObject& obj)
 {
     ParkedCartSummary cart;
-    json::readFields(obj, cart, kTexts);
-    json::readFields(obj, cart, kCount);
-    json::readFields(obj, cart, kTotal);
+    json::readFields(obj, cart, kParkedTexts);
+    json::readFields(obj, cart, kParkedCount);
+    json::readFields(obj, cart, kParkedTotal);
     return cart;
 }
 

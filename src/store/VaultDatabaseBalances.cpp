@@ -32,7 +32,7 @@ const QString kReceivables = QStringLiteral("1100");
 const QString kInventory = QStringLiteral("1200");
 const QString kPayables = QStringLiteral("2000");
 const QString kSalesTax = QStringLiteral("2100");
-const QString kPayroll = QStringLiteral("2200");
+const QString kPayrollAccount = QStringLiteral("2200");
 const QString kEquity = QStringLiteral("3000");
 const QString kSales = QStringLiteral("4000");
 const QString kFallbackExpense = QStringLiteral("6000");
@@ -261,7 +261,7 @@ QList<LedgerAccount> VaultDatabase::computeChartOfAccountsWithBalances(const QSt
         if (gross > 0.001) {
             chart.add(kSalaries, gross);
             chart.add(kBank, -p.net_pay);
-            chart.add(kPayroll, p.deductions);
+            chart.add(kPayrollAccount, p.deductions);
         }
     }
 

@@ -1,6 +1,7 @@
 // Promotional campaigns and customer feedback for the customer-relations screen: newest-first
 // histories with an encrypted message (campaigns) or an encrypted payload (feedback).
 #include "store/VaultDatabase.h"
+#include "store/FieldContexts.h"
 
 #include "store/CampaignRecord.h"
 #include "store/CustomerFeedback.h"
@@ -14,8 +15,6 @@ namespace zuvenika {
 
 namespace {
 
-constexpr char kCamp[] = "camp:";
-constexpr char kFb[] = "fb:";
 
 // The feedback members kept inside the encrypted payload, by key.
 struct PayloadMember

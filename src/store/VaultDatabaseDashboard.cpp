@@ -1,6 +1,7 @@
 // The figures of the dashboard and the live monitor: sales today, this month and over the last
 // seven days, invoices of the month, what customers still owe, low stock and unsent changes.
 #include "store/DashboardMetrics.h"
+#include "store/FieldContexts.h"
 #include "store/VaultDatabase.h"
 
 #include "core/Clock.h"
@@ -18,7 +19,6 @@ namespace zuvenika {
 
 namespace {
 
-constexpr char kDoc[] = "doc:";
 constexpr int kRecentDocuments = 8;
 constexpr int kSeriesDays = 7;
 

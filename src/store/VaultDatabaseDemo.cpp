@@ -3,6 +3,7 @@
 // Every record goes through the ordinary writers, never queued for sync. The sample rows are
 // written once: while the demo tenant has any item, a new run only renews the session.
 #include "store/VaultDatabase.h"
+#include "store/DemoTenant.h"
 
 #include "BuildConfig.h"
 #include "core/Clock.h"
@@ -29,7 +30,6 @@ namespace zuvenika {
 
 namespace {
 
-const QString kDemoTenant = QStringLiteral("00000000-0000-0000-0000-000000000000");
 const QString kBranch = QStringLiteral("Nairobi CBD Flagship");
 const QString kCurrency = QStringLiteral("KES");
 constexpr double kTaxRate = 16;
@@ -69,7 +69,7 @@ struct StaffRow
     const char* department; const char* phone; const char* email; const char* bloodGroup;
     const char* emergencyContact; double salary; const char* pin;
 };
-constexpr StaffRow kStaff[] = {
+constexpr StaffRow kDemoStaff[] = {
     {"Brian Otieno", "EMP-0001", "manager", "General Manager", "Head of Store Operations", "Operations & Logistics",
      "+254 700 100 401", "brian.otieno@savannacrest.example", "O+", "Grace Otieno (+254 700 100 402)", 85000,
      build::demo::managerPin},
@@ -165,7 +165,7 @@ FinancialDocument document(const QString& type, const QString& number, const QSt
     FinancialDocument doc;
     doc.id = VaultDatabase::newUuid();
     doc.local_uuid = doc.id;
-    doc.tenant_id = kDemoTenant;
+    doc.tenant_id = kDemoTenantId;
     doc.currency = kCurrency;
     doc.doc_type = type;
     doc.doc_number = number;
@@ -196,7 +196,7 @@ struct PartyContact { QString name, phone, email; };
 
 void VaultDatabase::seedOfflineDemoWorkspace(const QString& role)
 {
-    const QString T = kDemoTenant;
+    const QString T = kDemoTenantId;
 
     TenantConfig config;
     config.id = T;
@@ -288,7 +288,7 @@ void VaultDatabase::seedOfflineDemoWorkspace(const QString& role)
 
     const QList<RoleDefinition> roles = getRoles(T);
     QList<StaffMember> staff;
-    for (const StaffRow& row : kStaff) {
+    for (const StaffRow& row : kDemoStaff) {
         StaffMember m;
         m.id = newUuid();
         m.tenant_id = T;

@@ -1,6 +1,7 @@
 // Goods received against a purchase order: the goods-received note, stock and cost, serial units,
 // the order's received state, the supplier and the supplier bill, all in one transaction.
 #include "store/VaultDatabase.h"
+#include "store/OperationHelpers.h"
 
 #include "core/Clock.h"
 #include "store/DerivedDocument.h"
@@ -21,17 +22,6 @@
 
 namespace zuvenika {
 
-namespace {
-
-bool fail(QString* error, const QString& text)
-{
-    if (error)
-        *error = text;
-    return false;
-}
-
-} // namespace
-
 bool VaultDatabase::receivePurchaseOrderGrn(const QString& tenantId, const FinancialDocument& purchaseOrder,
                                             const QList<GrnReceiveLine>& lines, const QString& vendorId,
                                             const QString& supplierReference, FinancialDocument* grnOut,
@@ -39,20 +29,20 @@ bool VaultDatabase::receivePurchaseOrderGrn(const QString& tenantId, const Finan
 {
     const QString tenant = tenantId.isEmpty() ? currentTenantId() : tenantId;
     if (tenant.trimmed().isEmpty())
-        return fail(error, QStringLiteral("No business is open; nothing was received."));
+        return failWith(error, QStringLiteral("No business is open; nothing was received."));
     if (lines.isEmpty())
-        return fail(error, QStringLiteral("The delivery has no lines; nothing was received."));
+        return failWith(error, QStringLiteral("The delivery has no lines; nothing was received."));
     for (int i = 0; i < lines.size(); ++i) {
         const GrnReceiveLine& l = lines.at(i);
         if (!std::isfinite(l.received_qty) || l.received_qty < 0 || !std::isfinite(l.unit_cost) || l.unit_cost < 0
             || !std::isfinite(l.ordered_qty) || !std::isfinite(l.tax_rate))
-            return fail(error, QStringLiteral("Line %1 (%2) has a negative or unreadable quantity or cost; "
+            return failWith(error, QStringLiteral("Line %1 (%2) has a negative or unreadable quantity or cost; "
                                               "nothing was received.")
                                    .arg(i + 1)
                                    .arg(l.name));
     }
     if (!purchaseOrder.tenant_id.isEmpty() && purchaseOrder.tenant_id != tenant)
-        return fail(error, QStringLiteral("The purchase order belongs to another business; nothing was received."));
+        return failWith(error, QStringLiteral("The purchase order belongs to another business; nothing was received."));
 
     const QString reference = supplierReference.trimmed();
     const QString orderNumber =
@@ -129,13 +119,13 @@ bool VaultDatabase::receivePurchaseOrderGrn(const QString& tenantId, const Finan
                     if (!item->variants.isEmpty()) {
                         // The stock of an item with variants is theirs: an unnamed one would be lost.
                         if (variantId.isEmpty())
-                            return fail(error, QStringLiteral("Choose which variant of '%1' was received; nothing "
+                            return failWith(error, QStringLiteral("Choose which variant of '%1' was received; nothing "
                                                               "was received.")
                                                    .arg(item->name));
                         const auto v = std::find_if(item->variants.begin(), item->variants.end(),
                                                     [&](const ProductVariant& pv) { return pv.id == variantId; });
                         if (v == item->variants.end())
-                            return fail(error, QStringLiteral("'%1' has no such variant; nothing was received.")
+                            return failWith(error, QStringLiteral("'%1' has no such variant; nothing was received.")
                                                    .arg(item->name));
                         variant = &*v;
                     }
@@ -180,13 +170,13 @@ bool VaultDatabase::receivePurchaseOrderGrn(const QString& tenantId, const Finan
                         const int registered = registerSerialUnits(tenant, item->id, variantId, line.serial_numbers,
                                                                    item->warranty_months, false);
                         if (registered != fresh.size())
-                            return fail(error, QStringLiteral("The serial numbers of '%1' could not be registered; "
+                            return failWith(error, QStringLiteral("The serial numbers of '%1' could not be registered; "
                                                               "nothing was received.")
                                                    .arg(item->name));
                     }
                 }
                 if (grn.line_items.isEmpty())
-                    return fail(error, QStringLiteral("No line has a received quantity; nothing was received."));
+                    return failWith(error, QStringLiteral("No line has a received quantity; nothing was received."));
 
                 grn.subtotal = subtotal;
                 grn.tax_total = tax;
@@ -229,7 +219,7 @@ bool VaultDatabase::receivePurchaseOrderGrn(const QString& tenantId, const Finan
                 }
 
                 if (!ensureDefaultChartOfAccounts(tenant))
-                    return fail(error, QStringLiteral("The chart of accounts could not be prepared; nothing was "
+                    return failWith(error, QStringLiteral("The chart of accounts could not be prepared; nothing was "
                                                       "received."));
 
                 Vendor vendor;
@@ -249,7 +239,7 @@ bool VaultDatabase::receivePurchaseOrderGrn(const QString& tenantId, const Finan
                     vendor.payment_terms = QStringLiteral("Net 30");
                     vendor.default_expense_code = QStringLiteral("1200");
                     if (!upsertVendor(vendor, true))
-                        return fail(error, QStringLiteral("The supplier %1 could not be saved; nothing was received.")
+                        return failWith(error, QStringLiteral("The supplier %1 could not be saved; nothing was received.")
                                                .arg(supplierName));
                 }
 
@@ -276,7 +266,7 @@ bool VaultDatabase::receivePurchaseOrderGrn(const QString& tenantId, const Finan
                                  .arg(grn.doc_number, orderNumber,
                                       reference.isEmpty() ? QString() : QStringLiteral(" (Inv ") + reference + u')');
                 if (!upsertExpenseBill(bill, true))
-                    return fail(error, QStringLiteral("The supplier bill could not be saved; nothing was received."));
+                    return failWith(error, QStringLiteral("The supplier bill could not be saved; nothing was received."));
                 return true;
             },
             error);

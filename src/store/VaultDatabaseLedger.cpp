@@ -1,5 +1,6 @@
 // Ledger accounts, journals, the default chart of accounts and the accounting number series.
 #include "store/VaultDatabase.h"
+#include "store/FieldContexts.h"
 
 #include "core/Clock.h"
 #include "store/JournalEntry.h"
@@ -16,7 +17,6 @@ namespace zuvenika {
 
 namespace {
 
-constexpr char kJrn[] = "jrn:";
 
 struct ChartRow
 {

@@ -1,5 +1,6 @@
 // The sync outbox: queued inside each writer's own transaction, read and marked by the sync engine.
 #include "store/VaultDatabase.h"
+#include "store/FieldContexts.h"
 
 #include "store/JsonFields.h"
 #include "store/StatementGuard.h"
@@ -8,7 +9,6 @@ namespace zuvenika {
 
 namespace {
 
-constexpr char kOutbox[] = "outbox:";
 constexpr char kOutboxColumns[] =
     "SELECT id, tenant_id, entity_type, entity_id, local_uuid, operation, payload_enc, status, retry_count, "
     "created_at, synced_at FROM sync_outbox ";

@@ -1,6 +1,7 @@
 // Payroll payments: who was paid for which period stays readable for listing; the salary figures
 // are stored only inside one encrypted payload per record.
 #include "store/VaultDatabase.h"
+#include "store/FieldContexts.h"
 
 #include "store/JsonFields.h"
 #include "store/OwnTenantUpsert.h"
@@ -11,7 +12,6 @@ namespace zuvenika {
 
 namespace {
 
-constexpr char kPayroll[] = "payroll:";
 
 const QString kBasic = QStringLiteral("basic_salary");
 const QString kAllowances = QStringLiteral("allowances");

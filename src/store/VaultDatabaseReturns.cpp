@@ -2,6 +2,7 @@
 // units back on the shelf, in one transaction. What comes back is bounded by what the sale sold,
 // earlier returns counted, and is refunded at the price the customer actually paid.
 #include "store/VaultDatabase.h"
+#include "store/OperationHelpers.h"
 
 #include "store/DerivedDocument.h"
 #include "store/DocumentRows.h"
@@ -23,13 +24,6 @@
 namespace zuvenika {
 
 namespace {
-
-bool fail(QString* error, const QString& text)
-{
-    if (error)
-        *error = text;
-    return false;
-}
 
 QString quantityText(double q)
 {
@@ -56,7 +50,7 @@ bool VaultDatabase::processPosReturn(const QString& tenantId, const FinancialDoc
                                      const QString& reason, FinancialDocument* creditNoteOut, QString* error)
 {
     if (!std::any_of(returnItems.begin(), returnItems.end(), [](const PosReturnItem& r) { return r.quantity > 0.0001; }))
-        return fail(error, QStringLiteral("No line has a quantity to return; nothing was returned."));
+        return failWith(error, QStringLiteral("No line has a quantity to return; nothing was returned."));
     const QString tenant = tenantId.isEmpty() ? currentTenantId() : tenantId;
     const QString why = reason.trimmed();
     const QString method = refundMethod.trimmed().isEmpty() ? QStringLiteral("Cash") : refundMethod.trimmed();
@@ -73,14 +67,14 @@ bool VaultDatabase::processPosReturn(const QString& tenantId, const FinancialDoc
                     StatementGuard q(db, QLatin1String(DocumentRows::selectColumns())
                                              + QLatin1String("WHERE id = ? AND tenant_id = ? LIMIT 1;"));
                     if (saleDocument.id.isEmpty() || !q.bindAll(saleDocument.id, tenant).next())
-                        return fail(error, QStringLiteral("The sale %1 was not found; nothing was returned.")
+                        return failWith(error, QStringLiteral("The sale %1 was not found; nothing was returned.")
                                                .arg(saleDocument.doc_number));
                     sale = DocumentRows::fromRow(*this, q);
                 }
                 if (sale.doc_type != QLatin1String("receipt") && sale.doc_type != QLatin1String("invoice"))
-                    return fail(error, QStringLiteral("Only receipts and invoices take returns; nothing was returned."));
+                    return failWith(error, QStringLiteral("Only receipts and invoices take returns; nothing was returned."));
                 if (sale.status == QLatin1String("void"))
-                    return fail(error, QStringLiteral("%1 is void; nothing can be returned against it.")
+                    return failWith(error, QStringLiteral("%1 is void; nothing can be returned against it.")
                                            .arg(sale.doc_number));
 
                 // A document-level discount (promotion, loyalty) is shared over the lines in
@@ -148,12 +142,12 @@ bool VaultDatabase::processPosReturn(const QString& tenantId, const FinancialDoc
                         continue;
                     const int gi = groupOf(r.item_id, r.variant_id, r.name);
                     if (gi < 0)
-                        return fail(error, QStringLiteral("'%1' was not sold on %2; nothing was returned.")
+                        return failWith(error, QStringLiteral("'%1' was not sold on %2; nothing was returned.")
                                                .arg(r.name, sale.doc_number));
                     SoldGroup& g = groups[gi];
                     const double left = std::max(g.sold - g.returnedBefore - g.returnedNow, 0.0);
                     if (!(r.quantity <= left + 0.0001))
-                        return fail(error, QStringLiteral("Only %1 of '%2' can still be returned against %3 (%4 sold, "
+                        return failWith(error, QStringLiteral("Only %1 of '%2' can still be returned against %3 (%4 sold, "
                                                           "%5 returned before); nothing was returned.")
                                                .arg(quantityText(left), g.name, sale.doc_number,
                                                     quantityText(g.sold), quantityText(g.returnedBefore)));
@@ -176,11 +170,11 @@ bool VaultDatabase::processPosReturn(const QString& tenantId, const FinancialDoc
                             const bool onSale = std::any_of(g.serials.begin(), g.serials.end(),
                                                             [&](const QString& s) { return serialNumberKey(s) == key; });
                             if (!onSale)
-                                return fail(error, QStringLiteral("Serial number %1 was not sold on %2; nothing was "
+                                return failWith(error, QStringLiteral("Serial number %1 was not sold on %2; nothing was "
                                                                   "returned.")
                                                        .arg(entry.trimmed(), sale.doc_number));
                             if (g.serialsBack.contains(key))
-                                return fail(error, QStringLiteral("Serial number %1 was already returned; nothing was "
+                                return failWith(error, QStringLiteral("Serial number %1 was already returned; nothing was "
                                                                   "returned.")
                                                        .arg(entry.trimmed()));
                             g.serialsBack.insert(key);
@@ -189,7 +183,7 @@ bool VaultDatabase::processPosReturn(const QString& tenantId, const FinancialDoc
                         // Each unit named goes back on the shelf: more of them than the quantity
                         // would put stock back that the item's count never receives.
                         if (double(dl.serial_numbers.size()) > std::ceil(r.quantity - 0.0001))
-                            return fail(error, QStringLiteral("%1 serial numbers were named for %2 of '%3'; nothing "
+                            return failWith(error, QStringLiteral("%1 serial numbers were named for %2 of '%3'; nothing "
                                                               "was returned.")
                                                    .arg(QString::number(dl.serial_numbers.size()),
                                                         quantityText(r.quantity), dl.name));
@@ -261,7 +255,7 @@ bool VaultDatabase::processPosReturn(const QString& tenantId, const FinancialDoc
                         if (readable && !variants.isEmpty()) {
                             // An item with variants keeps its stock in them: an unnamed one would be lost.
                             if (variantId.isEmpty())
-                                return fail(error, QStringLiteral("'%1' is kept per variant and the sale names none; "
+                                return failWith(error, QStringLiteral("'%1' is kept per variant and the sale names none; "
                                                                   "nothing was returned.")
                                                        .arg(name));
                             bool matched = false;
@@ -274,7 +268,7 @@ bool VaultDatabase::processPosReturn(const QString& tenantId, const FinancialDoc
                                 stock += std::max(v.stock_qty, 0.0);
                             }
                             if (!matched)
-                                return fail(error, QStringLiteral("'%1' no longer has the variant that was sold; "
+                                return failWith(error, QStringLiteral("'%1' no longer has the variant that was sold; "
                                                                   "nothing was returned.")
                                                        .arg(name));
                             variantText = InventoryItemJson::compact(InventoryItemJson::variantsArray(variants));
@@ -285,7 +279,7 @@ bool VaultDatabase::processPosReturn(const QString& tenantId, const FinancialDoc
                         }
                         itemWrite.reset();
                         if (!itemWrite.bindAll(stock, variantText, note.created_at, itemId, tenant).exec())
-                            return fail(error, QStringLiteral("The stock of '%1' could not be updated (%2); nothing "
+                            return failWith(error, QStringLiteral("The stock of '%1' could not be updated (%2); nothing "
                                                               "was returned.")
                                                    .arg(name, QString::fromUtf8(sqlite3_errmsg(db))));
                         const QJsonObject payload{
@@ -297,14 +291,14 @@ bool VaultDatabase::processPosReturn(const QString& tenantId, const FinancialDoc
                         };
                         if (!enqueueOutboxUnlocked(tenant, QStringLiteral("inventory_item"), itemId, itemId,
                                                    QStringLiteral("update"), payload))
-                            return fail(error, QStringLiteral("The sync entry of '%1' could not be queued; nothing "
+                            return failWith(error, QStringLiteral("The sync entry of '%1' could not be queued; nothing "
                                                               "was returned.")
                                                    .arg(name));
                     }
                     for (const QString& serial : line.serial_numbers) {
                         serialBack.reset();
                         if (!serialBack.bindAll(tenant, serial.trimmed(), sale.id).exec())
-                            return fail(error, QStringLiteral("Serial number %1 could not be put back in stock; "
+                            return failWith(error, QStringLiteral("Serial number %1 could not be put back in stock; "
                                                               "nothing was returned.")
                                                    .arg(serial.trimmed()));
                     }
@@ -318,7 +312,7 @@ bool VaultDatabase::processPosReturn(const QString& tenantId, const FinancialDoc
                                                  why.isEmpty() ? QStringLiteral("POS Return") : why);
                 return appendSecurityAuditEvent(tenant, QStringLiteral("pos_return"), QStringLiteral("warning"),
                                                 summary)
-                    || fail(error, QStringLiteral("The return could not be written to the audit log; nothing was "
+                    || failWith(error, QStringLiteral("The return could not be written to the audit log; nothing was "
                                                   "returned."));
             },
             error);

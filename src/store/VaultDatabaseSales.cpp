@@ -2,6 +2,7 @@
 // (items, variants, bill-of-materials components), marks serial units sold, queues the sync
 // entries, drops the cart draft and links the customer with the new loyalty balance.
 #include "store/VaultDatabase.h"
+#include "store/FieldContexts.h"
 
 #include "core/Clock.h"
 #include "store/CartLine.h"
@@ -25,7 +26,6 @@ namespace zuvenika {
 
 namespace {
 
-constexpr char kSerial[] = "serial:";
 
 struct SaleTerms
 {

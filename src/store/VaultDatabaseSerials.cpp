@@ -1,6 +1,7 @@
 // Serial units: listing, looking up and registering received units. Serial numbers are compared
 // in one normalised form (trimmed, upper-case) everywhere, the sale commit included.
 #include "store/VaultDatabase.h"
+#include "store/FieldContexts.h"
 
 #include "store/InventoryItem.h"
 #include "store/SerialUnitRecord.h"
@@ -12,7 +13,6 @@ namespace zuvenika {
 
 namespace {
 
-constexpr char kSerial[] = "serial:";
 constexpr char kSerialColumns[] =
     "SELECT id, tenant_id, item_id, variant_id, item_name, serial_number, status, warranty_months, sold_doc_id, "
     "sold_doc_number, customer_name_enc, customer_phone_enc, received_at, sold_at, warranty_expires_at "

@@ -1,5 +1,6 @@
 // Encrypted key-value settings, the session helpers, the tenant configuration and the user profile.
 #include "store/VaultDatabase.h"
+#include "store/FieldContexts.h"
 
 #include "store/StatementGuard.h"
 #include "store/TransactionGuard.h"
@@ -7,7 +8,6 @@
 namespace zuvenika {
 
 namespace {
-constexpr char kKv[] = "kv:";
 }
 
 bool VaultDatabase::setSecret(const QString& key, const QString& value)

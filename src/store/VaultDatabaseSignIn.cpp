@@ -1,6 +1,7 @@
 // Who is working at the desktop and what they may do: local staff sign-in with its back-off, the
 // active operator, the names shown for them, and the permissions of the moment.
 #include "store/VaultDatabase.h"
+#include "store/DemoTenant.h"
 
 #include "core/AttemptBackoff.h"
 #include "core/PermissionMatrix.h"
@@ -18,7 +19,6 @@ namespace {
 
 const QString kOperatorKey = QStringLiteral("active_operator_staff_id");
 const QString kStaffProfilePrefix = QStringLiteral("staff:");
-const QString kDemoTenant = QStringLiteral("00000000-0000-0000-0000-000000000000");
 const QString kDemoTokenPrefix = QStringLiteral("offline-demo-session-");
 
 // Back-off of local sign-in per typed identifier: free attempts, then a wait that doubles.
@@ -168,7 +168,7 @@ bool VaultDatabase::authenticateLocalStaff(const QString& loginId, const QString
     }
     // The sample business is searched only inside its own demo session.
     if (!authToken().startsWith(kDemoTokenPrefix))
-        tenants.removeAll(kDemoTenant);
+        tenants.removeAll(kDemoTenantId);
 
     for (const QString& tenant : tenants) {
         for (const StaffMember& m : getStaffMembers(tenant)) {

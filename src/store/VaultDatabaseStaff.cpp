@@ -1,5 +1,6 @@
 // Staff members of a tenant with their encrypted personal fields, and the login credentials.
 #include "store/VaultDatabase.h"
+#include "store/FieldContexts.h"
 
 #include "core/CredentialCardRenderer.h"
 #include "store/StaffMember.h"
@@ -16,7 +17,6 @@ namespace zuvenika {
 
 namespace {
 
-constexpr char kStaff[] = "staff:";
 
 // Current credential form: "pbkdf2_sha256$" iterations "$" salt (32 hex) "$" digest (64 hex).
 const QString kCurrentPrefix = QStringLiteral("pbkdf2_sha256$");

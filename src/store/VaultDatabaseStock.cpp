@@ -2,6 +2,7 @@
 // transfers and break-bulk conversions. Each one commits in a single transaction: the item writes,
 // the audit event, the variance journal and the transfer list stand or fall together.
 #include "store/VaultDatabase.h"
+#include "store/OperationHelpers.h"
 
 #include "core/Clock.h"
 #include "store/InventoryItem.h"
@@ -18,13 +19,6 @@
 namespace zuvenika {
 
 namespace {
-
-bool fail(QString* error, const QString& text)
-{
-    if (error)
-        *error = text;
-    return false;
-}
 
 InventoryItem* findItem(QList<InventoryItem>& items, const QString& id)
 {
@@ -56,21 +50,21 @@ bool VaultDatabase::adjustStock(const QString& tenantId, const QString& itemId, 
 {
     InventoryItem item;
     if (!findInventoryItem(tenantId, itemId, &item))
-        return fail(error, QStringLiteral("No stock item has that id."));
+        return failWith(error, QStringLiteral("No stock item has that id."));
 
     double* qty = &item.stock_qty;
     QString label = item.name;
     if (!item.variants.isEmpty()) {
         if (variantId.trimmed().isEmpty())
-            return fail(error, QStringLiteral("Choose which variant of '%1' to adjust.").arg(item.name));
+            return failWith(error, QStringLiteral("Choose which variant of '%1' to adjust.").arg(item.name));
         const auto v = std::find_if(item.variants.begin(), item.variants.end(),
                                     [&](const ProductVariant& pv) { return pv.id == variantId; });
         if (v == item.variants.end())
-            return fail(error, QStringLiteral("'%1' has no such variant.").arg(item.name));
+            return failWith(error, QStringLiteral("'%1' has no such variant.").arg(item.name));
         qty = &v->stock_qty;
         label = QStringLiteral("%1 (%2)").arg(item.name, v->name);
     } else if (!variantId.trimmed().isEmpty()) {
-        return fail(error, QStringLiteral("'%1' has no variants.").arg(item.name));
+        return failWith(error, QStringLiteral("'%1' has no variants.").arg(item.name));
     }
 
     const double before = *qty;
@@ -86,7 +80,7 @@ bool VaultDatabase::adjustStock(const QString& tenantId, const QString& itemId, 
                 return false;
             return appendSecurityAuditEvent(tenantId, QStringLiteral("stock_adjust"),
                                             delta < 0.0 ? QStringLiteral("warning") : QStringLiteral("info"), summary)
-                || fail(error, QStringLiteral("Could not record the adjustment in the audit log."));
+                || failWith(error, QStringLiteral("Could not record the adjustment in the audit log."));
         },
         error);
 }
@@ -95,10 +89,10 @@ bool VaultDatabase::commitPhysicalStockTake(const QString& tenantId, const QList
                                             const QString& auditReference, JournalEntry* journalOut, QString* error)
 {
     if (lines.isEmpty())
-        return fail(error, QStringLiteral("The stock take has no lines."));
+        return failWith(error, QStringLiteral("The stock take has no lines."));
     for (const StockCountLine& line : lines) {
         if (line.counted_qty < 0.0)
-            return fail(error, QStringLiteral("Counted quantities cannot be negative ('%1').").arg(line.name));
+            return failWith(error, QStringLiteral("Counted quantities cannot be negative ('%1').").arg(line.name));
     }
     const QString tenant = tenantId.isEmpty() ? currentTenantId() : tenantId;
 
@@ -116,7 +110,7 @@ bool VaultDatabase::commitPhysicalStockTake(const QString& tenantId, const QList
                 if (!item)
                     continue;
                 if (!item->variants.isEmpty())
-                    return fail(error, variantsOnlyText(*item));
+                    return failWith(error, variantsOnlyText(*item));
                 const double unitCost = line.unit_cost > 0.001 ? line.unit_cost
                     : item->cost_price > 0.001                 ? item->cost_price
                                                                : item->unit_price * 0.7;
@@ -156,7 +150,7 @@ bool VaultDatabase::commitPhysicalStockTake(const QString& tenantId, const QList
                 journal.lines = {JournalLine{stock, stockName, value, 0.0, QStringLiteral("Physical count inventory surplus")},
                                  JournalLine{cogs, cogsName, 0.0, value, QStringLiteral("Inventory surplus adjustment")}};
             if (!upsertJournalEntry(journal, true))
-                return fail(error, QStringLiteral("Could not post the stock-take variance journal."));
+                return failWith(error, QStringLiteral("Could not post the stock-take variance journal."));
             posted = true;
             return true;
         },
@@ -187,7 +181,7 @@ QList<StockTransferRecord> VaultDatabase::getStockTransfers(const QString& tenan
 bool VaultDatabase::createStockTransfer(const QString& tenantId, StockTransferRecord& transfer, QString* error)
 {
     if (transfer.items.isEmpty())
-        return fail(error, QStringLiteral("The transfer has no lines."));
+        return failWith(error, QStringLiteral("The transfer has no lines."));
     const QString tenant = tenantId.isEmpty() ? currentTenantId() : tenantId;
     StockTransferRecord record = transfer;
     const bool ok = writeTransaction(
@@ -212,7 +206,7 @@ bool VaultDatabase::createStockTransfer(const QString& tenantId, StockTransferRe
                 if (!item)
                     continue;
                 if (!item->variants.isEmpty())
-                    return fail(error, variantsOnlyText(*item));
+                    return failWith(error, variantsOnlyText(*item));
                 item->stock_qty = std::max(item->stock_qty + (inbound ? line.qty : -line.qty), 0.0);
                 item->updated_at = record.created_at;
                 if (!upsertInventoryItem(*item, true, error))
@@ -224,7 +218,7 @@ bool VaultDatabase::createStockTransfer(const QString& tenantId, StockTransferRe
             for (const StockTransferRecord& r : std::as_const(list))
                 arr.append(stockTransferToJson(r));
             return setSecret(transfersKey(tenant), QString::fromUtf8(QJsonDocument(arr).toJson(QJsonDocument::Compact)))
-                || fail(error, QStringLiteral("Could not save the transfer record."));
+                || failWith(error, QStringLiteral("Could not save the transfer record."));
         },
         error);
     if (!ok)
@@ -240,19 +234,19 @@ bool VaultDatabase::breakBulkInventoryUnit(const QString& tenantId, const QStrin
 {
     const QString tenant = tenantId.isEmpty() ? currentTenantId() : tenantId;
     if (bulkItemId.isEmpty() || unitItemId.isEmpty() || bulkItemId == unitItemId)
-        return fail(error, QStringLiteral("Choose two different items."));
+        return failWith(error, QStringLiteral("Choose two different items."));
     if (!(bulkQuantity > 0.0001) || !(unitsPerBulk > 0.0001))
-        return fail(error, QStringLiteral("The quantities must be above zero."));
+        return failWith(error, QStringLiteral("The quantities must be above zero."));
     InventoryItem bulk;
     InventoryItem unit;
     if (!findInventoryItem(tenant, bulkItemId, &bulk) || !findInventoryItem(tenant, unitItemId, &unit))
-        return fail(error, QStringLiteral("Both items must exist."));
+        return failWith(error, QStringLiteral("Both items must exist."));
     if (!bulk.variants.isEmpty())
-        return fail(error, variantsOnlyText(bulk));
+        return failWith(error, variantsOnlyText(bulk));
     if (!unit.variants.isEmpty())
-        return fail(error, variantsOnlyText(unit));
+        return failWith(error, variantsOnlyText(unit));
     if (bulk.track_inventory && bulk.stock_qty + 0.000001 < bulkQuantity)
-        return fail(error, QStringLiteral("Only %1 %2 of '%3' in stock.")
+        return failWith(error, QStringLiteral("Only %1 %2 of '%3' in stock.")
                                .arg(twoDecimals(bulk.stock_qty), bulk.unit, bulk.name));
 
     bulk.stock_qty = std::max(bulk.stock_qty - bulkQuantity, 0.0);

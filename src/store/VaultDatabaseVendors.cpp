@@ -1,5 +1,6 @@
 // Suppliers, expenses and supplier bills, bill payments and the supplier statement.
 #include "store/VaultDatabase.h"
+#include "store/FieldContexts.h"
 
 #include "core/Clock.h"
 #include "store/ExpenseBill.h"
@@ -14,8 +15,6 @@ namespace zuvenika {
 
 namespace {
 
-constexpr char kVendor[] = "vendor:";
-constexpr char kExp[] = "exp:";
 
 constexpr char kBillColumns[] =
     "SELECT id, tenant_id, record_type, ref_number, vendor_id, vendor_name, expense_account_code, "

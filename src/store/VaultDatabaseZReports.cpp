@@ -1,6 +1,7 @@
 // Z reports: the sealed end-of-day closures of the register, each numbered after the newest one
 // and carrying its grand total forward.
 #include "store/VaultDatabase.h"
+#include "store/FieldContexts.h"
 
 #include "core/Clock.h"
 #include "store/JsonFields.h"
@@ -18,7 +19,6 @@ namespace zuvenika {
 
 namespace {
 
-constexpr char kZrep[] = "zrep:";
 
 struct StoredZReport
 {

@@ -6,26 +6,26 @@ namespace zuvenika {
 
 namespace {
 
-using R = ZReportRecord;
+using ZRep = ZReportRecord;
 
-const json::TextField<R> kColumnTexts[] = {
-    {"z_number", &R::z_number},   {"period_start", &R::period_start}, {"period_end", &R::period_end},
-    {"closed_by", &R::closed_by}, {"currency", &R::currency},
+const json::TextField<ZRep> kColumnTexts[] = {
+    {"z_number", &ZRep::z_number},   {"period_start", &ZRep::period_start}, {"period_end", &ZRep::period_end},
+    {"closed_by", &ZRep::closed_by}, {"currency", &ZRep::currency},
 };
-const json::TextField<R> kPayloadTexts[] = {
-    {"first_doc_no", &R::first_doc_no}, {"last_doc_no", &R::last_doc_no}, {"notes", &R::notes}};
-const json::NumberField<R> kFigures[] = {
-    {"opening_float", &R::opening_float},   {"cash_sales", &R::cash_sales},
-    {"mpesa_sales", &R::mpesa_sales},       {"card_sales", &R::card_sales},
-    {"bank_sales", &R::bank_sales},         {"gross_sales", &R::gross_sales},
-    {"discount_total", &R::discount_total}, {"tax_total", &R::tax_total},
-    {"net_sales", &R::net_sales},           {"refunds_total", &R::refunds_total},
-    {"expected_cash", &R::expected_cash},   {"counted_cash", &R::counted_cash},
-    {"variance_cash", &R::variance_cash},   {"prev_grand_total", &R::prev_grand_total},
-    {"new_grand_total", &R::new_grand_total},
+const json::TextField<ZRep> kPayloadTexts[] = {
+    {"first_doc_no", &ZRep::first_doc_no}, {"last_doc_no", &ZRep::last_doc_no}, {"notes", &ZRep::notes}};
+const json::NumberField<ZRep> kFigures[] = {
+    {"opening_float", &ZRep::opening_float},   {"cash_sales", &ZRep::cash_sales},
+    {"mpesa_sales", &ZRep::mpesa_sales},       {"card_sales", &ZRep::card_sales},
+    {"bank_sales", &ZRep::bank_sales},         {"gross_sales", &ZRep::gross_sales},
+    {"discount_total", &ZRep::discount_total}, {"tax_total", &ZRep::tax_total},
+    {"net_sales", &ZRep::net_sales},           {"refunds_total", &ZRep::refunds_total},
+    {"expected_cash", &ZRep::expected_cash},   {"counted_cash", &ZRep::counted_cash},
+    {"variance_cash", &ZRep::variance_cash},   {"prev_grand_total", &ZRep::prev_grand_total},
+    {"new_grand_total", &ZRep::new_grand_total},
 };
-const json::IntField<R> kCountedFigures[] = {{"tx_count", &R::tx_count}};
-const json::IntField<R> kSequence[] = {{"z_seq", &R::z_seq}};
+const json::IntField<ZRep> kCountedFigures[] = {{"tx_count", &ZRep::tx_count}};
+const json::IntField<ZRep> kSequence[] = {{"z_seq", &ZRep::z_seq}};
 
 } // namespace
 
