@@ -18,8 +18,12 @@ set(ZUVENIKA_PCH_WIDGETS ${ZUVENIKA_PCH_CORE}
 
 set(ZUVENIKA_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
+# Sources of a layer are compiled in unity batches of this many files (set 1 to compile each alone).
+set(ZUVENIKA_UNITY_BATCH 8 CACHE STRING "Source files per unity batch of the src/ libraries")
+
+# PCH_FROM: an earlier layer whose precompiled header this one reuses (same flags and defines).
 function(zuvenika_add_layer name)
-  cmake_parse_arguments(L "WIDGETS" "DIR" "LINKS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(L "WIDGETS" "DIR;PCH_FROM" "LINKS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
        "${CMAKE_SOURCE_DIR}/src/${L_DIR}/*.cpp" "${CMAKE_SOURCE_DIR}/src/${L_DIR}/*.h"
        "${CMAKE_SOURCE_DIR}/src/${L_DIR}/*.qrc")
@@ -42,10 +46,15 @@ function(zuvenika_add_layer name)
     target_link_libraries(${_target} PUBLIC ${L_LINKS})
     target_include_directories(${_target} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
     target_compile_options(${_target} PRIVATE ${ZUVENIKA_WARNINGS})
-    if(L_WIDGETS)
+    if(L_PCH_FROM)
+      target_precompile_headers(${_target} REUSE_FROM ${L_PCH_FROM})
+    elseif(L_WIDGETS)
       target_precompile_headers(${_target} PRIVATE ${ZUVENIKA_PCH_WIDGETS})
     else()
       target_precompile_headers(${_target} PRIVATE ${ZUVENIKA_PCH_CORE})
+    endif()
+    if(ZUVENIKA_UNITY_BATCH GREATER 1)
+      set_target_properties(${_target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZUVENIKA_UNITY_BATCH})
     endif()
   endif()
   add_library(zuvenika::${name} ALIAS ${_target})

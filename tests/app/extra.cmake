@@ -1,10 +1,6 @@
 # The start-up tests launch the real program as child processes.
-foreach(_t IN ITEMS app_tst_startup)
-  if(TARGET ${_t})
-    add_dependencies(${_t} zuvenika)
-    target_compile_definitions(${_t} PRIVATE ZUVENIKA_EXE="$<TARGET_FILE:zuvenika>")
-  endif()
-endforeach()
-if(TARGET app_tst_firstwindow)
-  target_compile_definitions(app_tst_firstwindow PRIVATE ZUVENIKA_SHOTS_DIR="${CMAKE_BINARY_DIR}/screenshots")
-endif()
+add_dependencies(tests_app zuvenika)
+set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_startup.cpp APPEND PROPERTY
+  COMPILE_DEFINITIONS ZUVENIKA_EXE="$<TARGET_FILE:zuvenika>")
+set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_firstwindow.cpp APPEND PROPERTY
+  COMPILE_DEFINITIONS ZUVENIKA_SHOTS_DIR="${CMAKE_BINARY_DIR}/screenshots")

@@ -1,4 +1,5 @@
 // The sign-in window and what "Sign In" does, against a cloud stand-in on loopback.
+#include "TestRegistry.h"
 #include "SignInFixture.h"
 
 #include "core/AppConstants.h"
@@ -496,5 +497,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstAuthWindow)
+ZUVENIKA_TEST_MAIN(TstAuthWindow)
 #include "tst_authwindow.moc"

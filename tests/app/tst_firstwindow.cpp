@@ -1,5 +1,6 @@
 // The application object and the first window as a user sees it: file-open events reach the
 // handler, and the window is grabbed in both themes into the build folder's screenshots/.
+#include "TestRegistry.h"
 #include "app/ZuvenikaApplication.h"
 #include "mainwindow/MainWindow.h"
 #include "ui/Theme.h"
@@ -84,10 +85,12 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
+static int runArea(int argc, char** argv)
 {
     ZuvenikaApplication app(argc, argv);
     TstFirstWindow t;
     return QTest::qExec(&t, argc, argv);
 }
+ZUVENIKA_TEST_REGISTER(runArea)
+
 #include "tst_firstwindow.moc"

@@ -1,5 +1,6 @@
 // The receiving side of the single-instance channel, in process: per-user name, user-only socket,
 // whole messages up to 4 KiB, only the known requests.
+#include "TestRegistry.h"
 #include "app/SingleInstanceChannel.h"
 
 #include <QFile>
@@ -151,5 +152,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstInstanceChannel)
+ZUVENIKA_TEST_GUILESS_MAIN(TstInstanceChannel)
 #include "tst_instancechannel.moc"

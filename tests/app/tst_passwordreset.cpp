@@ -1,5 +1,6 @@
 // The password reset dialog: the reset code and the new password through the cloud stand-in, and
 // the offline reset that the backup passphrase confirms.
+#include "TestRegistry.h"
 #include "SignInFixture.h"
 
 #include "app/PasswordResetDialog.h"
@@ -300,5 +301,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstPasswordReset)
+ZUVENIKA_TEST_MAIN(TstPasswordReset)
 #include "tst_passwordreset.moc"

@@ -1,5 +1,6 @@
 // Business registration and the e-mail verification dialog, against stand-ins of the cloud and of
 // the registration-code service on loopback.
+#include "TestRegistry.h"
 #include "SignInFixture.h"
 
 #include "app/EmailVerificationDialog.h"
@@ -663,5 +664,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstRegistration)
+ZUVENIKA_TEST_MAIN(TstRegistration)
 #include "tst_registration.moc"

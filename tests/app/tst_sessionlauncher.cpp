@@ -1,5 +1,6 @@
 // The session launcher: which stored sessions are resumed, when the sign-in window shows, and
 // logout followed by a new sign-in.
+#include "TestRegistry.h"
 #include "SignInFixture.h"
 
 #include "app/SessionLauncher.h"
@@ -278,5 +279,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSessionLauncher)
+ZUVENIKA_TEST_MAIN(TstSessionLauncher)
 #include "tst_sessionlauncher.moc"

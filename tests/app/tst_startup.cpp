@@ -2,6 +2,7 @@
 // workspace that cannot be opened, a leftover socket, the crash guard. Each case runs the real
 // executable in its own home, data, cache and temporary folders (the instance socket lives in the
 // temporary folder, so cases never meet each other or a real instance).
+#include "TestRegistry.h"
 #include "app/SingleInstanceChannel.h"
 #include "store/VaultDatabase.h"
 
@@ -249,5 +250,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstStartup)
+ZUVENIKA_TEST_GUILESS_MAIN(TstStartup)
 #include "tst_startup.moc"

@@ -1,4 +1,5 @@
 // The country and currency lists behind the registration pickers.
+#include "TestRegistry.h"
 #include "core/AppConstants.h"
 
 #include <QSet>
@@ -53,5 +54,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstAppConstants)
+ZUVENIKA_TEST_GUILESS_MAIN(TstAppConstants)
 #include "tst_appconstants.moc"

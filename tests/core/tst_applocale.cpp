@@ -1,5 +1,6 @@
 // Interface languages and country profiles: the tables as shipped, and the lookups that turn a code
 // or a typed name into one entry.
+#include "TestRegistry.h"
 #include "core/AppConstants.h"
 #include "core/AppLocale.h"
 
@@ -283,5 +284,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstAppLocale)
+ZUVENIKA_TEST_GUILESS_MAIN(TstAppLocale)
 #include "tst_applocale.moc"

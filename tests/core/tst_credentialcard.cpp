@@ -1,4 +1,5 @@
 // Card identity defaults: serial form, and which members are filled or left alone.
+#include "TestRegistry.h"
 #include "core/Clock.h"
 #include "core/CredentialCardRenderer.h"
 
@@ -86,5 +87,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCredentialCard)
+ZUVENIKA_TEST_GUILESS_MAIN(TstCredentialCard)
 #include "tst_credentialcard.moc"

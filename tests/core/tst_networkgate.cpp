@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "core/NetworkGate.h"
 
 #include <QHostAddress>
@@ -78,5 +79,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstNetworkGate)
+ZUVENIKA_TEST_GUILESS_MAIN(TstNetworkGate)
 #include "tst_networkgate.moc"

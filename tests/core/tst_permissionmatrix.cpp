@@ -1,5 +1,6 @@
 // The permission model: catalogue, cascade and effective-level rules, the JSON form (deny by
 // default), the role presets with their save-and-read round trip, and the seeded roles.
+#include "TestRegistry.h"
 #include "core/Clock.h"
 #include "core/PermissionMatrix.h"
 
@@ -336,5 +337,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstPermissionMatrix)
+ZUVENIKA_TEST_GUILESS_MAIN(TstPermissionMatrix)
 #include "tst_permissionmatrix.moc"

@@ -1,5 +1,6 @@
 // The main window's lock: the command, the menus and tray actions it disables, the shortcuts that
 // do nothing while it is shown, and the overlay covering the window through resizes.
+#include "TestRegistry.h"
 #include "TempStore.h"
 
 #include "mainwindow/MainWindow.h"
@@ -233,5 +234,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstLockScreen)
+ZUVENIKA_TEST_MAIN(TstLockScreen)
 #include "tst_lockscreen.moc"

@@ -1,5 +1,6 @@
 // The cloud API client against a loopback stand-in: URLs, headers, the session token's reach,
 // reply filling, the transfer time-out and the network gate.
+#include "TestRegistry.h"
 #include "LoopbackHttpServer.h"
 #include "TempStore.h"
 
@@ -396,5 +397,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstApiClient)
+ZUVENIKA_TEST_GUILESS_MAIN(TstApiClient)
 #include "tst_apiclient.moc"

@@ -1,5 +1,6 @@
 // The business module catalogue: its packs and modules, the tenant's active packs as stored, the
 // industry-module switch and the shortcuts and summary they give.
+#include "TestRegistry.h"
 #include "services/BusinessModuleCatalog.h"
 
 #include "TempStore.h"
@@ -356,5 +357,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstBusinessModuleCatalog)
+ZUVENIKA_TEST_GUILESS_MAIN(TstBusinessModuleCatalog)
 #include "tst_businessmodulecatalog.moc"

@@ -1,5 +1,6 @@
 // Employee numbering: the schemes, the stored setting, the number every scheme gives, and the next
 // free number proposed against the staff already on record.
+#include "TestRegistry.h"
 #include "services/EmpNumberGenerator.h"
 
 #include "StaffRows.h"
@@ -480,5 +481,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstEmpNumberGenerator)
+ZUVENIKA_TEST_GUILESS_MAIN(TstEmpNumberGenerator)
 #include "tst_empnumbergenerator.moc"

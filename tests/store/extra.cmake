@@ -1,9 +1,8 @@
 # Child-process helpers of the store tests.
 add_executable(store_crashguard_child ${CMAKE_CURRENT_SOURCE_DIR}/store/helpers/crashguard_child.cpp)
-target_link_libraries(store_crashguard_child PRIVATE zuvenika::store)
-target_compile_options(store_crashguard_child PRIVATE ${ZUVENIKA_WARNINGS})
-if(TARGET store_tst_crashguard)
-  add_dependencies(store_tst_crashguard store_crashguard_child)
-  target_compile_definitions(store_tst_crashguard PRIVATE
-    CRASHGUARD_CHILD="$<TARGET_FILE:store_crashguard_child>")
-endif()
+target_link_libraries(store_crashguard_child PRIVATE zuvenika::store zuvenika_testsupport)
+target_precompile_headers(store_crashguard_child REUSE_FROM zuvenika_testsupport)
+target_compile_options(store_crashguard_child PRIVATE ${ZUVENIKA_TEST_FLAGS})
+add_dependencies(tests_store store_crashguard_child)
+set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/store/tst_crashguard.cpp APPEND PROPERTY
+  COMPILE_DEFINITIONS CRASHGUARD_CHILD="$<TARGET_FILE:store_crashguard_child>")

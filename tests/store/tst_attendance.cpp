@@ -1,6 +1,7 @@
 // Attendance and the register's shift: who a check-in records, the open shift and today's check-in,
 // a check-in that cannot be stored leaving no trace, a check-out that closes only the session's own
 // shift, the record writer keeping a shift's identity, and the opening float.
+#include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "TempStore.h"
 
@@ -331,5 +332,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstAttendance)
+ZUVENIKA_TEST_GUILESS_MAIN(TstAttendance)
 #include "tst_attendance.moc"

@@ -1,4 +1,5 @@
 // The hash-chained audit log: linking, tampering of every kind, separate tenants.
+#include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "StoreFiles.h"
 #include "TempStore.h"
@@ -127,5 +128,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstAuditLog)
+ZUVENIKA_TEST_GUILESS_MAIN(TstAuditLog)
 #include "tst_auditlog.moc"

@@ -2,6 +2,7 @@
 // payroll, stock and journals to their accounts; inventory counted once; the debit-natured and
 // credit-natured totals agreeing, and a difference that the records cannot place reported, not
 // booked to equity.
+#include "TestRegistry.h"
 #include "TempStore.h"
 
 #include "store/Customer.h"
@@ -492,5 +493,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstBalances)
+ZUVENIKA_TEST_GUILESS_MAIN(TstBalances)
 #include "tst_balances.moc"

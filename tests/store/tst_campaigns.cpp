@@ -1,5 +1,6 @@
 // Campaigns and customer feedback: ids and creation times filled in and handed back, what a
 // rewrite keeps, encrypted text at rest, rating bounds, the list limits and tenants kept apart.
+#include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "StoreFiles.h"
 #include "TempStore.h"
@@ -257,5 +258,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCampaigns)
+ZUVENIKA_TEST_GUILESS_MAIN(TstCampaigns)
 #include "tst_campaigns.moc"

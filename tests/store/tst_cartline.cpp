@@ -1,4 +1,5 @@
 // Price, display name and document description of a cart line.
+#include "TestRegistry.h"
 #include "core/Clock.h"
 #include "store/CartLine.h"
 #include "store/PosCartItem.h"
@@ -89,5 +90,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCartLine)
+ZUVENIKA_TEST_GUILESS_MAIN(TstCartLine)
 #include "tst_cartline.moc"

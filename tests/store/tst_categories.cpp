@@ -1,5 +1,6 @@
 // Inventory categories: display order, self-parent guard, delete detaching children and items,
 // the path label, the filter, tenant isolation and the outbox entries.
+#include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "TempStore.h"
 
@@ -178,5 +179,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCategories)
+ZUVENIKA_TEST_GUILESS_MAIN(TstCategories)
 #include "tst_categories.moc"

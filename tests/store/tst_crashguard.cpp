@@ -1,5 +1,6 @@
 // The crash guard in a child process: what each signal leaves in the log, whether the WAL was
 // checkpointed, and that the process still dies by the signal it received.
+#include "TestRegistry.h"
 #include "StoreFiles.h"
 
 #include "store/CrashGuard.h"
@@ -162,5 +163,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCrashGuard)
+ZUVENIKA_TEST_GUILESS_MAIN(TstCrashGuard)
 #include "tst_crashguard.moc"

@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "store/CryptoVault.h"
 
 #include "StoreFiles.h"
@@ -293,5 +294,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCryptoVault)
+ZUVENIKA_TEST_GUILESS_MAIN(TstCryptoVault)
 #include "tst_cryptovault.moc"

@@ -1,6 +1,7 @@
 // Customer debt from the documents: what a document has paid and still owes, the statement and
 // its running balance, repayments (opening debt first, then the oldest documents, the remainder
 // reported), payments on one document, drafts and other customers' documents kept out.
+#include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "TempStore.h"
 
@@ -318,5 +319,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCustomerDebt)
+ZUVENIKA_TEST_GUILESS_MAIN(TstCustomerDebt)
 #include "tst_customerdebt.moc"

@@ -1,5 +1,6 @@
 // The customer directory: encryption, price tiers, matching by phone and name through the
 // keyed-hash columns, older rows without them, tenant isolation and deleting.
+#include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "StoreFiles.h"
 #include "TempStore.h"
@@ -230,5 +231,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCustomers)
+ZUVENIKA_TEST_GUILESS_MAIN(TstCustomers)
 #include "tst_customers.moc"

@@ -2,6 +2,7 @@
 // taken off; repayments, purchases, vouchers, drafts, void and scheduled revenue not), what is
 // outstanding, the local-day windows of today, the month and the seven-day series, and the
 // newest documents.
+#include "TestRegistry.h"
 #include "TempStore.h"
 
 #include "core/Clock.h"
@@ -268,5 +269,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstDashboard)
+ZUVENIKA_TEST_GUILESS_MAIN(TstDashboard)
 #include "tst_dashboard.moc"

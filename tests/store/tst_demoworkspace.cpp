@@ -1,5 +1,6 @@
 // The offline demo workspace: the sample business it seeds (once), the demo markers of its
 // session, and the sample staff sign-in that works only inside a demo session.
+#include "TestRegistry.h"
 #include "TempStore.h"
 
 #include "BuildConfig.h"
@@ -242,5 +243,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstDemoWorkspace)
+ZUVENIKA_TEST_GUILESS_MAIN(TstDemoWorkspace)
 #include "tst_demoworkspace.moc"

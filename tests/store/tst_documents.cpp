@@ -1,5 +1,6 @@
 // Documents: numbering, saving and reading back, the line form, encryption, tenant isolation,
 // the metadata replacement and unique numbers on stores that already hold repeats.
+#include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "StoreFiles.h"
 #include "TempStore.h"
@@ -339,5 +340,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstDocuments)
+ZUVENIKA_TEST_GUILESS_MAIN(TstDocuments)
 #include "tst_documents.moc"

@@ -1,4 +1,5 @@
 // The point-of-sale cart draft and the document draft.
+#include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "StoreFiles.h"
 #include "TempStore.h"
@@ -120,5 +121,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstDrafts)
+ZUVENIKA_TEST_GUILESS_MAIN(TstDrafts)
 #include "tst_drafts.moc"

@@ -1,5 +1,6 @@
 // A disk that fails one write, sync or truncate in the middle of a commit: the commit reports
 // failure with a text, nothing of it is visible (now or after a reopen), and the store goes on.
+#include "TestRegistry.h"
 #include "FaultVfs.h"
 #include "RawSqlite.h"
 #include "StoreFiles.h"
@@ -186,5 +187,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstFaultInjection)
+ZUVENIKA_TEST_GUILESS_MAIN(TstFaultInjection)
 #include "tst_faultinjection.moc"

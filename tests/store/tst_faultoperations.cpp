@@ -3,6 +3,7 @@
 // and after a reopen); a reported success is there in full; the next operation and the next open
 // work. Each operation is one entry of the table below: how to seed the shop once, how to ready a
 // round, how to run it, and which states a success may leave.
+#include "TestRegistry.h"
 #include "FaultVfs.h"
 #include "StoreFiles.h"
 #include "TempStore.h"
@@ -646,7 +647,7 @@ private:
     }
 };
 
-int main(int argc, char** argv)
+static int runArea(int argc, char** argv)
 {
     // Each round opens the store twice, and each open unwraps its key: on a slow machine one operation's
     // rounds outlast Qt Test's five-minute watchdog. CTest's own time limit still bounds the run.
@@ -656,4 +657,6 @@ int main(int argc, char** argv)
     TstFaultOperations tc;
     return QTest::qExec(&tc, argc, argv);
 }
+ZUVENIKA_TEST_REGISTER(runArea)
+
 #include "tst_faultoperations.moc"

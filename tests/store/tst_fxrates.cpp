@@ -1,5 +1,6 @@
 // Exchange rates: the cache survives a reopen, a pair is replaced in place, and conversion uses
 // the direct pair, then the inverse, never a zero or negative rate and never a third currency.
+#include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "TempStore.h"
 
@@ -115,5 +116,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstFxRates)
+ZUVENIKA_TEST_GUILESS_MAIN(TstFxRates)
 #include "tst_fxrates.moc"

@@ -1,6 +1,7 @@
 // Goods received against purchase orders: the weighted-average cost, the goods-received note and
 // the supplier bill, deliveries adding up per order line until the order is complete, variants and
 // serial units, the supplier found or made, and a failure at any step leaving every record as it was.
+#include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "TempStore.h"
 
@@ -496,5 +497,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstGoodsReceived)
+ZUVENIKA_TEST_GUILESS_MAIN(TstGoodsReceived)
 #include "tst_goodsreceived.moc"

@@ -2,6 +2,7 @@
 // deleting only an empty space, merges that add up equal lines (same item, ticket flag, notes and
 // a price within half a cent), kitchen tickets per station, and writers that report a failed save
 // and then stay silent.
+#include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "TempStore.h"
 
@@ -356,5 +357,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstHospitality)
+ZUVENIKA_TEST_GUILESS_MAIN(TstHospitality)
 #include "tst_hospitality.moc"

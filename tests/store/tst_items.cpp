@@ -1,5 +1,6 @@
 // Inventory items: variants and bills of materials, derived stock and price, reading back,
 // low stock, deactivation, the bin map, tenant isolation and the sync entry.
+#include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "TempStore.h"
 
@@ -249,5 +250,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstItems)
+ZUVENIKA_TEST_GUILESS_MAIN(TstItems)
 #include "tst_items.moc"

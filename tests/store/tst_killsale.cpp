@@ -2,6 +2,7 @@
 // sale exists half — its document, stock, serial units and outbox entries stand or fall together.
 //
 // ZUVENIKA_KILL_ROUNDS sets the number of kills (100 by default; 1000 for the long run).
+#include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "TempStore.h"
 
@@ -174,7 +175,7 @@ private slots:
             QProcess child;
             child.setProcessChannelMode(QProcess::SeparateChannels);
             child.start(QCoreApplication::applicationFilePath(),
-                        {"--child", t.dataDir(), QString::number(rng.generate())});
+                        selfArguments({"--child", t.dataDir(), QString::number(rng.generate())}));
             QVERIFY(child.waitForStarted());
             QByteArray out;
             while (!out.contains("READY\n") && child.state() == QProcess::Running) {
@@ -205,7 +206,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
+static int runArea(int argc, char** argv)
 {
     if (argc >= 4 && qstrcmp(argv[1], "--child") == 0) {
         QCoreApplication app(argc, argv);
@@ -221,4 +222,5 @@ int main(int argc, char** argv)
     return QTest::qExec(&tc, argc, argv);
 }
 
+ZUVENIKA_TEST_REGISTER(runArea)
 #include "tst_killsale.moc"

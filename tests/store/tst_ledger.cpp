@@ -1,5 +1,6 @@
 // Chart of accounts, journals and reconciliation: the default chart seeded once per tenant, the
 // number series, the balance rule, account matching by code, encryption at rest, tenant isolation.
+#include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "StoreFiles.h"
 #include "TempStore.h"
@@ -397,5 +398,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstLedger)
+ZUVENIKA_TEST_GUILESS_MAIN(TstLedger)
 #include "tst_ledger.moc"

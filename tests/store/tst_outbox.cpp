@@ -1,4 +1,5 @@
 // The sync outbox: queueing inside a writer's transaction, the queue head and history, marking.
+#include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "StoreFiles.h"
 #include "TempStore.h"
@@ -125,5 +126,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstOutbox)
+ZUVENIKA_TEST_GUILESS_MAIN(TstOutbox)
 #include "tst_outbox.moc"

@@ -1,4 +1,5 @@
 // The remembered owner's workspace survives a logout and comes back for the owner's next sign-in.
+#include "TestRegistry.h"
 #include "TempStore.h"
 
 #include <QTest>
@@ -85,5 +86,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstOwnerWorkspace)
+ZUVENIKA_TEST_GUILESS_MAIN(TstOwnerWorkspace)
 #include "tst_ownerworkspace.moc"

@@ -1,5 +1,6 @@
 // The pairing key for paired devices: its form, kept until rotated (also across a reopen), stored
 // values of any other form replaced, one key per tenant, and failures to store it reported.
+#include "TestRegistry.h"
 #include "TempStore.h"
 
 #include "store/TenantConfig.h"
@@ -124,5 +125,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstPairingKey)
+ZUVENIKA_TEST_GUILESS_MAIN(TstPairingKey)
 #include "tst_pairingkey.moc"

@@ -1,6 +1,7 @@
 // Held carts: a new park goes first, a re-park keeps its place, blank carts are refused, stored
 // text of the wrong shape reads as nothing, tenants are apart, and a park or remove that cannot be
 // stored says so.
+#include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "TempStore.h"
 
@@ -196,5 +197,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstParkedCarts)
+ZUVENIKA_TEST_GUILESS_MAIN(TstParkedCarts)
 #include "tst_parkedcarts.moc"

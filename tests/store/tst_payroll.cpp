@@ -1,6 +1,7 @@
 // Payroll payments: the figures exist only encrypted (in the row, the outbox and every store
 // file) and read back exactly; what a re-save may change; the period order; payloads that do not
 // open under their record's context read as zeros; tenants stay apart.
+#include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "StoreFiles.h"
 #include "TempStore.h"
@@ -223,5 +224,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstPayroll)
+ZUVENIKA_TEST_GUILESS_MAIN(TstPayroll)
 #include "tst_payroll.moc"

@@ -1,5 +1,6 @@
 // Damaged database files: open either recovers from the newest verified snapshot and says so, or
 // fails with a text; it never crashes and never deletes the damaged file.
+#include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "TempStore.h"
 
@@ -117,5 +118,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstRecoveryLoop)
+ZUVENIKA_TEST_GUILESS_MAIN(TstRecoveryLoop)
 #include "tst_recoveryloop.moc"

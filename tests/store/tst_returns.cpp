@@ -1,6 +1,7 @@
 // Point-of-sale returns: the restock and the credit note with its texts and audit event, returns
 // bounded by what the sale sold (earlier returns and repeated lines counted), the refund at the
 // price actually paid, serial units back in stock, variants, and a failing step changing nothing.
+#include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "TempStore.h"
 
@@ -545,5 +546,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstReturns)
+ZUVENIKA_TEST_GUILESS_MAIN(TstReturns)
 #include "tst_returns.moc"

@@ -1,5 +1,6 @@
 // Roles, departments and positions: the seeding and its marker, role writes and deletes, the
 // role preview and the outbox entries.
+#include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "TempStore.h"
 
@@ -245,5 +246,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstRoles)
+ZUVENIKA_TEST_GUILESS_MAIN(TstRoles)
 #include "tst_roles.moc"

@@ -1,6 +1,7 @@
 // The point-of-sale sale commit: sale type and status, stock of items, variants and components,
 // serial units, sync entries, the cart draft, the customer link and loyalty points, signals, and
 // the refusals that leave everything as it was.
+#include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "StoreFiles.h"
 #include "TempStore.h"
@@ -430,5 +431,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSale)
+ZUVENIKA_TEST_GUILESS_MAIN(TstSale)
 #include "tst_sale.moc"

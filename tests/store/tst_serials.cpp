@@ -1,4 +1,5 @@
 // Serial units: registration (normalised duplicates, warranty, stock), lookup and listing.
+#include "TestRegistry.h"
 #include "TempStore.h"
 
 #include "store/InventoryItem.h"
@@ -112,5 +113,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSerials)
+ZUVENIKA_TEST_GUILESS_MAIN(TstSerials)
 #include "tst_serials.moc"

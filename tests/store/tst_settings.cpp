@@ -1,4 +1,5 @@
 // The encrypted key-value table, the session helpers, the tenant configuration and the user profile.
+#include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "StoreFiles.h"
 #include "TempStore.h"
@@ -279,5 +280,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSettings)
+ZUVENIKA_TEST_GUILESS_MAIN(TstSettings)
 #include "tst_settings.moc"

@@ -1,6 +1,7 @@
 // Whole-tenant deletions: what the shop reset (both scopes) and the flush before a full download
 // empty and keep, other tenants left alone (also when an id holds "%" or "_"), the flush refused
 // while changes wait to be sent, and a statement that fails undoing the whole operation.
+#include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "TempStore.h"
 
@@ -388,5 +389,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstShopReset)
+ZUVENIKA_TEST_GUILESS_MAIN(TstShopReset)
 #include "tst_shopreset.moc"

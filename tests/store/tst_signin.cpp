@@ -1,5 +1,6 @@
 // Local staff sign-in (identifiers, refusals, back-off, credential upgrade), the active operator
 // and the permissions of the moment in their order of precedence.
+#include "TestRegistry.h"
 #include "LegacyCredential.h"
 #include "TempStore.h"
 
@@ -356,5 +357,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSignIn)
+ZUVENIKA_TEST_GUILESS_MAIN(TstSignIn)
 #include "tst_signin.moc"

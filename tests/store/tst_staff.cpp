@@ -1,4 +1,5 @@
 // Staff members: encrypted personal fields, the save rules, and the credential forms.
+#include "TestRegistry.h"
 #include "LegacyCredential.h"
 #include "RawSqlite.h"
 #include "StoreFiles.h"
@@ -227,5 +228,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstStaff)
+ZUVENIKA_TEST_GUILESS_MAIN(TstStaff)
 #include "tst_staff.moc"

@@ -1,6 +1,7 @@
 // Kept statements: a statement taken again from a connection's cache carries nothing of its last
 // use (no bindings, no open read snapshot), one text used twice at once gets two statements, and a
 // released cache lets its connection close for real.
+#include "TestRegistry.h"
 #include "TempStore.h"
 
 #include "store/StatementGuard.h"
@@ -124,5 +125,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstStatementCache)
+ZUVENIKA_TEST_GUILESS_MAIN(TstStatementCache)
 #include "tst_statementcache.moc"

@@ -1,6 +1,7 @@
 // Stock movements: the adjustment and its audit text, variants named or refused, the stock take and
 // its variance journal, transfer numbering and direction, break-bulk at the weighted cost, and each
 // operation leaving every record as it was when a step in the middle fails.
+#include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "TempStore.h"
 
@@ -353,5 +354,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstStock)
+ZUVENIKA_TEST_GUILESS_MAIN(TstStock)
 #include "tst_stock.moc"

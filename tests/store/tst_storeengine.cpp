@@ -1,4 +1,5 @@
 // Opening, schema, migrations, file modes, damage and recovery, locked files, the missing key file.
+#include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "StoreFiles.h"
 #include "TempStore.h"
@@ -494,5 +495,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstStoreEngine)
+ZUVENIKA_TEST_GUILESS_MAIN(TstStoreEngine)
 #include "tst_storeengine.moc"

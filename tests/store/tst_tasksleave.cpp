@@ -1,5 +1,6 @@
 // Staff tasks and leave requests: what a re-save may change, the creation time filled once, the
 // sync payloads, the list order, and rows of another tenant never listed or taken over.
+#include "TestRegistry.h"
 #include "TempStore.h"
 
 #include "core/Clock.h"
@@ -229,5 +230,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstTasksLeave)
+ZUVENIKA_TEST_GUILESS_MAIN(TstTasksLeave)
 #include "tst_tasksleave.moc"

@@ -1,5 +1,6 @@
 // Suppliers, expenses and bills: matching by name, defaults, numbering, payments and settling,
 // the supplier statement and its payable balance, deletes reaching the outbox, tenant isolation.
+#include "TestRegistry.h"
 #include "StoreFiles.h"
 #include "TempStore.h"
 
@@ -319,5 +320,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstVendors)
+ZUVENIKA_TEST_GUILESS_MAIN(TstVendors)
 #include "tst_vendors.moc"

@@ -1,6 +1,7 @@
 // Z reports: numbering by the store, the grand-total chain, sealing refused on an unreadable
 // predecessor or a repeated id, tenants kept apart, the open period, and a repeated sequence in an
 // older file that neither blocks the open nor can be added to.
+#include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "TempStore.h"
 
@@ -374,5 +375,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstZReports)
+ZUVENIKA_TEST_GUILESS_MAIN(TstZReports)
 #include "tst_zreports.moc"

@@ -1,4 +1,5 @@
 // The about overlay: sections, size, dismissal, the legal PDF export and its toasts.
+#include "TestRegistry.h"
 #include "ui/AboutOverlay.h"
 #include "ui/LegalDocuments.h"
 #include "ui/SegmentedBar.h"
@@ -329,5 +330,5 @@ void TestAboutOverlay::checkForUpdatesOnlyFromMainWindow()
     QTRY_VERIFY(!onMain);
 }
 
-QTEST_MAIN(TestAboutOverlay)
+ZUVENIKA_TEST_MAIN(TestAboutOverlay)
 #include "tst_aboutoverlay.moc"

@@ -1,5 +1,6 @@
 // Dark-mode adaptation of inline colours: the colour rule, the sheet rewrite, one widget's pass,
 // and the application-wide filter on a dialog full of styled labels.
+#include "TestRegistry.h"
 #include "ui/DarkModeAdaptation.h"
 #include "ui/DarkModeContrastFilter.h"
 #include "ui/Theme.h"
@@ -229,5 +230,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstDarkMode)
+ZUVENIKA_TEST_MAIN(TstDarkMode)
 #include "tst_darkmode.moc"

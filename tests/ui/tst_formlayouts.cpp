@@ -1,4 +1,5 @@
 // Empty-state panel, table view stack and the responsive form grid.
+#include "TestRegistry.h"
 #include "ui/EmptyStateWidget.h"
 #include "ui/ModernToggle.h"
 #include "ui/ResponsiveFormGrid.h"
@@ -261,5 +262,5 @@ void TestFormLayouts::gridSameColumnsKeepsLayout()
     QCOMPARE(positionOf(grid, grid.cellWidgets()[1]).row, 0);
 }
 
-QTEST_MAIN(TestFormLayouts)
+ZUVENIKA_TEST_MAIN(TestFormLayouts)
 #include "tst_formlayouts.moc"

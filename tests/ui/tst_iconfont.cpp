@@ -1,5 +1,6 @@
 // The icon font and the UI font load from the resources; glyphs draw into pixmaps and widgets of
 // the stated sizes and colours.
+#include "TestRegistry.h"
 #include "ui/IconFont.h"
 
 #include <QFile>
@@ -170,5 +171,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstIconFont)
+ZUVENIKA_TEST_MAIN(TstIconFont)
 #include "tst_iconfont.moc"

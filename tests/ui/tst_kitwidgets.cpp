@@ -1,4 +1,5 @@
 // Segmented bar, sidebar item, toggle and smooth stack: states, signals and sizes.
+#include "TestRegistry.h"
 #include "ui/ModernToggle.h"
 #include "ui/SegmentedBar.h"
 #include "ui/SidebarNavItem.h"
@@ -435,5 +436,5 @@ void TestKitWidgets::stackPlainCases()
     QVERIFY(!stack.currentWidget()->graphicsEffect());
 }
 
-QTEST_MAIN(TestKitWidgets)
+ZUVENIKA_TEST_MAIN(TestKitWidgets)
 #include "tst_kitwidgets.moc"

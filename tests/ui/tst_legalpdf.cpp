@@ -1,4 +1,5 @@
 // Legal texts, their page HTML and the PDF export: checked with the poppler tools.
+#include "TestRegistry.h"
 #include "ui/LegalDocuments.h"
 #include "ui/LegalPdfWriter.h"
 #include "ui/MakerContact.h"
@@ -218,5 +219,5 @@ void TestLegalPdf::failedExportKeepsOldFile()
     QVERIFY(!LegalPdfWriter::looksLikeCompletePdf(old));
 }
 
-QTEST_MAIN(TestLegalPdf)
+ZUVENIKA_TEST_MAIN(TestLegalPdf)
 #include "tst_legalpdf.moc"

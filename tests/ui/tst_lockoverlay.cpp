@@ -1,5 +1,6 @@
 // The lock overlay: its settings, the idle lock, unlocking with the PIN and the wait after
 // repeated wrong PINs, and what it takes from the window while locked.
+#include "TestRegistry.h"
 #include "TempStore.h"
 
 #include "core/Clock.h"
@@ -410,5 +411,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstLockOverlay)
+ZUVENIKA_TEST_MAIN(TstLockOverlay)
 #include "tst_lockoverlay.moc"

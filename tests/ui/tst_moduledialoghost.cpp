@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "core/PermissionMatrix.h"
 #include "ui/UiKit.h"
 
@@ -389,5 +390,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestModuleDialogHost)
+ZUVENIKA_TEST_MAIN(TestModuleDialogHost)
 #include "tst_moduledialoghost.moc"

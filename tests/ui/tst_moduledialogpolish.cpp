@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "ui/ModuleDialogPolish.h"
 #include "ui/ModernToggle.h"
 #include "ui/ResponsiveFormGrid.h"
@@ -485,5 +486,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestModuleDialogPolish)
+ZUVENIKA_TEST_MAIN(TestModuleDialogPolish)
 #include "tst_moduledialogpolish.moc"

@@ -1,4 +1,5 @@
 // The numeric input filter: zeros clear on focus and come back when the field is left empty.
+#include "TestRegistry.h"
 #include "ui/UiKit.h"
 
 #include <QApplication>
@@ -194,5 +195,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstNumericInput)
+ZUVENIKA_TEST_MAIN(TstNumericInput)
 #include "tst_numericinput.moc"

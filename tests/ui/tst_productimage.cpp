@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -184,5 +185,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProductImage)
+ZUVENIKA_TEST_MAIN(TestProductImage)
 #include "tst_productimage.moc"

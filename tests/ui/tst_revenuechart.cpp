@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "ui/RevenueChartWidget.h"
 #include "ui/Theme.h"
 
@@ -233,5 +234,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRevenueChart)
+ZUVENIKA_TEST_MAIN(TestRevenueChart)
 #include "tst_revenuechart.moc"

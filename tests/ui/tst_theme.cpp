@@ -1,4 +1,5 @@
 // Light and dark looks: the filled style sheet, the palette, the accent rule and the chevrons.
+#include "TestRegistry.h"
 #include "ui/Theme.h"
 
 #include <QApplication>
@@ -151,5 +152,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstTheme)
+ZUVENIKA_TEST_MAIN(TstTheme)
 #include "tst_theme.moc"

@@ -1,4 +1,5 @@
 // Translation of single texts and of widget trees, there and back.
+#include "TestRegistry.h"
 #include "core/AppLocale.h"
 #include "core/TranslationDictionary.h"
 #include "ui/ModernToggle.h"
@@ -365,5 +366,5 @@ void TestTranslation::layoutDirection()
     }
 }
 
-QTEST_MAIN(TestTranslation)
+ZUVENIKA_TEST_MAIN(TestTranslation)
 #include "tst_translation.moc"

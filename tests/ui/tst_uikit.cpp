@@ -1,4 +1,5 @@
 // Toasts, KPI cards, page headers, guide banners, the table look and action cells.
+#include "TestRegistry.h"
 #include "ui/KpiCardFrame.h"
 #include "ui/UiKit.h"
 
@@ -246,5 +247,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstUiKit)
+ZUVENIKA_TEST_MAIN(TstUiKit)
 #include "tst_uikit.moc"

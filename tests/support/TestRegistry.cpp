@@ -1,0 +1,76 @@
+#include "TestRegistry.h"
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zuvenika::test {
+
+namespace {
+
+std::map<std::string, TestEntry>& entries()
+{
+    static std::map<std::string, TestEntry> all;
+    return all;
+}
+
+std::string& current()
+{
+    static std::string area;
+    return area;
+}
+
+} // namespace
+
+bool registerTest(const char* area, TestEntry entry)
+{
+    if (!entries().emplace(area, entry).second) {
+        std::fprintf(stderr, "test area registered twice: %s\n", area);
+        return false;
+    }
+    return true;
+}
+
+const char* currentTestArea()
+{
+    return current().c_str();
+}
+
+QStringList selfArguments(const QStringList& childArgs)
+{
+    return QStringList{QString::fromStdString(current())} + childArgs;
+}
+
+// Called by the shared main: runs the named area with the arguments after its name.
+int runRegisteredTest(int argc, char** argv)
+{
+    const auto list = [] {
+        for (const auto& [name, entry] : entries())
+            std::printf("%s\n", name.c_str());
+    };
+    if (argc >= 2 && std::string(argv[1]) == "--list") {
+        list();
+        return 0;
+    }
+    if (argc < 2 || argv[1][0] == '-') {
+        std::fprintf(stderr, "usage: %s <area> [Qt Test options]; --list names the areas\n", argv[0]);
+        return 2;
+    }
+    const auto it = entries().find(argv[1]);
+    if (it == entries().end()) {
+        std::fprintf(stderr, "no test area \"%s\" in %s; these are:\n", argv[1], argv[0]);
+        list();
+        return 2;
+    }
+    current() = it->first;
+    // Qt Test sees the program name followed by its own options.
+    std::vector<char*> args;
+    args.push_back(argv[0]);
+    for (int i = 2; i < argc; ++i)
+        args.push_back(argv[i]);
+    args.push_back(nullptr);
+    return it->second(int(args.size()) - 1, args.data());
+}
+
+} // namespace zuvenika::test

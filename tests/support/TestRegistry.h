@@ -1,0 +1,58 @@
+#pragma once
+
+// The test programs of one layer are linked into one executable; each test file registers its
+// entry under its area name ("tst_sale", or "families/tst_x" for a file in a subfolder), and the
+// shared main runs the area named by the first argument:
+//
+//   tests_store tst_sale [Qt Test options]
+//
+// ZUVENIKA_TEST_AREA is set for each test source by the build.
+
+#include <QtTest/QTest>
+#ifdef QT_WIDGETS_LIB
+#include <QtWidgets/QApplication>
+#endif
+
+namespace zuvenika::test {
+
+using TestEntry = int (*)(int argc, char** argv);
+
+// Adds an area's entry; false (and a message) when the name is taken twice.
+bool registerTest(const char* area, TestEntry entry);
+
+// The area this process runs, as registered.
+const char* currentTestArea();
+
+// The arguments that start this same area again in a child process, followed by its own.
+QStringList selfArguments(const QStringList& childArgs);
+
+} // namespace zuvenika::test
+
+#define ZUVENIKA_TEST_REGISTER(entry)                                                             \
+    namespace {                                                                                   \
+    [[maybe_unused]] const bool zuvenikaTestRegistered =                                          \
+        ::zuvenika::test::registerTest(ZUVENIKA_TEST_AREA, entry);                                \
+    }
+
+#define ZUVENIKA_TEST_ENTRY(TestObject, ...)                                                      \
+    namespace {                                                                                   \
+    int zuvenikaTestEntry(int argc, char** argv)                                                  \
+    {                                                                                             \
+        QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                        \
+        __VA_ARGS__                                                                               \
+        TestObject tc;                                                                            \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                \
+        return QTest::qExec(&tc, argc, argv);                                                     \
+    }                                                                                             \
+    }                                                                                             \
+    ZUVENIKA_TEST_REGISTER(zuvenikaTestEntry)
+
+// In place of QTEST_MAIN (a QApplication) and QTEST_GUILESS_MAIN (a QCoreApplication).
+#ifdef QT_WIDGETS_LIB
+#define ZUVENIKA_TEST_MAIN(TestObject)                                                            \
+    ZUVENIKA_TEST_ENTRY(TestObject, QApplication app(argc, argv);                                 \
+                        app.setAttribute(Qt::AA_Use96Dpi, true);)
+#endif
+#define ZUVENIKA_TEST_GUILESS_MAIN(TestObject)                                                    \
+    ZUVENIKA_TEST_ENTRY(TestObject, QCoreApplication app(argc, argv);                             \
+                        app.setAttribute(Qt::AA_Use96Dpi, true);)
