@@ -3,6 +3,7 @@
 
 #include "store/Customer.h"
 #include "store/JsonFields.h"
+#include "store/OperationHelpers.h"
 #include "store/StatementGuard.h"
 #include "store/TransactionGuard.h"
 #include "store/VaultDatabase.h"
@@ -79,23 +80,18 @@ QString CustomerRows::nameLookup(const VaultDatabase& store, const QString& matc
 
 bool CustomerRows::write(VaultDatabase& store, const Customer& c, bool queueSync, QString* error)
 {
-    const auto fail = [&](const QString& why) {
-        if (error)
-            *error = why;
-        return false;
-    };
     const QString plains[5] = {c.name, c.phone, c.email, c.tax_id, c.bank_account};
     QString cipher[5];
     for (int i = 0; i < 5; ++i) {
         cipher[i] = store.enc(kCust, c.id, plains[i]);
         if (cipher[i].isEmpty() && !plains[i].isEmpty())
-            return fail(QStringLiteral("The customer could not be encrypted; nothing was saved."));
+            return failWith(error, QStringLiteral("The customer could not be encrypted; nothing was saved."));
     }
     const QString phoneKey = phoneLookup(store, customerPhoneMatchKey(c.phone));
     const QString nameKey = nameLookup(store, nameMatchForm(c.name));
     if ((phoneKey.isEmpty() && !customerPhoneMatchKey(c.phone).isEmpty())
         || (nameKey.isEmpty() && !nameMatchForm(c.name).isEmpty()))
-        return fail(QStringLiteral("The customer could not be encrypted; nothing was saved."));
+        return failWith(error, QStringLiteral("The customer could not be encrypted; nothing was saved."));
 
     StatementGuard q(store.db,
                      "INSERT INTO customers(id, tenant_id, name_enc, phone_enc, email_enc, tax_id_enc, bank_account_enc, "
@@ -110,9 +106,12 @@ bool CustomerRows::write(VaultDatabase& store, const Customer& c, bool queueSync
     q.bindAll(c.id, c.tenant_id, cipher[0], cipher[1], cipher[2], cipher[3], cipher[4], c.vehicle_no, c.lpo_no,
               c.credit_limit, c.loyalty_points, c.opening_debt, phoneKey, nameKey);
     if (!q.exec())
-        return fail(QStringLiteral("The customer could not be saved: %1").arg(QString::fromUtf8(sqlite3_errmsg(store.db))));
+        return failWith(
+            error,
+            QStringLiteral("The customer could not be saved: %1").arg(QString::fromUtf8(sqlite3_errmsg(store.db))));
     if (sqlite3_changes(store.db) == 0)
-        return fail(QStringLiteral("The customer %1 belongs to another business; nothing was saved.").arg(c.id));
+        return failWith(error,
+                        QStringLiteral("The customer %1 belongs to another business; nothing was saved.").arg(c.id));
 
     if (queueSync
         && !store.enqueueOutboxUnlocked(c.tenant_id, QStringLiteral("customer"), c.id, c.id, QStringLiteral("upsert"),
@@ -130,7 +129,7 @@ bool CustomerRows::write(VaultDatabase& store, const Customer& c, bool queueSync
                                             {"price_tier", c.price_tier},
                                             {"tier_discount_percent", c.tier_discount_percent},
                                         }))
-        return fail(QStringLiteral("The customer's sync entry could not be queued; nothing was saved."));
+        return failWith(error, QStringLiteral("The customer's sync entry could not be queued; nothing was saved."));
 
     // The price tier member, in the same transaction; the map is only rewritten when it changes.
     const QString tenant = c.tenant_id.isEmpty() ? store.currentTenantId() : c.tenant_id;
@@ -144,7 +143,7 @@ bool CustomerRows::write(VaultDatabase& store, const Customer& c, bool queueSync
     else
         tiers.remove(c.id);
     if (tiers != before && !store.setSecret(tierMapKey(tenant), json::compact(tiers)))
-        return fail(QStringLiteral("The customer's price tier could not be saved; nothing was saved."));
+        return failWith(error, QStringLiteral("The customer's price tier could not be saved; nothing was saved."));
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "store/DocumentNumbering.h"
+#include "store/OperationHelpers.h"
 
 #include "store/StatementGuard.h"
 #include "store/TransactionGuard.h"
@@ -58,11 +59,8 @@ bool DocumentNumbering::ensureUniqueIndex(sqlite3* db, QMap<QString, int>* renam
             return true;
     }
     TransactionGuard txn(db);
-    if (!txn.usable()) {
-        if (error)
-            *error = txn.beginError();
-        return false;
-    }
+    if (!txn.usable())
+        return failWith(error, txn.beginError());
     // Later duplicates, oldest first within each number.
     struct Rename { QString id, number, tenant; };
     QList<Rename> toRename;
@@ -79,11 +77,8 @@ bool DocumentNumbering::ensureUniqueIndex(sqlite3* db, QMap<QString, int>* renam
                 toRename.append({q.text(0), q.text(1), q.text(2)});
             lastKey = key;
         }
-        if (q.lastCode() != SQLITE_DONE) {
-            if (error)
-                *error = QString::fromUtf8(sqlite3_errmsg(db));
-            return false;
-        }
+        if (q.lastCode() != SQLITE_DONE)
+            return failWith(error, QString::fromUtf8(sqlite3_errmsg(db)));
     }
     for (const Rename& r : toRename) {
         const QString& id = r.id;
@@ -98,11 +93,8 @@ bool DocumentNumbering::ensureUniqueIndex(sqlite3* db, QMap<QString, int>* renam
             if (taken.next())
                 continue;
             StatementGuard u(db, "UPDATE documents SET doc_number = ? WHERE id = ?;");
-            if (!u.bindAll(candidate, id).exec()) {
-                if (error)
-                    *error = QString::fromUtf8(sqlite3_errmsg(db));
-                return false;
-            }
+            if (!u.bindAll(candidate, id).exec())
+                return failWith(error, QString::fromUtf8(sqlite3_errmsg(db)));
             break;
         }
     }

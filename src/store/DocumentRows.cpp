@@ -5,6 +5,7 @@
 #include "store/DocumentNumbering.h"
 #include "store/FinancialDocument.h"
 #include "store/JsonFields.h"
+#include "store/OperationHelpers.h"
 #include "store/StatementGuard.h"
 #include "store/VaultDatabase.h"
 
@@ -105,11 +106,6 @@ QString DocumentRows::nextNumber(const VaultDatabase& store, const QString& tena
 
 bool DocumentRows::write(VaultDatabase& store, const FinancialDocument& d, Write mode, bool queueSync, QString* error)
 {
-    const auto fail = [&](const QString& why) {
-        if (error)
-            *error = why;
-        return false;
-    };
     const QJsonArray lines = linesJson(d.line_items);
     const QString lineText = QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact));
     const QString plains[6] = {d.customer_name, d.customer_phone, d.customer_email, d.notes, lineText, d.metadata};
@@ -117,7 +113,7 @@ bool DocumentRows::write(VaultDatabase& store, const FinancialDocument& d, Write
     for (int i = 0; i < 6; ++i) {
         cipher[i] = store.enc(kDoc, d.id, plains[i]);
         if (cipher[i].isEmpty() && !plains[i].isEmpty())
-            return fail(QStringLiteral("The document could not be encrypted; nothing was saved."));
+            return failWith(error, QStringLiteral("The document could not be encrypted; nothing was saved."));
     }
     const QString localUuid = d.local_uuid.isEmpty() ? d.id : d.local_uuid;
 
@@ -148,20 +144,23 @@ bool DocumentRows::write(VaultDatabase& store, const FinancialDocument& d, Write
     if (!q.exec()) {
         const int code = sqlite3_extended_errcode(store.db);
         if (code == SQLITE_CONSTRAINT_PRIMARYKEY)
-            return fail(QStringLiteral("A document with the id %1 already exists.").arg(d.id));
+            return failWith(error, QStringLiteral("A document with the id %1 already exists.").arg(d.id));
         if (code == SQLITE_CONSTRAINT_UNIQUE)
-            return fail(QStringLiteral("The number %1 is already used by another document of this type.")
-                            .arg(d.doc_number));
-        return fail(QStringLiteral("The document could not be saved: %1")
-                        .arg(QString::fromUtf8(sqlite3_errmsg(store.db))));
+            return failWith(
+                error,
+                QStringLiteral("The number %1 is already used by another document of this type.").arg(d.doc_number));
+        return failWith(
+            error,
+            QStringLiteral("The document could not be saved: %1").arg(QString::fromUtf8(sqlite3_errmsg(store.db))));
     }
     if (sqlite3_changes(store.db) == 0)
-        return fail(QStringLiteral("The document %1 belongs to another business; nothing was saved.").arg(d.id));
+        return failWith(error,
+                        QStringLiteral("The document %1 belongs to another business; nothing was saved.").arg(d.id));
 
     const qint64 counter = std::max(base, DocumentNumbering::sequenceOf(d.doc_type, d.doc_number));
     if ((!counterStored || counter != base)
         && !store.setSecret(DocumentNumbering::counterKey(d.tenant_id, d.doc_type), QString::number(counter)))
-        return fail(QStringLiteral("The document number counter could not be saved."));
+        return failWith(error, QStringLiteral("The document number counter could not be saved."));
 
     if (!queueSync)
         return true;
@@ -186,7 +185,7 @@ bool DocumentRows::write(VaultDatabase& store, const FinancialDocument& d, Write
     if (!store.enqueueOutboxUnlocked(d.tenant_id, QStringLiteral("document"), d.id, localUuid,
                                      mode == Write::SaleInsert ? QStringLiteral("create") : QStringLiteral("upsert"),
                                      payload))
-        return fail(QStringLiteral("The document's sync entry could not be queued; nothing was saved."));
+        return failWith(error, QStringLiteral("The document's sync entry could not be queued; nothing was saved."));
     return true;
 }
 

@@ -32,13 +32,11 @@ struct BuiltInSpace
 };
 
 const BuiltInSpace kBuiltInSpaces[] = {
-    {"tbl-1", "Table 1", "table"},        {"tbl-2", "Table 2", "table"},
-    {"tbl-3", "Table 3", "table"},        {"tbl-4", "Table 4", "table"},
-    {"tbl-5", "Table 5", "table"},        {"tbl-6", "Table 6", "table"},
-    {"vip-1", "VIP Lounge 1", "table"},   {"vip-2", "VIP Lounge 2", "table"},
-    {"bar-1", "Bar Counter 1", "bar"},    {"bar-2", "Bar Counter 2", "bar"},
-    {"rm-101", "Room 101", "room"},       {"rm-102", "Room 102", "room"},
-    {"rm-103", "Room 103", "room"},       {"rm-104", "Room 104", "room"},
+    {"tbl-1", "Table 1", "table"},      {"tbl-2", "Table 2", "table"},      {"tbl-3", "Table 3", "table"},
+    {"tbl-4", "Table 4", "table"},      {"tbl-5", "Table 5", "table"},      {"tbl-6", "Table 6", "table"},
+    {"vip-1", "VIP Lounge 1", "table"}, {"vip-2", "VIP Lounge 2", "table"}, {"bar-1", "Bar Counter 1", "bar"},
+    {"bar-2", "Bar Counter 2", "bar"},  {"rm-101", "Room 101", "room"},     {"rm-102", "Room 102", "room"},
+    {"rm-103", "Room 103", "room"},     {"rm-104", "Room 104", "room"},
 };
 
 } // namespace

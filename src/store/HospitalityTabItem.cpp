@@ -8,9 +8,13 @@ namespace {
 
 using TabItem = HospitalityTabItem;
 
-const json::TextField<TabItem> kTabItemTexts[] = {
-    {"item_id", &TabItem::item_id}, {"name", &TabItem::name}, {"unit", &TabItem::unit}, {"station", &TabItem::station}, {"notes", &TabItem::notes}};
-const json::NumberField<TabItem> kTabItemNumbers[] = {{"qty", &TabItem::qty}, {"unit_price", &TabItem::unit_price}, {"tax_rate", &TabItem::tax_rate}};
+const json::TextField<TabItem> kTabItemTexts[] = {{"item_id", &TabItem::item_id},
+                                                  {"name", &TabItem::name},
+                                                  {"unit", &TabItem::unit},
+                                                  {"station", &TabItem::station},
+                                                  {"notes", &TabItem::notes}};
+const json::NumberField<TabItem> kTabItemNumbers[] = {
+    {"qty", &TabItem::qty}, {"unit_price", &TabItem::unit_price}, {"tax_rate", &TabItem::tax_rate}};
 const json::FlagField<TabItem> kTabItemFlags[] = {{"kot_printed", &TabItem::kot_printed}};
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "store/OwnTenantUpsert.h"
 
+#include "store/OperationHelpers.h"
 #include "store/StatementGuard.h"
 #include "store/VaultDatabase.h"
 
@@ -7,17 +8,12 @@ namespace zuvenika {
 
 bool stepOwnTenantUpsert(sqlite3* db, StatementGuard& q, const QString& what, QString* error)
 {
-    if (!q.prepared() || !q.exec()) {
-        if (error)
-            *error = QStringLiteral("Could not save the %1: %2").arg(what, QString::fromUtf8(sqlite3_errmsg(db)));
-        return false;
-    }
-    if (sqlite3_changes(db) != 1) {
-        if (error)
-            *error = QStringLiteral("The %1 could not be saved: its id is already used by another business.")
-                         .arg(what);
-        return false;
-    }
+    if (!q.prepared() || !q.exec())
+        return failWith(error,
+                        QStringLiteral("Could not save the %1: %2").arg(what, QString::fromUtf8(sqlite3_errmsg(db))));
+    if (sqlite3_changes(db) != 1)
+        return failWith(
+            error, QStringLiteral("The %1 could not be saved: its id is already used by another business.").arg(what));
     return true;
 }
 
@@ -25,9 +21,7 @@ bool requireRecordId(const QString& id, const QString& what, QString* error)
 {
     if (!id.trimmed().isEmpty())
         return true;
-    if (error)
-        *error = QStringLiteral("The %1 has no id and was not saved.").arg(what);
-    return false;
+    return failWith(error, QStringLiteral("The %1 has no id and was not saved.").arg(what));
 }
 
 bool queueRecordUpsert(VaultDatabase& store, bool queueSync, const QString& tenantId, const QString& entityType,

@@ -1,5 +1,7 @@
 #include "store/StatementGuard.h"
 
+#include "store/OperationHelpers.h"
+
 #include <QHash>
 #include <QList>
 #include <QMutex>
@@ -15,11 +17,8 @@ int bindText(sqlite3_stmt* stmt, int index, const QString& text)
 
 bool execSql(sqlite3* db, const char* sql, QString* error)
 {
-    if (!db) {
-        if (error)
-            *error = QStringLiteral("The store is not open.");
-        return false;
-    }
+    if (!db)
+        return failWith(error, QStringLiteral("The store is not open."));
     char* msg = nullptr;
     const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &msg);
     if (rc != SQLITE_OK) {

@@ -1,5 +1,6 @@
 #include "store/TransactionGuard.h"
 
+#include "store/OperationHelpers.h"
 #include "store/StatementGuard.h"
 
 namespace zuvenika {
@@ -61,9 +62,7 @@ bool TransactionGuard::commit(QString* error)
     if (begun && sqlite3_get_autocommit(db) != 0) {
         finished = true;
         liftVeto();
-        if (error)
-            *error = QStringLiteral("the database rolled the transaction back after a disk error");
-        return false;
+        return failWith(error, QStringLiteral("the database rolled the transaction back after a disk error"));
     }
     if (begun) {
         liftVeto();
@@ -75,12 +74,10 @@ bool TransactionGuard::commit(QString* error)
         finished = true;
         return true;
     }
-    if (error)
-        *error = err;
     const int code = sqlite3_extended_errcode(db) & 0xff;
     if (begun && (code == SQLITE_IOERR || code == SQLITE_FULL))
         dropUnconfirmedLog();
-    return false;
+    return failWith(error, err);
 }
 
 void TransactionGuard::dropUnconfirmedLog()

@@ -1,5 +1,6 @@
 // Engine: opening, closing, the connection settings, the transaction frame and the field contexts.
 #include "store/VaultDatabase.h"
+#include "store/OperationHelpers.h"
 
 #include "core/Clock.h"
 #include "store/FilePermissions.h"
@@ -109,9 +110,7 @@ bool VaultDatabase::openConnection(QString* error, int* sqliteCode)
     if (rc != SQLITE_OK || !handle) {
         if (handle)
             sqlite3_close_v2(handle);
-        if (error)
-            *error = QStringLiteral("Unable to open SQLite vault database.");
-        return false;
+        return failWith(error, QStringLiteral("Unable to open SQLite vault database."));
     }
     sqlite3_extended_result_codes(handle, 1);
     enableStatementCache(handle);
@@ -245,23 +244,18 @@ bool VaultDatabase::open(const QString& directory, QString* error)
     lastRecoveryNotice.clear();
 
     dataDir = directory;
-    if (!QDir(dataDir).exists() && !FilePermissions::makePrivateDir(dataDir)) {
-        if (error)
-            *error = QStringLiteral("Failed to create data directory: ") + dataDir;
-        return false;
-    }
+    if (!QDir(dataDir).exists() && !FilePermissions::makePrivateDir(dataDir))
+        return failWith(error, QStringLiteral("Failed to create data directory: ") + dataDir);
     FilePermissions::makePrivateDir(snapshotDir());
     dbPath = QDir(dataDir).filePath(QStringLiteral("zuvenika_vault.db"));
 
     const QString keyPath = QDir(dataDir).filePath(QStringLiteral("vault.key"));
-    if (!QFileInfo::exists(keyPath) && keyFileMissingOverEncryptedData()) {
-        if (error)
-            *error = QStringLiteral("The vault key file \"vault.key\" is missing from %1, but the workspace holds "
-                                    "encrypted data that only that key can open. Put the key file back (or restore "
-                                    "a backup); no new key was made.")
-                         .arg(QDir::toNativeSeparators(dataDir));
-        return false;
-    }
+    if (!QFileInfo::exists(keyPath) && keyFileMissingOverEncryptedData())
+        return failWith(error,
+                        QStringLiteral("The vault key file \"vault.key\" is missing from %1, but the workspace holds "
+                                       "encrypted data that only that key can open. Put the key file back (or restore "
+                                       "a backup); no new key was made.")
+                            .arg(QDir::toNativeSeparators(dataDir)));
     if (!vault.initialize(dataDir, error))
         return false;
 
@@ -278,9 +272,7 @@ bool VaultDatabase::open(const QString& directory, QString* error)
     if (integrity == IntegrityResult::Unavailable) {
         // Busy, I/O or full disk: not damage. Nothing is moved; the caller learns why.
         closeConnection(db);
-        if (error)
-            *error = QStringLiteral("Unable to open SQLite vault database: %1").arg(detail);
-        return false;
+        return failWith(error, QStringLiteral("Unable to open SQLite vault database: %1").arg(detail));
     }
     if (integrity == IntegrityResult::Damaged) {
         // Moved while the connection still holds them, so that closing it cannot delete the -wal.
@@ -293,11 +285,8 @@ bool VaultDatabase::open(const QString& directory, QString* error)
         QString restoredFrom;
         const bool restored = restoreNewestVerifiedSnapshot(&restoredFrom, &recoveryError);
         FilePermissions::ensurePrivateFile(dbPath);
-        if (!openConnection(nullptr, &code)) {
-            if (error)
-                *error = QStringLiteral("Vault recovery failed: ") + recoveryError;
-            return false;
-        }
+        if (!openConnection(nullptr, &code))
+            return failWith(error, QStringLiteral("Vault recovery failed: ") + recoveryError);
         applyConnectionPragmas();
         lastOpenRecovered = true;
         lastRecoveryNotice = restored
@@ -357,27 +346,70 @@ void VaultDatabase::close()
 
 bool VaultDatabase::writeTransaction(const std::function<bool()>& body, QString* error)
 {
-    QMutexLocker lock(&mutex);
-    if (!db) {
-        if (error)
-            *error = QStringLiteral("The store is not open.");
-        return false;
+    PendingAnnouncement committed;
+    bool outermost = false;
+    {
+        QMutexLocker lock(&mutex);
+        if (!db)
+            return failWith(error, QStringLiteral("The store is not open."));
+        TransactionGuard txn(db);
+        if (!txn.usable())
+            return failWith(error, QStringLiteral("Could not start a database transaction: ") + txn.beginError());
+        outermost = txn.isBegun();
+        pendingAnnouncements.emplace_back();
+        const bool done = body();
+        PendingAnnouncement mine = std::move(pendingAnnouncements.back());
+        pendingAnnouncements.pop_back();
+        if (!done)
+            return false; // the guard rolls back; what body announced goes with it
+        QString commitError;
+        if (!txn.commit(&commitError))
+            return failWith(error, QStringLiteral("Could not save to the database: ") + commitError);
+        if (!outermost && !pendingAnnouncements.empty()) {
+            PendingAnnouncement& outer = pendingAnnouncements.back();
+            outer.signalsToEmit |= mine.signalsToEmit;
+            if (!outer.ownSummary)
+                outer.summaries += mine.summaries;
+            return true;
+        }
+        committed = std::move(mine);
     }
-    TransactionGuard txn(db);
-    if (!txn.usable()) {
-        if (error)
-            *error = QStringLiteral("Could not start a database transaction: ") + txn.beginError();
-        return false;
-    }
-    if (!body())
-        return false; // the guard rolls back
-    QString commitError;
-    if (!txn.commit(&commitError)) {
-        if (error)
-            *error = QStringLiteral("Could not save to the database: ") + commitError;
-        return false;
-    }
+    if (committed.signalsToEmit & DataChanged)
+        emit dataChanged();
+    if (committed.signalsToEmit & PermissionsChanged)
+        emit permissionsChanged();
+    for (const QString& summary : std::as_const(committed.summaries))
+        emit vaultCommitted(summary);
     return true;
+}
+
+bool VaultDatabase::writeAndAnnounce(const std::function<bool()>& body, unsigned signalsToEmit, const QString& summary,
+                                     QString* error)
+{
+    return writeTransaction(
+        [&] {
+            if (!body())
+                return false;
+            announce(signalsToEmit, summary);
+            return true;
+        },
+        error);
+}
+
+void VaultDatabase::announce(unsigned signalsToEmit, const QString& summary)
+{
+    if (pendingAnnouncements.empty()) {
+        qWarning("VaultDatabase::announce outside a writer's transaction");
+        return;
+    }
+    PendingAnnouncement& p = pendingAnnouncements.back();
+    p.signalsToEmit |= signalsToEmit;
+    if (!summary.isEmpty()) {
+        if (!p.ownSummary)
+            p.summaries.clear(); // this writer's summary stands for what it ran
+        p.ownSummary = true;
+        p.summaries.append(summary);
+    }
 }
 
 QByteArray VaultDatabase::ctx(const char* prefix, const QString& key)

@@ -7,8 +7,6 @@
 #include "store/StaffMember.h"
 #include "store/StatementGuard.h"
 
-#include <QSignalBlocker>
-
 #include <algorithm>
 #include <cmath>
 
@@ -77,34 +75,33 @@ bool VaultDatabase::upsertAttendance(const AttendanceRecord& record, bool queueS
     // Stored as it comes; only a record without an id could never be addressed again.
     if (record.id.trimmed().isEmpty())
         return false;
-    const bool ok = writeTransaction([&] {
-        // An id of another tenant is never taken over: the update matches no row and the write fails.
-        StatementGuard q(db, "INSERT INTO attendances(id, tenant_id, staff_member_id, staff_name, check_in, check_out, "
-                             "status, approval_status) VALUES(?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(id) DO UPDATE SET "
-                             "check_out=excluded.check_out, status=excluded.status, "
-                             "approval_status=excluded.approval_status WHERE attendances.tenant_id = excluded.tenant_id;");
-        q.bindAll(record.id, record.tenant_id, record.staff_member_id, record.staff_name, record.check_in,
-                  record.check_out, record.status, record.approval_status);
-        if (!q.exec() || sqlite3_changes(db) != 1)
-            return false;
-        if (!queueSync)
-            return true;
-        const QJsonObject payload{
-            {"staff_member_id", record.staff_member_id},
-            {"staff_name", record.staff_name},
-            {"check_in", record.check_in},
-            {"check_out", record.check_out.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(record.check_out)},
-            {"status", record.status},
-            {"approval_status", record.approval_status},
-        };
-        return enqueueOutboxUnlocked(record.tenant_id, QStringLiteral("attendance"), record.id, record.id,
-                                     QStringLiteral("upsert"), payload);
-    });
-    if (!ok)
-        return false;
-    emit dataChanged();
-    emit vaultCommitted(QStringLiteral("Attendance logged"));
-    return true;
+    return writeAndAnnounce(
+        [&] {
+            // An id of another tenant is never taken over: the update matches no row and the write fails.
+            StatementGuard q(
+                db,
+                "INSERT INTO attendances(id, tenant_id, staff_member_id, staff_name, check_in, check_out, "
+                "status, approval_status) VALUES(?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(id) DO UPDATE SET "
+                "check_out=excluded.check_out, status=excluded.status, "
+                "approval_status=excluded.approval_status WHERE attendances.tenant_id = excluded.tenant_id;");
+            q.bindAll(record.id, record.tenant_id, record.staff_member_id, record.staff_name, record.check_in,
+                      record.check_out, record.status, record.approval_status);
+            if (!q.exec() || sqlite3_changes(db) != 1)
+                return false;
+            if (!queueSync)
+                return true;
+            const QJsonObject payload{
+                {"staff_member_id", record.staff_member_id},
+                {"staff_name", record.staff_name},
+                {"check_in", record.check_in},
+                {"check_out", record.check_out.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(record.check_out)},
+                {"status", record.status},
+                {"approval_status", record.approval_status},
+            };
+            return enqueueOutboxUnlocked(record.tenant_id, QStringLiteral("attendance"), record.id, record.id,
+                                         QStringLiteral("upsert"), payload);
+        },
+        DataChanged, QStringLiteral("Attendance logged"));
 }
 
 bool VaultDatabase::activeShiftForSession(AttendanceRecord* out) const
@@ -189,21 +186,15 @@ AttendanceRecord VaultDatabase::startShiftCheckIn(const QString& staffMemberId, 
 
     // The shift, the remembered id, the day and the float stand or fall together: a check-in that
     // could not be stored leaves no key pointing at a shift that does not exist.
-    bool stored = false;
-    {
-        const QSignalBlocker hold(this);
-        stored = writeTransaction([&] {
+    const bool stored = writeAndAnnounce(
+        [&] {
             return upsertAttendance(record, true) && setSecret(kActiveShiftKey, record.id)
                 && setSecret(checkInDateKey(tenant), dayText(Clock::today()))
                 && (!(openingFloat >= 0.0) || setOpeningFloatAmount(openingFloat));
-        });
-    }
+        },
+        DataChanged, QStringLiteral("Attendance logged"));
     if (ok)
         *ok = stored;
-    if (stored) {
-        emit dataChanged();
-        emit vaultCommitted(QStringLiteral("Attendance logged"));
-    }
     return record;
 }
 
@@ -220,20 +211,13 @@ bool VaultDatabase::finishShiftCheckOut(const QString& attendanceId)
     if (!target.isEmpty() && target != shift.id)
         return false;
     shift.check_out = nowIsoUtc();
-    bool closed = false;
-    {
-        const QSignalBlocker hold(this);
-        closed = writeTransaction([&] {
+    return writeAndAnnounce(
+        [&] {
             if (!upsertAttendance(shift, true))
                 return false;
             return getSecret(kActiveShiftKey) != shift.id || removeSecret(kActiveShiftKey);
-        });
-    }
-    if (closed) {
-        emit dataChanged();
-        emit vaultCommitted(QStringLiteral("Attendance logged"));
-    }
-    return closed;
+        },
+        DataChanged, QStringLiteral("Attendance logged"));
 }
 
 bool VaultDatabase::setOpeningFloatAmount(double amount)

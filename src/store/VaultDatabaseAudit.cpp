@@ -38,7 +38,7 @@ bool VaultDatabase::appendSecurityAuditEvent(const QString& tenantId, const QStr
     QMutexLocker lock(&mutex);
     if (!db)
         return false;
-    const QString tenant = tenantId.isEmpty() ? currentTenantId() : tenantId;
+    const QString tenant = tenantOr(tenantId);
     QString actor = actorName.trimmed();
     if (actor.isEmpty())
         actor = activeOperatorDisplayName();
@@ -68,7 +68,7 @@ QList<SecurityAuditEvent> VaultDatabase::getSecurityAuditLog(const QString& tena
     QList<SecurityAuditEvent> out;
     if (!db)
         return out;
-    const QString tenant = tenantId.isEmpty() ? currentTenantId() : tenantId;
+    const QString tenant = tenantOr(tenantId);
     StatementGuard q(db, "SELECT id, tenant_id, event_type, severity, actor_name, summary_enc, prev_hash, chain_hash, "
                          "created_at FROM security_audit_log WHERE tenant_id = ? ORDER BY id DESC LIMIT ?;");
     q.bindAll(tenant, qMax(1, limit));
@@ -95,7 +95,7 @@ bool VaultDatabase::verifySecurityAuditChain(const QString& tenantId, int* verif
     QMutexLocker lock(&mutex);
     if (!db)
         return false;
-    const QString tenant = tenantId.isEmpty() ? currentTenantId() : tenantId;
+    const QString tenant = tenantOr(tenantId);
     StatementGuard q(db, "SELECT id, event_type, severity, actor_name, summary_enc, prev_hash, chain_hash, created_at "
                          "FROM security_audit_log WHERE tenant_id = ? ORDER BY id ASC;");
     q.bind(1, tenant);

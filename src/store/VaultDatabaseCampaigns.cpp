@@ -86,30 +86,28 @@ QList<CampaignRecord> VaultDatabase::getCampaigns(const QString& tenantId) const
 bool VaultDatabase::upsertCampaign(const CampaignRecord& campaign, QString* savedId, QString* error)
 {
     const CampaignRecord c = completed(campaign);
-    const bool ok = writeTransaction(
-        [&] {
-            const QString messageEnc = enc(kCamp, c.id, c.message);
-            if (encryptionFailed(messageEnc, c.message, QStringLiteral("campaign message"), error))
-                return false;
-            // The dispatch rewrites the campaign with its counts; tenant and creation time stay.
-            StatementGuard q(db, "INSERT INTO campaigns(id, tenant_id, title, channel, audience, message_enc, "
+    if (!writeAndAnnounce(
+            [&] {
+                const QString messageEnc = enc(kCamp, c.id, c.message);
+                if (encryptionFailed(messageEnc, c.message, QStringLiteral("campaign message"), error))
+                    return false;
+                // The dispatch rewrites the campaign with its counts; tenant and creation time stay.
+                StatementGuard q(db,
+                                 "INSERT INTO campaigns(id, tenant_id, title, channel, audience, message_enc, "
                                  "total_recipients, delivered_count, failed_count, status, created_at) "
                                  "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(id) DO UPDATE SET "
                                  "title=excluded.title, channel=excluded.channel, audience=excluded.audience, "
                                  "message_enc=excluded.message_enc, total_recipients=excluded.total_recipients, "
                                  "delivered_count=excluded.delivered_count, failed_count=excluded.failed_count, "
                                  "status=excluded.status WHERE campaigns.tenant_id = excluded.tenant_id;");
-            q.bindAll(c.id, c.tenant_id, c.title, c.channel, c.audience, messageEnc, c.total_recipients,
-                      c.delivered_count, c.failed_count, c.status, c.created_at);
-            return stepOwnTenantUpsert(db, q, QStringLiteral("campaign"), error);
-        },
-        error);
-    if (!ok)
+                q.bindAll(c.id, c.tenant_id, c.title, c.channel, c.audience, messageEnc, c.total_recipients,
+                          c.delivered_count, c.failed_count, c.status, c.created_at);
+                return stepOwnTenantUpsert(db, q, QStringLiteral("campaign"), error);
+            },
+            DataChanged, QStringLiteral("Promotion saved"), error))
         return false;
     if (savedId)
         *savedId = c.id;
-    emit dataChanged();
-    emit vaultCommitted(QStringLiteral("Promotion saved"));
     return true;
 }
 
@@ -148,29 +146,28 @@ bool VaultDatabase::upsertCustomerFeedback(const CustomerFeedback& feedback, QSt
     for (const PayloadMember& m : kFeedbackPayload)
         payload.insert(QLatin1String(m.key), f.*m.member);
     const QString payloadJson = json::compact(payload);
-    const bool ok = writeTransaction(
-        [&] {
-            const QString payloadEnc = enc(kFb, f.id, payloadJson);
-            if (encryptionFailed(payloadEnc, payloadJson, QStringLiteral("feedback"), error))
-                return false;
-            // A reply rewrites the entry; tenant and creation time stay.
-            StatementGuard q(db, "INSERT INTO customer_feedback(id, tenant_id, customer_id, channel, direction, "
-                                 "sentiment, rating, payload_enc, created_at) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                                 "ON CONFLICT(id) DO UPDATE SET customer_id=excluded.customer_id, "
-                                 "channel=excluded.channel, direction=excluded.direction, sentiment=excluded.sentiment, "
-                                 "rating=excluded.rating, payload_enc=excluded.payload_enc "
-                                 "WHERE customer_feedback.tenant_id = excluded.tenant_id;");
-            q.bindAll(f.id, f.tenant_id, f.customer_id, f.channel, f.direction, f.sentiment, rating, payloadEnc,
-                      f.created_at);
-            return stepOwnTenantUpsert(db, q, QStringLiteral("feedback entry"), error);
-        },
-        error);
-    if (!ok)
+    if (!writeAndAnnounce(
+            [&] {
+                const QString payloadEnc = enc(kFb, f.id, payloadJson);
+                if (encryptionFailed(payloadEnc, payloadJson, QStringLiteral("feedback"), error))
+                    return false;
+                // A reply rewrites the entry; tenant and creation time stay.
+                StatementGuard q(
+                    db,
+                    "INSERT INTO customer_feedback(id, tenant_id, customer_id, channel, direction, "
+                    "sentiment, rating, payload_enc, created_at) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                    "ON CONFLICT(id) DO UPDATE SET customer_id=excluded.customer_id, "
+                    "channel=excluded.channel, direction=excluded.direction, sentiment=excluded.sentiment, "
+                    "rating=excluded.rating, payload_enc=excluded.payload_enc "
+                    "WHERE customer_feedback.tenant_id = excluded.tenant_id;");
+                q.bindAll(f.id, f.tenant_id, f.customer_id, f.channel, f.direction, f.sentiment, rating, payloadEnc,
+                          f.created_at);
+                return stepOwnTenantUpsert(db, q, QStringLiteral("feedback entry"), error);
+            },
+            DataChanged, QStringLiteral("Customer feedback saved"), error))
         return false;
     if (savedId)
         *savedId = f.id;
-    emit dataChanged();
-    emit vaultCommitted(QStringLiteral("Customer feedback saved"));
     return true;
 }
 

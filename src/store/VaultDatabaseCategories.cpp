@@ -61,52 +61,49 @@ bool VaultDatabase::upsertCategory(const Category& category, bool queueSync)
     Category c = category;
     if (c.parent_id == c.id)
         c.parent_id.clear();
-    const bool ok = writeTransaction([&] {
-        // Another tenant's row with the same id is never taken over.
-        StatementGuard q(db, "INSERT INTO inventory_categories(id, tenant_id, name, color, parent_id) "
+    return writeAndAnnounce(
+        [&] {
+            // Another tenant's row with the same id is never taken over.
+            StatementGuard q(db,
+                             "INSERT INTO inventory_categories(id, tenant_id, name, color, parent_id) "
                              "VALUES(?, ?, ?, ?, ?) ON CONFLICT(id) DO UPDATE SET name=excluded.name, "
                              "color=excluded.color, parent_id=excluded.parent_id "
                              "WHERE inventory_categories.tenant_id = excluded.tenant_id;");
-        if (!q.bindAll(c.id, c.tenant_id, c.name, c.color, c.parent_id).exec() || sqlite3_changes(db) != 1)
-            return false;
-        if (!queueSync)
-            return true;
-        const QJsonObject payload{{QStringLiteral("name"), c.name},
-                                  {QStringLiteral("color"), c.color},
-                                  {QStringLiteral("parent_id"),
-                                   c.parent_id.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(c.parent_id)}};
-        return enqueueOutboxUnlocked(c.tenant_id, QStringLiteral("inventory_category"), c.id, c.id,
-                                     QStringLiteral("upsert"), payload);
-    });
-    if (!ok)
-        return false;
-    emit dataChanged();
-    emit vaultCommitted(QStringLiteral("Category saved"));
-    return true;
+            if (!q.bindAll(c.id, c.tenant_id, c.name, c.color, c.parent_id).exec() || sqlite3_changes(db) != 1)
+                return false;
+            if (!queueSync)
+                return true;
+            const QJsonObject payload{{QStringLiteral("name"), c.name},
+                                      {QStringLiteral("color"), c.color},
+                                      {QStringLiteral("parent_id"),
+                                       c.parent_id.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(c.parent_id)}};
+            return enqueueOutboxUnlocked(c.tenant_id, QStringLiteral("inventory_category"), c.id, c.id,
+                                         QStringLiteral("upsert"), payload);
+        },
+        DataChanged, QStringLiteral("Category saved"));
 }
 
 bool VaultDatabase::deleteCategory(const QString& tenantId, const QString& categoryId, bool queueSync)
 {
     if (categoryId.trimmed().isEmpty())
         return false;
-    const QString tenant = tenantId.isEmpty() ? currentTenantId() : tenantId;
-    const bool ok = writeTransaction([&] {
-        // All three or none: a half-done delete would leave children pointing at nothing.
-        StatementGuard children(db, "UPDATE inventory_categories SET parent_id = '' WHERE tenant_id = ? AND parent_id = ?;");
-        StatementGuard items(db, "UPDATE inventory_items SET category_id = '' WHERE tenant_id = ? AND category_id = ?;");
-        StatementGuard del(db, "DELETE FROM inventory_categories WHERE tenant_id = ? AND id = ?;");
-        if (!children.bindAll(tenant, categoryId).exec() || !items.bindAll(tenant, categoryId).exec()
-            || !del.bindAll(tenant, categoryId).exec())
-            return false;
-        return !queueSync
-            || enqueueOutboxUnlocked(tenant, QStringLiteral("inventory_category"), categoryId, categoryId,
-                                     QStringLiteral("delete"), QJsonObject{{QStringLiteral("id"), categoryId}});
-    });
-    if (!ok)
-        return false;
-    emit dataChanged();
-    emit vaultCommitted(QStringLiteral("Category deleted"));
-    return true;
+    const QString tenant = tenantOr(tenantId);
+    return writeAndAnnounce(
+        [&] {
+            // All three or none: a half-done delete would leave children pointing at nothing.
+            StatementGuard children(
+                db, "UPDATE inventory_categories SET parent_id = '' WHERE tenant_id = ? AND parent_id = ?;");
+            StatementGuard items(
+                db, "UPDATE inventory_items SET category_id = '' WHERE tenant_id = ? AND category_id = ?;");
+            StatementGuard del(db, "DELETE FROM inventory_categories WHERE tenant_id = ? AND id = ?;");
+            if (!children.bindAll(tenant, categoryId).exec() || !items.bindAll(tenant, categoryId).exec()
+                || !del.bindAll(tenant, categoryId).exec())
+                return false;
+            return !queueSync
+                || enqueueOutboxUnlocked(tenant, QStringLiteral("inventory_category"), categoryId, categoryId,
+                                         QStringLiteral("delete"), QJsonObject{{QStringLiteral("id"), categoryId}});
+        },
+        DataChanged, QStringLiteral("Category deleted"));
 }
 
 QString VaultDatabase::formatCategoryPath(const Category& category, const QList<Category>& all)

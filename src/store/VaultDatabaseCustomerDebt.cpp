@@ -58,7 +58,7 @@ QList<StatementLine> VaultDatabase::buildCustomerStatement(const QString& tenant
                                                            double* totalBilled, double* totalPaid,
                                                            double* balanceDue) const
 {
-    const QString tenant = tenantId.isEmpty() ? currentTenantId() : tenantId;
+    const QString tenant = tenantOr(tenantId);
     QList<FinancialDocument> docs;
     for (const FinancialDocument& doc : getDocuments(tenant, QString())) {
         if (onTheAccount(doc) && belongsTo(doc, customer, true))
@@ -145,7 +145,7 @@ bool VaultDatabase::recordCustomerDebtPayment(const QString& tenantId, const QSt
         *unapplied = std::max(amount, 0.0);
     if (!(amount > 0.005))
         return false;
-    const QString tenant = tenantId.isEmpty() ? currentTenantId() : tenantId;
+    const QString tenant = tenantOr(tenantId);
     Customer customer;
     if (!findCustomerById(tenant, customerId, &customer))
         return false;
@@ -233,7 +233,7 @@ bool VaultDatabase::recordInvoicePayment(const QString& tenantId, const QString&
 {
     if (!(amount > 0.0))
         return false;
-    const QString tenant = tenantId.isEmpty() ? currentTenantId() : tenantId;
+    const QString tenant = tenantOr(tenantId);
     const QList<FinancialDocument> docs = getDocuments(tenant, QString());
     const auto it = std::find_if(docs.begin(), docs.end(), [&](const FinancialDocument& d) {
         return d.id == documentRef || (!d.local_uuid.isEmpty() && d.local_uuid == documentRef);

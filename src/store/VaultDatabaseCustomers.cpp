@@ -1,5 +1,6 @@
 // The customer directory: reading, matching by phone or name, saving and deleting.
 #include "store/VaultDatabase.h"
+#include "store/OperationHelpers.h"
 
 #include "store/Customer.h"
 #include "store/CustomerRows.h"
@@ -81,27 +82,20 @@ bool VaultDatabase::findCustomerMatch(const QString& tenantId, const QString& ph
 
 bool VaultDatabase::upsertCustomer(const Customer& customer, bool queueSync, QString* error)
 {
-    if (customer.id.trimmed().isEmpty()) {
-        if (error)
-            *error = QStringLiteral("The customer has no id; nothing was saved.");
-        return false;
-    }
-    if (!writeTransaction([&] { return CustomerRows::write(*this, customer, queueSync, error); }, error))
-        return false;
-    emit dataChanged();
-    emit vaultCommitted(QStringLiteral("Customer saved"));
-    return true;
+    if (customer.id.trimmed().isEmpty())
+        return failWith(error, QStringLiteral("The customer has no id; nothing was saved."));
+    return writeAndAnnounce([&] { return CustomerRows::write(*this, customer, queueSync, error); }, DataChanged,
+                            QStringLiteral("Customer saved"), error);
 }
 
 bool VaultDatabase::deleteCustomer(const QString& tenantId, const QString& customerId)
 {
-    const bool ok = writeTransaction([&] {
-        StatementGuard q(db, "DELETE FROM customers WHERE tenant_id = ? AND id = ?;");
-        return q.bindAll(tenantId, customerId).exec();
-    });
-    if (ok)
-        emit dataChanged();
-    return ok;
+    return writeAndAnnounce(
+        [&] {
+            StatementGuard q(db, "DELETE FROM customers WHERE tenant_id = ? AND id = ?;");
+            return q.bindAll(tenantId, customerId).exec();
+        },
+        DataChanged);
 }
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 // Documents: numbering, saving, listing and the metadata replacement.
 #include "store/VaultDatabase.h"
+#include "store/OperationHelpers.h"
 
 #include "store/DocumentRows.h"
 #include "store/FinancialDocument.h"
@@ -21,18 +22,11 @@ bool VaultDatabase::saveDocument(const FinancialDocument& doc, bool queueSync, Q
     if (row.created_at.isEmpty())
         row.created_at = now;
     row.updated_at = now;
-    if (row.id.trimmed().isEmpty()) {
-        if (error)
-            *error = QStringLiteral("The document has no id; nothing was saved.");
-        return false;
-    }
-    const bool ok = writeTransaction(
-        [&] { return DocumentRows::write(*this, row, DocumentRows::Write::Upsert, queueSync, error); }, error);
-    if (!ok)
-        return false;
-    emit dataChanged();
-    emit vaultCommitted(QStringLiteral("Saved ") + row.doc_number);
-    return true;
+    if (row.id.trimmed().isEmpty())
+        return failWith(error, QStringLiteral("The document has no id; nothing was saved."));
+    return writeAndAnnounce(
+        [&] { return DocumentRows::write(*this, row, DocumentRows::Write::Upsert, queueSync, error); }, DataChanged,
+        QStringLiteral("Saved ") + row.doc_number, error);
 }
 
 QList<FinancialDocument> VaultDatabase::getDocuments(const QString& tenantId, const QString& docType) const

@@ -3,9 +3,7 @@
 #include "store/VaultDatabase.h"
 
 #include "store/HospitalityTab.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
+#include "store/JsonListSetting.h"
 
 #include <cmath>
 
@@ -16,17 +14,22 @@ namespace {
 // Lines of one item at prices closer than this are the same line.
 constexpr double kSamePriceTolerance = 0.005;
 
-QString tabsKey(const QString& tenant)
+JsonListSetting<HospitalityTab> storedTabs(const VaultDatabase& store, const QString& tenant)
 {
-    return QStringLiteral("hospitality_tabs_") + tenant;
+    return {store, QStringLiteral("hospitality_tabs_") + tenant,
+            [tenant](const QJsonObject& o) -> std::optional<HospitalityTab> {
+                HospitalityTab tab = hospitalityTabFromJson(o, tenant);
+                if (tab.id.isEmpty() || tab.space_name.isEmpty())
+                    return std::nullopt;
+                return tab;
+            },
+            hospitalityTabToJson};
 }
 
-QString storedForm(const QList<HospitalityTab>& spaces)
+// The built-in spaces until the tenant's first change stores its own list.
+QList<HospitalityTab> spacesOf(const JsonListSetting<HospitalityTab>& list, const QString& tenant)
 {
-    QJsonArray arr;
-    for (const HospitalityTab& tab : spaces)
-        arr.append(hospitalityTabToJson(tab));
-    return QString::fromUtf8(QJsonDocument(arr).toJson(QJsonDocument::Compact));
+    return list.isStored() ? list.load() : defaultHospitalitySpaces(tenant);
 }
 
 int firstIndexOf(const QList<HospitalityTab>& spaces, const QString& id)
@@ -65,118 +68,115 @@ bool sameLine(const HospitalityTabItem& a, const HospitalityTabItem& b)
 
 QList<HospitalityTab> VaultDatabase::getHospitalityTabs(const QString& tenantId) const
 {
-    const QString tenant = tenantId.isEmpty() ? currentTenantId() : tenantId;
-    const QString text = getSecret(tabsKey(tenant)).trimmed();
-    if (text.isEmpty())
-        return defaultHospitalitySpaces(tenant);
-    QList<HospitalityTab> out;
-    const QJsonArray arr = QJsonDocument::fromJson(text.toUtf8()).array();
-    for (const QJsonValue& v : arr) {
-        HospitalityTab tab = hospitalityTabFromJson(v.toObject(), tenant);
-        if (!tab.id.isEmpty() && !tab.space_name.isEmpty())
-            out.append(tab);
-    }
-    return out;
+    const QString tenant = tenantOr(tenantId);
+    return spacesOf(storedTabs(*this, tenant), tenant);
 }
 
 bool VaultDatabase::upsertHospitalityTab(const QString& tenantId, const HospitalityTab& tab)
 {
     if (tab.space_name.trimmed().isEmpty())
         return false;
-    const QString tenant = tenantId.isEmpty() ? currentTenantId() : tenantId;
-    QList<HospitalityTab> spaces = getHospitalityTabs(tenant);
+    const QString tenant = tenantOr(tenantId);
+    const auto list = storedTabs(*this, tenant);
     HospitalityTab copy = tab;
     copy.tenant_id = tenant;
     if (copy.id.isEmpty())
         copy.id = newUuid();
     copy.status = hospitalityTabStatus(copy.items);
     copy.updated_at = nowIsoUtc();
-    const int at = firstIndexOf(spaces, copy.id);
-    if (at >= 0)
-        spaces[at] = copy;
-    else
-        spaces.append(copy);
-    if (!setSecret(tabsKey(tenant), storedForm(spaces)))
-        return false;
-    emit dataChanged();
-    return true;
+    return writeAndAnnounce(
+        [&] {
+            QList<HospitalityTab> spaces = spacesOf(list, tenant);
+            const int at = firstIndexOf(spaces, copy.id);
+            if (at >= 0)
+                spaces[at] = copy;
+            else
+                spaces.append(copy);
+            return list.save(*this, spaces);
+        },
+        DataChanged);
 }
 
 bool VaultDatabase::clearHospitalityTab(const QString& tenantId, const QString& tabId)
 {
-    const QString tenant = tenantId.isEmpty() ? currentTenantId() : tenantId;
-    QList<HospitalityTab> spaces = getHospitalityTabs(tenant);
-    const int at = firstIndexOf(spaces, tabId);
-    if (at < 0)
-        return false;
-    freeSpace(spaces[at], nowIsoUtc());
-    if (!setSecret(tabsKey(tenant), storedForm(spaces)))
-        return false;
-    emit dataChanged();
-    return true;
+    const QString tenant = tenantOr(tenantId);
+    const auto list = storedTabs(*this, tenant);
+    return writeAndAnnounce(
+        [&] {
+            QList<HospitalityTab> spaces = spacesOf(list, tenant);
+            const int at = firstIndexOf(spaces, tabId);
+            if (at < 0)
+                return false;
+            freeSpace(spaces[at], nowIsoUtc());
+            return list.save(*this, spaces);
+        },
+        DataChanged);
 }
 
 bool VaultDatabase::deleteHospitalitySpace(const QString& tenantId, const QString& spaceId)
 {
-    const QString tenant = tenantId.isEmpty() ? currentTenantId() : tenantId;
-    QList<HospitalityTab> spaces = getHospitalityTabs(tenant);
-    bool found = false;
-    for (const HospitalityTab& tab : std::as_const(spaces)) {
-        if (tab.id != spaceId)
-            continue;
-        if (!tab.items.isEmpty())
-            return false; // an open bill is never thrown away with its space
-        found = true;
-    }
-    if (!found)
-        return false;
-    spaces.removeIf([&](const HospitalityTab& tab) { return tab.id == spaceId; });
-    if (!setSecret(tabsKey(tenant), storedForm(spaces)))
-        return false;
-    emit dataChanged();
-    return true;
+    const QString tenant = tenantOr(tenantId);
+    const auto list = storedTabs(*this, tenant);
+    return writeAndAnnounce(
+        [&] {
+            QList<HospitalityTab> spaces = spacesOf(list, tenant);
+            bool found = false;
+            for (const HospitalityTab& tab : std::as_const(spaces)) {
+                if (tab.id != spaceId)
+                    continue;
+                if (!tab.items.isEmpty())
+                    return false; // an open bill is never thrown away with its space
+                found = true;
+            }
+            if (!found)
+                return false;
+            spaces.removeIf([&](const HospitalityTab& tab) { return tab.id == spaceId; });
+            return list.save(*this, spaces);
+        },
+        DataChanged);
 }
 
 bool VaultDatabase::mergeHospitalityTabs(const QString& tenantId, const QString& sourceId, const QString& targetId)
 {
     if (sourceId.isEmpty() || targetId.isEmpty() || sourceId == targetId)
         return false;
-    const QString tenant = tenantId.isEmpty() ? currentTenantId() : tenantId;
-    QList<HospitalityTab> spaces = getHospitalityTabs(tenant);
-    const int from = lastIndexOf(spaces, sourceId);
-    const int to = lastIndexOf(spaces, targetId);
-    if (from < 0 || to < 0 || spaces.at(from).items.isEmpty())
-        return false;
-    HospitalityTab& source = spaces[from];
-    HospitalityTab& target = spaces[to];
-
-    for (const HospitalityTabItem& line : std::as_const(source.items)) {
-        const auto same = std::find_if(target.items.begin(), target.items.end(),
-                                       [&](const HospitalityTabItem& t) { return sameLine(line, t); });
-        if (same != target.items.end())
-            same->qty += line.qty; // the target line keeps its own name, unit, tax rate and station
-        else
-            target.items.append(line);
-    }
-    for (QString HospitalityTab::*member : {&HospitalityTab::guest_name, &HospitalityTab::guest_phone,
-                                            &HospitalityTab::waiter_name})
-        if ((target.*member).isEmpty() && !(source.*member).isEmpty())
-            target.*member = source.*member;
-    const QString now = nowIsoUtc();
-    target.status = hospitalityTabStatus(target.items);
-    target.updated_at = now;
-    freeSpace(source, now);
-
-    if (!setSecret(tabsKey(tenant), storedForm(spaces)))
-        return false;
-    emit dataChanged();
-    return true;
+    const QString tenant = tenantOr(tenantId);
+    const auto list = storedTabs(*this, tenant);
+    return writeAndAnnounce(
+        [&] {
+            QList<HospitalityTab> spaces = spacesOf(list, tenant);
+            const int from = lastIndexOf(spaces, sourceId);
+            const int to = lastIndexOf(spaces, targetId);
+            if (from < 0 || to < 0 || spaces.at(from).items.isEmpty())
+                return false;
+            HospitalityTab& source = spaces[from];
+            HospitalityTab& target = spaces[to];
+            for (const HospitalityTabItem& line : std::as_const(source.items)) {
+                const auto same = std::find_if(target.items.begin(), target.items.end(),
+                                               [&](const HospitalityTabItem& t) { return sameLine(line, t); });
+                if (same != target.items.end())
+                    same->qty += line.qty; // the target line keeps its own name, unit, tax rate and station
+                else
+                    target.items.append(line);
+            }
+            for (QString HospitalityTab::*member :
+                 {&HospitalityTab::guest_name, &HospitalityTab::guest_phone, &HospitalityTab::waiter_name})
+                if ((target.*member).isEmpty() && !(source.*member).isEmpty())
+                    target.*member = source.*member;
+            const QString now = nowIsoUtc();
+            target.status = hospitalityTabStatus(target.items);
+            target.updated_at = now;
+            freeSpace(source, now);
+            return list.save(*this, spaces);
+        },
+        DataChanged);
 }
 
 int VaultDatabase::markHospitalityTabKotPrinted(const QString& tenantId, const QString& tabId, const QString& station)
 {
-    const QString tenant = tenantId.isEmpty() ? currentTenantId() : tenantId;
-    QList<HospitalityTab> spaces = getHospitalityTabs(tenant);
+    const QString tenant = tenantOr(tenantId);
+    const auto list = storedTabs(*this, tenant);
+    QList<HospitalityTab> spaces = spacesOf(list, tenant);
     const int at = firstIndexOf(spaces, tabId);
     if (at < 0)
         return 0;
@@ -193,10 +193,7 @@ int VaultDatabase::markHospitalityTabKotPrinted(const QString& tenantId, const Q
     if (marked == 0)
         return 0;
     spaces[at].updated_at = nowIsoUtc();
-    if (!setSecret(tabsKey(tenant), storedForm(spaces)))
-        return -1;
-    emit dataChanged();
-    return marked;
+    return writeAndAnnounce([&] { return list.save(*this, spaces); }, DataChanged) ? marked : -1;
 }
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 // Integrity check, rotating hot snapshots with SHA-256 sidecars, recovery and the health summary.
 #include "store/VaultDatabase.h"
+#include "store/OperationHelpers.h"
 
 #include "store/FilePermissions.h"
 #include "store/StatementGuard.h"
@@ -118,9 +119,7 @@ bool VaultDatabase::restoreNewestVerifiedSnapshot(QString* usedSnapshot, QString
             return true;
         }
     }
-    if (error)
-        *error = QStringLiteral("No verified snapshot available.");
-    return false;
+    return failWith(error, QStringLiteral("No verified snapshot available."));
 }
 
 void VaultDatabase::checkpointWal()

@@ -1,5 +1,6 @@
 // Inventory items with their variants and bills of materials.
 #include "store/VaultDatabase.h"
+#include "store/OperationHelpers.h"
 
 #include "store/InventoryItem.h"
 #include "store/InventoryItemJson.h"
@@ -141,19 +142,15 @@ QList<InventoryItem> VaultDatabase::getLowStockItems(const QString& tenantId) co
 
 bool VaultDatabase::upsertInventoryItem(const InventoryItem& item, bool queueSync, QString* error)
 {
-    const auto fail = [&](const QString& why) {
-        if (error)
-            *error = why;
-        return false;
-    };
     InventoryItem row = item;
     if (row.id.trimmed().isEmpty())
-        return fail(QStringLiteral("The item has no id; nothing was saved."));
+        return failWith(error, QStringLiteral("The item has no id; nothing was saved."));
     double stock = 0;
     double lowestPrice = 0;
     for (ProductVariant& v : row.variants) {
         if (v.name.trimmed().isEmpty())
-            return fail(QStringLiteral("Every variant of \"%1\" needs a name; nothing was saved.").arg(row.name));
+            return failWith(error,
+                            QStringLiteral("Every variant of \"%1\" needs a name; nothing was saved.").arg(row.name));
         if (v.id.trimmed().isEmpty())
             v.id = newUuid();
         stock += std::max(v.stock_qty, 0.0);
@@ -176,7 +173,7 @@ bool VaultDatabase::upsertInventoryItem(const InventoryItem& item, bool queueSyn
     if (row.updated_at.isEmpty())
         row.updated_at = nowIsoUtc();
 
-    const bool ok = writeTransaction(
+    return writeAndAnnounce(
         [&] {
             StatementGuard q(
                 db, "INSERT INTO inventory_items(id, tenant_id, category_id, sku, barcode, name, unit, stock_qty, "
@@ -201,29 +198,26 @@ bool VaultDatabase::upsertInventoryItem(const InventoryItem& item, bool queueSyn
                       row.wholesale_price, row.wholesale_min_qty, row.batch_number, row.expiry_date, variantsText,
                       row.track_serials, std::max(row.warranty_months, 0), bomText);
             if (!q.exec())
-                return fail(QStringLiteral("The item could not be saved: %1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
+                return failWith(
+                    error,
+                    QStringLiteral("The item could not be saved: %1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
             if (sqlite3_changes(db) == 0)
-                return fail(QStringLiteral("The item %1 belongs to another business; nothing was saved.").arg(row.id));
+                return failWith(
+                    error, QStringLiteral("The item %1 belongs to another business; nothing was saved.").arg(row.id));
             if (queueSync
                 && !enqueueOutboxUnlocked(row.tenant_id, QStringLiteral("inventory_item"), row.id, row.id,
                                           QStringLiteral("upsert"), InventoryItemJson::syncPayload(row, variants, true)))
-                return fail(QStringLiteral("The item's sync entry could not be queued; nothing was saved."));
+                return failWith(error, QStringLiteral("The item's sync entry could not be queued; nothing was saved."));
+            const QString bin = row.bin_location.trimmed();
+            if (!bin.isEmpty()) {
+                const QString key = binMapKey(tenantOr(row.tenant_id));
+                QJsonObject bins = json::parseObject(getSecret(key));
+                bins.insert(row.id, bin);
+                setSecret(key, json::compact(bins)); // a lost bin text is not worth losing the item for
+            }
             return true;
         },
-        error);
-    if (!ok)
-        return false;
-
-    const QString bin = row.bin_location.trimmed();
-    if (!bin.isEmpty()) {
-        const QString key = binMapKey(row.tenant_id.isEmpty() ? currentTenantId() : row.tenant_id);
-        QJsonObject bins = json::parseObject(getSecret(key));
-        bins.insert(row.id, bin);
-        setSecret(key, json::compact(bins)); // the item itself is saved; a lost bin text is not fatal
-    }
-    emit dataChanged();
-    emit vaultCommitted(QStringLiteral("Inventory item saved"));
-    return true;
+        DataChanged, QStringLiteral("Inventory item saved"), error);
 }
 
 bool VaultDatabase::deleteInventoryItem(const QString& tenantId, const QString& itemId)

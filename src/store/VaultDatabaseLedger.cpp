@@ -103,27 +103,26 @@ bool VaultDatabase::ensureDefaultChartOfAccounts(const QString& tenantId)
         currency = QStringLiteral("KES");
     const QString now = nowIsoUtc();
     // One transaction: a chart is never left half-made, since a partial one would never be completed.
-    const bool ok = writeTransaction([&] {
-        for (const ChartRow& row : kDefaultChart) {
-            LedgerAccount a;
-            a.id = newUuid();
-            a.tenant_id = tenantId;
-            a.code = QLatin1String(row.code);
-            a.name = QString::fromUtf8(row.name);
-            a.account_type = QLatin1String(row.type);
-            a.sub_type = QLatin1String(row.subType);
-            a.currency = currency;
-            a.is_system = true;
-            a.is_active = true;
-            a.updated_at = now;
-            if (!writeAccountRow(db, a))
-                return false;
-        }
-        return true;
-    });
-    if (ok)
-        emit dataChanged();
-    return ok;
+    return writeAndAnnounce(
+        [&] {
+            for (const ChartRow& row : kDefaultChart) {
+                LedgerAccount a;
+                a.id = newUuid();
+                a.tenant_id = tenantId;
+                a.code = QLatin1String(row.code);
+                a.name = QString::fromUtf8(row.name);
+                a.account_type = QLatin1String(row.type);
+                a.sub_type = QLatin1String(row.subType);
+                a.currency = currency;
+                a.is_system = true;
+                a.is_active = true;
+                a.updated_at = now;
+                if (!writeAccountRow(db, a))
+                    return false;
+            }
+            return true;
+        },
+        DataChanged);
 }
 
 QString VaultDatabase::nextAccountingNumber(const QString& tenantId, const QString& prefix) const
@@ -166,38 +165,37 @@ bool VaultDatabase::upsertJournalEntry(const JournalEntry& entry, bool queueSync
         return false;
 
     const QString linesJson = QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact));
-    const bool ok = writeTransaction([&] {
-        const QString memoEnc = enc(kJrn, e.id, e.memo);
-        const QString linesEnc = enc(kJrn, e.id, linesJson);
-        if ((memoEnc.isEmpty() && !e.memo.isEmpty()) || linesEnc.isEmpty())
-            return false;
-        StatementGuard q(db, "INSERT INTO journal_entries (id, tenant_id, entry_number, entry_date, memo_enc, source, "
-                             "lines_enc, total_debit, total_credit, is_reconciled, created_at) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(id) DO UPDATE SET "
-                             "entry_number=excluded.entry_number, entry_date=excluded.entry_date, "
-                             "memo_enc=excluded.memo_enc, source=excluded.source, lines_enc=excluded.lines_enc, "
-                             "total_debit=excluded.total_debit, total_credit=excluded.total_credit, "
-                             "is_reconciled=excluded.is_reconciled WHERE journal_entries.tenant_id = excluded.tenant_id;");
-        q.bindAll(e.id, e.tenant_id, e.entry_number, e.entry_date, memoEnc, e.source, linesEnc, e.total_debit,
-                  e.total_credit, e.is_reconciled, e.created_at);
-        if (!q.exec() || sqlite3_changes(db) != 1)
-            return false;
-        if (!queueSync)
-            return true;
-        const QJsonObject payload{{QStringLiteral("id"), e.id},
-                                  {QStringLiteral("entry_number"), e.entry_number},
-                                  {QStringLiteral("entry_date"), e.entry_date},
-                                  {QStringLiteral("total_debit"), e.total_debit},
-                                  {QStringLiteral("total_credit"), e.total_credit},
-                                  {QStringLiteral("lines"), lines}};
-        return enqueueOutboxUnlocked(e.tenant_id, QStringLiteral("journal_entry"), e.id, e.id,
-                                     QStringLiteral("upsert"), payload);
-    });
-    if (!ok)
-        return false;
-    emit dataChanged();
-    emit vaultCommitted(QStringLiteral("Posted journal ") + e.entry_number);
-    return true;
+    return writeAndAnnounce(
+        [&] {
+            const QString memoEnc = enc(kJrn, e.id, e.memo);
+            const QString linesEnc = enc(kJrn, e.id, linesJson);
+            if ((memoEnc.isEmpty() && !e.memo.isEmpty()) || linesEnc.isEmpty())
+                return false;
+            StatementGuard q(
+                db,
+                "INSERT INTO journal_entries (id, tenant_id, entry_number, entry_date, memo_enc, source, "
+                "lines_enc, total_debit, total_credit, is_reconciled, created_at) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(id) DO UPDATE SET "
+                "entry_number=excluded.entry_number, entry_date=excluded.entry_date, "
+                "memo_enc=excluded.memo_enc, source=excluded.source, lines_enc=excluded.lines_enc, "
+                "total_debit=excluded.total_debit, total_credit=excluded.total_credit, "
+                "is_reconciled=excluded.is_reconciled WHERE journal_entries.tenant_id = excluded.tenant_id;");
+            q.bindAll(e.id, e.tenant_id, e.entry_number, e.entry_date, memoEnc, e.source, linesEnc, e.total_debit,
+                      e.total_credit, e.is_reconciled, e.created_at);
+            if (!q.exec() || sqlite3_changes(db) != 1)
+                return false;
+            if (!queueSync)
+                return true;
+            const QJsonObject payload{{QStringLiteral("id"), e.id},
+                                      {QStringLiteral("entry_number"), e.entry_number},
+                                      {QStringLiteral("entry_date"), e.entry_date},
+                                      {QStringLiteral("total_debit"), e.total_debit},
+                                      {QStringLiteral("total_credit"), e.total_credit},
+                                      {QStringLiteral("lines"), lines}};
+            return enqueueOutboxUnlocked(e.tenant_id, QStringLiteral("journal_entry"), e.id, e.id,
+                                         QStringLiteral("upsert"), payload);
+        },
+        DataChanged, QStringLiteral("Posted journal ") + e.entry_number);
 }
 
 QList<JournalEntry> VaultDatabase::getJournalEntries(const QString& tenantId) const
@@ -233,13 +231,12 @@ QList<JournalEntry> VaultDatabase::getJournalEntries(const QString& tenantId) co
 
 bool VaultDatabase::deleteJournalEntry(const QString& tenantId, const QString& entryId, bool queueSync)
 {
-    const bool ok = writeTransaction([&] {
-        return deleteSyncedRow(*this, db, "DELETE FROM journal_entries WHERE tenant_id = ? AND id = ?;", tenantId,
-                               entryId, QStringLiteral("journal_entry"), queueSync);
-    });
-    if (ok)
-        emit dataChanged();
-    return ok;
+    return writeAndAnnounce(
+        [&] {
+            return deleteSyncedRow(*this, db, "DELETE FROM journal_entries WHERE tenant_id = ? AND id = ?;", tenantId,
+                                   entryId, QStringLiteral("journal_entry"), queueSync);
+        },
+        DataChanged);
 }
 
 bool VaultDatabase::upsertLedgerAccount(const LedgerAccount& account, bool queueSync)
@@ -261,23 +258,22 @@ bool VaultDatabase::upsertLedgerAccount(const LedgerAccount& account, bool queue
     }
     if (a.updated_at.isEmpty())
         a.updated_at = nowIsoUtc();
-    const bool ok = writeTransaction([&] {
-        if (!writeAccountRow(db, a))
-            return false;
-        if (!queueSync)
-            return true;
-        const QJsonObject payload{{QStringLiteral("id"), a.id},
-                                  {QStringLiteral("code"), a.code},
-                                  {QStringLiteral("name"), a.name},
-                                  {QStringLiteral("account_type"), a.account_type},
-                                  {QStringLiteral("sub_type"), a.sub_type},
-                                  {QStringLiteral("opening_balance"), a.opening_balance}};
-        return enqueueOutboxUnlocked(a.tenant_id, QStringLiteral("ledger_account"), a.id, a.id,
-                                     QStringLiteral("upsert"), payload);
-    });
-    if (ok)
-        emit dataChanged();
-    return ok;
+    return writeAndAnnounce(
+        [&] {
+            if (!writeAccountRow(db, a))
+                return false;
+            if (!queueSync)
+                return true;
+            const QJsonObject payload{{QStringLiteral("id"), a.id},
+                                      {QStringLiteral("code"), a.code},
+                                      {QStringLiteral("name"), a.name},
+                                      {QStringLiteral("account_type"), a.account_type},
+                                      {QStringLiteral("sub_type"), a.sub_type},
+                                      {QStringLiteral("opening_balance"), a.opening_balance}};
+            return enqueueOutboxUnlocked(a.tenant_id, QStringLiteral("ledger_account"), a.id, a.id,
+                                         QStringLiteral("upsert"), payload);
+        },
+        DataChanged);
 }
 
 QList<LedgerAccount> VaultDatabase::getLedgerAccounts(const QString& tenantId, bool activeOnly) const
@@ -319,30 +315,29 @@ bool VaultDatabase::markAccountReconciled(const QString& tenantId, const QString
                                           const QString& reconciledDate, const QList<QString>& billIds,
                                           const QList<QString>& journalIds)
 {
-    const bool ok = writeTransaction([&] {
-        StatementGuard acct(db, "UPDATE ledger_accounts SET reconciled_balance = ?, last_reconciled_date = ?, "
+    return writeAndAnnounce(
+        [&] {
+            StatementGuard acct(db,
+                                "UPDATE ledger_accounts SET reconciled_balance = ?, last_reconciled_date = ?, "
                                 "updated_at = ? WHERE tenant_id = ? AND code = ?;");
-        if (!acct.bindAll(statementBalance, reconciledDate, nowIsoUtc(), tenantId, accountCode).exec())
-            return false;
-        StatementGuard bill(db, "UPDATE expenses_bills SET is_reconciled = 1, updated_at = ? WHERE tenant_id = ? AND id = ?;");
-        for (const QString& id : billIds) {
-            bill.reset();
-            if (!bill.bindAll(nowIsoUtc(), tenantId, id).exec())
+            if (!acct.bindAll(statementBalance, reconciledDate, nowIsoUtc(), tenantId, accountCode).exec())
                 return false;
-        }
-        StatementGuard jrn(db, "UPDATE journal_entries SET is_reconciled = 1 WHERE tenant_id = ? AND id = ?;");
-        for (const QString& id : journalIds) {
-            jrn.reset();
-            if (!jrn.bindAll(tenantId, id).exec())
-                return false;
-        }
-        return true;
-    });
-    if (!ok)
-        return false;
-    emit dataChanged();
-    emit vaultCommitted(QStringLiteral("Account ") + accountCode + QStringLiteral(" reconciled"));
-    return true;
+            StatementGuard bill(
+                db, "UPDATE expenses_bills SET is_reconciled = 1, updated_at = ? WHERE tenant_id = ? AND id = ?;");
+            for (const QString& id : billIds) {
+                bill.reset();
+                if (!bill.bindAll(nowIsoUtc(), tenantId, id).exec())
+                    return false;
+            }
+            StatementGuard jrn(db, "UPDATE journal_entries SET is_reconciled = 1 WHERE tenant_id = ? AND id = ?;");
+            for (const QString& id : journalIds) {
+                jrn.reset();
+                if (!jrn.bindAll(tenantId, id).exec())
+                    return false;
+            }
+            return true;
+        },
+        DataChanged, QStringLiteral("Account ") + accountCode + QStringLiteral(" reconciled"));
 }
 
 } // namespace zuvenika

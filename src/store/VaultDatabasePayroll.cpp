@@ -2,6 +2,7 @@
 // are stored only inside one encrypted payload per record.
 #include "store/VaultDatabase.h"
 #include "store/FieldContexts.h"
+#include "store/OperationHelpers.h"
 
 #include "store/JsonFields.h"
 #include "store/OwnTenantUpsert.h"
@@ -75,14 +76,13 @@ bool VaultDatabase::upsertPayrollRecord(const PayrollRecord& record, bool queueS
     payload.insert(QStringLiteral("pay_period"), record.pay_period);
     payload.insert(QStringLiteral("status"), record.status);
     payload.insert(QStringLiteral("paid_at"), json::textOrNull(record.paid_at));
-    const bool ok = writeTransaction(
+    return writeAndAnnounce(
         [&] {
             const QString payloadEnc = enc(kPayroll, record.id, json::compact(numbers));
             if (!payloadEnc.startsWith(QLatin1String("ENC1:"))) {
                 // Never store salary figures readable.
-                if (error)
-                    *error = QStringLiteral("The payroll figures could not be encrypted; nothing was saved.");
-                return false;
+                return failWith(error,
+                                QStringLiteral("The payroll figures could not be encrypted; nothing was saved."));
             }
             // An existing record keeps who was paid and for which period.
             StatementGuard q(db, "INSERT INTO payroll_payments(id, tenant_id, staff_member_id, staff_name, pay_period, "
@@ -95,10 +95,7 @@ bool VaultDatabase::upsertPayrollRecord(const PayrollRecord& record, bool queueS
                 && queueRecordUpsert(*this, queueSync, record.tenant_id, QStringLiteral("payroll_payment"), record.id,
                                      payload);
         },
-        error);
-    if (ok)
-        emit dataChanged();
-    return ok;
+        DataChanged, QString(), error);
 }
 
 } // namespace zuvenika

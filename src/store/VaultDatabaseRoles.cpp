@@ -61,44 +61,40 @@ bool VaultDatabase::upsertRole(const RoleDefinition& role, bool queueSync)
         r.slug = PermissionMatrix::slugify(r.name);
     if (r.updated_at.isEmpty())
         r.updated_at = nowIsoUtc();
-    const bool ok = writeTransaction([&] {
-        StatementGuard q(db, "INSERT INTO roles(id, tenant_id, name, slug, description, is_system, permissions_json, "
+    return writeAndAnnounce(
+        [&] {
+            StatementGuard q(db,
+                             "INSERT INTO roles(id, tenant_id, name, slug, description, is_system, permissions_json, "
                              "updated_at) VALUES(?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(id) DO UPDATE SET "
                              "name=excluded.name, slug=excluded.slug, description=excluded.description, "
                              "is_system=excluded.is_system, permissions_json=excluded.permissions_json, "
                              "updated_at=excluded.updated_at WHERE roles.tenant_id = excluded.tenant_id;");
-        q.bindAll(r.id, r.tenant_id, r.name, r.slug, r.description, r.is_system, r.permissions_json, r.updated_at);
-        if (!execOwnTenantUpsert(db, q))
-            return false;
-        if (queueSync)
-            enqueueOutboxUnlocked(r.tenant_id, QStringLiteral("role"), r.id, r.id, QStringLiteral("upsert"),
-                                  QJsonObject{{"name", r.name},
-                                              {"slug", r.slug},
-                                              {"description", r.description},
-                                              {"is_system", r.is_system},
-                                              {"permissions_json", r.permissions_json}});
-        return true;
-    });
-    if (ok) {
-        emit dataChanged();
-        emit permissionsChanged();
-        emit vaultCommitted(QStringLiteral("Role permissions saved"));
-    }
-    return ok;
+            q.bindAll(r.id, r.tenant_id, r.name, r.slug, r.description, r.is_system, r.permissions_json, r.updated_at);
+            if (!execOwnTenantUpsert(db, q))
+                return false;
+            if (queueSync)
+                enqueueOutboxUnlocked(r.tenant_id, QStringLiteral("role"), r.id, r.id, QStringLiteral("upsert"),
+                                      QJsonObject{{"name", r.name},
+                                                  {"slug", r.slug},
+                                                  {"description", r.description},
+                                                  {"is_system", r.is_system},
+                                                  {"permissions_json", r.permissions_json}});
+            return true;
+        },
+        DataChanged | PermissionsChanged, QStringLiteral("Role permissions saved"));
 }
 
 bool VaultDatabase::deleteRole(const QString& tenantId, const QString& roleId)
 {
-    const bool ok = writeTransaction([&] {
-        StatementGuard q(db, "DELETE FROM roles WHERE tenant_id = ? AND id = ? AND is_system = 0;");
-        return q.bindAll(tenantId, roleId).exec();
-    });
-    if (!ok)
+    if (!writeAndAnnounce(
+            [&] {
+                StatementGuard q(db, "DELETE FROM roles WHERE tenant_id = ? AND id = ? AND is_system = 0;");
+                return q.bindAll(tenantId, roleId).exec();
+            },
+            DataChanged | PermissionsChanged))
         return false;
     if (roleOverrideId() == roleId)
         setRoleOverrideId(QString());
-    emit dataChanged();
-    emit permissionsChanged();
     return true;
 }
 
@@ -164,33 +160,26 @@ bool VaultDatabase::upsertDepartment(const Department& department, bool queueSyn
 {
     if (department.id.isEmpty())
         return false; // the caller supplies the id
-    const bool ok = writeTransaction(
-        [&] { return writeNamedRow(db, *this, "departments", "department", department, queueSync); });
-    if (ok)
-        emit dataChanged();
-    return ok;
+    return writeAndAnnounce(
+        [&] { return writeNamedRow(db, *this, "departments", "department", department, queueSync); }, DataChanged);
 }
 
 bool VaultDatabase::upsertPosition(const Position& position, bool queueSync)
 {
     if (position.id.isEmpty())
         return false;
-    const bool ok =
-        writeTransaction([&] { return writeNamedRow(db, *this, "positions", "position", position, queueSync); });
-    if (ok)
-        emit dataChanged();
-    return ok;
+    return writeAndAnnounce([&] { return writeNamedRow(db, *this, "positions", "position", position, queueSync); },
+                            DataChanged);
 }
 
 bool VaultDatabase::deleteDepartment(const QString& tenantId, const QString& departmentId)
 {
-    const bool ok = writeTransaction([&] {
-        StatementGuard q(db, "DELETE FROM departments WHERE tenant_id = ? AND id = ?;");
-        return q.bindAll(tenantId, departmentId).exec();
-    });
-    if (ok)
-        emit dataChanged();
-    return ok;
+    return writeAndAnnounce(
+        [&] {
+            StatementGuard q(db, "DELETE FROM departments WHERE tenant_id = ? AND id = ?;");
+            return q.bindAll(tenantId, departmentId).exec();
+        },
+        DataChanged);
 }
 
 QString VaultDatabase::roleOverrideId() const

@@ -50,7 +50,7 @@ QList<SerialUnitRecord> VaultDatabase::getSerialUnits(const QString& tenantId, c
     QList<SerialUnitRecord> out;
     if (!db)
         return out;
-    const QString tenant = tenantId.isEmpty() ? currentTenantId() : tenantId;
+    const QString tenant = tenantOr(tenantId);
     QString sql = QLatin1String(kSerialColumns) + QLatin1String("WHERE tenant_id = ?");
     if (!itemId.trimmed().isEmpty())
         sql += QLatin1String(" AND item_id = ?");
@@ -78,7 +78,7 @@ bool VaultDatabase::findSerialUnit(const QString& tenantId, const QString& seria
     QMutexLocker lock(&mutex);
     if (!db)
         return false;
-    const QString tenant = tenantId.isEmpty() ? currentTenantId() : tenantId;
+    const QString tenant = tenantOr(tenantId);
     StatementGuard q(db, QLatin1String(kSerialColumns)
                              + QLatin1String("WHERE tenant_id = ? AND UPPER(TRIM(serial_number)) = UPPER(TRIM(?)) "
                                              "LIMIT 1;"));
@@ -92,7 +92,7 @@ bool VaultDatabase::findSerialUnit(const QString& tenantId, const QString& seria
 int VaultDatabase::registerSerialUnits(const QString& tenantId, const QString& itemId, const QString& variantId,
                                        const QList<QString>& serialNumbers, int warrantyMonths, bool addToStock)
 {
-    const QString tenant = tenantId.isEmpty() ? currentTenantId() : tenantId;
+    const QString tenant = tenantOr(tenantId);
     if (itemId.trimmed().isEmpty() || serialNumbers.isEmpty())
         return 0;
     InventoryItem item;
@@ -130,14 +130,12 @@ int VaultDatabase::registerSerialUnits(const QString& tenantId, const QString& i
             if (insert.bindAll(newUuid(), tenant, itemId, variant, name, serial, warranty, receivedAt).exec())
                 ++count;
         }
+        if (count > 0 && !addToStock)
+            announce(DataChanged);
         return true;
     });
-    if (!committed || count == 0)
-        return 0;
-    if (!addToStock) {
-        emit dataChanged();
-        return count;
-    }
+    if (!committed || count == 0 || !addToStock)
+        return committed ? count : 0;
     if (!variant.isEmpty() && !item.variants.isEmpty()) {
         for (ProductVariant& v : item.variants)
             if (v.id == variant)

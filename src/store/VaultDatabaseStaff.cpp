@@ -199,57 +199,52 @@ bool VaultDatabase::upsertStaffMember(const StaffMember& member, bool queueSync)
     }
 
     static const QByteArray sql = staffUpsertSql();
-    const bool ok = writeTransaction([&] {
-        // Every encrypted field must encrypt; a failure never leaves clear text behind.
-        bool encrypted = true;
-        auto sealed = [&](const QString& plain) {
-            if (plain.isEmpty())
-                return QString();
-            const QString out = enc(kStaff, m.id, plain);
-            encrypted = encrypted && !out.isEmpty();
-            return out;
-        };
-        const QString phone = sealed(m.phone);
-        const QString salary = sealed(QString::number(m.basic_salary, 'f', 2));
-        const QString email = sealed(m.email);
-        const QString nationalId = sealed(m.national_id);
-        const QString emergency = sealed(m.emergency_contact);
-        if (!encrypted)
-            return false;
-        StatementGuard q(db, sql.constData());
-        q.bindAll(m.id, m.tenant_id, m.name, m.employee_id, m.position, m.department, phone, salary,
-                  m.salary_currency, m.status, m.role_id, m.role_name, email, nationalId, m.blood_group, emergency,
-                  m.branch_location, m.join_date, m.card_expiry_date, m.photo_base64, m.card_serial,
-                  qMax(1, m.card_version), m.card_revoked, m.login_pin_hash, qMax(0.0, m.commission_rate));
-        if (!q.exec() || sqlite3_changes(db) == 0)
-            return false; // also: the id belongs to another tenant's member
-        if (queueSync) {
-            QJsonObject payload = m.toSyncJson();
-            // Only the salted credential travels, never the typed PIN.
-            if (!m.login_pin_hash.isEmpty())
-                payload.insert(QStringLiteral("login_pin_hash"), m.login_pin_hash);
-            enqueueOutboxUnlocked(m.tenant_id, QStringLiteral("staff_member"), m.id, m.id, QStringLiteral("upsert"),
-                                  payload);
-        }
-        return true;
-    });
-    if (ok) {
-        emit dataChanged();
-        emit permissionsChanged();
-        emit vaultCommitted(QStringLiteral("Team member saved"));
-    }
-    return ok;
+    return writeAndAnnounce(
+        [&] {
+            // Every encrypted field must encrypt; a failure never leaves clear text behind.
+            bool encrypted = true;
+            auto sealed = [&](const QString& plain) {
+                if (plain.isEmpty())
+                    return QString();
+                const QString out = enc(kStaff, m.id, plain);
+                encrypted = encrypted && !out.isEmpty();
+                return out;
+            };
+            const QString phone = sealed(m.phone);
+            const QString salary = sealed(QString::number(m.basic_salary, 'f', 2));
+            const QString email = sealed(m.email);
+            const QString nationalId = sealed(m.national_id);
+            const QString emergency = sealed(m.emergency_contact);
+            if (!encrypted)
+                return false;
+            StatementGuard q(db, sql.constData());
+            q.bindAll(m.id, m.tenant_id, m.name, m.employee_id, m.position, m.department, phone, salary,
+                      m.salary_currency, m.status, m.role_id, m.role_name, email, nationalId, m.blood_group, emergency,
+                      m.branch_location, m.join_date, m.card_expiry_date, m.photo_base64, m.card_serial,
+                      qMax(1, m.card_version), m.card_revoked, m.login_pin_hash, qMax(0.0, m.commission_rate));
+            if (!q.exec() || sqlite3_changes(db) == 0)
+                return false; // also: the id belongs to another tenant's member
+            if (queueSync) {
+                QJsonObject payload = m.toSyncJson();
+                // Only the salted credential travels, never the typed PIN.
+                if (!m.login_pin_hash.isEmpty())
+                    payload.insert(QStringLiteral("login_pin_hash"), m.login_pin_hash);
+                enqueueOutboxUnlocked(m.tenant_id, QStringLiteral("staff_member"), m.id, m.id, QStringLiteral("upsert"),
+                                      payload);
+            }
+            return true;
+        },
+        DataChanged | PermissionsChanged, QStringLiteral("Team member saved"));
 }
 
 bool VaultDatabase::deleteStaffMember(const QString& tenantId, const QString& staffId)
 {
-    const bool ok = writeTransaction([&] {
-        StatementGuard q(db, "DELETE FROM staff_members WHERE tenant_id = ? AND id = ?;");
-        return q.bindAll(tenantId, staffId).exec();
-    });
-    if (ok)
-        emit dataChanged();
-    return ok;
+    return writeAndAnnounce(
+        [&] {
+            StatementGuard q(db, "DELETE FROM staff_members WHERE tenant_id = ? AND id = ?;");
+            return q.bindAll(tenantId, staffId).exec();
+        },
+        DataChanged);
 }
 
 } // namespace zuvenika

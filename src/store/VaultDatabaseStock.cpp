@@ -7,11 +7,10 @@
 #include "core/Clock.h"
 #include "store/InventoryItem.h"
 #include "store/JournalEntry.h"
+#include "store/JsonListSetting.h"
 #include "store/StockCountLine.h"
+#include "store/StockRows.h"
 #include "store/StockTransferRecord.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -38,9 +37,44 @@ QString variantsOnlyText(const InventoryItem& item)
     return QStringLiteral("'%1' has variants: its stock changes per variant.").arg(item.name);
 }
 
-QString transfersKey(const QString& tenantId)
+JsonListSetting<StockTransferRecord> stockTransfers(const VaultDatabase& store, const QString& tenant)
 {
-    return QStringLiteral("stock_transfers_") + tenantId;
+    return {store, QStringLiteral("stock_transfers_") + tenant,
+            [tenant](const QJsonObject& o) -> std::optional<StockTransferRecord> {
+                return stockTransferFromJson(o, tenant);
+            },
+            stockTransferToJson};
+}
+
+// The value of a count's difference, posted between cost of goods sold and the stock asset.
+JournalEntry varianceJournal(const QString& tenant, const QString& number, int adjusted, double variance,
+                             const QString& auditReference)
+{
+    const double value = std::abs(variance);
+    JournalEntry journal;
+    journal.id = VaultDatabase::newUuid();
+    journal.tenant_id = tenant;
+    journal.entry_number = number;
+    journal.entry_date = Clock::today().toString(QStringLiteral("yyyy-MM-dd"));
+    journal.memo = auditReference.trimmed().isEmpty()
+        ? QStringLiteral("Physical Stock-Take Variance Audit (%1 item(s) adjusted)").arg(adjusted)
+        : auditReference.trimmed();
+    journal.source = QStringLiteral("stock_take");
+    journal.created_at = VaultDatabase::nowIsoUtc();
+    journal.total_debit = value;
+    journal.total_credit = value;
+    const QString cogs = QStringLiteral("5000");
+    const QString cogsName = QStringLiteral("Cost of Goods Sold (Purchases)");
+    const QString stock = QStringLiteral("1200");
+    const QString stockName = QStringLiteral("Merchandise Inventory Asset");
+    if (variance < 0.0)
+        journal.lines = {
+            JournalLine{cogs, cogsName, value, 0.0, QStringLiteral("Inventory shrinkage on physical count")},
+            JournalLine{stock, stockName, 0.0, value, QStringLiteral("Physical count inventory write-down")}};
+    else
+        journal.lines = {JournalLine{stock, stockName, value, 0.0, QStringLiteral("Physical count inventory surplus")},
+                         JournalLine{cogs, cogsName, 0.0, value, QStringLiteral("Inventory surplus adjustment")}};
+    return journal;
 }
 
 } // namespace
@@ -52,7 +86,6 @@ bool VaultDatabase::adjustStock(const QString& tenantId, const QString& itemId, 
     if (!findInventoryItem(tenantId, itemId, &item))
         return failWith(error, QStringLiteral("No stock item has that id."));
 
-    double* qty = &item.stock_qty;
     QString label = item.name;
     if (!item.variants.isEmpty()) {
         if (variantId.trimmed().isEmpty())
@@ -61,15 +94,18 @@ bool VaultDatabase::adjustStock(const QString& tenantId, const QString& itemId, 
                                     [&](const ProductVariant& pv) { return pv.id == variantId; });
         if (v == item.variants.end())
             return failWith(error, QStringLiteral("'%1' has no such variant.").arg(item.name));
-        qty = &v->stock_qty;
         label = QStringLiteral("%1 (%2)").arg(item.name, v->name);
     } else if (!variantId.trimmed().isEmpty()) {
         return failWith(error, QStringLiteral("'%1' has no variants.").arg(item.name));
     }
 
-    const double before = *qty;
-    *qty = std::max(before + delta, 0.0);
-    const double after = *qty;
+    double before = 0;
+    double after = 0;
+    moveStock(item.stock_qty, item.variants, variantId, [&](double was) {
+        before = was;
+        after = std::max(was + delta, 0.0);
+        return after;
+    });
     item.updated_at = nowIsoUtc();
     const QString summary = QStringLiteral("Manual stock adjustment on '%1': %2%3 (from %4 to %5 %6)")
                                 .arg(label, delta >= 0.0 ? QStringLiteral("+") : QString(), twoDecimals(delta),
@@ -94,7 +130,7 @@ bool VaultDatabase::commitPhysicalStockTake(const QString& tenantId, const QList
         if (line.counted_qty < 0.0)
             return failWith(error, QStringLiteral("Counted quantities cannot be negative ('%1').").arg(line.name));
     }
-    const QString tenant = tenantId.isEmpty() ? currentTenantId() : tenantId;
+    const QString tenant = tenantOr(tenantId);
 
     int adjusted = 0;
     double variance = 0.0;
@@ -115,7 +151,7 @@ bool VaultDatabase::commitPhysicalStockTake(const QString& tenantId, const QList
                     : item->cost_price > 0.001                 ? item->cost_price
                                                                : item->unit_price * 0.7;
                 const double stored = item->stock_qty;
-                item->stock_qty = line.counted_qty;
+                moveStock(item->stock_qty, item->variants, QString(), [&](double) { return line.counted_qty; });
                 item->updated_at = nowIsoUtc();
                 if (!upsertInventoryItem(*item, true, error))
                     return false;
@@ -124,31 +160,12 @@ bool VaultDatabase::commitPhysicalStockTake(const QString& tenantId, const QList
             }
             if (adjusted == 0)
                 return true;
+            announce(DataChanged);
             ensureDefaultChartOfAccounts(tenant);
-            const double value = std::abs(variance);
-            if (value < 0.01)
+            if (std::abs(variance) < 0.01)
                 return true;
-            journal.id = newUuid();
-            journal.tenant_id = tenant;
-            journal.entry_number = nextAccountingNumber(tenant, QStringLiteral("JRN"));
-            journal.entry_date = Clock::today().toString(QStringLiteral("yyyy-MM-dd"));
-            journal.memo = auditReference.trimmed().isEmpty()
-                ? QStringLiteral("Physical Stock-Take Variance Audit (%1 item(s) adjusted)").arg(adjusted)
-                : auditReference.trimmed();
-            journal.source = QStringLiteral("stock_take");
-            journal.created_at = nowIsoUtc();
-            journal.total_debit = value;
-            journal.total_credit = value;
-            const QString cogs = QStringLiteral("5000");
-            const QString cogsName = QStringLiteral("Cost of Goods Sold (Purchases)");
-            const QString stock = QStringLiteral("1200");
-            const QString stockName = QStringLiteral("Merchandise Inventory Asset");
-            if (variance < 0.0)
-                journal.lines = {JournalLine{cogs, cogsName, value, 0.0, QStringLiteral("Inventory shrinkage on physical count")},
-                                 JournalLine{stock, stockName, 0.0, value, QStringLiteral("Physical count inventory write-down")}};
-            else
-                journal.lines = {JournalLine{stock, stockName, value, 0.0, QStringLiteral("Physical count inventory surplus")},
-                                 JournalLine{cogs, cogsName, 0.0, value, QStringLiteral("Inventory surplus adjustment")}};
+            journal = varianceJournal(tenant, nextAccountingNumber(tenant, QStringLiteral("JRN")), adjusted, variance,
+                                      auditReference);
             if (!upsertJournalEntry(journal, true))
                 return failWith(error, QStringLiteral("Could not post the stock-take variance journal."));
             posted = true;
@@ -157,37 +174,27 @@ bool VaultDatabase::commitPhysicalStockTake(const QString& tenantId, const QList
         error);
     if (!ok)
         return false;
-    if (adjusted == 0)
-        return true;
     if (posted && journalOut)
         *journalOut = journal;
-    emit dataChanged();
     return true;
 }
 
 QList<StockTransferRecord> VaultDatabase::getStockTransfers(const QString& tenantId) const
 {
-    const QString tenant = tenantId.isEmpty() ? currentTenantId() : tenantId;
-    const QString stored = getSecret(transfersKey(tenant));
-    QList<StockTransferRecord> out;
-    if (stored.trimmed().isEmpty())
-        return out;
-    const QJsonArray arr = QJsonDocument::fromJson(stored.toUtf8()).array();
-    for (const QJsonValue& v : arr)
-        out.append(stockTransferFromJson(v.toObject(), tenant));
-    return out;
+    return stockTransfers(*this, tenantOr(tenantId)).load();
 }
 
 bool VaultDatabase::createStockTransfer(const QString& tenantId, StockTransferRecord& transfer, QString* error)
 {
     if (transfer.items.isEmpty())
         return failWith(error, QStringLiteral("The transfer has no lines."));
-    const QString tenant = tenantId.isEmpty() ? currentTenantId() : tenantId;
+    const QString tenant = tenantOr(tenantId);
+    const auto stored = stockTransfers(*this, tenant);
     StockTransferRecord record = transfer;
-    const bool ok = writeTransaction(
+    const bool ok = writeAndAnnounce(
         [&] {
             // Read inside the transaction: the number and the list must agree with what is written.
-            QList<StockTransferRecord> list = getStockTransfers(tenant);
+            QList<StockTransferRecord> list = stored.load();
             if (record.id.isEmpty())
                 record.id = newUuid();
             record.tenant_id = tenant;
@@ -207,24 +214,20 @@ bool VaultDatabase::createStockTransfer(const QString& tenantId, StockTransferRe
                     continue;
                 if (!item->variants.isEmpty())
                     return failWith(error, variantsOnlyText(*item));
-                item->stock_qty = std::max(item->stock_qty + (inbound ? line.qty : -line.qty), 0.0);
+                const double delta = inbound ? line.qty : -line.qty;
+                moveStock(item->stock_qty, item->variants, QString(),
+                          [delta](double before) { return std::max(before + delta, 0.0); });
                 item->updated_at = record.created_at;
                 if (!upsertInventoryItem(*item, true, error))
                     return false;
             }
-
             list.prepend(record);
-            QJsonArray arr;
-            for (const StockTransferRecord& r : std::as_const(list))
-                arr.append(stockTransferToJson(r));
-            return setSecret(transfersKey(tenant), QString::fromUtf8(QJsonDocument(arr).toJson(QJsonDocument::Compact)))
-                || failWith(error, QStringLiteral("Could not save the transfer record."));
+            return stored.save(*this, list) || failWith(error, QStringLiteral("Could not save the transfer record."));
         },
-        error);
+        DataChanged, QString(), error);
     if (!ok)
         return false;
     transfer = record;
-    emit dataChanged();
     return true;
 }
 
@@ -232,7 +235,7 @@ bool VaultDatabase::breakBulkInventoryUnit(const QString& tenantId, const QStrin
                                            const QString& unitItemId, double bulkQuantity, double unitsPerBulk,
                                            QString* summaryOut, QString* error)
 {
-    const QString tenant = tenantId.isEmpty() ? currentTenantId() : tenantId;
+    const QString tenant = tenantOr(tenantId);
     if (bulkItemId.isEmpty() || unitItemId.isEmpty() || bulkItemId == unitItemId)
         return failWith(error, QStringLiteral("Choose two different items."));
     if (!(bulkQuantity > 0.0001) || !(unitsPerBulk > 0.0001))
@@ -246,10 +249,12 @@ bool VaultDatabase::breakBulkInventoryUnit(const QString& tenantId, const QStrin
     if (!unit.variants.isEmpty())
         return failWith(error, variantsOnlyText(unit));
     if (bulk.track_inventory && bulk.stock_qty + 0.000001 < bulkQuantity)
-        return failWith(error, QStringLiteral("Only %1 %2 of '%3' in stock.")
-                               .arg(twoDecimals(bulk.stock_qty), bulk.unit, bulk.name));
+        return failWith(
+            error,
+            QStringLiteral("Only %1 %2 of '%3' in stock.").arg(twoDecimals(bulk.stock_qty), bulk.unit, bulk.name));
 
-    bulk.stock_qty = std::max(bulk.stock_qty - bulkQuantity, 0.0);
+    moveStock(bulk.stock_qty, bulk.variants, QString(),
+              [bulkQuantity](double before) { return std::max(before - bulkQuantity, 0.0); });
     const double produced = bulkQuantity * unitsPerBulk;
     if (bulk.cost_price > 0.001) {
         // Weighted average of what is on hand and what the conversion adds.
@@ -259,20 +264,20 @@ bool VaultDatabase::breakBulkInventoryUnit(const QString& tenantId, const QStrin
         if (produced + onHand > 0.0001)
             unit.cost_price = (onHand * oldCost + produced * converted) / (produced + onHand);
     }
-    unit.stock_qty = std::max(unit.stock_qty + produced, 0.0);
+    moveStock(unit.stock_qty, unit.variants, QString(),
+              [produced](double before) { return std::max(before + produced, 0.0); });
     const QString now = nowIsoUtc();
     bulk.updated_at = now;
     unit.updated_at = now;
 
-    const bool ok = writeTransaction(
-        [&] { return upsertInventoryItem(bulk, true, error) && upsertInventoryItem(unit, true, error); }, error);
-    if (!ok)
+    if (!writeAndAnnounce(
+            [&] { return upsertInventoryItem(bulk, true, error) && upsertInventoryItem(unit, true, error); }, 0,
+            QStringLiteral("Break-bulk stock converted"), error))
         return false;
     if (summaryOut)
-        *summaryOut = QStringLiteral("Converted %1 %2 of '%3' into +%4 %5 of '%6'.")
-                          .arg(twoDecimals(bulkQuantity), bulk.unit, bulk.name, twoDecimals(produced), unit.unit,
-                               unit.name);
-    emit vaultCommitted(QStringLiteral("Break-bulk stock converted"));
+        *summaryOut =
+            QStringLiteral("Converted %1 %2 of '%3' into +%4 %5 of '%6'.")
+                .arg(twoDecimals(bulkQuantity), bulk.unit, bulk.name, twoDecimals(produced), unit.unit, unit.name);
     return true;
 }
 

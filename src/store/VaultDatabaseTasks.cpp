@@ -53,7 +53,7 @@ bool VaultDatabase::upsertTask(const TaskItem& record, bool queueSync, QString* 
                               {QStringLiteral("status"), record.status},
                               {QStringLiteral("sla_hours"), record.sla_hours},
                               {QStringLiteral("completed_at"), json::textOrNull(record.completed_at)}};
-    const bool ok = writeTransaction(
+    return writeAndAnnounce(
         [&] {
             // An existing task keeps its tenant, assignee and creation time.
             StatementGuard q(db, "INSERT INTO tasks(id, tenant_id, staff_member_id, staff_name, title, description, "
@@ -68,10 +68,7 @@ bool VaultDatabase::upsertTask(const TaskItem& record, bool queueSync, QString* 
             return stepOwnTenantUpsert(db, q, QStringLiteral("task"), error)
                 && queueRecordUpsert(*this, queueSync, record.tenant_id, QStringLiteral("task"), record.id, payload);
         },
-        error);
-    if (ok)
-        emit dataChanged();
-    return ok;
+        DataChanged, QString(), error);
 }
 
 QList<LeaveRequest> VaultDatabase::getLeaveRequests(const QString& tenantId) const
@@ -105,7 +102,7 @@ bool VaultDatabase::upsertLeaveRequest(const LeaveRequest& record, bool queueSyn
                               {QStringLiteral("end_date"), record.end_date},
                               {QStringLiteral("reason"), record.reason},
                               {QStringLiteral("status"), record.status}};
-    const bool ok = writeTransaction(
+    return writeAndAnnounce(
         [&] {
             // Once requested, the kind of leave and its dates stay; the decision and the reason change.
             StatementGuard q(db, "INSERT INTO leave_requests(id, tenant_id, staff_member_id, staff_name, leave_type, "
@@ -118,10 +115,7 @@ bool VaultDatabase::upsertLeaveRequest(const LeaveRequest& record, bool queueSyn
                 && queueRecordUpsert(*this, queueSync, record.tenant_id, QStringLiteral("leave_request"), record.id,
                                      payload);
         },
-        error);
-    if (ok)
-        emit dataChanged();
-    return ok;
+        DataChanged, QString(), error);
 }
 
 } // namespace zuvenika

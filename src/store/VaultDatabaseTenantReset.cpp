@@ -2,6 +2,7 @@
 // server, and the shop reset ("start afresh"). Each commits as a whole or not at all: a reset that
 // stopped half-way would leave sales without their journals, or staff without their shifts.
 #include "store/VaultDatabase.h"
+#include "store/OperationHelpers.h"
 
 #include "store/StatementGuard.h"
 
@@ -51,10 +52,9 @@ bool deleteTenantRows(sqlite3* db, const char* table, const QString& tenantId, Q
     StatementGuard q(db, QStringLiteral("DELETE FROM %1 WHERE tenant_id = ?;").arg(QLatin1String(table)));
     if (q.prepared() && q.bind(1, tenantId).exec())
         return true;
-    if (error)
-        *error = QStringLiteral("The %1 records could not be cleared (%2); nothing was changed.")
-                     .arg(QString::fromLatin1(table).replace(u'_', u' '), QString::fromUtf8(sqlite3_errmsg(db)));
-    return false;
+    return failWith(error,
+                    QStringLiteral("The %1 records could not be cleared (%2); nothing was changed.")
+                        .arg(QString::fromLatin1(table).replace(u'_', u' '), QString::fromUtf8(sqlite3_errmsg(db))));
 }
 
 bool deleteKey(sqlite3* db, const QString& key, QString* error)
@@ -62,10 +62,9 @@ bool deleteKey(sqlite3* db, const QString& key, QString* error)
     StatementGuard q(db, "DELETE FROM secure_kv WHERE k = ?;");
     if (q.prepared() && q.bind(1, key).exec())
         return true;
-    if (error)
-        *error = QStringLiteral("A saved setting of the business could not be cleared (%1); nothing was changed.")
-                     .arg(QString::fromUtf8(sqlite3_errmsg(db)));
-    return false;
+    return failWith(error,
+                    QStringLiteral("A saved setting of the business could not be cleared (%1); nothing was changed.")
+                        .arg(QString::fromUtf8(sqlite3_errmsg(db))));
 }
 
 bool startsWithAny(const QString& key, const char* const (&prefixes)[6])
@@ -101,12 +100,10 @@ bool tenantKeys(sqlite3* db, const QString& tenantId, bool full, QStringList* ke
             longerSuffixes << otherSuffix;
     }
     StatementGuard q(db, "SELECT k FROM secure_kv;");
-    if (!q.prepared()) {
-        if (error)
-            *error = QStringLiteral("The saved settings could not be read (%1); nothing was changed.")
-                         .arg(QString::fromUtf8(sqlite3_errmsg(db)));
-        return false;
-    }
+    if (!q.prepared())
+        return failWith(error,
+                        QStringLiteral("The saved settings could not be read (%1); nothing was changed.")
+                            .arg(QString::fromUtf8(sqlite3_errmsg(db))));
     while (q.next()) {
         const QString key = q.text(0);
         if (!key.endsWith(suffix))
@@ -118,12 +115,10 @@ bool tenantKeys(sqlite3* db, const QString& tenantId, bool full, QStringList* ke
             continue;
         keys->append(key);
     }
-    if (q.lastCode() != SQLITE_DONE) {
-        if (error)
-            *error = QStringLiteral("The saved settings could not be read (%1); nothing was changed.")
-                         .arg(QString::fromUtf8(sqlite3_errmsg(db)));
-        return false;
-    }
+    if (q.lastCode() != SQLITE_DONE)
+        return failWith(error,
+                        QStringLiteral("The saved settings could not be read (%1); nothing was changed.")
+                            .arg(QString::fromUtf8(sqlite3_errmsg(db))));
     return true;
 }
 
@@ -131,28 +126,25 @@ bool tenantKeys(sqlite3* db, const QString& tenantId, bool full, QStringList* ke
 
 bool VaultDatabase::flushTenantData(const QString& tenantId, QString* error)
 {
-    const auto fail = [&](const QString& why) {
-        if (error)
-            *error = why;
-        return false;
-    };
     QMutexLocker lock(&mutex); // nothing may queue a change between the check and the deletions
     if (!db)
-        return fail(QStringLiteral("The store is not open."));
+        return failWith(error, QStringLiteral("The store is not open."));
     if (tenantId.trimmed().isEmpty())
-        return fail(QStringLiteral("No business was named; nothing was deleted."));
+        return failWith(error, QStringLiteral("No business was named; nothing was deleted."));
     {
         // Changes not yet sent exist nowhere else: deleting them would lose them for good.
         StatementGuard q(db, "SELECT COUNT(*) FROM sync_outbox WHERE tenant_id = ? AND status = 'pending';");
         if (!q.bind(1, tenantId).next())
-            return fail(QStringLiteral("The changes waiting to be sent could not be counted; nothing was deleted."));
+            return failWith(
+                error, QStringLiteral("The changes waiting to be sent could not be counted; nothing was deleted."));
         if (const int pending = q.integer(0); pending > 0)
-            return fail(QStringLiteral("%1 change(s) of this business have not been sent to the server yet; "
-                                       "the local records were kept. Sync first, then try again.")
-                            .arg(pending));
+            return failWith(error,
+                            QStringLiteral("%1 change(s) of this business have not been sent to the server yet; "
+                                           "the local records were kept. Sync first, then try again.")
+                                .arg(pending));
     }
     if (!createHotSnapshot())
-        return fail(QStringLiteral("A safety copy of the store could not be made; nothing was deleted."));
+        return failWith(error, QStringLiteral("A safety copy of the store could not be made; nothing was deleted."));
     const bool ok = writeTransaction(
         [&] {
             for (const char* table : kFlushedTables)
@@ -161,7 +153,7 @@ bool VaultDatabase::flushTenantData(const QString& tenantId, QString* error)
             return true;
         },
         error);
-    lock.unlock();
+    lock.unlock(); // announced once the lock held from the check to the deletions is released
     if (ok)
         emit dataChanged();
     return ok;
@@ -169,14 +161,11 @@ bool VaultDatabase::flushTenantData(const QString& tenantId, QString* error)
 
 bool VaultDatabase::resetShopData(const QString& tenantId, const QString& scope, QString* error)
 {
-    const QString tenant = tenantId.isEmpty() ? currentTenantId() : tenantId;
-    if (tenant.trimmed().isEmpty()) {
-        if (error)
-            *error = QStringLiteral("No business was named; nothing was reset.");
-        return false;
-    }
+    const QString tenant = tenantOr(tenantId);
+    if (tenant.trimmed().isEmpty())
+        return failWith(error, QStringLiteral("No business was named; nothing was reset."));
     const bool full = scope == QLatin1String("full");
-    const bool ok = writeTransaction(
+    return writeAndAnnounce(
         [&] {
             for (const char* table : kTransactionTables)
                 if (!deleteTenantRows(db, table, tenant, error))
@@ -196,10 +185,7 @@ bool VaultDatabase::resetShopData(const QString& tenantId, const QString& scope,
                     return false;
             return true;
         },
-        error);
-    if (ok)
-        emit dataChanged();
-    return ok;
+        DataChanged, QString(), error);
 }
 
 } // namespace zuvenika

@@ -48,43 +48,42 @@ bool VaultDatabase::upsertVendor(const Vendor& vendor, bool queueSync)
     }
     if (v.updated_at.isEmpty())
         v.updated_at = nowIsoUtc();
-    const bool ok = writeTransaction([&] {
-        QString encrypted[4];
-        const QString plain[4] = {v.phone, v.email, v.tax_id, v.notes};
-        for (int i = 0; i < 4; ++i) {
-            encrypted[i] = enc(kVendor, v.id, plain[i]);
-            if (encrypted[i].isEmpty() && !plain[i].isEmpty())
+    return writeAndAnnounce(
+        [&] {
+            QString encrypted[4];
+            const QString plain[4] = {v.phone, v.email, v.tax_id, v.notes};
+            for (int i = 0; i < 4; ++i) {
+                encrypted[i] = enc(kVendor, v.id, plain[i]);
+                if (encrypted[i].isEmpty() && !plain[i].isEmpty())
+                    return false;
+            }
+            StatementGuard q(
+                db,
+                "INSERT INTO vendors (id, tenant_id, name, contact_person, phone_enc, email_enc, tax_id_enc, "
+                "payment_terms, default_expense_code, opening_balance, notes_enc, updated_at) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(id) DO UPDATE SET "
+                "name=excluded.name, contact_person=excluded.contact_person, phone_enc=excluded.phone_enc, "
+                "email_enc=excluded.email_enc, tax_id_enc=excluded.tax_id_enc, "
+                "payment_terms=excluded.payment_terms, default_expense_code=excluded.default_expense_code, "
+                "opening_balance=excluded.opening_balance, notes_enc=excluded.notes_enc, "
+                "updated_at=excluded.updated_at WHERE vendors.tenant_id = excluded.tenant_id;");
+            q.bindAll(v.id, v.tenant_id, v.name, v.contact_person, encrypted[0], encrypted[1], encrypted[2],
+                      v.payment_terms.isEmpty() ? QStringLiteral("Net 30") : v.payment_terms,
+                      v.default_expense_code.isEmpty() ? QStringLiteral("5000") : v.default_expense_code,
+                      v.opening_balance, encrypted[3], v.updated_at);
+            if (!q.exec() || sqlite3_changes(db) != 1)
                 return false;
-        }
-        StatementGuard q(db, "INSERT INTO vendors (id, tenant_id, name, contact_person, phone_enc, email_enc, tax_id_enc, "
-                             "payment_terms, default_expense_code, opening_balance, notes_enc, updated_at) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(id) DO UPDATE SET "
-                             "name=excluded.name, contact_person=excluded.contact_person, phone_enc=excluded.phone_enc, "
-                             "email_enc=excluded.email_enc, tax_id_enc=excluded.tax_id_enc, "
-                             "payment_terms=excluded.payment_terms, default_expense_code=excluded.default_expense_code, "
-                             "opening_balance=excluded.opening_balance, notes_enc=excluded.notes_enc, "
-                             "updated_at=excluded.updated_at WHERE vendors.tenant_id = excluded.tenant_id;");
-        q.bindAll(v.id, v.tenant_id, v.name, v.contact_person, encrypted[0], encrypted[1], encrypted[2],
-                  v.payment_terms.isEmpty() ? QStringLiteral("Net 30") : v.payment_terms,
-                  v.default_expense_code.isEmpty() ? QStringLiteral("5000") : v.default_expense_code,
-                  v.opening_balance, encrypted[3], v.updated_at);
-        if (!q.exec() || sqlite3_changes(db) != 1)
-            return false;
-        if (!queueSync)
-            return true;
-        const QJsonObject payload{{QStringLiteral("id"), v.id},
-                                  {QStringLiteral("name"), v.name},
-                                  {QStringLiteral("payment_terms"), v.payment_terms},
-                                  {QStringLiteral("default_expense_code"), v.default_expense_code},
-                                  {QStringLiteral("opening_balance"), v.opening_balance}};
-        return enqueueOutboxUnlocked(v.tenant_id, QStringLiteral("vendor"), v.id, v.id, QStringLiteral("upsert"),
-                                     payload);
-    });
-    if (!ok)
-        return false;
-    emit dataChanged();
-    emit vaultCommitted(QStringLiteral("Saved supplier ") + v.name);
-    return true;
+            if (!queueSync)
+                return true;
+            const QJsonObject payload{{QStringLiteral("id"), v.id},
+                                      {QStringLiteral("name"), v.name},
+                                      {QStringLiteral("payment_terms"), v.payment_terms},
+                                      {QStringLiteral("default_expense_code"), v.default_expense_code},
+                                      {QStringLiteral("opening_balance"), v.opening_balance}};
+            return enqueueOutboxUnlocked(v.tenant_id, QStringLiteral("vendor"), v.id, v.id, QStringLiteral("upsert"),
+                                         payload);
+        },
+        DataChanged, QStringLiteral("Saved supplier ") + v.name);
 }
 
 QList<Vendor> VaultDatabase::getVendors(const QString& tenantId) const
@@ -118,13 +117,12 @@ QList<Vendor> VaultDatabase::getVendors(const QString& tenantId) const
 
 bool VaultDatabase::deleteVendor(const QString& tenantId, const QString& vendorId, bool queueSync)
 {
-    const bool ok = writeTransaction([&] {
-        return deleteSyncedRow(*this, db, "DELETE FROM vendors WHERE tenant_id = ? AND id = ?;", tenantId, vendorId,
-                         QStringLiteral("vendor"), queueSync);
-    });
-    if (ok)
-        emit dataChanged();
-    return ok;
+    return writeAndAnnounce(
+        [&] {
+            return deleteSyncedRow(*this, db, "DELETE FROM vendors WHERE tenant_id = ? AND id = ?;", tenantId, vendorId,
+                                   QStringLiteral("vendor"), queueSync);
+        },
+        DataChanged);
 }
 
 bool VaultDatabase::upsertExpenseBill(const ExpenseBill& bill, bool queueSync)
@@ -150,53 +148,52 @@ bool VaultDatabase::upsertExpenseBill(const ExpenseBill& bill, bool queueSync)
         b.amount_paid = b.total_amount;
     b.updated_at = nowIsoUtc();
 
-    const bool ok = writeTransaction([&] {
-        const QString notesEnc = enc(kExp, b.id, b.notes);
-        if (notesEnc.isEmpty() && !b.notes.isEmpty())
-            return false;
-        StatementGuard q(db, "INSERT INTO expenses_bills (id, tenant_id, record_type, ref_number, vendor_id, vendor_name, "
-                             "expense_account_code, expense_account_name, paid_from_account_code, payment_method, status, "
-                             "currency, subtotal, tax_amount, total_amount, amount_paid, expense_date, due_date, notes_enc, "
-                             "is_reconciled, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                             "ON CONFLICT(id) DO UPDATE SET record_type=excluded.record_type, "
-                             "ref_number=excluded.ref_number, vendor_id=excluded.vendor_id, vendor_name=excluded.vendor_name, "
-                             "expense_account_code=excluded.expense_account_code, "
-                             "expense_account_name=excluded.expense_account_name, "
-                             "paid_from_account_code=excluded.paid_from_account_code, payment_method=excluded.payment_method, "
-                             "status=excluded.status, currency=excluded.currency, subtotal=excluded.subtotal, "
-                             "tax_amount=excluded.tax_amount, total_amount=excluded.total_amount, "
-                             "amount_paid=excluded.amount_paid, expense_date=excluded.expense_date, "
-                             "due_date=excluded.due_date, notes_enc=excluded.notes_enc, "
-                             "is_reconciled=excluded.is_reconciled, updated_at=excluded.updated_at "
-                             "WHERE expenses_bills.tenant_id = excluded.tenant_id;");
-        q.bindAll(b.id, b.tenant_id, b.record_type, b.ref_number, b.vendor_id, b.vendor_name, b.expense_account_code,
-                  b.expense_account_name, b.paid_from_account_code, b.payment_method, b.status, b.currency, b.subtotal,
-                  b.tax_amount, b.total_amount, b.amount_paid, b.expense_date, b.due_date, notesEnc, b.is_reconciled,
-                  b.updated_at);
-        if (!q.exec() || sqlite3_changes(db) != 1)
-            return false;
-        if (!queueSync)
-            return true;
-        const QJsonObject payload{{QStringLiteral("id"), b.id},
-                                  {QStringLiteral("record_type"), b.record_type},
-                                  {QStringLiteral("ref_number"), b.ref_number},
-                                  {QStringLiteral("vendor_name"), b.vendor_name},
-                                  {QStringLiteral("expense_account_code"), b.expense_account_code},
-                                  {QStringLiteral("status"), b.status},
-                                  {QStringLiteral("subtotal"), b.subtotal},
-                                  {QStringLiteral("tax_amount"), b.tax_amount},
-                                  {QStringLiteral("total_amount"), b.total_amount},
-                                  {QStringLiteral("amount_paid"), b.amount_paid},
-                                  {QStringLiteral("expense_date"), b.expense_date},
-                                  {QStringLiteral("due_date"), b.due_date}};
-        return enqueueOutboxUnlocked(b.tenant_id, QStringLiteral("expense_bill"), b.id, b.id,
-                                     QStringLiteral("upsert"), payload);
-    });
-    if (!ok)
-        return false;
-    emit dataChanged();
-    emit vaultCommitted(QStringLiteral("Saved ") + b.ref_number);
-    return true;
+    return writeAndAnnounce(
+        [&] {
+            const QString notesEnc = enc(kExp, b.id, b.notes);
+            if (notesEnc.isEmpty() && !b.notes.isEmpty())
+                return false;
+            StatementGuard q(
+                db,
+                "INSERT INTO expenses_bills (id, tenant_id, record_type, ref_number, vendor_id, vendor_name, "
+                "expense_account_code, expense_account_name, paid_from_account_code, payment_method, status, "
+                "currency, subtotal, tax_amount, total_amount, amount_paid, expense_date, due_date, notes_enc, "
+                "is_reconciled, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                "ON CONFLICT(id) DO UPDATE SET record_type=excluded.record_type, "
+                "ref_number=excluded.ref_number, vendor_id=excluded.vendor_id, vendor_name=excluded.vendor_name, "
+                "expense_account_code=excluded.expense_account_code, "
+                "expense_account_name=excluded.expense_account_name, "
+                "paid_from_account_code=excluded.paid_from_account_code, payment_method=excluded.payment_method, "
+                "status=excluded.status, currency=excluded.currency, subtotal=excluded.subtotal, "
+                "tax_amount=excluded.tax_amount, total_amount=excluded.total_amount, "
+                "amount_paid=excluded.amount_paid, expense_date=excluded.expense_date, "
+                "due_date=excluded.due_date, notes_enc=excluded.notes_enc, "
+                "is_reconciled=excluded.is_reconciled, updated_at=excluded.updated_at "
+                "WHERE expenses_bills.tenant_id = excluded.tenant_id;");
+            q.bindAll(b.id, b.tenant_id, b.record_type, b.ref_number, b.vendor_id, b.vendor_name,
+                      b.expense_account_code, b.expense_account_name, b.paid_from_account_code, b.payment_method,
+                      b.status, b.currency, b.subtotal, b.tax_amount, b.total_amount, b.amount_paid, b.expense_date,
+                      b.due_date, notesEnc, b.is_reconciled, b.updated_at);
+            if (!q.exec() || sqlite3_changes(db) != 1)
+                return false;
+            if (!queueSync)
+                return true;
+            const QJsonObject payload{{QStringLiteral("id"), b.id},
+                                      {QStringLiteral("record_type"), b.record_type},
+                                      {QStringLiteral("ref_number"), b.ref_number},
+                                      {QStringLiteral("vendor_name"), b.vendor_name},
+                                      {QStringLiteral("expense_account_code"), b.expense_account_code},
+                                      {QStringLiteral("status"), b.status},
+                                      {QStringLiteral("subtotal"), b.subtotal},
+                                      {QStringLiteral("tax_amount"), b.tax_amount},
+                                      {QStringLiteral("total_amount"), b.total_amount},
+                                      {QStringLiteral("amount_paid"), b.amount_paid},
+                                      {QStringLiteral("expense_date"), b.expense_date},
+                                      {QStringLiteral("due_date"), b.due_date}};
+            return enqueueOutboxUnlocked(b.tenant_id, QStringLiteral("expense_bill"), b.id, b.id,
+                                         QStringLiteral("upsert"), payload);
+        },
+        DataChanged, QStringLiteral("Saved ") + b.ref_number);
 }
 
 QList<ExpenseBill> VaultDatabase::getExpensesAndBills(const QString& tenantId, const QString& recordType) const
@@ -244,13 +241,12 @@ QList<ExpenseBill> VaultDatabase::getExpensesAndBills(const QString& tenantId, c
 
 bool VaultDatabase::deleteExpenseBill(const QString& tenantId, const QString& billId, bool queueSync)
 {
-    const bool ok = writeTransaction([&] {
-        return deleteSyncedRow(*this, db, "DELETE FROM expenses_bills WHERE tenant_id = ? AND id = ?;", tenantId, billId,
-                         QStringLiteral("expense_bill"), queueSync);
-    });
-    if (ok)
-        emit dataChanged();
-    return ok;
+    return writeAndAnnounce(
+        [&] {
+            return deleteSyncedRow(*this, db, "DELETE FROM expenses_bills WHERE tenant_id = ? AND id = ?;", tenantId,
+                                   billId, QStringLiteral("expense_bill"), queueSync);
+        },
+        DataChanged);
 }
 
 bool VaultDatabase::recordBillPayment(const QString& tenantId, const QString& billId, double amount,
@@ -276,7 +272,7 @@ QList<StatementLine> VaultDatabase::buildVendorStatement(const QString& tenantId
                                                          double* totalBilled, double* totalPaid,
                                                          double* closingBalance) const
 {
-    const QString tenant = tenantId.isEmpty() ? currentTenantId() : tenantId;
+    const QString tenant = tenantOr(tenantId);
     QList<StatementLine> lines;
     double running = std::max(vendor.opening_balance, 0.0);
     double billed = 0.0;

@@ -2,6 +2,7 @@
 // and carrying its grand total forward.
 #include "store/VaultDatabase.h"
 #include "store/FieldContexts.h"
+#include "store/OperationHelpers.h"
 
 #include "core/Clock.h"
 #include "store/JsonFields.h"
@@ -109,18 +110,13 @@ QString VaultDatabase::lastZClosureIso(const QString& tenantId) const
 
 bool VaultDatabase::saveZReport(ZReportRecord& report, bool queueSync, QString* error)
 {
-    const auto fail = [error](const QString& text) {
-        if (error)
-            *error = text;
-        return false;
-    };
     QString failure;
     {
         QMutexLocker lock(&mutex);
         if (!db)
-            return fail(QStringLiteral("The store is not open; the Z report was not sealed."));
+            return failWith(error, QStringLiteral("The store is not open; the Z report was not sealed."));
         if (!figuresAreNumbers(report))
-            return fail(QStringLiteral("A figure of the Z report is not a number; it was not sealed."));
+            return failWith(error, QStringLiteral("A figure of the Z report is not a number; it was not sealed."));
         if (report.id.isEmpty())
             report.id = newUuid();
         if (report.tenant_id.isEmpty())
@@ -133,18 +129,20 @@ bool VaultDatabase::saveZReport(ZReportRecord& report, bool queueSync, QString* 
         // The lock is held from here to the commit, so numbering and chaining cannot interleave.
         std::vector<StoredZReport> newest;
         if (!readZReports(db, vault, report.tenant_id, true, &newest))
-            return fail(QStringLiteral("The previous Z report could not be read (%1); the Z report was not sealed.")
-                            .arg(QString::fromUtf8(sqlite3_errmsg(db))));
+            return failWith(error,
+                            QStringLiteral("The previous Z report could not be read (%1); the Z report was not sealed.")
+                                .arg(QString::fromUtf8(sqlite3_errmsg(db))));
         double carried = 0;
         int next = 1;
         if (!newest.empty()) {
             const StoredZReport& previous = newest.front();
             // Starting the grand total again at 0 would break the chain for good.
             if (!previous.chainReadable)
-                return fail(QStringLiteral("The previous Z report %1 cannot be read, so its grand total cannot be "
-                                           "carried forward. The Z report was not sealed; restore the workspace "
-                                           "from a backup or snapshot first.")
-                                .arg(previous.report.z_number));
+                return failWith(error,
+                                QStringLiteral("The previous Z report %1 cannot be read, so its grand total cannot be "
+                                               "carried forward. The Z report was not sealed; restore the workspace "
+                                               "from a backup or snapshot first.")
+                                    .arg(previous.report.z_number));
             carried = previous.report.new_grand_total;
             next = std::max(previous.report.z_seq + 1, 1);
         }
@@ -153,7 +151,7 @@ bool VaultDatabase::saveZReport(ZReportRecord& report, bool queueSync, QString* 
         report.prev_grand_total = carried;
         report.new_grand_total = carried + report.gross_sales;
         if (!std::isfinite(report.new_grand_total))
-            return fail(QStringLiteral("The grand total is out of range; the Z report was not sealed."));
+            return failWith(error, QStringLiteral("The grand total is out of range; the Z report was not sealed."));
 
         const QJsonObject payload = zReportPayload(report);
         QString txError;
@@ -185,8 +183,9 @@ bool VaultDatabase::saveZReport(ZReportRecord& report, bool queueSync, QString* 
             },
             &txError);
         if (!sealed)
-            return fail(failure.isEmpty() ? txError : failure);
+            return failWith(error, failure.isEmpty() ? txError : failure);
     }
+    // Announced here, once the lock held from the numbering to the commit is released.
     emit dataChanged();
     emit vaultCommitted(QStringLiteral("Fiscal ") + report.z_number + QStringLiteral(" closed & sealed"));
     return true;

@@ -1,4 +1,5 @@
 #include "store/ZReportSequence.h"
+#include "store/OperationHelpers.h"
 
 #include "store/StatementGuard.h"
 
@@ -32,9 +33,7 @@ bool ZReportSequence::ensureUnique(sqlite3* db, QString* error)
     QString triggerError;
     if (execSql(db, kGuardTriggers, &triggerError))
         return true;
-    if (error)
-        *error = indexError + QStringLiteral("; ") + triggerError;
-    return false;
+    return failWith(error, indexError + QStringLiteral("; ") + triggerError);
 }
 
 } // namespace zuvenika

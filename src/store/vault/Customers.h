@@ -1,0 +1,32 @@
+// VaultDatabase members: customers, customer debt, campaigns and feedback.
+// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+
+    QList<Customer> getCustomers(const QString& tenantId) const;
+    bool findCustomerById(const QString& tenantId, const QString& customerId, Customer* out) const;
+    // By phone (at least 7 digits of match key) first, then by name; looked up through keyed-hash
+    // columns, so the cost does not grow with the directory.
+    bool findCustomerMatch(const QString& tenantId, const QString& phone, const QString& name, Customer* out) const;
+    bool upsertCustomer(const Customer& customer, bool queueSync, QString* error = nullptr);
+    bool deleteCustomer(const QString& tenantId, const QString& customerId);
+
+    // The customer's account, derived from the documents: opening debt, then every non-draft,
+    // non-void document of the customer oldest first with a running balance.
+    QList<StatementLine> buildCustomerStatement(const QString& tenantId, const Customer& customer, double* totalBilled,
+                                                double* totalPaid, double* balanceDue) const;
+    double computeCustomerDebtBalance(const QString& tenantId, const Customer& customer) const;
+    // Settles the opening debt first, then the unpaid documents oldest first. True when more than
+    // 0.005 was applied; unapplied receives what was left over (more than the debt).
+    bool recordCustomerDebtPayment(const QString& tenantId, const QString& customerId, double amount,
+                                   const QString& paymentMethod, const QString& reference, double* unapplied = nullptr);
+    // Adds a payment to one document found by id or local id (capped at its total).
+    bool recordInvoicePayment(const QString& tenantId, const QString& documentRef, double amount,
+                              const QString& paymentMethod, const QString& reference);
+
+    // Newest first, at most 150 campaigns and 250 feedback entries. The writers fill in a blank id
+    // and creation time and hand the id back through savedId; an existing row keeps its tenant and
+    // creation time. Feedback ratings are stored within 1..5.
+    QList<CampaignRecord> getCampaigns(const QString& tenantId) const;
+    bool upsertCampaign(const CampaignRecord& campaign, QString* savedId = nullptr, QString* error = nullptr);
+    QList<CustomerFeedback> getCustomerFeedback(const QString& tenantId) const;
+    bool upsertCustomerFeedback(const CustomerFeedback& feedback, QString* savedId = nullptr,
+                                QString* error = nullptr);

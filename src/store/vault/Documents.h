@@ -1,0 +1,10 @@
+// VaultDatabase members: documents and their numbers.
+// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+
+    // The number the next document of that type would get (nothing is reserved; the count advances
+    // when a document is saved, and numbers already taken are skipped).
+    QString nextDocumentNumber(const QString& tenantId, const QString& docType) const;
+    bool saveDocument(const FinancialDocument& doc, bool queueSync, QString* error = nullptr);
+    QList<FinancialDocument> getDocuments(const QString& tenantId, const QString& docType) const;
+    // Addresses the document by local uuid, else by id; queues an "update" outbox entry.
+    bool updateDocumentMetadata(const QString& localUuid, const QString& metadataJson);

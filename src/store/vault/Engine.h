@@ -1,0 +1,28 @@
+// VaultDatabase members: the file, connection and schema; integrity, snapshots and recovery.
+// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+
+    bool open(const QString& dataDir, QString* error = nullptr);
+    // Unwraps the key file of dataDir ahead of open(), whose slowest step it is. Reads the key file
+    // only and touches no database, so it may run before the process knows it may open the store.
+    void unwrapKeyAhead(const QString& dataDir);
+    void close();
+    bool isOpen() const;
+    static QString newUuid();
+    static QString nowIsoUtc();
+    QString currentTenantId() const;
+    bool initSchema(QString* error);
+    QString dataDirectory() const { return dataDir; }
+    QString databasePath() const { return dbPath; }
+
+    // The last open found the file damaged and set it aside; recoveryNotice() says what happened
+    // (restored from which snapshot, or started empty) and where the damaged file now lies.
+    bool recoveredOnLastOpen() const { return lastOpenRecovered; }
+    QString recoveryNotice() const { return lastRecoveryNotice; }
+
+    bool runIntegrityCheck(QString* error = nullptr);
+    bool recoverFromLatestSnapshot(QString* error);
+    bool createHotSnapshot(QString* snapshotPath = nullptr);
+    void checkpointWal();
+    // Checkpoints only when no other store operation is running; for the crash hook.
+    bool tryCheckpointWal();
+    VaultHealthStatus healthStatus();

@@ -1,0 +1,39 @@
+// VaultDatabase members: the ledger and chart of accounts, vendors and bills.
+// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+
+    // Seeds the 25 default accounts, in one transaction, when the tenant has no account at all.
+    bool ensureDefaultChartOfAccounts(const QString& tenantId);
+    // "JRN-0042" for journals; "<PREFIX>-yyyyMM-0007" for every other prefix, counted over all the
+    // tenant's expenses and bills.
+    QString nextAccountingNumber(const QString& tenantId, const QString& prefix) const;
+    // Refused unless it has two lines or more, a debit total above 0 and debits equal to credits
+    // to the cent. Totals are recomputed from the lines.
+    bool upsertJournalEntry(const JournalEntry& entry, bool queueSync);
+    QList<JournalEntry> getJournalEntries(const QString& tenantId) const;
+    bool deleteJournalEntry(const QString& tenantId, const QString& entryId, bool queueSync = true);
+    // An account without id takes the id of the tenant's account with the same code.
+    bool upsertLedgerAccount(const LedgerAccount& account, bool queueSync);
+    QList<LedgerAccount> getLedgerAccounts(const QString& tenantId, bool activeOnly) const;
+    bool markAccountReconciled(const QString& tenantId, const QString& accountCode, double statementBalance,
+                               const QString& reconciledDate, const QList<QString>& billIds,
+                               const QList<QString>& journalIds);
+
+    // A supplier without id takes the id of the tenant's supplier with the same name (any case).
+    bool upsertVendor(const Vendor& vendor, bool queueSync);
+    QList<Vendor> getVendors(const QString& tenantId) const;
+    bool deleteVendor(const QString& tenantId, const QString& vendorId, bool queueSync = true);
+    bool upsertExpenseBill(const ExpenseBill& bill, bool queueSync);
+    // Newest first; a blank record type lists expenses and bills together.
+    QList<ExpenseBill> getExpensesAndBills(const QString& tenantId, const QString& recordType) const;
+    bool deleteExpenseBill(const QString& tenantId, const QString& billId, bool queueSync = true);
+    // Adds a payment (capped at the total); within 0.01 of the total settles the bill.
+    bool recordBillPayment(const QString& tenantId, const QString& billId, double amount,
+                           const QString& paymentMethod, const QString& paidFromAccountCode);
+    QList<StatementLine> buildVendorStatement(const QString& tenantId, const Vendor& vendor, double* totalBilled,
+                                              double* totalPaid, double* closingBalance) const;
+    double computeVendorPayableBalance(const QString& tenantId, const Vendor& vendor) const;
+    // The active accounts in code order with balances derived from the records and journals.
+    // check (optional) receives the debit and credit totals and any difference left between them,
+    // with the codes that records posted to but the active chart lacks.
+    QList<LedgerAccount> computeChartOfAccountsWithBalances(const QString& tenantId,
+                                                            TrialBalanceCheck* check = nullptr) const;

@@ -1,0 +1,22 @@
+// VaultDatabase members: settings and the session (the encrypted key-value table); tenant configuration and user profile.
+// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+
+    bool setSecret(const QString& key, const QString& value);
+    QString getSecret(const QString& key, const QString& defaultValue = QString()) const;
+    bool removeSecret(const QString& key);
+    QString authToken() const;
+    bool setAuthToken(const QString& token);
+    QString deviceId();
+    // Ends the session. The remembered owner's workspace (tenant configuration and profile) is kept
+    // aside first, so the owner's next offline sign-in lands in the same tenant.
+    void clearSession();
+    // Keeps a copy of the current tenant configuration and profile for the remembered owner
+    // (local_owner_email): the profile only when it is that owner's.
+    void rememberOwnerWorkspace();
+    // Puts the kept copy back where the current one is missing or belongs to someone else.
+    bool restoreRememberedOwnerWorkspace();
+
+    TenantConfig tenantConfig() const;
+    bool saveTenantConfig(const TenantConfig& config);
+    UserProfile userProfile() const;
+    bool saveUserProfile(const UserProfile& profile);

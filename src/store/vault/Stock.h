@@ -1,0 +1,33 @@
+// VaultDatabase members: stock movements, goods received and returns.
+// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+
+    // Adds delta to the stock (never below 0) and writes a "stock_adjust" audit event, in one
+    // transaction. An item with variants is adjusted per variant: variantId names it.
+    bool adjustStock(const QString& tenantId, const QString& itemId, double delta, const QString& variantId = QString(),
+                     QString* error = nullptr);
+    // Sets the counted quantities and posts the value of the difference as one journal, all in one
+    // transaction. Negative counts are refused.
+    bool commitPhysicalStockTake(const QString& tenantId, const QList<StockCountLine>& lines,
+                                 const QString& auditReference, JournalEntry* journalOut, QString* error = nullptr);
+    QList<StockTransferRecord> getStockTransfers(const QString& tenantId) const;
+    // Completes the record (id, number TRF-0001 upwards, time), moves the stock and stores the record
+    // first in the tenant's list, in one transaction; the completed record is handed back.
+    bool createStockTransfer(const QString& tenantId, StockTransferRecord& transfer, QString* error = nullptr);
+    // Turns bulkQuantity of the bulk item into bulkQuantity x unitsPerBulk of the unit item, re-costing
+    // the unit item at the weighted average; both writes in one transaction.
+    bool breakBulkInventoryUnit(const QString& tenantId, const QString& bulkItemId, const QString& unitItemId,
+                                double bulkQuantity, double unitsPerBulk, QString* summaryOut,
+                                QString* error = nullptr);
+    // Books a delivery against a purchase order in one transaction: the goods-received note, the
+    // stock at the weighted-average cost, the serial units, the order's received state (judged on
+    // everything received for it so far), the supplier and its unpaid bill.
+    bool receivePurchaseOrderGrn(const QString& tenantId, const FinancialDocument& purchaseOrder,
+                                 const QList<GrnReceiveLine>& lines, const QString& vendorId,
+                                 const QString& supplierReference, FinancialDocument* grnOut, ExpenseBill* billOut,
+                                 QString* error = nullptr);
+    // Takes goods back against a sale in one transaction: the credit note at the price actually
+    // paid, the restock, the serial units back in stock and the audit event. No sale line can be
+    // returned beyond what was sold on it, earlier returns counted.
+    bool processPosReturn(const QString& tenantId, const FinancialDocument& saleDocument,
+                          const QList<PosReturnItem>& returnItems, const QString& refundMethod, const QString& reason,
+                          FinancialDocument* creditNoteOut, QString* error = nullptr);
