@@ -3,7 +3,7 @@
 // shift, the record writer keeping a shift's identity, and the opening float.
 #include "TestRegistry.h"
 #include "RawSqlite.h"
-#include "TempStore.h"
+#include "StoreFixture.h"
 
 #include "core/Clock.h"
 #include "store/AttendanceRecord.h"
@@ -45,7 +45,7 @@ class TstAttendance : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TempStore> t;
+    std::unique_ptr<StoreFixture> t;
 
     VaultDatabase& db() { return t->store(); }
     void signIn(const QString& profileName, const QString& profileId = "owner-1")
@@ -75,17 +75,12 @@ private slots:
     void init()
     {
         // 12:00 in Nairobi, where the tests run.
-        Clock::setFixedNow(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
-        t = std::make_unique<TempStore>();
-        QVERIFY(t->open());
-        TenantConfig config;
-        config.id = kTenant;
-        QVERIFY(db().saveTenantConfig(config));
+        t = std::make_unique<StoreFixture>(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
+        QVERIFY(t->openAs(kTenant));
     }
     void cleanup()
     {
         t.reset();
-        Clock::clearFixedNow();
     }
 
     void checkInRecordsWhoAndTheFloat_data()

@@ -3,6 +3,7 @@
 // credit-natured totals agreeing, and a difference that the records cannot place reported, not
 // booked to equity.
 #include "TestRegistry.h"
+#include "RecordBuilders.h"
 #include "TempStore.h"
 
 #include "store/Customer.h"
@@ -93,14 +94,8 @@ ExpenseBill bill(const QString& status, double amountPaid, const QString& expens
 
 InventoryItem item(const QString& id, double qty, double cost, bool tracked = true, bool active = true)
 {
-    InventoryItem i;
-    i.id = id;
-    i.tenant_id = kTenant;
-    i.name = id;
+    InventoryItem i = makeItem(kTenant, id, id, qty, cost * 2, cost);
     i.sku = id;
-    i.stock_qty = qty;
-    i.cost_price = cost;
-    i.unit_price = cost * 2;
     i.track_inventory = tracked;
     i.is_active = active;
     return i;

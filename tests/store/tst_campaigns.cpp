@@ -3,7 +3,7 @@
 #include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "StoreFiles.h"
-#include "TempStore.h"
+#include "StoreFixture.h"
 
 #include "core/Clock.h"
 #include "store/CampaignRecord.h"
@@ -70,19 +70,17 @@ class TstCampaigns : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TempStore> t;
+    std::unique_ptr<StoreFixture> t;
 
 private slots:
     void init()
     {
-        Clock::setFixedNow(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
-        t = std::make_unique<TempStore>();
+        t = std::make_unique<StoreFixture>(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
         QVERIFY(t->open());
     }
     void cleanup()
     {
         t.reset();
-        Clock::clearFixedNow();
     }
 
     void campaignRewriteKeepsTenantAndCreationTime()

@@ -3,7 +3,7 @@
 // reported), payments on one document, drafts and other customers' documents kept out.
 #include "TestRegistry.h"
 #include "RawSqlite.h"
-#include "TempStore.h"
+#include "StoreFixture.h"
 
 #include "core/Clock.h"
 #include "store/Customer.h"
@@ -49,7 +49,7 @@ class TstCustomerDebt : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TempStore> t;
+    std::unique_ptr<StoreFixture> t;
     Customer wanjiku;
 
     VaultDatabase& db() { return t->store(); }
@@ -74,8 +74,7 @@ class TstCustomerDebt : public QObject
 private slots:
     void init()
     {
-        Clock::setFixedNow(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
-        t = std::make_unique<TempStore>();
+        t = std::make_unique<StoreFixture>(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
         QVERIFY(t->open());
         wanjiku = Customer{};
         wanjiku.id = "cust-w";
@@ -88,7 +87,6 @@ private slots:
     void cleanup()
     {
         t.reset();
-        Clock::clearFixedNow();
     }
 
     void paidAndDue_data()

@@ -3,7 +3,7 @@
 // outstanding, the local-day windows of today, the month and the seven-day series, and the
 // newest documents.
 #include "TestRegistry.h"
-#include "TempStore.h"
+#include "StoreFixture.h"
 
 #include "core/Clock.h"
 #include "store/DashboardMetrics.h"
@@ -69,7 +69,7 @@ class TstDashboard : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TempStore> t;
+    std::unique_ptr<StoreFixture> t;
 
     VaultDatabase& db() { return t->store(); }
     void save(const FinancialDocument& d)
@@ -81,17 +81,12 @@ class TstDashboard : public QObject
 private slots:
     void init()
     {
-        Clock::setFixedNow(kNow);
-        t = std::make_unique<TempStore>();
-        QVERIFY(t->open());
-        TenantConfig config;
-        config.id = kTenant;
-        QVERIFY(db().saveTenantConfig(config));
+        t = std::make_unique<StoreFixture>(kNow);
+        QVERIFY(t->openAs(kTenant));
     }
     void cleanup()
     {
         t.reset();
-        Clock::clearFixedNow();
     }
 
     // One document at a time: what it adds to each figure.

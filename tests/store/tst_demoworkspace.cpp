@@ -1,7 +1,7 @@
 // The offline demo workspace: the sample business it seeds (once), the demo markers of its
 // session, and the sample staff sign-in that works only inside a demo session.
 #include "TestRegistry.h"
-#include "TempStore.h"
+#include "StoreFixture.h"
 
 #include "BuildConfig.h"
 #include "core/Clock.h"
@@ -72,7 +72,7 @@ class TstDemoWorkspace : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TempStore> t;
+    std::unique_ptr<StoreFixture> t;
 
     VaultDatabase& db() { return t->store(); }
 
@@ -80,14 +80,12 @@ private slots:
     void init()
     {
         // Wednesday 16 December 2026, 12:00 in Nairobi.
-        Clock::setFixedNow(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
-        t = std::make_unique<TempStore>();
+        t = std::make_unique<StoreFixture>(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
         QVERIFY(t->open());
     }
     void cleanup()
     {
         t.reset();
-        Clock::clearFixedNow();
     }
 
     void seedsTheSampleBusinessOnce()

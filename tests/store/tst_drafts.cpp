@@ -1,5 +1,6 @@
 // The point-of-sale cart draft and the document draft.
 #include "TestRegistry.h"
+#include "RecordBuilders.h"
 #include "RawSqlite.h"
 #include "StoreFiles.h"
 #include "TempStore.h"
@@ -21,11 +22,7 @@ class TstDrafts : public QObject
 
     InventoryItem item(const QString& name, double price)
     {
-        InventoryItem it;
-        it.id = VaultDatabase::newUuid();
-        it.tenant_id = t->store().currentTenantId();
-        it.name = name;
-        it.unit_price = price;
+        InventoryItem it = makeItem(t->store().currentTenantId(), QString(), name, 0, price);
         [&] { QVERIFY(t->store().upsertInventoryItem(it, false)); }();
         return it;
     }

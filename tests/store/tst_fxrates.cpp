@@ -2,7 +2,7 @@
 // the direct pair, then the inverse, never a zero or negative rate and never a third currency.
 #include "TestRegistry.h"
 #include "RawSqlite.h"
-#include "TempStore.h"
+#include "StoreFixture.h"
 
 #include "core/Clock.h"
 #include "store/FxRate.h"
@@ -16,7 +16,7 @@ class TstFxRates : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TempStore> t;
+    std::unique_ptr<StoreFixture> t;
 
     VaultDatabase& db() { return t->store(); }
     // "USD>KES=129.5;KES>USD=0.008"
@@ -39,14 +39,12 @@ class TstFxRates : public QObject
 private slots:
     void init()
     {
-        Clock::setFixedNow(QDateTime(QDate(2026, 12, 14), QTime(7, 0, 5, 250), Qt::UTC));
-        t = std::make_unique<TempStore>();
+        t = std::make_unique<StoreFixture>(QDateTime(QDate(2026, 12, 14), QTime(7, 0, 5, 250), Qt::UTC));
         QVERIFY(t->open());
     }
     void cleanup()
     {
         t.reset();
-        Clock::clearFixedNow();
     }
 
     void conversion_data()

@@ -2,8 +2,9 @@
 // the supplier bill, deliveries adding up per order line until the order is complete, variants and
 // serial units, the supplier found or made, and a failure at any step leaving every record as it was.
 #include "TestRegistry.h"
+#include "RecordBuilders.h"
 #include "RawSqlite.h"
-#include "TempStore.h"
+#include "StoreFixture.h"
 
 #include "core/Clock.h"
 #include "store/ExpenseBill.h"
@@ -28,13 +29,7 @@ const QString kTenant = QStringLiteral("t1");
 
 InventoryItem item(const QString& id, const QString& name, double stock, double cost)
 {
-    InventoryItem i;
-    i.id = id;
-    i.tenant_id = kTenant;
-    i.name = name;
-    i.stock_qty = stock;
-    i.cost_price = cost;
-    return i;
+    return makeItem(kTenant, id, name, stock, 0, cost);
 }
 
 GrnReceiveLine received(const QString& itemId, const QString& name, double ordered, double qty, double cost,
@@ -78,7 +73,7 @@ class TstGoodsReceived : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TempStore> t;
+    std::unique_ptr<StoreFixture> t;
 
     VaultDatabase& db() { return t->store(); }
     void save(const InventoryItem& i) { QVERIFY(db().upsertInventoryItem(i, false)); }
@@ -124,14 +119,12 @@ class TstGoodsReceived : public QObject
 private slots:
     void init()
     {
-        Clock::setFixedNow(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
-        t = std::make_unique<TempStore>();
+        t = std::make_unique<StoreFixture>(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
         QVERIFY(t->open());
     }
     void cleanup()
     {
         t.reset();
-        Clock::clearFixedNow();
     }
 
     void receiptRecostsStockAndRaisesTheNoteAndTheBill()

@@ -4,7 +4,7 @@
 // and then stay silent.
 #include "TestRegistry.h"
 #include "RawSqlite.h"
-#include "TempStore.h"
+#include "StoreFixture.h"
 
 #include "core/Clock.h"
 #include "store/HospitalityTab.h"
@@ -53,7 +53,7 @@ class TstHospitality : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TempStore> t;
+    std::unique_ptr<StoreFixture> t;
 
     VaultDatabase& db() { return t->store(); }
     HospitalityTab space(const QString& id)
@@ -86,14 +86,12 @@ class TstHospitality : public QObject
 private slots:
     void init()
     {
-        Clock::setFixedNow(QDateTime(QDate(2026, 12, 14), QTime(17, 0), Qt::UTC));
-        t = std::make_unique<TempStore>();
+        t = std::make_unique<StoreFixture>(QDateTime(QDate(2026, 12, 14), QTime(17, 0), Qt::UTC));
         QVERIFY(t->open());
     }
     void cleanup()
     {
         t.reset();
-        Clock::clearFixedNow();
     }
 
     void theBuiltInSpacesUntilAnythingIsStored()

@@ -1,6 +1,7 @@
 // Inventory items: variants and bills of materials, derived stock and price, reading back,
 // low stock, deactivation, the bin map, tenant isolation and the sync entry.
 #include "TestRegistry.h"
+#include "RecordBuilders.h"
 #include "RawSqlite.h"
 #include "TempStore.h"
 
@@ -28,13 +29,7 @@ ProductVariant variant(const QString& name, double price, double stock, const QS
 
 InventoryItem item(const QString& name, const QString& tenant = "t1")
 {
-    InventoryItem it;
-    it.id = VaultDatabase::newUuid();
-    it.tenant_id = tenant;
-    it.name = name;
-    it.unit_price = 99;
-    it.stock_qty = 5;
-    return it;
+    return makeItem(tenant, QString(), name, 5, 99);
 }
 
 } // namespace

@@ -2,8 +2,9 @@
 // bounded by what the sale sold (earlier returns and repeated lines counted), the refund at the
 // price actually paid, serial units back in stock, variants, and a failing step changing nothing.
 #include "TestRegistry.h"
+#include "RecordBuilders.h"
 #include "RawSqlite.h"
-#include "TempStore.h"
+#include "StoreFixture.h"
 
 #include "core/Clock.h"
 #include "store/FinancialDocument.h"
@@ -31,13 +32,7 @@ const QString kTenant = QStringLiteral("t1");
 
 InventoryItem item(const QString& id, const QString& name, double stock, double price = 100)
 {
-    InventoryItem i;
-    i.id = id;
-    i.tenant_id = kTenant;
-    i.name = name;
-    i.stock_qty = stock;
-    i.unit_price = price;
-    return i;
+    return makeItem(kTenant, id, name, stock, price);
 }
 
 DocumentLineItem sold(const QString& itemId, const QString& name, double qty, double price = 100, double tax = 16,
@@ -97,7 +92,7 @@ class TstReturns : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TempStore> t;
+    std::unique_ptr<StoreFixture> t;
 
     VaultDatabase& db() { return t->store(); }
     void save(const InventoryItem& i) { QVERIFY(db().upsertInventoryItem(i, false)); }
@@ -161,14 +156,12 @@ class TstReturns : public QObject
 private slots:
     void init()
     {
-        Clock::setFixedNow(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
-        t = std::make_unique<TempStore>();
+        t = std::make_unique<StoreFixture>(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
         QVERIFY(t->open());
     }
     void cleanup()
     {
         t.reset();
-        Clock::clearFixedNow();
     }
 
     void returnRestocksAndIssuesTheCreditNote()

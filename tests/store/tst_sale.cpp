@@ -2,6 +2,7 @@
 // serial units, sync entries, the cart draft, the customer link and loyalty points, signals, and
 // the refusals that leave everything as it was.
 #include "TestRegistry.h"
+#include "RecordBuilders.h"
 #include "RawSqlite.h"
 #include "StoreFiles.h"
 #include "TempStore.h"
@@ -23,13 +24,7 @@ namespace {
 
 InventoryItem product(const QString& name, double price, double stock)
 {
-    InventoryItem it;
-    it.id = VaultDatabase::newUuid();
-    it.tenant_id = "t1";
-    it.name = name;
-    it.unit_price = price;
-    it.stock_qty = stock;
-    return it;
+    return makeItem("t1", QString(), name, stock, price);
 }
 
 PosCartItem line(const InventoryItem& item, double qty)

@@ -1,5 +1,6 @@
 // Serial units: registration (normalised duplicates, warranty, stock), lookup and listing.
 #include "TestRegistry.h"
+#include "RecordBuilders.h"
 #include "TempStore.h"
 
 #include "store/InventoryItem.h"
@@ -19,10 +20,7 @@ class TstSerials : public QObject
 
     InventoryItem item(const QString& name, int warranty = 0, bool variants = false)
     {
-        InventoryItem it;
-        it.id = VaultDatabase::newUuid();
-        it.tenant_id = "t1";
-        it.name = name;
+        InventoryItem it = makeItem("t1", QString(), name);
         it.warranty_months = warranty;
         if (variants) {
             ProductVariant v;

@@ -2,8 +2,9 @@
 // its variance journal, transfer numbering and direction, break-bulk at the weighted cost, and each
 // operation leaving every record as it was when a step in the middle fails.
 #include "TestRegistry.h"
+#include "RecordBuilders.h"
 #include "RawSqlite.h"
-#include "TempStore.h"
+#include "StoreFixture.h"
 
 #include "core/Clock.h"
 #include "store/InventoryItem.h"
@@ -23,14 +24,7 @@ const QString kTenant = QStringLiteral("t1");
 
 InventoryItem item(const QString& id, const QString& name, double stock, double cost = 0, double price = 0)
 {
-    InventoryItem i;
-    i.id = id;
-    i.tenant_id = kTenant;
-    i.name = name;
-    i.stock_qty = stock;
-    i.cost_price = cost;
-    i.unit_price = price;
-    return i;
+    return makeItem(kTenant, id, name, stock, price, cost);
 }
 
 StockCountLine count(const QString& id, double system, double counted, double cost = 0)
@@ -58,7 +52,7 @@ class TstStock : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TempStore> t;
+    std::unique_ptr<StoreFixture> t;
 
     VaultDatabase& db() { return t->store(); }
     void save(const InventoryItem& i) { QVERIFY(db().upsertInventoryItem(i, false)); }
@@ -83,14 +77,12 @@ class TstStock : public QObject
 private slots:
     void init()
     {
-        Clock::setFixedNow(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
-        t = std::make_unique<TempStore>();
+        t = std::make_unique<StoreFixture>(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
         QVERIFY(t->open());
     }
     void cleanup()
     {
         t.reset();
-        Clock::clearFixedNow();
     }
 
     void adjustmentWritesItsAuditEvent_data()

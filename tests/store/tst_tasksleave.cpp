@@ -1,7 +1,7 @@
 // Staff tasks and leave requests: what a re-save may change, the creation time filled once, the
 // sync payloads, the list order, and rows of another tenant never listed or taken over.
 #include "TestRegistry.h"
-#include "TempStore.h"
+#include "StoreFixture.h"
 
 #include "core/Clock.h"
 #include "store/LeaveRequest.h"
@@ -58,19 +58,17 @@ class TstTasksLeave : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TempStore> t;
+    std::unique_ptr<StoreFixture> t;
 
 private slots:
     void init()
     {
-        Clock::setFixedNow(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
-        t = std::make_unique<TempStore>();
+        t = std::make_unique<StoreFixture>(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
         QVERIFY(t->open());
     }
     void cleanup()
     {
         t.reset();
-        Clock::clearFixedNow();
     }
 
     void taskResaveKeepsAssigneeAndCreationTime()

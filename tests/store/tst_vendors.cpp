@@ -2,7 +2,7 @@
 // the supplier statement and its payable balance, deletes reaching the outbox, tenant isolation.
 #include "TestRegistry.h"
 #include "StoreFiles.h"
-#include "TempStore.h"
+#include "StoreFixture.h"
 
 #include "core/Clock.h"
 #include "store/ExpenseBill.h"
@@ -43,21 +43,19 @@ class TstVendors : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TempStore> t;
+    std::unique_ptr<StoreFixture> t;
 
     ExpenseBill only(const QString& tenant = "t1") { return t->store().getExpensesAndBills(tenant, "").first(); }
 
 private slots:
     void init()
     {
-        Clock::setFixedNow(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
-        t = std::make_unique<TempStore>();
+        t = std::make_unique<StoreFixture>(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
         QVERIFY(t->open());
     }
     void cleanup()
     {
         t.reset();
-        Clock::clearFixedNow();
     }
 
     void supplierSaveMatchesNameDefaultsAndEncrypts()

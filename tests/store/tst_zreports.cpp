@@ -3,7 +3,7 @@
 // older file that neither blocks the open nor can be added to.
 #include "TestRegistry.h"
 #include "RawSqlite.h"
-#include "TempStore.h"
+#include "StoreFixture.h"
 
 #include "core/Clock.h"
 #include "store/ZReportRecord.h"
@@ -44,7 +44,7 @@ class TstZReports : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TempStore> t;
+    std::unique_ptr<StoreFixture> t;
 
     VaultDatabase& db() { return t->store(); }
     void raw(const QString& sql)
@@ -74,14 +74,12 @@ private slots:
     void init()
     {
         // 10:00 in Nairobi (UTC+3, as every test runs).
-        Clock::setFixedNow(QDateTime(QDate(2026, 12, 14), QTime(7, 0), Qt::UTC));
-        t = std::make_unique<TempStore>();
+        t = std::make_unique<StoreFixture>(QDateTime(QDate(2026, 12, 14), QTime(7, 0), Qt::UTC));
         QVERIFY(t->open());
     }
     void cleanup()
     {
         t.reset();
-        Clock::clearFixedNow();
     }
 
     void closuresAreNumberedAndChained()

@@ -28,31 +28,28 @@ QStringList selfArguments(const QStringList& childArgs);
 
 } // namespace zuvenika::test
 
-#define ZUVENIKA_TEST_REGISTER(entry)                                                             \
-    namespace {                                                                                   \
-    [[maybe_unused]] const bool zuvenikaTestRegistered =                                          \
-        ::zuvenika::test::registerTest(ZUVENIKA_TEST_AREA, entry);                                \
+#define ZUVENIKA_TEST_REGISTER(entry)                                                                                  \
+    namespace {                                                                                                        \
+    [[maybe_unused]] const bool zuvenikaTestRegistered = ::zuvenika::test::registerTest(ZUVENIKA_TEST_AREA, entry);    \
     }
 
-#define ZUVENIKA_TEST_ENTRY(TestObject, ...)                                                      \
-    namespace {                                                                                   \
-    int zuvenikaTestEntry(int argc, char** argv)                                                  \
-    {                                                                                             \
-        QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                        \
-        __VA_ARGS__                                                                               \
-        TestObject tc;                                                                            \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                \
-        return QTest::qExec(&tc, argc, argv);                                                     \
-    }                                                                                             \
-    }                                                                                             \
+#define ZUVENIKA_TEST_ENTRY(TestObject, ...)                                                                           \
+    namespace {                                                                                                        \
+    int zuvenikaTestEntry(int argc, char** argv)                                                                       \
+    {                                                                                                                  \
+        QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                                             \
+        __VA_ARGS__                                                                                                    \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
+    }                                                                                                                  \
+    }                                                                                                                  \
     ZUVENIKA_TEST_REGISTER(zuvenikaTestEntry)
 
 // In place of QTEST_MAIN (a QApplication) and QTEST_GUILESS_MAIN (a QCoreApplication).
 #ifdef QT_WIDGETS_LIB
-#define ZUVENIKA_TEST_MAIN(TestObject)                                                            \
-    ZUVENIKA_TEST_ENTRY(TestObject, QApplication app(argc, argv);                                 \
-                        app.setAttribute(Qt::AA_Use96Dpi, true);)
+#define ZUVENIKA_TEST_MAIN(TestObject)                                                                                 \
+    ZUVENIKA_TEST_ENTRY(TestObject, QApplication app(argc, argv); app.setAttribute(Qt::AA_Use96Dpi, true);)
 #endif
-#define ZUVENIKA_TEST_GUILESS_MAIN(TestObject)                                                    \
-    ZUVENIKA_TEST_ENTRY(TestObject, QCoreApplication app(argc, argv);                             \
-                        app.setAttribute(Qt::AA_Use96Dpi, true);)
+#define ZUVENIKA_TEST_GUILESS_MAIN(TestObject)                                                                         \
+    ZUVENIKA_TEST_ENTRY(TestObject, QCoreApplication app(argc, argv); app.setAttribute(Qt::AA_Use96Dpi, true);)
