@@ -231,6 +231,8 @@ private slots:
         QVERIFY(QTest::qWaitFor(o.settled, 8000));
         QTest::qWait(150); // room for a second run, had Enter started one
         QCOMPARE(o.runs(), 1);
+        if (o.auth && o.window == o.auth.get()) // the field is ready for the next try
+            QCOMPARE(o.window->focusWidget(), target);
         QVERIFY2(desktop.urls().isEmpty(), qPrintable(desktop.urls().value(0).toString()));
         QVERIFY(!hasLinkRefusalToast(o.window));
     }
