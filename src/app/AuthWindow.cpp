@@ -7,17 +7,19 @@
 #include "services/ApiClient.h"
 #include "store/VaultDatabase.h"
 #include "ui/AboutOverlay.h"
+#include "ui/FormEnterKey.h"
 #include "ui/IconFont.h"
 #include "ui/MakerContact.h"
 #include "ui/Resources.h"
 #include "ui/SegmentedBar.h"
 #include "ui/SmoothStackedWidget.h"
+#include "ui/UiKit.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -196,8 +198,8 @@ QWidget* buildBrandPanel(QWidget* parent, QWidget* aboutHost)
         "QPushButton { background: transparent; border: none; color: rgba(203, 213, 225, 0.82); "
         "font-size: 11.5px; font-weight: 600; padding: 0; text-align: left; }"
         "QPushButton:hover { color: #FFFFFF; }"));
-    QObject::connect(makerLink, &QPushButton::clicked, panel, [website = maker.website]() {
-        QDesktopServices::openUrl(QUrl(website));
+    QObject::connect(makerLink, &QPushButton::clicked, panel, [panel, website = maker.website]() {
+        UiKit::openExternalLink(panel, QUrl(website));
     });
     bottom->addWidget(makerLink);
     bottom->addStretch();
@@ -211,6 +213,8 @@ QWidget* buildBrandPanel(QWidget* parent, QWidget* aboutHost)
     });
     bottom->addWidget(about);
     col->addLayout(bottom);
+    // No form here: Enter in the window must never press the maker link or "About".
+    FormEnterKey::clearButtonDefaults(panel);
     return panel;
 }
 
@@ -308,7 +312,6 @@ QWidget* AuthWindow::buildSignInPage()
     loginPasswordEdit = field(QStringLiteral("Account password or Staff PIN"), 0xF023, page, true);
     loginPasswordEdit->setMinimumHeight(40);
     col->addWidget(loginPasswordEdit);
-    connect(loginPasswordEdit, &QLineEdit::returnPressed, this, &AuthWindow::onLoginClicked);
 
     auto* links = new QHBoxLayout;
     auto* forgot = pointingButton(QStringLiteral("  Forgot / Reset password?"), page);
@@ -370,6 +373,7 @@ QWidget* AuthWindow::buildSignInPage()
     inviteRow->addWidget(create);
     col->addWidget(invite);
     col->addStretch();
+    FormEnterKey::install(page, signIn);
     return page;
 }
 
@@ -480,6 +484,7 @@ void AuthWindow::buildRegistrationPage()
     connect(enterCode, &QPushButton::clicked, this, &AuthWindow::onEnterCodeClicked);
     col->addWidget(enterCode, 0, Qt::AlignHCenter);
     col->addStretch();
+    FormEnterKey::install(page, create);
 
     scroll->setWidget(page);
 }
@@ -538,10 +543,30 @@ void AuthWindow::switchTab(int index)
 
 void AuthWindow::setBusy(bool busy, const QString& message)
 {
+    // Disabling the pages takes the focus from the field; it comes back when the call ends, so
+    // that the next Enter or key press lands where the user left off.
+    if (busy && tabStack->isEnabled() && tabStack->isAncestorOf(focusWidget()))
+        busyFocus = focusWidget();
     tabStack->setEnabled(!busy);
+    if (!busy && busyFocus) {
+        if (busyFocus->isVisibleTo(this) && busyFocus->isEnabled())
+            busyFocus->setFocus(Qt::OtherFocusReason);
+        busyFocus.clear();
+    }
     statusLabel->setStyleSheet(busy ? QStringLiteral("color: #4F46E5; font-size: 12.5px; font-weight: 600;")
                                     : QStringLiteral("color: #EF4444; font-size: 12.5px; font-weight: 600;"));
     statusLabel->setText(message);
+}
+
+void AuthWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes what lies on top of this window (the about card, a dialog), never the sign-in
+    // window itself: closing it ends the program.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void AuthWindow::onDemoRoleClicked(const QString& role)

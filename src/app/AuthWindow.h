@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QJsonObject>
+#include <QPointer>
 #include <QString>
 
 class QComboBox;
@@ -82,9 +83,11 @@ private:
     int staffRetryAfterSeconds = 0; // set by the last refused staff sign-in
     QScrollArea* registrationScroll = nullptr; // page 1; its form is added by buildRegistrationPage
     bool registrationQueued = false;
+    QPointer<QWidget> busyFocus; // the field that had the focus when a call began
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 public:
     // Members in the order the rest of the sign-in flows expect them.

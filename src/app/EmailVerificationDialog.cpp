@@ -7,6 +7,7 @@
 #include "services/RegistrationCodeService.h"
 #include "store/CryptoVault.h"
 #include "store/VaultDatabase.h"
+#include "ui/FormEnterKey.h"
 #include "ui/IconFont.h"
 
 #include <QHBoxLayout>
@@ -119,7 +120,6 @@ void EmailVerificationDialog::build()
     codeEdit->setStyleSheet(QStringLiteral("QLineEdit { font-size: 22px; font-weight: 800; letter-spacing: 8px; "
                                            "font-family: monospace; border: 2px solid #10B981; border-radius: 10px; "
                                            "padding: 8px 14px; background: #FFFFFF; color: #065F46; }"));
-    connect(codeEdit, &QLineEdit::returnPressed, this, &EmailVerificationDialog::onVerifyClicked);
     col->addWidget(codeEdit);
 
     resendButton = new QPushButton(kResendText, this);
@@ -148,9 +148,8 @@ void EmailVerificationDialog::build()
     buttons->addWidget(verifyButton);
     col->addLayout(buttons);
 
-    // Return in the code field verifies once; no button of the dialog takes Return as well.
-    for (QPushButton* b : {resendButton, back, verifyButton})
-        b->setAutoDefault(false);
+    // Enter verifies once; no other button of the dialog takes it as well.
+    FormEnterKey::install(this, verifyButton);
     codeEdit->setFocus();
 }
 

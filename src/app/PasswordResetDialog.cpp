@@ -5,6 +5,7 @@
 #include "services/ApiClient.h"
 #include "store/CryptoVault.h"
 #include "store/VaultDatabase.h"
+#include "ui/FormEnterKey.h"
 #include "ui/IconFont.h"
 
 #include <QFormLayout>
@@ -102,10 +103,8 @@ void PasswordResetDialog::build()
     buttons->addWidget(resetButton);
     col->addLayout(buttons);
 
-    // Return anywhere means "Reset Password", never a second reset code.
-    sendButton->setAutoDefault(false);
-    cancel->setAutoDefault(false);
-    resetButton->setDefault(true);
+    // Enter anywhere means "Reset Password", never a second reset code.
+    FormEnterKey::install(this, resetButton);
 }
 
 void PasswordResetDialog::showStatus(const QString& text, bool error)

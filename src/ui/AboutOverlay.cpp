@@ -1,8 +1,8 @@
 #include "ui/AboutOverlay.h"
 
 #include "core/AppConstants.h"
-#include "core/NetworkGate.h"
 #include "ui/BrandBadgeWidget.h"
+#include "ui/FormEnterKey.h"
 #include "ui/IconFont.h"
 #include "ui/LegalDocuments.h"
 #include "ui/LegalPdfWriter.h"
@@ -12,7 +12,6 @@
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFrame>
@@ -37,16 +36,6 @@ namespace {
 QPointer<QWidget> updateHost;
 std::function<void()> updateOpener;
 AboutOverlay::SavePathPrompt savePathPrompt;
-
-// Links go to the platform's handler; in loopback-only runs web links stay closed, since the
-// browser would reach the outside world on our behalf.
-void openExternal(const QUrl& url)
-{
-    const bool web = url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
-    if (web && !NetworkGate::allowUrl(url))
-        return;
-    QDesktopServices::openUrl(url);
-}
 
 QString withoutScheme(const QString& url)
 {
@@ -79,7 +68,7 @@ QPushButton* makeContactRow(char32_t glyph, const QString& colour, const QString
     col->addWidget(val);
     lay->addLayout(col, 1);
     lay->addWidget(IconFont::makeGlyphLabel(0xF08E, colour, 12, row));
-    QObject::connect(row, &QPushButton::clicked, row, [link] { openExternal(link); });
+    QObject::connect(row, &QPushButton::clicked, row, [row, link] { UiKit::openExternalLink(row, link); });
     return row;
 }
 
@@ -208,6 +197,9 @@ AboutOverlay::AboutOverlay(QWidget* host, Section section) : QWidget(host)
     footer->addWidget(done);
     lay->addLayout(footer);
 
+    // The card is no form: Enter presses none of its buttons, and none becomes the default of a
+    // dialog underneath.
+    FormEnterKey::clearButtonDefaults(this);
     UiKit::fadeIn(this, 165);
 }
 
@@ -299,7 +291,14 @@ QWidget* AboutOverlay::makeLegalDocumentPage(const LegalDocument& doc, QWidget* 
     const QString html = LegalDocuments::pageHtml(doc, Theme::darkMode_, IconFont::uiFontFamily(), MakerContact::fromBuild());
     auto* browser = new QTextBrowser(page);
     browser->setReadOnly(true);
-    browser->setOpenExternalLinks(true);
+    // Links in a document open as every other link does; an anchor inside it just scrolls there.
+    browser->setOpenLinks(false);
+    connect(browser, &QTextBrowser::anchorClicked, browser, [browser](const QUrl& url) {
+        if (url.isRelative() && url.path().isEmpty() && url.hasFragment())
+            browser->scrollToAnchor(url.fragment());
+        else
+            UiKit::openExternalLink(browser, url);
+    });
     browser->setStyleSheet(QStringLiteral("QTextBrowser { padding: 10px 14px; border-radius: 13px; }"));
     browser->setHtml(html);
     lay->addWidget(browser, 1);
@@ -356,6 +355,13 @@ bool AboutOverlay::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
+    // Escape pressed anywhere in the window closes this card, and only it.
+    if (watched == parentWidget() && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        event->accept();
+        dismiss();
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -372,6 +378,11 @@ void AboutOverlay::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
         dismiss();
+        return;
+    }
+    // Enter on the card does nothing, and never reaches a form of the window underneath.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -2,6 +2,7 @@
 
 #include "store/CryptoVault.h"
 #include "store/VaultDatabase.h"
+#include "ui/FormEnterKey.h"
 #include "ui/IconFont.h"
 #include "ui/UiKit.h"
 
@@ -113,9 +114,9 @@ LockOverlay::LockOverlay(VaultDatabase* store, QWidget* parent)
     col->addWidget(signInButton);
     outer->addWidget(card, 0, Qt::AlignCenter);
 
-    connect(pinEdit, &QLineEdit::returnPressed, this, &LockOverlay::tryUnlock);
     connect(unlock, &QPushButton::clicked, this, &LockOverlay::tryUnlock);
     connect(signInButton, &QPushButton::clicked, this, &LockOverlay::fullSignInRequested);
+    FormEnterKey::install(this, unlock);
     qApp->installEventFilter(this);
     refreshConfig();
 }

@@ -14,6 +14,7 @@ class QImage;
 class QLabel;
 class QObject;
 class QTableWidget;
+class QUrl;
 class QWidget;
 
 namespace zuvenika {
@@ -32,6 +33,11 @@ public:
     // One floating toast per top-level window, the newest; fades out after about three seconds.
     static void showToast(QWidget* parent, const QString& title, const QString& detail = QString(),
                           bool warning = false);
+
+    // ---- Outside links (UiKitLinks.cpp) ---------------------------------------------------------
+    // Every link a widget offers (web, e-mail, phone) opens here, through ExternalLinkOpener; a link
+    // that does not open says why in one warning toast on the widget's window.
+    static bool openExternalLink(QWidget* origin, const QUrl& url);
 
     // ---- Tables (UiKitTable.cpp) ----------------------------------------------------------------
     static void styleTable(QTableWidget* table, int rowHeight = 44);

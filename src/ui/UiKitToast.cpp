@@ -47,8 +47,9 @@ void UiKit::showToast(QWidget* parent, const QString& title, const QString& deta
     titleLabel->setTextFormat(Qt::PlainText);
     titleLabel->setStyleSheet(QStringLiteral("color: #F8FAFC; font-size: 13px; font-weight: 700; background: transparent;"));
     texts->addWidget(titleLabel);
+    QLabel* detailLabel = nullptr;
     if (!detail.isEmpty()) {
-        auto* detailLabel = new QLabel(detail, toast);
+        detailLabel = new QLabel(detail, toast);
         detailLabel->setTextFormat(Qt::PlainText);
         detailLabel->setStyleSheet(QStringLiteral("color: #94A3B8; font-size: 11.5px; background: transparent;"));
         texts->addWidget(detailLabel);
@@ -58,7 +59,15 @@ void UiKit::showToast(QWidget* parent, const QString& title, const QString& deta
     toast->adjustSize();
     const QSize hint = toast->sizeHint();
     const int width = hint.width() < 252 ? 260 : qMin(hint.width(), 432) + 8;
-    toast->setFixedSize(width, hint.height());
+    // The width comes from the text on one line; a longer detail then wraps within it rather than
+    // being cut off.
+    int height = hint.height();
+    if (detailLabel) {
+        detailLabel->setWordWrap(true);
+        texts->invalidate(); // drops the size it worked out for the unwrapped line
+        height = qMax(height, toast->heightForWidth(width));
+    }
+    toast->setFixedSize(width, height);
     toast->move(qMax(w->width() - width, 42) - 26, 66);
     toast->show();
     toast->raise();

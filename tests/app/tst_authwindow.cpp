@@ -266,14 +266,14 @@ private slots:
         QVERIFY(signIn(w, "owner@duka.test", "", accepted));
         QCOMPARE(w.statusLabel->text(), QStringLiteral("Please enter your email or Staff ID and password/PIN."));
         QCOMPARE(f->server().requestCount(), 0);
-        // Return in the identifier field does nothing; in the password field it signs in.
+        // Return signs in from either field.
         w.loginIdentifierEdit->setText("EMP-9");
         w.loginPasswordEdit->setText("1");
-        w.statusLabel->clear();
-        QTest::keyClick(w.loginIdentifierEdit, Qt::Key_Return);
-        QVERIFY(w.statusLabel->text().isEmpty());
-        QTest::keyClick(w.loginPasswordEdit, Qt::Key_Return);
-        QVERIFY(w.statusLabel->text().startsWith("Invalid Staff ID or PIN."));
+        for (QLineEdit* field : {w.loginIdentifierEdit, w.loginPasswordEdit}) {
+            w.statusLabel->clear();
+            QTest::keyClick(field, Qt::Key_Return);
+            QVERIFY(w.statusLabel->text().startsWith("Invalid Staff ID or PIN."));
+        }
     }
 
     void cloudSignIn_data()

@@ -72,6 +72,28 @@ private slots:
         QCOMPARE(labelTexts(toast), QStringList{title});
     }
 
+    void longToastDetailWrapsWhole()
+    {
+        QWidget window;
+        window.resize(1000, 600);
+        window.show();
+        const QString detail = QStringLiteral("Network access to quellarocode.com is blocked: loopback-only mode is on "
+                                              "(ZUVENIKA_LOOPBACK_ONLY=1).");
+        UiKit::showToast(&window, "Link Not Opened", detail, true);
+        QFrame* toast = liveToasts(&window).value(0);
+        QVERIFY(toast);
+        QCOMPARE(toast->width(), 440);
+        QLabel* detailLabel = nullptr;
+        for (QLabel* l : toast->findChildren<QLabel*>())
+            if (l->text() == detail)
+                detailLabel = l;
+        QVERIFY(detailLabel);
+        // Every line of it is inside the label, and the label inside the toast.
+        QVERIFY(detailLabel->height() >= detailLabel->heightForWidth(detailLabel->width()));
+        QVERIFY(detailLabel->height() > detailLabel->fontMetrics().height()); // more than one line
+        QVERIFY(toast->rect().contains(detailLabel->geometry()));
+    }
+
     void newerToastReplacesOlderPerWindow()
     {
         QWidget a, b;
