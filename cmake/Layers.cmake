@@ -21,6 +21,18 @@ set(ZUVENIKA_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 # Sources of a layer are compiled in unity batches of this many files (set 1 to compile each alone).
 set(ZUVENIKA_UNITY_BATCH 8 CACHE STRING "Source files per unity batch of the src/ libraries")
 
+# AUTOMOC re-scans a target only when a file it scanned before changes, so a file added to the
+# target would not be scanned until a clean build. The list of sources is written to a file the
+# target's moc step depends on; adding or removing a file changes it.
+function(zuvenika_autogen_follows_sources target)
+  get_target_property(_srcs ${target} SOURCES)
+  list(SORT _srcs)
+  string(REPLACE ";" "\n" _text "${_srcs}")
+  set(_list ${CMAKE_BINARY_DIR}/autogen-sources/${target}.txt)
+  file(CONFIGURE OUTPUT ${_list} CONTENT "${_text}\n")
+  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${_list})
+endfunction()
+
 # PCH_FROM: an earlier layer whose precompiled header this one reuses (same flags and defines).
 function(zuvenika_add_layer name)
   cmake_parse_arguments(L "WIDGETS" "DIR;PCH_FROM" "LINKS;EXCLUDE" ${ARGN})
@@ -53,6 +65,7 @@ function(zuvenika_add_layer name)
     else()
       target_precompile_headers(${_target} PRIVATE ${ZUVENIKA_PCH_CORE})
     endif()
+    zuvenika_autogen_follows_sources(${_target})
     if(ZUVENIKA_UNITY_BATCH GREATER 1)
       set_target_properties(${_target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZUVENIKA_UNITY_BATCH})
     endif()
