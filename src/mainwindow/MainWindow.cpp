@@ -29,7 +29,10 @@
 #include "services/placeholders/SoftwareUpdateCheck.h"
 #include "store/TenantConfig.h"
 #include "store/VaultDatabase.h"
+#include "ui/AboutOverlay.h"
+#include "ui/EmptyStateWidget.h"
 #include "ui/LockOverlay.h"
+#include "ui/Resources.h"
 #include "ui/SmoothStackedWidget.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -85,27 +88,29 @@ MainWindow::MainWindow(VaultDatabase* db, ApiClient* api, SyncEngine* syncEngine
 
     const QString business = db ? db->tenantConfig().name : TenantConfig().name;
     setWindowTitle(QStringLiteral("%1 — %2").arg(QStringLiteral("Zuvenika Rovez"), business));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/zuvenika.png")));
+    setWindowIcon(appIcon()); // ":/icons/zuvenika.png", decoded once per process
     resize(1360, 860);
     setMinimumSize(1060, 680);
     menuBar()->setNativeMenuBar(false);
     menuBar()->show();
 
+    // Every widget is made with its final parent: moving a styled tree to another parent later
+    // makes the style sheet resolve it again.
     auto* central = new QWidget(this);
+    setCentralWidget(central);
     auto* row = new QHBoxLayout(central);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    QFrame* sidebar = buildSidebar();
-    sidebar->setParent(central);
+    QFrame* sidebar = buildSidebar(central);
     row->addWidget(sidebar);
     auto* column = new QVBoxLayout;
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(buildTopBar());
-    column->addWidget(buildUpdateBanner());
+    row->addLayout(column, 1);
+    column->addWidget(buildTopBar(central));
+    column->addWidget(buildUpdateBanner(central));
     pageStack = new SmoothStackedWidget(central);
     column->addWidget(pageStack, 1);
-    row->addLayout(column, 1);
 
     createServices();
     startLanServices();
@@ -151,17 +156,9 @@ MainWindow::MainWindow(VaultDatabase* db, ApiClient* api, SyncEngine* syncEngine
     moduleViewLayout->setSpacing(0);
     pageIndexByKey.insert(QStringLiteral("module_view"), pageStack->addWidget(moduleViewHost));
     pageTitleByKey.insert(QStringLiteral("module_view"), QStringLiteral("Business Module"));
-    noAccessPage = new EmptyStateWidget(0xF023, QStringLiteral("#D97706"), QStringLiteral("No access"),
-                                        QStringLiteral("Your current role does not have access to any section of "
-                                                       "this workspace. Ask the business owner for access, or "
-                                                       "switch to another operator."),
-                                        QString(), pageStack);
-    pageStack->addWidget(noAccessPage);
-
     connectPages(stackOnly);
     navLayout->addStretch(1);
     sidebar->layout()->addWidget(buildUserDock(sidebar));
-    setCentralWidget(central);
     requestLabel = new QLabel(QStringLiteral("No request received yet."), central);
     requestLabel->setTextFormat(Qt::PlainText);
     requestLabel->hide();
@@ -172,10 +169,15 @@ MainWindow::MainWindow(VaultDatabase* db, ApiClient* api, SyncEngine* syncEngine
     connect(lockOverlay, &LockOverlay::fullSignInRequested, this, &MainWindow::logout);
 
     connectServices();
+    // The about card's update button opens this window's update centre.
+    AboutOverlay::setUpdateCheckHandler(this, [this] { openSoftwareUpdaterDialog(true); });
     buildMenus();
     setupSystemTray();
     applyPermissions();
-    if (!db || db->activePermissions().effectiveLevel(QStringLiteral("dashboard")) > AccessLevel::Locked)
+    // applyPermissions has shown the overview already when the operator may see it; the overview
+    // takes no step of its own, so showing it again would change nothing.
+    if (currentPageKey != QLatin1String("dashboard")
+        && (!db || db->activePermissions().effectiveLevel(QStringLiteral("dashboard")) > AccessLevel::Locked))
         switchToPage(QStringLiteral("dashboard"));
     updateThemeIcons();
     updateShiftStatusPill();

@@ -132,22 +132,25 @@ private:
     void onLanClientConnected(const QString& address);
 
     // Chrome (MainWindowChrome.cpp).
-    QFrame* buildSidebar();
+    QFrame* buildSidebar(QWidget* parent);
     QWidget* buildWorkspacePill(QWidget* parent);
     QWidget* buildNavigation(QWidget* parent);
-    QFrame* buildTopBar();
-    QFrame* buildUpdateBanner();
+    QFrame* buildTopBar(QWidget* parent);
+    QFrame* buildUpdateBanner(QWidget* parent);
     QFrame* buildUserDock(QWidget* parent);
     QWidget* addNavGroupLabel(const QString& caption);
     void addNavItem(const QString& key, const QString& title, char32_t glyph, QWidget* page, const QString& hint);
     void toggleTheme();
     void exitRolePreview();
     // The user dock and the workspace pill: operator name, initials, second line, role.
-    void refreshOperatorTexts();
+    void refreshOperatorTexts(const QString& roleName);
+    void showViewOnlyBadgeFor(const PermissionMatrix& rights);
     // The first two characters of the trimmed name in upper case; "ZS" for a blank name.
     static QString operatorInitials(const QString& displayName);
 
     // Navigation (MainWindowNavigation.cpp).
+    // switchToPage with the operator's rights already taken (null: no store, every page opens).
+    bool switchToPageWith(const QString& pageKey, const PermissionMatrix* rights);
     bool hubRuleHolds(const PermissionMatrix& rights) const;
     void runPageStep(const QString& baseKey, const QString& argument);
     void showNoAccessPage();

@@ -44,17 +44,18 @@ void fixTopBarButtonSize(QPushButton* button)
     button->setMinimumHeight(32);
 }
 
-QPixmap applicationLogo38()
+const QPixmap& applicationLogo38()
 {
-    return QPixmap(QStringLiteral(":/icons/zuvenika-128.png"))
-        .scaled(38, 38, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    static const QPixmap logo = QPixmap(QStringLiteral(":/icons/zuvenika-128.png"))
+                                    .scaled(38, 38, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return logo;
 }
 
 } // namespace
 
-QFrame* MainWindow::buildSidebar()
+QFrame* MainWindow::buildSidebar(QWidget* parent)
 {
-    auto* sidebar = new QFrame;
+    auto* sidebar = new QFrame(parent);
     sidebar->setObjectName(QStringLiteral("Sidebar"));
     sidebar->setFixedWidth(248);
     auto* column = new QVBoxLayout(sidebar);
@@ -85,9 +86,10 @@ QWidget* MainWindow::buildWorkspacePill(QWidget* parent)
     workspaceTitleLabel->setObjectName(QStringLiteral("WorkspaceTitle"));
     workspaceTitleLabel->setTextFormat(Qt::PlainText);
     workspaceTitleLabel->setWordWrap(true);
-    workspaceRoleLabel = new QLabel(db ? db->activeRoleDisplayName() : QString(), pill);
+    workspaceRoleLabel = new QLabel(pill); // the role in force, set with the rights
     workspaceRoleLabel->setObjectName(QStringLiteral("WorkspaceRole"));
     workspaceRoleLabel->setTextFormat(Qt::PlainText);
+    workspaceRoleLabel->setWordWrap(true); // a long role name would be cut off at the pill's edge
     texts->addWidget(workspaceTitleLabel);
     texts->addWidget(workspaceRoleLabel);
     row->addLayout(texts, 1);
@@ -102,7 +104,7 @@ QWidget* MainWindow::buildNavigation(QWidget* parent)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
-    navList = new QWidget;
+    navList = new QWidget(scroll);
     navList->setObjectName(QStringLiteral("TransparentWrap"));
     navList->setStyleSheet(QStringLiteral("background: transparent;"));
     navLayout = new QVBoxLayout(navList);
@@ -169,9 +171,9 @@ void MainWindow::addNavItem(const QString& key, const QString& title, char32_t g
     navItemsByKey.insert(key, item);
 }
 
-QFrame* MainWindow::buildTopBar()
+QFrame* MainWindow::buildTopBar(QWidget* parent)
 {
-    auto* bar = new QFrame;
+    auto* bar = new QFrame(parent);
     bar->setObjectName(QStringLiteral("TopBar"));
     bar->setFixedHeight(60);
     auto* row = new QHBoxLayout(bar);
@@ -258,9 +260,9 @@ QFrame* MainWindow::buildTopBar()
     return bar;
 }
 
-QFrame* MainWindow::buildUpdateBanner()
+QFrame* MainWindow::buildUpdateBanner(QWidget* parent)
 {
-    updateBanner = new QFrame;
+    updateBanner = new QFrame(parent);
     updateBanner->setObjectName(QStringLiteral("UpdateBanner"));
     updateBanner->setStyleSheet(
         QStringLiteral("#UpdateBanner { background-color: #ECFDF5; border-bottom: 2px solid #10B981; }"));
@@ -319,7 +321,7 @@ QFrame* MainWindow::buildUserDock(QWidget* parent)
     texts->addWidget(userNameLabel);
     texts->addWidget(userSubLabel);
     row->addLayout(texts, 1);
-    refreshOperatorTexts();
+    avatarLabel->setText(operatorInitials(QString())); // the operator's texts come with the rights
 
     const auto dockButton = [dock, row](const QString& toolTip) {
         auto* button = makeChromeButton(QString(), toolTip, dock);
@@ -343,11 +345,11 @@ QString MainWindow::operatorInitials(const QString& displayName)
     return name.isEmpty() ? QStringLiteral("ZS") : name.left(2).toUpper();
 }
 
-void MainWindow::refreshOperatorTexts()
+void MainWindow::refreshOperatorTexts(const QString& roleName)
 {
     const QString name = db ? db->activeOperatorDisplayName() : QString();
-    if (workspaceRoleLabel && db)
-        workspaceRoleLabel->setText(db->activeRoleDisplayName());
+    if (workspaceRoleLabel)
+        workspaceRoleLabel->setText(roleName);
     if (userNameLabel)
         userNameLabel->setText(name);
     if (avatarLabel)
@@ -358,9 +360,14 @@ void MainWindow::refreshOperatorTexts()
 
 void MainWindow::updateViewOnlyBadge()
 {
-    if (!db || !viewOnlyBadge)
-        return;
-    viewOnlyBadge->setVisible(db->activePermissions().effectiveLevel(currentPageKey) == AccessLevel::ViewOnly);
+    if (db)
+        showViewOnlyBadgeFor(db->activePermissions());
+}
+
+void MainWindow::showViewOnlyBadgeFor(const PermissionMatrix& rights)
+{
+    if (viewOnlyBadge)
+        viewOnlyBadge->setVisible(rights.effectiveLevel(currentPageKey) == AccessLevel::ViewOnly);
 }
 
 void MainWindow::exitRolePreview()

@@ -62,15 +62,22 @@ QString MainWindow::languageCode() const
 
 bool MainWindow::switchToPage(const QString& pageKey)
 {
+    if (!db)
+        return switchToPageWith(pageKey, nullptr);
+    const PermissionMatrix rights = db->activePermissions();
+    return switchToPageWith(pageKey, &rights);
+}
+
+bool MainWindow::switchToPageWith(const QString& pageKey, const PermissionMatrix* rights)
+{
     const qsizetype colon = pageKey.indexOf(QLatin1Char(':'));
     const QString baseKey = colon < 0 ? pageKey : pageKey.left(colon);
     const QString argument = colon < 0 ? QString() : pageKey.mid(colon + 1);
     if (!pageIndexByKey.contains(baseKey) || baseKey == QLatin1String("module_view"))
         return false;
-    if (db) {
-        const PermissionMatrix rights = db->activePermissions();
+    if (rights) {
         const bool allowed =
-            (baseKey == QLatin1String("modules") && hubRuleHolds(rights)) || levelAtLeastView(rights, baseKey);
+            (baseKey == QLatin1String("modules") && hubRuleHolds(*rights)) || levelAtLeastView(*rights, baseKey);
         if (!allowed) {
             UiKit::showToast(this, QStringLiteral("Section locked"),
                              QStringLiteral("Your current role does not have access to this menu."), true);
@@ -81,7 +88,8 @@ bool MainWindow::switchToPage(const QString& pageKey)
     currentPageKey = baseKey;
     pageStack->setCurrentIndexSmooth(pageIndexByKey.value(baseKey));
     pageTitleLabel->setText(AppLocale::trText(pageTitleByKey.value(baseKey, QStringLiteral("Overview")), languageCode()));
-    updateViewOnlyBadge();
+    if (rights)
+        showViewOnlyBadgeFor(*rights);
     for (auto it = navItemsByKey.cbegin(); it != navItemsByKey.cend(); ++it)
         it.value()->setActive(it.key() == baseKey);
     runPageStep(baseKey, argument);
@@ -115,6 +123,15 @@ void MainWindow::runPageStep(const QString& baseKey, const QString& argument)
 
 void MainWindow::showNoAccessPage()
 {
+    if (!noAccessPage) {
+        // Made when first needed; most sessions never see it.
+        noAccessPage = new EmptyStateWidget(0xF023, QStringLiteral("#D97706"), QStringLiteral("No access"),
+                                            QStringLiteral("Your current role does not have access to any section "
+                                                           "of this workspace. Ask the business owner for access, "
+                                                           "or switch to another operator."),
+                                            QString(), pageStack);
+        pageStack->addWidget(noAccessPage);
+    }
     dismissEmbeddedModule();
     currentPageKey.clear();
     pageStack->setCurrentIndexSmooth(pageStack->indexOf(noAccessPage));
@@ -130,10 +147,11 @@ void MainWindow::applyPermissions()
         return;
     const PermissionMatrix rights = db->activePermissions();
 
-    refreshOperatorTexts();
+    const QString roleName = db->activeRoleDisplayName();
+    refreshOperatorTexts(roleName);
     const bool previewing = !db->roleOverrideId().isEmpty();
     if (previewing) {
-        exitPreviewButton->setText(QStringLiteral("  Previewing: ") + db->activeRoleDisplayName() + QStringLiteral(" · Exit"));
+        exitPreviewButton->setText(QStringLiteral("  Previewing: ") + roleName + QStringLiteral(" · Exit"));
         exitPreviewButton->setProperty("zs_orig_text", exitPreviewButton->text());
     }
     exitPreviewButton->setVisible(previewing);
@@ -174,12 +192,12 @@ void MainWindow::applyPermissions()
         ? hub
         : !currentPageKey.isEmpty() && levelAtLeastView(rights, currentPageKey);
     if (currentPageKey == QLatin1String("module_view") && (hubOpen || !fallback.isEmpty()))
-        switchToPage(currentPageKey); // the module view stays as it is
+        switchToPageWith(currentPageKey, &rights); // the module view stays as it is
     else if (mayStay)
-        switchToPage(currentPageKey);
+        switchToPageWith(currentPageKey, &rights);
     else if (!fallback.isEmpty())
-        switchToPage(fallback);
-    else if (!hubOpen || !switchToPage(QStringLiteral("modules")))
+        switchToPageWith(fallback, &rights);
+    else if (!hubOpen || !switchToPageWith(QStringLiteral("modules"), &rights))
         showNoAccessPage();
 }
 

@@ -32,9 +32,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QEventLoop>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -199,8 +201,8 @@ private slots:
         QCOMPARE(w->minimumSize(), QSize(1060, 680));
         QVERIFY(!w->menuBar()->isNativeMenuBar());
 
-        // The stack holds the fourteen pages in page-key order, whatever the role; the page shown
-        // when nothing may be opened follows them and has no key.
+        // The stack holds the fourteen pages in page-key order, whatever the role (the page shown
+        // when nothing may be opened joins it only when needed, and has no key).
         const QStringList keys = {"dashboard", "pos",     "inventory", "documents", "modules", "accounting", "customers",
                                   "staff",     "reports", "analytics", "devices",   "sync",    "settings",   "module_view"};
         const QList<const QMetaObject*> types = {
@@ -218,8 +220,8 @@ private slots:
             else
                 QCOMPARE(pageWidget, a->moduleViewHost());
         }
-        QCOMPARE(a->pageStack()->count(), 15);
-        QCOMPARE(a->pageStack()->widget(14), a->noAccessPage());
+        QCOMPARE(a->pageStack()->count(), 14);
+        QVERIFY(!a->noAccessPage());
         QCOMPARE(a->pageTitleByKey().value("module_view"), QStringLiteral("Business Module"));
         QCOMPARE(a->pageTitleByKey().value("modules"), QStringLiteral("Industry Hub"));
 
@@ -534,7 +536,10 @@ private slots:
         QVERIFY(w->switchToPage("accounting"));
         const QString id = f->handTo("Nobody Yet", QString()); // a member without a role holds no rights
         QVERIFY(!id.isEmpty());
+        QVERIFY(a->noAccessPage());
         QCOMPARE(a->pageStack()->currentWidget(), a->noAccessPage());
+        QCOMPARE(a->pageStack()->count(), 15);
+        QVERIFY(!a->pageIndexByKey().values().contains(14));
         QCOMPARE(a->noAccessPage()->titleText()->text(), QStringLiteral("No access"));
         QCOMPARE(a->pageTitleLabel()->text(), QStringLiteral("No Access"));
         QVERIFY(a->currentPageKey().isEmpty());
@@ -556,6 +561,7 @@ private slots:
     void startsOnTheNoAccessPageWithoutRights()
     {
         QVERIFY(signIn(Who::NoRole));
+        QVERIFY(a->noAccessPage());
         QCOMPARE(a->pageStack()->currentWidget(), a->noAccessPage());
         QVERIFY(a->currentPageKey().isEmpty());
     }
@@ -659,6 +665,35 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         a->aboutButton()->click();
         QCOMPARE(w->findChildren<AboutOverlay*>().size(), 1);
+    }
+
+    // The window as it shows on screen; saved as PNG files when ZUVENIKA_SHOTS_OUT names a folder.
+    void windowAsShown_data()
+    {
+        QTest::addColumn<int>("who");
+        QTest::newRow("owner") << int(Who::Owner);
+        QTest::newRow("cashier") << int(Who::Cashier);
+    }
+    void windowAsShown()
+    {
+        QFETCH(int, who);
+        Theme::apply(*qApp, false); // the look the program starts with
+        QVERIFY(signIn(Who(who)));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTest::qWait(400); // the page fade and the first toast settle
+        const bool onScreen = QGuiApplication::platformName() == QLatin1String("xcb");
+        const QImage shot = onScreen ? w->screen()->grabWindow(0).toImage() : w->grab().toImage();
+        QVERIFY(!shot.isNull());
+        // The sidebar and the page canvas are drawn in their own colours.
+        const QPoint sidebar = w->mapTo(w.get(), QPoint(4, w->height() / 2));
+        const QPoint canvas = QPoint(w->width() - 8, w->height() - 8);
+        QVERIFY(onScreen || shot.pixelColor(sidebar) != shot.pixelColor(canvas));
+        const QString out = qEnvironmentVariable("ZUVENIKA_SHOTS_OUT");
+        if (!out.isEmpty()) {
+            QDir().mkpath(out);
+            QVERIFY(shot.save(out + QStringLiteral("/main-window-%1.png").arg(QTest::currentDataTag())));
+        }
     }
 
     void closeRunsItsSteps_data()
