@@ -366,8 +366,9 @@ void MainWindow::updateViewOnlyBadge()
 
 void MainWindow::showViewOnlyBadgeFor(const PermissionMatrix& rights)
 {
-    if (viewOnlyBadge)
-        viewOnlyBadge->setVisible(rights.effectiveLevel(currentPageKey) == AccessLevel::ViewOnly);
+    const bool viewOnly = rights.effectiveLevel(currentPageKey) == AccessLevel::ViewOnly;
+    if (viewOnlyBadge && viewOnlyBadge->isHidden() == viewOnly)
+        viewOnlyBadge->setVisible(viewOnly);
 }
 
 void MainWindow::exitRolePreview()

@@ -13,10 +13,9 @@ void MainWindow::rebuildDynamicBusinessNav()
 {
     // Not built yet: the groups of the active business-module packs come with business-module
     // navigation. Until then no group exists, so the caption row and its host stay hidden.
-    if (businessModulesHeader)
-        businessModulesHeader->hide();
-    if (businessNavHost)
-        businessNavHost->hide();
+    for (QWidget* part : {businessModulesHeader, businessNavHost})
+        if (part && !part->isHidden())
+            part->hide();
     rebuildIndustryHubSubmenus();
 }
 
@@ -24,7 +23,7 @@ void MainWindow::rebuildIndustryHubSubmenus()
 {
     // Not built yet: the hub's menu modules are listed under the hub entry once business-module
     // navigation is built; until then the submenu host stays hidden.
-    if (hubSubmenuHost)
+    if (hubSubmenuHost && !hubSubmenuHost->isHidden())
         hubSubmenuHost->hide();
 }
 

@@ -34,6 +34,14 @@ bool levelAtLeastView(const PermissionMatrix& rights, const QString& key)
     return rights.effectiveLevel(key) >= AccessLevel::ViewOnly;
 }
 
+// Changes a widget's visibility only when it differs: every change has the widget polished and
+// laid out, which a widget that stays hidden never needs.
+void showIf(QWidget* widget, bool shown)
+{
+    if (widget && widget->isHidden() == shown)
+        widget->setVisible(shown);
+}
+
 bool anyOpen(const PermissionMatrix& rights, std::initializer_list<const char*> keys)
 {
     for (const char* key : keys)
@@ -136,7 +144,7 @@ void MainWindow::showNoAccessPage()
     currentPageKey.clear();
     pageStack->setCurrentIndexSmooth(pageStack->indexOf(noAccessPage));
     pageTitleLabel->setText(AppLocale::trText(QStringLiteral("No Access"), languageCode()));
-    viewOnlyBadge->hide();
+    showIf(viewOnlyBadge, false);
     for (SidebarNavItem* item : std::as_const(navItemsByKey))
         item->setActive(false);
 }
@@ -154,26 +162,26 @@ void MainWindow::applyPermissions()
         exitPreviewButton->setText(QStringLiteral("  Previewing: ") + roleName + QStringLiteral(" · Exit"));
         exitPreviewButton->setProperty("zs_orig_text", exitPreviewButton->text());
     }
-    exitPreviewButton->setVisible(previewing);
+    showIf(exitPreviewButton, previewing);
 
     const bool hub = hubRuleHolds(rights);
     for (auto it = navItemsByKey.cbegin(); it != navItemsByKey.cend(); ++it)
-        it.value()->setVisible(it.key() == QLatin1String("modules") ? hub : levelAtLeastView(rights, it.key()));
-    modulesButton->setVisible(hub);
-    dailySalesGroupLabel->setVisible(anyOpen(rights, {"dashboard", "pos", "inventory", "documents"}));
+        showIf(it.value(), it.key() == QLatin1String("modules") ? hub : levelAtLeastView(rights, it.key()));
+    showIf(modulesButton, hub);
+    showIf(dailySalesGroupLabel, anyOpen(rights, {"dashboard", "pos", "inventory", "documents"}));
 
     rebuildDynamicBusinessNav();
     rebuildMenuBar();
 
-    managementGroupLabel->setVisible(anyOpen(rights, {"accounting", "customers", "staff", "reports", "analytics"}));
-    workspaceGroupLabel->setVisible(anyOpen(rights, {"devices", "sync", "settings"}));
+    showIf(managementGroupLabel, anyOpen(rights, {"accounting", "customers", "staff", "reports", "analytics"}));
+    showIf(workspaceGroupLabel, anyOpen(rights, {"devices", "sync", "settings"}));
     if (devicesPage)
         devicesPage->applyPermissions();
-    editModulesButton->setVisible(rights.effectiveLevel(QStringLiteral("modules.manage")) == AccessLevel::FullAccess
+    showIf(editModulesButton, rights.effectiveLevel(QStringLiteral("modules.manage")) == AccessLevel::FullAccess
                                   && levelAtLeastView(rights, QStringLiteral("settings")));
-    newSaleButton->setVisible(levelAtLeastView(rights, QStringLiteral("pos")));
-    phoneSyncButton->setVisible(levelAtLeastView(rights, QStringLiteral("sync.monitor")));
-    cloudSyncButton->setVisible(anyOpen(rights, {"sync.cloud", "sync"}));
+    showIf(newSaleButton, levelAtLeastView(rights, QStringLiteral("pos")));
+    showIf(phoneSyncButton, levelAtLeastView(rights, QStringLiteral("sync.monitor")));
+    showIf(cloudSyncButton, anyOpen(rights, {"sync.cloud", "sync"}));
     cloudSyncButton->setEnabled(rights.effectiveLevel(QStringLiteral("sync.cloud")) == AccessLevel::FullAccess);
     refreshUpdateBanner();
 
