@@ -32,6 +32,7 @@ set(ZUVENIKA_QRC_FILES
   "licenses/inter-copyright.txt|${ZUVENIKA_UI_FONT_LICENSE}"
   "theme/stylesheet.qss|${_res}/theme/stylesheet.qss"
   "icons/zuvenika.png|${_res}/icons/zuvenika.png"
+  "icons/zuvenika-128.png|${_res}/icons/zuvenika-128.png"
   "icons/zuvenika.svg|${_res}/icons/zuvenika.svg")
 
 set(_qrc "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n")

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-# Draws resources/icons/zuvenika.png (256 x 256) from the same shapes as resources/icons/zuvenika.svg:
+# Draws resources/icons/zuvenika.png (256 x 256) and zuvenika-128.png (the workspace logo, 128 x 128)
+# from the same shapes as resources/icons/zuvenika.svg:
 # a rounded blue tile, a white "Z" stroke and a green dot. Plain Python, no imaging library.
 # The PNG is committed; run this only after changing the drawing.
 import math, os, struct, zlib
@@ -38,29 +39,33 @@ def sample(x, y):
     t = (x + y - 16) / 480.0
     return tuple(round(TOP[i] + (BOTTOM[i] - TOP[i]) * t) for i in range(3))
 
-rows = []
-for y in range(SIZE):
-    row = bytearray([0])
-    for x in range(SIZE):
-        acc = [0, 0, 0]; hits = 0
-        for sy in range(SS):
-            for sx in range(SS):
-                c = sample(x + (sx + 0.5) / SS, y + (sy + 0.5) / SS)
-                if c:
-                    hits += 1
-                    for i in range(3):
-                        acc[i] += c[i]
-        if hits:
-            row += bytes([acc[0] // hits, acc[1] // hits, acc[2] // hits, 255 * hits // (SS * SS)])
-        else:
-            row += bytes(4)
-    rows.append(bytes(row))
+def draw(size):
+    scale = SIZE / size
+    rows = []
+    for y in range(size):
+        row = bytearray([0])
+        for x in range(size):
+            acc = [0, 0, 0]; hits = 0
+            for sy in range(SS):
+                for sx in range(SS):
+                    c = sample((x + (sx + 0.5) / SS) * scale, (y + (sy + 0.5) / SS) * scale)
+                    if c:
+                        hits += 1
+                        for i in range(3):
+                            acc[i] += c[i]
+            if hits:
+                row += bytes([acc[0] // hits, acc[1] // hits, acc[2] // hits, 255 * hits // (SS * SS)])
+            else:
+                row += bytes(4)
+        rows.append(bytes(row))
+    return rows
 
 def chunk(kind, data):
     body = kind + data
     return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
-png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)) \
-    + chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b"")
-with open(os.path.join(here, "resources", "icons", "zuvenika.png"), "wb") as f:
-    f.write(png)
+for size, name in ((SIZE, "zuvenika.png"), (128, "zuvenika-128.png")):
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)) \
+        + chunk(b"IDAT", zlib.compress(b"".join(draw(size)), 9)) + chunk(b"IEND", b"")
+    with open(os.path.join(here, "resources", "icons", name), "wb") as f:
+        f.write(png)

@@ -1,149 +1,379 @@
+// The main window's construction, in its fixed order (identity and size, the session's services,
+// the LAN server and beacon, the pages, the chrome, the connections, the start-up timers), the
+// routing of scanned codes, the saved notice and the close and resize handling.
 #include "mainwindow/MainWindow.h"
 
+#include "core/NetworkGate.h"
+#include "core/PermissionMatrix.h"
+#include "pages/placeholders/AccountingPage.h"
+#include "pages/placeholders/AnalyticsFxPage.h"
+#include "pages/placeholders/CustomersPage.h"
+#include "pages/placeholders/DashboardPage.h"
+#include "pages/placeholders/DevicesEcosystemPage.h"
+#include "pages/placeholders/DocumentsPage.h"
+#include "pages/placeholders/IndustryHubPage.h"
+#include "pages/placeholders/InventoryPage.h"
+#include "pages/placeholders/PosPage.h"
+#include "pages/placeholders/ReportsPage.h"
+#include "pages/placeholders/SettingsPage.h"
+#include "pages/placeholders/StaffPage.h"
+#include "pages/placeholders/SyncVaultPage.h"
+#include "services/SyncEngine.h"
+#include "services/placeholders/EdgeEcosystemStore.h"
+#include "services/placeholders/FiscalDeviceManager.h"
+#include "services/placeholders/HardwareManager.h"
+#include "services/placeholders/IntegrationGateway.h"
+#include "services/placeholders/LanClusterBeacon.h"
+#include "services/placeholders/LanSyncServer.h"
+#include "services/placeholders/RovezCaptureParser.h"
+#include "services/placeholders/SoftwareUpdateCheck.h"
 #include "store/TenantConfig.h"
 #include "store/VaultDatabase.h"
-#include "ui/IconFont.h"
+#include "ui/AboutOverlay.h"
+#include "ui/EmptyStateWidget.h"
 #include "ui/LockOverlay.h"
+#include "ui/Resources.h"
+#include "ui/SmoothStackedWidget.h"
+#include "ui/Theme.h"
 #include "ui/UiKit.h"
 
-#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QFrame>
+#include <QHBoxLayout>
+#include <QJsonObject>
 #include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QSystemTrayIcon>
-#include <QVBoxLayout>
+#include <QTimer>
 
 namespace zuvenika {
 
-MainWindow::MainWindow(VaultDatabase* store, ApiClient* apiClient, SyncEngine* syncEngine, QWidget* parent)
-    : QMainWindow(parent)
-    , store(store)
-    , api(apiClient)
-    , sync(syncEngine)
+namespace {
+
+const QString kScannerDeviceName = QStringLiteral("USB/Bluetooth Scanner");
+
+bool inScreenshotMode()
 {
+    const QStringList args = QCoreApplication::arguments();
+    return args.contains(QStringLiteral("--verify-ui-screenshots")) || args.contains(QStringLiteral("--capture-help-shots"));
+}
+
+QApplication* widgetApplication()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance());
+}
+
+} // namespace
+
+// The pages that no other code calls: reached only through the stack and their signals.
+struct MainWindow::StackOnlyPages
+{
+    DashboardPage* dashboard = nullptr;
+    CustomersPage* customers = nullptr;
+    StaffPage* staff = nullptr;
+    AnalyticsFxPage* analytics = nullptr;
+};
+
+MainWindow::MainWindow(VaultDatabase* db, ApiClient* api, SyncEngine* syncEngine, QWidget* parent)
+    : QMainWindow(parent)
+    , db(db)
+    , api(api)
+    , syncEngine(syncEngine)
+{
+    currentPageKey = QStringLiteral("dashboard");
+    if (db)
+        db->ensureDefaultRolesAndDepartments(db->currentTenantId());
     UiKit::installRovezNumericInputFilter(QCoreApplication::instance());
-    setWindowTitle(QStringLiteral("Zuvenika Rovez"));
-    resize(1100, 720);
 
-    auto* canvas = new QWidget(this);
-    auto* column = new QVBoxLayout(canvas);
-    column->setContentsMargins(28, 22, 28, 22);
-    column->setSpacing(18);
-    column->addWidget(UiKit::makePageHeader(QStringLiteral("Zuvenika Rovez"),
-                                            QStringLiteral("Your local workspace is open on this computer."),
-                                            0xF54E, QStringLiteral("#1D4ED8"), canvas));
+    const QString business = db ? db->tenantConfig().name : TenantConfig().name;
+    setWindowTitle(QStringLiteral("%1 — %2").arg(QStringLiteral("Zuvenika Rovez"), business));
+    setWindowIcon(appIcon()); // ":/icons/zuvenika.png", decoded once per process
+    resize(1360, 860);
+    setMinimumSize(1060, 680);
+    menuBar()->setNativeMenuBar(false);
+    menuBar()->show();
 
-    auto* card = new QFrame(canvas);
-    card->setObjectName(QStringLiteral("Card"));
-    auto* cardColumn = new QVBoxLayout(card);
-    cardColumn->setContentsMargins(20, 18, 20, 18);
-    cardColumn->setSpacing(8);
-    auto* title = new QLabel(QStringLiteral("Workspace"), card);
-    title->setObjectName(QStringLiteral("SectionTitle"));
-    cardColumn->addWidget(title);
-    const TenantConfig tenant = store ? store->tenantConfig() : TenantConfig();
-    const QString business = tenant.id.isEmpty() ? QString() : tenant.name.trimmed();
-    auto* businessLabel = new QLabel(QStringLiteral("Business: ") + (business.isEmpty() ? QStringLiteral("not set up yet") : business), card);
-    businessLabel->setTextFormat(Qt::PlainText);
-    cardColumn->addWidget(businessLabel);
-    auto* folder = new QLabel(QStringLiteral("Data folder: ") + (store ? store->dataDirectory() : QString()), card);
-    folder->setObjectName(QStringLiteral("Muted"));
-    folder->setTextFormat(Qt::PlainText);
-    cardColumn->addWidget(folder);
-    requestLabel = new QLabel(QStringLiteral("No request received yet."), card);
-    requestLabel->setObjectName(QStringLiteral("Caption"));
+    // Every widget is made with its final parent: moving a styled tree to another parent later
+    // makes the style sheet resolve it again.
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    QFrame* sidebar = buildSidebar(central);
+    row->addWidget(sidebar);
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    row->addLayout(column, 1);
+    column->addWidget(buildTopBar(central));
+    column->addWidget(buildUpdateBanner(central));
+    pageStack = new SmoothStackedWidget(central);
+    column->addWidget(pageStack, 1);
+
+    createServices();
+    startLanServices();
+    const StackOnlyPages stackOnly = createPages();
+
+    if (reportsPage) {
+        connect(reportsPage, &ReportsPage::zReportSealed, this, [this](const QString& zReportId) {
+            if (syncVaultPage)
+                syncVaultPage->runEventTriggeredBackups(QStringLiteral("zreport_") + zReportId, true, false);
+        });
+    }
+    auto* backupTimer = new QTimer(this);
+    backupTimer->setInterval(300000);
+    connect(backupTimer, &QTimer::timeout, this, [this] {
+        if (syncVaultPage)
+            syncVaultPage->checkAndRunScheduledBackups();
+    });
+    backupTimer->start();
+
+    // The sidebar adds the pages to the stack in page-key order; the module view comes last.
+    dailySalesGroupLabel = addNavGroupLabel(QStringLiteral("DAILY SALES"));
+    addNavItem(QStringLiteral("dashboard"), QStringLiteral("Overview"), 0xF200, stackOnly.dashboard, QString());
+    addNavItem(QStringLiteral("pos"), QStringLiteral("Point of Sale"), 0xF788, posPage, QStringLiteral("F2"));
+    addNavItem(QStringLiteral("inventory"), QStringLiteral("Products & Stock"), 0xF468, inventoryPage, QString());
+    addNavItem(QStringLiteral("documents"), QStringLiteral("Documents & LPOs"), 0xF571, documentsPage, QString());
+    addNavItem(QStringLiteral("modules"), QStringLiteral("Industry Hub"), 0xF5FD, hubPage, QStringLiteral("Ctrl+K"));
+    navLayout->addWidget(hubSubmenuHost);
+    navLayout->addWidget(businessModulesHeader);
+    navLayout->addWidget(businessNavHost);
+    managementGroupLabel = addNavGroupLabel(QStringLiteral("MANAGEMENT"));
+    addNavItem(QStringLiteral("accounting"), QStringLiteral("Accounting & Bills"), 0xF24E, accountingPage, QString());
+    addNavItem(QStringLiteral("customers"), QStringLiteral("Customers"), 0xF0C0, stackOnly.customers, QString());
+    addNavItem(QStringLiteral("staff"), QStringLiteral("Team & Payroll"), 0xF508, stackOnly.staff, QString());
+    addNavItem(QStringLiteral("reports"), QStringLiteral("Reports Center"), 0xF56C, reportsPage, QStringLiteral("F7"));
+    addNavItem(QStringLiteral("analytics"), QStringLiteral("Analytics & FX"), 0xF201, stackOnly.analytics, QString());
+    workspaceGroupLabel = addNavGroupLabel(QStringLiteral("WORKSPACE"));
+    addNavItem(QStringLiteral("devices"), QStringLiteral("Devices & IoT"), 0xF519, devicesPage, QString());
+    addNavItem(QStringLiteral("sync"), QStringLiteral("Cloud & Backups"), 0xF0EE, syncVaultPage, QString());
+    addNavItem(QStringLiteral("settings"), QStringLiteral("Settings"), 0xF1DE, settingsPage, QString());
+    moduleViewHost = new QWidget(pageStack);
+    moduleViewLayout = new QVBoxLayout(moduleViewHost);
+    moduleViewLayout->setContentsMargins(0, 0, 0, 0);
+    moduleViewLayout->setSpacing(0);
+    pageIndexByKey.insert(QStringLiteral("module_view"), pageStack->addWidget(moduleViewHost));
+    pageTitleByKey.insert(QStringLiteral("module_view"), QStringLiteral("Business Module"));
+    connectPages(stackOnly);
+    navLayout->addStretch(1);
+    sidebar->layout()->addWidget(buildUserDock(sidebar));
+    requestLabel = new QLabel(QStringLiteral("No request received yet."), central);
     requestLabel->setTextFormat(Qt::PlainText);
-    cardColumn->addWidget(requestLabel);
-    column->addWidget(card);
-    column->addStretch(1);
-    setCentralWidget(canvas);
+    requestLabel->hide();
 
-    buildMenus();
-    // Over the whole window, menu bar included; its lock disables the menus and the tray.
-    lockOverlay = new LockOverlay(store, this);
+    // Over the whole window, menu bar included; while it shows, the menus and the tray are off.
+    lockOverlay = new LockOverlay(db, this);
     connect(lockOverlay, &LockOverlay::lockedChanged, this, [this](bool locked) { setMenusEnabled(!locked); });
     connect(lockOverlay, &LockOverlay::fullSignInRequested, this, &MainWindow::logout);
+
+    connectServices();
+    // The about card's update button opens this window's update centre.
+    AboutOverlay::setUpdateCheckHandler(this, [this] { openSoftwareUpdaterDialog(true); });
+    buildMenus();
+    setupSystemTray();
+    applyPermissions();
+    // applyPermissions has shown the overview already when the operator may see it; the overview
+    // takes no step of its own, so showing it again would change nothing.
+    if (currentPageKey != QLatin1String("dashboard")
+        && (!db || db->activePermissions().effectiveLevel(QStringLiteral("dashboard")) > AccessLevel::Locked))
+        switchToPage(QStringLiteral("dashboard"));
+    updateThemeIcons();
+    updateShiftStatusPill();
+    refreshUpdateBanner();
+    connect(updateCheck, &SoftwareUpdateCheck::updateInfoChanged, this, &MainWindow::refreshUpdateBanner);
+    if (syncEngine)
+        syncEngine->startPeriodicSync();
+    startStartupTimers();
 }
 
-void MainWindow::buildMenus()
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createServices()
 {
-    const auto add = [this](QMenu* menu, const QString& text, char32_t glyph, const char* colour,
-                            const QKeySequence& keys, auto slot) {
-        QAction* action = menu->addAction(IconFont::icon(glyph, QColor(QLatin1String(colour)), 14), text);
-        action->setShortcut(keys);
-        connect(action, &QAction::triggered, this, slot);
-        return action;
+    hardware = new HardwareManager(db, this);
+    gateway = new IntegrationGateway(db, api, this);
+    fiscal = new FiscalDeviceManager(db, api, hardware, this);
+    updateCheck = new SoftwareUpdateCheck(db, this);
+    hardware->installGlobalScannerFilter(this);
+}
+
+void MainWindow::startLanServices()
+{
+    // The server starts only when this desktop is a host; it listens on loopback alone when the
+    // network gate says so. The beacon always listens for other hosts.
+    const bool hosting = EdgeEcosystemStore::isHostServerEnabled(db);
+    lanServer = new LanSyncServer(db, this);
+    if (hosting && lanServer->start(LanSyncServer::kDefaultPort) && syncEngine)
+        syncEngine->setLanPort(lanServer->port());
+    clusterBeacon = new LanClusterBeacon(db, lanServer->port(), this);
+    clusterBeacon->startDiscoveryListening();
+    if (hosting && NetworkGate::allowBroadcast())
+        clusterBeacon->startBroadcasting();
+}
+
+MainWindow::StackOnlyPages MainWindow::createPages()
+{
+    // The hub needs the three operational pages, so they come first.
+    StackOnlyPages pages;
+    pages.dashboard = new DashboardPage(db, syncEngine, pageStack);
+    posPage = new PosPage(db, syncEngine, hardware, gateway, fiscal, pageStack);
+    inventoryPage = new InventoryPage(db, pageStack);
+    documentsPage = new DocumentsPage(db, syncEngine, hardware, gateway, fiscal, pageStack);
+    hubPage = new IndustryHubPage(db, posPage, inventoryPage, documentsPage, pageStack);
+    pages.customers = new CustomersPage(db, gateway, pageStack);
+    accountingPage = new AccountingPage(db, syncEngine, pageStack);
+    pages.staff = new StaffPage(db, pageStack);
+    reportsPage = new ReportsPage(db, syncEngine, pageStack);
+    pages.analytics = new AnalyticsFxPage(db, pageStack);
+    devicesPage = new DevicesEcosystemPage(db, lanServer, clusterBeacon, hardware, pageStack);
+    syncVaultPage = new SyncVaultPage(db, syncEngine, pageStack);
+    settingsPage = new SettingsPage(db, api, hardware, gateway, fiscal, pageStack);
+    return pages;
+}
+
+void MainWindow::connectPages(const StackOnlyPages& pages)
+{
+    connect(hubPage, &IndustryHubPage::moduleLaunchRequested, this,
+            [this](const QString& title, std::function<void()> launcher) {
+                const bool viewOnly = db
+                    && db->activePermissions().effectiveLevel(QStringLiteral("modules.use")) < AccessLevel::FullAccess;
+                launchEmbeddedModule(QString(), title, std::move(launcher), viewOnly);
+            });
+    connect(hubPage, &IndustryHubPage::activeHubModulesChanged, this, &MainWindow::rebuildIndustryHubSubmenus);
+    connect(pages.dashboard, &DashboardPage::navigateRequested, this, &MainWindow::switchToPage);
+    connect(pages.analytics, &AnalyticsFxPage::navigateRequested, this, &MainWindow::switchToPage);
+    connect(syncVaultPage, &SyncVaultPage::openMobileMonitorRequested, this, &MainWindow::openMobileMonitorDialog);
+    connect(pages.customers, &CustomersPage::openIntegrationsSettingsRequested, this, [this] {
+        switchToPage(QStringLiteral("settings"));
+        if (settingsPage)
+            settingsPage->openIntegrationsSection();
+    });
+    connect(pages.staff, &StaffPage::openNumberingSettingsRequested, this, [this] {
+        switchToPage(QStringLiteral("settings"));
+        if (settingsPage)
+            settingsPage->openNumberingSection();
+    });
+    connect(settingsPage, &SettingsPage::themeChanged, this, [this](bool dark) {
+        if (QApplication* app = widgetApplication())
+            Theme::apply(*app, dark);
+        updateThemeIcons();
+        if (syncEngine)
+            syncEngine->pushMonitorHeartbeat();
+    });
+    connect(settingsPage, &SettingsPage::logoutRequested, this, &MainWindow::performLogout);
+    connect(settingsPage, &SettingsPage::openSetupWizardRequested, this, &MainWindow::openFirstLaunchWizard);
+    connect(settingsPage, &SettingsPage::checkUpdatesRequested, this, [this] { openSoftwareUpdaterDialog(true); });
+    connect(settingsPage, &SettingsPage::languageOrCountryChanged, this, &MainWindow::applyLanguageAndBrandCustomizations);
+    connect(settingsPage, &SettingsPage::businessModulesChanged, this, [this] {
+        rebuildDynamicBusinessNav();
+        rebuildMenuBar();
+    });
+    connect(settingsPage, &SettingsPage::shopResetCompleted, this, [this] {
+        if (syncEngine)
+            syncEngine->synchronizeNow();
+        switchToPage(QStringLiteral("dashboard"));
+    });
+    connect(devicesPage, &DevicesEcosystemPage::rovezCaptureAutofillRequested, this,
+            &MainWindow::applyRovezCaptureAutofill);
+}
+
+void MainWindow::connectServices()
+{
+    connect(settingsPage, &SettingsPage::lockSettingsChanged, lockOverlay, &LockOverlay::refreshConfig);
+    connect(hardware, &HardwareManager::barcodeScanned, this, &MainWindow::routeScannedCode);
+    if (db) {
+        connect(db, &VaultDatabase::permissionsChanged, this, &MainWindow::applyPermissions);
+        connect(db, &VaultDatabase::vaultCommitted, this, &MainWindow::showSavedNotice);
+        connect(db, &VaultDatabase::dataChanged, this, &MainWindow::refreshWorkspaceIdentity);
+    }
+    if (syncEngine) {
+        connect(syncEngine, &SyncEngine::syncStateChanged, this,
+                [this](SyncEngine::State state, const QString& message, int pending) {
+                    showSyncState(static_cast<int>(state), message, pending);
+                });
+    }
+    connect(lanServer, &LanSyncServer::clientConnected, this,
+            [this](const QString& address, const QString&) { onLanClientConnected(address); });
+    connect(lanServer, &LanSyncServer::captureReceived, this, &MainWindow::applyRovezCaptureAutofill);
+    const auto heartbeat = [this] {
+        if (syncEngine)
+            syncEngine->pushMonitorHeartbeat();
     };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    add(file, QStringLiteral("Overview"), 0xF200, "#4F46E5", QKeySequence(QStringLiteral("Ctrl+1")),
-        [this] { switchToPage(QStringLiteral("dashboard")); });
-    add(file, QStringLiteral("Point of Sale"), 0xF788, "#10B981", QKeySequence(Qt::Key_F2),
-        [this] { switchToPage(QStringLiteral("pos")); });
-    file->addSeparator();
-    add(file, QStringLiteral("Lock Screen"), 0xF023, "#F59E0B", QKeySequence(QStringLiteral("Ctrl+L")),
-        [this] { lockScreen(); });
-    file->addSeparator();
-    add(file, QStringLiteral("Sign Out"), 0xF2F5, "#EF4444", QKeySequence(), [this] { logout(); });
-
-    // The tray menu exists without a tray as well, so that the lock treats both alike.
-    trayMenu = new QMenu(this);
-    add(trayMenu, QStringLiteral("Open Zuvenika Rovez"), 0xF200, "#6366F1", QKeySequence(), [this] {
-        showNormal();
-        raise();
-        activateWindow();
-    });
-    add(trayMenu, QStringLiteral("Point of Sale"), 0xF788, "#10B981", QKeySequence(), [this] {
-        showNormal();
-        raise();
-        activateWindow();
-        switchToPage(QStringLiteral("pos"));
-    });
-    trayMenu->addSeparator();
-    add(trayMenu, QStringLiteral("Quit"), 0xF2F5, "#EF4444", QKeySequence(), [this] { close(); });
-    if (QSystemTrayIcon::isSystemTrayAvailable()) {
-        trayIcon = new QSystemTrayIcon(QIcon(QStringLiteral(":/icons/zuvenika.png")), this);
-        trayIcon->setToolTip(QStringLiteral("Zuvenika Rovez — Business & POS"));
-        trayIcon->setContextMenu(trayMenu);
-        trayIcon->show();
-    }
+    connect(lanServer, &LanSyncServer::iotUpdated, this, heartbeat);
+    connect(lanServer, &LanSyncServer::queueUpdated, this, heartbeat);
 }
 
-void MainWindow::setMenusEnabled(bool enabled)
+void MainWindow::startStartupTimers()
 {
-    menuBar()->setEnabled(enabled);
-    if (enabled) {
-        // Only what the lock itself disabled comes back.
-        for (const QPointer<QAction>& action : std::as_const(disabledByLock))
-            if (action)
-                action->setEnabled(true);
-        disabledByLock.clear();
-        return;
-    }
-    QList<QAction*> actions;
-    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
-        actions += menu->actions();
-    actions += trayMenu->actions();
-    for (QAction* action : std::as_const(actions)) {
-        if (action->isEnabled() && !action->isSeparator()) {
-            action->setEnabled(false);
-            disabledByLock.append(action);
+    QTimer::singleShot(450, this, [this] {
+        if (updateCheck)
+            updateCheck->refreshLatestReleaseAsync();
+    });
+    // Only the first scan of the manager's life leads to the fiscal discovery.
+    if (hardware && fiscal)
+        connect(hardware, &HardwareManager::discoveryFinished, fiscal,
+                [this] { fiscal->discoverDevicesAsync(false); }, Qt::SingleShotConnection);
+    QTimer::singleShot(650, this, [this] {
+        // The scan probes the local network; in loopback-only mode nothing is probed.
+        if (hardware) {
+            if (NetworkGate::allowLanScan())
+                hardware->scanAllAsync(true);
+        } else if (fiscal) {
+            fiscal->discoverDevicesAsync(false);
         }
-    }
+    });
+    applyLanguageAndBrandCustomizations();
+    QTimer::singleShot(380, this, [this] {
+        if (!db || !db->isOpen() || loggingOut || inScreenshotMode())
+            return;
+        if (db->getSecret(QStringLiteral("first_launch_wizard_completed"), QStringLiteral("false")) != QLatin1String("true"))
+            openFirstLaunchWizard();
+        if (!loggingOut && !db->hasCheckedInToday())
+            openShiftDialog(true);
+    });
 }
 
-void MainWindow::lockScreen()
+void MainWindow::routeScannedCode(const QString& code)
 {
-    if (store && !store->getSecret(QStringLiteral("vault_pin_hash")).isEmpty()) {
-        lockOverlay->lockNow();
+    if (lockOverlay && lockOverlay->isLocked())
+        return;
+    if (QApplication::activeModalWidget()) {
+        // A scan during a dialog fills that dialog; it never reaches the cart.
+        QString kind = QStringLiteral("barcode");
+        if (code.contains(QLatin1String("<<")) || code.contains(QLatin1String("ID")))
+            kind = QStringLiteral("id_card");
+        else if (!RovezCaptureParser::extractVehiclePlate(code).isEmpty())
+            kind = QStringLiteral("plate");
+        applyRovezCaptureAutofill(
+            RovezCaptureParser::buildCaptureEvent(kind, code, QJsonObject(), QString(), kScannerDeviceName));
         return;
     }
-    switchToPage(QStringLiteral("settings"));
-    UiKit::showToast(this, QStringLiteral("Set up a Screen Lock PIN"),
-                     QStringLiteral("Create a 4-digit PIN in Settings to lock your screen anytime."), true);
+    if (currentPageKey != QLatin1String("pos") && db
+        && db->activePermissions().effectiveLevel(QStringLiteral("pos")) >= AccessLevel::ViewOnly)
+        switchToPage(QStringLiteral("pos"));
+    if (posPage)
+        posPage->handleScannedCode(code);
+}
+
+void MainWindow::showSavedNotice(const QString& message)
+{
+    if (!savedLabel)
+        return;
+    const bool plain = message.isEmpty() || message.compare(QLatin1String("All changes saved"), Qt::CaseInsensitive) == 0;
+    savedLabel->setText(plain ? QStringLiteral("Saved") : message);
+    savedLabel->setToolTip(message.isEmpty() ? QStringLiteral("All changes saved automatically to encrypted local vault")
+                                             : message);
+}
+
+void MainWindow::onLanClientConnected(const QString& address)
+{
+    if (lanClientToastShown)
+        return;
+    lanClientToastShown = true;
+    UiKit::showToast(this, QStringLiteral("Device Connected via LAN"),
+                     QStringLiteral("Syncing live business data directly with %1 over local Wi-Fi.").arg(address));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -153,31 +383,17 @@ void MainWindow::resizeEvent(QResizeEvent* event)
         lockOverlay->setGeometry(rect());
 }
 
-MainWindow::~MainWindow() = default;
-
-void MainWindow::handleExternalArgument(const QString& text)
-{
-    lastArgument = text;
-    requestLabel->setText(QStringLiteral("Last request: ") + text);
-}
-
-void MainWindow::switchToPage(const QString& key)
-{
-    pageKey = key;
-}
-
-void MainWindow::logout()
-{
-    if (loggingOut)
-        return;
-    loggingOut = true;
-    if (store)
-        store->clearSession();
-    emit sessionLoggedOut();
-}
-
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    dismissEmbeddedModule();
+    if (devicesPage)
+        devicesPage->closeAllExternalDisplays();
+    if (clusterBeacon)
+        clusterBeacon->stopBroadcasting();
+    if (!loggingOut && syncVaultPage)
+        syncVaultPage->runEventTriggeredBackups(QStringLiteral("app_exit"), false, true);
+    if (db)
+        db->checkpointWal();
     if (trayIcon)
         trayIcon->hide();
     event->accept();

@@ -2,68 +2,251 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QMap>
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QAction;
+class QDialog;
+class QFrame;
 class QLabel;
 class QMenu;
+class QPushButton;
 class QSystemTrayIcon;
+class QVBoxLayout;
 
 namespace zuvenika {
 
+class AccountingPage;
 class ApiClient;
+class DevicesEcosystemPage;
+class DocumentsPage;
+class EmptyStateWidget;
+class FiscalDeviceManager;
+class HardwareManager;
+class IndustryHubPage;
+class IntegrationGateway;
+class InventoryPage;
+class LanClusterBeacon;
+class LanSyncServer;
 class LockOverlay;
+class PermissionMatrix;
+class PosPage;
+class ReportsPage;
+class SettingsPage;
+class SidebarNavItem;
+class SmoothStackedWidget;
+class SoftwareUpdateCheck;
 class SyncEngine;
+class SyncVaultPage;
 class VaultDatabase;
+struct CaptureEventRecord;
 
-// Stand-in for the main window (sidebar, pages, menus, services) until it is built: one plain
-// window with the constructor, signals and calls the start-up relies on. It shows that the
-// workspace is open and the last request handed to it; it runs no page and starts no service.
-// It carries the lock overlay with a small File menu and tray menu, whose actions the lock
-// disables while it is shown.
+// The top-level window of one signed-in session. It creates and owns the session's services
+// (hardware, integrations, fiscal, update check, LAN server and beacon), the thirteen pages in one
+// stack, the sidebar, the top bar, the user dock and the lock overlay, and it is the one place
+// where pages and services are wired to each other. Every page change goes through switchToPage,
+// which applies the active operator's rights; applyPermissions re-applies them to the whole window
+// whenever the store reports a change of operator, role preview or role.
+//
+// The window is split over several source files by area (MainWindow<Area>.cpp). Some operations
+// are declared here before their area is built; each says so where it is defined.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    MainWindow(VaultDatabase* store, ApiClient* apiClient, SyncEngine* syncEngine, QWidget* parent = nullptr);
+    MainWindow(VaultDatabase* db, ApiClient* api, SyncEngine* syncEngine, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    void handleExternalArgument(const QString& text);
-    void switchToPage(const QString& pageKey);
+    // ---- Page switching and permission gating (MainWindowNavigation.cpp) ------------------------
+    // Shows the page of the key (an argument may follow a colon: "inventory:low") when the
+    // operator may open it; a refused page says so in a toast. True when the page is on show.
+    bool switchToPage(const QString& pageKey);
+    void applyPermissions();
+
+    // ---- Chrome: sidebar, top bar, user dock (MainWindowChrome.cpp) -----------------------------
+    void updateViewOnlyBadge();
+    // The lock command: locks when a screen-lock PIN is set, otherwise points to the settings (or
+    // to the operator switcher for a role without the security settings).
+    void lockScreen();
+
+    // ---- Status elements and start-up dialogs (MainWindowStatus.cpp) ----------------------------
+    void setupSystemTray();
+    void updateThemeIcons();
+    void updateShiftStatusPill();
+    void applyLanguageAndBrandCustomizations();
+    void openFirstLaunchWizard();
+    void openShiftDialog(bool mandatory);
+    void openMobileMonitorDialog();
+
+    // ---- Operator switching and logout (MainWindowSession.cpp) ----------------------------------
+    void openSwitchOperatorDialog();
+    void performLogout();
     // Ends the session (the store forgets it) and hands over to the session launcher, which
     // deletes this window and shows the sign-in window.
     void logout();
-    // The lock command: locks when a screen-lock PIN is set, otherwise points to the settings.
-    void lockScreen();
 
+    // ---- Business modules, embedded module view, shortcuts (MainWindowModules.cpp) --------------
+    void rebuildDynamicBusinessNav();
+    void rebuildIndustryHubSubmenus();
+    void launchEmbeddedModule(const QString& moduleKey, const QString& title, std::function<void()> launcher,
+                              bool viewOnly);
+    void dismissEmbeddedModule();
+    void launchBusinessShortcut(const QString& key);
+    void openFocusedQuickLaunchDialog();
+
+    // ---- Captures and launch arguments (MainWindowRequests.cpp) ---------------------------------
+    void applyRovezCaptureAutofill(const CaptureEventRecord& event);
+    void handleExternalArgument(const QString& text);
     QString lastExternalArgument() const { return lastArgument; }
-    QString currentPageKey() const { return pageKey; }
+
+    // ---- Menu bar (MainWindowMenus.cpp) ---------------------------------------------------------
+    void rebuildMenuBar();
+
+    // ---- Software update (MainWindowUpdates.cpp) ------------------------------------------------
+    void openSoftwareUpdaterDialog(bool autoCheck);
+    void refreshUpdateBanner();
 
 signals:
     void sessionLoggedOut();
 
-public:
-    LockOverlay* lockOverlay = nullptr;
-    QMenu* trayMenu = nullptr;
-    QSystemTrayIcon* trayIcon = nullptr; // null when the desktop has no tray
-
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class MainWindowTestAccess;
+
+    // Construction (MainWindow.cpp).
+    struct StackOnlyPages;
+    void createServices();
+    void startLanServices();
+    StackOnlyPages createPages();
+    void connectPages(const StackOnlyPages& pages);
+    void connectServices();
+    void startStartupTimers();
+    void routeScannedCode(const QString& code);
+    void showSavedNotice(const QString& message);
+    void onLanClientConnected(const QString& address);
+
+    // Chrome (MainWindowChrome.cpp).
+    QFrame* buildSidebar(QWidget* parent);
+    QWidget* buildWorkspacePill(QWidget* parent);
+    QWidget* buildNavigation(QWidget* parent);
+    QFrame* buildTopBar(QWidget* parent);
+    QFrame* buildUpdateBanner(QWidget* parent);
+    QFrame* buildUserDock(QWidget* parent);
+    QWidget* addNavGroupLabel(const QString& caption);
+    void addNavItem(const QString& key, const QString& title, char32_t glyph, QWidget* page, const QString& hint);
+    void toggleTheme();
+    void exitRolePreview();
+    // The user dock and the workspace pill: operator name, initials, second line, role.
+    void refreshOperatorTexts(const QString& roleName);
+    void showViewOnlyBadgeFor(const PermissionMatrix& rights);
+    // The first two characters of the trimmed name in upper case; "ZS" for a blank name.
+    static QString operatorInitials(const QString& displayName);
+
+    // Navigation (MainWindowNavigation.cpp).
+    // switchToPage with the operator's rights already taken (null: no store, every page opens).
+    bool switchToPageWith(const QString& pageKey, const PermissionMatrix* rights);
+    bool hubRuleHolds(const PermissionMatrix& rights) const;
+    void runPageStep(const QString& baseKey, const QString& argument);
+    void showNoAccessPage();
+
+    // Status (MainWindowStatus.cpp).
+    void refreshWorkspaceIdentity();
+    void showSyncState(int state, const QString& message, int pending);
+
+    // Menus (MainWindowMenus.cpp).
     void buildMenus();
     void setMenusEnabled(bool enabled);
 
-    VaultDatabase* store = nullptr;
+    // The language of titles and menus: the setting app_language, else the tenant's, else "en".
+    QString languageCode() const;
+
+    VaultDatabase* db = nullptr;
     ApiClient* api = nullptr;
-    SyncEngine* sync = nullptr;
-    QLabel* requestLabel = nullptr;
-    QString lastArgument;
-    QString pageKey = QStringLiteral("dashboard");
+    SyncEngine* syncEngine = nullptr;
+    LanSyncServer* lanServer = nullptr;
+    LanClusterBeacon* clusterBeacon = nullptr;
+    HardwareManager* hardware = nullptr;
+    IntegrationGateway* gateway = nullptr;
+    FiscalDeviceManager* fiscal = nullptr;
+    SoftwareUpdateCheck* updateCheck = nullptr;
+    SmoothStackedWidget* pageStack = nullptr;
+    QString currentPageKey = QStringLiteral("dashboard");
+    QMap<QString, int> pageIndexByKey;
+    QMap<QString, SidebarNavItem*> navItemsByKey;
+    QMap<QString, QString> pageTitleByKey;
+    PosPage* posPage = nullptr;
+    InventoryPage* inventoryPage = nullptr;
+    DocumentsPage* documentsPage = nullptr;
+    IndustryHubPage* hubPage = nullptr;
+    AccountingPage* accountingPage = nullptr;
+    ReportsPage* reportsPage = nullptr;
+    DevicesEcosystemPage* devicesPage = nullptr;
+    SyncVaultPage* syncVaultPage = nullptr;
+    SettingsPage* settingsPage = nullptr;
+    LockOverlay* lockOverlay = nullptr;
+    QPushButton* editModulesButton = nullptr;
+    QLabel* pageTitleLabel = nullptr;
+    QLabel* workspaceLogoLabel = nullptr;
+    QLabel* workspaceTitleLabel = nullptr;
+    QLabel* workspaceRoleLabel = nullptr;
+    QLabel* savedLabel = nullptr;
+    QWidget* viewOnlyBadge = nullptr;
+    QPushButton* exitPreviewButton = nullptr;
+    QPushButton* shiftButton = nullptr;
+    QPushButton* phoneSyncButton = nullptr;
+    QPushButton* modulesButton = nullptr;
+    QPushButton* newSaleButton = nullptr;
+    QPushButton* cloudSyncButton = nullptr;
+    QPushButton* aboutButton = nullptr;
+    QFrame* updateBanner = nullptr;
+    QLabel* updateBannerLabel = nullptr;
+    QPushButton* updateButton = nullptr;
+    bool updateBannerDismissed = false;
+    QPushButton* themeToggleButton = nullptr;
+    QPushButton* switchUserButton = nullptr;
+    QPushButton* lockButton = nullptr;
+    QLabel* avatarLabel = nullptr;
+    QLabel* userNameLabel = nullptr;
+    QLabel* userSubLabel = nullptr;
+    QWidget* dailySalesGroupLabel = nullptr;
+    QWidget* businessModulesHeader = nullptr;
+    QWidget* businessNavHost = nullptr;
+    QVBoxLayout* businessNavLayout = nullptr;
+    QWidget* hubSubmenuHost = nullptr;
+    QVBoxLayout* hubSubmenuLayout = nullptr;
+    QList<SidebarNavItem*> hubSubmenuItems;
+    QMap<QString, SidebarNavItem*> hubSubmenuItemsByKey;
+    QList<SidebarNavItem*> businessNavItems;
+    QMap<QString, SidebarNavItem*> businessNavItemsByKey;
+    QMap<QString, bool> businessGroupExpanded;
+    QWidget* moduleViewHost = nullptr;
+    QVBoxLayout* moduleViewLayout = nullptr;
+    QPointer<QDialog> embeddedDialog;
+    QString embeddedModuleKey;
+    QString pendingModuleKey;
+    QString pendingModuleTitle;
+    std::function<void()> pendingModuleLauncher;
+    QWidget* managementGroupLabel = nullptr;
+    QWidget* workspaceGroupLabel = nullptr;
+    QSystemTrayIcon* trayIcon = nullptr; // null when the desktop has no tray
     bool loggingOut = false;
+    bool lanClientToastShown = false;
+
+    // Shown in the stack when the operator may open no page at all, so the previous operator's
+    // page never stays on screen. Not a page key: switchToPage cannot reach it.
+    EmptyStateWidget* noAccessPage = nullptr;
+    QWidget* navList = nullptr;           // the widget of the sidebar's scrolling navigation
+    QVBoxLayout* navLayout = nullptr;     // its layout, to which entries and captions are added
+    QMenu* trayMenu = nullptr;            // exists without a tray too, so the lock treats both alike
     QList<QPointer<QAction>> disabledByLock;
+    QLabel* requestLabel = nullptr;       // the last launch request, until launch arguments act
+    QString lastArgument;
 };
 
 } // namespace zuvenika

@@ -14,6 +14,7 @@ public:
                    QWidget* parent = nullptr);
 
     QString label() const { return title; }
+    QString hint() const { return shortcutHint; }
     void setLabel(const QString& text);
 
     bool isActive() const { return active; }

@@ -260,9 +260,10 @@ private slots:
             else
                 typeAndSignIn(w, SignInFixture::kOwnerEmail, SignInFixture::kOwnerPassword);
         });
-        MainWindow* first = slot.get();
+        // Watched, not compared by address: the new window may take the old one's memory.
+        QPointer<MainWindow> first = slot.get();
         first->logout();
-        QTRY_VERIFY_WITH_TIMEOUT(signInShown == 2 && slot && slot.get() != first && slot->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(signInShown == 2 && first.isNull() && slot && slot->isVisible(), 10000);
 
         QCOMPARE(db.currentTenantId(), SignInFixture::kTenantId);
         QCOMPARE(db.tenantConfig().name, QStringLiteral("Duka Bora"));

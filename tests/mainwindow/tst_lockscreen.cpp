@@ -1,6 +1,7 @@
 // The main window's lock: the command, the menus and tray actions it disables, the shortcuts that
 // do nothing while it is shown, and the overlay covering the window through resizes.
 #include "TestRegistry.h"
+#include "MainWindowTestAccess.h"
 #include "TempStore.h"
 
 #include "mainwindow/MainWindow.h"
@@ -89,8 +90,8 @@ private slots:
         QVERIFY(lock);
         QCOMPARE(lock->shortcut(), QKeySequence("Ctrl+L"));
         press(QKeySequence("Ctrl+L"));
-        QVERIFY(!w->lockOverlay->isLocked());
-        QCOMPARE(w->currentPageKey(), QStringLiteral("settings"));
+        QVERIFY(!MainWindowTestAccess(*w).lockOverlay()->isLocked());
+        QCOMPARE(MainWindowTestAccess(*w).currentPageKey(), QStringLiteral("settings"));
         QCOMPARE(toastTexts(w.get()), (QStringList{"Set up a Screen Lock PIN",
                                                    "Create a 4-digit PIN in Settings to lock your screen anytime."}));
     }
@@ -103,37 +104,37 @@ private slots:
         connect(extra, &QShortcut::activated, this, [&] { ++windowShortcutHits; });
 
         press(QKeySequence(Qt::Key_F2));
-        QCOMPARE(w->currentPageKey(), QStringLiteral("pos")); // shortcuts work before the lock
+        QCOMPARE(MainWindowTestAccess(*w).currentPageKey(), QStringLiteral("pos")); // shortcuts work before the lock
         press(QKeySequence("Ctrl+L"));
-        QVERIFY(w->lockOverlay->isLocked());
-        QCOMPARE(w->lockOverlay->geometry(), w->rect()); // the menu bar is covered too
+        QVERIFY(MainWindowTestAccess(*w).lockOverlay()->isLocked());
+        QCOMPARE(MainWindowTestAccess(*w).lockOverlay()->geometry(), w->rect()); // the menu bar is covered too
         QVERIFY(!w->menuBar()->isEnabled());
         for (QAction* a : {menuAction(*w, "Overview"), menuAction(*w, "Point of Sale"), menuAction(*w, "Sign Out")})
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
-        for (QAction* a : w->trayMenu->actions())
+        for (QAction* a : MainWindowTestAccess(*w).trayMenu()->actions())
             QVERIFY2(a->isSeparator() || !a->isEnabled(), qPrintable(a->text()));
 
         press(QKeySequence("Ctrl+1"));
         press(QKeySequence("Ctrl+K"));
-        QCOMPARE(w->currentPageKey(), QStringLiteral("pos"));
+        QCOMPARE(MainWindowTestAccess(*w).currentPageKey(), QStringLiteral("pos"));
         QCOMPARE(windowShortcutHits, 0);
         // Even an action that is still enabled fires nothing by its shortcut.
         menuAction(*w, "Overview")->setEnabled(true);
         press(QKeySequence("Ctrl+1"));
-        QCOMPARE(w->currentPageKey(), QStringLiteral("pos"));
+        QCOMPARE(MainWindowTestAccess(*w).currentPageKey(), QStringLiteral("pos"));
 
         w->resize(1300, 820);
-        QCOMPARE(w->lockOverlay->geometry(), w->rect());
+        QCOMPARE(MainWindowTestAccess(*w).lockOverlay()->geometry(), w->rect());
 
-        auto* pin = w->lockOverlay->findChild<QLineEdit*>();
+        auto* pin = MainWindowTestAccess(*w).lockOverlay()->findChild<QLineEdit*>();
         pin->setText("1357");
         QTest::keyClick(pin, Qt::Key_Return);
-        QVERIFY(!w->lockOverlay->isLocked());
+        QVERIFY(!MainWindowTestAccess(*w).lockOverlay()->isLocked());
         QVERIFY(w->menuBar()->isEnabled());
-        for (QAction* a : w->trayMenu->actions())
+        for (QAction* a : MainWindowTestAccess(*w).trayMenu()->actions())
             QVERIFY(a->isEnabled());
         press(QKeySequence("Ctrl+1"));
-        QCOMPARE(w->currentPageKey(), QStringLiteral("dashboard"));
+        QCOMPARE(MainWindowTestAccess(*w).currentPageKey(), QStringLiteral("dashboard"));
         press(QKeySequence("Ctrl+K"));
         QCOMPARE(windowShortcutHits, 1);
     }
@@ -160,7 +161,7 @@ private slots:
             connect(extra, &QShortcut::activated, this, [&] { ++hits; });
 
         pressInWindow(QKeySequence("Ctrl+L"));
-        QVERIFY(w->lockOverlay->isLocked());
+        QVERIFY(MainWindowTestAccess(*w).lockOverlay()->isLocked());
         if (menu) {
             // The lock disabled the menus; enabled again, only the overlay stands in the way.
             w->menuBar()->setEnabled(true);
@@ -168,11 +169,11 @@ private slots:
         }
         pressInWindow(QKeySequence(keys));
         QCOMPARE(hits, 0);
-        QVERIFY(w->lockOverlay->isLocked());
+        QVERIFY(MainWindowTestAccess(*w).lockOverlay()->isLocked());
 
         typeInWindow("1357");
         QTest::keyClick(w->windowHandle(), Qt::Key_Return);
-        QVERIFY(!w->lockOverlay->isLocked());
+        QVERIFY(!MainWindowTestAccess(*w).lockOverlay()->isLocked());
         pressInWindow(QKeySequence(keys));
         QCOMPARE(hits, 1);
     }
@@ -184,14 +185,14 @@ private slots:
         QVERIFY(file);
         const QPoint at = w->menuBar()->mapTo(w.get(), w->menuBar()->actionGeometry(file->menuAction()).center());
         w->lockScreen();
-        QVERIFY(w->lockOverlay->isLocked());
+        QVERIFY(MainWindowTestAccess(*w).lockOverlay()->isLocked());
         QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
         QVERIFY(!file->isVisible());
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
 
         typeInWindow("1357");
         QTest::keyClick(w->windowHandle(), Qt::Key_Return);
-        QVERIFY(!w->lockOverlay->isLocked());
+        QVERIFY(!MainWindowTestAccess(*w).lockOverlay()->isLocked());
         QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
         QTRY_VERIFY(file->isVisible());
         file->close();
@@ -203,11 +204,11 @@ private slots:
         QAction* pos = menuAction(*w, "Point of Sale");
         pos->setEnabled(false);
         w->lockScreen();
-        QVERIFY(w->lockOverlay->isLocked());
-        auto* pin = w->lockOverlay->findChild<QLineEdit*>();
+        QVERIFY(MainWindowTestAccess(*w).lockOverlay()->isLocked());
+        auto* pin = MainWindowTestAccess(*w).lockOverlay()->findChild<QLineEdit*>();
         pin->setText("1357");
         QTest::keyClick(pin, Qt::Key_Return);
-        QVERIFY(!w->lockOverlay->isLocked());
+        QVERIFY(!MainWindowTestAccess(*w).lockOverlay()->isLocked());
         QVERIFY(!pos->isEnabled());
         QVERIFY(menuAction(*w, "Overview")->isEnabled());
     }
@@ -219,12 +220,12 @@ private slots:
         QSignalSpy loggedOut(w.get(), &MainWindow::sessionLoggedOut);
         w->lockScreen();
         QVERIFY(t->store().setSecret("vault_pin_hash", "garbled"));
-        auto* pin = w->lockOverlay->findChild<QLineEdit*>();
+        auto* pin = MainWindowTestAccess(*w).lockOverlay()->findChild<QLineEdit*>();
         pin->setText("1357");
         QTest::keyClick(pin, Qt::Key_Return);
-        QVERIFY(w->lockOverlay->isLocked());
+        QVERIFY(MainWindowTestAccess(*w).lockOverlay()->isLocked());
         QPushButton* again = nullptr;
-        for (QPushButton* b : w->lockOverlay->findChildren<QPushButton*>())
+        for (QPushButton* b : MainWindowTestAccess(*w).lockOverlay()->findChildren<QPushButton*>())
             if (b->text() == "  Sign In Again")
                 again = b;
         QVERIFY(again && again->isVisible());

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+
+namespace zuvenika {
+
+class FiscalDeviceManager;
+class HardwareManager;
+class VaultDatabase;
+
+// Stands in for the first-launch wizard until it is built: exec() is recorded in PlaceholderCalls
+// and returns at once, without showing anything and without saving any choice, with the result a
+// test set (Rejected unless set).
+class FirstLaunchWizardDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    FirstLaunchWizardDialog(VaultDatabase* store, FiscalDeviceManager* fiscal, HardwareManager* hardware,
+                            QWidget* parent = nullptr);
+
+    int exec() override;
+
+    static int nextResult;
+
+signals:
+    void customizationApplied();
+
+private:
+    VaultDatabase* store = nullptr;
+};
+
+} // namespace zuvenika

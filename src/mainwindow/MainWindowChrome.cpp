@@ -1,0 +1,412 @@
+// The window's chrome: the sidebar (workspace pill, scrolling navigation, user dock), the top bar
+// with its chips and buttons, the update banner, and the handlers of the chrome's own buttons
+// (role preview exit, theme toggle, lock).
+#include "mainwindow/MainWindow.h"
+
+#include "core/PermissionMatrix.h"
+#include "pages/placeholders/IndustryHubPage.h"
+#include "pages/placeholders/SettingsPage.h"
+#include "services/SyncEngine.h"
+#include "store/TenantConfig.h"
+#include "store/VaultDatabase.h"
+#include "ui/AboutOverlay.h"
+#include "ui/IconFont.h"
+#include "ui/LockOverlay.h"
+#include "ui/SidebarNavItem.h"
+#include "ui/SmoothStackedWidget.h"
+#include "ui/Theme.h"
+#include "ui/UiKit.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace zuvenika {
+
+namespace {
+
+QPushButton* makeChromeButton(const QString& text, const QString& toolTip, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setToolTip(toolTip);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+// The top-bar buttons that keep their size and height whatever the window's width.
+void fixTopBarButtonSize(QPushButton* button)
+{
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    button->setMinimumHeight(32);
+}
+
+const QPixmap& applicationLogo38()
+{
+    static const QPixmap logo = QPixmap(QStringLiteral(":/icons/zuvenika-128.png"))
+                                    .scaled(38, 38, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return logo;
+}
+
+} // namespace
+
+QFrame* MainWindow::buildSidebar(QWidget* parent)
+{
+    auto* sidebar = new QFrame(parent);
+    sidebar->setObjectName(QStringLiteral("Sidebar"));
+    sidebar->setFixedWidth(248);
+    auto* column = new QVBoxLayout(sidebar);
+    column->setContentsMargins(16, 18, 16, 16);
+    column->setSpacing(4);
+    column->addWidget(buildWorkspacePill(sidebar));
+    column->addSpacing(8);
+    column->addWidget(buildNavigation(sidebar), 1);
+    return sidebar; // the user dock joins at the foot once the navigation is filled
+}
+
+QWidget* MainWindow::buildWorkspacePill(QWidget* parent)
+{
+    auto* pill = new QFrame(parent);
+    pill->setObjectName(QStringLiteral("WorkspacePill"));
+    auto* row = new QHBoxLayout(pill);
+    row->setContentsMargins(12, 11, 12, 11);
+    row->setSpacing(11);
+    workspaceLogoLabel = new QLabel(pill);
+    workspaceLogoLabel->setObjectName(QStringLiteral("TransparentWrap"));
+    workspaceLogoLabel->setFixedSize(38, 38);
+    workspaceLogoLabel->setAlignment(Qt::AlignCenter);
+    workspaceLogoLabel->setPixmap(applicationLogo38());
+    row->addWidget(workspaceLogoLabel);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    workspaceTitleLabel = new QLabel(db ? db->tenantConfig().name : TenantConfig().name, pill);
+    workspaceTitleLabel->setObjectName(QStringLiteral("WorkspaceTitle"));
+    workspaceTitleLabel->setTextFormat(Qt::PlainText);
+    workspaceTitleLabel->setWordWrap(true);
+    workspaceRoleLabel = new QLabel(pill); // the role in force, set with the rights
+    workspaceRoleLabel->setObjectName(QStringLiteral("WorkspaceRole"));
+    workspaceRoleLabel->setTextFormat(Qt::PlainText);
+    workspaceRoleLabel->setWordWrap(true); // a long role name would be cut off at the pill's edge
+    texts->addWidget(workspaceTitleLabel);
+    texts->addWidget(workspaceRoleLabel);
+    row->addLayout(texts, 1);
+    return pill;
+}
+
+QWidget* MainWindow::buildNavigation(QWidget* parent)
+{
+    auto* scroll = new QScrollArea(parent);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
+    navList = new QWidget(scroll);
+    navList->setObjectName(QStringLiteral("TransparentWrap"));
+    navList->setStyleSheet(QStringLiteral("background: transparent;"));
+    navLayout = new QVBoxLayout(navList);
+    navLayout->setContentsMargins(0, 0, 2, 0);
+    navLayout->setSpacing(3);
+    scroll->setWidget(navList);
+
+    // Hosts of the entries that change at run time; placed after the "modules" entry later.
+    hubSubmenuHost = new QWidget(navList);
+    hubSubmenuLayout = new QVBoxLayout(hubSubmenuHost);
+    hubSubmenuLayout->setContentsMargins(6, 0, 0, 2);
+    hubSubmenuLayout->setSpacing(1);
+    hubSubmenuHost->hide();
+
+    businessModulesHeader = new QWidget(navList);
+    businessModulesHeader->setObjectName(QStringLiteral("TransparentWrap"));
+    auto* header = new QHBoxLayout(businessModulesHeader);
+    header->setContentsMargins(12, 10, 4, 2);
+    header->setSpacing(4);
+    auto* caption = new QLabel(QStringLiteral("MY BUSINESS MODULES"), businessModulesHeader);
+    caption->setObjectName(QStringLiteral("NavGroupLabel"));
+    header->addWidget(caption, 1);
+    editModulesButton = makeChromeButton(QStringLiteral("Edit"),
+                                         QStringLiteral("Activate or deactivate business modules in Settings > Modules"),
+                                         businessModulesHeader);
+    editModulesButton->setStyleSheet(QStringLiteral(
+        "QPushButton { background: transparent; border: none; color: #2563EB; font-size: 10.5px; font-weight: 800; "
+        "padding: 2px 6px; }QPushButton:hover { text-decoration: underline; }"));
+    connect(editModulesButton, &QPushButton::clicked, this, [this] {
+        switchToPage(QStringLiteral("settings"));
+        if (settingsPage)
+            settingsPage->openModulesSection();
+    });
+    header->addWidget(editModulesButton);
+
+    businessNavHost = new QWidget(navList);
+    businessNavLayout = new QVBoxLayout(businessNavHost);
+    businessNavLayout->setContentsMargins(0, 0, 0, 0);
+    businessNavLayout->setSpacing(3);
+    return scroll;
+}
+
+QWidget* MainWindow::addNavGroupLabel(const QString& caption)
+{
+    auto* row = new QWidget(navList);
+    row->setObjectName(QStringLiteral("TransparentWrap"));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(12, 10, 8, 2);
+    auto* label = new QLabel(caption, row);
+    label->setObjectName(QStringLiteral("NavGroupLabel"));
+    layout->addWidget(label);
+    navLayout->addWidget(row);
+    return row;
+}
+
+void MainWindow::addNavItem(const QString& key, const QString& title, char32_t glyph, QWidget* page,
+                            const QString& hint)
+{
+    pageIndexByKey.insert(key, pageStack->addWidget(page));
+    pageTitleByKey.insert(key, title);
+    auto* item = new SidebarNavItem(title, glyph, hint, navList);
+    connect(item, &SidebarNavItem::clicked, this, [this, key] { switchToPage(key); });
+    navLayout->addWidget(item);
+    navItemsByKey.insert(key, item);
+}
+
+QFrame* MainWindow::buildTopBar(QWidget* parent)
+{
+    auto* bar = new QFrame(parent);
+    bar->setObjectName(QStringLiteral("TopBar"));
+    bar->setFixedHeight(60);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(16, 0, 16, 0);
+    row->setSpacing(6);
+
+    pageTitleLabel = new QLabel(QStringLiteral("Overview"), bar);
+    pageTitleLabel->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 800;"));
+    pageTitleLabel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    row->addWidget(pageTitleLabel);
+    viewOnlyBadge = IconFont::makePillChip(QStringLiteral("View Only"), QStringLiteral("#D97706"),
+                                           QStringLiteral("rgba(245, 158, 11, 0.16)"), 0xF06E, bar);
+    viewOnlyBadge->setToolTip(QStringLiteral("Your current role has read-only access to this section"));
+    viewOnlyBadge->hide();
+    row->addWidget(viewOnlyBadge);
+    row->addStretch(1);
+
+    exitPreviewButton = makeChromeButton(QStringLiteral("  Exit Role Preview"), QString(), bar);
+    exitPreviewButton->setIcon(IconFont::icon(0xF070, QColor(QStringLiteral("#D97706")), 13));
+    exitPreviewButton->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: rgba(245, 158, 11, 0.15); color: #D97706; border: 1px solid rgba(245, 158, 11, "
+        "0.35); border-radius: 9px; padding: 6px 12px; font-size: 12px; font-weight: 700; }QPushButton:hover { "
+        "background-color: rgba(245, 158, 11, 0.25); }"));
+    exitPreviewButton->hide();
+    connect(exitPreviewButton, &QPushButton::clicked, this, &MainWindow::exitRolePreview);
+    row->addWidget(exitPreviewButton);
+
+    auto* saved = new QFrame(bar);
+    saved->setObjectName(QStringLiteral("SubtlePanel"));
+    saved->setToolTip(QStringLiteral("All changes are saved automatically to your encrypted local vault"));
+    saved->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* savedRow = new QHBoxLayout(saved);
+    savedRow->setContentsMargins(10, 6, 10, 6);
+    savedRow->setSpacing(6);
+    savedRow->addWidget(IconFont::makeGlyphLabel(0xF058, QStringLiteral("#059669"), 13, saved));
+    savedLabel = new QLabel(QStringLiteral("Saved"), saved);
+    savedLabel->setTextFormat(Qt::PlainText);
+    savedLabel->setStyleSheet(QStringLiteral("QLabel { font-size: 12px; font-weight: 700; background: transparent; }"));
+    savedRow->addWidget(savedLabel);
+    row->addWidget(saved, 0, Qt::AlignVCenter);
+
+    shiftButton = makeChromeButton(QStringLiteral(" Clock In"), QStringLiteral("Daily Staff Shift Check-In & Check-Out"), bar);
+    connect(shiftButton, &QPushButton::clicked, this, [this] { openShiftDialog(false); });
+    phoneSyncButton = makeChromeButton(
+        QStringLiteral(" Phone Sync"),
+        QStringLiteral("Scan QR code on your phone to monitor live sales & staff shifts via LAN or Internet"), bar);
+    phoneSyncButton->setIcon(IconFont::icon(0xF029, QColor(QStringLiteral("#4F46E5")), 13));
+    connect(phoneSyncButton, &QPushButton::clicked, this, &MainWindow::openMobileMonitorDialog);
+    cloudSyncButton = makeChromeButton(QStringLiteral(" Cloud Sync"),
+                                       QStringLiteral("Sync changes with your Zuvenika Rovez cloud account"), bar);
+    cloudSyncButton->setIcon(IconFont::icon(0xF021, QColor(QStringLiteral("#6366F1")), 13));
+    connect(cloudSyncButton, &QPushButton::clicked, this, [this] {
+        if (!syncEngine)
+            return;
+        syncEngine->synchronizeNow();
+        UiKit::showToast(this, QStringLiteral("Syncing workspace"),
+                         QStringLiteral("Checking for updates with Zuvenika Rovez Cloud..."));
+    });
+    modulesButton = makeChromeButton(QStringLiteral(" Modules"),
+                                     QStringLiteral("Search & Launch any of the 244 Industry Packs (Ctrl+K)"), bar);
+    modulesButton->setIcon(IconFont::icon(0xF5FD, QColor(QStringLiteral("#4F46E5")), 13));
+    modulesButton->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: rgba(79, 70, 229, 0.12); color: #4F46E5; border: 1.5px solid rgba(79, 70, 229, "
+        "0.35); border-radius: 8px; padding: 6px 10px; font-size: 12px; font-weight: 800; }QPushButton:hover { "
+        "background-color: #4F46E5; color: #FFFFFF; }"));
+    connect(modulesButton, &QPushButton::clicked, this, [this] {
+        if (hubPage)
+            hubPage->openQuickLauncherDialog(this);
+    });
+    aboutButton = makeChromeButton(QString(), QStringLiteral("About Zuvenika Rovez & Quellaro Code Solutions Support (F1)"), bar);
+    aboutButton->setObjectName(QStringLiteral("GhostIconBtn"));
+    aboutButton->setFixedSize(32, 32);
+    connect(aboutButton, &QPushButton::clicked, this,
+            [this] { AboutOverlay::showOn(this, AboutOverlay::Section::AboutSupport); });
+    newSaleButton = makeChromeButton(QStringLiteral(" New Sale"), QStringLiteral("Open Point of Sale (F2)"), bar);
+    newSaleButton->setObjectName(QStringLiteral("AccentBtn"));
+    newSaleButton->setIcon(IconFont::icon(0xF788, Qt::white, 13));
+    connect(newSaleButton, &QPushButton::clicked, this, [this] { switchToPage(QStringLiteral("pos")); });
+    for (QPushButton* button : {shiftButton, phoneSyncButton, cloudSyncButton, modulesButton, aboutButton, newSaleButton}) {
+        if (button != aboutButton)
+            fixTopBarButtonSize(button);
+        row->addWidget(button);
+    }
+    return bar;
+}
+
+QFrame* MainWindow::buildUpdateBanner(QWidget* parent)
+{
+    updateBanner = new QFrame(parent);
+    updateBanner->setObjectName(QStringLiteral("UpdateBanner"));
+    updateBanner->setStyleSheet(
+        QStringLiteral("#UpdateBanner { background-color: #ECFDF5; border-bottom: 2px solid #10B981; }"));
+    auto* row = new QHBoxLayout(updateBanner);
+    row->setContentsMargins(18, 8, 16, 8);
+    row->setSpacing(10);
+    row->addWidget(IconFont::makeGlyphLabel(0xF0ED, QStringLiteral("#059669"), 15, updateBanner));
+    updateBannerLabel = new QLabel(updateBanner);
+    updateBannerLabel->setWordWrap(true);
+    updateBannerLabel->setStyleSheet(QStringLiteral(
+        "color: #065F46; font-size: 12.5px; font-weight: 800; background: transparent; border: none;"));
+    row->addWidget(updateBannerLabel, 1);
+    updateButton = makeChromeButton(QStringLiteral("  1-Click Update && Install"), QString(), updateBanner);
+    updateButton->setProperty("zs_orig_text", updateButton->text());
+    updateButton->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: #059669; color: #FFFFFF; border: none; border-radius: 7px; padding: 6px 13px; "
+        "font-weight: 800; }QPushButton:hover { background-color: #047857; }"));
+    connect(updateButton, &QPushButton::clicked, this, [this] { openSoftwareUpdaterDialog(false); });
+    row->addWidget(updateButton);
+    auto* dismiss = makeChromeButton(QString(), QStringLiteral("Dismiss update notification for this session"), updateBanner);
+    dismiss->setObjectName(QStringLiteral("GhostIconBtn"));
+    dismiss->setFixedSize(26, 26);
+    dismiss->setIcon(IconFont::icon(0xF00D, QColor(QStringLiteral("#047857")), 12));
+    connect(dismiss, &QPushButton::clicked, this, [this] {
+        updateBannerDismissed = true;
+        updateBanner->hide();
+    });
+    row->addWidget(dismiss);
+    updateBanner->hide();
+    return updateBanner;
+}
+
+QFrame* MainWindow::buildUserDock(QWidget* parent)
+{
+    auto* dock = new QFrame(parent);
+    dock->setObjectName(QStringLiteral("UserDock"));
+    auto* row = new QHBoxLayout(dock);
+    row->setContentsMargins(10, 10, 10, 10);
+    row->setSpacing(8);
+    avatarLabel = new QLabel(dock);
+    avatarLabel->setFixedSize(32, 32);
+    avatarLabel->setAlignment(Qt::AlignCenter);
+    avatarLabel->setTextFormat(Qt::PlainText);
+    avatarLabel->setStyleSheet(QStringLiteral("QLabel { background-color: #1D4ED8; color: #FFFFFF; border-radius: 16px; "
+                                              "font-size: 11px; font-weight: 800; }"));
+    row->addWidget(avatarLabel);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(1);
+    userNameLabel = new QLabel(dock);
+    userNameLabel->setObjectName(QStringLiteral("UserDockName"));
+    userNameLabel->setTextFormat(Qt::PlainText);
+    userSubLabel = new QLabel(dock);
+    userSubLabel->setObjectName(QStringLiteral("Caption"));
+    userSubLabel->setTextFormat(Qt::PlainText);
+    userSubLabel->setMaximumWidth(104);
+    texts->addWidget(userNameLabel);
+    texts->addWidget(userSubLabel);
+    row->addLayout(texts, 1);
+    avatarLabel->setText(operatorInitials(QString())); // the operator's texts come with the rights
+
+    const auto dockButton = [dock, row](const QString& toolTip) {
+        auto* button = makeChromeButton(QString(), toolTip, dock);
+        button->setObjectName(QStringLiteral("GhostIconBtn"));
+        button->setFixedSize(30, 30);
+        row->addWidget(button);
+        return button;
+    };
+    switchUserButton = dockButton(QStringLiteral("Switch Staff User or Sign Out"));
+    connect(switchUserButton, &QPushButton::clicked, this, &MainWindow::openSwitchOperatorDialog);
+    themeToggleButton = dockButton(QStringLiteral("Switch Light / Dark Mode"));
+    connect(themeToggleButton, &QPushButton::clicked, this, &MainWindow::toggleTheme);
+    lockButton = dockButton(QStringLiteral("Lock Screen (Ctrl+L)"));
+    connect(lockButton, &QPushButton::clicked, this, &MainWindow::lockScreen);
+    return dock;
+}
+
+QString MainWindow::operatorInitials(const QString& displayName)
+{
+    const QString name = displayName.trimmed();
+    return name.isEmpty() ? QStringLiteral("ZS") : name.left(2).toUpper();
+}
+
+void MainWindow::refreshOperatorTexts(const QString& roleName)
+{
+    const QString name = db ? db->activeOperatorDisplayName() : QString();
+    if (workspaceRoleLabel)
+        workspaceRoleLabel->setText(roleName);
+    if (userNameLabel)
+        userNameLabel->setText(name);
+    if (avatarLabel)
+        avatarLabel->setText(operatorInitials(name));
+    if (userSubLabel)
+        userSubLabel->setText(db ? db->activeOperatorSubLabel() : QString());
+}
+
+void MainWindow::updateViewOnlyBadge()
+{
+    if (db)
+        showViewOnlyBadgeFor(db->activePermissions());
+}
+
+void MainWindow::showViewOnlyBadgeFor(const PermissionMatrix& rights)
+{
+    const bool viewOnly = rights.effectiveLevel(currentPageKey) == AccessLevel::ViewOnly;
+    if (viewOnlyBadge && viewOnlyBadge->isHidden() == viewOnly)
+        viewOnlyBadge->setVisible(viewOnly);
+}
+
+void MainWindow::exitRolePreview()
+{
+    if (db)
+        db->setRoleOverrideId(QString());
+    UiKit::showToast(this, QStringLiteral("Exited Role Preview"), QStringLiteral("Restored full access for your account."));
+}
+
+void MainWindow::toggleTheme()
+{
+    const bool dark = !Theme::darkMode_;
+    if (db)
+        db->setSecret(QStringLiteral("dark_mode"), dark ? QStringLiteral("true") : QStringLiteral("false"));
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        Theme::apply(*app, dark);
+    if (settingsPage)
+        settingsPage->setDarkModeChecked(dark);
+    updateThemeIcons();
+    if (syncEngine)
+        syncEngine->pushMonitorHeartbeat();
+}
+
+void MainWindow::lockScreen()
+{
+    if (db && !db->getSecret(QStringLiteral("vault_pin_hash")).isEmpty()) {
+        lockOverlay->lockNow();
+        return;
+    }
+    const PermissionMatrix rights = db ? db->activePermissions() : PermissionMatrix(AccessLevel::FullAccess);
+    if (rights.effectiveLevel(QStringLiteral("settings")) >= AccessLevel::ViewOnly
+        && rights.effectiveLevel(QStringLiteral("settings.security")) > AccessLevel::Locked) {
+        switchToPage(QStringLiteral("settings"));
+        UiKit::showToast(this, QStringLiteral("Set up a Screen Lock PIN"),
+                         QStringLiteral("Create a 4-digit PIN in Settings to lock your screen anytime."), true);
+        return;
+    }
+    openSwitchOperatorDialog();
+}
+
+} // namespace zuvenika

@@ -1,0 +1,34 @@
+#include "pages/placeholders/IndustryHubPage.h"
+
+#include "services/placeholders/PlaceholderCalls.h"
+
+namespace zuvenika {
+
+IndustryHubPage::IndustryHubPage(VaultDatabase* store, PosPage*, InventoryPage*, DocumentsPage*, QWidget* parent)
+    : PlaceholderPage(0xF5FD, QStringLiteral("Industry Hub"), parent)
+    , store(store)
+{
+}
+
+QList<IndustryModuleEntry> IndustryHubPage::activeHubModules()
+{
+    PlaceholderCalls::record(QStringLiteral("IndustryHubPage::activeHubModules()"));
+    return activeHubModulesResult;
+}
+
+void IndustryHubPage::refresh()
+{
+    PlaceholderCalls::record(QStringLiteral("IndustryHubPage::refresh()"));
+}
+
+void IndustryHubPage::focusSearch()
+{
+    PlaceholderCalls::record(QStringLiteral("IndustryHubPage::focusSearch()"));
+}
+
+void IndustryHubPage::openQuickLauncherDialog(QWidget*)
+{
+    PlaceholderCalls::record(QStringLiteral("IndustryHubPage::openQuickLauncherDialog()"));
+}
+
+} // namespace zuvenika

@@ -1,0 +1,121 @@
+// Scanned codes: dropped while the screen is locked, turned into a capture for the open dialog
+// while a modal dialog shows (never reaching the cart), otherwise handed to the point of sale,
+// which the window switches to when the operator may see it.
+#include "TestRegistry.h"
+#include "MainWindowTestAccess.h"
+#include "WindowFixture.h"
+
+#include "core/PermissionMatrix.h"
+#include "core/RoleDefinition.h"
+#include "mainwindow/MainWindow.h"
+#include "services/placeholders/HardwareManager.h"
+#include "services/placeholders/PlaceholderCalls.h"
+#include "services/placeholders/RovezCaptureParser.h"
+#include "store/CryptoVault.h"
+#include "ui/LockOverlay.h"
+
+#include <QDialog>
+#include <QtTest/QTest>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+enum class Scanner { Free, Locked, ModalDialog };
+
+// What a scan led to: the captures handed to the autofill and the codes the point of sale got.
+QStringList scanOutcome()
+{
+    QStringList out;
+    for (const QString& c : PlaceholderCalls::all())
+        if (c.startsWith("MainWindow::applyRovezCaptureAutofill") || c.startsWith("PosPage::handleScannedCode"))
+            out << c;
+    return out;
+}
+
+} // namespace
+
+class TstScanRouting : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { PlaceholderCalls::clear(); }
+    void cleanup() { RovezCaptureParser::platesByText.clear(); }
+
+    void scanIsRouted_data()
+    {
+        QTest::addColumn<int>("scanner");
+        QTest::addColumn<QString>("role"); // empty: the owner
+        QTest::addColumn<QString>("startPage");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("page"); // the page on show afterwards
+        QTest::addColumn<QStringList>("outcome");
+
+        const QString captured = QStringLiteral("MainWindow::applyRovezCaptureAutofill(%1, %2, USB/Bluetooth Scanner)");
+        QTest::newRow("locked screen") << int(Scanner::Locked) << "" << "customers" << "5012345678900"
+                                       << "customers" << QStringList();
+        QTest::newRow("dialog, passport zone") << int(Scanner::ModalDialog) << "" << "customers"
+                                               << "P<KENOTIENO<<BRIAN" << "customers"
+                                               << QStringList{captured.arg("id_card", "P<KENOTIENO<<BRIAN")};
+        QTest::newRow("dialog, ID text") << int(Scanner::ModalDialog) << "" << "customers" << "ID 23456789"
+                                         << "customers" << QStringList{captured.arg("id_card", "ID 23456789")};
+        // "ID" is matched in capitals only; and a scanned plate becomes a plate capture.
+        QTest::newRow("dialog, lower-case id") << int(Scanner::ModalDialog) << "" << "customers" << "id 77"
+                                               << "customers" << QStringList{captured.arg("barcode", "id 77")};
+        QTest::newRow("dialog, plate") << int(Scanner::ModalDialog) << "" << "customers" << "KDA123A"
+                                       << "customers" << QStringList{captured.arg("plate", "KDA123A")};
+        QTest::newRow("dialog, product barcode") << int(Scanner::ModalDialog) << "Cashier" << "pos"
+                                                 << "5012345678900" << "pos"
+                                                 << QStringList{captured.arg("barcode", "5012345678900")};
+        QTest::newRow("owner on customers") << int(Scanner::Free) << "" << "customers" << "5012345678900" << "pos"
+                                            << QStringList{"PosPage::handleScannedCode(5012345678900)"};
+        QTest::newRow("cashier on documents") << int(Scanner::Free) << "Cashier" << "documents" << "6161"
+                                              << "pos" << QStringList{"PosPage::handleScannedCode(6161)"};
+        QTest::newRow("already on the point of sale") << int(Scanner::Free) << "Cashier" << "pos" << "6161" << "pos"
+                                                      << QStringList{"PosPage::handleScannedCode(6161)"};
+        // Without the point of sale the page stays; the point of sale applies its own rules.
+        QTest::newRow("role without the point of sale") << int(Scanner::Free) << "Storekeeper" << "inventory"
+                                                        << "6161" << "inventory"
+                                                        << QStringList{"PosPage::handleScannedCode(6161)"};
+    }
+    void scanIsRouted()
+    {
+        QFETCH(int, scanner);
+        QFETCH(QString, role);
+        QFETCH(QString, startPage);
+        QFETCH(QString, code);
+        QFETCH(QString, page);
+        QFETCH(QStringList, outcome);
+        WindowFixture f;
+        QVERIFY(f.openAsOwner());
+        if (!role.isEmpty())
+            QVERIFY(!f.handTo("Brian Otieno", role).isEmpty());
+        RovezCaptureParser::platesByText.insert("KDA123A", "KDA 123A");
+        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindowTestAccess a(w);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.switchToPage(startPage));
+
+        QDialog dialog(&w);
+        if (scanner == int(Scanner::ModalDialog)) {
+            dialog.setModal(true);
+            dialog.show();
+            QTRY_COMPARE(QApplication::activeModalWidget(), &dialog);
+        } else if (scanner == int(Scanner::Locked)) {
+            QVERIFY(f.store().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
+            a.lockOverlay()->lockNow();
+            QVERIFY(a.lockOverlay()->isLocked());
+        }
+        PlaceholderCalls::clear();
+        emit a.hardware()->barcodeScanned(code);
+        QCOMPARE(scanOutcome(), outcome);
+        QCOMPARE(a.currentPageKey(), page);
+        dialog.close();
+    }
+};
+
+ZUVENIKA_TEST_MAIN(TstScanRouting)
+#include "tst_scanrouting.moc"

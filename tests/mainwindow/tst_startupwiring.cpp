@@ -1,0 +1,387 @@
+// What the window starts and connects: the start-up dialogs, the release check and the hardware
+// scan on their timers (also in the two screenshot modes), the hand-over to the fiscal discovery,
+// the LAN server and beacon by the host setting and the network rules, the signals of the pages
+// and the LAN server, the backup timer, and the services a logout stops.
+#include "TestRegistry.h"
+#include "MainWindowTestAccess.h"
+#include "WindowFixture.h"
+
+#include "dialogs/placeholders/ShiftCheckInDialog.h"
+#include "mainwindow/MainWindow.h"
+#include "pages/placeholders/AnalyticsFxPage.h"
+#include "pages/placeholders/CustomersPage.h"
+#include "pages/placeholders/DashboardPage.h"
+#include "pages/placeholders/DevicesEcosystemPage.h"
+#include "pages/placeholders/ReportsPage.h"
+#include "pages/placeholders/SettingsPage.h"
+#include "pages/placeholders/StaffPage.h"
+#include "pages/placeholders/SyncVaultPage.h"
+#include "services/SyncEngine.h"
+#include "services/placeholders/HardwareManager.h"
+#include "services/placeholders/LanClusterBeacon.h"
+#include "services/placeholders/LanSyncServer.h"
+#include "services/placeholders/PlaceholderCalls.h"
+#include "store/AttendanceRecord.h"
+#include "ui/Theme.h"
+
+#include <QApplication>
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <cstdio>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+// The calls of the start-up steps, in the order they came.
+QStringList startupCalls(const QStringList& calls)
+{
+    QStringList out;
+    for (const QString& c : calls)
+        if (c.startsWith("FirstLaunchWizardDialog::") || c.startsWith("ShiftCheckInDialog::")
+            || c.startsWith("SoftwareUpdateCheck::refresh") || c.startsWith("HardwareManager::scanAllAsync")
+            || c.startsWith("FiscalDeviceManager::discoverDevicesAsync"))
+            out << c;
+    return out;
+}
+
+QStringList lanCalls(const QStringList& calls)
+{
+    QStringList out;
+    for (const QString& c : calls)
+        if (c.startsWith("LanSyncServer::start") || c.startsWith("LanSyncServer::stop")
+            || c.startsWith("LanClusterBeacon::") || c.startsWith("SyncEngine::setLanPort"))
+            out << c;
+    return out;
+}
+
+const QString kWizard = QStringLiteral("FirstLaunchWizardDialog::exec()");
+const QString kShift = QStringLiteral("ShiftCheckInDialog::exec(mandatory)");
+const QString kReleaseCheck = QStringLiteral("SoftwareUpdateCheck::refreshLatestReleaseAsync(none)");
+
+// A window on a fresh shop, shown until its start-up timers have all fired; prints the calls.
+int runScreenshotModeChild(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    WindowFixture f;
+    if (!f.openAsOwner())
+        return 3;
+    PlaceholderCalls::clear();
+    MainWindow w(&f.store(), nullptr, nullptr);
+    QTimer::singleShot(900, &app, [] { QCoreApplication::exit(0); });
+    app.exec();
+    for (const QString& c : startupCalls(PlaceholderCalls::all()))
+        std::printf("CALL %s\n", qPrintable(c));
+    return 0;
+}
+
+} // namespace
+
+class TstStartupWiring : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<WindowFixture> f;
+
+private slots:
+    void init()
+    {
+        PlaceholderCalls::clear();
+        f = std::make_unique<WindowFixture>();
+        QVERIFY(f->openAsOwner());
+    }
+    void cleanup()
+    {
+        LanSyncServer::startSucceeds = false;
+        LanSyncServer::startPort = 0;
+        ShiftCheckInDialog::nextSignOut = false;
+        f.reset();
+    }
+
+    void startupStepsOnTheirTimers_data()
+    {
+        QTest::addColumn<bool>("wizardDone");
+        QTest::addColumn<bool>("checkedIn");
+        QTest::addColumn<QString>("interruption"); // "", "logout", "store closed"
+        QTest::addColumn<QStringList>("calls");
+        // The release check follows in every case; the hardware scan probes the network, so it
+        // does not run in loopback-only mode.
+        QTest::newRow("new shop") << false << false << "" << QStringList{kWizard, kShift, kReleaseCheck};
+        QTest::newRow("wizard done") << true << false << "" << QStringList{kShift, kReleaseCheck};
+        QTest::newRow("checked in today") << false << true << "" << QStringList{kWizard, kReleaseCheck};
+        QTest::newRow("both done") << true << true << "" << QStringList{kReleaseCheck};
+        QTest::newRow("logging out") << false << false << "logout" << QStringList{kReleaseCheck};
+        QTest::newRow("store closed") << false << false << "store closed" << QStringList{kReleaseCheck};
+    }
+    void startupStepsOnTheirTimers()
+    {
+        QFETCH(bool, wizardDone);
+        QFETCH(bool, checkedIn);
+        QFETCH(QString, interruption);
+        QFETCH(QStringList, calls);
+        if (wizardDone)
+            QVERIFY(f->store().setSecret("first_launch_wizard_completed", "true"));
+        if (checkedIn) {
+            bool ok = false;
+            f->store().startShiftCheckIn(QString(), "Amina Wanjiru", 0, &ok);
+            QVERIFY(ok);
+        }
+        PlaceholderCalls::clear();
+        MainWindow w(&f->store(), nullptr, nullptr);
+        QVERIFY(startupCalls(PlaceholderCalls::all()).isEmpty()); // nothing before the timers fire
+        if (interruption == "logout")
+            w.logout();
+        else if (interruption == "store closed")
+            f->store().close();
+        QTest::qWait(900);
+        QCOMPARE(startupCalls(PlaceholderCalls::all()), calls);
+    }
+
+    void screenshotModesSkipTheDialogs_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("ordinary start") << "--ordinary" << QStringList{kWizard, kShift, kReleaseCheck};
+        QTest::newRow("verify screenshots") << "--verify-ui-screenshots" << QStringList{kReleaseCheck};
+        QTest::newRow("help screenshots") << "--capture-help-shots" << QStringList{kReleaseCheck};
+    }
+    void screenshotModesSkipTheDialogs()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QStringList, calls);
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), selfArguments({"--screenshot-mode-child", mode}));
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitCode(), 0);
+        QStringList seen;
+        for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
+            if (line.startsWith("CALL "))
+                seen << QString::fromUtf8(line.mid(5));
+        QCOMPARE(seen, calls);
+    }
+
+    void onlyTheFirstDiscoveryStartsTheFiscalOne()
+    {
+        MainWindow w(&f->store(), nullptr, nullptr);
+        MainWindowTestAccess a(w);
+        PlaceholderCalls::clear();
+        emit a.hardware()->discoveryFinished(3);
+        emit a.hardware()->discoveryFinished(1); // a later scan, from the devices page
+        QCOMPARE(PlaceholderCalls::matching("FiscalDeviceManager::discoverDevicesAsync"),
+                 QStringList{"FiscalDeviceManager::discoverDevicesAsync(false)"});
+    }
+
+    void lanServerFollowsTheHostSetting_data()
+    {
+        QTest::addColumn<QString>("setting"); // empty: not set
+        QTest::addColumn<bool>("listens");
+        QTest::addColumn<quint16>("port");    // where a successful start listens
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<quint16>("enginePort");
+        // Loopback-only mode: the beacon listens but never broadcasts.
+        QTest::newRow("default, first port free")
+            << "" << true << quint16(8945)
+            << QStringList{"LanSyncServer::start(8945)", "SyncEngine::setLanPort(8945)",
+                           "LanClusterBeacon::LanClusterBeacon(8945)", "LanClusterBeacon::startDiscoveryListening()"}
+            << quint16(8945);
+        QTest::newRow("enabled, first port taken")
+            << "true" << true << quint16(8948)
+            << QStringList{"LanSyncServer::start(8945)", "SyncEngine::setLanPort(8948)",
+                           "LanClusterBeacon::LanClusterBeacon(8948)", "LanClusterBeacon::startDiscoveryListening()"}
+            << quint16(8948);
+        QTest::newRow("enabled, no port free")
+            << "true" << false << quint16(0)
+            << QStringList{"LanSyncServer::start(8945)", "LanClusterBeacon::LanClusterBeacon(8945)",
+                           "LanClusterBeacon::startDiscoveryListening()"}
+            << quint16(8945);
+        QTest::newRow("disabled")
+            << "false" << true << quint16(8945)
+            << QStringList{"LanClusterBeacon::LanClusterBeacon(8945)", "LanClusterBeacon::startDiscoveryListening()"}
+            << quint16(8945);
+        QTest::newRow("not exactly true")
+            << "TRUE" << true << quint16(8945)
+            << QStringList{"LanClusterBeacon::LanClusterBeacon(8945)", "LanClusterBeacon::startDiscoveryListening()"}
+            << quint16(8945);
+    }
+    void lanServerFollowsTheHostSetting()
+    {
+        QFETCH(QString, setting);
+        QFETCH(bool, listens);
+        QFETCH(quint16, port);
+        QFETCH(QStringList, calls);
+        QFETCH(quint16, enginePort);
+        QCOMPARE(qgetenv("ZUVENIKA_LOOPBACK_ONLY"), QByteArray("1"));
+        if (!setting.isEmpty())
+            QVERIFY(f->store().setSecret("lan_host_server_enabled", setting));
+        LanSyncServer::startSucceeds = listens;
+        LanSyncServer::startPort = port;
+        SyncEngine engine(&f->store(), nullptr);
+        PlaceholderCalls::clear();
+        MainWindow w(&f->store(), nullptr, &engine);
+        QCOMPARE(lanCalls(PlaceholderCalls::all()), calls);
+        QCOMPARE(engine.lanPort(), enginePort);
+    }
+
+    void onlyTheFirstLanClientIsAnnounced()
+    {
+        MainWindow w(&f->store(), nullptr, nullptr);
+        MainWindowTestAccess a(w);
+        WindowFixture::clearToasts(&w);
+        emit a.lanServer()->clientConnected("192.168.1.23", "/api/lan/ping");
+        QCOMPARE(WindowFixture::toastTexts(&w),
+                 (QStringList{"Device Connected via LAN",
+                              "Syncing live business data directly with 192.168.1.23 over local Wi-Fi."}));
+        QVERIFY(a.lanClientToastShown());
+        WindowFixture::clearToasts(&w);
+        emit a.lanServer()->clientConnected("192.168.1.40", "/api/lan/monitor");
+        emit a.lanServer()->clientConnected("192.168.1.23", "/api/lan/ping");
+        QVERIFY(WindowFixture::toastTexts(&w).isEmpty());
+    }
+
+    void signalsReachTheirHandlers_data()
+    {
+        QTest::addColumn<QString>("signal");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("calls");
+        const QString capture = "MainWindow::applyRovezCaptureAutofill(plate, KBZ 410Q, Phone Companion)";
+        QTest::newRow("capture from a phone") << "captureReceived" << "accounting" << QStringList{capture};
+        QTest::newRow("capture from the devices page") << "rovezCaptureAutofillRequested" << "accounting"
+                                                       << QStringList{capture};
+        QTest::newRow("sensor update") << "iotUpdated" << "accounting" << QStringList{"SyncEngine::pushMonitorHeartbeat()"};
+        QTest::newRow("queue update") << "queueUpdated" << "accounting" << QStringList{"SyncEngine::pushMonitorHeartbeat()"};
+        QTest::newRow("z report sealed") << "zReportSealed" << "accounting"
+                                         << QStringList{"SyncVaultPage::runEventTriggeredBackups(zreport_Z-0007, true, false)"};
+        QTest::newRow("backup timer") << "backupTimer" << "accounting"
+                                      << QStringList{"SyncVaultPage::checkAndRunScheduledBackups()"};
+        QTest::newRow("integrations asked") << "openIntegrationsSettingsRequested" << "settings"
+                                            << QStringList{"SettingsPage::openIntegrationsSection()"};
+        QTest::newRow("numbering asked") << "openNumberingSettingsRequested" << "settings"
+                                         << QStringList{"SettingsPage::openNumberingSection()"};
+        QTest::newRow("dashboard link") << "dashboardNavigate" << "documents"
+                                        << QStringList{"DocumentsPage::applyPresetFilter(invoice, unpaid)"};
+        QTest::newRow("analytics link") << "analyticsNavigate" << "inventory"
+                                        << QStringList{"InventoryPage::filterToLowStock()"};
+        QTest::newRow("phone monitor asked") << "openMobileMonitorRequested" << "accounting"
+                                             << QStringList{"LiveMonitorDialog::exec()"};
+        QTest::newRow("setup wizard asked") << "openSetupWizardRequested" << "accounting"
+                                            << QStringList{"FirstLaunchWizardDialog::exec()"};
+        QTest::newRow("shop reset") << "shopResetCompleted" << "dashboard" << QStringList{"SyncEngine::synchronizeNow()"};
+        QTest::newRow("theme changed") << "themeChanged" << "accounting"
+                                       << QStringList{"IndustryHubPage::refresh()", "SyncEngine::pushMonitorHeartbeat()"};
+    }
+    void signalsReachTheirHandlers()
+    {
+        QFETCH(QString, signal);
+        QFETCH(QString, page);
+        QFETCH(QStringList, calls);
+        SyncEngine engine(&f->store(), nullptr);
+        MainWindow w(&f->store(), nullptr, &engine);
+        MainWindowTestAccess a(w);
+        QVERIFY(w.switchToPage("accounting"));
+        CaptureEventRecord event;
+        event.capture_type = "plate";
+        event.raw_text = "KBZ 410Q";
+        event.source_device = "Phone Companion";
+        const bool dark = Theme::darkMode_;
+        PlaceholderCalls::clear();
+        if (signal == "captureReceived")
+            emit a.lanServer()->captureReceived(event);
+        else if (signal == "rovezCaptureAutofillRequested")
+            emit a.devicesPage()->rovezCaptureAutofillRequested(event);
+        else if (signal == "iotUpdated")
+            emit a.lanServer()->iotUpdated();
+        else if (signal == "queueUpdated")
+            emit a.lanServer()->queueUpdated();
+        else if (signal == "zReportSealed")
+            emit a.reportsPage()->zReportSealed("Z-0007");
+        else if (signal == "backupTimer") {
+            QTimer* backup = nullptr;
+            for (QTimer* t : w.findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+                if (t->interval() == 300000 && t->isActive() && !t->isSingleShot())
+                    backup = t;
+            QVERIFY(backup);
+            QVERIFY(QMetaObject::invokeMethod(backup, "timeout"));
+        } else if (signal == "openIntegrationsSettingsRequested")
+            emit w.findChild<CustomersPage*>()->openIntegrationsSettingsRequested();
+        else if (signal == "openNumberingSettingsRequested")
+            emit w.findChild<StaffPage*>()->openNumberingSettingsRequested();
+        else if (signal == "dashboardNavigate")
+            emit w.findChild<DashboardPage*>()->navigateRequested("documents:unpaid");
+        else if (signal == "analyticsNavigate")
+            emit w.findChild<AnalyticsFxPage*>()->navigateRequested("inventory:low");
+        else if (signal == "openMobileMonitorRequested")
+            emit a.syncVaultPage()->openMobileMonitorRequested();
+        else if (signal == "openSetupWizardRequested")
+            emit a.settingsPage()->openSetupWizardRequested();
+        else if (signal == "shopResetCompleted")
+            emit a.settingsPage()->shopResetCompleted();
+        else if (signal == "themeChanged")
+            emit a.settingsPage()->themeChanged(!dark);
+        QStringList seen = PlaceholderCalls::all();
+        if (signal != "iotUpdated" && signal != "queueUpdated" && signal != "themeChanged")
+            seen.removeAll("SyncEngine::pushMonitorHeartbeat()");
+        QCOMPARE(seen, calls);
+        QCOMPARE(a.currentPageKey(), page);
+        if (signal == "themeChanged") {
+            QCOMPARE(Theme::darkMode_, !dark);
+            emit a.settingsPage()->themeChanged(dark);
+        }
+    }
+
+    void sessionEndsWithItsServices_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("logout") << "logout";
+        QTest::newRow("settings asks") << "settings";
+        QTest::newRow("sign-out in the shift check-in") << "shift";
+    }
+    void sessionEndsWithItsServices()
+    {
+        QFETCH(QString, how);
+        SyncEngine engine(&f->store(), nullptr);
+        MainWindow w(&f->store(), nullptr, &engine);
+        MainWindowTestAccess a(w);
+        QVERIFY(engine.periodicTimer()->isActive());
+        QSignalSpy ended(&w, &MainWindow::sessionLoggedOut);
+        PlaceholderCalls::clear();
+        if (how == "logout") {
+            w.logout();
+        } else if (how == "settings") {
+            emit a.settingsPage()->logoutRequested();
+        } else {
+            ShiftCheckInDialog::nextSignOut = true;
+            w.openShiftDialog(false);
+        }
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(a.loggingOut());
+        QVERIFY(!engine.periodicTimer()->isActive());
+        QVERIFY(f->store().authToken().isEmpty());
+        const QStringList stops = {"LanClusterBeacon::stopBroadcasting()", "LanSyncServer::stop()",
+                                   "SyncEngine::stopPeriodicSync()"};
+        QStringList seen;
+        for (const QString& c : PlaceholderCalls::all())
+            if (stops.contains(c))
+                seen << c;
+        QCOMPARE(seen, stops);
+        w.logout(); // a second request ends nothing more
+        QCOMPARE(ended.count(), 1);
+    }
+};
+
+static int runArea(int argc, char** argv)
+{
+    if (argc >= 3 && qstrcmp(argv[1], "--screenshot-mode-child") == 0)
+        return runScreenshotModeChild(argc, argv);
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TstStartupWiring t;
+    return QTest::qExec(&t, argc, argv);
+}
+ZUVENIKA_TEST_REGISTER(runArea)
+
+#include "tst_startupwiring.moc"
