@@ -220,8 +220,11 @@ private slots:
         db().seedOfflineDemoWorkspace("owner");
         const QList<RoleDefinition> roles = db().getRoles(kDemoTenant);
         for (const StaffMember& m : db().getStaffMembers(kDemoTenant)) {
-            QVERIFY(!m.login_pin_hash.contains(QLatin1String(build::demo::managerPin)));
-            QVERIFY(!m.login_pin_hash.contains(QLatin1String(build::demo::cashierPin)));
+            // Stored as a salted hash, never as the PIN itself (the hex of a hash may hold the
+            // PIN's digits by chance, so the form is checked rather than the text searched).
+            QVERIFY(VaultDatabase::staffCredentialIsCurrent(m.login_pin_hash));
+            QVERIFY(m.login_pin_hash != QLatin1String(build::demo::managerPin));
+            QVERIFY(m.login_pin_hash != QLatin1String(build::demo::cashierPin));
             const auto role = std::find_if(roles.begin(), roles.end(), [&](const RoleDefinition& r) { return r.id == m.role_id; });
             QVERIFY(role != roles.end());
             QCOMPARE(role->slug, m.employee_id == QLatin1String("EMP-0001") ? QStringLiteral("manager") : QStringLiteral("cashier"));
