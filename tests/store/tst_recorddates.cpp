@@ -36,6 +36,7 @@ private slots:
         QTest::newRow("month 13") << "2026-13-01" << false << 0;
         QTest::newRow("30 February") << "2026-02-30" << false << 0;
         QTest::newRow("one-digit month") << "2026-3-16" << false << 0;
+        QTest::newRow("other separators") << "2026/03/16" << false << 0;
         QTest::newRow("another order") << "16/03/2026" << false << 0;
         QTest::newRow("words") << "next week" << false << 0;
     }
