@@ -1,30 +1,31 @@
 #include "store/CartLine.h"
 
 #include "core/Clock.h"
+#include "core/Rounding.h"
+#include "store/Customer.h"
 #include "store/PosCartItem.h"
+#include "store/VaultDatabase.h"
 
 #include <QStringList>
+
+#include <cmath>
 
 namespace zuvenika {
 
 namespace {
 
-bool reaches(double qty, double minimum)
+// The three prices a line is sold by.
+struct CartLinePrices
 {
-    return qty >= minimum - 0.000001;
-}
+    double retail = 0;
+    double wholesale = 0;
+    double wholesaleMin = 0;
+};
 
-// The item's own price rule, also used when the variant has no price of its own.
-double itemPrice(const InventoryItem& item, double qty)
-{
-    if (item.wholesale_price > 0.001 && item.wholesale_min_qty > 1 && reaches(qty, item.wholesale_min_qty))
-        return item.wholesale_price;
-    return item.unit_price;
-}
-
-} // namespace
-
-double cartLineUnitPrice(const PosCartItem& line)
+// A variant with a wholesale price of its own is sold by its own prices (by the item's retail price
+// while it has none of its own); a variant with only a price of its own still gets the item's
+// wholesale price when that is lower; a variant without a price is sold as the item.
+CartLinePrices cartLinePricesOf(const PosCartItem& line)
 {
     const InventoryItem& item = line.item;
     if (!line.variant_id.trimmed().isEmpty()) {
@@ -32,17 +33,91 @@ double cartLineUnitPrice(const PosCartItem& line)
             if (v.id != line.variant_id)
                 continue;
             if (v.wholesale_price > 0.001 && v.wholesale_min_qty > 1)
-                return reaches(line.qty, v.wholesale_min_qty) ? v.wholesale_price : v.unit_price;
-            if (v.unit_price > 0.0001) {
-                if (item.wholesale_price > 0.001 && item.wholesale_price < v.unit_price && item.wholesale_min_qty > 1
-                    && reaches(line.qty, item.wholesale_min_qty))
-                    return item.wholesale_price;
-                return v.unit_price;
-            }
+                return {v.unit_price > 0.0001 ? v.unit_price : item.unit_price, v.wholesale_price, v.wholesale_min_qty};
+            if (v.unit_price > 0.0001)
+                return {v.unit_price, item.wholesale_price < v.unit_price ? item.wholesale_price : 0.0,
+                        item.wholesale_min_qty};
             break;
         }
     }
-    return itemPrice(item, line.qty);
+    return {item.unit_price, item.wholesale_price, item.wholesale_min_qty};
+}
+
+double cartLinePriceAt(const CartLinePrices& prices, double qty)
+{
+    if (prices.wholesale > 0.001 && prices.wholesaleMin > 1 && qty >= prices.wholesaleMin - 0.000001)
+        return prices.wholesale;
+    return prices.retail;
+}
+
+// What the line's tax adds to its net amount, as the sale commit adds it.
+double cartLineTaxFactor(const InventoryItem& item)
+{
+    return 1.0 + (item.is_taxable ? item.tax_rate / 100.0 : 0.0);
+}
+
+} // namespace
+
+bool cartLineLabelPriced(const PosCartItem& line)
+{
+    return line.label_price > 0.0001 && line.qty > 0.0005 && std::fabs(line.qty - line.label_qty) <= 0.0005
+        && cartLineTaxFactor(line.item) > 0.0001;
+}
+
+double cartLineUnitPrice(const PosCartItem& line)
+{
+    if (cartLineLabelPriced(line))
+        return line.label_price / cartLineTaxFactor(line.item) / line.qty;
+    if (line.tier_unit_price > 0)
+        return line.tier_unit_price;
+    return cartLinePriceAt(cartLinePricesOf(line), line.qty);
+}
+
+InventoryItem cartLinePricedItem(const PosCartItem& line)
+{
+    const CartLinePrices prices = cartLinePricesOf(line);
+    InventoryItem item = line.item;
+    item.unit_price = prices.retail;
+    item.wholesale_price = prices.wholesale;
+    item.wholesale_min_qty = prices.wholesaleMin;
+    return item;
+}
+
+PosCartItem cartLineForCustomer(const PosCartItem& line, const Customer& customer, bool* tierApplied)
+{
+    bool lowered = false;
+    if (tierApplied)
+        *tierApplied = false;
+    if (cartLineLabelPriced(line) || line.tier_unit_price > 0)
+        return line;
+    const double tierPrice =
+        VaultDatabase::computeCustomerTierUnitPrice(cartLinePricedItem(line), line.qty, customer, &lowered);
+    if (!(tierPrice < cartLineUnitPrice(line)))
+        return line;
+    if (tierApplied)
+        *tierApplied = lowered;
+    PosCartItem held = line;
+    held.tier_unit_price = tierPrice;
+    return held;
+}
+
+bool cartLineTakesScaleLine(const PosCartItem& existing, const PosCartItem& scanned)
+{
+    return existing.item.id == scanned.item.id && existing.variant_id.isEmpty() && existing.serial_numbers.isEmpty()
+        && cartLineLabelPriced(existing) == cartLineLabelPriced(scanned);
+}
+
+void mergeScaleLineInto(PosCartItem& existing, const PosCartItem& scanned)
+{
+    const bool byLabel = cartLineLabelPriced(existing) && cartLineLabelPriced(scanned);
+    existing.qty = roundHalfAwayFromZero(existing.qty + scanned.qty, 3);
+    if (byLabel) {
+        existing.label_price += scanned.label_price;
+        existing.label_qty = existing.qty;
+    } else {
+        existing.label_price = 0;
+        existing.label_qty = 0;
+    }
 }
 
 QString cartLineDisplayName(const PosCartItem& line)

@@ -3,6 +3,7 @@
 #include "store/BomComponent.h"
 #include "store/ProductVariant.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -39,6 +40,13 @@ struct InventoryItem
     int warranty_months = 0;
     QList<BomComponent> bom_components;
     QString bin_location;
+
+    // Whether the batch expiry date holds a real date (its first ten characters, yyyy-MM-dd).
+    bool hasExpiryDate() const;
+    // Days from `from` (without it: today's local date) to the batch expiry, negative once it has
+    // passed; 999999 when there is no readable expiry date, so such an item never counts as expiring.
+    int daysToExpiry(const QDate& from) const;
+    int daysToExpiry() const;
 };
 
 } // namespace zuvenika

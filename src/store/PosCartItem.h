@@ -16,6 +16,15 @@ struct PosCartItem
     QString variant_id;
     QString variant_name;
     QStringList serial_numbers;
+    // A line read from a price-embedded weighing-scale label: the amount the label charges (tax
+    // included) and the quantity it stands for. While the line keeps that quantity it costs exactly
+    // the label's amount (cartLineUnitPrice); both are 0 on every other line.
+    double label_price = 0;
+    double label_qty = 0;
+    // Above 0 on the copy that cartLineForCustomer makes for a customer's price tier: the unit price
+    // that copy is sold at. The item copy keeps its own prices, so the sale never passes a tier
+    // price on as the item's price.
+    double tier_unit_price = 0;
 };
 
 } // namespace zuvenika

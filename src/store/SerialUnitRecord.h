@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 namespace zuvenika {
@@ -22,6 +23,13 @@ struct SerialUnitRecord
     QString received_at;
     QString sold_at;
     QString warranty_expires_at;
+
+    // Whether the warranty expiry holds a real date (its first ten characters, yyyy-MM-dd).
+    bool hasWarrantyDate() const;
+    // Days of warranty left from `from` (without it: today's local date), negative once it has
+    // run out; -999999 when there is no readable warranty date, so such a unit is never under one.
+    int warrantyDaysLeft(const QDate& from) const;
+    int warrantyDaysLeft() const;
 };
 
 } // namespace zuvenika

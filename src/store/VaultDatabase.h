@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 struct sqlite3;
@@ -28,7 +29,10 @@ struct CampaignRecord;
 struct Category;
 struct Customer;
 struct CustomerFeedback;
+struct CustomerMembershipPass;
 struct DashboardMetrics;
+struct DecodedScaleBarcode;
+struct DeliveryDispatchOrder;
 struct Department;
 struct ExpenseBill;
 struct FinancialDocument;
@@ -37,15 +41,21 @@ struct GrnReceiveLine;
 struct HospitalityTab;
 struct InventoryItem;
 struct JournalEntry;
+struct LayawayRecord;
 struct LeaveRequest;
 struct LedgerAccount;
+struct OperationsPlaceholderHooks;
 struct ParkedCartSummary;
 struct PayrollRecord;
 struct PosCartItem;
 struct PosReturnItem;
 struct Position;
+struct PromoVoucherRule;
+struct ReturnableContainerRecord;
 struct RoleDefinition;
 struct SerialUnitRecord;
+struct ServiceAppointment;
+struct ServiceJobCard;
 struct StaffMember;
 struct StatementLine;
 struct StockCountLine;
@@ -102,6 +112,10 @@ public:
 #include "store/vault/Workspace.h"
     // Employee numbers in use
 #include "store/vault/EmployeeNumbers.h"
+    // The checkout's pricing helpers: scale labels, quantity for an amount, tier prices
+#include "store/vault/Pricing.h"
+    // Placeholders for the business-operations families (layaway to memberships)
+#include "store/vault/OperationsPlaceholders.h"
 
     // The encryption of fields and of byte blobs; the encrypted backup uses it directly.
     CryptoVault vault;
@@ -171,6 +185,8 @@ private:
     mutable QRecursiveMutex mutex;
     bool lastOpenRecovered = false;
     QString lastRecoveryNotice;
+    // Set by tests only (VaultDatabaseTestAccess): how the placeholder families answer; goes with them.
+    std::shared_ptr<OperationsPlaceholderHooks> operationsPlaceholderHooks;
 };
 
 } // namespace zuvenika

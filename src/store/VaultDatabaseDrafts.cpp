@@ -27,6 +27,11 @@ bool VaultDatabase::savePosCartDraft(const QList<PosCartItem>& lines, const QStr
             o.insert("variant_id", line.variant_id);
         if (!line.variant_name.isEmpty())
             o.insert("variant_name", line.variant_name);
+        if (line.label_price > 0) {
+            // A scale label's amount is what the line costs; a restart must not reprice it.
+            o.insert("label_price", line.label_price);
+            o.insert("label_qty", line.label_qty);
+        }
         items.append(o);
     }
     return setSecret(kCartDraft, json::compact(QJsonObject{
@@ -71,6 +76,8 @@ QList<PosCartItem> VaultDatabase::loadPosCartDraft(QString* customerName, QStrin
         line.discount_percent = e.value("discount_percent").isDouble() ? e.value("discount_percent").toDouble() : 0.0;
         line.variant_id = json::stringMember(e, "variant_id").value_or(QString());
         line.variant_name = json::stringMember(e, "variant_name").value_or(QString());
+        line.label_price = e.value("label_price").toDouble();
+        line.label_qty = e.value("label_qty").toDouble();
         lines.append(line);
     }
     return lines;

@@ -1,12 +1,47 @@
-// Price, display name and document description of a cart line.
+// Price, display name and document description of a cart line; label-priced lines, tier copies
+// and the merge of scale-label lines.
 #include "TestRegistry.h"
 #include "core/Clock.h"
 #include "store/CartLine.h"
+#include "store/Customer.h"
 #include "store/PosCartItem.h"
 
 #include <QTest>
 
+#include <cmath>
+
 using namespace zuvenika;
+
+Q_DECLARE_METATYPE(zuvenika::PosCartItem)
+
+namespace {
+
+// 300 a kilogram, 16 % tax.
+PosCartItem sugarLine(double qty, const QString& id = "sugar")
+{
+    PosCartItem line;
+    line.item.id = id;
+    line.item.unit_price = 300;
+    line.item.tax_rate = 16;
+    line.qty = qty;
+    return line;
+}
+
+PosCartItem labelLine(double qty, double labelPrice)
+{
+    PosCartItem line = sugarLine(qty);
+    line.label_price = labelPrice;
+    line.label_qty = qty;
+    return line;
+}
+
+double charged(const PosCartItem& line)
+{
+    return cartLineUnitPrice(line) * line.qty * (1 - line.discount_percent / 100)
+        * (1 + (line.item.is_taxable ? line.item.tax_rate / 100 : 0));
+}
+
+} // namespace
 
 class TstCartLine : public QObject
 {
@@ -32,6 +67,10 @@ private slots:
         QTest::newRow("variant without a price") << 1.0 << "v" << 0.0 << 0.0 << 0.0 << 100.0;
         QTest::newRow("unknown variant id") << 1.0 << "w" << 120.0 << 0.0 << 0.0 << 100.0;
         QTest::newRow("variant minimum of one is off") << 3.0 << "v" << 120.0 << 90.0 << 1.0 << 120.0;
+        // Never sold at 0: a variant with a wholesale price but no price of its own sells at the item's
+        // price below its minimum.
+        QTest::newRow("variant wholesale only, below its minimum") << 4.0 << "v" << 0.0 << 90.0 << 5.0 << 100.0;
+        QTest::newRow("variant wholesale only, at its minimum") << 5.0 << "v" << 0.0 << 90.0 << 5.0 << 90.0;
     }
     void unitPrice()
     {
@@ -56,6 +95,108 @@ private slots:
         QTEST(cartLineUnitPrice(line), "expected");
     }
 
+    // A label line costs its label's amount, tax and line discount included, while it keeps the
+    // label's quantity; changed by hand, it is priced by the item again.
+    void labelPrice_data()
+    {
+        QTest::addColumn<double>("qty");
+        QTest::addColumn<double>("labelPrice");
+        QTest::addColumn<double>("labelQty");
+        QTest::addColumn<bool>("taxable");
+        QTest::addColumn<double>("discount");
+        QTest::addColumn<bool>("byLabel");
+        QTest::addColumn<double>("amount");
+        QTest::newRow("label line") << 1.293 << 450.0 << 1.293 << true << 0.0 << true << 450.0;
+        QTest::newRow("untaxed") << 1.5 << 450.0 << 1.5 << false << 0.0 << true << 450.0;
+        QTest::newRow("within half a gram of the label") << 1.2934 << 450.0 << 1.293 << true << 0.0 << true << 450.0;
+        QTest::newRow("line discount") << 1.293 << 450.0 << 1.293 << true << 10.0 << true << 405.0;
+        QTest::newRow("quantity changed by hand")
+            << 2.293 << 450.0 << 1.293 << true << 0.0 << false << 2.293 * 300 * 1.16;
+        QTest::newRow("no label") << 1.293 << 0.0 << 0.0 << true << 0.0 << false << 1.293 * 300 * 1.16;
+    }
+    void labelPrice()
+    {
+        QFETCH(double, qty);
+        QFETCH(double, labelPrice);
+        QFETCH(double, labelQty);
+        QFETCH(bool, taxable);
+        QFETCH(double, discount);
+        QFETCH(bool, byLabel);
+        QFETCH(double, amount);
+        PosCartItem line = sugarLine(qty);
+        line.item.is_taxable = taxable;
+        line.discount_percent = discount;
+        line.label_price = labelPrice;
+        line.label_qty = labelQty;
+        QCOMPARE(cartLineLabelPriced(line), byLabel);
+        QVERIFY2(std::fabs(charged(line) - amount) < 1e-9, qPrintable(QString::number(charged(line), 'f', 12)));
+    }
+
+    // The tier copy carries its price beside the item, whose own prices stay as they are; it is not
+    // tiered again, and a label line is not tiered at all.
+    void forCustomerKeepsTheItem()
+    {
+        Customer vip;
+        vip.price_tier = "vip";
+        PosCartItem line = sugarLine(2);
+        line.item.wholesale_price = 280;
+        line.item.wholesale_min_qty = 10;
+        bool applied = false;
+        const PosCartItem sold = cartLineForCustomer(line, vip, &applied);
+        QVERIFY(applied);
+        QCOMPARE(cartLineUnitPrice(sold), 285.0);
+        QCOMPARE(sold.item.unit_price, 300.0);
+        QCOMPARE(sold.item.wholesale_price, 280.0);
+        QCOMPARE(sold.item.wholesale_min_qty, 10.0);
+        QCOMPARE(cartLineUnitPrice(cartLineForCustomer(sold, vip, &applied)), 285.0);
+        QVERIFY(!applied);
+
+        // From the minimum the wholesale price is the lower one and is kept without a tier.
+        line.qty = 10;
+        QCOMPARE(cartLineUnitPrice(cartLineForCustomer(line, vip, &applied)), 280.0);
+        QVERIFY(!applied);
+
+        const PosCartItem label = labelLine(1.293, 450);
+        QCOMPARE(cartLineUnitPrice(cartLineForCustomer(label, vip, &applied)), cartLineUnitPrice(label));
+        QVERIFY(!applied);
+    }
+
+    void scaleMerge_data()
+    {
+        QTest::addColumn<PosCartItem>("existing");
+        QTest::addColumn<PosCartItem>("scanned");
+        QTest::addColumn<bool>("takes");
+        QTest::addColumn<double>("qty");
+        QTest::addColumn<double>("amount");
+        PosCartItem withVariant = sugarLine(1);
+        withVariant.variant_id = "v";
+        PosCartItem withSerial = sugarLine(1);
+        withSerial.serial_numbers = {"SN-1"};
+        PosCartItem changedLabel = labelLine(1.293, 450);
+        changedLabel.qty = 2.293;
+        QTest::newRow("two weights") << sugarLine(0.755) << sugarLine(1.25) << true << 2.005 << 2.005 * 348;
+        QTest::newRow("two price labels") << labelLine(1.293, 450) << labelLine(0.345, 120) << true << 1.638 << 570.0;
+        QTest::newRow("weight onto a label line") << labelLine(1.293, 450) << sugarLine(1.25) << false << 0.0 << 0.0;
+        QTest::newRow("label onto a weight line") << sugarLine(1.25) << labelLine(1.293, 450) << false << 0.0 << 0.0;
+        QTest::newRow("line with a variant") << withVariant << sugarLine(1.25) << false << 0.0 << 0.0;
+        QTest::newRow("line with serials") << withSerial << sugarLine(1.25) << false << 0.0 << 0.0;
+        QTest::newRow("another item") << sugarLine(1, "salt") << sugarLine(1.25) << false << 0.0 << 0.0;
+        QTest::newRow("label line changed by hand") << changedLabel << sugarLine(1.25) << true << 3.543 << 3.543 * 348;
+    }
+    void scaleMerge()
+    {
+        QFETCH(PosCartItem, existing);
+        QFETCH(PosCartItem, scanned);
+        QFETCH(bool, takes);
+        QCOMPARE(cartLineTakesScaleLine(existing, scanned), takes);
+        if (!takes)
+            return;
+        mergeScaleLineInto(existing, scanned);
+        QTEST(existing.qty, "qty");
+        QFETCH(double, amount);
+        QVERIFY2(std::fabs(charged(existing) - amount) < 1e-9, qPrintable(QString::number(charged(existing), 'f', 12)));
+    }
+
     void names_data()
     {
         QTest::addColumn<QString>("itemName");
@@ -64,13 +205,19 @@ private slots:
         QTest::addColumn<int>("warranty");
         QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("description");
-        QTest::newRow("plain") << "Soap" << "" << QStringList{} << 0 << "Soap" << "Soap";
-        QTest::newRow("variant appended") << "Shirt" << " Large " << QStringList{} << 0 << "Shirt (Large)"
+        QTest::newRow("plain") << "Soap"
+                               << "" << QStringList{} << 0 << "Soap"
+                               << "Soap";
+        QTest::newRow("variant appended") << "Shirt"
+                                          << " Large " << QStringList{} << 0 << "Shirt (Large)"
                                           << "Shirt (Large)";
-        QTest::newRow("variant already in the name") << "Shirt LARGE" << "large" << QStringList{} << 0
-                                                     << "Shirt LARGE" << "Shirt LARGE";
-        QTest::newRow("serials and warranty") << "Phone" << "" << QStringList{"A1", "B2"} << 12 << "Phone"
-                                              << QString::fromUtf8("Phone [SN/IMEI: A1, B2 • 12m Warranty exp 2027-03-15]");
+        QTest::newRow("variant already in the name") << "Shirt LARGE"
+                                                     << "large" << QStringList{} << 0 << "Shirt LARGE"
+                                                     << "Shirt LARGE";
+        QTest::newRow("serials and warranty")
+            << "Phone"
+            << "" << QStringList{"A1", "B2"} << 12 << "Phone"
+            << QString::fromUtf8("Phone [SN/IMEI: A1, B2 • 12m Warranty exp 2027-03-15]");
     }
     void names()
     {

@@ -5,11 +5,14 @@
 #include "StoreFiles.h"
 #include "TempStore.h"
 
+#include "store/CartLine.h"
 #include "store/InventoryItem.h"
 #include "store/PosCartItem.h"
 
 #include <QJsonArray>
 #include <QTest>
+
+#include <cmath>
 
 using namespace zuvenika;
 using namespace zuvenika::test;
@@ -68,6 +71,29 @@ private slots:
         QCOMPARE(lines[1].variant_id, QStringLiteral("v-l"));
         QCOMPARE(lines[2].item.id, cap.id);
         QVERIFY(!lines[2].item.is_active);
+    }
+
+    // A line priced by a scale label comes back charging the label's amount, even after the item's
+    // price changed; a weighed line is priced by the item as it stands now.
+    void cartKeepsScaleLabelPrices()
+    {
+        VaultDatabase& db = t->store();
+        InventoryItem sugar = item("Sugar", 300);
+        PosCartItem label{sugar, 1.293, 0, {}, {}, {}};
+        label.label_price = 450;
+        label.label_qty = 1.293;
+        PosCartItem weighed{sugar, 0.755, 0, {}, {}, {}};
+        QVERIFY(db.savePosCartDraft({label, weighed}, "", "", "Cash"));
+        sugar.unit_price = 320;
+        QVERIFY(db.upsertInventoryItem(sugar, false));
+
+        const QList<PosCartItem> lines = db.loadPosCartDraft(nullptr, nullptr, nullptr);
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0].label_price, 450.0);
+        QCOMPARE(lines[0].label_qty, 1.293);
+        QVERIFY(std::fabs(cartLineUnitPrice(lines[0]) * 1.293 * 1.16 - 450) < 1e-9);
+        QCOMPARE(lines[1].label_price, 0.0);
+        QCOMPARE(cartLineUnitPrice(lines[1]), 320.0);
     }
 
     void cartDraftEdgeForms_data()

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "store/OperationsPlaceholderHooks.h"
 #include "store/VaultDatabase.h"
 
 #include <functional>
+#include <memory>
 
 struct sqlite3;
 
 namespace zuvenika {
 
-// Reaches the store's private transaction frame and connection from tests.
+// Reaches the store's private transaction frame, connection and placeholder answers from tests.
 class VaultDatabaseTestAccess
 {
 public:
@@ -16,6 +18,13 @@ public:
     static bool writeTransaction(VaultDatabase& db, const std::function<bool()>& body, QString* error = nullptr)
     {
         return db.writeTransaction(body, error);
+    }
+    // The answers of the store's placeholder families, for a test to set (made on first use).
+    static OperationsPlaceholderHooks& placeholderHooks(VaultDatabase& db)
+    {
+        if (!db.operationsPlaceholderHooks)
+            db.operationsPlaceholderHooks = std::make_shared<OperationsPlaceholderHooks>();
+        return *db.operationsPlaceholderHooks;
     }
 };
 
