@@ -38,4 +38,14 @@ if(NOT ZUVENIKA_DEMO_MAIL_DOMAIN MATCHES "^demo\\.")
   message(FATAL_ERROR "ZUVENIKA_DEMO_MAIL_DOMAIN must begin with \"demo.\"")
 endif()
 
+# Outside messaging services of the integrations gateway (their paths are fixed in the code). Each
+# is also a setting that overrides it at run time, so tests point it at a loopback stand-in:
+# mspace_sms_base_url, whatsapp_api_base_url, whatsapp_chat_base_url; the e-mail endpoint is a
+# member of the e-mail channel settings.
+set(ZUVENIKA_MSPACE_SMS_ORIGIN "https://api.mspace.co.ke" CACHE STRING "MSpace SMS API origin")
+set(ZUVENIKA_MSPACE_EMAIL_ORIGIN "https://api.mspace.co.ke" CACHE STRING "MSpace e-mail API origin")
+set(ZUVENIKA_WHATSAPP_API_ORIGIN "https://graph.facebook.com" CACHE STRING "WhatsApp Cloud API origin")
+set(ZUVENIKA_WHATSAPP_CHAT_ORIGIN "https://wa.me" CACHE STRING "WhatsApp click-to-chat origin")
+set(ZUVENIKA_NOREPLY_EMAIL "no-reply@zuvenika.app" CACHE STRING "Sender of e-mails when none is set")
+
 configure_file(${CMAKE_SOURCE_DIR}/cmake/BuildConfig.h.in ${CMAKE_BINARY_DIR}/generated/BuildConfig.h @ONLY)

@@ -22,7 +22,7 @@
 #include "services/placeholders/EdgeEcosystemStore.h"
 #include "services/placeholders/FiscalDeviceManager.h"
 #include "services/placeholders/HardwareManager.h"
-#include "services/placeholders/IntegrationGateway.h"
+#include "services/integrations/IntegrationGateway.h"
 #include "services/placeholders/LanClusterBeacon.h"
 #include "services/placeholders/LanSyncServer.h"
 #include "services/placeholders/RovezCaptureParser.h"

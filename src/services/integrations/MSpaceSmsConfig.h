@@ -4,8 +4,7 @@
 
 namespace zuvenika {
 
-// Stands in for the SMS channel settings (setting integration_mspace_sms) until the integrations
-// gateway is built.
+// The SMS channel through MSpace (setting "integration_mspace_sms").
 struct MSpaceSmsConfig
 {
     bool enabled = true;

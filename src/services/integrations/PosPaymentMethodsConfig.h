@@ -4,8 +4,8 @@
 
 namespace zuvenika {
 
-// Stands in for the point-of-sale payment methods (setting pos_payment_methods) until the
-// integrations gateway is built; the defaults are the ones that hold without a store.
+// Which payment methods the point of sale offers (setting "pos_payment_methods"). At least one of
+// the eight switches is on: loading and saving turn cash on when none is.
 struct PosPaymentMethodsConfig
 {
     bool cash = true;
@@ -17,6 +17,8 @@ struct PosPaymentMethodsConfig
     bool wallet = true;
     bool splitTender = true;
     QString mpesaManualHint;
+
+    bool anyMethodOn() const { return cash || mpesaStk || mpesaManual || card || bankTransfer || credit || wallet || splitTender; }
 };
 
 } // namespace zuvenika

@@ -1,0 +1,9 @@
+#include "services/integrations/EmailChannelConfig.h"
+
+#include "services/integrations/IntegrationGateway.h"
+
+namespace zuvenika {
+
+EmailChannelConfig::EmailChannelConfig() : apiEndpoint(IntegrationGateway::defaultEmailEndpoint()) {}
+
+} // namespace zuvenika

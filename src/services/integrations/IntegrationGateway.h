@@ -1,0 +1,165 @@
+#pragma once
+
+#include "services/integrations/DarajaMpesaConfig.h"
+#include "services/integrations/EmailChannelConfig.h"
+#include "services/integrations/MSpaceSmsConfig.h"
+#include "services/integrations/PaystackMpesaConfig.h"
+#include "services/integrations/PosPaymentMethodsConfig.h"
+#include "services/integrations/WhatsAppChannelConfig.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+class QJsonObject;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
+class QUrl;
+
+namespace zuvenika {
+
+class ApiClient;
+class VaultDatabase;
+
+// The outcome of one message (SMS, WhatsApp, e-mail) or SMS credit request: ok with the result text
+// in message, or not ok with the reason in error. Called at most once: before the call returns when
+// something is refused up front, otherwise later on the GUI thread. May be empty.
+using MessageDispatchCallback = std::function<void(bool ok, const QString& message, const QString& error)>;
+
+// The one way out to payment and messaging services: MSpace (SMS, e-mail), the WhatsApp Cloud API,
+// Paystack, Safaricom Daraja and the cloud's managed M-Pesa collection; the settings of each channel
+// and provider; the rules for phone numbers and M-Pesa codes.
+//
+// Settings are read from the store on every use and never cached. Every direct request passes the
+// network gate first, never follows a redirect (a key goes to its own service's address only), and
+// no key or token appears in a text handed back. Messages keep at most kMaxMessagesInFlight requests
+// open; the rest wait their turn in call order. A channel switched off in its settings sends nothing
+// and says so. When the gateway is destroyed, waiting and unanswered direct requests end without a
+// callback.
+class IntegrationGateway : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxMessagesInFlight = 6;
+
+    IntegrationGateway(VaultDatabase* store, ApiClient* api, QObject* parent = nullptr);
+    ~IntegrationGateway() override;
+
+    // --- Channel and provider settings. Loads give the defaults when the store is closed or the
+    // stored value is unreadable; saves write the whole record as compact JSON and do nothing with
+    // the store closed.
+    MSpaceSmsConfig loadMSpaceConfig() const;
+    void saveMSpaceConfig(const MSpaceSmsConfig& config);
+    EmailChannelConfig loadEmailConfig() const;
+    void saveEmailConfig(const EmailChannelConfig& config);
+    WhatsAppChannelConfig loadWhatsAppConfig() const;
+    void saveWhatsAppConfig(const WhatsAppChannelConfig& config);
+    PaystackMpesaConfig loadPaystackConfig() const;
+    void savePaystackConfig(const PaystackMpesaConfig& config);
+    DarajaMpesaConfig loadDarajaConfig() const;
+    void saveDarajaConfig(const DarajaMpesaConfig& config);
+    PosPaymentMethodsConfig loadPosPaymentMethodsConfig() const;
+    void savePosPaymentMethodsConfig(const PosPaymentMethodsConfig& config);
+
+    // Fingerprints of the credentials a check passed (lower-case SHA-256 hex), taken over the values
+    // as they are stored: trimmed, and for Daraja a blank transaction type or callback URL as its default.
+    static QString computePaystackHash(const PaystackMpesaConfig& config);
+    static QString computeDarajaHash(const DarajaMpesaConfig& config);
+
+    static QString defaultEmailEndpoint();
+    static QString defaultDarajaCallbackUrl();
+
+    // --- M-Pesa provider: "paystack" (the default and fallback), "daraja" or "zuvenika_managed".
+    QString activeMpesaProvider() const;
+    void setActiveMpesaProvider(const QString& key);
+    QString activeMpesaProviderDisplayName() const;
+    // Judge the record given (the settings page passes what is on screen), not the stored one.
+    bool isPaystackVerified(const PaystackMpesaConfig& config) const;
+    bool isDarajaVerified(const DarajaMpesaConfig& config) const;
+    // Needs a cloud sign-in: a local or demo session's token never reaches the cloud.
+    bool isManagedMpesaVerified() const;
+    QString managedMpesaSummary() const;
+    void setManagedMpesaVerified(bool verified, const QString& summary);
+    bool isActiveMpesaStkVerified() const;
+
+    // --- Phone numbers and M-Pesa codes (pure; any thread).
+    // International digits without "+": country "TZ" 255, "UG" 256, "RW" 250, any other 254.
+    static QString normalizePhoneDigits(const QString& phone, const QString& countryCode);
+    // A code as it is stored: trimmed, upper case, spaces and dashes removed.
+    static QString normalizeMpesaTransactionCode(const QString& code);
+    static bool isValidMpesaTransactionCode(const QString& code);
+
+    // --- Messages.
+    // Fills "{name}", "{first_name}" and "{shop}" in any letter case; other braces stay.
+    static QString renderMessageTemplate(const QString& templateText, const QString& customerName,
+                                         const QString& shopName);
+    static QJsonObject buildMSpaceSmsPayload(const MSpaceSmsConfig& config, const QString& phone,
+                                             const QString& message);
+    // The phone is read with the business's country.
+    void sendSms(const QString& phone, const QString& message, const MessageDispatchCallback& onDone);
+    void checkMSpaceBalance(const MessageDispatchCallback& onDone);
+    // Through the Cloud API when it is set up; otherwise, when openFallback, a click-to-chat link with
+    // the message filled in, reported as opened for sending by hand (not as sent), and only when the
+    // link opened.
+    void sendWhatsApp(const QString& phone, const QString& message, bool openFallback,
+                      const MessageDispatchCallback& onDone);
+    // The e-mail API when a key is set, else the cloud's mail relay when signed in, else the mail
+    // program opened on the message (reported as opened, not sent, and only when it opened).
+    void sendEmail(const QString& to, const QString& subject, const QString& body, const MessageDispatchCallback& onDone);
+
+    // --- Addresses of the outside services: the settings mspace_sms_base_url, whatsapp_api_base_url
+    // and whatsapp_chat_base_url (trimmed, no trailing "/"), else the built-in ones.
+    QString mspaceSmsBaseUrl() const;
+    QString whatsAppApiBaseUrl() const;
+    QString whatsAppChatBaseUrl() const;
+
+private:
+    // What a direct request's reply left: status 0 when no HTTP reply came.
+    struct OutsideReply
+    {
+        int status = 0;
+        QByteArray body;
+        bool networkError = false;
+        bool ok() const { return !networkError && status >= 200 && status <= 299; }
+    };
+    using OutsideReplyHandler = std::function<void(const OutsideReply&)>;
+
+    bool storeUsable() const;
+    QString settingOr(const char* key, const QString& fallback) const;
+    QString tenantCountry() const;
+
+    // Queues a POST behind the message limit. False, with the gate's reason, when the address may
+    // not be reached; nothing is queued then.
+    bool postMessage(const QNetworkRequest& request, const QByteArray& body, const OutsideReplyHandler& onReply,
+                     QString* refusal);
+    void postCloudMail(const QJsonObject& body, const QStringList& secrets, const MessageDispatchCallback& onDone);
+    void enqueueMessage(std::function<void()> start);
+    void pumpMessages();
+    void messageFinished();
+
+    // Hands a prepared message to the desktop's program for sending by hand; reported as opened
+    // (openedText) only when the program took it, else as a failure naming why.
+    static void openForManualSending(const QUrl& link, const QString& openedText, const QString& programName,
+                                     const MessageDispatchCallback& onDone);
+    // Reports through the callback with every secret blanked out of both texts.
+    static void report(const MessageDispatchCallback& onDone, bool ok, const QString& message, const QString& error,
+                       const QStringList& secrets = {});
+
+    VaultDatabase* store = nullptr;
+    ApiClient* api = nullptr;
+    std::unique_ptr<QNetworkAccessManager> nam;
+    QSet<QNetworkReply*> liveReplies;
+    std::deque<std::function<void()>> waitingMessages;
+    int messagesInFlight = 0;
+    bool pumping = false;
+};
+
+} // namespace zuvenika

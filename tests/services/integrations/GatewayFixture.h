@@ -1,0 +1,143 @@
+#pragma once
+
+// The integrations gateway on a temporary store, with the SMS and WhatsApp services pointed at one
+// loopback stand-in, and a recorder of the single callback a message send ends in.
+
+#include "LoopbackHttpServer.h"
+#include "TempStore.h"
+
+#include "services/ApiClient.h"
+#include "services/integrations/IntegrationGateway.h"
+#include "store/TenantConfig.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace zuvenika::test {
+
+// What a MessageDispatchCallback was called with, and how often.
+struct DispatchRecord
+{
+    int calls = 0;
+    bool ok = false;
+    QString message;
+    QString error;
+
+    MessageDispatchCallback callback()
+    {
+        return [this](bool o, const QString& m, const QString& e) {
+            ++calls;
+            ok = o;
+            message = m;
+            error = e;
+        };
+    }
+    bool waitForCall(int timeoutMs = 5000)
+    {
+        return QTest::qWaitFor([this]() { return calls > 0; }, timeoutMs);
+    }
+};
+
+// Provider records as a successful credential check leaves them: verified, with the fingerprint of
+// their own credentials.
+inline PaystackMpesaConfig checkedPaystack()
+{
+    PaystackMpesaConfig c;
+    c.publicKey = QStringLiteral("pk_test_0123456789abcdef");
+    c.secretKey = QStringLiteral("sk_test_0123456789abcdef");
+    c.verified = true;
+    c.verifiedHash = IntegrationGateway::computePaystackHash(c);
+    c.verifiedSummary = QStringLiteral("  Verified · Paystack API connected (Test Mode)  ");
+    return c;
+}
+
+inline DarajaMpesaConfig checkedDaraja()
+{
+    DarajaMpesaConfig c;
+    c.consumerKey = QStringLiteral("ck-123");
+    c.consumerSecret = QStringLiteral("cs-456");
+    c.shortcode = QStringLiteral("174379");
+    c.passkey = QStringLiteral("bfb279f9aa9bdbcf");
+    c.verified = true;
+    c.verifiedHash = IntegrationGateway::computeDarajaHash(c);
+    c.verifiedSummary = QStringLiteral("Verified · Safaricom Daraja OAuth active (Safaricom Production · ShortCode 174379)");
+    return c;
+}
+
+class GatewayFixture
+{
+public:
+    // Opens a store for the business in the country, and starts the stand-in.
+    bool start(const QString& country = QStringLiteral("KE"))
+    {
+        store = std::make_unique<TempStore>();
+        if (!store->open())
+            return false;
+        TenantConfig tenant = store->store().tenantConfig();
+        tenant.name = QStringLiteral("Mama Mboga Stores");
+        tenant.email = QStringLiteral("owner@mamamboga.example");
+        tenant.country_code = country;
+        if (!store->store().saveTenantConfig(tenant))
+            return false;
+        server = std::make_unique<LoopbackHttpServer>();
+        if (!server->listen())
+            return false;
+        api = std::make_unique<ApiClient>(&store->store());
+        api->setBaseUrl(server->baseUrl() + QStringLiteral("/zuvenika/api"));
+        gateway = std::make_unique<IntegrationGateway>(&store->store(), api.get());
+        pointServicesAt(server->baseUrl());
+        return true;
+    }
+
+    // The gateway first: nothing it holds may outlive the store or the cloud client.
+    void stop()
+    {
+        gateway.reset();
+        api.reset();
+        server.reset();
+        store.reset();
+    }
+
+    // Back to nothing stored (signed out, every channel and provider setting removed), with the
+    // services pointed at the stand-in, which forgets its requests and scripted replies.
+    void reset()
+    {
+        for (const char* key : {"integration_mspace_sms", "integration_email", "integration_whatsapp",
+                                "integration_paystack", "integration_daraja_mpesa", "pos_payment_methods",
+                                "mpesa_stk_provider", "mpesa_managed_verified", "mpesa_managed_summary"})
+            store->store().removeSecret(QString::fromLatin1(key));
+        store->store().setAuthToken(QString());
+        server->clearReplies();
+        server->clearRequests();
+        api->setBaseUrl(server->baseUrl() + QStringLiteral("/zuvenika/api"));
+        pointServicesAt(server->baseUrl());
+    }
+
+    void pointServicesAt(const QString& base)
+    {
+        setting("mspace_sms_base_url", base);
+        setting("whatsapp_api_base_url", base);
+        setting("whatsapp_chat_base_url", base + QStringLiteral("/chat"));
+    }
+
+    void setting(const char* key, const QString& value) { store->store().setSecret(QString::fromLatin1(key), value); }
+    VaultDatabase& db() { return store->store(); }
+
+    void setSms(const QString& username, const QString& senderId, const QString& apiKey, bool enabled = true)
+    {
+        MSpaceSmsConfig c;
+        c.enabled = enabled;
+        c.username = username;
+        c.senderId = senderId;
+        c.apiKey = apiKey;
+        gateway->saveMSpaceConfig(c);
+    }
+
+    std::unique_ptr<TempStore> store;
+    std::unique_ptr<LoopbackHttpServer> server;
+    std::unique_ptr<ApiClient> api;
+    std::unique_ptr<IntegrationGateway> gateway;
+};
+
+} // namespace zuvenika::test
