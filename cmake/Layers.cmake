@@ -22,15 +22,22 @@ set(ZUVENIKA_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 set(ZUVENIKA_UNITY_BATCH 8 CACHE STRING "Source files per unity batch of the src/ libraries")
 
 # AUTOMOC re-scans a target only when a file it scanned before changes, so a file added to the
-# target would not be scanned until a clean build. The list of sources is written to a file the
-# target's moc step depends on; adding or removing a file changes it.
+# target would not be scanned until a clean build. When the target's list of sources changes, the
+# configure step (which a new file triggers) removes the moc step's stamp, so it runs again.
 function(zuvenika_autogen_follows_sources target)
   get_target_property(_srcs ${target} SOURCES)
   list(SORT _srcs)
   string(REPLACE ";" "\n" _text "${_srcs}")
   set(_list ${CMAKE_BINARY_DIR}/autogen-sources/${target}.txt)
-  file(CONFIGURE OUTPUT ${_list} CONTENT "${_text}\n")
-  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${_list})
+  set(_old "")
+  if(EXISTS ${_list})
+    file(READ ${_list} _old)
+  endif()
+  if(NOT _old STREQUAL "${_text}\n")
+    file(WRITE ${_list} "${_text}\n")
+    get_target_property(_bin ${target} BINARY_DIR)
+    file(REMOVE ${_bin}/${target}_autogen/timestamp)
+  endif()
 endfunction()
 
 # PCH_FROM: an earlier layer whose precompiled header this one reuses (same flags and defines).
