@@ -1,14 +1,13 @@
 // Proposing the next employee number for a business with 2,000 staff against one with 10: the
 // proposal must not grow with the staff list.
 #include "BenchData.h"
+#include "BenchTiming.h"
 
 #include "services/EmpNumberGenerator.h"
 #include "store/VaultDatabase.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -42,17 +41,10 @@ std::unique_ptr<VaultDatabase> storeWithStaff(int staff)
 // Median microseconds per call over several rounds.
 double usPerCall(const VaultDatabase* store, int calls, QString* last)
 {
-    std::vector<double> rounds;
-    for (int r = 0; r < 7; ++r) {
-        QElapsedTimer t;
-        t.start();
-        for (int i = 0; i < calls; ++i)
-            *last = EmpNumberGenerator::previewNext(store, QStringLiteral("Sales & Point of Sale"),
-                                                    QStringLiteral("Cashier"), QDate(2026, 11, 5));
-        rounds.push_back(double(t.nsecsElapsed()) / 1000.0 / calls);
-    }
-    std::sort(rounds.begin(), rounds.end());
-    return rounds[rounds.size() / 2];
+    return medianUsPerCall(7, calls, [&] {
+        *last = EmpNumberGenerator::previewNext(store, QStringLiteral("Sales & Point of Sale"),
+                                                QStringLiteral("Cashier"), QDate(2026, 11, 5));
+    });
 }
 
 } // namespace

@@ -48,4 +48,13 @@ set(ZUVENIKA_WHATSAPP_API_ORIGIN "https://graph.facebook.com" CACHE STRING "What
 set(ZUVENIKA_WHATSAPP_CHAT_ORIGIN "https://wa.me" CACHE STRING "WhatsApp click-to-chat origin")
 set(ZUVENIKA_NOREPLY_EMAIL "no-reply@zuvenika.app" CACHE STRING "Sender of e-mails when none is set")
 
+# Origins of the tax authorities' fiscal signing services offered by the fiscal profiles (their
+# paths are fixed), and of the KRA eTIMS receipt verification link printed as a QR code.
+set(ZUVENIKA_KRA_ETIMS_ORIGIN "https://etims-api.kra.go.ke" CACHE STRING "KRA eTIMS OSCU service origin")
+set(ZUVENIKA_KRA_RECEIPT_LINK_ORIGIN "https://etims.kra.go.ke" CACHE STRING "KRA eTIMS receipt link origin")
+set(ZUVENIKA_TRA_VFD_ORIGIN "https://vfd.tra.go.tz" CACHE STRING "Tanzania TRA VFD service origin")
+set(ZUVENIKA_ZIMRA_FDMS_ORIGIN "https://fdmsapi.zimra.co.zw" CACHE STRING "ZIMRA FDMS service origin")
+set(ZUVENIKA_ZATCA_FATOORA_ORIGIN "https://gw-fatoora.zatca.gov.sa" CACHE STRING "ZATCA Fatoora gateway origin")
+set(ZUVENIKA_GST_IRP_ORIGIN "https://api.einvoice1.gst.gov.in" CACHE STRING "India GST IRP service origin")
+
 configure_file(${CMAKE_SOURCE_DIR}/cmake/BuildConfig.h.in ${CMAKE_BINARY_DIR}/generated/BuildConfig.h @ONLY)

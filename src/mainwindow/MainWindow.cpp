@@ -20,7 +20,7 @@
 #include "pages/placeholders/SyncVaultPage.h"
 #include "services/SyncEngine.h"
 #include "services/placeholders/EdgeEcosystemStore.h"
-#include "services/placeholders/FiscalDeviceManager.h"
+#include "services/fiscal/FiscalDeviceManager.h"
 #include "services/placeholders/HardwareManager.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "services/placeholders/LanClusterBeacon.h"

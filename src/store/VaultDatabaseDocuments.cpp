@@ -47,6 +47,20 @@ QList<FinancialDocument> VaultDatabase::getDocuments(const QString& tenantId, co
     return out;
 }
 
+bool VaultDatabase::findDocument(const QString& tenantId, const QString& localUuidOrId, FinancialDocument* out) const
+{
+    QMutexLocker lock(&mutex);
+    if (!db || localUuidOrId.isEmpty())
+        return false;
+    StatementGuard q(db, QLatin1String(DocumentRows::selectColumns())
+                             + QLatin1String("WHERE tenant_id = ? AND (local_uuid = ? OR id = ?) LIMIT 1;"));
+    if (!q.bindAll(tenantId, localUuidOrId, localUuidOrId).next())
+        return false;
+    if (out)
+        *out = DocumentRows::fromRow(*this, q);
+    return true;
+}
+
 bool VaultDatabase::updateDocumentMetadata(const QString& localUuid, const QString& metadataJson)
 {
     QMutexLocker lock(&mutex);

@@ -17,6 +17,7 @@
 #include "pages/placeholders/StaffPage.h"
 #include "pages/placeholders/SyncVaultPage.h"
 #include "services/SyncEngine.h"
+#include "services/fiscal/FiscalDeviceManager.h"
 #include "services/placeholders/HardwareManager.h"
 #include "services/placeholders/LanClusterBeacon.h"
 #include "services/placeholders/LanSyncServer.h"
@@ -60,6 +61,17 @@ QStringList lanCalls(const QStringList& calls)
     return out;
 }
 
+// The window's fiscal manager is the real one: each discovery run it starts goes into the call
+// log with the others, in the order it came.
+void logFiscalDiscoveryRuns(MainWindow& w)
+{
+    FiscalDeviceManager* fiscal = MainWindowTestAccess(w).fiscal();
+    QObject::connect(fiscal, &FiscalDeviceManager::discoveryStarted, fiscal, [fiscal] {
+        PlaceholderCalls::record(QStringLiteral("FiscalDeviceManager::discoverDevicesAsync(%1)")
+                                     .arg(PlaceholderCalls::flag(fiscal->discoveryAnnounce())));
+    });
+}
+
 const QString kWizard = QStringLiteral("FirstLaunchWizardDialog::exec()");
 const QString kShift = QStringLiteral("ShiftCheckInDialog::exec(mandatory)");
 const QString kReleaseCheck = QStringLiteral("SoftwareUpdateCheck::refreshLatestReleaseAsync(none)");
@@ -73,6 +85,7 @@ int runScreenshotModeChild(int argc, char** argv)
         return 3;
     PlaceholderCalls::clear();
     MainWindow w(&f.store(), nullptr, nullptr);
+    logFiscalDiscoveryRuns(w);
     QTimer::singleShot(900, &app, [] { QCoreApplication::exit(0); });
     app.exec();
     for (const QString& c : startupCalls(PlaceholderCalls::all()))
@@ -133,6 +146,7 @@ private slots:
         }
         PlaceholderCalls::clear();
         MainWindow w(&f->store(), nullptr, nullptr);
+        logFiscalDiscoveryRuns(w);
         QVERIFY(startupCalls(PlaceholderCalls::all()).isEmpty()); // nothing before the timers fire
         if (interruption == "logout")
             w.logout();
@@ -169,9 +183,15 @@ private slots:
     {
         MainWindow w(&f->store(), nullptr, nullptr);
         MainWindowTestAccess a(w);
+        logFiscalDiscoveryRuns(w);
         PlaceholderCalls::clear();
+        QSignalSpy fiscalDone(a.fiscal(), &FiscalDeviceManager::discoveryFinished);
         emit a.hardware()->discoveryFinished(3);
+        // The fiscal run ends before the next scan, so a second start would not be swallowed by it.
+        QVERIFY(fiscalDone.wait(2000));
         emit a.hardware()->discoveryFinished(1); // a later scan, from the devices page
+        QTest::qWait(50);
+        QCOMPARE(fiscalDone.size(), 1);
         QCOMPARE(PlaceholderCalls::matching("FiscalDeviceManager::discoverDevicesAsync"),
                  QStringList{"FiscalDeviceManager::discoverDevicesAsync(false)"});
     }

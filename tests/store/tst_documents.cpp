@@ -309,6 +309,43 @@ private slots:
         QVERIFY(!StoreFiles::anyFileContains(t->dataDir(), "Secret Signature"));
     }
 
+    void oneDocumentFoundByLocalUuidOrId_data()
+    {
+        QTest::addColumn<QString>("tenant");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("found"); // the number found, empty for none
+        QTest::newRow("by local uuid") << "t1" << "local-7" << "RCP-7";
+        QTest::newRow("by id") << "t1" << "id-8" << "INV-8";
+        QTest::newRow("id of one that has a local uuid") << "t1" << "id-7" << "RCP-7";
+        QTest::newRow("another tenant's") << "t1" << "local-9" << "";
+        QTest::newRow("empty key, though a document has no local uuid") << "t1" << "" << "";
+        QTest::newRow("unknown") << "t1" << "local-x" << "";
+    }
+    void oneDocumentFoundByLocalUuidOrId()
+    {
+        VaultDatabase& db = t->store();
+        FinancialDocument a = makeDoc("t1", "receipt", "RCP-7");
+        a.id = "id-7";
+        a.local_uuid = "local-7";
+        a.metadata = R"({"cash_tendered":500})";
+        FinancialDocument b = makeDoc("t1", "invoice", "INV-8");
+        b.id = "id-8";
+        FinancialDocument c = makeDoc("t2", "receipt", "RCP-9");
+        c.local_uuid = "local-9";
+        QVERIFY(db.saveDocument(a, false) && db.saveDocument(b, false) && db.saveDocument(c, false));
+        QFETCH(QString, tenant);
+        QFETCH(QString, key);
+        QFETCH(QString, found);
+        FinancialDocument out;
+        QCOMPARE(db.findDocument(tenant, key, &out), !found.isEmpty());
+        if (!found.isEmpty()) {
+            QCOMPARE(out.doc_number, found);
+            QCOMPARE(out.tenant_id, tenant);
+            if (found == "RCP-7")
+                QCOMPARE(out.metadata, a.metadata); // decrypted like the list's rows
+        }
+    }
+
     void repeatedNumbersOfAnOlderStoreAreRenamedNotLost()
     {
         t->closeAndDestroy();

@@ -6,5 +6,7 @@
     QString nextDocumentNumber(const QString& tenantId, const QString& docType) const;
     bool saveDocument(const FinancialDocument& doc, bool queueSync, QString* error = nullptr);
     QList<FinancialDocument> getDocuments(const QString& tenantId, const QString& docType) const;
+    // The one document of the tenant whose local uuid or id is the key (an empty key finds none).
+    bool findDocument(const QString& tenantId, const QString& localUuidOrId, FinancialDocument* out) const;
     // Addresses the document by local uuid, else by id; queues an "update" outbox entry.
     bool updateDocumentMetadata(const QString& localUuid, const QString& metadataJson);

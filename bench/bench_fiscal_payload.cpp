@@ -1,0 +1,87 @@
+// Building the fiscal payload and the signed request body of a 1,000-line invoice against a
+// 10-line one, in every disclosure mode: the work must grow no faster than the lines.
+#include "BenchTiming.h"
+
+#include "services/fiscal/FiscalDeviceManager.h"
+#include "store/FinancialDocument.h"
+
+#include <QCoreApplication>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace zuvenika;
+
+namespace {
+
+FinancialDocument invoiceWithLines(int lines)
+{
+    FinancialDocument d;
+    d.id = QStringLiteral("bench-doc");
+    d.doc_type = QStringLiteral("invoice");
+    d.doc_number = QStringLiteral("INV-202603-0042");
+    d.customer_name = QStringLiteral("Savannah Premium Enterprises Ltd");
+    d.customer_phone = QStringLiteral("+254712345678");
+    d.payment_method = QStringLiteral("M-Pesa");
+    static const double rates[] = {16, 16, 8, 0, 16, 14};
+    for (int i = 0; i < lines; ++i) {
+        DocumentLineItem l;
+        l.item_id = QStringLiteral("itm-%1-0a9f3c7e").arg(i);
+        l.name = QStringLiteral("Maize flour 2kg bale, premium grade, lot %1").arg(i);
+        l.quantity = 1 + i % 7;
+        l.unit_price = 95.5 + i % 40;
+        l.discount_percent = i % 5 == 0 ? 5 : 0;
+        l.tax_rate = rates[i % 6];
+        d.subtotal += l.net();
+        d.tax_total += l.taxAmount();
+        d.line_items.append(l);
+    }
+    d.grand_total = d.subtotal + d.tax_total;
+    return d;
+}
+
+volatile qsizetype signedBytes = 0; // keeps the signature from being optimised away
+
+// Median microseconds for one payload, its body and its signature.
+double usPerRequest(const FinancialDocument& doc, const FiscalConfig& config, int calls, qsizetype* bodyBytes)
+{
+    return bench::medianUsPerCall(9, calls, [&] {
+        const QByteArray body =
+            FiscalDeviceManager::signingBody(FiscalDeviceManager::buildSanitizedSigningPayload(doc, config, QString()));
+        const QString signature = FiscalDeviceManager::requestSignature(body, config.signingKey);
+        *bodyBytes = body.size();
+        signedBytes = signedBytes + signature.size();
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const FinancialDocument small = invoiceWithLines(10);
+    const FinancialDocument large = invoiceWithLines(1000);
+
+    double worst = 0;
+    for (const char* mode : {"full_itemized", "sku_codes_only", "consolidated_tax_band"}) {
+        FiscalConfig config;
+        config.environment = QStringLiteral("production");
+        config.taxpayerPin = QStringLiteral("P051234567X");
+        config.deviceSerial = QStringLiteral("KRAMW0042");
+        config.signingKey = QStringLiteral("cmc-key-0042-bench");
+        config.itemDisclosureMode = QString::fromLatin1(mode);
+        config.shareCustomerName = true;
+        qsizetype smallBytes = 0, largeBytes = 0;
+        usPerRequest(small, config, 200, &smallBytes); // warm-up
+        usPerRequest(large, config, 5, &largeBytes);
+        const double smallUs = usPerRequest(small, config, 400, &smallBytes);
+        const double largeUs = usPerRequest(large, config, 8, &largeBytes);
+        const double ratio = largeUs / smallUs;
+        worst = std::max(worst, ratio);
+        std::printf("%-22s 10 lines: %8.1f us (%lld bytes); 1000 lines: %9.1f us (%lld bytes); x%.1f\n", mode, smallUs,
+                    static_cast<long long>(smallBytes), largeUs, static_cast<long long>(largeBytes), ratio);
+    }
+    std::printf("ratio fiscal_payload = %.1f (target <= 150)\n", worst);
+    return 0;
+}
