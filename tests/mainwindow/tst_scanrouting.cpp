@@ -8,7 +8,7 @@
 #include "core/PermissionMatrix.h"
 #include "core/RoleDefinition.h"
 #include "mainwindow/MainWindow.h"
-#include "services/placeholders/HardwareManager.h"
+#include "services/hardware/HardwareManager.h"
 #include "services/placeholders/PlaceholderCalls.h"
 #include "services/placeholders/RovezCaptureParser.h"
 #include "store/CryptoVault.h"

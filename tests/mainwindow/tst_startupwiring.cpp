@@ -17,7 +17,7 @@
 #include "pages/placeholders/StaffPage.h"
 #include "pages/placeholders/SyncVaultPage.h"
 #include "services/SyncEngine.h"
-#include "services/placeholders/HardwareManager.h"
+#include "services/hardware/HardwareManager.h"
 #include "services/placeholders/LanClusterBeacon.h"
 #include "services/placeholders/LanSyncServer.h"
 #include "services/placeholders/PlaceholderCalls.h"
