@@ -60,6 +60,13 @@ QStringList lanCalls(const QStringList& calls)
     return out;
 }
 
+// The hardware manager's background scans, entered in the list of calls as they start.
+void recordHardwareScans(MainWindow& w)
+{
+    QObject::connect(MainWindowTestAccess(w).hardware(), &HardwareManager::discoveryStarted, &w,
+                     [] { PlaceholderCalls::record(QStringLiteral("HardwareManager::scanAllAsync(true)")); });
+}
+
 const QString kWizard = QStringLiteral("FirstLaunchWizardDialog::exec()");
 const QString kShift = QStringLiteral("ShiftCheckInDialog::exec(mandatory)");
 const QString kReleaseCheck = QStringLiteral("SoftwareUpdateCheck::refreshLatestReleaseAsync(none)");
@@ -73,6 +80,7 @@ int runScreenshotModeChild(int argc, char** argv)
         return 3;
     PlaceholderCalls::clear();
     MainWindow w(&f.store(), nullptr, nullptr);
+    recordHardwareScans(w);
     QTimer::singleShot(900, &app, [] { QCoreApplication::exit(0); });
     app.exec();
     for (const QString& c : startupCalls(PlaceholderCalls::all()))
@@ -133,6 +141,7 @@ private slots:
         }
         PlaceholderCalls::clear();
         MainWindow w(&f->store(), nullptr, nullptr);
+        recordHardwareScans(w);
         QVERIFY(startupCalls(PlaceholderCalls::all()).isEmpty()); // nothing before the timers fire
         if (interruption == "logout")
             w.logout();
@@ -170,8 +179,9 @@ private slots:
         MainWindow w(&f->store(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         PlaceholderCalls::clear();
-        emit a.hardware()->discoveryFinished(3);
-        emit a.hardware()->discoveryFinished(1); // a later scan, from the devices page
+        // Each device added by hand announces the device list, as a finished scan does.
+        a.hardware()->addManualNetworkDevice("127.0.0.1:9100", "thermal_printer", QString());
+        a.hardware()->addManualNetworkDevice("127.0.0.1:9101", "cash_drawer", QString()); // a later announcement
         QCOMPARE(PlaceholderCalls::matching("FiscalDeviceManager::discoverDevicesAsync"),
                  QStringList{"FiscalDeviceManager::discoverDevicesAsync(false)"});
     }

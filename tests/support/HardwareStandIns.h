@@ -96,11 +96,10 @@ inline QStringList peripheralIds(const PeripheralList& list)
 class ScopedHardwarePlatform
 {
 public:
-    ScopedHardwarePlatform(std::shared_ptr<const PrintingSystem> printing,
-                           const QString& deviceRoot = QStringLiteral("/dev"),
+    ScopedHardwarePlatform(std::shared_ptr<const PrintingSystem> printing, const DeviceFolder& devices = DeviceFolder(),
                            std::shared_ptr<const NetworkInterfaces> interfaces = std::make_shared<StandInNetworkInterfaces>())
     {
-        HardwarePlatform::install({std::move(printing), std::move(interfaces), DeviceFolder(deviceRoot)});
+        HardwarePlatform::install({std::move(printing), std::move(interfaces), devices});
     }
     ~ScopedHardwarePlatform() { HardwarePlatform::install(HardwarePlatform::system()); }
     ScopedHardwarePlatform(const ScopedHardwarePlatform&) = delete;

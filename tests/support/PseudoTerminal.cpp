@@ -1,7 +1,6 @@
 #include "PseudoTerminal.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 
 #include <cerrno>
@@ -9,8 +8,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace zuvenika::test {
@@ -32,21 +29,6 @@ PseudoTerminal::~PseudoTerminal()
         ::close(terminal);
     if (controller >= 0)
         ::close(controller);
-}
-
-bool PseudoTerminal::makeNode(const QString& folder, const QString& name, QString* error) const
-{
-    struct stat st {};
-    if (::fstat(terminal, &st) != 0) {
-        *error = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    const QByteArray node = QFile::encodeName(QDir(folder).filePath(name));
-    if (::mknod(node.constData(), S_IFCHR | 0600, st.st_rdev) != 0) {
-        *error = QStringLiteral("mknod %1: %2").arg(QString::fromLocal8Bit(node), QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
-    }
-    return true;
 }
 
 QByteArray PseudoTerminal::read(qsizetype expected, int timeoutMs) const

@@ -19,11 +19,8 @@ public:
     PseudoTerminal& operator=(const PseudoTerminal&) = delete;
 
     bool isOpen() const { return controller >= 0 && terminal >= 0; }
+    // The terminal side's node, /dev/pts/<n>.
     QString terminalPath() const { return path; }
-
-    // A character-device node for the terminal side at folder/name; false (and why) when this
-    // process may not make device nodes.
-    bool makeNode(const QString& folder, const QString& name, QString* error) const;
 
     // The bytes that arrive within the time (stops early once `expected` bytes have come).
     QByteArray read(qsizetype expected, int timeoutMs = 3000) const;

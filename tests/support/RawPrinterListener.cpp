@@ -27,6 +27,15 @@ bool RawPrinterListener::listenOn(const QHostAddress& address, quint16 port)
     return listen(address, port);
 }
 
+QString RawPrinterListener::closedPortUri()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QStringLiteral("tcp://127.0.0.1:%1").arg(port);
+}
+
 QString RawPrinterListener::uri() const
 {
     const QString host = serverAddress().protocol() == QAbstractSocket::IPv6Protocol

@@ -2,38 +2,26 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <sys/stat.h>
 
 namespace zuvenika {
 
-namespace {
-
-// The node names raw output may reach, relative to the device folder.
-bool isAllowedNodeName(const QString& relative)
-{
-    if (relative.startsWith(QLatin1String("tty")) || relative.startsWith(QLatin1String("rfcomm")))
-        return !relative.contains(u'/');
-    if (relative.startsWith(QLatin1String("usb/lp")))
-        return relative.count(u'/') == 1;
-    return false;
-}
-
-} // namespace
-
-DeviceFolder::DeviceFolder(const QString& root)
+DeviceFolder::DeviceFolder(const QString& root, const QStringList& nodePatterns)
     : rootPath(root)
+    , patterns(nodePatterns)
 {
 }
 
 QStringList DeviceFolder::serialAndBluetoothNames() const
 {
-    const QStringList patterns = {QStringLiteral("ttyUSB*"),      QStringLiteral("ttyACM*"),
-                                  QStringLiteral("rfcomm*"),      QStringLiteral("cu.usbserial*"),
-                                  QStringLiteral("cu.usbmodem*"), QStringLiteral("cu.*Bluetooth*")};
+    const QStringList listed = {QStringLiteral("ttyUSB*"),      QStringLiteral("ttyACM*"),
+                                QStringLiteral("rfcomm*"),      QStringLiteral("cu.usbserial*"),
+                                QStringLiteral("cu.usbmodem*"), QStringLiteral("cu.*Bluetooth*")};
     QStringList names;
     const QFileInfoList entries =
-        QDir(rootPath).entryInfoList(patterns, QDir::System | QDir::CaseSensitive, QDir::Unsorted);
+        QDir(rootPath).entryInfoList(listed, QDir::System | QDir::CaseSensitive, QDir::Unsorted);
     for (const QFileInfo& e : entries)
         if (!e.isFile() && !e.isDir() && e.isWritable())
             names << e.fileName();
@@ -54,7 +42,11 @@ QString DeviceFolder::resolveWritableNode(const QString& path, QString* reason) 
         return refuse(QStringLiteral("no such device node"));
     if (canonicalRoot.isEmpty() || !canonical.startsWith(canonicalRoot + u'/'))
         return refuse(QStringLiteral("not a device node under %1").arg(rootPath));
-    if (!isAllowedNodeName(canonical.mid(canonicalRoot.size() + 1)))
+    const QString name = canonical.mid(canonicalRoot.size() + 1);
+    const bool allowed = std::any_of(patterns.cbegin(), patterns.cend(), [&name](const QString& pattern) {
+        return QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern)).match(name).hasMatch();
+    });
+    if (!allowed)
         return refuse(QStringLiteral("not a serial, Bluetooth or USB printer node"));
     struct stat st {};
     if (::stat(QFile::encodeName(canonical).constData(), &st) != 0 || !S_ISCHR(st.st_mode))

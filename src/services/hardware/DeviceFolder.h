@@ -7,12 +7,15 @@ namespace zuvenika {
 
 // The folder of device nodes (/dev on this machine; tests give a folder of their own). It lists
 // the serial and Bluetooth nodes a scan offers, and decides which paths raw bytes may be written to:
-// after canonicalisation a path must be a character device directly named tty*, rfcomm* or
-// usb/lp* below the folder. Nothing here creates a file.
+// after canonicalisation a path must be a character device below the folder whose name there
+// matches one of the node patterns (on this machine tty*, rfcomm* and usb/lp*; a "*" never spans a
+// "/"). Nothing here creates a file.
 class DeviceFolder
 {
 public:
-    explicit DeviceFolder(const QString& root = QStringLiteral("/dev"));
+    explicit DeviceFolder(const QString& root = QStringLiteral("/dev"),
+                          const QStringList& nodePatterns = {QStringLiteral("tty*"), QStringLiteral("rfcomm*"),
+                                                             QStringLiteral("usb/lp*")});
 
     QString root() const { return rootPath; }
 
@@ -26,6 +29,7 @@ public:
 
 private:
     QString rootPath;
+    QStringList patterns;
 };
 
 } // namespace zuvenika

@@ -151,6 +151,9 @@ bool RawTcpSender::send(const QString& host, quint16 port, const QByteArray& byt
         if (fd >= 0 || connectDeadline.hasExpired())
             break;
     }
+    const QString dropped = QStringLiteral("Network printer %1 dropped the connection before taking the data: %2");
+    if (fd < 0 && code == ECONNRESET) // it answered, then reset before a byte went
+        return fail(dropped.arg(target, socketErrorText(code)));
     if (fd < 0)
         return fail(connectPrefix + socketErrorText(code));
 
@@ -161,8 +164,7 @@ bool RawTcpSender::send(const QString& host, quint16 port, const QByteArray& byt
     case TcpDrain::Taken:
         return true;
     case TcpDrain::Reset:
-        return fail(QStringLiteral("Network printer %1 dropped the connection before taking the data: %2")
-                        .arg(target, socketErrorText(code)));
+        return fail(dropped.arg(target, socketErrorText(code)));
     case TcpDrain::TimedOut:
         break;
     }

@@ -79,7 +79,7 @@ private slots:
         QFile plain(dev.filePath("ttyUSB9")); // a plain file is no device
         QVERIFY(plain.open(QIODevice::WriteOnly));
         QVERIFY(QDir(dev.path()).mkdir("ttyUSB5"));
-        ScopedHardwarePlatform platform(std::make_shared<StandInPrintingSystem>(), dev.path());
+        ScopedHardwarePlatform platform(std::make_shared<StandInPrintingSystem>(), DeviceFolder(dev.path()));
 
         const PeripheralList found = HardwareManager::enumerateSerialAndBluetoothPorts();
         QStringList seen = peripheralIds(found);
@@ -210,7 +210,7 @@ private slots:
         QTemporaryDir dev;
         QVERIFY(makeFifo(dev.filePath("ttyUSB0")));
         ScopedHardwarePlatform platform(
-            std::make_shared<StandInPrintingSystem>(QList<Queue>{{"XP-80C"}, {"Office"}}, "Office"), dev.path());
+            std::make_shared<StandInPrintingSystem>(QList<Queue>{{"XP-80C"}, {"Office"}}, "Office"), DeviceFolder(dev.path()));
         const QString manual = "[{\"id\":\"tcp://192.168.1.200:9100\",\"name\":\"Till printer\"},"
                                "{\"id\":\"spool://Office\",\"name\":\"Office, by hand\"}]";
         QVERIFY(t->store().setSecret("pos_manual_devices", manual));
@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(qgetenv("ZUVENIKA_LOOPBACK_ONLY"), QByteArray("1"));
         auto interfaces = std::make_shared<StandInNetworkInterfaces>(
             QList<NetworkInterfaceEntry>{iface("eth0", {"192.168.1.37"})});
-        ScopedHardwarePlatform platform(std::make_shared<StandInPrintingSystem>(), QStringLiteral("/nonexistent"),
+        ScopedHardwarePlatform platform(std::make_shared<StandInPrintingSystem>(), DeviceFolder("/nonexistent"),
                                         interfaces);
         HardwareManager hw(&t->store());
         QSignalSpy done(&hw, &HardwareManager::discoveryFinished);
@@ -329,7 +329,7 @@ private slots:
     void destroyedManagerStopsItsScan()
     {
         auto printing = std::make_shared<SlowPrintingSystem>();
-        ScopedHardwarePlatform platform(printing, QStringLiteral("/nonexistent"));
+        ScopedHardwarePlatform platform(printing, DeviceFolder("/nonexistent"));
         auto hw = std::make_unique<HardwareManager>(&t->store());
         int finished = 0;
         connect(hw.get(), &HardwareManager::discoveryFinished, this, [&finished] { ++finished; });
