@@ -16,7 +16,6 @@
 #include "ui/LockOverlay.h"
 
 #include <QDialog>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QtTest/QTest>
 
@@ -145,23 +144,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(w.switchToPage("customers"));
         w.activateWindow();
-        QWidget* target = &w;
         if (inSearchField) {
             search.show();
             search.setFocus();
             QTRY_VERIFY(search.hasFocus());
-            target = &search;
         }
         PlaceholderCalls::clear();
+        // Key presses as the keyboard delivers them: to the window, which hands them to its focus.
         const QString code = QStringLiteral("5012345678900");
         for (const QChar c : code) {
             clockMs += 12;
-            QKeyEvent key(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
-            QApplication::sendEvent(target, &key);
+            QTest::keyEvent(QTest::Press, w.windowHandle(), char(c.unicode()));
         }
         clockMs += 15;
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
+        QTest::keyEvent(QTest::Press, w.windowHandle(), Qt::Key_Return);
         QCOMPARE(scanOutcome(), outcome);
         QCOMPARE(a.currentPageKey(), page);
         QCOMPARE(search.text(), inSearchField ? code : QString());

@@ -83,7 +83,14 @@ HardwareRoleConfig HardwareManager::loadConfig() const
 {
     if (!storeUsable(store))
         return HardwareRoleConfig();
-    return HardwareRoleConfig::fromStoredJson(store->getSecret(kHardwareConfigKey));
+    // Read on every use; only the parse of an unchanged text is saved (the scanner filter asks often).
+    const QString text = store->getSecret(kHardwareConfigKey);
+    if (text != parsedConfigText || !parsedConfigValid) {
+        parsedConfig = HardwareRoleConfig::fromStoredJson(text);
+        parsedConfigText = text;
+        parsedConfigValid = true;
+    }
+    return parsedConfig;
 }
 
 void HardwareManager::saveConfig(const HardwareRoleConfig& config)

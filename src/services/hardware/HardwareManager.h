@@ -116,6 +116,9 @@ private:
     QString scannerBuffer;
     qint64 lastKeyAtMs = -1; // the key timer: invalid until the first key press
     std::function<qint64()> monotonicMs;
+    mutable QString parsedConfigText; // the stored settings text last parsed, and what it gave
+    mutable HardwareRoleConfig parsedConfig;
+    mutable bool parsedConfigValid = false;
     const QEvent* lastKeyEvent = nullptr; // compared only, never read: the key press seen last
     QPointer<QWidget> lastKeyReceiver;
 };

@@ -46,29 +46,31 @@ bool HardwareManager::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    // A key press the focused widget ignores travels up its parents, and the application's filters
-    // see it again at each of them: it counts at its first receiver only.
+    // The application's filters see one key press several times: first at the window that takes it
+    // from the keyboard, then at the focused widget, then at each parent a widget that ignores it
+    // hands it on to. It counts once, at the first widget.
     auto* widget = qobject_cast<QWidget*>(watched);
-    const bool travelling = event == lastKeyEvent && widget && lastKeyReceiver && lastKeyReceiver->parentWidget() == widget;
+    if (!widget)
+        return false;
+    const bool travelling = event == lastKeyEvent && lastKeyReceiver && lastKeyReceiver->parentWidget() == widget;
     lastKeyEvent = event;
     lastKeyReceiver = widget;
     if (travelling)
         return false;
-    // The cheap tests first; the settings are read last, on every key that could belong to a scan.
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     if (focusIsTextField())
         return false; // a text field takes scanner input as typing
-    if (loadConfig().scanner_mode == QLatin1String("disabled"))
-        return false;
 
     const qint64 gap = takeKeyGap();
     const int k = key->key();
     if (k == Qt::Key_Tab || k == Qt::Key_Return || k == Qt::Key_Enter) {
-        const bool scan = scannerBuffer.size() >= kMinimumScanLength && gap <= kTerminatorGapMs;
+        const bool burst = scannerBuffer.size() >= kMinimumScanLength && gap <= kTerminatorGapMs;
         const QString code = scannerBuffer.trimmed();
         scannerBuffer.clear();
-        if (!scan)
+        // The settings are read from the store when a burst would become a scan: a key that only
+        // fills the buffer is passed on whatever they say, so reading them for it would change nothing.
+        if (!burst || loadConfig().scanner_mode == QLatin1String("disabled"))
             return false;
         emit barcodeScanned(code);
         return true; // the terminator of a scan never reaches the focused widget

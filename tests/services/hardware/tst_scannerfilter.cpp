@@ -61,6 +61,17 @@ protected:
     }
 };
 
+// One key press as the keyboard delivers it: to the window first, which hands it to its focused
+// widget (the modifier keys are pressed first, as on a keyboard).
+void pressKey(QWidget* window, const KeyStep& s)
+{
+    const QChar c = s.text.size() == 1 ? s.text.at(0) : QChar();
+    if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
+        QTest::keyEvent(QTest::Press, window->windowHandle(), char(c.unicode()), s.modifiers);
+    else
+        QTest::keyEvent(QTest::Press, window->windowHandle(), Qt::Key(s.key), s.modifiers);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(KeySteps)
@@ -191,8 +202,7 @@ private slots:
         int terminators = 0;
         for (const KeyStep& s : steps) {
             clockMs += s.gapMs;
-            QKeyEvent keyPress(QEvent::KeyPress, s.key, s.modifiers, s.text);
-            QApplication::sendEvent(target, &keyPress);
+            pressKey(&window, s);
             if (s.key == Qt::Key_Return || s.key == Qt::Key_Enter || s.key == Qt::Key_Tab)
                 ++terminators;
             else if (!(s.modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
@@ -209,7 +219,12 @@ private slots:
                 return k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab;
             });
             QCOMPARE(int(passed), terminatorsPassedOn);
-            QCOMPARE(plain->keys.size(), steps.size() - (terminators - terminatorsPassedOn));
+            // The keyboard presses the modifier keys of a step first; they reach the widget too.
+            qsizetype modifierPresses = 0;
+            for (const KeyStep& s : steps)
+                for (Qt::KeyboardModifier m : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier, Qt::MetaModifier})
+                    modifierPresses += s.modifiers.testFlag(m) ? 1 : 0;
+            QCOMPARE(plain->keys.size(), steps.size() + modifierPresses - (terminators - terminatorsPassedOn));
             QCOMPARE(frame->keys, plain->keys);
         } else if (target == lineEdit) {
             QCOMPARE(lineEdit->text(), typed);
@@ -218,6 +233,39 @@ private slots:
             const QString text = target == plainText ? plainText->toPlainText() : richText->toPlainText();
             QCOMPARE(text, typed + u'\n'); // the Return reached the editor too
         }
+    }
+
+    // The settings are the store's: a change written by anyone counts from the next scan on.
+    void settingChangedElsewhereCountsAtTheNextScan()
+    {
+        HardwareManager hw(&t->store());
+        hw.saveConfig(HardwareRoleConfig());
+        HardwareManagerTestAccess(hw).setKeyClock([this] { return clockMs; });
+        KeyRecorder window;
+        window.setFocusPolicy(Qt::StrongFocus);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        window.setFocus();
+        QTRY_VERIFY(window.hasFocus());
+        hw.installGlobalScannerFilter(&window);
+        QSignalSpy scanned(&hw, &HardwareManager::barcodeScanned);
+        const auto scan = [&] {
+            clockMs += 1000;
+            const KeySteps steps = burst("6161", 10) + press(Qt::Key_Return, 10);
+            for (const KeyStep& s : steps) {
+                clockMs += s.gapMs;
+                pressKey(&window, s);
+            }
+        };
+        scan();
+        QCOMPARE(scanned.count(), 1);
+        QVERIFY(t->store().setSecret("pos_hardware_config", "{\"scanner_mode\":\"disabled\"}"));
+        scan();
+        QCOMPARE(scanned.count(), 1);
+        QVERIFY(t->store().setSecret("pos_hardware_config", "{\"scanner_mode\":\"hid_auto\"}"));
+        scan();
+        QCOMPARE(scanned.count(), 2);
     }
 };
 
