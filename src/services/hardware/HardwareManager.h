@@ -47,6 +47,7 @@ public:
     // Adds (or replaces) a raw network device "tcp://address", port 9100 when none is given, in the
     // stored manual list and the device list; then announces the list with discoveryFinished.
     void addManualNetworkDevice(const QString& address, const QString& category, const QString& name);
+    // The current device list (GUI thread).
     PeripheralList devices() const { return deviceList; }
 
     // Discovery (HardwareManagerDiscovery.cpp)
@@ -79,7 +80,12 @@ public:
     bool openCashDrawerNow(QString* message = nullptr);
 
     // Scanner filter (HardwareManagerScanner.cpp)
+    // Watches every key press of the application (nothing happens for a null watched object).
     void installGlobalScannerFilter(QObject* watched);
+    // While no text field has the focus, 4 or more keys at most 84 ms apart (a pause of 66 ms
+    // starts over) ended by Tab, Return or Enter become one barcodeScanned, and that terminator is
+    // consumed; everything else passes on. Keys with Ctrl, Alt or Meta never count, and nothing is
+    // scanned while scanner_mode is "disabled".
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
