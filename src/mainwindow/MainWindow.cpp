@@ -21,7 +21,7 @@
 #include "services/SyncEngine.h"
 #include "services/placeholders/EdgeEcosystemStore.h"
 #include "services/fiscal/FiscalDeviceManager.h"
-#include "services/placeholders/HardwareManager.h"
+#include "services/hardware/HardwareManager.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "services/placeholders/LanClusterBeacon.h"
 #include "services/placeholders/LanSyncServer.h"

@@ -2,19 +2,21 @@
 // while a modal dialog shows (never reaching the cart), otherwise handed to the point of sale,
 // which the window switches to when the operator may see it.
 #include "TestRegistry.h"
+#include "HardwareManagerTestAccess.h"
 #include "MainWindowTestAccess.h"
 #include "WindowFixture.h"
 
 #include "core/PermissionMatrix.h"
 #include "core/RoleDefinition.h"
 #include "mainwindow/MainWindow.h"
-#include "services/placeholders/HardwareManager.h"
+#include "services/hardware/HardwareManager.h"
 #include "services/placeholders/PlaceholderCalls.h"
 #include "services/placeholders/RovezCaptureParser.h"
 #include "store/CryptoVault.h"
 #include "ui/LockOverlay.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -114,6 +116,51 @@ private slots:
         QCOMPARE(scanOutcome(), outcome);
         QCOMPARE(a.currentPageKey(), page);
         dialog.close();
+    }
+
+    // The scanner as it types: a fast burst of keys and Return, through the window's own filter.
+    void typedScanIsRouted_data()
+    {
+        QTest::addColumn<bool>("inSearchField");
+        QTest::addColumn<QStringList>("outcome");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("no text field has the focus")
+            << false << QStringList{"PosPage::handleScannedCode(5012345678900)"} << "pos";
+        QTest::newRow("typed into a search field") << true << QStringList() << "customers";
+    }
+    void typedScanIsRouted()
+    {
+        QFETCH(bool, inSearchField);
+        QFETCH(QStringList, outcome);
+        QFETCH(QString, page);
+        WindowFixture f;
+        QVERIFY(f.openAsOwner());
+        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindowTestAccess a(w);
+        qint64 clockMs = 5000;
+        HardwareManagerTestAccess(*a.hardware()).setKeyClock([&clockMs] { return clockMs; });
+        QLineEdit search(&w);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.switchToPage("customers"));
+        w.activateWindow();
+        if (inSearchField) {
+            search.show();
+            search.setFocus();
+            QTRY_VERIFY(search.hasFocus());
+        }
+        PlaceholderCalls::clear();
+        // Key presses as the keyboard delivers them: to the window, which hands them to its focus.
+        const QString code = QStringLiteral("5012345678900");
+        for (const QChar c : code) {
+            clockMs += 12;
+            QTest::keyEvent(QTest::Press, w.windowHandle(), char(c.unicode()));
+        }
+        clockMs += 15;
+        QTest::keyEvent(QTest::Press, w.windowHandle(), Qt::Key_Return);
+        QCOMPARE(scanOutcome(), outcome);
+        QCOMPARE(a.currentPageKey(), page);
+        QCOMPARE(search.text(), inSearchField ? code : QString());
     }
 };
 

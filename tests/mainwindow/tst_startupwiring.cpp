@@ -18,7 +18,7 @@
 #include "pages/placeholders/SyncVaultPage.h"
 #include "services/SyncEngine.h"
 #include "services/fiscal/FiscalDeviceManager.h"
-#include "services/placeholders/HardwareManager.h"
+#include "services/hardware/HardwareManager.h"
 #include "services/placeholders/LanClusterBeacon.h"
 #include "services/placeholders/LanSyncServer.h"
 #include "services/placeholders/PlaceholderCalls.h"
@@ -72,6 +72,13 @@ void logFiscalDiscoveryRuns(MainWindow& w)
     });
 }
 
+// The hardware manager's background scans, entered in the list of calls as they start.
+void recordHardwareScans(MainWindow& w)
+{
+    QObject::connect(MainWindowTestAccess(w).hardware(), &HardwareManager::discoveryStarted, &w,
+                     [] { PlaceholderCalls::record(QStringLiteral("HardwareManager::scanAllAsync(true)")); });
+}
+
 const QString kWizard = QStringLiteral("FirstLaunchWizardDialog::exec()");
 const QString kShift = QStringLiteral("ShiftCheckInDialog::exec(mandatory)");
 const QString kReleaseCheck = QStringLiteral("SoftwareUpdateCheck::refreshLatestReleaseAsync(none)");
@@ -86,6 +93,7 @@ int runScreenshotModeChild(int argc, char** argv)
     PlaceholderCalls::clear();
     MainWindow w(&f.store(), nullptr, nullptr);
     logFiscalDiscoveryRuns(w);
+    recordHardwareScans(w);
     QTimer::singleShot(900, &app, [] { QCoreApplication::exit(0); });
     app.exec();
     for (const QString& c : startupCalls(PlaceholderCalls::all()))
@@ -147,6 +155,7 @@ private slots:
         PlaceholderCalls::clear();
         MainWindow w(&f->store(), nullptr, nullptr);
         logFiscalDiscoveryRuns(w);
+        recordHardwareScans(w);
         QVERIFY(startupCalls(PlaceholderCalls::all()).isEmpty()); // nothing before the timers fire
         if (interruption == "logout")
             w.logout();
@@ -186,10 +195,11 @@ private slots:
         logFiscalDiscoveryRuns(w);
         PlaceholderCalls::clear();
         QSignalSpy fiscalDone(a.fiscal(), &FiscalDeviceManager::discoveryFinished);
-        emit a.hardware()->discoveryFinished(3);
-        // The fiscal run ends before the next scan, so a second start would not be swallowed by it.
+        // Each device added by hand announces the device list, as a finished scan does.
+        a.hardware()->addManualNetworkDevice("127.0.0.1:9100", "thermal_printer", QString());
+        // The fiscal run ends before the next announcement, so a second start would not be swallowed by it.
         QVERIFY(fiscalDone.wait(2000));
-        emit a.hardware()->discoveryFinished(1); // a later scan, from the devices page
+        a.hardware()->addManualNetworkDevice("127.0.0.1:9101", "cash_drawer", QString()); // a later announcement
         QTest::qWait(50);
         QCOMPARE(fiscalDone.size(), 1);
         QCOMPARE(PlaceholderCalls::matching("FiscalDeviceManager::discoverDevicesAsync"),

@@ -1,0 +1,87 @@
+// The keyboard-wedge scanner filter: a fast burst of keys ended by Tab, Return or Enter, typed
+// while no text field has the focus, becomes one barcodeScanned.
+#include "services/hardware/HardwareManager.h"
+
+#include "store/VaultDatabase.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace zuvenika {
+
+namespace {
+
+constexpr int kMinimumScanLength = 4;
+constexpr qint64 kTerminatorGapMs = 84; // at most, from the previous key to the terminator
+constexpr qint64 kRestartGapMs = 66;    // a printable key after such a pause starts a new buffer
+constexpr qint64 kNoPreviousKeyMs = 9999;
+
+bool focusIsTextField()
+{
+    QWidget* focus = QApplication::focusWidget();
+    return qobject_cast<QLineEdit*>(focus) || qobject_cast<QTextEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus);
+}
+
+} // namespace
+
+void HardwareManager::installGlobalScannerFilter(QObject* watched)
+{
+    if (watched && QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
+qint64 HardwareManager::takeKeyGap()
+{
+    const qint64 now = monotonicMs();
+    const qint64 gap = lastKeyAtMs < 0 ? kNoPreviousKeyMs : now - lastKeyAtMs;
+    lastKeyAtMs = now;
+    return gap;
+}
+
+bool HardwareManager::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    // The application's filters see one key press several times: first at the window that takes it
+    // from the keyboard, then at the focused widget, then at each parent a widget that ignores it
+    // hands it on to. It counts once, at the first widget.
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget)
+        return false;
+    const bool travelling = event == lastKeyEvent && lastKeyReceiver && lastKeyReceiver->parentWidget() == widget;
+    lastKeyEvent = event;
+    lastKeyReceiver = widget;
+    if (travelling)
+        return false;
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (focusIsTextField())
+        return false; // a text field takes scanner input as typing
+
+    const qint64 gap = takeKeyGap();
+    const int k = key->key();
+    if (k == Qt::Key_Tab || k == Qt::Key_Return || k == Qt::Key_Enter) {
+        const bool burst = scannerBuffer.size() >= kMinimumScanLength && gap <= kTerminatorGapMs;
+        const QString code = scannerBuffer.trimmed();
+        scannerBuffer.clear();
+        // The settings are read from the store when a burst would become a scan: a key that only
+        // fills the buffer is passed on whatever they say, so reading them for it would change nothing.
+        if (!burst || loadConfig().scanner_mode == QLatin1String("disabled"))
+            return false;
+        emit barcodeScanned(code);
+        return true; // the terminator of a scan never reaches the focused widget
+    }
+    const QString text = key->text();
+    if (!text.isEmpty() && text.at(0).isPrint()) {
+        if (gap >= kRestartGapMs)
+            scannerBuffer.clear();
+        scannerBuffer += text;
+    }
+    return false;
+}
+
+} // namespace zuvenika

@@ -1,0 +1,175 @@
+#include "services/hardware/RawTcpSender.h"
+
+#include "core/NetworkGate.h"
+
+#include <QDeadlineTimer>
+#include <QHostAddress>
+#include <QHostInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace zuvenika {
+
+namespace {
+
+QString socketErrorText(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+int pollSocket(int fd, short events, const QDeadlineTimer& deadline)
+{
+    pollfd p{fd, events, 0};
+    const int r = ::poll(&p, 1, int(qMax<qint64>(deadline.remainingTime(), 0)));
+    return r > 0 ? p.revents : 0;
+}
+
+// A connected non-blocking socket to one address, or -1 with errno-style code in *code.
+int connectTo(const QHostAddress& address, quint16 port, const QDeadlineTimer& deadline, int* code)
+{
+    sockaddr_storage storage {};
+    socklen_t length = 0;
+    if (address.protocol() == QAbstractSocket::IPv6Protocol) {
+        auto* sa = reinterpret_cast<sockaddr_in6*>(&storage);
+        sa->sin6_family = AF_INET6;
+        sa->sin6_port = htons(port);
+        const Q_IPV6ADDR v6 = address.toIPv6Address();
+        std::memcpy(&sa->sin6_addr, v6.c, 16);
+        sa->sin6_scope_id = address.scopeId().toUInt();
+        length = sizeof(sockaddr_in6);
+    } else {
+        auto* sa = reinterpret_cast<sockaddr_in*>(&storage);
+        sa->sin_family = AF_INET;
+        sa->sin_port = htons(port);
+        sa->sin_addr.s_addr = htonl(address.toIPv4Address());
+        length = sizeof(sockaddr_in);
+    }
+    const int fd = ::socket(storage.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        *code = errno;
+        return -1;
+    }
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&storage), length) == 0)
+        return fd;
+    if (errno != EINPROGRESS) {
+        *code = errno;
+        ::close(fd);
+        return -1;
+    }
+    if (!(pollSocket(fd, POLLOUT, deadline) & (POLLOUT | POLLERR | POLLHUP))) {
+        *code = ETIMEDOUT;
+        ::close(fd);
+        return -1;
+    }
+    int soError = 0;
+    socklen_t soLength = sizeof(soError);
+    ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &soError, &soLength);
+    if (soError != 0) {
+        *code = soError;
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+enum class TcpDrain { Taken, Reset, TimedOut };
+
+// Writes every byte, ends this side, and waits for the printer to end its own.
+TcpDrain drainTo(int fd, const QByteArray& bytes, const QDeadlineTimer& deadline, int* code)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::send(fd, bytes.constData() + done, size_t(bytes.size() - done), MSG_NOSIGNAL);
+        if (n > 0) {
+            done += n;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+            *code = errno;
+            return TcpDrain::Reset;
+        }
+        if (deadline.hasExpired())
+            return TcpDrain::TimedOut;
+        pollSocket(fd, POLLOUT, deadline);
+    }
+    ::shutdown(fd, SHUT_WR);
+    char sink[512];
+    for (;;) {
+        const ssize_t n = ::recv(fd, sink, sizeof sink, 0);
+        if (n == 0)
+            return TcpDrain::Taken; // the printer read to the end and closed its side
+        if (n > 0)
+            continue;            // status bytes some printers send back; not needed here
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK) {
+            *code = errno;
+            return TcpDrain::Reset;
+        }
+        if (deadline.hasExpired())
+            return TcpDrain::TimedOut;
+        pollSocket(fd, POLLIN, deadline);
+    }
+}
+
+} // namespace
+
+bool RawTcpSender::send(const QString& host, quint16 port, const QByteArray& bytes, const QString& target,
+                        QString* error)
+{
+    const auto fail = [error](const QString& text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    const QString connectPrefix = QStringLiteral("Could not connect to network printer %1: ").arg(target);
+    QString gateError;
+    if (!NetworkGate::allowHost(host, &gateError))
+        return fail(connectPrefix + gateError);
+
+    QList<QHostAddress> addresses;
+    QHostAddress literal;
+    if (literal.setAddress(host))
+        addresses << literal;
+    else
+        addresses = QHostInfo::fromName(host).addresses();
+    if (addresses.isEmpty())
+        return fail(connectPrefix + QStringLiteral("Host not found"));
+
+    const QDeadlineTimer connectDeadline(kConnectTimeoutMs);
+    int code = ETIMEDOUT;
+    int fd = -1;
+    for (const QHostAddress& a : std::as_const(addresses)) {
+        fd = connectTo(a, port, connectDeadline, &code);
+        if (fd >= 0 || connectDeadline.hasExpired())
+            break;
+    }
+    const QString dropped = QStringLiteral("Network printer %1 dropped the connection before taking the data: %2");
+    if (fd < 0 && code == ECONNRESET) // it answered, then reset before a byte went
+        return fail(dropped.arg(target, socketErrorText(code)));
+    if (fd < 0)
+        return fail(connectPrefix + socketErrorText(code));
+
+    code = 0;
+    const TcpDrain outcome = drainTo(fd, bytes, QDeadlineTimer(kDrainTimeoutMs), &code);
+    ::close(fd);
+    switch (outcome) {
+    case TcpDrain::Taken:
+        return true;
+    case TcpDrain::Reset:
+        return fail(dropped.arg(target, socketErrorText(code)));
+    case TcpDrain::TimedOut:
+        break;
+    }
+    return fail(QStringLiteral("Network printer %1 did not take all the data within %2 seconds")
+                    .arg(target).arg(kDrainTimeoutMs / 1000));
+}
+
+} // namespace zuvenika

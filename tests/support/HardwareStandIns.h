@@ -1,0 +1,109 @@
+#pragma once
+// Stand-ins for the platform interfaces of the hardware manager (header only: the test programs
+// that use them link the services layer), and the scope that puts them in place.
+
+#include "services/hardware/DiscoveredPeripheral.h"
+#include "services/hardware/HardwarePlatform.h"
+#include "services/hardware/NetworkInterfaces.h"
+#include "services/hardware/PrintingSystem.h"
+
+
+#include <atomic>
+#include <memory>
+
+namespace zuvenika::test {
+
+// A printing system made of the queues a test lists, in its order. A queue without a description
+// is one the system lists but does not describe.
+class StandInPrintingSystem : public PrintingSystem
+{
+public:
+    struct Queue
+    {
+        QString name;
+        std::optional<PrintQueueInfo> info = PrintQueueInfo{};
+        PrintQueueState state = PrintQueueState::Idle;
+    };
+
+    StandInPrintingSystem(QList<Queue> queues = {}, QString defaultQueue = {})
+        : queues(std::move(queues))
+        , defaultQueue(std::move(defaultQueue))
+    {
+    }
+
+    QStringList queueNames() const override
+    {
+        QStringList names;
+        for (const Queue& q : queues)
+            names << q.name;
+        return names;
+    }
+    QString defaultQueueName() const override { return defaultQueue; }
+    std::optional<PrintQueueInfo> describe(const QString& queue) const override
+    {
+        for (const Queue& q : queues)
+            if (q.name == queue)
+                return q.info;
+        return std::nullopt; // not a queue of this system
+    }
+    PrintQueueState state(const QString& queue) const override
+    {
+        for (const Queue& q : queues)
+            if (q.name == queue)
+                return q.state;
+        return PrintQueueState::Error;
+    }
+
+    QList<Queue> queues;
+    QString defaultQueue;
+};
+
+// The interfaces a test gives; counts how often it was asked.
+class StandInNetworkInterfaces : public NetworkInterfaces
+{
+public:
+    explicit StandInNetworkInterfaces(QList<NetworkInterfaceEntry> entries = {})
+        : entries(std::move(entries))
+    {
+    }
+    QList<NetworkInterfaceEntry> list() const override
+    {
+        ++asked;
+        return entries;
+    }
+    QList<NetworkInterfaceEntry> entries;
+    mutable std::atomic_int asked{0};
+};
+
+// A device record as texts, field by field, so that a whole record compares in one go.
+inline QStringList peripheralFields(const DiscoveredPeripheral& p)
+{
+    return {p.id, p.name, p.category, p.transport, p.brand, p.address,
+            p.generic ? QStringLiteral("generic") : QStringLiteral("named"),
+            p.online ? QStringLiteral("online") : QStringLiteral("offline")};
+}
+
+inline QStringList peripheralIds(const PeripheralList& list)
+{
+    QStringList out;
+    for (const DiscoveredPeripheral& p : list)
+        out << p.id;
+    return out;
+}
+
+// Puts stand-ins in place of the machine's printing system, device folder and interfaces for as
+// long as it lives (a null member keeps the machine's), then puts the machine's back.
+class ScopedHardwarePlatform
+{
+public:
+    ScopedHardwarePlatform(std::shared_ptr<const PrintingSystem> printing, const DeviceFolder& devices = DeviceFolder(),
+                           std::shared_ptr<const NetworkInterfaces> interfaces = std::make_shared<StandInNetworkInterfaces>())
+    {
+        HardwarePlatform::install({std::move(printing), std::move(interfaces), devices});
+    }
+    ~ScopedHardwarePlatform() { HardwarePlatform::install(HardwarePlatform::system()); }
+    ScopedHardwarePlatform(const ScopedHardwarePlatform&) = delete;
+    ScopedHardwarePlatform& operator=(const ScopedHardwarePlatform&) = delete;
+};
+
+} // namespace zuvenika::test

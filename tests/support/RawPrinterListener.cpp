@@ -1,0 +1,76 @@
+#include "RawPrinterListener.h"
+
+#include <QTcpSocket>
+#include <QTest>
+
+#include <memory>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace zuvenika::test {
+
+RawPrinterListener::RawPrinterListener(Mode mode, QObject* parent)
+    : QTcpServer(parent)
+    , mode(mode)
+{
+}
+
+RawPrinterListener::~RawPrinterListener()
+{
+    for (qintptr fd : std::as_const(heldDescriptors))
+        ::close(int(fd));
+}
+
+bool RawPrinterListener::listenOn(const QHostAddress& address, quint16 port)
+{
+    return listen(address, port);
+}
+
+QString RawPrinterListener::closedPortUri()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QStringLiteral("tcp://127.0.0.1:%1").arg(port);
+}
+
+QString RawPrinterListener::uri() const
+{
+    const QString host = serverAddress().protocol() == QAbstractSocket::IPv6Protocol
+                             ? u'[' + serverAddress().toString() + u']'
+                             : serverAddress().toString();
+    return QStringLiteral("tcp://%1:%2").arg(host).arg(serverPort());
+}
+
+bool RawPrinterListener::waitForJobs(int count, int timeoutMs)
+{
+    return QTest::qWaitFor([this, count] { return finishedJobs.size() >= count; }, timeoutMs);
+}
+
+void RawPrinterListener::incomingConnection(qintptr socketDescriptor)
+{
+    ++connections;
+    if (mode == Mode::NeverReads) {
+        heldDescriptors << socketDescriptor; // never read, never closed until the listener goes
+        return;
+    }
+    if (mode == Mode::Resets) {
+        const linger abortive{1, 0};
+        ::setsockopt(int(socketDescriptor), SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
+        ::close(int(socketDescriptor));
+        return;
+    }
+    auto* socket = new QTcpSocket(this);
+    socket->setSocketDescriptor(socketDescriptor);
+    const auto job = std::make_shared<QByteArray>();
+    connect(socket, &QTcpSocket::readyRead, socket, [socket, job] { job->append(socket->readAll()); });
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket, job] {
+        job->append(socket->readAll());
+        finishedJobs << *job;
+        socket->deleteLater();
+    });
+}
+
+} // namespace zuvenika::test

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QList>
+#include <QTcpServer>
+
+namespace zuvenika::test {
+
+// A raw printer port on loopback (port 0 unless told) that stands in for a network receipt printer
+// or drawer trigger box: one that reads each job to its end and then closes, as such ports do;
+// one that accepts and never reads a byte; or one that resets every connection at once.
+class RawPrinterListener : public QTcpServer
+{
+    Q_OBJECT
+public:
+    enum class Mode { ReadsAll, NeverReads, Resets };
+
+    explicit RawPrinterListener(Mode mode = Mode::ReadsAll, QObject* parent = nullptr);
+    ~RawPrinterListener() override;
+
+    bool listenOn(const QHostAddress& address = QHostAddress(QHostAddress::LocalHost), quint16 port = 0);
+    // "tcp://127.0.0.1:port" of a port where nothing listens (one just let go).
+    static QString closedPortUri();
+    // "tcp://127.0.0.1:port", or "tcp://[::1]:port" for an IPv6 address.
+    QString uri() const;
+
+    int connectionCount() const { return connections; }
+    // The bytes of each connection that has ended, in the order they ended (mode ReadsAll).
+    QList<QByteArray> jobs() const { return finishedJobs; }
+    bool waitForJobs(int count, int timeoutMs = 5000);
+
+protected:
+    void incomingConnection(qintptr socketDescriptor) override;
+
+private:
+    Mode mode;
+    int connections = 0;
+    QList<QByteArray> finishedJobs;
+    QList<qintptr> heldDescriptors;
+};
+
+} // namespace zuvenika::test
