@@ -1,0 +1,18 @@
+# -DZUVENIKA_SANITIZE=address,undefined builds everything with AddressSanitizer (leak checking on)
+# and UndefinedBehaviorSanitizer; the tests then stop at the first report. Reports that come from
+# Qt or a system library are suppressed in tests/sanitizers/, each with its reason.
+set(ZUVENIKA_SANITIZE "" CACHE STRING "Sanitizers to build with, e.g. address,undefined (empty: none)")
+set(ZUVENIKA_SANITIZER_ENV "")
+if(ZUVENIKA_SANITIZE)
+  set(_flags -fsanitize=${ZUVENIKA_SANITIZE} -fno-omit-frame-pointer)
+  if(ZUVENIKA_SANITIZE MATCHES "undefined")
+    list(APPEND _flags -fno-sanitize-recover=undefined)
+  endif()
+  add_compile_options(${_flags})
+  add_link_options(${_flags})
+  set(_supp ${CMAKE_SOURCE_DIR}/tests/sanitizers)
+  set(ZUVENIKA_SANITIZER_ENV
+      "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0"
+      "LSAN_OPTIONS=suppressions=${_supp}/lsan.supp:print_suppressions=0"
+      "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=${_supp}/ubsan.supp")
+endif()
