@@ -13,45 +13,45 @@ namespace zuvenika {
 
 namespace {
 
-enum class LogoKind { None, Png, Jpeg };
+enum class BrandLogoKind { None, Png, Jpeg };
 
-LogoKind logoKindOf(const QByteArray& bytes)
+BrandLogoKind brandLogoKindOf(const QByteArray& bytes)
 {
     if (bytes.startsWith(QByteArray("\x89PNG\r\n\x1a\n", 8)))
-        return LogoKind::Png;
+        return BrandLogoKind::Png;
     if (bytes.startsWith(QByteArray("\xff\xd8\xff", 3)))
-        return LogoKind::Jpeg;
-    return LogoKind::None;
+        return BrandLogoKind::Jpeg;
+    return BrandLogoKind::None;
 }
 
 // The stored logo as a data: URI when it is a PNG or JPEG image in Base64 (bare, or already a
 // data: URI of that type); empty otherwise. White space inside the Base64 is dropped.
-QString storedLogoDataUri(const QString& stored)
+QString brandStoredLogoDataUri(const QString& stored)
 {
     QString text = stored.trimmed();
     if (text.isEmpty())
         return {};
-    LogoKind declared = LogoKind::None;
+    BrandLogoKind declared = BrandLogoKind::None;
     if (text.startsWith(QLatin1String("data:"))) {
         static const QRegularExpression header(QStringLiteral("^data:image/(png|jpeg);base64,"));
         const QRegularExpressionMatch m = header.match(text);
         if (!m.hasMatch())
             return {};
-        declared = m.captured(1) == QLatin1String("png") ? LogoKind::Png : LogoKind::Jpeg;
+        declared = m.captured(1) == QLatin1String("png") ? BrandLogoKind::Png : BrandLogoKind::Jpeg;
         text = text.mid(m.capturedLength());
     }
     text.remove(QRegularExpression(QStringLiteral("\\s+")));
     const auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.isEmpty())
         return {};
-    const LogoKind actual = logoKindOf(decoded.decoded);
-    if (actual == LogoKind::None || (declared != LogoKind::None && declared != actual))
+    const BrandLogoKind actual = brandLogoKindOf(decoded.decoded);
+    if (actual == BrandLogoKind::None || (declared != BrandLogoKind::None && declared != actual))
         return {};
-    return (actual == LogoKind::Png ? QStringLiteral("data:image/png;base64,") : QStringLiteral("data:image/jpeg;base64,"))
+    return (actual == BrandLogoKind::Png ? QStringLiteral("data:image/png;base64,") : QStringLiteral("data:image/jpeg;base64,"))
            + QString::fromLatin1(decoded.decoded.toBase64());
 }
 
-QString pngDataUri(const QImage& image)
+QString brandPngDataUri(const QImage& image)
 {
     QByteArray png;
     QBuffer buffer(&png);
@@ -60,7 +60,7 @@ QString pngDataUri(const QImage& image)
     return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
 }
 
-QString monogramInitials(const QString& name)
+QString brandMonogramInitials(const QString& name)
 {
     QString initials;
     for (const QString& part : name.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -75,7 +75,7 @@ QString monogramInitials(const QString& name)
 
 QString PdfReceiptPrinter::resolveBrandLogoDataUri(const TenantConfig& tenant)
 {
-    const QString stored = storedLogoDataUri(tenant.business_logo_base64);
+    const QString stored = brandStoredLogoDataUri(tenant.business_logo_base64);
     if (!stored.isEmpty())
         return stored;
 
@@ -96,9 +96,9 @@ QString PdfReceiptPrinter::resolveBrandLogoDataUri(const TenantConfig& tenant)
     font.setItalic(false);
     p.setFont(font);
     p.setPen(QColor(0xFF, 0xFF, 0xFF));
-    p.drawText(badge.rect(), Qt::AlignCenter, monogramInitials(tenant.name));
+    p.drawText(badge.rect(), Qt::AlignCenter, brandMonogramInitials(tenant.name));
     p.end();
-    return pngDataUri(badge);
+    return brandPngDataUri(badge);
 }
 
 bool PdfReceiptPrinter::shouldShowPoweredByFooter(const VaultDatabase* store)

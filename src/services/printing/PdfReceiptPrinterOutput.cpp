@@ -27,7 +27,7 @@ namespace zuvenika {
 namespace {
 
 // The page a paper value prints on, and whether the thermal layout goes with it.
-struct DocumentPage
+struct RovezPage
 {
     QString paper; // what buildHtml is given
     bool thermal = false;
@@ -35,7 +35,7 @@ struct DocumentPage
     QMarginsF margins; // millimetres, where the page sets its own
 };
 
-DocumentPage documentPageFor(const QString& paper, bool thermalFlag, qreal a4Margin)
+RovezPage rovezPageFor(const QString& paper, bool thermalFlag, qreal a4Margin)
 {
     if (paper == QLatin1String("58mm"))
         return {paper, true,
@@ -50,7 +50,7 @@ DocumentPage documentPageFor(const QString& paper, bool thermalFlag, qreal a4Mar
 
 // Lays the HTML out on the printer's printable area as it stands (no extra margins, no page
 // numbers) and prints it; false when the printer reports an error.
-bool printHtmlOn(QPrinter& printer, const QString& html, const std::optional<QFont>& defaultFont)
+bool rovezPrintHtmlOn(QPrinter& printer, const QString& html, const std::optional<QFont>& defaultFont)
 {
     QTextDocument text;
     if (defaultFont)
@@ -61,14 +61,14 @@ bool printHtmlOn(QPrinter& printer, const QString& html, const std::optional<QFo
     return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
 }
 
-QFont documentFont(int pointSize)
+QFont rovezDocumentFont(int pointSize)
 {
     QFont f(QStringLiteral("Inter"));
     f.setPointSize(pointSize);
     return f;
 }
 
-bool isCashSale(const FinancialDocument& doc)
+bool rovezIsCashSale(const FinancialDocument& doc)
 {
     if (doc.payment_method.compare(QLatin1String("Cash"), Qt::CaseInsensitive) == 0)
         return true;
@@ -78,7 +78,7 @@ bool isCashSale(const FinancialDocument& doc)
     return m.cashTendered > 0.005 || m.changeDue > 0.005;
 }
 
-void tellPrinted(QString* message, const QString& text)
+void rovezTell(QString* message, const QString& text)
 {
     if (message)
         *message = text;
@@ -99,14 +99,14 @@ bool PdfReceiptPrinter::exportToPdf(const FinancialDocument& doc, const TenantCo
         return false;
     part.close();
 
-    const DocumentPage page = documentPageFor(paper, thermal, 14);
+    const RovezPage page = rovezPageFor(paper, thermal, 14);
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(part.fileName());
     printer.setPageSize(page.size);
     printer.setPageMargins(page.margins, QPageLayout::Millimeter);
     const QString html = buildHtml(doc, tenant, footerText, page.thermal, showCredit, page.paper);
-    if (!printHtmlOn(printer, html, documentFont(10)))
+    if (!rovezPrintHtmlOn(printer, html, rovezDocumentFont(10)))
         return false;
     if (QFileInfo(part.fileName()).size() <= 0)
         return false;
@@ -122,14 +122,14 @@ bool PdfReceiptPrinter::exportToPdf(const FinancialDocument& doc, const TenantCo
 bool PdfReceiptPrinter::printDocumentDialog(QWidget* parent, const FinancialDocument& doc, const TenantConfig& tenant,
                                             const QString& footerText, bool thermal, bool showCredit, const QString& paper)
 {
-    const DocumentPage page = documentPageFor(paper, thermal, 0);
+    const RovezPage page = rovezPageFor(paper, thermal, 0);
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setPageSize(page.size);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Print ") + doc.doc_number);
     if (!DocumentPrintTargets::current()->runDialog(dialog))
         return false;
-    return printHtmlOn(printer, buildHtml(doc, tenant, footerText, page.thermal, showCredit, page.paper), std::nullopt);
+    return rovezPrintHtmlOn(printer, buildHtml(doc, tenant, footerText, page.thermal, showCredit, page.paper), std::nullopt);
 }
 
 bool PdfReceiptPrinter::printRovez(QWidget* parent, VaultDatabase* store, HardwareManager* hardware,
@@ -151,23 +151,23 @@ bool PdfReceiptPrinter::printRovez(QWidget* parent, VaultDatabase* store, Hardwa
     const auto lastResort = [&] {
         if (allowDialog)
             return printDocumentDialog(parent, doc, tenant, footer, thermal, showCredit, paper);
-        tellPrinted(message, QStringLiteral("No physical printer connected"));
+        rovezTell(message, QStringLiteral("No physical printer connected"));
         return false;
     };
 
     if (HardwareManager::isRawTransportUri(uri)) {
         const bool pulse = receiptMode && config.auto_open_on_cash
-                           && config.cash_drawer_mode == QLatin1String("printer_rj11") && isCashSale(doc);
+                           && config.cash_drawer_mode == QLatin1String("printer_rj11") && rovezIsCashSale(doc);
         const EscPosCodePage codePage =
             EscPosCodePage::fromSetting(store->getSecret(QStringLiteral("receipt_code_page"), QStringLiteral("pc850")));
         const QByteArray bytes = buildEscPosBytes(doc, tenant, footer, paper == QLatin1String("58mm"), showCredit,
                                                   config.auto_cut_receipt, pulse, codePage);
         QString error;
         if (HardwareManager::sendRawBytesToUri(uri, bytes, &error)) {
-            tellPrinted(message, QStringLiteral("Printed directly to ") + uri);
+            rovezTell(message, QStringLiteral("Printed directly to ") + uri);
             return true;
         }
-        tellPrinted(message, error);
+        rovezTell(message, error);
         if (!allowDialog)
             return false;
         return printDocumentDialog(parent, doc, tenant, footer, thermal, showCredit, paper);
@@ -178,7 +178,7 @@ bool PdfReceiptPrinter::printRovez(QWidget* parent, VaultDatabase* store, Hardwa
         const HardwarePlatform platform = HardwarePlatform::current();
         if (!platform.printing->queueNames().contains(queue))
             return lastResort();
-        const DocumentPage page = documentPageFor(paper, false, 0);
+        const RovezPage page = rovezPageFor(paper, false, 0);
         QPrinter printer(QPrinter::ScreenResolution);
         if (!DocumentPrintTargets::current()->selectQueue(printer, queue))
             return lastResort();
@@ -186,14 +186,14 @@ bool PdfReceiptPrinter::printRovez(QWidget* parent, VaultDatabase* store, Hardwa
         if (page.thermal)
             printer.setPageMargins(page.margins, QPageLayout::Millimeter);
         const QString html = buildHtml(doc, tenant, footer, page.thermal, showCredit, page.paper);
-        const bool printed = printHtmlOn(printer, html, documentFont(page.thermal ? 8 : 10));
+        const bool printed = rovezPrintHtmlOn(printer, html, rovezDocumentFont(page.thermal ? 8 : 10));
         // A job the queue took is not yet on paper: a queue in error after it means it was not.
         const PrintQueueState state = platform.printing->state(queue);
         if (printed && state != PrintQueueState::Error && state != PrintQueueState::Aborted) {
-            tellPrinted(message, QStringLiteral("Printed to ") + queue);
+            rovezTell(message, QStringLiteral("Printed to ") + queue);
             return true;
         }
-        tellPrinted(message, QStringLiteral("Printer %1 reported an error; the document was not printed.").arg(queue));
+        rovezTell(message, QStringLiteral("Printer %1 reported an error; the document was not printed.").arg(queue));
         if (!allowDialog)
             return false;
         return printDocumentDialog(parent, doc, tenant, footer, thermal, showCredit, paper);

@@ -17,7 +17,7 @@ namespace zuvenika::receipt {
 
 namespace {
 
-const QLocale& englishNumbers()
+const QLocale& receiptEnglishNumbers()
 {
     static const QLocale locale(QLocale::English, QLocale::UnitedStates);
     return locale;
@@ -43,7 +43,7 @@ int receiptInteger(const QJsonObject& o, const char* key)
     return int(d);
 }
 
-double cents(double value)
+double receiptCents(double value)
 {
     const double r = roundHalfAwayFromZero(value, 2);
     return r == 0 ? 0.0 : r; // never "-0.00"
@@ -94,7 +94,7 @@ QString ReceiptMetadata::qrPayload(const FinancialDocument& doc, bool withCurren
     if (!simulated && !qrCodeUrl.isEmpty())
         return qrCodeUrl.trimmed();
     QString link = QString::fromUtf8(build::printing::paymentLinkOrigin) + QStringLiteral("/zuvenika?doc=")
-                   + doc.doc_number + QStringLiteral("&amt=") + QString::number(cents(doc.grand_total), 'f', 2);
+                   + doc.doc_number + QStringLiteral("&amt=") + QString::number(receiptCents(doc.grand_total), 'f', 2);
     if (withCurrency)
         link += QStringLiteral("&cur=") + doc.currency;
     return link.trimmed();
@@ -107,22 +107,22 @@ QString money(const QString& currency, double amount)
 
 QString twoDecimals(double value)
 {
-    return englishNumbers().toString(cents(value), 'f', 2);
+    return receiptEnglishNumbers().toString(receiptCents(value), 'f', 2);
 }
 
 QString quantityText(double quantity)
 {
     const bool whole = std::isfinite(quantity) && std::fabs(quantity) < 2147483647.0 && quantity == double(int(quantity));
-    return whole ? englishNumbers().toString(int(quantity)) : twoDecimals(quantity);
+    return whole ? receiptEnglishNumbers().toString(int(quantity)) : twoDecimals(quantity);
 }
 
 double lineAmount(const DocumentLineItem& line)
 {
-    const double gross = cents(line.quantity * line.unit_price);
-    const double discount = cents(gross * line.discount_percent / 100.0);
+    const double gross = receiptCents(line.quantity * line.unit_price);
+    const double discount = receiptCents(gross * line.discount_percent / 100.0);
     const double net = gross - discount;
-    const double tax = cents(net * line.tax_rate / 100.0);
-    return cents(net + tax);
+    const double tax = receiptCents(net * line.tax_rate / 100.0);
+    return receiptCents(net + tax);
 }
 
 QString documentTitle(const QString& t)
@@ -154,7 +154,7 @@ QString documentDate(const QString& createdAt, const QString& format)
         at = QDateTime::fromString(createdAt, Qt::ISODate);
     if (!at.isValid())
         at = Clock::nowUtc();
-    return englishNumbers().toString(at.toLocalTime(), format);
+    return receiptEnglishNumbers().toString(at.toLocalTime(), format);
 }
 
 QString footerOrDefault(const QString& footerText)

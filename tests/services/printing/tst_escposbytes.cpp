@@ -13,7 +13,6 @@
 #include "services/printing/PdfReceiptPrinter.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QTest>
 
 using namespace zuvenika;
@@ -80,7 +79,7 @@ QByteArray lineStartingWith(const QByteArray& bytes, const QByteArray& start)
 
 QString goldenPath(const QString& name)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/data/") + name;
+    return QStringLiteral(RECEIPT_GOLDEN_DIR "/") + name;
 }
 
 } // namespace
