@@ -7,7 +7,10 @@
 #include "RecordBuilders.h"
 #include "StoreFixture.h"
 
+#include "core/PermissionMatrix.h"
+#include "core/RoleDefinition.h"
 #include "pages/pos/PosPage.h"
+#include "store/StaffMember.h"
 #include "store/InventoryItem.h"
 #include "store/TenantConfig.h"
 #include "store/UserProfile.h"
@@ -16,6 +19,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QMap>
 #include <QStringList>
 #include <QTimer>
 
@@ -54,6 +58,49 @@ public:
     }
 
     VaultDatabase& store() { return files.store(); }
+    QString dbPath() const { return files.dbPath(); }
+
+    // Hands the till to a staff member whose role has these levels of the point of sale's keys
+    // (every other key full access).
+    bool operateAs(const QMap<QString, AccessLevel>& levels)
+    {
+        PermissionMatrix m(AccessLevel::FullAccess);
+        for (auto it = levels.cbegin(); it != levels.cend(); ++it)
+            m.setLevel(it.key(), it.value(), false);
+        RoleDefinition role;
+        role.id = VaultDatabase::newUuid();
+        role.tenant_id = kTenant;
+        role.name = QStringLiteral("Till Role");
+        role.slug = PermissionMatrix::slugify(role.name);
+        role.permissions_json = m.toJsonString();
+        StaffMember member;
+        member.id = VaultDatabase::newUuid();
+        member.tenant_id = kTenant;
+        member.name = QStringLiteral("Brian Otieno");
+        member.employee_id = QStringLiteral("EMP-0042");
+        member.role_name = role.name;
+        member.login_password = QStringLiteral("2468");
+        if (!store().upsertRole(role, false) || !store().upsertStaffMember(member, false))
+            return false;
+        store().setActiveOperatorStaffId(member.id);
+        return store().activePermissions().effectiveLevel(levels.firstKey()) == levels.first();
+    }
+
+    // The lines of the cart as "name xqty", with the variant and serials when there are any.
+    QStringList cart()
+    {
+        QStringList out;
+        for (const PosCartItem& l : a().cartLines()) {
+            QString text = l.item.name;
+            if (!l.variant_name.isEmpty())
+                text += QStringLiteral(" (") + l.variant_name + u')';
+            text += QStringLiteral(" x") + QString::number(l.qty, 'g', 10);
+            if (!l.serial_numbers.isEmpty())
+                text += QStringLiteral(" [") + l.serial_numbers.join(u',') + u']';
+            out << text;
+        }
+        return out;
+    }
 
     // A saved product: 16 % tax, counted stock of 50, no threshold unless set.
     InventoryItem item(const QString& name, double price, const std::function<void(InventoryItem&)>& adjust = {})
