@@ -65,6 +65,11 @@ void CartTableModel::setCart(const std::vector<PosCartItem>* lines_, std::vector
         emit dataChanged(index(0, 0), index(after - 1, 3));
 }
 
+const PosCartItem& CartTableModel::soldLine(int row) const
+{
+    return priced.empty() ? (*lines)[size_t(row)] : priced[size_t(row)];
+}
+
 int CartTableModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : shownRows;
@@ -99,9 +104,9 @@ QString CartTableModel::itemText(int row) const
     if (row < 0 || row >= shownRows)
         return {};
     const PosCartItem& line = (*lines)[size_t(row)];
-    const PosCartItem& sold = priced[size_t(row)];
+    const PosCartItem& sold = soldLine(row);
     QString text = cartLineDisplayName(line);
-    if (lowered[size_t(row)])
+    if (!lowered.empty() && lowered[size_t(row)])
         text += QStringLiteral("  [%1 @ %2]").arg(tierName, PosMoney::amount(cartLineUnitPrice(sold)));
     else if (cartLineWholesaleApplies(line))
         text += QStringLiteral("  [Wholesale @ %1]").arg(PosMoney::amount(cartLineUnitPrice(sold)));
@@ -175,7 +180,7 @@ QVariant CartTableModel::data(const QModelIndex& cell, int role) const
         return {};
     case 2:
         if (role == Qt::DisplayRole)
-            return PosMoney::amount(cartLineAmounts(priced[size_t(cell.row())]).total());
+            return PosMoney::amount(cartLineAmounts(soldLine(cell.row())).total());
         if (role == Qt::FontRole)
             return semiBold;
         return {};

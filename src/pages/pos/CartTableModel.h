@@ -22,8 +22,9 @@ public:
 
     explicit CartTableModel(QObject* parent = nullptr);
 
-    // The cart (kept by the page), the same lines as sold (tier prices applied), whether the tier
-    // lowered each line's price, and the tier's shown name.
+    // The cart (kept by the page), the same lines as sold (tier prices applied; empty when no tier
+    // applies, the cart's own lines are then the ones sold), whether the tier lowered each line's
+    // price (empty: none), and the tier's shown name.
     void setCart(const std::vector<PosCartItem>* lines, std::vector<PosCartItem> priced, std::vector<char> tierLowered,
                  const QString& tierName);
     // The line's "Item" text.
@@ -39,6 +40,7 @@ public:
 
 private:
     QIcon iconOf(const PosCartItem& line) const;
+    const PosCartItem& soldLine(int row) const;
 
     const std::vector<PosCartItem>* lines = nullptr;
     std::vector<PosCartItem> priced;

@@ -16,11 +16,15 @@ namespace zuvenika {
 
 void PosPage::rebuildCartTable()
 {
+    // Without a customer tier the cart's own lines are the ones sold: nothing is copied, so a
+    // change costs no more for a long cart than the totals and the draft need.
     std::vector<char> lowered;
-    std::vector<PosCartItem> priced = pricedCartLines(&lowered);
+    std::vector<PosCartItem> priced;
+    if (customerTierApplies())
+        priced = pricedCartLines(&lowered);
     QString promoLabel;
     int points = 0;
-    const CartTotals totals = totalsOf(priced, &promoLabel, &points);
+    const CartTotals totals = totalsOf(priced.empty() ? cartLines : priced, &promoLabel, &points);
     cartModel->setCart(&cartLines, std::move(priced), std::move(lowered), priceTierDisplayName(matchedCustomer));
     // Rows are one height, so a long cart never measures its rows: a second line (the serials of
     // a line) makes them all tall enough for it.
