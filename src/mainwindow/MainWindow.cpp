@@ -293,6 +293,7 @@ void MainWindow::connectServices()
                 [this](SyncEngine::State state, const QString& message, int pending) {
                     showSyncState(static_cast<int>(state), message, pending);
                 });
+        connect(syncEngine, &SyncEngine::signInRequired, this, &MainWindow::promptCloudSignIn);
     }
     connect(lanServer, &LanSyncServer::clientConnected, this,
             [this](const QString& address, const QString&) { onLanClientConnected(address); });

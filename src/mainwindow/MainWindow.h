@@ -13,6 +13,7 @@ class QDialog;
 class QFrame;
 class QLabel;
 class QMenu;
+class QMessageBox;
 class QPushButton;
 class QSystemTrayIcon;
 class QVBoxLayout;
@@ -155,6 +156,9 @@ private:
     void runPageStep(const QString& baseKey, const QString& argument);
     void showNoAccessPage();
 
+    // Session (MainWindowSession.cpp): the cloud refused the session; asks to sign in again.
+    void promptCloudSignIn();
+
     // Status (MainWindowStatus.cpp).
     void refreshWorkspaceIdentity();
     void showSyncState(int state, const QString& message, int pending);
@@ -237,6 +241,7 @@ private:
     QSystemTrayIcon* trayIcon = nullptr; // null when the desktop has no tray
     bool loggingOut = false;
     bool lanClientToastShown = false;
+    QPointer<QMessageBox> cloudSignInPrompt; // while it is on show
 
     // Shown in the stack when the operator may open no page at all, so the previous operator's
     // page never stays on screen. Not a page key: switchToPage cannot reach it.

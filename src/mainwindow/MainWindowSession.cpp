@@ -7,6 +7,9 @@
 #include "services/placeholders/LanSyncServer.h"
 #include "store/VaultDatabase.h"
 
+#include <QMessageBox>
+#include <QPushButton>
+
 namespace zuvenika {
 
 void MainWindow::openSwitchOperatorDialog()
@@ -41,6 +44,32 @@ void MainWindow::logout()
     if (db)
         db->clearSession();
     emit sessionLoggedOut();
+}
+
+void MainWindow::promptCloudSignIn()
+{
+    if (loggingOut)
+        return;
+    if (cloudSignInPrompt) {
+        cloudSignInPrompt->raise();
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Sign In Again"),
+                                QStringLiteral("The cloud no longer accepts this session, so syncing has stopped. "
+                                               "Sign in again to resume it. Everything recorded on this computer "
+                                               "stays here and is sent once you are signed in."),
+                                QMessageBox::NoButton, this);
+    box->setObjectName(QStringLiteral("CloudSignInPrompt"));
+    QPushButton* signIn = box->addButton(QStringLiteral("Sign In"), QMessageBox::AcceptRole);
+    box->addButton(QStringLiteral("Later"), QMessageBox::RejectRole);
+    box->setDefaultButton(signIn);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::buttonClicked, this, [this, signIn](QAbstractButton* clicked) {
+        if (clicked == signIn)
+            logout(); // the session launcher shows the sign-in window
+    });
+    cloudSignInPrompt = box;
+    box->open();
 }
 
 } // namespace zuvenika

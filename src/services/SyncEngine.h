@@ -1,24 +1,44 @@
 #pragma once
 
+#include "services/sync/PullSection.h"
+
+#include <QList>
 #include <QObject>
 #include <QString>
 
+class QJsonArray;
 class QTimer;
 
 namespace zuvenika {
 
 class ApiClient;
 class VaultDatabase;
+struct ApiResponse;
+struct SyncOutboxEntry;
 
-// Stand-in for the sync engine (handshake, outbox push, pull, heartbeat) until it is built: it has
-// the constructor, the states, the signal and the calls the main window and the pages rely on, and
-// does no synchronisation and no network work at all. The calls are recorded in PlaceholderCalls;
-// the periodic timers start and stop but their time-outs do nothing.
+// Keeps the local store and the cloud in step for the current tenant. A cycle is a chain of cloud
+// calls, each started from the reply of the one before: the handshake, the outbox push, the pull
+// of changes and the exchange rates; pushOutboxFast() runs the chain from the push on. Alongside,
+// the live-monitor heartbeat keeps the cloud relay supplied with the shop's snapshot.
+//
+// Only a cloud session reaches the cloud: signed out, demo and local sessions send nothing, and a
+// token the cloud refused is not sent again (signInRequired() asks for a new sign-in). Push and
+// pull are single-flight: asked for while the chain runs, they run once more when it ends.
+//
+// The class is split by area over SyncEngine.cpp (cycle, states, handshake), SyncEnginePush.cpp,
+// SyncEnginePull.cpp (pull and exchange rates) and SyncEngineHeartbeat.cpp.
 class SyncEngine : public QObject
 {
     Q_OBJECT
 public:
     static constexpr quint16 kDefaultLanPort = 8945;
+    static constexpr int kPeriodicIntervalMs = 30000;
+    static constexpr int kHeartbeatDebounceMs = 1000;
+    // After relayed edits were applied the relay gets the new snapshot this soon, and later
+    // changes keep this shorter debounce.
+    static constexpr int kHeartbeatQuickMs = 250;
+    // Relayed edits remembered per tenant, so one the relay hands over again is not applied twice.
+    static constexpr int kRememberedRelayedEdits = 500;
 
     enum class State { Ready = 0, Syncing = 1, Synced = 2, Offline = 3, Paused = 4 };
     Q_ENUM(State)
@@ -32,6 +52,13 @@ public:
     void pushMonitorHeartbeat();
     void pushOutboxFast();
 
+    // The cloud's time of the tenant's last successful pull; empty before the first.
+    QString lastSyncIso() const;
+    State state() const { return currentState; }
+    QString message() const { return currentMessage; }
+    // Sets the state and reports it with the tenant's pending count, also when nothing changed.
+    void setState(State state, const QString& message);
+
     // The LAN server port the heartbeat reports; the main window sets it once its server listens.
     quint16 lanPort() const { return lanServerPort; }
     void setLanPort(quint16 port);
@@ -40,16 +67,64 @@ public:
     QTimer* periodicTimer() const { return periodic; }
     QTimer* heartbeatDebounceTimer() const { return heartbeatDebounce; }
 
+    // The steps of the chain. Each is single-flight with the whole chain: asked for while the
+    // chain runs, the chain runs once more (from the push) when it ends.
+    void runPushStep(const QString& tenantId);
+    void runPullStep(const QString& tenantId);
+    void runFxStep(const QString& baseCurrency);
+
+    // The sections the pull reads, in order (the standard table and the field mappings it has).
+    const QList<PullSection>& pullSections() const { return sections; }
+    void setPullSections(const QList<PullSection>& pulled);
+
 signals:
     // pending: the tenant's outbox entries still waiting.
     void syncStateChanged(zuvenika::SyncEngine::State state, const QString& message, int pending);
+    void monitorRelayUpdated(bool reachable, const QString& displayTime);
+    // The cloud refused the session token; syncing waits for a new sign-in.
+    void signInRequired();
 
 private:
+    // The token when it may go to the cloud: not empty, not one of this computer's own session
+    // tokens, and not refused by the cloud already. Empty otherwise.
+    QString cloudSessionToken() const;
+    // True when the response tells that the cloud refused the token the request carried.
+    bool noteRefusedToken(const ApiResponse& response, const QString& token);
+    void onHandshakeReply(const ApiResponse& response, const QString& tenantId, const QString& token);
+
+    // The chain (push, pull, exchange rates) and its single-flight rule.
+    bool beginChain(const QString& tenantId);
+    void endChain(State state, const QString& message);
+    void sendPushBatch(const QString& tenantId);
+    void onPushReply(const ApiResponse& response, const QString& tenantId, const QList<SyncOutboxEntry>& sent,
+                     const QString& token);
+    void afterPush(const QString& tenantId);
+    void sendPull(const QString& tenantId);
+    void applyPulledChanges(const ApiResponse& response, const QString& tenantId, const QString& token);
+    void sendFx(const QString& baseCurrency);
+
+    void onDataChanged();
+    int applyRelayedEdits(const QJsonArray& mutations);
+
     VaultDatabase* store = nullptr;
     ApiClient* api = nullptr;
     QTimer* periodic = nullptr;
     QTimer* heartbeatDebounce = nullptr;
+    State currentState = State::Ready;
+    QString currentMessage = QStringLiteral("All changes saved");
     quint16 lanServerPort = kDefaultLanPort;
+    bool relayReachable = false;
+    bool heartbeatInFlight = false;
+    bool applyingRelayedEdits = false;
+    QString relayDisplayTime;
+
+    QString refusedToken;
+    bool chainRunning = false;
+    bool chainAgain = false;
+    QString chainAgainTenant;
+    bool pushComplete = true;  // every entry the chain's pushes sent was confirmed
+    QString flushRequestedFor; // the handshake asked to start this tenant afresh
+    QList<PullSection> sections;
 };
 
 } // namespace zuvenika

@@ -14,7 +14,7 @@ struct SyncOutboxEntry
     QString local_uuid;
     QString operation;
     QString payload;
-    QString status = QStringLiteral("pending");
+    QString status = QStringLiteral("pending"); // "pending", "synced", or "failed" once set aside
     int retry_count = 0;
     QString created_at;
     QString synced_at;

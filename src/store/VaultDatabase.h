@@ -7,10 +7,12 @@
 #include "store/UserProfile.h"
 #include "store/VaultHealthStatus.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QRecursiveMutex>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 

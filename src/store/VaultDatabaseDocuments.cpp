@@ -3,6 +3,7 @@
 #include "store/OperationHelpers.h"
 
 #include "store/DocumentRows.h"
+#include "store/FieldContexts.h"
 #include "store/FinancialDocument.h"
 #include "store/JsonFields.h"
 #include "store/StatementGuard.h"
@@ -91,6 +92,41 @@ bool VaultDatabase::updateDocumentMetadata(const QString& localUuid, const QStri
                                                  {"doc_number", number},
                                                  {"metadata", json::parseObject(metadataJson)}});
     });
+}
+
+bool VaultDatabase::storeCloudDocumentMetadata(const QString& tenantId, const QString& localUuidOrId,
+                                               const QJsonObject& metadata, QString* error)
+{
+    if (localUuidOrId.isEmpty())
+        return failWith(error, QStringLiteral("No document was named."));
+    return writeAndAnnounce(
+        [&] {
+            QString id, stored;
+            {
+                StatementGuard q(db, "SELECT id, metadata_enc FROM documents WHERE tenant_id = ? "
+                                     "AND (local_uuid = ? OR id = ?) ORDER BY local_uuid = ? DESC LIMIT 1;");
+                if (!q.bindAll(tenantId, localUuidOrId, localUuidOrId, localUuidOrId).next())
+                    return failWith(error, QStringLiteral("No document of this business matches %1.").arg(localUuidOrId));
+                id = q.text(0);
+                stored = q.text(1);
+            }
+            bool readable = true;
+            QJsonObject merged = json::parseObject(dec(kDoc, id, stored, &readable));
+            if (!readable)
+                return failWith(error, QStringLiteral("The stored details of the document could not be read."));
+            for (auto it = metadata.constBegin(); it != metadata.constEnd(); ++it)
+                merged.insert(it.key(), it.value());
+            const QString text = json::compact(merged);
+            const QString encrypted = enc(kDoc, id, text);
+            if (encrypted.isEmpty() && !text.isEmpty())
+                return failWith(error, QStringLiteral("The document's details could not be encrypted."));
+            StatementGuard u(db, "UPDATE documents SET metadata_enc = ?, updated_at = ?, "
+                                 "is_synced = NOT EXISTS (SELECT 1 FROM sync_outbox WHERE tenant_id = ? "
+                                 "AND entity_type = 'document' AND entity_id = ? AND status = 'pending') "
+                                 "WHERE id = ? AND tenant_id = ?;");
+            return u.bindAll(encrypted, nowIsoUtc(), tenantId, id, id, tenantId).exec() && sqlite3_changes(db) == 1;
+        },
+        DataChanged, QString(), error);
 }
 
 } // namespace zuvenika

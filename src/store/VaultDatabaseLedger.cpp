@@ -136,6 +136,18 @@ QString VaultDatabase::nextAccountingNumber(const QString& tenantId, const QStri
     return prefix.toUpper() + u'-' + month + u'-' + padded(n);
 }
 
+bool VaultDatabase::isPostableJournal(const JournalEntry& entry)
+{
+    double debit = 0.0;
+    double credit = 0.0;
+    for (const JournalLine& line : entry.lines) {
+        debit += line.debit;
+        credit += line.credit;
+    }
+    // Debits and credits must agree to the cent.
+    return entry.lines.size() >= 2 && std::abs(debit - credit) < 0.005 && debit > 0.0;
+}
+
 bool VaultDatabase::upsertJournalEntry(const JournalEntry& entry, bool queueSync)
 {
     JournalEntry e = entry;
@@ -160,8 +172,7 @@ bool VaultDatabase::upsertJournalEntry(const JournalEntry& entry, bool queueSync
     }
     e.total_debit = debit;
     e.total_credit = credit;
-    // Debits and credits must agree to the cent.
-    if (e.lines.size() < 2 || !(std::abs(debit - credit) < 0.005) || !(debit > 0.0))
+    if (!isPostableJournal(e))
         return false;
 
     const QString linesJson = QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact));

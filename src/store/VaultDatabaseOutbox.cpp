@@ -78,4 +78,58 @@ bool VaultDatabase::markOutboxSynced(qint64 id)
     });
 }
 
+bool VaultDatabase::settleOutboxPush(const QList<qint64>& confirmedIds, const QList<qint64>& unconfirmedIds,
+                                     int* setAside)
+{
+    int aside = 0;
+    const bool ok = writeTransaction([&] {
+        const QString now = nowIsoUtc();
+        StatementGuard synced(db, "UPDATE sync_outbox SET status = 'synced', synced_at = ? "
+                                  "WHERE id = ? AND status = 'pending';");
+        for (const qint64 id : confirmedIds) {
+            if (!synced.bindAll(now, id).exec())
+                return false;
+            synced.reset();
+        }
+        StatementGuard retried(db, "UPDATE sync_outbox SET retry_count = retry_count + 1, "
+                                   "status = CASE WHEN retry_count + 1 >= ? THEN 'failed' ELSE status END "
+                                   "WHERE id = ? AND status = 'pending' RETURNING status;");
+        for (const qint64 id : unconfirmedIds) {
+            retried.bindAll(kOutboxUnconfirmedLimit, id);
+            while (retried.next())
+                aside += retried.text(0) == QLatin1String("failed") ? 1 : 0;
+            if (retried.lastCode() != SQLITE_DONE)
+                return false;
+            retried.reset();
+        }
+        return true;
+    });
+    if (setAside)
+        *setAside = ok ? aside : 0;
+    return ok;
+}
+
+int VaultDatabase::failedOutboxCount(const QString& tenantId) const
+{
+    QMutexLocker lock(&mutex);
+    if (!db)
+        return 0;
+    StatementGuard q(db, "SELECT COUNT(*) FROM sync_outbox WHERE tenant_id = ? AND status = 'failed';");
+    q.bind(1, tenantId);
+    return q.next() ? q.integer(0) : 0;
+}
+
+QHash<QString, QSet<QString>> VaultDatabase::pendingOutboxRecords(const QString& tenantId) const
+{
+    QMutexLocker lock(&mutex);
+    QHash<QString, QSet<QString>> out;
+    if (!db)
+        return out;
+    StatementGuard q(db, "SELECT entity_type, entity_id FROM sync_outbox WHERE tenant_id = ? AND status = 'pending';");
+    q.bind(1, tenantId);
+    while (q.next())
+        out[q.text(0)].insert(q.text(1));
+    return out;
+}
+
 } // namespace zuvenika

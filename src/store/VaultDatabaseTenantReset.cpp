@@ -132,8 +132,10 @@ bool VaultDatabase::flushTenantData(const QString& tenantId, QString* error)
     if (tenantId.trimmed().isEmpty())
         return failWith(error, QStringLiteral("No business was named; nothing was deleted."));
     {
-        // Changes not yet sent exist nowhere else: deleting them would lose them for good.
-        StatementGuard q(db, "SELECT COUNT(*) FROM sync_outbox WHERE tenant_id = ? AND status = 'pending';");
+        // Changes not yet sent exist nowhere else: deleting them would lose them for good. That
+        // holds for the ones set aside after the server kept refusing them, too.
+        StatementGuard q(db, "SELECT COUNT(*) FROM sync_outbox WHERE tenant_id = ? "
+                             "AND status IN ('pending', 'failed');");
         if (!q.bind(1, tenantId).next())
             return failWith(
                 error, QStringLiteral("The changes waiting to be sent could not be counted; nothing was deleted."));

@@ -2,6 +2,7 @@
 // switching with its gate, arguments and titles; re-applying rights on a role preview or an
 // operator change; the saved notice, the chrome's own buttons and the close steps.
 #include "TestRegistry.h"
+#include "CloudEngine.h"
 #include "MainWindowTestAccess.h"
 #include "WindowFixture.h"
 
@@ -628,25 +629,26 @@ private slots:
         QTest::addColumn<QString>("page");      // the page on show afterwards
         QTest::addColumn<QStringList>("calls"); // what the pages and services were asked to do
         QTest::addColumn<QStringList>("toast");
+        QTest::addColumn<int>("cycles");     // sync cycles the engine began: handshakes the cloud received
         QTest::addColumn<bool>("scanField"); // the point of sale focused its scan field
-        QTest::newRow("new sale") << "newSale" << int(Who::Owner) << "pos" << QStringList() << QStringList() << true;
+        QTest::newRow("new sale") << "newSale" << int(Who::Owner) << "pos" << QStringList() << QStringList() << 0 << true;
         QTest::newRow("edit modules") << "editModules" << int(Who::Owner) << "settings"
-                                      << QStringList{"SettingsPage::openModulesSection()"} << QStringList() << false;
+                                      << QStringList{"SettingsPage::openModulesSection()"} << QStringList() << 0 << false;
         QTest::newRow("modules") << "modules" << int(Who::Owner) << "dashboard"
-                                 << QStringList{"IndustryHubPage::openQuickLauncherDialog()"} << QStringList() << false;
-        QTest::newRow("cloud sync") << "cloudSync" << int(Who::Owner) << "dashboard"
-                                    << QStringList{"SyncEngine::synchronizeNow()"}
+                                 << QStringList{"IndustryHubPage::openQuickLauncherDialog()"} << QStringList() << 0
+                                 << false;
+        QTest::newRow("cloud sync") << "cloudSync" << int(Who::Owner) << "dashboard" << QStringList()
                                     << QStringList{"Syncing workspace", "Checking for updates with Zuvenika Rovez Cloud..."}
-                                    << false;
+                                    << 1 << false;
         QTest::newRow("phone sync") << "phoneSync" << int(Who::Owner) << "dashboard"
-                                    << QStringList{"LiveMonitorDialog::exec()"} << QStringList() << false;
+                                    << QStringList{"LiveMonitorDialog::exec()"} << QStringList() << 0 << false;
         QTest::newRow("lock without a PIN, owner") << "lock" << int(Who::Owner) << "settings" << QStringList()
                                                    << QStringList{"Set up a Screen Lock PIN",
                                                                   "Create a 4-digit PIN in Settings to lock your screen anytime."}
-                                                   << false;
+                                                   << 0 << false;
         // A cashier may not set a PIN: the lock offers the operator switch instead.
         QTest::newRow("lock without a PIN, cashier") << "lock" << int(Who::Cashier) << "pos" << QStringList()
-                                                     << QStringList() << false;
+                                                     << QStringList() << 0 << false;
     }
     void chromeButtonsAct()
     {
@@ -655,13 +657,16 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QStringList, calls);
         QFETCH(QStringList, toast);
+        QFETCH(int, cycles);
         QFETCH(bool, scanField);
         QVERIFY(f->openAsOwner());
         if (who == int(Who::Cashier))
             QVERIFY(!f->handTo("Brian Otieno", "Cashier").isEmpty());
-        SyncEngine engine(&f->store(), nullptr);
-        w = std::make_unique<MainWindow>(&f->store(), nullptr, &engine);
+        CloudEngine cloud;
+        QVERIFY(cloud.start(f->store()));
+        w = std::make_unique<MainWindow>(&f->store(), cloud.api.get(), cloud.engine.get());
         a = std::make_unique<MainWindowTestAccess>(*w);
+        QVERIFY(cloud.settle());
         const QMap<QString, QPushButton*> buttons{{"newSale", a->newSaleButton()},   {"editModules", a->editModulesButton()},
                                                   {"modules", a->modulesButton()},   {"cloudSync", a->cloudSyncButton()},
                                                   {"phoneSync", a->phoneSyncButton()}, {"lock", a->lockButton()}};
@@ -670,10 +675,9 @@ private slots:
         PlaceholderCalls::clear();
         buttons.value(button)->click();
         QCOMPARE(a->currentPageKey(), page);
-        QStringList seen = PlaceholderCalls::all();
-        seen.removeAll("SyncEngine::pushMonitorHeartbeat()");
-        QCOMPARE(seen, calls);
+        QCOMPARE(PlaceholderCalls::all(), calls);
         QCOMPARE(WindowFixture::toastTexts(w.get()), toast);
+        QCOMPARE(cloud.arrived(StandInCloud::kHandshake, cycles), cycles);
         QCOMPARE(scanFieldFocused(*w, *a), scanField);
         w.reset();
     }

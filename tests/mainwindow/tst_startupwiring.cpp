@@ -1,8 +1,10 @@
 // What the window starts and connects: the start-up dialogs, the release check and the hardware
 // scan on their timers (also in the two screenshot modes), the hand-over to the fiscal discovery,
 // the LAN server and beacon by the host setting and the network rules, the signals of the pages
-// and the LAN server, the backup timer, and the services a logout stops.
+// and the LAN server, the backup timer, the services a logout stops, and the sign-in prompt when
+// the cloud refuses the session.
 #include "TestRegistry.h"
+#include "CloudEngine.h"
 #include "MainWindowTestAccess.h"
 #include "WindowFixture.h"
 
@@ -26,6 +28,7 @@
 #include "ui/Theme.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -56,7 +59,7 @@ QStringList lanCalls(const QStringList& calls)
     QStringList out;
     for (const QString& c : calls)
         if (c.startsWith("LanSyncServer::start") || c.startsWith("LanSyncServer::stop")
-            || c.startsWith("LanClusterBeacon::") || c.startsWith("SyncEngine::setLanPort"))
+            || c.startsWith("LanClusterBeacon::"))
             out << c;
     return out;
 }
@@ -212,31 +215,31 @@ private slots:
         QTest::addColumn<bool>("listens");
         QTest::addColumn<quint16>("port");    // where a successful start listens
         QTest::addColumn<QStringList>("calls");
-        QTest::addColumn<quint16>("enginePort");
+        QTest::addColumn<quint16>("enginePort"); // 1: the engine was not given a port
         // Loopback-only mode: the beacon listens but never broadcasts.
         QTest::newRow("default, first port free")
             << "" << true << quint16(8945)
-            << QStringList{"LanSyncServer::start(8945)", "SyncEngine::setLanPort(8945)",
-                           "LanClusterBeacon::LanClusterBeacon(8945)", "LanClusterBeacon::startDiscoveryListening()"}
+            << QStringList{"LanSyncServer::start(8945)", "LanClusterBeacon::LanClusterBeacon(8945)",
+                           "LanClusterBeacon::startDiscoveryListening()"}
             << quint16(8945);
         QTest::newRow("enabled, first port taken")
             << "true" << true << quint16(8948)
-            << QStringList{"LanSyncServer::start(8945)", "SyncEngine::setLanPort(8948)",
-                           "LanClusterBeacon::LanClusterBeacon(8948)", "LanClusterBeacon::startDiscoveryListening()"}
+            << QStringList{"LanSyncServer::start(8945)", "LanClusterBeacon::LanClusterBeacon(8948)",
+                           "LanClusterBeacon::startDiscoveryListening()"}
             << quint16(8948);
         QTest::newRow("enabled, no port free")
             << "true" << false << quint16(0)
             << QStringList{"LanSyncServer::start(8945)", "LanClusterBeacon::LanClusterBeacon(8945)",
                            "LanClusterBeacon::startDiscoveryListening()"}
-            << quint16(8945);
+            << quint16(1);
         QTest::newRow("disabled")
             << "false" << true << quint16(8945)
             << QStringList{"LanClusterBeacon::LanClusterBeacon(8945)", "LanClusterBeacon::startDiscoveryListening()"}
-            << quint16(8945);
+            << quint16(1);
         QTest::newRow("not exactly true")
             << "TRUE" << true << quint16(8945)
             << QStringList{"LanClusterBeacon::LanClusterBeacon(8945)", "LanClusterBeacon::startDiscoveryListening()"}
-            << quint16(8945);
+            << quint16(1);
     }
     void lanServerFollowsTheHostSetting()
     {
@@ -251,6 +254,7 @@ private slots:
         LanSyncServer::startSucceeds = listens;
         LanSyncServer::startPort = port;
         SyncEngine engine(&f->store(), nullptr);
+        engine.setLanPort(1); // so that a port the window hands over shows, even the default one
         PlaceholderCalls::clear();
         MainWindow w(&f->store(), nullptr, &engine);
         QCOMPARE(lanCalls(PlaceholderCalls::all()), calls);
@@ -278,40 +282,47 @@ private slots:
         QTest::addColumn<QString>("signal");
         QTest::addColumn<QString>("page");
         QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<int>("heartbeats"); // what the engine sent: heartbeats and cycles begun
+        QTest::addColumn<int>("cycles");
         const QString capture = "MainWindow::applyRovezCaptureAutofill(plate, KBZ 410Q, Phone Companion)";
-        QTest::newRow("capture from a phone") << "captureReceived" << "accounting" << QStringList{capture};
+        QTest::newRow("capture from a phone") << "captureReceived" << "accounting" << QStringList{capture} << 0 << 0;
         QTest::newRow("capture from the devices page") << "rovezCaptureAutofillRequested" << "accounting"
-                                                       << QStringList{capture};
-        QTest::newRow("sensor update") << "iotUpdated" << "accounting" << QStringList{"SyncEngine::pushMonitorHeartbeat()"};
-        QTest::newRow("queue update") << "queueUpdated" << "accounting" << QStringList{"SyncEngine::pushMonitorHeartbeat()"};
+                                                       << QStringList{capture} << 0 << 0;
+        QTest::newRow("sensor update") << "iotUpdated" << "accounting" << QStringList() << 1 << 0;
+        QTest::newRow("queue update") << "queueUpdated" << "accounting" << QStringList() << 1 << 0;
         QTest::newRow("z report sealed") << "zReportSealed" << "accounting"
-                                         << QStringList{"SyncVaultPage::runEventTriggeredBackups(zreport_Z-0007, true, false)"};
+                                         << QStringList{"SyncVaultPage::runEventTriggeredBackups(zreport_Z-0007, true, false)"}
+                                         << 0 << 0;
         QTest::newRow("backup timer") << "backupTimer" << "accounting"
-                                      << QStringList{"SyncVaultPage::checkAndRunScheduledBackups()"};
+                                      << QStringList{"SyncVaultPage::checkAndRunScheduledBackups()"} << 0 << 0;
         QTest::newRow("integrations asked") << "openIntegrationsSettingsRequested" << "settings"
-                                            << QStringList{"SettingsPage::openIntegrationsSection()"};
+                                            << QStringList{"SettingsPage::openIntegrationsSection()"} << 0 << 0;
         QTest::newRow("numbering asked") << "openNumberingSettingsRequested" << "settings"
-                                         << QStringList{"SettingsPage::openNumberingSection()"};
+                                         << QStringList{"SettingsPage::openNumberingSection()"} << 0 << 0;
         QTest::newRow("dashboard link") << "dashboardNavigate" << "documents"
-                                        << QStringList{"DocumentsPage::applyPresetFilter(invoice, unpaid)"};
+                                        << QStringList{"DocumentsPage::applyPresetFilter(invoice, unpaid)"} << 0 << 0;
         QTest::newRow("analytics link") << "analyticsNavigate" << "inventory"
-                                        << QStringList{"InventoryPage::filterToLowStock()"};
+                                        << QStringList{"InventoryPage::filterToLowStock()"} << 0 << 0;
         QTest::newRow("phone monitor asked") << "openMobileMonitorRequested" << "accounting"
-                                             << QStringList{"LiveMonitorDialog::exec()"};
+                                             << QStringList{"LiveMonitorDialog::exec()"} << 0 << 0;
         QTest::newRow("setup wizard asked") << "openSetupWizardRequested" << "accounting"
-                                            << QStringList{"FirstLaunchWizardDialog::exec()"};
-        QTest::newRow("shop reset") << "shopResetCompleted" << "dashboard" << QStringList{"SyncEngine::synchronizeNow()"};
+                                            << QStringList{"FirstLaunchWizardDialog::exec()"} << 0 << 0;
+        QTest::newRow("shop reset") << "shopResetCompleted" << "dashboard" << QStringList() << 1 << 1;
         QTest::newRow("theme changed") << "themeChanged" << "accounting"
-                                       << QStringList{"IndustryHubPage::refresh()", "SyncEngine::pushMonitorHeartbeat()"};
+                                       << QStringList{"IndustryHubPage::refresh()"} << 1 << 0;
     }
     void signalsReachTheirHandlers()
     {
         QFETCH(QString, signal);
         QFETCH(QString, page);
         QFETCH(QStringList, calls);
-        SyncEngine engine(&f->store(), nullptr);
-        MainWindow w(&f->store(), nullptr, &engine);
+        QFETCH(int, heartbeats);
+        QFETCH(int, cycles);
+        CloudEngine cloud;
+        QVERIFY(cloud.start(f->store()));
+        MainWindow w(&f->store(), cloud.api.get(), cloud.engine.get());
         MainWindowTestAccess a(w);
+        QVERIFY(cloud.settle());
         QVERIFY(w.switchToPage("accounting"));
         CaptureEventRecord event;
         event.capture_type = "plate";
@@ -352,15 +363,58 @@ private slots:
             emit a.settingsPage()->shopResetCompleted();
         else if (signal == "themeChanged")
             emit a.settingsPage()->themeChanged(!dark);
-        QStringList seen = PlaceholderCalls::all();
-        if (signal != "iotUpdated" && signal != "queueUpdated" && signal != "themeChanged")
-            seen.removeAll("SyncEngine::pushMonitorHeartbeat()");
-        QCOMPARE(seen, calls);
+        QCOMPARE(PlaceholderCalls::all(), calls);
         QCOMPARE(a.currentPageKey(), page);
+        QCOMPARE(cloud.arrived(StandInCloud::kHeartbeat, heartbeats), heartbeats);
+        QCOMPARE(cloud.arrived(StandInCloud::kHandshake, cycles), cycles);
         if (signal == "themeChanged") {
             QCOMPARE(Theme::darkMode_, !dark);
             emit a.settingsPage()->themeChanged(dark);
         }
+    }
+
+    // The cloud refusing the session does not leave sync paused for ever: the window asks to sign
+    // in again, once, and signing in ends the session for the sign-in window.
+    void refusedCloudSessionAsksToSignIn_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("signsOut");
+        QTest::newRow("sign in") << "Sign In" << true;
+        QTest::newRow("later") << "Later" << false;
+    }
+    void refusedCloudSessionAsksToSignIn()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, signsOut);
+        CloudEngine cloud;
+        QVERIFY(cloud.start(f->store()));
+        cloud.cloud.setAnswer(StandInCloud::kHandshake, StandInCloud::Answer::Unauthorized);
+        cloud.cloud.setAnswer(StandInCloud::kHeartbeat, StandInCloud::Answer::Unauthorized);
+        MainWindow w(&f->store(), cloud.api.get(), cloud.engine.get());
+        QSignalSpy ended(&w, &MainWindow::sessionLoggedOut);
+        const auto prompts = [&] { return w.findChildren<QMessageBox*>("CloudSignInPrompt"); };
+        QVERIFY(QTest::qWaitFor([&] { return !prompts().isEmpty(); }, 8000));
+        QTest::qWait(200);
+        const int sent = cloud.cloud.count(QString());
+        cloud.engine->synchronizeNow(); // asked again meanwhile: still one prompt, nothing sent
+        QTest::qWait(200);
+        QCOMPARE(prompts().size(), 1);
+        QCOMPARE(cloud.cloud.count(QString()), sent);
+        QMessageBox* prompt = prompts().first();
+        QVERIFY(prompt->isVisible());
+        QCOMPARE(prompt->windowTitle(), QStringLiteral("Sign In Again"));
+        QVERIFY(prompt->text().contains("Sign in again"));
+        QCOMPARE(cloud.engine->state(), SyncEngine::State::Offline);
+        QAbstractButton* chosen = nullptr;
+        for (QAbstractButton* b : prompt->buttons())
+            if (b->text() == button)
+                chosen = b;
+        QVERIFY(chosen);
+        chosen->click();
+        QTest::qWait(50);
+        QCOMPARE(ended.count(), signsOut ? 1 : 0);
+        QCOMPARE(f->store().authToken().isEmpty(), signsOut);
+        QVERIFY(QTest::qWaitFor([&] { return prompts().isEmpty(); }, 2000)); // closed and gone
     }
 
     void sessionEndsWithItsServices_data()
@@ -377,6 +431,7 @@ private slots:
         MainWindow w(&f->store(), nullptr, &engine);
         MainWindowTestAccess a(w);
         QVERIFY(engine.periodicTimer()->isActive());
+        engine.heartbeatDebounceTimer()->start(); // a heartbeat due after a change
         QSignalSpy ended(&w, &MainWindow::sessionLoggedOut);
         PlaceholderCalls::clear();
         if (how == "logout") {
@@ -390,9 +445,9 @@ private slots:
         QCOMPARE(ended.count(), 1);
         QVERIFY(a.loggingOut());
         QVERIFY(!engine.periodicTimer()->isActive());
+        QVERIFY(!engine.heartbeatDebounceTimer()->isActive());
         QVERIFY(f->store().authToken().isEmpty());
-        const QStringList stops = {"LanClusterBeacon::stopBroadcasting()", "LanSyncServer::stop()",
-                                   "SyncEngine::stopPeriodicSync()"};
+        const QStringList stops = {"LanClusterBeacon::stopBroadcasting()", "LanSyncServer::stop()"};
         QStringList seen;
         for (const QString& c : PlaceholderCalls::all())
             if (stops.contains(c))

@@ -1,8 +1,10 @@
 // The cloud API client against a loopback stand-in: URLs, headers, the session token's reach,
-// reply filling, the transfer time-out and the network gate.
+// reply filling, the transfer time-out, the network gate, and https to a stand-in whose
+// certificate only the test trusts.
 #include "TestRegistry.h"
 #include "LoopbackHttpServer.h"
 #include "TempStore.h"
+#include "TestCertificate.h"
 
 #include "services/ApiClient.h"
 
@@ -357,6 +359,44 @@ private slots:
         QCOMPARE(got.statusCode, 0);
         QVERIFY(!got.error.isEmpty());
         QVERIFY(!got.error.contains("tok-secret-777"));
+    }
+
+    // An https stand-in with a certificate made for this run: the client refuses it (no status,
+    // nothing delivered) until the test trusts exactly that certificate, and again afterwards.
+    void httpsStandInIsTrustedOnlyByTheTest()
+    {
+        QString error;
+        const TestCertificate certificate = TestCertificate::makeForLoopback(&error);
+        QVERIFY2(!certificate.isNull(), qPrintable(error));
+        QVERIFY(!certificate.certificate().isNull());
+        QVERIFY(!certificate.privateKey().isNull());
+        LoopbackHttpServer tls;
+        tls.useTls(certificate.certificate(), certificate.privateKey());
+        QVERIFY(tls.listen());
+        QVERIFY(tls.baseUrl().startsWith("https://127.0.0.1:"));
+        tls.setReply("/sync/handshake", Reply::json(200, QJsonObject{{"ok", true}}));
+        api->setBaseUrl(tls.baseUrl());
+        QVERIFY(t->store().setAuthToken("tok-over-tls-555"));
+
+        const CallResult refused = postAndWait("/sync/handshake");
+        QCOMPARE(refused.calls, 1);
+        QVERIFY(!refused.response.ok);
+        QCOMPARE(refused.response.statusCode, 0);
+        QVERIFY(!refused.response.error.contains("tok-over-tls-555"));
+        QCOMPARE(tls.requestCount(), 0);
+        // A client keeps the trust its connections were made with, so each step takes a fresh one.
+        {
+            TrustOnlyCertificate trust(certificate.certificate());
+            api = std::make_unique<ApiClient>(&t->store());
+            const CallResult r = postAndWait("/sync/handshake");
+            QVERIFY2(r.response.ok, qPrintable(r.response.error));
+            QCOMPARE(r.response.data.value("ok").toBool(), true);
+            QCOMPARE(tls.lastRequest("/sync/handshake")->header("authorization"), QByteArray("Bearer tok-over-tls-555"));
+        }
+        api = std::make_unique<ApiClient>(&t->store());
+        const CallResult again = postAndWait("/sync/handshake");
+        QVERIFY(!again.response.ok);
+        QCOMPARE(tls.requestCount(), 1);
     }
 
     void redirectIsNotFollowed()

@@ -1,5 +1,6 @@
 // Documents: numbering, saving and reading back, the line form, encryption, tenant isolation,
-// the metadata replacement and unique numbers on stores that already hold repeats.
+// the metadata replacement, the cloud's own metadata and unique numbers on stores that already
+// hold repeats.
 #include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "StoreFiles.h"
@@ -344,6 +345,49 @@ private slots:
             if (found == "RCP-7")
                 QCOMPARE(out.metadata, a.metadata); // decrypted like the list's rows
         }
+    }
+
+    // The cloud's answer about a document is merged into what the till wrote, never queued back,
+    // and the document counts as synced only once none of its changes wait.
+    void cloudMetadataIsMergedAndNotQueued()
+    {
+        VaultDatabase& db = t->store();
+        FinancialDocument d = makeDoc("t1", "receipt", "RCP-C");
+        d.local_uuid = "local-c";
+        d.metadata = R"({"payment_reference":"QJK3H7Y2LM","points_earned":4,"cloud_receipt_url":"old"})";
+        QVERIFY(db.saveDocument(d, true));
+        FinancialDocument other = makeDoc("t2", "receipt", "RCP-C");
+        other.local_uuid = "local-c";
+        QVERIFY(db.saveDocument(other, false));
+        const int entries = db.getOutboxEntries("t1", false).size();
+        QSignalSpy changed(&db, &VaultDatabase::dataChanged);
+
+        const QJsonObject fromCloud{{"cloud_receipt_url", "https://receipts.example/c"}, {"fiscal_code", "KRA-77"}};
+        QVERIFY(db.storeCloudDocumentMetadata("t1", "local-c", fromCloud));
+        QCOMPARE(changed.count(), 1);
+        FinancialDocument r = db.getDocuments("t1", QString()).value(0);
+        const QJsonObject merged = QJsonDocument::fromJson(r.metadata.toUtf8()).object();
+        QCOMPARE(merged.value("payment_reference").toString(), QStringLiteral("QJK3H7Y2LM"));
+        QCOMPARE(merged.value("points_earned").toInt(), 4);
+        QCOMPARE(merged.value("cloud_receipt_url").toString(), QStringLiteral("https://receipts.example/c"));
+        QCOMPARE(merged.value("fiscal_code").toString(), QStringLiteral("KRA-77"));
+        QCOMPARE(db.getOutboxEntries("t1", false).size(), entries);
+        QVERIFY(!r.is_synced); // its own entry still waits
+
+        const SyncOutboxEntry queued = db.getOutboxEntries("t1", true).value(0);
+        QVERIFY(db.markOutboxSynced(queued.id));
+        QVERIFY(db.storeCloudDocumentMetadata("t1", d.id, QJsonObject{{"fiscal_code", "KRA-78"}})); // by id
+        r = db.getDocuments("t1", QString()).value(0);
+        QVERIFY(r.is_synced);
+        QCOMPARE(QJsonDocument::fromJson(r.metadata.toUtf8()).object().value("payment_reference").toString(),
+                 QStringLiteral("QJK3H7Y2LM"));
+        QVERIFY(!StoreFiles::anyFileContains(t->dataDir(), "KRA-78"));
+
+        // Another business's document of the same local uuid is never reached.
+        QVERIFY(db.getDocuments("t2", QString()).value(0).metadata.isEmpty());
+        QString error;
+        QVERIFY(!db.storeCloudDocumentMetadata("t3", "local-c", fromCloud, &error));
+        QVERIFY(!error.isEmpty());
     }
 
     void repeatedNumbersOfAnOlderStoreAreRenamedNotLost()

@@ -1,4 +1,6 @@
-// The sync outbox: queueing inside a writer's transaction, the queue head and history, marking.
+// The sync outbox: queueing inside a writer's transaction, the queue head and history, marking,
+// the outcome of an answered push (retries, entries set aside) and the question whether a record
+// still has changes waiting.
 #include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "StoreFiles.h"
@@ -26,6 +28,21 @@ class TstOutbox : public QObject
                     return false;
             return true;
         }));
+    }
+
+    QList<qint64> headIds(const QString& tenant)
+    {
+        QList<qint64> ids;
+        for (const SyncOutboxEntry& e : t->store().getOutboxEntries(tenant, true))
+            ids << e.id;
+        return ids;
+    }
+    SyncOutboxEntry entryOf(const QString& tenant, const QString& entityId)
+    {
+        for (const SyncOutboxEntry& e : t->store().getOutboxEntries(tenant, false))
+            if (e.entity_id == entityId)
+                return e;
+        return {};
     }
 
 private slots:
@@ -111,6 +128,64 @@ private slots:
         queue("t1", 1);
         QVERIFY(t->store().markOutboxSynced(999999));
         QCOMPARE(t->store().pendingOutboxCount("t1"), 1);
+    }
+
+    // A refused entry counts one retry per answered push and is set aside at the limit; the
+    // confirmed ones are synced in the same step, and entries that are no longer pending stay.
+    void settlingAPushCountsAndSetsAside()
+    {
+        queue("t1", 3);
+        const QList<qint64> ids = headIds("t1"); // e0, e1, e2
+        int aside = -1;
+        for (int round = 1; round < VaultDatabase::kOutboxUnconfirmedLimit; ++round) {
+            QVERIFY(t->store().settleOutboxPush({}, {ids[0]}, &aside));
+            QCOMPARE(aside, 0);
+        }
+        SyncOutboxEntry e0 = entryOf("t1", "e0");
+        QCOMPARE(e0.status, QStringLiteral("pending"));
+        QCOMPARE(e0.retry_count, VaultDatabase::kOutboxUnconfirmedLimit - 1);
+
+        QVERIFY(t->store().settleOutboxPush({ids[1]}, {ids[0], ids[2]}, &aside));
+        QCOMPARE(aside, 1);
+        e0 = entryOf("t1", "e0");
+        QCOMPARE(e0.status, QStringLiteral("failed"));
+        QCOMPARE(e0.retry_count, VaultDatabase::kOutboxUnconfirmedLimit);
+        QCOMPARE(entryOf("t1", "e1").status, QStringLiteral("synced"));
+        QVERIFY(!entryOf("t1", "e1").synced_at.isEmpty());
+        QCOMPARE(entryOf("t1", "e2").retry_count, 1);
+        QCOMPARE(t->store().pendingOutboxCount("t1"), 1);
+        QCOMPARE(t->store().failedOutboxCount("t1"), 1);
+        QCOMPARE(headIds("t1"), QList<qint64>{ids[2]}); // what was set aside no longer holds the queue
+
+        // Neither a synced nor a failed entry is moved by a later answer.
+        QVERIFY(t->store().settleOutboxPush({ids[0]}, {ids[1]}, &aside));
+        QCOMPARE(aside, 0);
+        QCOMPARE(entryOf("t1", "e0").status, QStringLiteral("failed"));
+        QCOMPARE(entryOf("t1", "e1").status, QStringLiteral("synced"));
+        QCOMPARE(entryOf("t1", "e1").retry_count, 0);
+        QCOMPARE(t->store().failedOutboxCount("t2"), 0);
+    }
+
+    // The records with changes waiting: pending entries only, of the tenant, by entity type.
+    void recordsWithChangesWaiting()
+    {
+        QVERIFY(VaultDatabaseTestAccess::writeTransaction(t->store(), [&] {
+            for (const char* id : {"c-1", "c-3", "c-4"})
+                if (!t->store().enqueueOutboxUnlocked("t1", "customer", id, "", "upsert", QJsonObject{}))
+                    return false;
+            return t->store().enqueueOutboxUnlocked("t1", "vendor", "v-1", "", "upsert", QJsonObject{})
+                && t->store().enqueueOutboxUnlocked("t1", "vendor", "v-1", "", "delete", QJsonObject{})
+                && t->store().enqueueOutboxUnlocked("t2", "customer", "c-9", "", "upsert", QJsonObject{});
+        }));
+        RawSqlite raw(t->dbPath());
+        QVERIFY(raw.exec("UPDATE sync_outbox SET status = 'synced' WHERE entity_id = 'c-3'"));
+        QVERIFY(raw.exec("UPDATE sync_outbox SET status = 'failed' WHERE entity_id = 'c-4'"));
+        const QHash<QString, QSet<QString>> waiting = t->store().pendingOutboxRecords("t1");
+        QCOMPARE(waiting.keys().size(), 2);
+        QCOMPARE(waiting.value("customer"), QSet<QString>{"c-1"});
+        QCOMPARE(waiting.value("vendor"), QSet<QString>{"v-1"});
+        QCOMPARE(t->store().pendingOutboxRecords("t2").value("customer"), QSet<QString>{"c-9"});
+        QVERIFY(t->store().pendingOutboxRecords("t3").isEmpty());
     }
 
     void undecryptablePayloadStillListed()

@@ -280,11 +280,19 @@ private slots:
         QCOMPARE(snapshot.scalar("SELECT COUNT(*) FROM documents WHERE tenant_id = 't1'").toInt(), mine.value("documents"));
     }
 
+    void flushRefusedWhileChangesWaitToBeSent_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::newRow("waiting") << "pending";
+        QTest::newRow("set aside after the server kept refusing it") << "failed";
+    }
     void flushRefusedWhileChangesWaitToBeSent()
     {
+        QFETCH(QString, status);
         fillAll();
-        raw("INSERT INTO sync_outbox(tenant_id, entity_type, operation, payload_enc, status, created_at) "
-            "VALUES('t1', 'document', 'upsert', '', 'pending', 'x');");
+        raw(QStringLiteral("INSERT INTO sync_outbox(tenant_id, entity_type, operation, payload_enc, status, created_at) "
+                           "VALUES('t1', 'document', 'upsert', '', '%1', 'x');")
+                .arg(status));
         const auto mine = countsOf(kTenant);
         const QList<bool> snapshots = snapshotsPresent();
         QSignalSpy changed(&db(), &VaultDatabase::dataChanged);

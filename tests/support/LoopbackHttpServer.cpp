@@ -2,9 +2,15 @@
 
 #include <QHostAddress>
 #include <QJsonDocument>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+
+#include <optional>
 
 namespace zuvenika::test {
 
@@ -29,6 +35,36 @@ QByteArray reasonPhrase(int status)
 }
 
 } // namespace
+
+// Hands out plain sockets, or TLS sockets that start their server handshake at once.
+class LoopbackHttpServer::Listener : public QTcpServer
+{
+public:
+    using QTcpServer::QTcpServer;
+    std::optional<QSslConfiguration> tls;
+    std::function<void()> onHandshakeFailed;
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        if (!tls) {
+            QTcpServer::incomingConnection(descriptor);
+            return;
+        }
+        auto* socket = new QSslSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        socket->setSslConfiguration(*tls);
+        connect(socket, &QAbstractSocket::errorOccurred, socket, [this](QAbstractSocket::SocketError e) {
+            if (e == QAbstractSocket::SslHandshakeFailedError && onHandshakeFailed)
+                onHandshakeFailed();
+        });
+        addPendingConnection(socket);
+        socket->startServerEncryption();
+    }
+};
 
 LoopbackHttpServer::Reply LoopbackHttpServer::Reply::json(int status, const QJsonObject& object)
 {
@@ -67,8 +103,9 @@ QJsonObject LoopbackHttpServer::Request::json() const
     return QJsonDocument::fromJson(body).object();
 }
 
-LoopbackHttpServer::LoopbackHttpServer(QObject* parent) : QObject(parent), server(new QTcpServer(this))
+LoopbackHttpServer::LoopbackHttpServer(QObject* parent) : QObject(parent), server(new Listener(this))
 {
+    server->onHandshakeFailed = [this]() { ++handshakeFailures; };
     connect(server, &QTcpServer::newConnection, this, [this]() {
         while (QTcpSocket* socket = server->nextPendingConnection()) {
             buffers.insert(socket, QByteArray());
@@ -86,6 +123,16 @@ LoopbackHttpServer::~LoopbackHttpServer()
     server->close();
 }
 
+void LoopbackHttpServer::useTls(const QSslCertificate& certificate, const QSslKey& key)
+{
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.setLocalCertificate(certificate);
+    config.setPrivateKey(key);
+    config.setProtocol(QSsl::TlsV1_2OrLater);
+    config.setPeerVerifyMode(QSslSocket::VerifyNone); // clients show no certificate of their own
+    server->tls = config;
+}
+
 bool LoopbackHttpServer::listen()
 {
     return server->listen(QHostAddress(QHostAddress::LocalHost), 0);
@@ -98,7 +145,7 @@ quint16 LoopbackHttpServer::port() const
 
 QString LoopbackHttpServer::baseUrl() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(port());
+    return QStringLiteral("%1://127.0.0.1:%2").arg(server->tls ? QStringLiteral("https") : QStringLiteral("http")).arg(port());
 }
 
 void LoopbackHttpServer::setReply(const QString& path, const Reply& reply)

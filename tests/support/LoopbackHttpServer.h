@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class QSslCertificate;
+class QSslKey;
 class QTcpServer;
 class QTcpSocket;
 
@@ -19,7 +21,8 @@ namespace zuvenika::test {
 // A small HTTP/1.1 peer on 127.0.0.1 (free port) that stands in for a remote service in tests.
 // Replies are scripted per path (or by a handler); every request is recorded. One request per
 // connection; the connection closes after the reply, except for a silent reply, which accepts the
-// request and never answers.
+// request and never answers. With useTls it speaks https with the given certificate (see
+// TestCertificate); clients must trust that certificate themselves.
 class LoopbackHttpServer : public QObject
 {
     Q_OBJECT
@@ -57,9 +60,13 @@ public:
     explicit LoopbackHttpServer(QObject* parent = nullptr);
     ~LoopbackHttpServer() override;
 
+    // Before listen(): every connection is TLS with this certificate and key.
+    void useTls(const QSslCertificate& certificate, const QSslKey& key);
     bool listen();
     quint16 port() const;
-    QString baseUrl() const; // "http://127.0.0.1:<port>"
+    QString baseUrl() const; // "http://127.0.0.1:<port>", or "https://..." with TLS
+    // Connections whose TLS handshake failed (a client that did not trust the certificate).
+    int failedHandshakes() const { return handshakeFailures; }
 
     void setReply(const QString& path, const Reply& reply);
     void setHandler(const Handler& handler); // used for paths without a scripted reply
@@ -80,7 +87,9 @@ private:
     void onReadyRead(QTcpSocket* socket);
     Reply replyFor(const Request& request) const;
 
-    QTcpServer* server = nullptr;
+    class Listener;
+    Listener* server = nullptr;
+    int handshakeFailures = 0;
     QHash<QTcpSocket*, QByteArray> buffers;
     QMap<QString, Reply> replies;
     Handler handler;

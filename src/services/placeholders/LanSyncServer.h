@@ -5,6 +5,9 @@
 #include <QObject>
 #include <QString>
 
+class QJsonArray;
+class QJsonObject;
+
 namespace zuvenika {
 
 class VaultDatabase;
@@ -29,6 +32,21 @@ public:
     // port asked for). Tests set them before the window is built.
     static bool startSucceeds;
     static quint16 startPort;
+
+    // The two proofs derived from a pairing key: every party that derives or checks them (this
+    // server, the cloud relay, the phones' monitor page) mixes in these fixed versioned prefixes.
+    static constexpr char kPairIdPrefix[] = "zuvenika-pair-v1:";
+    static constexpr char kAuthHashPrefix[] = "zuvenika-auth-v1:";
+    static_assert(sizeof(kPairIdPrefix) == 18 && sizeof(kAuthHashPrefix) == 18);
+    // The first 24 lower-case hex digits of SHA-256(prefix + trimmed key); names the pairing.
+    static QString pairIdForToken(const QString& token);
+    // The full lower-case hex SHA-256(second prefix + trimmed key); proves knowledge of the key.
+    static QString authHashForToken(const QString& token);
+
+    // Stand-ins until the LAN server is built (see the .cpp): the live-monitor snapshot, and the
+    // applier of the edits phones send; both work on the store alone.
+    static QJsonObject buildLiveMonitorSnapshot(VaultDatabase* store, quint16 port);
+    static int applyMobileMutations(VaultDatabase* store, const QJsonArray& mutations);
 
 signals:
     void clientConnected(const QString& address, const QString& path);

@@ -10,3 +10,9 @@
     bool findDocument(const QString& tenantId, const QString& localUuidOrId, FinancialDocument* out) const;
     // Addresses the document by local uuid, else by id; queues an "update" outbox entry.
     bool updateDocumentMetadata(const QString& localUuid, const QString& metadataJson);
+    // What the cloud sent back about a document of the tenant (local uuid, else id): its keys are
+    // merged into the stored metadata, keys it does not carry keep their local values. Nothing is
+    // queued, since it is the cloud's own; the document counts as synced once none of its changes
+    // wait to be sent. False when no document of the tenant matches or the write fails.
+    bool storeCloudDocumentMetadata(const QString& tenantId, const QString& localUuidOrId, const QJsonObject& metadata,
+                                    QString* error = nullptr);

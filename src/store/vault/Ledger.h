@@ -9,6 +9,8 @@
     // Refused unless it has two lines or more, a debit total above 0 and debits equal to credits
     // to the cent. Totals are recomputed from the lines.
     bool upsertJournalEntry(const JournalEntry& entry, bool queueSync);
+    // That rule alone, with the totals taken from the lines.
+    static bool isPostableJournal(const JournalEntry& entry);
     QList<JournalEntry> getJournalEntries(const QString& tenantId) const;
     bool deleteJournalEntry(const QString& tenantId, const QString& entryId, bool queueSync = true);
     // An account without id takes the id of the tenant's account with the same code.

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "services/sync/PulledFields.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <functional>
+
+namespace zuvenika {
+
+class VaultDatabase;
+
+enum class PullOutcome {
+    Stored,
+    Skipped, // left out on purpose: its storing condition does not hold
+    Failed   // the store did not take it
+};
+
+// One section of the pull reply: the top-level key, the outbox entity type of its records (for the
+// check of local changes waiting to be sent) and how one element is stored. The frame has checked
+// the element's id and tenant already; apply gets both. A section without apply is not read.
+struct PullSection
+{
+    QString key;
+    QString entityType;
+    std::function<PullOutcome(VaultDatabase& store, const QJsonObject& element, const QString& id,
+                              const QString& tenantId)>
+        apply;
+};
+
+// How the records of one type are read from the cloud's JSON: the local row of an id (when there
+// is one; it is the starting point, so keys the cloud leaves out keep their local values) and the
+// reading of the fields.
+template <typename Record>
+struct PullMapping
+{
+    std::function<bool(const VaultDatabase& store, const QString& tenantId, const QString& id, Record* local)> find;
+    std::function<void(const PulledFields& fields, Record& record)> fill;
+    bool mapped() const { return bool(fill); }
+};
+
+// A section of one record type: the mapping fills the record (from the local row, or the record's
+// defaults), the id and tenant are the ones the frame checked, then the storing condition (may be
+// empty: always) and the store's writer, with queuing off.
+template <typename Record>
+PullSection makePullSection(const QString& key, const QString& entityType, const PullMapping<Record>& mapping,
+                            std::function<bool(const Record&)> storable,
+                            std::function<bool(VaultDatabase&, const Record&)> write)
+{
+    PullSection section{key, entityType, {}};
+    if (!mapping.mapped())
+        return section;
+    section.apply = [mapping, storable, write](VaultDatabase& store, const QJsonObject& element, const QString& id,
+                                              const QString& tenantId) {
+        Record record;
+        const bool existing = mapping.find && mapping.find(store, tenantId, id, &record);
+        if (!existing)
+            record = Record();
+        mapping.fill(PulledFields(element, existing), record);
+        record.id = id;
+        record.tenant_id = tenantId;
+        if (storable && !storable(record))
+            return PullOutcome::Skipped;
+        return write(store, record) ? PullOutcome::Stored : PullOutcome::Failed;
+    };
+    return section;
+}
+
+} // namespace zuvenika

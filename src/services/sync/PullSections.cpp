@@ -1,0 +1,99 @@
+#include "services/sync/PullSections.h"
+
+#include "services/sync/PulledValue.h"
+#include "store/VaultDatabase.h"
+
+#include <QJsonArray>
+
+#include <optional>
+
+namespace zuvenika {
+
+QList<PullSection> PullSections::standard(const PullMappings& m)
+{
+    using Store = VaultDatabase;
+    return {
+        makePullSection<Category>("inventory_categories", "inventory_category", m.categories, {},
+                                  [](Store& s, const Category& r) { return s.upsertCategory(r, false); }),
+        makePullSection<InventoryItem>("inventory_items", "inventory_item", m.items, {},
+                                       [](Store& s, const InventoryItem& r) { return s.upsertInventoryItem(r, false); }),
+        makePullSection<Department>("departments", "department", m.departments, {},
+                                    [](Store& s, const Department& r) { return s.upsertDepartment(r, false); }),
+        makePullSection<Position>("positions", "position", m.positions, {},
+                                  [](Store& s, const Position& r) { return s.upsertPosition(r, false); }),
+        makePullSection<RoleDefinition>(
+            "roles", "role", m.roles, [](const RoleDefinition& r) { return !r.id.isEmpty() && !r.name.isEmpty(); },
+            [](Store& s, const RoleDefinition& r) { return s.upsertRole(r, false); }),
+        makePullSection<StaffMember>("staff", "staff_member", m.staff, {},
+                                     [](Store& s, const StaffMember& r) { return s.upsertStaffMember(r, false); }),
+        makePullSection<AttendanceRecord>(
+            "attendances", "attendance", m.attendances, {},
+            [](Store& s, const AttendanceRecord& r) { return s.upsertAttendance(r, false); }),
+        makePullSection<TaskItem>("tasks", "task", m.tasks, {},
+                                  [](Store& s, const TaskItem& r) { return s.upsertTask(r, false); }),
+        makePullSection<LeaveRequest>("leave_requests", "leave_request", m.leaveRequests, {},
+                                      [](Store& s, const LeaveRequest& r) { return s.upsertLeaveRequest(r, false); }),
+        makePullSection<PayrollRecord>(
+            "payroll_payments", "payroll_payment", m.payroll, {},
+            [](Store& s, const PayrollRecord& r) { return s.upsertPayrollRecord(r, false); }),
+        makePullSection<LedgerAccount>(
+            "ledger_accounts", "ledger_account", m.ledgerAccounts,
+            [](const LedgerAccount& r) { return !r.code.isEmpty() && !r.name.isEmpty(); },
+            [](Store& s, const LedgerAccount& r) { return s.upsertLedgerAccount(r, false); }),
+        makePullSection<Vendor>(
+            "vendors", "vendor", m.vendors, [](const Vendor& r) { return !r.name.isEmpty(); },
+            [](Store& s, const Vendor& r) { return s.upsertVendor(r, false); }),
+        makePullSection<ExpenseBill>(
+            "expenses_bills", "expense_bill", m.bills, [](const ExpenseBill& r) { return !r.id.isEmpty(); },
+            [](Store& s, const ExpenseBill& r) { return s.upsertExpenseBill(r, false); }),
+        // An entry the store would refuse (unbalanced, nothing debited) is left out here, so that a
+        // record the cloud keeps sending does not hold the pull cursor back for ever.
+        makePullSection<JournalEntry>(
+            "journal_entries", "journal_entry", m.journals,
+            [](const JournalEntry& r) { return !r.id.isEmpty() && VaultDatabase::isPostableJournal(r); },
+            [](Store& s, const JournalEntry& r) { return s.upsertJournalEntry(r, false); }),
+    };
+}
+
+PullSummary PullSections::apply(VaultDatabase& store, const QJsonObject& reply, const QString& tenantId,
+                                const QList<PullSection>& sections)
+{
+    PullSummary summary;
+    // Read once, when the first record needs it: nothing else writes while a reply is applied.
+    std::optional<QHash<QString, QSet<QString>>> waiting;
+    for (const PullSection& section : sections) {
+        if (!section.apply)
+            continue;
+        const QJsonValue value = reply.value(section.key);
+        const QJsonArray elements = value.isArray() ? value.toArray() : QJsonArray();
+        for (const QJsonValue& raw : elements) {
+            const QJsonObject element = raw.isObject() ? raw.toObject() : QJsonObject();
+            const QString id = PulledValue::text(element.value(QLatin1String("id")));
+            const QString tenant = PulledValue::text(element.value(QLatin1String("tenant_id")));
+            if (id.isEmpty() || (!tenant.isEmpty() && tenant != tenantId)) {
+                ++summary.skipped;
+                continue;
+            }
+            if (!waiting)
+                waiting = store.pendingOutboxRecords(tenantId);
+            if (const auto ids = waiting->constFind(section.entityType); ids != waiting->cend() && ids->contains(id)) {
+                ++summary.keptLocal;
+                continue;
+            }
+            switch (section.apply(store, element, id, tenantId)) {
+            case PullOutcome::Stored:
+                ++summary.stored;
+                break;
+            case PullOutcome::Skipped:
+                ++summary.skipped;
+                break;
+            case PullOutcome::Failed:
+                ++summary.failed;
+                break;
+            }
+        }
+    }
+    return summary;
+}
+
+} // namespace zuvenika

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/RoleDefinition.h"
+#include "services/sync/PullSection.h"
+#include "store/AttendanceRecord.h"
+#include "store/Category.h"
+#include "store/Department.h"
+#include "store/ExpenseBill.h"
+#include "store/InventoryItem.h"
+#include "store/JournalEntry.h"
+#include "store/LeaveRequest.h"
+#include "store/LedgerAccount.h"
+#include "store/PayrollRecord.h"
+#include "store/Position.h"
+#include "store/StaffMember.h"
+#include "store/TaskItem.h"
+#include "store/Vendor.h"
+
+#include <QList>
+
+namespace zuvenika {
+
+// The field mappings of the record types the pull stores, one per section. A type without one is
+// not read from the reply.
+struct PullMappings
+{
+    PullMapping<Category> categories;
+    PullMapping<InventoryItem> items;
+    PullMapping<Department> departments;
+    PullMapping<Position> positions;
+    PullMapping<RoleDefinition> roles;
+    PullMapping<StaffMember> staff;
+    PullMapping<AttendanceRecord> attendances;
+    PullMapping<TaskItem> tasks;
+    PullMapping<LeaveRequest> leaveRequests;
+    PullMapping<PayrollRecord> payroll;
+    PullMapping<LedgerAccount> ledgerAccounts;
+    PullMapping<Vendor> vendors;
+    PullMapping<ExpenseBill> bills;
+    PullMapping<JournalEntry> journals;
+};
+
+// What one reply did to the store.
+struct PullSummary
+{
+    int stored = 0;
+    int skipped = 0; // no id, another tenant's, or its storing condition does not hold
+    int keptLocal = 0; // its local row has changes waiting to be sent
+    int failed = 0;  // the store did not take it
+};
+
+class PullSections
+{
+public:
+    // The sections in the order they are applied, each with its entity type, storing condition
+    // and writer, and the mapping given for its type.
+    static QList<PullSection> standard(const PullMappings& mappings);
+
+    // Applies the sections of a reply for the tenant, each section finished before the next, each
+    // element in array order and on its own. A section that is not an array, and an element that
+    // is not an object, count as empty. Elements without an id, or naming another tenant, are
+    // skipped; an empty tenant id is the tenant's own. A record whose local row still has changes
+    // waiting to be sent is left as it is: the local change wins until the cloud has it.
+    static PullSummary apply(VaultDatabase& store, const QJsonObject& reply, const QString& tenantId,
+                             const QList<PullSection>& sections);
+};
+
+} // namespace zuvenika
