@@ -21,7 +21,7 @@ namespace {
 
 // The first step of a filter fills more than a screen; each later step visits this many items.
 constexpr int kCatalogFirstRows = 80;
-constexpr int kCatalogStepVisits = 8192;
+constexpr int kCatalogStepVisits = 2048;
 
 constexpr const char* kCatalogViewOnlyTip = "View-only access for your current role";
 
