@@ -1,14 +1,10 @@
-// Fiscal signing: the manager's life, and the entry point of the fiscal device discovery.
+// Fiscal signing: the manager's life.
 #include "services/fiscal/FiscalDeviceManager.h"
-
-#include "BuildConfig.h"
-#include "services/ApiClient.h"
 
 #include <QDeadlineTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QThread>
-#include <QTimer>
 
 namespace zuvenika {
 
@@ -21,10 +17,9 @@ FiscalDeviceManager::FiscalDeviceManager(VaultDatabase* store, ApiClient* api, H
     , nam(std::make_unique<QNetworkAccessManager>())
     , aliveFlag(std::make_shared<std::atomic_bool>(true))
 {
-    const QString oscu = ApiClient::trimmedBaseUrl(QString::fromUtf8(build::fiscal::kraEtimsOrigin));
     endpoints.append(DiscoveredFiscalEndpoint{QStringLiteral("kra_oscu"),
                                               QStringLiteral("KRA eTIMS OSCU Portal (Online Real-Time Tax Signing)"),
-                                              QStringLiteral("Cloud Gateway"), oscu + QStringLiteral("/api/v1"), true});
+                                              QStringLiteral("Cloud Gateway"), onlineServiceAddress(), true});
 }
 
 FiscalDeviceManager::~FiscalDeviceManager()
@@ -48,24 +43,6 @@ FiscalDeviceManager::~FiscalDeviceManager()
 void FiscalDeviceManager::setTransferTimeoutMs(int ms)
 {
     timeoutMs = ms > 0 ? ms : kTransferTimeoutMs;
-}
-
-void FiscalDeviceManager::discoverDevicesAsync(bool announce)
-{
-    if (discoveryRunning) {
-        if (announce)
-            announceRequested = true;
-        return;
-    }
-    discoveryRunning = true;
-    announceRequested = announce;
-    emit discoveryStarted();
-    // Stands in for the device discovery, which comes with the hardware manager's device list: until
-    // then a run finds nothing and keeps the endpoint list as it is.
-    QTimer::singleShot(0, this, [this] {
-        discoveryRunning = false;
-        emit discoveryFinished(0);
-    });
 }
 
 } // namespace zuvenika

@@ -78,6 +78,21 @@ public:
     // A signing request of this document is waiting for its answer.
     bool isSigning(const FinancialDocument& doc) const;
 
+    // A local port where fiscal middleware or an ETR bridge may answer, and what it is offered as.
+    struct LocalMiddlewareProbe
+    {
+        quint16 port = 0;
+        QString profileKey;
+        QString displayName;
+        QString address;
+    };
+    static constexpr int kLocalProbeRoundMs = 180;
+    // The ports a discovery probes on 127.0.0.1, in probing order.
+    static const std::vector<LocalMiddlewareProbe>& localMiddlewareProbes();
+
+    // Starts a discovery on a worker thread unless one is running (a second call only adds its
+    // announcement wish). The run lists local middleware that accepts a connection, the online
+    // service and the serial ETR ports of the hardware device list, then emits discoveryFinished.
     void discoverDevicesAsync(bool announce);
     const QList<DiscoveredFiscalEndpoint>& discoveredEndpoints() const { return endpoints; }
     bool discoveryAnnounce() const { return announceRequested; }
@@ -90,7 +105,12 @@ signals:
     void discoveryFinished(int foundCount);
 
 private:
+    friend class FiscalDeviceManagerTestAccess;
     struct PendingSign;
+
+    // The address of the tax authority's online signing service that discovery always offers.
+    static QString onlineServiceAddress();
+    void applyDiscoveryResults(const QList<DiscoveredFiscalEndpoint>& found);
 
     void onFiscalSignReply(QNetworkReply* reply, const std::shared_ptr<PendingSign>& pending);
     void settleSigning(const PendingSign& pending, bool delivered, int status, const QByteArray& body,
@@ -106,6 +126,8 @@ private:
     bool announceRequested = false;
     std::shared_ptr<std::atomic_bool> aliveFlag;
     QPointer<QThread> discoveryThread;
+    std::vector<LocalMiddlewareProbe> probes = localMiddlewareProbes(); // tests point these at their listeners
+    int probeRoundMs = kLocalProbeRoundMs;
     QSet<QString> signingNow; // documents (local uuid, else id) with a request in flight
     int timeoutMs = kTransferTimeoutMs;
 };

@@ -1,11 +1,9 @@
 #include "services/hardware/LanPrinterProbe.h"
 
 #include "core/NetworkGate.h"
+#include "services/hardware/TcpConnectRound.h"
 
-#include <QEventLoop>
 #include <QHostAddress>
-#include <QTcpSocket>
-#include <QTimer>
 
 #include <map>
 
@@ -35,43 +33,15 @@ DiscoveredPeripheral probedPrinter(const QString& host, quint16 port)
     return p;
 }
 
-// One batch: every host connects at once; the loop ends when all have answered or the time is up.
+// One batch: every host connects at once; the batch ends when all have answered or the time is up.
 void probeBatch(const QStringList& batch, quint16 port, std::map<int, DiscoveredPeripheral>& found, int firstIndex)
 {
-    QEventLoop loop;
-    int pending = 0;
-    QList<QTcpSocket*> sockets;
-    for (int i = 0; i < batch.size(); ++i) {
-        auto* s = new QTcpSocket;
-        sockets << s;
-        ++pending;
-        const auto settle = [&pending, &loop, s] {
-            if (s->property("done").toBool())
-                return false;
-            s->setProperty("done", true);
-            if (--pending == 0)
-                loop.quit();
-            return true;
-        };
-        const QString host = batch.at(i);
-        const int index = firstIndex + i;
-        QObject::connect(s, &QTcpSocket::connected, s, [&found, host, index, port, settle, s] {
-            if (!s->property("done").toBool())
-                found.emplace(index, probedPrinter(host, port));
-            settle();
-            s->abort();
-        });
-        QObject::connect(s, &QTcpSocket::errorOccurred, s, [settle] { settle(); });
-        s->connectToHost(host, port);
-    }
-    if (pending > 0) {
-        QTimer::singleShot(LanPrinterProbe::kBatchTimeoutMs, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    for (QTcpSocket* s : std::as_const(sockets)) {
-        s->abort();
-        delete s;
-    }
+    QList<TcpConnectRound::Target> targets;
+    for (const QString& host : batch)
+        targets << TcpConnectRound::Target{host, port};
+    TcpConnectRound::run(targets, LanPrinterProbe::kBatchTimeoutMs, [&found, &batch, port, firstIndex](int i) {
+        found.emplace(firstIndex + i, probedPrinter(batch.at(i), port));
+    });
 }
 
 } // namespace
