@@ -144,8 +144,10 @@ bool VaultDatabase::findDocumentByPaymentReference(const QString& tenantId, cons
     };
     if (paymentReferenceIndexFilled(db)) {
         const QString lookup = vault.keyedLookupHash(wanted.toUtf8(), kPaymentRefLookupContext);
+        // CROSS JOIN keeps the index table first: otherwise the planner may walk every document
+        // of the tenant in date order and probe the index for each.
         StatementGuard q(db, "SELECT d.id, d.doc_number, d.metadata_enc FROM payment_references r "
-                             "JOIN documents d ON d.id = r.doc_id AND d.tenant_id = r.tenant_id "
+                             "CROSS JOIN documents d ON d.id = r.doc_id AND d.tenant_id = r.tenant_id "
                              "WHERE r.tenant_id = ? AND r.ref_lookup = ? ORDER BY d.created_at DESC;");
         q.bindAll(tenant, lookup);
         return firstNaming(q);
