@@ -24,4 +24,11 @@ double medianUsPerCall(int rounds, int calls, Body&& body)
     return times[times.size() / 2];
 }
 
+// The median of a set of timings (0 for none).
+inline double medianOf(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
 } // namespace zuvenika::bench

@@ -123,6 +123,16 @@ double SyncBench::timeUntilRequests(const std::function<void()>& work, const QSt
     return arrived ? ms : -1;
 }
 
+double SyncBench::timedPull(const QByteArray& reply)
+{
+    const QString fxPath = QStringLiteral("/sync/fx-rates");
+    http.setReply(QStringLiteral("/sync/pull"), test::LoopbackHttpServer::Reply::raw(200, reply));
+    const int fx = http.requestCount(fxPath);
+    const int ended = chainEnds;
+    const double ms = timeUntilRequests([this] { sync->runPullStep(kTenant); }, fxPath, fx + 1);
+    return ms >= 0 && waitForChainsEnded(ended) ? ms : -1;
+}
+
 bool SyncBench::waitForChainsEnded(int count, int timeoutMs)
 {
     if (chainEnds > count)

@@ -50,6 +50,10 @@ public:
     // The chains the engine has ended so far, and a wait until it has ended more than `count`.
     int chainsEnded() const { return chainEnds; }
     bool waitForChainsEnded(int count, int timeoutMs = 600000);
+    // One pull step answered with this reply body, timed from its start until the stand-in has
+    // the exchange-rate request that follows a pull fully applied, then waited for to the end of
+    // its chain; milliseconds, or -1 when either did not come.
+    double timedPull(const QByteArray& reply);
     // The dataChanged() signals of the store so far.
     int dataChangedCount() const { return changes; }
 

@@ -3,7 +3,7 @@
 #include "services/SyncEngine.h"
 
 #include "services/ApiClient.h"
-#include "services/sync/PullSections.h"
+#include "services/sync/PulledRecords.h"
 #include "services/sync/SyncLog.h"
 #include "store/VaultDatabase.h"
 
@@ -22,7 +22,7 @@ SyncEngine::SyncEngine(VaultDatabase* store, ApiClient* apiClient, QObject* pare
     , api(apiClient)
     , periodic(new QTimer(this))
     , heartbeatDebounce(new QTimer(this))
-    , sections(PullSections::standard(PullMappings()))
+    , sections(PullSections::standard(PulledRecords::mappings()))
 {
     qRegisterMetaType<SyncEngine::State>();
     periodic->setInterval(kPeriodicIntervalMs);

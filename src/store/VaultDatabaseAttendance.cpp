@@ -4,6 +4,7 @@
 
 #include "core/Clock.h"
 #include "store/AttendanceRecord.h"
+#include "store/RowById.h"
 #include "store/StaffMember.h"
 #include "store/StatementGuard.h"
 
@@ -44,6 +45,23 @@ bool sameName(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+constexpr char kAttendanceColumns[] =
+    "SELECT id, tenant_id, staff_member_id, staff_name, check_in, check_out, status, approval_status FROM attendances";
+
+AttendanceRecord attendanceFromRow(const StatementGuard& q)
+{
+    AttendanceRecord r;
+    r.id = q.text(0);
+    r.tenant_id = q.text(1);
+    r.staff_member_id = q.text(2);
+    r.staff_name = q.text(3);
+    r.check_in = q.text(4);
+    r.check_out = q.text(5);
+    r.status = q.text(6);
+    r.approval_status = q.text(7);
+    return r;
+}
+
 } // namespace
 
 QList<AttendanceRecord> VaultDatabase::getAttendances(const QString& tenantId) const
@@ -52,22 +70,17 @@ QList<AttendanceRecord> VaultDatabase::getAttendances(const QString& tenantId) c
     QList<AttendanceRecord> out;
     if (!db)
         return out;
-    StatementGuard q(db, "SELECT id, tenant_id, staff_member_id, staff_name, check_in, check_out, status, "
-                         "approval_status FROM attendances WHERE tenant_id = ? ORDER BY check_in DESC;");
+    StatementGuard q(db, QLatin1String(kAttendanceColumns) + QLatin1String(" WHERE tenant_id = ? ORDER BY check_in DESC;"));
     q.bind(1, tenantId);
-    while (q.next()) {
-        AttendanceRecord r;
-        r.id = q.text(0);
-        r.tenant_id = q.text(1);
-        r.staff_member_id = q.text(2);
-        r.staff_name = q.text(3);
-        r.check_in = q.text(4);
-        r.check_out = q.text(5);
-        r.status = q.text(6);
-        r.approval_status = q.text(7);
-        out.append(r);
-    }
+    while (q.next())
+        out.append(attendanceFromRow(q));
     return out;
+}
+
+bool VaultDatabase::findAttendance(const QString& tenantId, const QString& attendanceId, AttendanceRecord* out) const
+{
+    QMutexLocker lock(&mutex);
+    return readRowById(db, QLatin1String(kAttendanceColumns), tenantId, attendanceId, out, attendanceFromRow);
 }
 
 bool VaultDatabase::upsertAttendance(const AttendanceRecord& record, bool queueSync)

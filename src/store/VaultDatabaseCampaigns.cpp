@@ -7,6 +7,7 @@
 #include "store/CustomerFeedback.h"
 #include "store/JsonFields.h"
 #include "store/OwnTenantUpsert.h"
+#include "store/RowById.h"
 #include "store/StatementGuard.h"
 
 #include <algorithm>
@@ -111,31 +112,54 @@ bool VaultDatabase::upsertCampaign(const CampaignRecord& campaign, QString* save
     return true;
 }
 
+namespace {
+
+constexpr char kFeedbackColumns[] = "SELECT id, tenant_id, customer_id, channel, direction, sentiment, rating, "
+                                    "payload_enc, created_at FROM customer_feedback";
+
+// open(id, stored) gives the plain payload of the entry.
+template <typename Open>
+CustomerFeedback feedbackFromRow(const StatementGuard& q, const Open& open)
+{
+    CustomerFeedback f;
+    f.id = q.text(0);
+    f.tenant_id = q.text(1);
+    f.customer_id = q.text(2);
+    f.channel = q.text(3);
+    f.direction = q.text(4);
+    f.sentiment = q.text(5);
+    f.rating = q.integer(6);
+    f.created_at = q.text(8);
+    const QJsonObject payload = json::parseObject(open(f.id, q.text(7)));
+    for (const PayloadMember& m : kFeedbackPayload)
+        f.*m.member = json::stringMember(payload, QLatin1String(m.key)).value_or(QString());
+    return f;
+}
+
+} // namespace
+
 QList<CustomerFeedback> VaultDatabase::getCustomerFeedback(const QString& tenantId) const
 {
     QMutexLocker lock(&mutex);
     QList<CustomerFeedback> out;
     if (!db)
         return out;
-    StatementGuard q(db, "SELECT id, tenant_id, customer_id, channel, direction, sentiment, rating, payload_enc, "
-                         "created_at FROM customer_feedback WHERE tenant_id = ? ORDER BY created_at DESC LIMIT 250;");
+    const auto open = [this](const QString& id, const QString& stored) { return dec(kFb, id, stored); };
+    StatementGuard q(db, QLatin1String(kFeedbackColumns)
+                             + QLatin1String(" WHERE tenant_id = ? ORDER BY created_at DESC LIMIT 250;"));
     q.bind(1, tenantId);
-    while (q.next()) {
-        CustomerFeedback f;
-        f.id = q.text(0);
-        f.tenant_id = q.text(1);
-        f.customer_id = q.text(2);
-        f.channel = q.text(3);
-        f.direction = q.text(4);
-        f.sentiment = q.text(5);
-        f.rating = q.integer(6);
-        f.created_at = q.text(8);
-        const QJsonObject payload = json::parseObject(dec(kFb, f.id, q.text(7)));
-        for (const PayloadMember& m : kFeedbackPayload)
-            f.*m.member = json::stringMember(payload, QLatin1String(m.key)).value_or(QString());
-        out.append(f);
-    }
+    while (q.next())
+        out.append(feedbackFromRow(q, open));
     return out;
+}
+
+bool VaultDatabase::findCustomerFeedback(const QString& tenantId, const QString& feedbackId,
+                                         CustomerFeedback* out) const
+{
+    QMutexLocker lock(&mutex);
+    const auto open = [this](const QString& id, const QString& stored) { return dec(kFb, id, stored); };
+    return readRowById(db, QLatin1String(kFeedbackColumns), tenantId, feedbackId, out,
+                       [&](const StatementGuard& q) { return feedbackFromRow(q, open); });
 }
 
 bool VaultDatabase::upsertCustomerFeedback(const CustomerFeedback& feedback, QString* savedId, QString* error)

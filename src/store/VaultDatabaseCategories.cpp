@@ -2,12 +2,33 @@
 #include "store/VaultDatabase.h"
 
 #include "store/Category.h"
+#include "store/RowById.h"
 #include "store/StatementGuard.h"
 
 #include <QJsonValue>
 #include <QSet>
 
 namespace zuvenika {
+
+namespace {
+
+constexpr char kCategoryColumns[] =
+    "SELECT id, tenant_id, name, color, COALESCE(parent_id, '') FROM inventory_categories";
+
+Category categoryFromRow(const StatementGuard& q)
+{
+    Category c;
+    c.id = q.text(0);
+    c.tenant_id = q.text(1);
+    c.name = q.text(2);
+    c.color = q.text(3);
+    c.parent_id = q.text(4);
+    if (c.parent_id == c.id)
+        c.parent_id.clear();
+    return c;
+}
+
+} // namespace
 
 QList<Category> VaultDatabase::getCategories(const QString& tenantId) const
 {
@@ -16,20 +37,10 @@ QList<Category> VaultDatabase::getCategories(const QString& tenantId) const
         QMutexLocker lock(&mutex);
         if (!db)
             return {};
-        StatementGuard q(db, "SELECT id, tenant_id, name, color, COALESCE(parent_id, '') FROM inventory_categories "
-                             "WHERE tenant_id = ? ORDER BY name ASC;");
+        StatementGuard q(db, QLatin1String(kCategoryColumns) + QLatin1String(" WHERE tenant_id = ? ORDER BY name ASC;"));
         q.bind(1, tenantId);
-        while (q.next()) {
-            Category c;
-            c.id = q.text(0);
-            c.tenant_id = q.text(1);
-            c.name = q.text(2);
-            c.color = q.text(3);
-            c.parent_id = q.text(4);
-            if (c.parent_id == c.id)
-                c.parent_id.clear();
-            rows.append(c);
-        }
+        while (q.next())
+            rows.append(categoryFromRow(q));
     }
 
     QList<Category> out;
@@ -54,6 +65,12 @@ QList<Category> VaultDatabase::getCategories(const QString& tenantId) const
         }
     }
     return out;
+}
+
+bool VaultDatabase::findCategory(const QString& tenantId, const QString& categoryId, Category* out) const
+{
+    QMutexLocker lock(&mutex);
+    return readRowById(db, QLatin1String(kCategoryColumns), tenantId, categoryId, out, categoryFromRow);
 }
 
 bool VaultDatabase::upsertCategory(const Category& category, bool queueSync)

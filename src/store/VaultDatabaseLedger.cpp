@@ -5,6 +5,7 @@
 #include "core/Clock.h"
 #include "store/JournalEntry.h"
 #include "store/LedgerAccount.h"
+#include "store/RowById.h"
 #include "store/StatementGuard.h"
 #include "store/SyncedDelete.h"
 
@@ -209,35 +210,79 @@ bool VaultDatabase::upsertJournalEntry(const JournalEntry& entry, bool queueSync
         DataChanged, QStringLiteral("Posted journal ") + e.entry_number);
 }
 
+namespace {
+
+constexpr char kJournalColumns[] = "SELECT id, tenant_id, entry_number, entry_date, memo_enc, source, lines_enc, "
+                                   "total_debit, total_credit, is_reconciled, created_at FROM journal_entries";
+constexpr char kAccountColumns[] = "SELECT id, tenant_id, code, name, account_type, sub_type, currency, "
+                                   "opening_balance, reconciled_balance, last_reconciled_date, is_system, is_active, "
+                                   "updated_at FROM ledger_accounts";
+
+// open(id, stored) gives the plain text of one of the entry's encrypted fields.
+template <typename Open>
+JournalEntry journalFromRow(const StatementGuard& q, const Open& open)
+{
+    JournalEntry e;
+    e.id = q.text(0);
+    e.tenant_id = q.text(1);
+    e.entry_number = q.text(2);
+    e.entry_date = q.text(3);
+    e.memo = open(e.id, q.text(4));
+    e.source = q.text(5);
+    const QJsonDocument doc = QJsonDocument::fromJson(open(e.id, q.text(6)).toUtf8());
+    const QJsonArray arr = doc.array();
+    for (const QJsonValue& v : arr)
+        e.lines.append(journalLineFromJson(v.toObject()));
+    e.total_debit = q.real(7);
+    e.total_credit = q.real(8);
+    e.is_reconciled = q.boolean(9);
+    e.created_at = q.text(10);
+    return e;
+}
+
+LedgerAccount accountFromRow(const StatementGuard& q)
+{
+    LedgerAccount a;
+    a.id = q.text(0);
+    a.tenant_id = q.text(1);
+    a.code = q.text(2);
+    a.name = q.text(3);
+    a.account_type = q.text(4);
+    a.sub_type = q.text(5);
+    a.currency = q.text(6);
+    a.opening_balance = q.real(7);
+    a.balance = a.opening_balance;
+    a.reconciled_balance = q.real(8);
+    a.last_reconciled_date = q.text(9);
+    a.is_system = q.boolean(10);
+    a.is_active = q.boolean(11);
+    a.updated_at = q.text(12);
+    return a;
+}
+
+} // namespace
+
 QList<JournalEntry> VaultDatabase::getJournalEntries(const QString& tenantId) const
 {
     QMutexLocker lock(&mutex);
     QList<JournalEntry> out;
     if (!db)
         return out;
-    StatementGuard q(db, "SELECT id, tenant_id, entry_number, entry_date, memo_enc, source, lines_enc, total_debit, "
-                         "total_credit, is_reconciled, created_at FROM journal_entries WHERE tenant_id = ? "
-                         "ORDER BY entry_date DESC, created_at DESC;");
+    const auto open = [this](const QString& id, const QString& stored) { return dec(kJrn, id, stored); };
+    StatementGuard q(db, QLatin1String(kJournalColumns)
+                             + QLatin1String(" WHERE tenant_id = ? ORDER BY entry_date DESC, created_at DESC;"));
     q.bind(1, tenantId);
-    while (q.next()) {
-        JournalEntry e;
-        e.id = q.text(0);
-        e.tenant_id = q.text(1);
-        e.entry_number = q.text(2);
-        e.entry_date = q.text(3);
-        e.memo = dec(kJrn, e.id, q.text(4));
-        e.source = q.text(5);
-        const QJsonDocument doc = QJsonDocument::fromJson(dec(kJrn, e.id, q.text(6)).toUtf8());
-        const QJsonArray arr = doc.array();
-        for (const QJsonValue& v : arr)
-            e.lines.append(journalLineFromJson(v.toObject()));
-        e.total_debit = q.real(7);
-        e.total_credit = q.real(8);
-        e.is_reconciled = q.boolean(9);
-        e.created_at = q.text(10);
-        out.append(e);
-    }
+    while (q.next())
+        out.append(journalFromRow(q, open));
     return out;
+}
+
+bool VaultDatabase::findJournalEntry(const QString& tenantId, const QString& entryId, JournalEntry* out) const
+{
+    QMutexLocker lock(&mutex);
+    const auto open = [this](const QString& id, const QString& stored) { return dec(kJrn, id, stored); };
+    return readRowById(db, QLatin1String(kJournalColumns), tenantId, entryId, out,
+                       [&](const StatementGuard& q) { return journalFromRow(q, open); });
 }
 
 bool VaultDatabase::deleteJournalEntry(const QString& tenantId, const QString& entryId, bool queueSync)
@@ -293,33 +338,19 @@ QList<LedgerAccount> VaultDatabase::getLedgerAccounts(const QString& tenantId, b
     QList<LedgerAccount> out;
     if (!db)
         return out;
-    StatementGuard q(db, activeOnly
-                             ? "SELECT id, tenant_id, code, name, account_type, sub_type, currency, opening_balance, "
-                               "reconciled_balance, last_reconciled_date, is_system, is_active, updated_at FROM "
-                               "ledger_accounts WHERE tenant_id = ? AND is_active = 1 ORDER BY code ASC;"
-                             : "SELECT id, tenant_id, code, name, account_type, sub_type, currency, opening_balance, "
-                               "reconciled_balance, last_reconciled_date, is_system, is_active, updated_at FROM "
-                               "ledger_accounts WHERE tenant_id = ? ORDER BY code ASC;");
+    StatementGuard q(db, QLatin1String(kAccountColumns)
+                             + (activeOnly ? QLatin1String(" WHERE tenant_id = ? AND is_active = 1 ORDER BY code ASC;")
+                                           : QLatin1String(" WHERE tenant_id = ? ORDER BY code ASC;")));
     q.bind(1, tenantId);
-    while (q.next()) {
-        LedgerAccount a;
-        a.id = q.text(0);
-        a.tenant_id = q.text(1);
-        a.code = q.text(2);
-        a.name = q.text(3);
-        a.account_type = q.text(4);
-        a.sub_type = q.text(5);
-        a.currency = q.text(6);
-        a.opening_balance = q.real(7);
-        a.balance = a.opening_balance;
-        a.reconciled_balance = q.real(8);
-        a.last_reconciled_date = q.text(9);
-        a.is_system = q.boolean(10);
-        a.is_active = q.boolean(11);
-        a.updated_at = q.text(12);
-        out.append(a);
-    }
+    while (q.next())
+        out.append(accountFromRow(q));
     return out;
+}
+
+bool VaultDatabase::findLedgerAccount(const QString& tenantId, const QString& accountId, LedgerAccount* out) const
+{
+    QMutexLocker lock(&mutex);
+    return readRowById(db, QLatin1String(kAccountColumns), tenantId, accountId, out, accountFromRow);
 }
 
 bool VaultDatabase::markAccountReconciled(const QString& tenantId, const QString& accountCode, double statementBalance,

@@ -7,6 +7,7 @@
 #include "store/JsonFields.h"
 #include "store/OwnTenantUpsert.h"
 #include "store/PayrollRecord.h"
+#include "store/RowById.h"
 #include "store/StatementGuard.h"
 
 namespace zuvenika {
@@ -36,33 +37,54 @@ void readFigures(const QJsonObject& o, PayrollRecord& r)
 
 } // namespace
 
+namespace {
+
+constexpr char kPayrollColumns[] =
+    "SELECT id, tenant_id, staff_member_id, staff_name, pay_period, payload_enc, status, paid_at FROM payroll_payments";
+
+// open(id, stored, &ok) gives the plain payload of the record.
+template <typename Open>
+PayrollRecord payrollFromRow(const StatementGuard& q, const Open& open)
+{
+    PayrollRecord r;
+    r.id = q.text(0);
+    r.tenant_id = q.text(1);
+    r.staff_member_id = q.text(2);
+    r.staff_name = q.text(3);
+    r.pay_period = q.text(4);
+    r.status = q.text(6);
+    r.paid_at = q.text(7);
+    // A payload that does not open under this record's context (or does not parse) lists the
+    // record with its figures at zero.
+    bool ok = false;
+    const QString plain = open(r.id, q.text(5), &ok);
+    if (ok)
+        readFigures(json::parseObject(plain), r);
+    return r;
+}
+
+} // namespace
+
 QList<PayrollRecord> VaultDatabase::getPayrollRecords(const QString& tenantId) const
 {
     QMutexLocker lock(&mutex);
     QList<PayrollRecord> out;
     if (!db)
         return out;
-    StatementGuard q(db, "SELECT id, tenant_id, staff_member_id, staff_name, pay_period, payload_enc, status, paid_at "
-                         "FROM payroll_payments WHERE tenant_id = ? ORDER BY pay_period DESC;");
+    const auto open = [this](const QString& id, const QString& stored, bool* ok) { return dec(kPayroll, id, stored, ok); };
+    StatementGuard q(db, QLatin1String(kPayrollColumns) + QLatin1String(" WHERE tenant_id = ? ORDER BY pay_period DESC;"));
     q.bind(1, tenantId);
-    while (q.next()) {
-        PayrollRecord r;
-        r.id = q.text(0);
-        r.tenant_id = q.text(1);
-        r.staff_member_id = q.text(2);
-        r.staff_name = q.text(3);
-        r.pay_period = q.text(4);
-        r.status = q.text(6);
-        r.paid_at = q.text(7);
-        // A payload that does not open under this record's context (or does not parse) lists the
-        // record with its figures at zero.
-        bool ok = false;
-        const QString plain = dec(kPayroll, r.id, q.text(5), &ok);
-        if (ok)
-            readFigures(json::parseObject(plain), r);
-        out.append(r);
-    }
+    while (q.next())
+        out.append(payrollFromRow(q, open));
     return out;
+}
+
+bool VaultDatabase::findPayrollRecord(const QString& tenantId, const QString& recordId, PayrollRecord* out) const
+{
+    QMutexLocker lock(&mutex);
+    const auto open = [this](const QString& id, const QString& stored, bool* ok) { return dec(kPayroll, id, stored, ok); };
+    return readRowById(db, QLatin1String(kPayrollColumns), tenantId, recordId, out,
+                       [&](const StatementGuard& q) { return payrollFromRow(q, open); });
 }
 
 bool VaultDatabase::upsertPayrollRecord(const PayrollRecord& record, bool queueSync, QString* error)

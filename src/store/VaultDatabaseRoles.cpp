@@ -4,6 +4,7 @@
 #include "core/PermissionMatrix.h"
 #include "store/Department.h"
 #include "store/Position.h"
+#include "store/RowById.h"
 #include "store/StatementGuard.h"
 
 #include <sqlite3.h>
@@ -26,6 +27,23 @@ bool execOwnTenantUpsert(sqlite3* db, StatementGuard& q)
     return q.exec() && sqlite3_changes(db) > 0;
 }
 
+constexpr char kRoleColumns[] =
+    "SELECT id, tenant_id, name, slug, description, is_system, permissions_json, updated_at FROM roles";
+
+RoleDefinition roleFromRow(const StatementGuard& q)
+{
+    RoleDefinition r;
+    r.id = q.text(0);
+    r.tenant_id = q.text(1);
+    r.name = q.text(2);
+    r.slug = q.text(3);
+    r.description = q.text(4);
+    r.is_system = q.integer(5) != 0;
+    r.permissions_json = q.text(6);
+    r.updated_at = q.text(7);
+    return r;
+}
+
 } // namespace
 
 QList<RoleDefinition> VaultDatabase::getRoles(const QString& tenantId) const
@@ -34,22 +52,18 @@ QList<RoleDefinition> VaultDatabase::getRoles(const QString& tenantId) const
     QList<RoleDefinition> out;
     if (!db)
         return out;
-    StatementGuard q(db, "SELECT id, tenant_id, name, slug, description, is_system, permissions_json, updated_at "
-                         "FROM roles WHERE tenant_id = ? ORDER BY is_system DESC, name ASC;");
+    StatementGuard q(db, QLatin1String(kRoleColumns)
+                             + QLatin1String(" WHERE tenant_id = ? ORDER BY is_system DESC, name ASC;"));
     q.bind(1, tenantId);
-    while (q.next()) {
-        RoleDefinition r;
-        r.id = q.text(0);
-        r.tenant_id = q.text(1);
-        r.name = q.text(2);
-        r.slug = q.text(3);
-        r.description = q.text(4);
-        r.is_system = q.integer(5) != 0;
-        r.permissions_json = q.text(6);
-        r.updated_at = q.text(7);
-        out.append(r);
-    }
+    while (q.next())
+        out.append(roleFromRow(q));
     return out;
+}
+
+bool VaultDatabase::findRole(const QString& tenantId, const QString& roleId, RoleDefinition* out) const
+{
+    QMutexLocker lock(&mutex);
+    return readRowById(db, QLatin1String(kRoleColumns), tenantId, roleId, out, roleFromRow);
 }
 
 bool VaultDatabase::upsertRole(const RoleDefinition& role, bool queueSync)
@@ -100,21 +114,31 @@ bool VaultDatabase::deleteRole(const QString& tenantId, const QString& roleId)
 
 namespace {
 
+QString namedRowColumns(const char* table)
+{
+    return QStringLiteral("SELECT id, tenant_id, name FROM %1").arg(QLatin1String(table));
+}
+
 template <typename Record>
-QList<Record> readNamedRows(sqlite3* db, const char* sql, const QString& tenantId)
+Record namedRowFrom(const StatementGuard& q)
+{
+    Record r;
+    r.id = q.text(0);
+    r.tenant_id = q.text(1);
+    r.name = q.text(2);
+    return r;
+}
+
+template <typename Record>
+QList<Record> readNamedRows(sqlite3* db, const char* table, const QString& tenantId)
 {
     QList<Record> out;
     if (!db)
         return out;
-    StatementGuard q(db, sql);
+    StatementGuard q(db, namedRowColumns(table) + QStringLiteral(" WHERE tenant_id = ? ORDER BY name ASC;"));
     q.bind(1, tenantId);
-    while (q.next()) {
-        Record r;
-        r.id = q.text(0);
-        r.tenant_id = q.text(1);
-        r.name = q.text(2);
-        out.append(r);
-    }
+    while (q.next())
+        out.append(namedRowFrom<Record>(q));
     return out;
 }
 
@@ -123,15 +147,25 @@ QList<Record> readNamedRows(sqlite3* db, const char* sql, const QString& tenantI
 QList<Department> VaultDatabase::getDepartments(const QString& tenantId) const
 {
     QMutexLocker lock(&mutex);
-    return readNamedRows<Department>(db, "SELECT id, tenant_id, name FROM departments WHERE tenant_id = ? "
-                                         "ORDER BY name ASC;", tenantId);
+    return readNamedRows<Department>(db, "departments", tenantId);
 }
 
 QList<Position> VaultDatabase::getPositions(const QString& tenantId) const
 {
     QMutexLocker lock(&mutex);
-    return readNamedRows<Position>(db, "SELECT id, tenant_id, name FROM positions WHERE tenant_id = ? "
-                                       "ORDER BY name ASC;", tenantId);
+    return readNamedRows<Position>(db, "positions", tenantId);
+}
+
+bool VaultDatabase::findDepartment(const QString& tenantId, const QString& departmentId, Department* out) const
+{
+    QMutexLocker lock(&mutex);
+    return readRowById(db, namedRowColumns("departments"), tenantId, departmentId, out, namedRowFrom<Department>);
+}
+
+bool VaultDatabase::findPosition(const QString& tenantId, const QString& positionId, Position* out) const
+{
+    QMutexLocker lock(&mutex);
+    return readRowById(db, namedRowColumns("positions"), tenantId, positionId, out, namedRowFrom<Position>);
 }
 
 namespace {

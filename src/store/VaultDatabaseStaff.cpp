@@ -3,6 +3,7 @@
 #include "store/FieldContexts.h"
 
 #include "core/CredentialCardRenderer.h"
+#include "store/RowById.h"
 #include "store/StaffMember.h"
 #include "store/StatementGuard.h"
 
@@ -134,52 +135,73 @@ bool VaultDatabase::verifyStaffCredential(const QString& pin, const QString& sto
                      QCryptographicHash::hash(value.toUtf8(), QCryptographicHash::Sha256));
 }
 
+namespace {
+
+constexpr char kStaffColumns[] =
+    "SELECT id, tenant_id, name, employee_id, position, department, phone_enc, salary_enc, salary_currency, status, "
+    "role_id, role_name, email_enc, national_id_enc, blood_group, emergency_contact_enc, branch_location, join_date, "
+    "card_expiry_date, photo_b64, card_serial, card_version, card_revoked, login_pin_hash, "
+    "COALESCE(commission_rate, 0) FROM staff_members";
+
+// open(id, stored) gives the plain text of one of the member's encrypted fields.
+template <typename Open>
+StaffMember staffFromRow(const StatementGuard& q, const Open& open)
+{
+    StaffMember m;
+    m.id = q.text(0);
+    m.tenant_id = q.text(1);
+    m.name = q.text(2);
+    m.employee_id = q.text(3);
+    m.position = q.text(4);
+    m.department = q.text(5);
+    m.phone = open(m.id, q.text(6));
+    bool number = false;
+    const double salary = open(m.id, q.text(7)).toDouble(&number);
+    m.basic_salary = number ? salary : 0.0;
+    m.salary_currency = q.text(8);
+    m.status = q.text(9);
+    m.role_id = q.text(10);
+    m.role_name = q.text(11);
+    m.email = open(m.id, q.text(12));
+    m.national_id = open(m.id, q.text(13));
+    m.blood_group = q.text(14);
+    m.emergency_contact = open(m.id, q.text(15));
+    m.branch_location = q.text(16);
+    m.join_date = q.text(17);
+    m.card_expiry_date = q.text(18);
+    m.photo_base64 = q.text(19);
+    m.card_serial = q.text(20);
+    m.card_version = qMax(1, q.integer(21));
+    m.card_revoked = q.integer(22) != 0;
+    m.login_pin_hash = q.text(23);
+    m.commission_rate = qMax(0.0, q.real(24));
+    if (m.role_name.isEmpty() && !m.position.isEmpty())
+        m.role_name = m.position;
+    return m;
+}
+
+} // namespace
+
 QList<StaffMember> VaultDatabase::getStaffMembers(const QString& tenantId) const
 {
     QMutexLocker lock(&mutex);
     QList<StaffMember> out;
     if (!db)
         return out;
-    StatementGuard q(db, "SELECT id, tenant_id, name, employee_id, position, department, phone_enc, salary_enc, "
-                         "salary_currency, status, role_id, role_name, email_enc, national_id_enc, blood_group, "
-                         "emergency_contact_enc, branch_location, join_date, card_expiry_date, photo_b64, "
-                         "card_serial, card_version, card_revoked, login_pin_hash, COALESCE(commission_rate, 0) "
-                         "FROM staff_members WHERE tenant_id = ? ORDER BY name ASC;");
+    const auto open = [this](const QString& id, const QString& stored) { return dec(kStaff, id, stored); };
+    StatementGuard q(db, QLatin1String(kStaffColumns) + QLatin1String(" WHERE tenant_id = ? ORDER BY name ASC;"));
     q.bind(1, tenantId);
-    while (q.next()) {
-        StaffMember m;
-        m.id = q.text(0);
-        m.tenant_id = q.text(1);
-        m.name = q.text(2);
-        m.employee_id = q.text(3);
-        m.position = q.text(4);
-        m.department = q.text(5);
-        m.phone = dec(kStaff, m.id, q.text(6));
-        bool number = false;
-        const double salary = dec(kStaff, m.id, q.text(7)).toDouble(&number);
-        m.basic_salary = number ? salary : 0.0;
-        m.salary_currency = q.text(8);
-        m.status = q.text(9);
-        m.role_id = q.text(10);
-        m.role_name = q.text(11);
-        m.email = dec(kStaff, m.id, q.text(12));
-        m.national_id = dec(kStaff, m.id, q.text(13));
-        m.blood_group = q.text(14);
-        m.emergency_contact = dec(kStaff, m.id, q.text(15));
-        m.branch_location = q.text(16);
-        m.join_date = q.text(17);
-        m.card_expiry_date = q.text(18);
-        m.photo_base64 = q.text(19);
-        m.card_serial = q.text(20);
-        m.card_version = qMax(1, q.integer(21));
-        m.card_revoked = q.integer(22) != 0;
-        m.login_pin_hash = q.text(23);
-        m.commission_rate = qMax(0.0, q.real(24));
-        if (m.role_name.isEmpty() && !m.position.isEmpty())
-            m.role_name = m.position;
-        out.append(m);
-    }
+    while (q.next())
+        out.append(staffFromRow(q, open));
     return out;
+}
+
+bool VaultDatabase::findStaffMember(const QString& tenantId, const QString& staffId, StaffMember* out) const
+{
+    QMutexLocker lock(&mutex);
+    const auto open = [this](const QString& id, const QString& stored) { return dec(kStaff, id, stored); };
+    return readRowById(db, QLatin1String(kStaffColumns), tenantId, staffId, out,
+                       [&](const StatementGuard& q) { return staffFromRow(q, open); });
 }
 
 bool VaultDatabase::upsertStaffMember(const StaffMember& member, bool queueSync)

@@ -5,10 +5,48 @@
 #include "store/JsonFields.h"
 #include "store/LeaveRequest.h"
 #include "store/OwnTenantUpsert.h"
+#include "store/RowById.h"
 #include "store/StatementGuard.h"
 #include "store/TaskItem.h"
 
 namespace zuvenika {
+
+namespace {
+
+constexpr char kTaskColumns[] = "SELECT id, tenant_id, staff_member_id, staff_name, title, description, due_date, "
+                                "priority, status, sla_hours, created_at, completed_at FROM tasks";
+constexpr char kLeaveColumns[] = "SELECT id, tenant_id, staff_member_id, staff_name, leave_type, start_date, end_date, "
+                                 "reason, status FROM leave_requests";
+
+TaskItem taskFromRow(const StatementGuard& q)
+{
+    TaskItem t;
+    t.id = q.text(0);
+    t.tenant_id = q.text(1);
+    t.staff_member_id = q.text(2);
+    t.staff_name = q.text(3);
+    t.title = q.text(4);
+    t.description = q.text(5);
+    t.due_date = q.text(6);
+    t.priority = q.text(7);
+    t.status = q.text(8);
+    t.sla_hours = q.integer(9);
+    t.created_at = q.text(10);
+    t.completed_at = q.text(11);
+    return t;
+}
+
+LeaveRequest leaveFromRow(const StatementGuard& q)
+{
+    LeaveRequest r;
+    QString* const members[] = {&r.id,         &r.tenant_id, &r.staff_member_id, &r.staff_name, &r.leave_type,
+                                &r.start_date, &r.end_date,  &r.reason,          &r.status};
+    for (int i = 0; i < 9; ++i)
+        *members[i] = q.text(i);
+    return r;
+}
+
+} // namespace
 
 QList<TaskItem> VaultDatabase::getTasks(const QString& tenantId) const
 {
@@ -16,27 +54,17 @@ QList<TaskItem> VaultDatabase::getTasks(const QString& tenantId) const
     QList<TaskItem> out;
     if (!db)
         return out;
-    StatementGuard q(db, "SELECT id, tenant_id, staff_member_id, staff_name, title, description, due_date, priority, "
-                         "status, sla_hours, created_at, completed_at FROM tasks WHERE tenant_id = ? "
-                         "ORDER BY created_at DESC;");
+    StatementGuard q(db, QLatin1String(kTaskColumns) + QLatin1String(" WHERE tenant_id = ? ORDER BY created_at DESC;"));
     q.bind(1, tenantId);
-    while (q.next()) {
-        TaskItem t;
-        t.id = q.text(0);
-        t.tenant_id = q.text(1);
-        t.staff_member_id = q.text(2);
-        t.staff_name = q.text(3);
-        t.title = q.text(4);
-        t.description = q.text(5);
-        t.due_date = q.text(6);
-        t.priority = q.text(7);
-        t.status = q.text(8);
-        t.sla_hours = q.integer(9);
-        t.created_at = q.text(10);
-        t.completed_at = q.text(11);
-        out.append(t);
-    }
+    while (q.next())
+        out.append(taskFromRow(q));
     return out;
+}
+
+bool VaultDatabase::findTask(const QString& tenantId, const QString& taskId, TaskItem* out) const
+{
+    QMutexLocker lock(&mutex);
+    return readRowById(db, QLatin1String(kTaskColumns), tenantId, taskId, out, taskFromRow);
 }
 
 bool VaultDatabase::upsertTask(const TaskItem& record, bool queueSync, QString* error)
@@ -77,18 +105,17 @@ QList<LeaveRequest> VaultDatabase::getLeaveRequests(const QString& tenantId) con
     QList<LeaveRequest> out;
     if (!db)
         return out;
-    StatementGuard q(db, "SELECT id, tenant_id, staff_member_id, staff_name, leave_type, start_date, end_date, reason, "
-                         "status FROM leave_requests WHERE tenant_id = ? ORDER BY start_date DESC;");
+    StatementGuard q(db, QLatin1String(kLeaveColumns) + QLatin1String(" WHERE tenant_id = ? ORDER BY start_date DESC;"));
     q.bind(1, tenantId);
-    while (q.next()) {
-        LeaveRequest r;
-        QString* const members[] = {&r.id,         &r.tenant_id, &r.staff_member_id, &r.staff_name, &r.leave_type,
-                                    &r.start_date, &r.end_date,  &r.reason,          &r.status};
-        for (int i = 0; i < 9; ++i)
-            *members[i] = q.text(i);
-        out.append(r);
-    }
+    while (q.next())
+        out.append(leaveFromRow(q));
     return out;
+}
+
+bool VaultDatabase::findLeaveRequest(const QString& tenantId, const QString& requestId, LeaveRequest* out) const
+{
+    QMutexLocker lock(&mutex);
+    return readRowById(db, QLatin1String(kLeaveColumns), tenantId, requestId, out, leaveFromRow);
 }
 
 bool VaultDatabase::upsertLeaveRequest(const LeaveRequest& record, bool queueSync, QString* error)

@@ -4,6 +4,7 @@
 
 #include "core/Clock.h"
 #include "store/ExpenseBill.h"
+#include "store/RowById.h"
 #include "store/StatementGuard.h"
 #include "store/StatementLine.h"
 #include "store/SyncedDelete.h"
@@ -21,9 +22,61 @@ constexpr char kBillColumns[] =
     "expense_account_name, paid_from_account_code, payment_method, status, currency, subtotal, tax_amount, "
     "total_amount, amount_paid, expense_date, due_date, notes_enc, is_reconciled, updated_at FROM expenses_bills ";
 
+constexpr char kVendorColumns[] =
+    "SELECT id, tenant_id, name, contact_person, phone_enc, email_enc, tax_id_enc, payment_terms, "
+    "default_expense_code, opening_balance, notes_enc, updated_at FROM vendors";
+
 QString today()
 {
     return Clock::today().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// open(id, stored) gives the plain text of one of the row's encrypted fields.
+template <typename Open>
+Vendor vendorFromRow(const StatementGuard& q, const Open& open)
+{
+    Vendor v;
+    v.id = q.text(0);
+    v.tenant_id = q.text(1);
+    v.name = q.text(2);
+    v.contact_person = q.text(3);
+    v.phone = open(v.id, q.text(4));
+    v.email = open(v.id, q.text(5));
+    v.tax_id = open(v.id, q.text(6));
+    v.payment_terms = q.text(7);
+    v.default_expense_code = q.text(8);
+    v.opening_balance = q.real(9);
+    v.notes = open(v.id, q.text(10));
+    v.updated_at = q.text(11);
+    return v;
+}
+
+template <typename Open>
+ExpenseBill billFromRow(const StatementGuard& q, const Open& open)
+{
+    ExpenseBill b;
+    b.id = q.text(0);
+    b.tenant_id = q.text(1);
+    b.record_type = q.text(2);
+    b.ref_number = q.text(3);
+    b.vendor_id = q.text(4);
+    b.vendor_name = q.text(5);
+    b.expense_account_code = q.text(6);
+    b.expense_account_name = q.text(7);
+    b.paid_from_account_code = q.text(8);
+    b.payment_method = q.text(9);
+    b.status = q.text(10);
+    b.currency = q.text(11);
+    b.subtotal = q.real(12);
+    b.tax_amount = q.real(13);
+    b.total_amount = q.real(14);
+    b.amount_paid = q.real(15);
+    b.expense_date = q.text(16);
+    b.due_date = q.text(17);
+    b.notes = open(b.id, q.text(18));
+    b.is_reconciled = q.boolean(19);
+    b.updated_at = q.text(20);
+    return b;
 }
 
 } // namespace
@@ -92,27 +145,21 @@ QList<Vendor> VaultDatabase::getVendors(const QString& tenantId) const
     QList<Vendor> out;
     if (!db)
         return out;
-    StatementGuard q(db, "SELECT id, tenant_id, name, contact_person, phone_enc, email_enc, tax_id_enc, payment_terms, "
-                         "default_expense_code, opening_balance, notes_enc, updated_at FROM vendors WHERE tenant_id = ? "
-                         "ORDER BY name COLLATE NOCASE ASC;");
+    const auto open = [this](const QString& id, const QString& stored) { return dec(kVendor, id, stored); };
+    StatementGuard q(db, QLatin1String(kVendorColumns)
+                             + QLatin1String(" WHERE tenant_id = ? ORDER BY name COLLATE NOCASE ASC;"));
     q.bind(1, tenantId);
-    while (q.next()) {
-        Vendor v;
-        v.id = q.text(0);
-        v.tenant_id = q.text(1);
-        v.name = q.text(2);
-        v.contact_person = q.text(3);
-        v.phone = dec(kVendor, v.id, q.text(4));
-        v.email = dec(kVendor, v.id, q.text(5));
-        v.tax_id = dec(kVendor, v.id, q.text(6));
-        v.payment_terms = q.text(7);
-        v.default_expense_code = q.text(8);
-        v.opening_balance = q.real(9);
-        v.notes = dec(kVendor, v.id, q.text(10));
-        v.updated_at = q.text(11);
-        out.append(v);
-    }
+    while (q.next())
+        out.append(vendorFromRow(q, open));
     return out;
+}
+
+bool VaultDatabase::findVendor(const QString& tenantId, const QString& vendorId, Vendor* out) const
+{
+    QMutexLocker lock(&mutex);
+    const auto open = [this](const QString& id, const QString& stored) { return dec(kVendor, id, stored); };
+    return readRowById(db, QLatin1String(kVendorColumns), tenantId, vendorId, out,
+                       [&](const StatementGuard& q) { return vendorFromRow(q, open); });
 }
 
 bool VaultDatabase::deleteVendor(const QString& tenantId, const QString& vendorId, bool queueSync)
@@ -211,32 +258,18 @@ QList<ExpenseBill> VaultDatabase::getExpensesAndBills(const QString& tenantId, c
     q.bind(1, tenantId);
     if (!type.isEmpty())
         q.bind(2, type);
-    while (q.next()) {
-        ExpenseBill b;
-        b.id = q.text(0);
-        b.tenant_id = q.text(1);
-        b.record_type = q.text(2);
-        b.ref_number = q.text(3);
-        b.vendor_id = q.text(4);
-        b.vendor_name = q.text(5);
-        b.expense_account_code = q.text(6);
-        b.expense_account_name = q.text(7);
-        b.paid_from_account_code = q.text(8);
-        b.payment_method = q.text(9);
-        b.status = q.text(10);
-        b.currency = q.text(11);
-        b.subtotal = q.real(12);
-        b.tax_amount = q.real(13);
-        b.total_amount = q.real(14);
-        b.amount_paid = q.real(15);
-        b.expense_date = q.text(16);
-        b.due_date = q.text(17);
-        b.notes = dec(kExp, b.id, q.text(18));
-        b.is_reconciled = q.boolean(19);
-        b.updated_at = q.text(20);
-        out.append(b);
-    }
+    const auto open = [this](const QString& id, const QString& stored) { return dec(kExp, id, stored); };
+    while (q.next())
+        out.append(billFromRow(q, open));
     return out;
+}
+
+bool VaultDatabase::findExpenseBill(const QString& tenantId, const QString& billId, ExpenseBill* out) const
+{
+    QMutexLocker lock(&mutex);
+    const auto open = [this](const QString& id, const QString& stored) { return dec(kExp, id, stored); };
+    return readRowById(db, QLatin1String(kBillColumns), tenantId, billId, out,
+                       [&](const StatementGuard& q) { return billFromRow(q, open); });
 }
 
 bool VaultDatabase::deleteExpenseBill(const QString& tenantId, const QString& billId, bool queueSync)

@@ -115,6 +115,16 @@ public:
     // program opened on the message (reported as opened, not sent, and only when it opened).
     void sendEmail(const QString& to, const QString& subject, const QString& body, const MessageDispatchCallback& onDone);
 
+    // --- The cloud's copy of the integrations, and the customer replies it collected.
+    // Uploads the SMS channel and the verified payment providers, one request each, only with a
+    // cloud session over https (a local or demo session, or a plain-http cloud address, sends
+    // nothing). Fire and forget: a later save uploads them again.
+    void syncIntegrationsToCloud();
+    // Stores the replies the cloud collected as inbound feedback and calls back once with the
+    // number of entries new to this computer (0 when nothing could be fetched). An entry already
+    // stored keeps the reply written here and takes only what the cloud sends of it.
+    void pullInboundFeedbackFromCloud(const std::function<void(int)>& callback);
+
     // --- Addresses of the outside services: the settings mspace_sms_base_url, whatsapp_api_base_url
     // and whatsapp_chat_base_url (trimmed, no trailing "/"), else the built-in ones.
     QString mspaceSmsBaseUrl() const;

@@ -66,26 +66,33 @@ PullSummary PullSections::apply(VaultDatabase& store, const QJsonObject& reply, 
             continue;
         const QJsonValue value = reply.value(section.key);
         const QJsonArray elements = value.isArray() ? value.toArray() : QJsonArray();
+        const PullPendingCheck pending = [&waiting, &section](const QString& rowId) {
+            const auto ids = waiting->constFind(section.entityType);
+            return ids != waiting->cend() && ids->contains(rowId);
+        };
         for (const QJsonValue& raw : elements) {
             const QJsonObject element = raw.isObject() ? raw.toObject() : QJsonObject();
             const QString id = PulledValue::text(element.value(QLatin1String("id")));
             const QString tenant = PulledValue::text(element.value(QLatin1String("tenant_id")));
-            if (id.isEmpty() || (!tenant.isEmpty() && tenant != tenantId)) {
+            if ((id.isEmpty() && !section.acceptsMissingId) || (!tenant.isEmpty() && tenant != tenantId)) {
                 ++summary.skipped;
                 continue;
             }
             if (!waiting)
                 waiting = store.pendingOutboxRecords(tenantId);
-            if (const auto ids = waiting->constFind(section.entityType); ids != waiting->cend() && ids->contains(id)) {
+            if (!id.isEmpty() && pending(id)) {
                 ++summary.keptLocal;
                 continue;
             }
-            switch (section.apply(store, element, id, tenantId)) {
+            switch (section.apply(store, element, id, tenantId, pending)) {
             case PullOutcome::Stored:
                 ++summary.stored;
                 break;
             case PullOutcome::Skipped:
                 ++summary.skipped;
+                break;
+            case PullOutcome::KeptLocal:
+                ++summary.keptLocal;
                 break;
             case PullOutcome::Failed:
                 ++summary.failed;

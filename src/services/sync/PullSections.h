@@ -58,9 +58,10 @@ public:
 
     // Applies the sections of a reply for the tenant, each section finished before the next, each
     // element in array order and on its own. A section that is not an array, and an element that
-    // is not an object, count as empty. Elements without an id, or naming another tenant, are
-    // skipped; an empty tenant id is the tenant's own. A record whose local row still has changes
-    // waiting to be sent is left as it is: the local change wins until the cloud has it.
+    // is not an object, count as empty. Elements without an id (unless the section finds their
+    // local row by another key), or naming another tenant, are skipped; an empty tenant id is the
+    // tenant's own. A record whose local row still has changes waiting to be sent is left as it
+    // is: the local change wins until the cloud has it.
     static PullSummary apply(VaultDatabase& store, const QJsonObject& reply, const QString& tenantId,
                              const QList<PullSection>& sections);
 };

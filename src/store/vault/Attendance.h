@@ -3,6 +3,7 @@
 
     // Newest check-in first; the tenant id is used as given.
     QList<AttendanceRecord> getAttendances(const QString& tenantId) const;
+    bool findAttendance(const QString& tenantId, const QString& attendanceId, AttendanceRecord* out) const;
     // Inserts the record as it comes; for an existing id only the closing fields change.
     bool upsertAttendance(const AttendanceRecord& record, bool queueSync);
     // The open shift of this installation (the remembered one), else today's open shift of the

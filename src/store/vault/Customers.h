@@ -28,5 +28,7 @@
     QList<CampaignRecord> getCampaigns(const QString& tenantId) const;
     bool upsertCampaign(const CampaignRecord& campaign, QString* savedId = nullptr, QString* error = nullptr);
     QList<CustomerFeedback> getCustomerFeedback(const QString& tenantId) const;
+    // One entry of the tenant by exact id, however old.
+    bool findCustomerFeedback(const QString& tenantId, const QString& feedbackId, CustomerFeedback* out) const;
     bool upsertCustomerFeedback(const CustomerFeedback& feedback, QString* savedId = nullptr,
                                 QString* error = nullptr);

@@ -11,6 +11,8 @@
     // Categories in display order: each top-level category followed by its direct children, then
     // everything else (deeper levels, missing parents), each group in name order.
     QList<Category> getCategories(const QString& tenantId) const;
+    // One category of the tenant by exact id.
+    bool findCategory(const QString& tenantId, const QString& categoryId, Category* out) const;
     bool upsertCategory(const Category& category, bool queueSync);
     // Children become top-level and the category's items uncategorised.
     bool deleteCategory(const QString& tenantId, const QString& categoryId, bool queueSync);

@@ -12,10 +12,12 @@
     // That rule alone, with the totals taken from the lines.
     static bool isPostableJournal(const JournalEntry& entry);
     QList<JournalEntry> getJournalEntries(const QString& tenantId) const;
+    bool findJournalEntry(const QString& tenantId, const QString& entryId, JournalEntry* out) const;
     bool deleteJournalEntry(const QString& tenantId, const QString& entryId, bool queueSync = true);
     // An account without id takes the id of the tenant's account with the same code.
     bool upsertLedgerAccount(const LedgerAccount& account, bool queueSync);
     QList<LedgerAccount> getLedgerAccounts(const QString& tenantId, bool activeOnly) const;
+    bool findLedgerAccount(const QString& tenantId, const QString& accountId, LedgerAccount* out) const;
     bool markAccountReconciled(const QString& tenantId, const QString& accountCode, double statementBalance,
                                const QString& reconciledDate, const QList<QString>& billIds,
                                const QList<QString>& journalIds);
@@ -23,10 +25,12 @@
     // A supplier without id takes the id of the tenant's supplier with the same name (any case).
     bool upsertVendor(const Vendor& vendor, bool queueSync);
     QList<Vendor> getVendors(const QString& tenantId) const;
+    bool findVendor(const QString& tenantId, const QString& vendorId, Vendor* out) const;
     bool deleteVendor(const QString& tenantId, const QString& vendorId, bool queueSync = true);
     bool upsertExpenseBill(const ExpenseBill& bill, bool queueSync);
     // Newest first; a blank record type lists expenses and bills together.
     QList<ExpenseBill> getExpensesAndBills(const QString& tenantId, const QString& recordType) const;
+    bool findExpenseBill(const QString& tenantId, const QString& billId, ExpenseBill* out) const;
     bool deleteExpenseBill(const QString& tenantId, const QString& billId, bool queueSync = true);
     // Adds a payment (capped at the total); within 0.01 of the total settles the bill.
     bool recordBillPayment(const QString& tenantId, const QString& billId, double amount,

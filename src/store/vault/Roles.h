@@ -6,6 +6,10 @@
     bool deleteRole(const QString& tenantId, const QString& roleId);
     QList<Department> getDepartments(const QString& tenantId) const;
     QList<Position> getPositions(const QString& tenantId) const;
+    // One row of the tenant by exact id.
+    bool findRole(const QString& tenantId, const QString& roleId, RoleDefinition* out) const;
+    bool findDepartment(const QString& tenantId, const QString& departmentId, Department* out) const;
+    bool findPosition(const QString& tenantId, const QString& positionId, Position* out) const;
     bool upsertDepartment(const Department& department, bool queueSync);
     bool upsertPosition(const Position& position, bool queueSync);
     bool deleteDepartment(const QString& tenantId, const QString& departmentId);

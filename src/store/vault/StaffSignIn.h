@@ -2,6 +2,8 @@
 // Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
 
     QList<StaffMember> getStaffMembers(const QString& tenantId) const;
+    // One member of the tenant by exact id.
+    bool findStaffMember(const QString& tenantId, const QString& staffId, StaffMember* out) const;
     bool upsertStaffMember(const StaffMember& member, bool queueSync);
     bool deleteStaffMember(const QString& tenantId, const QString& staffId);
     // Salted PBKDF2 credential of a PIN or password; empty for a blank one.
