@@ -1,5 +1,6 @@
 // Building the fiscal payload and the signed request body of a 1,000-line invoice against a
 // 10-line one, in every disclosure mode: the work must grow no faster than the lines.
+#include "BenchDocuments.h"
 #include "BenchTiming.h"
 
 #include "services/fiscal/FiscalDeviceManager.h"
@@ -14,32 +15,6 @@
 using namespace zuvenika;
 
 namespace {
-
-FinancialDocument invoiceWithLines(int lines)
-{
-    FinancialDocument d;
-    d.id = QStringLiteral("bench-doc");
-    d.doc_type = QStringLiteral("invoice");
-    d.doc_number = QStringLiteral("INV-202603-0042");
-    d.customer_name = QStringLiteral("Savannah Premium Enterprises Ltd");
-    d.customer_phone = QStringLiteral("+254712345678");
-    d.payment_method = QStringLiteral("M-Pesa");
-    static const double rates[] = {16, 16, 8, 0, 16, 14};
-    for (int i = 0; i < lines; ++i) {
-        DocumentLineItem l;
-        l.item_id = QStringLiteral("itm-%1-0a9f3c7e").arg(i);
-        l.name = QStringLiteral("Maize flour 2kg bale, premium grade, lot %1").arg(i);
-        l.quantity = 1 + i % 7;
-        l.unit_price = 95.5 + i % 40;
-        l.discount_percent = i % 5 == 0 ? 5 : 0;
-        l.tax_rate = rates[i % 6];
-        d.subtotal += l.net();
-        d.tax_total += l.taxAmount();
-        d.line_items.append(l);
-    }
-    d.grand_total = d.subtotal + d.tax_total;
-    return d;
-}
 
 volatile qsizetype signedBytes = 0; // keeps the signature from being optimised away
 
@@ -60,8 +35,8 @@ double usPerRequest(const FinancialDocument& doc, const FiscalConfig& config, in
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const FinancialDocument small = invoiceWithLines(10);
-    const FinancialDocument large = invoiceWithLines(1000);
+    const FinancialDocument small = bench::benchInvoiceWithLines(10);
+    const FinancialDocument large = bench::benchInvoiceWithLines(1000);
 
     double worst = 0;
     for (const char* mode : {"full_itemized", "sku_codes_only", "consolidated_tax_band"}) {

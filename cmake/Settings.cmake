@@ -57,4 +57,9 @@ set(ZUVENIKA_ZIMRA_FDMS_ORIGIN "https://fdmsapi.zimra.co.zw" CACHE STRING "ZIMRA
 set(ZUVENIKA_ZATCA_FATOORA_ORIGIN "https://gw-fatoora.zatca.gov.sa" CACHE STRING "ZATCA Fatoora gateway origin")
 set(ZUVENIKA_GST_IRP_ORIGIN "https://api.einvoice1.gst.gov.in" CACHE STRING "India GST IRP service origin")
 
+# Origin of the payment link that receipts and documents without a fiscal verification link carry
+# as their QR code (the path "/zuvenika" and its query keys are fixed). It is printed, never
+# contacted.
+set(ZUVENIKA_PAYMENT_LINK_ORIGIN "https://pay.zuvenika.app" CACHE STRING "Origin of the printed payment link")
+
 configure_file(${CMAKE_SOURCE_DIR}/cmake/BuildConfig.h.in ${CMAKE_BINARY_DIR}/generated/BuildConfig.h @ONLY)

@@ -13,7 +13,7 @@
 #include "pages/placeholders/DocumentsPage.h"
 #include "pages/placeholders/IndustryHubPage.h"
 #include "pages/placeholders/InventoryPage.h"
-#include "pages/placeholders/PosPage.h"
+#include "pages/pos/PosPage.h"
 #include "pages/placeholders/ReportsPage.h"
 #include "pages/placeholders/SettingsPage.h"
 #include "pages/placeholders/StaffPage.h"

@@ -9,7 +9,7 @@
 #include "pages/placeholders/DocumentsPage.h"
 #include "pages/placeholders/IndustryHubPage.h"
 #include "pages/placeholders/InventoryPage.h"
-#include "pages/placeholders/PosPage.h"
+#include "pages/pos/PosPage.h"
 #include "services/BusinessModuleCatalog.h"
 #include "store/TenantConfig.h"
 #include "store/VaultDatabase.h"

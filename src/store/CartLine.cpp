@@ -3,11 +3,13 @@
 #include "core/Clock.h"
 #include "core/Rounding.h"
 #include "store/Customer.h"
+#include "store/DecodedScaleBarcode.h"
 #include "store/PosCartItem.h"
 #include "store/VaultDatabase.h"
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zuvenika {
@@ -73,6 +75,14 @@ double cartLineUnitPrice(const PosCartItem& line)
     return cartLinePriceAt(cartLinePricesOf(line), line.qty);
 }
 
+bool cartLineWholesaleApplies(const PosCartItem& line)
+{
+    if (cartLineLabelPriced(line) || line.tier_unit_price > 0)
+        return false;
+    const CartLinePrices prices = cartLinePricesOf(line);
+    return prices.wholesale > 0.001 && prices.wholesaleMin > 1 && line.qty >= prices.wholesaleMin - 0.000001;
+}
+
 InventoryItem cartLinePricedItem(const PosCartItem& line)
 {
     const CartLinePrices prices = cartLinePricesOf(line);
@@ -99,6 +109,83 @@ PosCartItem cartLineForCustomer(const PosCartItem& line, const Customer& custome
     PosCartItem held = line;
     held.tier_unit_price = tierPrice;
     return held;
+}
+
+namespace {
+
+// Whole cents of an amount, halves away from zero.
+qint64 cartLineCents(double amount)
+{
+    return qint64(std::llround(roundHalfAwayFromZero(amount, 2) * 100));
+}
+
+double cartLineMoney(qint64 cents)
+{
+    return double(cents) / 100.0;
+}
+
+} // namespace
+
+CartLineAmounts cartLineAmounts(const PosCartItem& line)
+{
+    const double rawGross = line.qty * cartLineUnitPrice(line);
+    const double rawNet = rawGross * (1.0 - line.discount_percent / 100.0);
+    const double rate = line.item.is_taxable ? line.item.tax_rate : 0.0;
+    const qint64 net = cartLineCents(rawNet);
+    const qint64 discount = cartLineCents(rawGross - rawNet);
+    CartLineAmounts amounts;
+    amounts.net = cartLineMoney(net);
+    amounts.discount = cartLineMoney(discount);
+    amounts.gross = cartLineMoney(net + discount);
+    amounts.tax = cartLineMoney(cartLineCents(rawNet * rate / 100.0));
+    return amounts;
+}
+
+CartTotals cartTotalsOf(const std::vector<PosCartItem>& lines, double promotion, double loyalty)
+{
+    qint64 subtotal = 0, tax = 0, discounts = 0;
+    for (const PosCartItem& line : lines) {
+        const CartLineAmounts a = cartLineAmounts(line);
+        subtotal += cartLineCents(a.net);
+        tax += cartLineCents(a.tax);
+        discounts += cartLineCents(a.discount);
+    }
+    const qint64 gross = subtotal + tax;
+    const qint64 promo = std::clamp<qint64>(cartLineCents(std::isfinite(promotion) ? promotion : 0), 0,
+                                            std::max<qint64>(gross, 0));
+    const qint64 remaining = std::max<qint64>(gross - promo, 0);
+    const qint64 points = std::clamp<qint64>(cartLineCents(std::isfinite(loyalty) ? loyalty : 0), 0, remaining);
+    CartTotals totals;
+    totals.subtotal = cartLineMoney(subtotal);
+    totals.tax = cartLineMoney(tax);
+    totals.lineDiscounts = cartLineMoney(discounts);
+    totals.gross = cartLineMoney(gross);
+    totals.promotion = cartLineMoney(promo);
+    totals.loyalty = cartLineMoney(points);
+    totals.grandTotal = cartLineMoney(std::max<qint64>(remaining - points, 0));
+    totals.allDiscounts = cartLineMoney(discounts + promo + points);
+    return totals;
+}
+
+bool cartLineFromScaleLabel(const DecodedScaleBarcode& label, const InventoryItem& item, PosCartItem* line)
+{
+    if (!label.valid)
+        return false;
+    const double qty = label.priceEmbedded
+        ? VaultDatabase::computeQtyForTargetBudget(label.price, item.unit_price, item.tax_rate, item.is_taxable)
+        : label.weightKg;
+    if (qty <= 0.0005)
+        return false;
+    if (line) {
+        *line = PosCartItem();
+        line->item = item;
+        line->qty = qty;
+        if (label.priceEmbedded) {
+            line->label_price = label.price;
+            line->label_qty = qty;
+        }
+    }
+    return true;
 }
 
 bool cartLineTakesScaleLine(const PosCartItem& existing, const PosCartItem& scanned)

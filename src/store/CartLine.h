@@ -1,10 +1,16 @@
 #pragma once
 
+#include "store/CartLineAmounts.h"
+#include "store/CartTotals.h"
+
 #include <QString>
+
+#include <vector>
 
 namespace zuvenika {
 
 struct Customer;
+struct DecodedScaleBarcode;
 struct InventoryItem;
 struct PosCartItem;
 
@@ -16,6 +22,10 @@ struct PosCartItem;
 // price where cartLineForCustomer set one. A line priced by a scale label is charged the label's
 // amount: its unit price is that amount, before tax, spread over the label's quantity.
 double cartLineUnitPrice(const PosCartItem& line);
+// Whether cartLineUnitPrice takes a wholesale price for the line: the variant's own from its minimum,
+// or the item's (below the variant's price, for a variant line) from the item's minimum. Never for a
+// line priced by a scale label or held at a tier price.
+bool cartLineWholesaleApplies(const PosCartItem& line);
 // Whether a price-embedded scale label fixes the line's amount: it does while the line still holds
 // the quantity read from the label (a quantity changed by hand is priced as any other line).
 bool cartLineLabelPriced(const PosCartItem& line);
@@ -30,6 +40,22 @@ InventoryItem cartLinePricedItem(const PosCartItem& line);
 // alike. tierApplied (may be null): whether the tier lowered the price by more than 0.005 (the
 // line's tier tag).
 PosCartItem cartLineForCustomer(const PosCartItem& line, const Customer& customer, bool* tierApplied);
+
+// What the line costs as it stands (price it for the customer first, cartLineForCustomer): net,
+// discount and tax each rounded to cents; the tax is worked out from the net before rounding, so a
+// price label's net and tax add up to the label's amount.
+CartLineAmounts cartLineAmounts(const PosCartItem& line);
+// The totals of lines as sold: the sums of their rounded amounts, then `promotion` (held within
+// 0 .. the gross total) and `loyalty` (within what the promotion leaves), both rounded to cents.
+// The sale screen and the sale commit both total a cart with this, so the cashier's total is the
+// stored one.
+CartTotals cartTotalsOf(const std::vector<PosCartItem>& lines, double promotion, double loyalty);
+
+// The cart line a read scale label makes of `item`: the label's weight, or the quantity its price
+// buys at the item's retail price with tax (three decimals), a price label's line keeping the label
+// price it is then charged exactly. False for an unread label, a price label of an item without a
+// price, or a quantity of 0.0005 or less.
+bool cartLineFromScaleLabel(const DecodedScaleBarcode& label, const InventoryItem& item, PosCartItem* line);
 
 // Whether a scanned scale-label line joins an existing line instead of starting its own: the same
 // item, the existing line without variant and serial numbers, and both priced the same way (both

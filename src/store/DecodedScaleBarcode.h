@@ -13,6 +13,9 @@ struct DecodedScaleBarcode
     QString itemCode;           // the five-digit item code, leading zeros kept (ASCII digits)
     double weightKg = 0;        // weight labels
     double price = 0;           // price labels: whole currency units, tax included
+
+    // The item code without its leading zeros, one character kept at least ("00000" gives "0").
+    QString shortItemCode() const;
 };
 
 } // namespace zuvenika

@@ -35,21 +35,41 @@ bool VaultDatabase::upsertFxRate(const FxRate& fxRate)
     });
 }
 
+namespace {
+
+// The stored rate of one pair, 0 when there is no usable one. Zero and negative rates are kept as
+// stored but never used; the base is checked too, as a blank code lists every base.
+double fxUsableRate(const VaultDatabase& store, const QString& base, const QString& target)
+{
+    for (const FxRate& r : store.getFxRates(base))
+        if (r.base_currency == base && r.target_currency == target && r.rate > 0)
+            return r.rate;
+    return 0.0;
+}
+
+} // namespace
+
+bool VaultDatabase::findExchangeRate(const QString& fromCurrency, const QString& toCurrency, double* factor) const
+{
+    double found = fromCurrency == toCurrency ? 1.0 : fxUsableRate(*this, fromCurrency, toCurrency);
+    if (!(found > 0)) {
+        if (const double inverse = fxUsableRate(*this, toCurrency, fromCurrency); inverse > 0)
+            found = 1 / inverse;
+    }
+    if (!(found > 0))
+        return false;
+    if (factor)
+        *factor = found;
+    return true;
+}
+
 double VaultDatabase::convertCurrency(double amount, const QString& fromCurrency, const QString& toCurrency) const
 {
     if (fromCurrency == toCurrency)
         return amount;
-    // Zero and negative rates are kept as stored but never used. The base is checked too: a blank
-    // code lists every base.
-    const auto usableRate = [this](const QString& base, const QString& target) {
-        for (const FxRate& r : getFxRates(base))
-            if (r.base_currency == base && r.target_currency == target && r.rate > 0)
-                return r.rate;
-        return 0.0;
-    };
-    if (const double direct = usableRate(fromCurrency, toCurrency); direct > 0)
+    if (const double direct = fxUsableRate(*this, fromCurrency, toCurrency); direct > 0)
         return amount * direct;
-    if (const double inverse = usableRate(toCurrency, fromCurrency); inverse > 0)
+    if (const double inverse = fxUsableRate(*this, toCurrency, fromCurrency); inverse > 0)
         return amount / inverse;
     return amount;
 }

@@ -3,6 +3,7 @@
 #include "store/VaultDatabase.h"
 
 #include "core/Rounding.h"
+#include "store/CartLine.h"
 #include "store/Customer.h"
 #include "store/DecodedScaleBarcode.h"
 #include "store/InventoryItem.h"
@@ -16,15 +17,6 @@
 namespace zuvenika {
 
 namespace {
-
-// The item code without its leading zeros, one character kept at least ("00000" gives "0").
-QString scaleLabelShortCode(const QString& itemCode)
-{
-    qsizetype zeros = 0;
-    while (zeros + 1 < itemCode.size() && itemCode.at(zeros) == u'0')
-        ++zeros;
-    return itemCode.mid(zeros);
-}
 
 bool scaleLabelNamesItem(const QString& storedSku, const QString& storedBarcode, const QString& itemCode,
                          const QString& shortCode)
@@ -74,7 +66,7 @@ bool VaultDatabase::matchScaleBarcodeToCartItem(const QString& tenantId, const Q
     if (!label.valid)
         return false;
     const QString tenant = tenantOr(tenantId);
-    const QString shortCode = scaleLabelShortCode(label.itemCode);
+    const QString shortCode = label.shortItemCode();
     InventoryItem item;
     {
         QMutexLocker lock(&mutex);
@@ -93,21 +85,7 @@ bool VaultDatabase::matchScaleBarcodeToCartItem(const QString& tenantId, const Q
         if (itemId.isEmpty() || !findInventoryItem(tenant, itemId, &item))
             return false;
     }
-    const double qty = label.priceEmbedded
-        ? computeQtyForTargetBudget(label.price, item.unit_price, item.tax_rate, item.is_taxable)
-        : label.weightKg;
-    if (qty <= 0.0005)
-        return false;
-    if (line) {
-        *line = PosCartItem();
-        line->item = item;
-        line->qty = qty;
-        if (label.priceEmbedded) {
-            line->label_price = label.price;
-            line->label_qty = qty;
-        }
-    }
-    return true;
+    return cartLineFromScaleLabel(label, item, line);
 }
 
 double VaultDatabase::computeQtyForTargetBudget(double amount, double unitPrice, double taxRatePercent, bool addTax)

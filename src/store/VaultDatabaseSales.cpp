@@ -129,18 +129,12 @@ struct VaultDatabase::SaleCommit
     bool run(const std::vector<PosCartItem>& cart)
     {
         stamp();
-        double subtotal = 0, tax = 0, lineDiscounts = 0;
         for (const PosCartItem& line : cart) {
-            const DocumentLineItem dl = saleLineOf(line);
-            sale.line_items.append(dl);
+            sale.line_items.append(saleLineOf(line));
             if (!sellSerials(line) || !lowerComponents(line) || !lowerStock(line))
                 return false;
-            const double net = dl.net();
-            subtotal += net;
-            tax += dl.taxAmount();
-            lineDiscounts += dl.gross() - net;
         }
-        settleTotals(subtotal, tax, lineDiscounts);
+        settleTotals(cartTotalsOf(cart, terms.promoDiscount, terms.loyaltyDiscount));
         if (!DocumentRows::write(store, sale, DocumentRows::Write::SaleInsert, true, error))
             return false;
         StatementGuard(db, "DELETE FROM secure_kv WHERE k = 'pos_cart_draft';").exec();
@@ -257,16 +251,14 @@ struct VaultDatabase::SaleCommit
                         QStringLiteral("The sync entry of %1 could not be queued; nothing was sold.").arg(item.name));
     }
 
-    // Promotion, then loyalty, come off the total; points are earned on what is paid.
-    void settleTotals(double subtotal, double tax, double lineDiscounts)
+    // The totals as the sale screen showed them (the same cart-line amounts, in cents); points are
+    // earned on what is paid.
+    void settleTotals(const CartTotals& totals)
     {
-        sale.subtotal = subtotal;
-        sale.tax_total = tax;
-        const double promotion = std::min(terms.promoDiscount, subtotal + tax);
-        const double remaining = std::max(subtotal + tax - promotion, 0.0);
-        const double loyalty = std::min(terms.loyaltyDiscount, remaining);
-        sale.discount_amt = lineDiscounts + promotion + loyalty;
-        sale.grand_total = std::max(remaining - loyalty, 0.0);
+        sale.subtotal = totals.subtotal;
+        sale.tax_total = totals.tax;
+        sale.discount_amt = totals.allDiscounts;
+        sale.grand_total = totals.grandTotal;
         const double base = terms.onCredit && terms.amountPaid < sale.grand_total ? terms.amountPaid : sale.grand_total;
         const qint64 points = qint64(std::floor(base / terms.spendPerPoint));
         if (points >= 1)

@@ -6,7 +6,7 @@
 
 namespace zuvenika {
 
-TableViewStack::TableViewStack(QTableWidget* table_, EmptyStateWidget* emptyState_, QWidget* parent)
+TableViewStack::TableViewStack(QTableView* table_, EmptyStateWidget* emptyState_, QWidget* parent)
     : QStackedWidget(parent), table(table_), emptyState(emptyState_)
 {
     if (table)
@@ -20,7 +20,13 @@ void TableViewStack::syncState()
 {
     if (!table || !emptyState)
         return;
-    setCurrentWidget(table->rowCount() == 0 ? static_cast<QWidget*>(emptyState) : table);
+    const int rows = table->model() ? table->model()->rowCount() : 0;
+    setCurrentWidget(rows == 0 ? static_cast<QWidget*>(emptyState) : table);
+}
+
+QTableWidget* TableViewStack::tableWidget() const
+{
+    return qobject_cast<QTableWidget*>(table);
 }
 
 } // namespace zuvenika

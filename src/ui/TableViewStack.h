@@ -2,6 +2,7 @@
 
 #include <QStackedWidget>
 
+class QTableView;
 class QTableWidget;
 
 namespace zuvenika {
@@ -9,18 +10,19 @@ namespace zuvenika {
 class EmptyStateWidget;
 
 // A table and its empty-state panel in one stack. The owner calls syncState() after each refill;
-// nothing watches the table.
+// nothing watches the table. The table may be a QTableWidget or any table view over a model.
 class TableViewStack : public QStackedWidget {
     Q_OBJECT
 public:
-    TableViewStack(QTableWidget* table, EmptyStateWidget* emptyState, QWidget* parent = nullptr);
+    TableViewStack(QTableView* table, EmptyStateWidget* emptyState, QWidget* parent = nullptr);
 
     void syncState();
-    QTableWidget* tableWidget() const { return table; }
+    QTableWidget* tableWidget() const;
+    QTableView* tableView() const { return table; }
     EmptyStateWidget* emptyStateWidget() const { return emptyState; }
 
 private:
-    QTableWidget* table = nullptr;
+    QTableView* table = nullptr;
     EmptyStateWidget* emptyState = nullptr;
 };
 

@@ -13,7 +13,7 @@ class QIcon;
 class QImage;
 class QLabel;
 class QObject;
-class QTableWidget;
+class QTableView;
 class QUrl;
 class QWidget;
 
@@ -40,7 +40,8 @@ public:
     static bool openExternalLink(QWidget* origin, const QUrl& url);
 
     // ---- Tables (UiKitTable.cpp) ----------------------------------------------------------------
-    static void styleTable(QTableWidget* table, int rowHeight = 44);
+    // Any table view: a QTableWidget or a view over a model.
+    static void styleTable(QTableView* table, int rowHeight = 44);
     // Sizes the push buttons of a table cell widget and the cell to fit them; returns the cell.
     static QWidget* polishTableActionCell(QWidget* cell);
 

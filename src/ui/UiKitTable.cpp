@@ -11,7 +11,7 @@
 
 namespace zuvenika {
 
-void UiKit::styleTable(QTableWidget* table, int rowHeight)
+void UiKit::styleTable(QTableView* table, int rowHeight)
 {
     if (!table)
         return;

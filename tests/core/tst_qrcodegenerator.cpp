@@ -1,13 +1,12 @@
 // QR symbols for receipts: the symbol size follows the text and the error-correction level, text
 // too long for any symbol gives none, and the painted image reads back as the text it encodes
 // (checked with zbarimg, a QR reader independent of the encoder).
+#include "OutputReaders.h"
 #include "TestRegistry.h"
 
 #include "core/QrCodeGenerator.h"
 
-#include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zuvenika;
@@ -73,18 +72,9 @@ private slots:
         QFETCH(QString, text);
         const QString reader = QStandardPaths::findExecutable("zbarimg");
         QVERIFY2(!reader.isEmpty(), "zbarimg (zbar-tools) is installed by scripts/install-deps.sh");
-        QTemporaryDir dir;
-        const QString png = dir.filePath("qr.png");
         const QImage img = QrCodeGenerator::toImage(QrCodeGenerator::encodeText(text, QrCodeGenerator::Ecc::Medium),
                                                     400, Qt::black, Qt::white, 4);
-        QVERIFY(img.save(png));
-        QProcess p;
-        p.start(reader, {"--raw", "-q", "-Sbinary", png});
-        QVERIFY(p.waitForFinished(20000));
-        QCOMPARE(p.exitCode(), 0);
-        QByteArray out = p.readAllStandardOutput();
-        if (out.endsWith('\n'))
-            out.chop(1);
+        const QByteArray out = test::decodeQrImage(img);
         QCOMPARE(QString::fromUtf8(out), text);
     }
 };

@@ -17,11 +17,11 @@
 #include "pages/placeholders/DocumentsPage.h"
 #include "pages/placeholders/IndustryHubPage.h"
 #include "pages/placeholders/InventoryPage.h"
-#include "pages/placeholders/PosPage.h"
 #include "pages/placeholders/ReportsPage.h"
 #include "pages/placeholders/SettingsPage.h"
 #include "pages/placeholders/StaffPage.h"
 #include "pages/placeholders/SyncVaultPage.h"
+#include "pages/pos/PosPage.h"
 #include "services/SyncEngine.h"
 #include "services/placeholders/PlaceholderCalls.h"
 #include "core/RoleDefinition.h"
@@ -36,6 +36,7 @@
 #include <QImage>
 #include <QEventLoop>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QPushButton>
@@ -103,6 +104,30 @@ QString addRole(VaultDatabase& db, const QString& name, const QMap<QString, int>
     role.slug = PermissionMatrix::slugify(name);
     role.permissions_json = m.toJsonString();
     return db.upsertRole(role, false) ? role.id : QString();
+}
+
+// The point of sale's scan field, where the page puts the focus each time it is shown.
+QLineEdit* posScanField(MainWindowTestAccess& a)
+{
+    for (QLineEdit* e : a.posPage()->findChildren<QLineEdit*>())
+        if (e->placeholderText() == QLatin1String("Scan barcode / QR or search product name..."))
+            return e;
+    return nullptr;
+}
+
+// Puts a typed text in the scan field with nothing selected, so that the page's step shows.
+void typeIntoScanField(MainWindowTestAccess& a)
+{
+    QLineEdit* field = posScanField(a);
+    field->setText(QStringLiteral("sugar"));
+    field->deselect();
+}
+
+// Whether the scan field holds the window's focus with all its text selected.
+bool scanFieldFocused(MainWindow& w, MainWindowTestAccess& a)
+{
+    QLineEdit* field = posScanField(a);
+    return field && w.focusWidget() == field && field->selectedText() == field->text() && !field->text().isEmpty();
 }
 
 } // namespace
@@ -291,26 +316,26 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("calls"); // what the pages were asked to do
+        QTest::addColumn<bool>("scanField");    // the point of sale focused its scan field
         QTest::newRow("low stock") << "inventory:low" << "inventory" << "Products & Stock"
-                                   << QStringList{"InventoryPage::filterToLowStock()"};
+                                   << QStringList{"InventoryPage::filterToLowStock()"} << false;
         QTest::newRow("all stock") << "inventory:all" << "inventory" << "Products & Stock"
-                                   << QStringList{"InventoryPage::showAllStock()"};
+                                   << QStringList{"InventoryPage::showAllStock()"} << false;
         QTest::newRow("other stock argument") << "inventory:LOW" << "inventory" << "Products & Stock"
-                                              << QStringList{"InventoryPage::showAllStock()"};
-        QTest::newRow("plain inventory") << "inventory" << "inventory" << "Products & Stock" << QStringList();
-        QTest::newRow("empty argument") << "inventory:" << "inventory" << "Products & Stock" << QStringList();
+                                              << QStringList{"InventoryPage::showAllStock()"} << false;
+        QTest::newRow("plain inventory") << "inventory" << "inventory" << "Products & Stock" << QStringList() << false;
+        QTest::newRow("empty argument") << "inventory:" << "inventory" << "Products & Stock" << QStringList() << false;
         QTest::newRow("paid documents") << "documents:paid" << "documents" << "Documents & LPOs"
-                                        << QStringList{"DocumentsPage::applyPresetFilter(, paid)"};
+                                        << QStringList{"DocumentsPage::applyPresetFilter(, paid)"} << false;
         QTest::newRow("unpaid invoices") << "documents:unpaid" << "documents" << "Documents & LPOs"
-                                         << QStringList{"DocumentsPage::applyPresetFilter(invoice, unpaid)"};
+                                         << QStringList{"DocumentsPage::applyPresetFilter(invoice, unpaid)"} << false;
         QTest::newRow("other documents argument") << "documents:unpaid:old" << "documents" << "Documents & LPOs"
-                                                  << QStringList{"DocumentsPage::applyPresetFilter(, )"};
-        QTest::newRow("point of sale") << "pos" << "pos" << "Point of Sale"
-                                       << QStringList{"PosPage::focusScannerInput()"};
+                                                  << QStringList{"DocumentsPage::applyPresetFilter(, )"} << false;
+        QTest::newRow("point of sale") << "pos" << "pos" << "Point of Sale" << QStringList() << true;
         QTest::newRow("devices") << "devices" << "devices" << "Devices & IoT"
-                                 << QStringList{"DevicesEcosystemPage::refreshAll()"};
+                                 << QStringList{"DevicesEcosystemPage::refreshAll()"} << false;
         QTest::newRow("an argument other pages ignore") << "reports:today" << "reports" << "Reports Center"
-                                                        << QStringList();
+                                                        << QStringList() << false;
     }
     void switchingRunsThePageStep()
     {
@@ -318,7 +343,9 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QString, title);
         QFETCH(QStringList, calls);
+        QFETCH(bool, scanField);
         QVERIFY(signIn(Who::Owner));
+        typeIntoScanField(*a);
         PlaceholderCalls::clear();
         QVERIFY(w->switchToPage(key));
         QCOMPARE(a->currentPageKey(), page);
@@ -330,10 +357,13 @@ private slots:
             if (!c.startsWith("SyncEngine::") && !c.startsWith("MainWindow::"))
                 pageCalls << c;
         QCOMPARE(pageCalls, calls);
+        QCOMPARE(scanFieldFocused(*w, *a), scanField);
         // Showing the page already on show runs its step again.
+        typeIntoScanField(*a);
         PlaceholderCalls::clear();
         QVERIFY(w->switchToPage(key));
         QCOMPARE(PlaceholderCalls::all(), calls);
+        QCOMPARE(scanFieldFocused(*w, *a), scanField);
     }
 
     void keysThatAreNotPagesDoNothing_data()
@@ -599,25 +629,26 @@ private slots:
         QTest::addColumn<QString>("page");      // the page on show afterwards
         QTest::addColumn<QStringList>("calls"); // what the pages and services were asked to do
         QTest::addColumn<QStringList>("toast");
-        QTest::addColumn<int>("cycles"); // sync cycles the engine began: handshakes the cloud received
-        QTest::newRow("new sale") << "newSale" << int(Who::Owner) << "pos" << QStringList{"PosPage::focusScannerInput()"}
-                                  << QStringList() << 0;
+        QTest::addColumn<int>("cycles");     // sync cycles the engine began: handshakes the cloud received
+        QTest::addColumn<bool>("scanField"); // the point of sale focused its scan field
+        QTest::newRow("new sale") << "newSale" << int(Who::Owner) << "pos" << QStringList() << QStringList() << 0 << true;
         QTest::newRow("edit modules") << "editModules" << int(Who::Owner) << "settings"
-                                      << QStringList{"SettingsPage::openModulesSection()"} << QStringList() << 0;
+                                      << QStringList{"SettingsPage::openModulesSection()"} << QStringList() << 0 << false;
         QTest::newRow("modules") << "modules" << int(Who::Owner) << "dashboard"
-                                 << QStringList{"IndustryHubPage::openQuickLauncherDialog()"} << QStringList() << 0;
+                                 << QStringList{"IndustryHubPage::openQuickLauncherDialog()"} << QStringList() << 0
+                                 << false;
         QTest::newRow("cloud sync") << "cloudSync" << int(Who::Owner) << "dashboard" << QStringList()
                                     << QStringList{"Syncing workspace", "Checking for updates with Zuvenika Rovez Cloud..."}
-                                    << 1;
+                                    << 1 << false;
         QTest::newRow("phone sync") << "phoneSync" << int(Who::Owner) << "dashboard"
-                                    << QStringList{"LiveMonitorDialog::exec()"} << QStringList() << 0;
+                                    << QStringList{"LiveMonitorDialog::exec()"} << QStringList() << 0 << false;
         QTest::newRow("lock without a PIN, owner") << "lock" << int(Who::Owner) << "settings" << QStringList()
                                                    << QStringList{"Set up a Screen Lock PIN",
                                                                   "Create a 4-digit PIN in Settings to lock your screen anytime."}
-                                                   << 0;
+                                                   << 0 << false;
         // A cashier may not set a PIN: the lock offers the operator switch instead.
         QTest::newRow("lock without a PIN, cashier") << "lock" << int(Who::Cashier) << "pos" << QStringList()
-                                                     << QStringList() << 0;
+                                                     << QStringList() << 0 << false;
     }
     void chromeButtonsAct()
     {
@@ -627,6 +658,7 @@ private slots:
         QFETCH(QStringList, calls);
         QFETCH(QStringList, toast);
         QFETCH(int, cycles);
+        QFETCH(bool, scanField);
         QVERIFY(f->openAsOwner());
         if (who == int(Who::Cashier))
             QVERIFY(!f->handTo("Brian Otieno", "Cashier").isEmpty());
@@ -639,12 +671,14 @@ private slots:
                                                   {"modules", a->modulesButton()},   {"cloudSync", a->cloudSyncButton()},
                                                   {"phoneSync", a->phoneSyncButton()}, {"lock", a->lockButton()}};
         WindowFixture::clearToasts(w.get());
+        typeIntoScanField(*a);
         PlaceholderCalls::clear();
         buttons.value(button)->click();
         QCOMPARE(a->currentPageKey(), page);
         QCOMPARE(PlaceholderCalls::all(), calls);
         QCOMPARE(WindowFixture::toastTexts(w.get()), toast);
         QCOMPARE(cloud.arrived(StandInCloud::kHandshake, cycles), cycles);
+        QCOMPARE(scanFieldFocused(*w, *a), scanField);
         w.reset();
     }
 

@@ -1,9 +1,11 @@
 // Scanned codes: dropped while the screen is locked, turned into a capture for the open dialog
 // while a modal dialog shows (never reaching the cart), otherwise handed to the point of sale,
-// which the window switches to when the operator may see it.
+// which the window switches to when the operator may see it, and which rings the item up or
+// refuses it by the operator's own checkout right.
 #include "TestRegistry.h"
 #include "HardwareManagerTestAccess.h"
 #include "MainWindowTestAccess.h"
+#include "RecordBuilders.h"
 #include "WindowFixture.h"
 
 #include "core/PermissionMatrix.h"
@@ -13,6 +15,7 @@
 #include "services/placeholders/PlaceholderCalls.h"
 #include "services/placeholders/RovezCaptureParser.h"
 #include "store/CryptoVault.h"
+#include "store/PosCartItem.h"
 #include "ui/LockOverlay.h"
 
 #include <QDialog>
@@ -26,14 +29,31 @@ namespace {
 
 enum class Scanner { Free, Locked, ModalDialog };
 
-// What a scan led to: the captures handed to the autofill and the codes the point of sale got.
-QStringList scanOutcome()
+// What a scan led to: the captures handed to the autofill, and what the point of sale made of the
+// code: the lines of its cart (as its cart draft holds them) or its refusal.
+QStringList scanOutcome(VaultDatabase& db, QWidget* window)
 {
     QStringList out;
     for (const QString& c : PlaceholderCalls::all())
-        if (c.startsWith("MainWindow::applyRovezCaptureAutofill") || c.startsWith("PosPage::handleScannedCode"))
+        if (c.startsWith("MainWindow::applyRovezCaptureAutofill"))
             out << c;
+    QString name, phone, method;
+    for (const PosCartItem& line : db.loadPosCartDraft(&name, &phone, &method))
+        out << QStringLiteral("cart: %1 x%2").arg(line.item.name).arg(line.qty);
+    for (const QString& text : WindowFixture::toastTexts(window))
+        if (text == QLatin1String("View-only access"))
+            out << QStringLiteral("refused: ") + text;
     return out;
+}
+
+// The shop's two products the scans name.
+bool stockTheShop(VaultDatabase& db)
+{
+    InventoryItem sugar = makeItem(WindowFixture::kTenantId, QString(), QStringLiteral("Sugar 1kg"), 40, 180);
+    sugar.barcode = QStringLiteral("5012345678900");
+    InventoryItem milk = makeItem(WindowFixture::kTenantId, QString(), QStringLiteral("Milk 500ml"), 40, 65);
+    milk.sku = QStringLiteral("6161");
+    return db.upsertInventoryItem(sugar, false) && db.upsertInventoryItem(milk, false);
 }
 
 } // namespace
@@ -72,15 +92,15 @@ private slots:
                                                  << "5012345678900" << "pos"
                                                  << QStringList{captured.arg("barcode", "5012345678900")};
         QTest::newRow("owner on customers") << int(Scanner::Free) << "" << "customers" << "5012345678900" << "pos"
-                                            << QStringList{"PosPage::handleScannedCode(5012345678900)"};
+                                            << QStringList{"cart: Sugar 1kg x1"};
         QTest::newRow("cashier on documents") << int(Scanner::Free) << "Cashier" << "documents" << "6161"
-                                              << "pos" << QStringList{"PosPage::handleScannedCode(6161)"};
+                                              << "pos" << QStringList{"cart: Milk 500ml x1"};
         QTest::newRow("already on the point of sale") << int(Scanner::Free) << "Cashier" << "pos" << "6161" << "pos"
-                                                      << QStringList{"PosPage::handleScannedCode(6161)"};
+                                                      << QStringList{"cart: Milk 500ml x1"};
         // Without the point of sale the page stays; the point of sale applies its own rules.
         QTest::newRow("role without the point of sale") << int(Scanner::Free) << "Storekeeper" << "inventory"
                                                         << "6161" << "inventory"
-                                                        << QStringList{"PosPage::handleScannedCode(6161)"};
+                                                        << QStringList{"refused: View-only access"};
     }
     void scanIsRouted()
     {
@@ -92,6 +112,7 @@ private slots:
         QFETCH(QStringList, outcome);
         WindowFixture f;
         QVERIFY(f.openAsOwner());
+        QVERIFY(stockTheShop(f.store()));
         if (!role.isEmpty())
             QVERIFY(!f.handTo("Brian Otieno", role).isEmpty());
         RovezCaptureParser::platesByText.insert("KDA123A", "KDA 123A");
@@ -112,8 +133,9 @@ private slots:
             QVERIFY(a.lockOverlay()->isLocked());
         }
         PlaceholderCalls::clear();
+        WindowFixture::clearToasts(&w);
         emit a.hardware()->barcodeScanned(code);
-        QCOMPARE(scanOutcome(), outcome);
+        QCOMPARE(scanOutcome(f.store(), &w), outcome);
         QCOMPARE(a.currentPageKey(), page);
         dialog.close();
     }
@@ -125,7 +147,7 @@ private slots:
         QTest::addColumn<QStringList>("outcome");
         QTest::addColumn<QString>("page");
         QTest::newRow("no text field has the focus")
-            << false << QStringList{"PosPage::handleScannedCode(5012345678900)"} << "pos";
+            << false << QStringList{"cart: Sugar 1kg x1"} << "pos";
         QTest::newRow("typed into a search field") << true << QStringList() << "customers";
     }
     void typedScanIsRouted()
@@ -135,6 +157,7 @@ private slots:
         QFETCH(QString, page);
         WindowFixture f;
         QVERIFY(f.openAsOwner());
+        QVERIFY(stockTheShop(f.store()));
         MainWindow w(&f.store(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         qint64 clockMs = 5000;
@@ -158,7 +181,7 @@ private slots:
         }
         clockMs += 15;
         QTest::keyEvent(QTest::Press, w.windowHandle(), Qt::Key_Return);
-        QCOMPARE(scanOutcome(), outcome);
+        QCOMPARE(scanOutcome(f.store(), &w), outcome);
         QCOMPARE(a.currentPageKey(), page);
         QCOMPARE(search.text(), inSearchField ? code : QString());
     }

@@ -132,6 +132,62 @@ private slots:
         QVERIFY2(std::fabs(charged(line) - amount) < 1e-9, qPrintable(QString::number(charged(line), 'f', 12)));
     }
 
+    // Each line's net, discount and tax in cents (halves away from zero, the tax worked out from
+    // the net before rounding), and the totals as sums of those: Subtotal + Tax is the gross total
+    // to the cent, and promotion and points come off within what is left.
+    void amountsInCents_data()
+    {
+        QTest::addColumn<QList<double>>("line"); // price, quantity, tax rate, discount %, label price
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<double>("promotion");
+        QTest::addColumn<double>("loyalty");
+        QTest::addColumn<QString>("totals"); // subtotal|tax|line discounts|promotion|loyalty|grand total
+        QTest::newRow("0.1 x 3 at 16 %") << QList<double>{0.1, 3, 16, 0, 0} << 1 << 0.0 << 0.0
+                                         << "0.30|0.05|0.00|0.00|0.00|0.35";
+        QTest::newRow("33.333 x 3 at 16 %") << QList<double>{33.333, 3, 16, 0, 0} << 1 << 0.0 << 0.0
+                                            << "100.00|16.00|0.00|0.00|0.00|116.00";
+        QTest::newRow("three lines of 33.333 at 16 %") << QList<double>{33.333, 1, 16, 0, 0} << 3 << 0.0 << 0.0
+                                                       << "99.99|15.99|0.00|0.00|0.00|115.98";
+        QTest::newRow("2 x 50 at 16 % less 10 %") << QList<double>{50, 2, 16, 10, 0} << 1 << 0.0 << 0.0
+                                                  << "90.00|14.40|10.00|0.00|0.00|104.40";
+        QTest::newRow("price label of 450 at 16 %") << QList<double>{300, 1.293, 16, 0, 450} << 1 << 0.0 << 0.0
+                                                    << "387.93|62.07|0.00|0.00|0.00|450.00";
+        QTest::newRow("promotion above the gross, points on nothing")
+            << QList<double>{50, 2, 0, 0, 0} << 1 << 130.0 << 20.0 << "100.00|0.00|0.00|100.00|0.00|0.00";
+        QTest::newRow("points on what the promotion leaves")
+            << QList<double>{50, 2, 0, 0, 0} << 1 << 30.0 << 90.0 << "100.00|0.00|0.00|30.00|70.00|0.00";
+        QTest::newRow("discounts in fractions of a cent") << QList<double>{50, 2, 0, 0, 0} << 1 << 10.004 << 5.005
+                                                          << "100.00|0.00|0.00|10.00|5.01|84.99";
+    }
+    void amountsInCents()
+    {
+        QFETCH(QList<double>, line);
+        QFETCH(int, copies);
+        QFETCH(double, promotion);
+        QFETCH(double, loyalty);
+        PosCartItem l = sugarLine(line[1]);
+        l.item.unit_price = line[0];
+        l.item.tax_rate = line[2];
+        l.discount_percent = line[3];
+        if (line[4] > 0) {
+            l.label_price = line[4];
+            l.label_qty = line[1];
+        }
+        const std::vector<PosCartItem> cart(size_t(copies), l);
+        const CartTotals t = cartTotalsOf(cart, promotion, loyalty);
+        const auto money = [](double v) { return QString::number(v, 'f', 2); };
+        QTEST(QStringList({money(t.subtotal), money(t.tax), money(t.lineDiscounts), money(t.promotion),
+                           money(t.loyalty), money(t.grandTotal)})
+                  .join(u'|'),
+              "totals");
+        // The shown sum is the shown total, to the cent.
+        QCOMPARE(qRound64(t.subtotal * 100) + qRound64(t.tax * 100), qRound64(t.gross * 100));
+        QCOMPARE(qRound64(t.gross * 100) - qRound64(t.promotion * 100) - qRound64(t.loyalty * 100),
+                 qRound64(t.grandTotal * 100));
+        QCOMPARE(qRound64(t.allDiscounts * 100),
+                 qRound64(t.lineDiscounts * 100) + qRound64(t.promotion * 100) + qRound64(t.loyalty * 100));
+    }
+
     // The tier copy carries its price beside the item, whose own prices stay as they are; it is not
     // tiered again, and a label line is not tiered at all.
     void forCustomerKeepsTheItem()

@@ -77,6 +77,33 @@ private slots:
         QCOMPARE(db().convertCurrency(amount, from, to), expected);
     }
 
+    // The factor a sale converts a foreign price with, and whether there is one at all.
+    void exchangeRateFound_data()
+    {
+        QTest::addColumn<QString>("rates");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("direct") << "USD>KES=129.5" << "USD" << "KES" << true << 129.5;
+        QTest::newRow("inverse of the reverse pair") << "KES>USD=0.008" << "USD" << "KES" << true << 125.0;
+        QTest::newRow("same code") << "" << "KES" << "KES" << true << 1.0;
+        QTest::newRow("none stored") << "EUR>KES=140" << "USD" << "KES" << false << -1.0;
+        QTest::newRow("only a zero rate") << "USD>KES=0" << "USD" << "KES" << false << -1.0;
+        QTest::newRow("only a negative reverse") << "KES>USD=-0.008" << "USD" << "KES" << false << -1.0;
+    }
+    void exchangeRateFound()
+    {
+        QFETCH(QString, rates);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(double, factor);
+        cache(rates);
+        double got = -1; // left untouched without a rate
+        QTEST(db().findExchangeRate(from, to, &got), "found");
+        QCOMPARE(got, factor);
+    }
+
     void ratesAreCachedAndReplacedByPair()
     {
         QVERIFY(db().upsertFxRate(FxRate{"USD", "KES", 129.5, "2026-01-02T03:04:05.006Z"}));

@@ -1,11 +1,11 @@
 // Legal texts, their page HTML and the PDF export: checked with the poppler tools.
+#include "OutputReaders.h"
 #include "TestRegistry.h"
 #include "ui/LegalDocuments.h"
 #include "ui/LegalPdfWriter.h"
 #include "ui/MakerContact.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -13,6 +13,8 @@
 #include <QtTest/QTest>
 
 using namespace zuvenika;
+using zuvenika::test::pdfPages;
+using zuvenika::test::pdfText;
 
 namespace {
 
@@ -23,32 +25,6 @@ LegalDocument documentNamed(const QString& name)
     if (name == "privacy")
         return LegalDocuments::privacy();
     return LegalDocuments::disclaimer();
-}
-
-QString runTool(const QString& tool, const QStringList& args)
-{
-    QProcess p;
-    p.start(tool, args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int pdfPages(const QString& path)
-{
-    const QString info = runTool("pdfinfo", {path});
-    const auto m = QRegularExpression(R"(Pages:\s+(\d+))").match(info);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-// Text of the PDF with white space collapsed, so line breaks of the layout do not matter.
-QString pdfText(const QString& path, int page = 0)
-{
-    QStringList args;
-    if (page > 0)
-        args << "-f" << QString::number(page) << "-l" << QString::number(page);
-    args << "-enc" << "UTF-8" << path << "-";
-    return runTool("pdftotext", args).simplified();
 }
 
 // Letters and digits only, upper case: the spaced-out reference line and the punctuation that

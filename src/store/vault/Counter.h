@@ -32,5 +32,9 @@
     // Cached exchange rates, shared by all tenants; an empty base lists every pair.
     std::vector<FxRate> getFxRates(const QString& baseCurrency) const;
     bool upsertFxRate(const FxRate& fxRate);
+    // What one unit of `fromCurrency` is worth in `toCurrency`: 1 for the same code, else the
+    // direct pair's rate, else the inverse of the reverse pair's; false without a usable (positive)
+    // stored rate, factor then untouched.
+    bool findExchangeRate(const QString& fromCurrency, const QString& toCurrency, double* factor) const;
     // By the direct pair, else the inverse of the reverse pair; unchanged without a usable rate.
     double convertCurrency(double amount, const QString& fromCurrency, const QString& toCurrency) const;

@@ -1,0 +1,209 @@
+#include "pages/pos/CartTableModel.h"
+
+#include "pages/pos/PaintedButtonRow.h"
+#include "pages/pos/PosCellDelegate.h"
+#include "pages/pos/PosMoney.h"
+#include "store/CartLine.h"
+#include "store/PosCartItem.h"
+#include "ui/UiKit.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QStringList>
+
+#include <cmath>
+
+namespace zuvenika {
+
+namespace {
+
+constexpr const char* kCartStepButtonStyle =
+    "QPushButton#TableActionBtn { padding: 0px; border-radius: 7px; min-width: 28px; max-width: 28px; }";
+
+PaintedButton cartStepButton(int id, char32_t glyph, const QString& colour)
+{
+    PaintedButton b;
+    b.id = id;
+    b.glyph = glyph;
+    b.glyphColour = colour;
+    b.glyphSize = 10;
+    b.fixedWidth = 28;
+    b.height = 28;
+    b.styleSheet = QString::fromLatin1(kCartStepButtonStyle);
+    return b;
+}
+
+} // namespace
+
+CartTableModel::CartTableModel(QObject* parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+void CartTableModel::setCart(const std::vector<PosCartItem>* lines_, std::vector<PosCartItem> priced_,
+                             std::vector<char> tierLowered, const QString& tierName_)
+{
+    const int before = shownRows;
+    const int after = lines_ ? int(lines_->size()) : 0;
+    if (after > before)
+        beginInsertRows(QModelIndex(), before, after - 1);
+    else if (after < before)
+        beginRemoveRows(QModelIndex(), after, before - 1);
+    lines = lines_;
+    priced = std::move(priced_);
+    lowered = std::move(tierLowered);
+    tierName = tierName_;
+    shownRows = after;
+    if (after > before)
+        endInsertRows();
+    else if (after < before)
+        endRemoveRows();
+    // Every line may have changed (a quantity, a tier, a removal above it): the rows on screen are
+    // drawn again.
+    if (after > 0)
+        emit dataChanged(index(0, 0), index(after - 1, 3));
+}
+
+const PosCartItem& CartTableModel::soldLine(int row) const
+{
+    return priced.empty() ? (*lines)[size_t(row)] : priced[size_t(row)];
+}
+
+int CartTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : shownRows;
+}
+
+int CartTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 4;
+}
+
+QVariant CartTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    static const QStringList headers{QStringLiteral("Item"), QStringLiteral("Qty"), QStringLiteral("Subtotal"),
+                                     QString()};
+    return headers.value(section);
+}
+
+Qt::ItemFlags CartTableModel::flags(const QModelIndex& index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+QString CartTableModel::quantityText(double qty)
+{
+    return std::fabs(qty - std::round(qty)) > 0.0005 ? QString::number(qty, 'f', 3) : QString::number(qty, 'f', 0);
+}
+
+QString CartTableModel::itemText(int row) const
+{
+    if (row < 0 || row >= shownRows)
+        return {};
+    const PosCartItem& line = (*lines)[size_t(row)];
+    const PosCartItem& sold = soldLine(row);
+    QString text = cartLineDisplayName(line);
+    if (!lowered.empty() && lowered[size_t(row)])
+        text += QStringLiteral("  [%1 @ %2]").arg(tierName, PosMoney::amount(cartLineUnitPrice(sold)));
+    else if (cartLineWholesaleApplies(line))
+        text += QStringLiteral("  [Wholesale @ %1]").arg(PosMoney::amount(cartLineUnitPrice(sold)));
+    if (!line.serial_numbers.isEmpty())
+        text += QStringLiteral("\nSN/IMEI: ") + line.serial_numbers.join(QStringLiteral(", "));
+    else if (line.item.warranty_months >= 1)
+        text += QStringLiteral("  [%1m Warranty]").arg(line.item.warranty_months);
+    return text;
+}
+
+QIcon CartTableModel::iconOf(const PosCartItem& line) const
+{
+    if (line.item.image_data.isEmpty()) {
+        if (plainIcon.isNull())
+            plainIcon = UiKit::makeProductThumbnailIcon(QString(), 28, QStringLiteral("#4F46E5"));
+        return plainIcon;
+    }
+    const QString key = line.item.id + u'|' + QString::number(qHash(line.item.image_data));
+    auto found = icons.constFind(key);
+    if (found == icons.constEnd())
+        found = icons.insert(key, UiKit::makeProductThumbnailIcon(line.item.image_data, 28, QStringLiteral("#4F46E5")));
+    return found.value();
+}
+
+QVariant CartTableModel::data(const QModelIndex& cell, int role) const
+{
+    if (!cell.isValid() || cell.row() >= shownRows)
+        return {};
+    const PosCartItem& line = (*lines)[size_t(cell.row())];
+    QFont semiBold;
+    semiBold.setWeight(QFont::DemiBold);
+    switch (cell.column()) {
+    case 0:
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::ToolTipRole:
+            return itemText(cell.row());
+        case Qt::DecorationRole:
+            return iconOf(line);
+        case Qt::FontRole:
+            return semiBold;
+        case Qt::ForegroundRole:
+            return cartLineWholesaleApplies(line) ? QVariant(QBrush(QColor(QStringLiteral("#059669")))) : QVariant();
+        default:
+            return {};
+        }
+    case 1:
+        if (role == Qt::DisplayRole)
+            return quantityText(line.qty);
+        if (role == PosCellDelegate::ButtonRowRole) {
+            PaintedButtonRow row;
+            row.margins = QMargins(8, 4, 12, 4);
+            row.spacing = 6;
+            row.minCellWidth = 120;
+            row.buttons << cartStepButton(Minus, 0xF068, QString());
+            PaintedButton qty;
+            qty.id = Quantity;
+            qty.text = quantityText(line.qty);
+            qty.objectName = QString();
+            qty.minWidth = qty.text.contains(u'.') ? 48 : 32;
+            qty.height = 28;
+            qty.styleSheet = QStringLiteral("QPushButton { font-weight: 800; background: transparent; border: 1px dashed "
+                                            "rgba(100,116,139,0.35); border-radius: 6px; padding: 0 4px; }");
+            // A serial-tracked line counts its serials: no quantity is typed on it.
+            qty.enabled = !line.item.track_serials;
+            qty.toolTip = QStringLiteral("Click to enter exact weight / quantity OR sell by customer budget amount "
+                                         "(e.g. KES 250 worth)");
+            row.buttons << qty << cartStepButton(Plus, 0xF067, QStringLiteral("#4F46E5"));
+            return QVariant::fromValue(row);
+        }
+        return {};
+    case 2:
+        if (role == Qt::DisplayRole)
+            return PosMoney::amount(cartLineAmounts(soldLine(cell.row())).total());
+        if (role == Qt::FontRole)
+            return semiBold;
+        return {};
+    case 3:
+        if (role == PosCellDelegate::ButtonRowRole) {
+            PaintedButtonRow row;
+            row.margins = QMargins(6, 4, 12, 4);
+            row.minCellWidth = 46;
+            PaintedButton remove;
+            remove.id = Remove;
+            remove.objectName = QStringLiteral("GhostIconBtn");
+            remove.glyph = 0xF00D;
+            remove.glyphColour = QStringLiteral("#EF4444");
+            remove.glyphSize = 12;
+            remove.fixedWidth = 28;
+            remove.height = 28;
+            row.buttons << remove;
+            return QVariant::fromValue(row);
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+} // namespace zuvenika

@@ -1,0 +1,374 @@
+#include "pages/pos/PosCellDelegate.h"
+
+#include "pages/pos/PaintedButtonRow.h"
+#include "pages/pos/PaintedChip.h"
+#include "ui/IconFont.h"
+#include "ui/Theme.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace zuvenika {
+
+namespace {
+
+// Pixmaps and sizes kept per look; the visible rows of a table need a few dozen.
+constexpr int kPosCellStampCount = 256;
+
+QString posCellButtonKey(const PaintedButton& b)
+{
+    return b.objectName + u'|' + b.text + u'|' + QString::number(uint(b.glyph)) + u'|' + b.glyphColour + u'|'
+        + QString::number(b.glyphSize) + u'|' + QString::number(b.minWidth) + u'|' + QString::number(b.fixedWidth)
+        + u'|' + QString::number(b.height) + u'|' + b.styleSheet + u'|' + QString::number(int(b.enabled)) + u'|'
+        + QString::number(int(Theme::darkMode_));
+}
+
+std::unique_ptr<QPushButton> posCellMakeButton(const PaintedButton& b)
+{
+    auto button = std::make_unique<QPushButton>(b.text);
+    button->setAttribute(Qt::WA_DontShowOnScreen);
+    button->setObjectName(b.objectName);
+    if (!b.styleSheet.isEmpty())
+        button->setStyleSheet(b.styleSheet);
+    if (b.glyph != 0) {
+        const QColor colour = b.glyphColour.isEmpty() ? Theme::textPrimary() : QColor(b.glyphColour);
+        button->setIcon(IconFont::icon(b.glyph, colour, b.glyphSize));
+        button->setIconSize(QSize(b.glyphSize, b.glyphSize));
+    }
+    button->setEnabled(b.enabled);
+    if (b.fixedWidth > 0)
+        button->setFixedWidth(b.fixedWidth);
+    else if (b.minWidth > 0)
+        button->setMinimumWidth(b.minWidth);
+    button->setFixedHeight(b.height);
+    button->ensurePolished();
+    return button;
+}
+
+} // namespace
+
+PosCellDelegate::PosCellDelegate(QAbstractItemView* view_)
+    : TableCellWidgetDelegate(view_)
+    , view(view_)
+    , stamps(kPosCellStampCount)
+    , sizes(kPosCellStampCount)
+{
+    view->setMouseTracking(true);
+    view->viewport()->setMouseTracking(true);
+    view->viewport()->installEventFilter(this);
+}
+
+PosCellDelegate::~PosCellDelegate() = default;
+
+QSize PosCellDelegate::buttonSize(const PaintedButton& b) const
+{
+    const QString key = posCellButtonKey(b);
+    if (const QSize* known = sizes.object(key))
+        return *known;
+    QSize size;
+    if (b.fixedWidth > 0) {
+        size = QSize(b.fixedWidth, b.height);
+    } else {
+        // As wide as the bold text and icon need (the rule of every table action cell), and never
+        // narrower than the styled button asks to be.
+        QFont f(IconFont::uiFontFamily());
+        f.setPixelSize(12);
+        f.setWeight(QFont::Bold);
+        int needed = b.text.isEmpty() ? 30 : QFontMetrics(f).horizontalAdvance(b.text) + 36;
+        if (b.glyph != 0)
+            needed = b.text.isEmpty() ? qMax(qMax(b.glyphSize, 13), 16) + 18 : needed + qMax(b.glyphSize, 13) + 6;
+        const std::unique_ptr<QPushButton> sample = posCellMakeButton(b);
+        size = QSize(std::max({needed, b.minWidth, sample->sizeHint().width()}), b.height);
+    }
+    sizes.insert(key, new QSize(size));
+    return size;
+}
+
+QPixmap PosCellDelegate::stamp(const PaintedButton& b, const QSize& size, bool hoveredNow, bool pressedNow) const
+{
+    const qreal ratio = view ? view->devicePixelRatioF() : qApp->devicePixelRatio();
+    const QString key = posCellButtonKey(b) + u'|' + QString::number(size.width()) + u'x'
+        + QString::number(size.height()) + u'|' + QString::number(int(hoveredNow)) + QString::number(int(pressedNow))
+        + u'|' + QString::number(ratio);
+    if (const QPixmap* known = stamps.object(key))
+        return *known;
+    std::unique_ptr<QPushButton> button = posCellMakeButton(b);
+    button->setFixedSize(size);
+    button->setAttribute(Qt::WA_UnderMouse, hoveredNow && b.enabled);
+    button->setDown(pressedNow && b.enabled);
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    button->render(&pixmap, QPoint(), QRegion(), QWidget::DrawChildren);
+    stamps.insert(key, new QPixmap(pixmap));
+    return pixmap;
+}
+
+QList<QRect> PosCellDelegate::layoutButtons(const QRect& cell, const PaintedButtonRow& row) const
+{
+    QList<QRect> rects;
+    const QRect inner = cell.marginsRemoved(row.margins);
+    QList<QSize> sizesOf;
+    int total = 0;
+    for (const PaintedButton& b : row.buttons) {
+        sizesOf << buttonSize(b);
+        total += sizesOf.last().width();
+    }
+    if (row.buttons.size() > 1)
+        total += row.spacing * int(row.buttons.size() - 1);
+    int x = inner.left();
+    if (row.alignment & Qt::AlignRight)
+        x = inner.right() + 1 - total;
+    else if (row.alignment & Qt::AlignHCenter)
+        x = inner.left() + (inner.width() - total) / 2;
+    for (const QSize& s : std::as_const(sizesOf)) {
+        rects << QRect(QPoint(x, inner.top() + (inner.height() - s.height()) / 2), s);
+        x += s.width() + row.spacing;
+    }
+    return rects;
+}
+
+void PosCellDelegate::paintChip(QPainter* painter, const QRect& cell, const PaintedChip& chip) const
+{
+    QFont f(IconFont::uiFontFamily());
+    f.setPixelSize(11);
+    f.setWeight(QFont::ExtraBold);
+    const int textWidth = QFontMetrics(f).horizontalAdvance(chip.text);
+    const QRect body(cell.left() + 8, cell.top() + (cell.height() - 24) / 2, textWidth + 31, 24);
+    const QColor c(chip.colour);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(body).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+    // The background is a css colour text ("rgba(239, 68, 68, 0.14)"), as the chip widget takes it.
+    QColor fill;
+    const QString bg = chip.background.trimmed();
+    if (bg.startsWith(QLatin1String("rgba("), Qt::CaseInsensitive)) {
+        const QStringList parts = bg.mid(5, bg.size() - 6).split(u',');
+        if (parts.size() == 4)
+            fill = QColor(parts[0].trimmed().toInt(), parts[1].trimmed().toInt(), parts[2].trimmed().toInt(),
+                          int(parts[3].trimmed().toDouble() * 255 + 0.5));
+    } else {
+        fill = QColor(bg);
+    }
+    painter->fillPath(path, fill);
+    painter->setPen(QPen(QColor(c.red(), c.green(), c.blue(), 95), 1));
+    painter->drawPath(path);
+    painter->setPen(c);
+    painter->setFont(f);
+    painter->drawText(body.adjusted(10, 0, -11, 0), Qt::AlignLeft | Qt::AlignVCenter, chip.text);
+    painter->restore();
+}
+
+void PosCellDelegate::paintColouredText(QPainter* painter, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index, const QColor& colour) const
+{
+    // The table's style sheet gives every item its text colour; a cell with a colour of its own
+    // draws its text itself, in the place the style gives text, line by line, the last line that
+    // fits elided.
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
+    const QStringList lines = opt.text.split(u'\n');
+    opt.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+    const QFontMetrics fm(opt.font);
+    const int fitting = qMax(1, qMin(int(lines.size()), textRect.height() / qMax(1, fm.lineSpacing())));
+    int y = textRect.top() + (textRect.height() - fitting * fm.lineSpacing()) / 2;
+    painter->save();
+    painter->setFont(opt.font);
+    painter->setPen(colour);
+    for (int i = 0; i < fitting; ++i, y += fm.lineSpacing()) {
+        QString line = lines.at(i);
+        if (i == fitting - 1 && fitting < lines.size())
+            line += QStringLiteral(" \u2026");
+        painter->drawText(QRect(textRect.left(), y, textRect.width(), fm.lineSpacing()),
+                          Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(line, Qt::ElideRight, textRect.width()));
+    }
+    painter->restore();
+}
+
+void PosCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QVariant buttons = index.data(ButtonRowRole);
+    const QVariant chip = index.data(ChipRole);
+    if (!buttons.isValid() && !chip.isValid()) {
+        const QVariant foreground = index.data(Qt::ForegroundRole);
+        if (foreground.isValid())
+            paintColouredText(painter, option, index, foreground.value<QBrush>().color());
+        else
+            TableCellWidgetDelegate::paint(painter, option, index);
+        return;
+    }
+    // The cell's own background (alternating rows, selection, hover) without text or icon.
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    opt.text.clear();
+    opt.icon = QIcon();
+    QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+
+    if (chip.isValid()) {
+        paintChip(painter, option.rect, chip.value<PaintedChip>());
+        return;
+    }
+    const PaintedButtonRow row = buttons.value<PaintedButtonRow>();
+    const QList<QRect> rects = layoutButtons(option.rect, row);
+    for (int i = 0; i < row.buttons.size(); ++i) {
+        const PaintedButton& b = row.buttons.at(i);
+        const bool isHovered = hovered.index == index && hovered.id == b.id;
+        const bool isPressed = isHovered && pressed.index == index && pressed.id == b.id;
+        painter->drawPixmap(rects.at(i).topLeft(), stamp(b, rects.at(i).size(), isHovered, isPressed));
+    }
+}
+
+QSize PosCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QVariant buttons = index.data(ButtonRowRole);
+    if (buttons.isValid()) {
+        const PaintedButtonRow row = buttons.value<PaintedButtonRow>();
+        int width = row.margins.left() + row.margins.right();
+        int height = 0;
+        for (const PaintedButton& b : row.buttons) {
+            const QSize s = buttonSize(b);
+            width += s.width();
+            height = qMax(height, s.height());
+        }
+        if (row.buttons.size() > 1)
+            width += row.spacing * int(row.buttons.size() - 1);
+        return QSize(qMax(width, row.minCellWidth), height + row.margins.top() + row.margins.bottom());
+    }
+    const QVariant chip = index.data(ChipRole);
+    if (chip.isValid()) {
+        QFont f(IconFont::uiFontFamily());
+        f.setPixelSize(11);
+        f.setWeight(QFont::ExtraBold);
+        return QSize(QFontMetrics(f).horizontalAdvance(chip.value<PaintedChip>().text) + 47, 28);
+    }
+    return TableCellWidgetDelegate::sizeHint(option, index);
+}
+
+QRect PosCellDelegate::buttonRect(const QModelIndex& index, int id) const
+{
+    const QVariant buttons = index.data(ButtonRowRole);
+    if (!view || !buttons.isValid())
+        return {};
+    const QRect cell = view->visualRect(index);
+    if (cell.isEmpty())
+        return {};
+    const PaintedButtonRow row = buttons.value<PaintedButtonRow>();
+    const QList<QRect> rects = layoutButtons(cell, row);
+    for (int i = 0; i < row.buttons.size(); ++i)
+        if (row.buttons.at(i).id == id)
+            return rects.at(i);
+    return {};
+}
+
+PosCellDelegate::Hit PosCellDelegate::hitAt(const QPoint& pos) const
+{
+    Hit hit;
+    if (!view)
+        return hit;
+    const QModelIndex index = view->indexAt(pos);
+    const QVariant buttons = index.data(ButtonRowRole);
+    if (!buttons.isValid())
+        return hit;
+    const PaintedButtonRow row = buttons.value<PaintedButtonRow>();
+    const QList<QRect> rects = layoutButtons(view->visualRect(index), row);
+    for (int i = 0; i < row.buttons.size(); ++i) {
+        if (rects.at(i).contains(pos)) {
+            hit.index = index;
+            hit.id = row.buttons.at(i).id;
+            hit.enabled = row.buttons.at(i).enabled;
+            hit.toolTip = row.buttons.at(i).toolTip;
+            break;
+        }
+    }
+    return hit;
+}
+
+void PosCellDelegate::setHovered(const Hit& hit)
+{
+    if (hit.index == hovered.index && hit.id == hovered.id)
+        return;
+    const QModelIndex before = hovered.index;
+    hovered = hit;
+    if (before.isValid())
+        view->viewport()->update(view->visualRect(before));
+    if (hit.index.isValid())
+        view->viewport()->update(view->visualRect(hit.index));
+    if (hit.index.isValid() && hit.enabled)
+        view->viewport()->setCursor(Qt::PointingHandCursor);
+    else
+        view->viewport()->unsetCursor();
+}
+
+bool PosCellDelegate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!view || watched != view->viewport())
+        return TableCellWidgetDelegate::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseMove: {
+        const auto* me = static_cast<QMouseEvent*>(event);
+        setHovered(hitAt(me->position().toPoint()));
+        break;
+    }
+    case QEvent::Leave:
+        setHovered(Hit());
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const auto* me = static_cast<QMouseEvent*>(event);
+        if (me->button() != Qt::LeftButton)
+            break;
+        const Hit hit = hitAt(me->position().toPoint());
+        if (hit.id < 0)
+            break;
+        // A press on a button belongs to the button alone: no selection, no row double-click.
+        pressed = hit.enabled ? hit : Hit();
+        setHovered(hit);
+        if (hit.index.isValid())
+            view->viewport()->update(view->visualRect(hit.index));
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto* me = static_cast<QMouseEvent*>(event);
+        if (me->button() != Qt::LeftButton || !pressed.index.isValid())
+            break;
+        const Hit hit = hitAt(me->position().toPoint());
+        const Hit was = pressed;
+        pressed = Hit();
+        if (was.index.isValid())
+            view->viewport()->update(view->visualRect(was.index));
+        if (hit.index == was.index && hit.id == was.id)
+            emit buttonClicked(was.index, was.id);
+        return true;
+    }
+    case QEvent::ToolTip: {
+        const auto* he = static_cast<QHelpEvent*>(event);
+        const Hit hit = hitAt(he->pos());
+        if (hit.id < 0)
+            break;
+        if (hit.toolTip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(he->globalPos(), hit.toolTip, view->viewport(), buttonRect(hit.index, hit.id));
+        return true;
+    }
+    default:
+        break;
+    }
+    return TableCellWidgetDelegate::eventFilter(watched, event);
+}
+
+} // namespace zuvenika

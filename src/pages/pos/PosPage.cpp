@@ -1,0 +1,70 @@
+// Construction of the sale screen and the restore of the cart draft.
+#include "pages/pos/PosPage.h"
+
+#include "pages/pos/CatalogSearchIndex.h"
+#include "store/CartLine.h"
+#include "store/VaultDatabase.h"
+#include "ui/UiKit.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QStringList>
+
+namespace zuvenika {
+
+PosPage::PosPage(VaultDatabase* store, SyncEngine* sync, HardwareManager* hardware, IntegrationGateway* gateway,
+                 FiscalDeviceManager* fiscal, QWidget* parent)
+    : QWidget(parent)
+    , db(store)
+    , syncEngine(sync)
+    , hardwareManager(hardware)
+    , integrationGateway(gateway)
+    , fiscalManager(fiscal)
+    , catalogIndex(std::make_unique<CatalogSearchIndex>())
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(26, 22, 26, 22);
+    layout->setSpacing(18);
+    buildCatalogCard();
+    buildSaleCard();
+    layout->addWidget(catalogCard, 3);
+    layout->addWidget(saleCard, 2);
+    buildShortcuts();
+    connectStore();
+
+    // The sale of the last session comes back as it was left (the fields filled without saving).
+    suspendDraftSaving = true;
+    reloadCatalog();
+    if (db) {
+        QString name, phone, method;
+        const QList<PosCartItem> restored = db->loadPosCartDraft(&name, &phone, &method);
+        QStringList refused;
+        for (PosCartItem line : restored) {
+            QString why;
+            if (toBaseCurrency(&line.item, &why))
+                cartLines.push_back(line);
+            else
+                refused << cartLineDisplayName(line);
+        }
+        customerNameEdit->setText(name);
+        customerPhoneEdit->setText(phone);
+        if (!method.isEmpty())
+            setPaymentMethod(method);
+        if (!refused.isEmpty())
+            UiKit::showToast(this, QStringLiteral("Items Left Out of the Sale"),
+                             QStringLiteral("No exchange rate is stored for the currency of %1, so it was not put back "
+                                            "into the cart.")
+                                 .arg(refused.join(QStringLiteral(", "))),
+                             true);
+    }
+    suspendDraftSaving = false;
+    refreshCustomerMatchAndLoyalty();
+    updateParkedCartBadge();
+    updateHospitalityBadge();
+    rebuildCartTable();
+    applyPermissions();
+}
+
+PosPage::~PosPage() = default;
+
+} // namespace zuvenika

@@ -1,0 +1,292 @@
+#pragma once
+
+#include "store/Category.h"
+#include "store/CartTotals.h"
+#include "store/Customer.h"
+#include "store/InventoryItem.h"
+#include "store/PosCartItem.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGridLayout;
+class QJsonArray;
+class QLabel;
+class QLineEdit;
+class QModelIndex;
+class QPushButton;
+class QShortcut;
+class QTableView;
+class QTimer;
+
+namespace zuvenika {
+
+class CartTableModel;
+class CatalogSearchIndex;
+class CatalogTableModel;
+class FiscalDeviceManager;
+class HardwareManager;
+class IntegrationGateway;
+class PosCellDelegate;
+class SyncEngine;
+class TableViewStack;
+class VaultDatabase;
+struct PosDeskPlaceholder;
+
+// The sale screen (page key "pos"): the catalogue card on the left (search and scan field, category
+// filter, product list) and the sale card on the right (counter desks, the cart, customer, sales
+// rep and voucher fields, payment chips, cash and M-Pesa controls, totals and the two completion
+// buttons). It holds the sale being rung up and mirrors it into the store's cart draft.
+//
+// The class is split over several source files by area: PosPage.cpp (construction and restore),
+// PosPageLayout.cpp (the two cards and their connections), PosPageCatalog.cpp (catalogue, search,
+// rights), PosPageScanning.cpp (scanned codes and adding), PosPageCart.cpp (the cart table and its
+// row buttons), PosPageTotals.cpp (prices and totals), PosPageBadges.cpp (counter-desk counts),
+// PosPagePayment.cpp (payment chips), PosPageDraft.cpp (cart draft and clearing), PosPageDesks.cpp
+// and PosPageCheckout.cpp (operations whose desks and dialogs come with later work).
+class PosPage : public QWidget
+{
+    Q_OBJECT
+public:
+    PosPage(VaultDatabase* store, SyncEngine* syncEngine, HardwareManager* hardware, IntegrationGateway* gateway,
+            FiscalDeviceManager* fiscal, QWidget* parent = nullptr);
+    ~PosPage() override;
+
+    // Gives the scan and search field the focus with its text selected.
+    void focusScannerInput();
+
+    // ---- Adding (PosPageScanning.cpp) ------------------------------------------------------------
+    // Adds one unit of the item (of `variant`, or of the variant the cashier picks when the item has
+    // variants), with `serial` or one asked for when the item tracks serials. True when the cart
+    // gained it; false when it was refused (with its message) or cancelled.
+    bool addProductToCart(const InventoryItem& item, const ProductVariant* variant, const QString& serial);
+    // The modal variant picker: true with `chosen` filled when a variant was chosen.
+    bool promptVariantPickerDialog(const InventoryItem& item, ProductVariant* chosen);
+
+    // ---- Cart and totals (PosPageCart.cpp, PosPageTotals.cpp) -------------------------------------
+    void rebuildCartTable();
+    // Sum of the line totals with tax, each line rounded to cents.
+    double currentCartGrossTotal() const;
+    // The value of the points redeemed (on what the promotions leave); pointsUsed may be null.
+    double currentLoyaltyDiscount(int* pointsUsed) const;
+    // Automatic promotions plus the applied voucher, at most the gross total; their names joined by
+    // " + " into label (may be null).
+    double currentPromoDiscount(QString* label) const;
+    // What the customer pays: the gross total less promotion and loyalty, never below 0.
+    double currentCartGrandTotal() const;
+    // All totals of the cart as sold, in cents, with the same rounding the sale commit uses.
+    CartTotals currentCartTotals() const;
+    // The cart lines as they are sold to the matched customer (tier prices applied); lowered (may be
+    // null) tells, per line, whether the tier lowered its price.
+    std::vector<PosCartItem> pricedCartLines(std::vector<char>* lowered = nullptr) const;
+    // The shown name of a price tier.
+    static QString priceTierDisplayName(const Customer& customer);
+
+    // ---- Counter-desk badges (PosPageBadges.cpp) --------------------------------------------------
+    void updateParkedCartBadge();
+    void updateHospitalityBadge();
+    void updateLayawayAndJobBadges();
+
+    // ---- Cart draft (PosPageDraft.cpp) ------------------------------------------------------------
+    void persistCartDraftNow();
+
+    // ---- Payment methods (PosPagePayment.cpp) -----------------------------------------------------
+    void refreshActivePaymentMethods();
+    void setPaymentMethod(const QString& method);
+    void updateCashChangeSummary();
+
+    // ---- Quantity calculator, tenders, customer (PosPageCheckout.cpp) -----------------------------
+    void openQtyOrBudgetCalculatorDialog(int row);
+    bool promptCashTenderedDialog(double amountDue, const QString& currency, bool printReceipt, double* tenderedOut,
+                                  double* changeOut);
+    bool promptSplitTenderDialog(double amountDue, const QString& currency, bool printReceipt, QJsonArray* tendersOut,
+                                 double* tenderedOut, double* changeOut);
+    bool promptMpesaManualDialog(double amountDue, const QString& currency, bool printReceipt, QString* phoneOut,
+                                 QString* codeOut);
+    void refreshCustomerMatchAndLoyalty();
+    void openCustomerPickerDialog(); // PosPageDesks.cpp
+
+    // ---- Counter desks (PosPageDesks.cpp) ---------------------------------------------------------
+    void holdCurrentCart();
+    void openRecallParkedCartsDialog();
+    void openHospitalityTabsDialog();
+    void openPosReturnWizardDialog();
+    void openLayawayDialog();
+    void openJobCardsDialog();
+    void openDeliveryDispatchDialog();
+    void openReturnableContainersDialog();
+    void openAppointmentsDialog();
+    void openPromoVouchersDialog();
+    void openCashDrawerSafeDropDialog();
+    // Industry desks.
+    void openCargoParcelWaybillsDialog();
+    void openHotelRoomFoliosDialog();
+    void openBanquetEventOrdersDialog();
+    void openRegulatedPrescriptionsDialog();
+    void openInsuranceSplitClaimsDialog();
+    void openOpticalRefractionLabDialog();
+    void openCarWashBayQueueDialog();
+    void openAmcServiceContractsDialog();
+    void openLaundryGarmentTicketsDialog();
+    void openTailoringFittingCardsDialog();
+    void openPrepaidSpaPunchPassDialog();
+    void openGrainMillingTollDialog();
+    void openSchoolBooklistQuotesDialog();
+    void openExternalOutworkDialog();
+    void openDentalToothChartDialog();
+    void openDiagnosticLabSpecimensDialog();
+    void openRoadsideTowRecoveryDialog();
+    void openSchoolBusTransportDialog();
+    void openChurchNgoDonorLedgerDialog();
+
+public slots:
+    void reloadCatalog();
+    void applyPermissions();
+    bool handleScannedCode(const QString& code);
+    void onSearchOrBarcodeEntered();
+    void filterCatalog();
+    void completeCheckout(bool print, const QString& payRef = QString());
+    void promptMpesaAndCheckout();
+    void clearCart();
+
+private:
+    friend class PosPageTestAccess;
+
+    // Layout (PosPageLayout.cpp).
+    void buildCatalogCard();
+    void buildSaleCard();
+    void buildShortcuts();
+    void connectStore();
+    void applyVoucherCode();
+
+    // Catalogue (PosPageCatalog.cpp): one reload per turn of the event loop however many changes
+    // the store announces in it.
+    void scheduleCatalogReload();
+    void syncCatalogState();
+    void addCatalogRow(int row); // the Add button or a double-click on a catalogue row
+
+    // Adding (PosPageScanning.cpp).
+    bool checkoutAllowed() const;
+    void refuseViewOnly();
+    bool handleScaleLabel(const QString& code);
+    bool promptSerialFor(const InventoryItem& item, const QString& variantId, QString* serial);
+    bool serialInStockFor(const QString& serial, const InventoryItem& item, const QString& variantId);
+    // With the refusal shown when it is.
+    bool serialAlreadyInCart(const QString& serial);
+    // The line's prices in the tenant's base currency, at the stored exchange rate; false with the
+    // reason when there is no rate for the item's currency.
+    bool toBaseCurrency(InventoryItem* item, QString* why) const;
+
+    // Cart row buttons (PosPageCart.cpp).
+    void onCartButton(const QModelIndex& index, int button);
+    void decreaseCartLine(int row);
+    void increaseCartLine(int row);
+    void removeCartLine(int row);
+    bool customerTierApplies() const;
+
+    // Totals (PosPageTotals.cpp), from the lines as sold.
+    double promotionFor(const std::vector<PosCartItem>& priced, double gross, QString* label) const;
+    double loyaltyFor(double remaining, int* pointsUsed) const;
+    CartTotals totalsOf(const std::vector<PosCartItem>& priced, QString* promoLabel, int* pointsUsed) const;
+
+    void runDeskPlaceholder(const PosDeskPlaceholder& desk);
+
+    // Store and services, not owned.
+    VaultDatabase* db = nullptr;
+    SyncEngine* syncEngine = nullptr;
+    HardwareManager* hardwareManager = nullptr;
+    IntegrationGateway* integrationGateway = nullptr;
+    FiscalDeviceManager* fiscalManager = nullptr;
+
+    QList<Category> categories;
+    QList<InventoryItem> catalogItems;
+    std::vector<PosCartItem> cartLines;
+    bool suspendDraftSaving = false;
+    QString currentPaymentMethod = QStringLiteral("Cash");
+
+    QFrame* catalogCard = nullptr;
+    QFrame* saleCard = nullptr;
+    QLineEdit* searchEdit = nullptr;
+    QComboBox* categoryCombo = nullptr;
+    QTableView* catalogTable = nullptr;
+    TableViewStack* catalogStack = nullptr;
+    QTableView* cartTable = nullptr;
+    TableViewStack* cartStack = nullptr;
+    QLabel* cartCountLabel = nullptr;
+    QFrame* changeBanner = nullptr;
+    QLabel* changeBannerLabel = nullptr;
+    QLineEdit* customerNameEdit = nullptr;
+    QLineEdit* customerPhoneEdit = nullptr;
+    QPushButton* pickCustomerButton = nullptr;
+    QFrame* loyaltyPanel = nullptr;
+    QLabel* loyaltyLabel = nullptr;
+    QCheckBox* redeemPointsCheck = nullptr;
+    Customer matchedCustomer;
+    bool customerMatched = false;
+    QButtonGroup* paymentGroup = nullptr;
+    QGridLayout* paymentChipGrid = nullptr;
+    QMap<QString, QPushButton*> paymentChips;
+    QFrame* cashPanel = nullptr;
+    QLineEdit* cashTenderedEdit = nullptr;
+    QWidget* changeRow = nullptr;
+    QLabel* changeCaptionLabel = nullptr;
+    QLabel* changeValueLabel = nullptr;
+    QWidget* loyaltyRow = nullptr;
+    QLabel* loyaltyValueLabel = nullptr;
+    QWidget* promoRow = nullptr;
+    QLabel* promoCaptionLabel = nullptr;
+    QLabel* promoValueLabel = nullptr;
+    QComboBox* salesRepCombo = nullptr;
+    QLineEdit* voucherEdit = nullptr;
+    QPushButton* applyVoucherButton = nullptr;
+    QPushButton* promosButton = nullptr;
+    QString appliedVoucherCode;
+    QPushButton* stkPromptButton = nullptr;
+    QPushButton* manualMpesaButton = nullptr;
+    QPushButton* drawerButton = nullptr;
+    QLabel* subtotalValueLabel = nullptr;
+    QLabel* taxValueLabel = nullptr;
+    QLabel* totalDueLabel = nullptr;
+    QPushButton* clearButton = nullptr;
+    QPushButton* holdButton = nullptr;
+    QPushButton* recallButton = nullptr;
+    QPushButton* tablesButton = nullptr;
+    QPushButton* returnButton = nullptr;
+    QPushButton* layawayButton = nullptr;
+    QPushButton* jobCardsButton = nullptr;
+    QPushButton* dispatchButton = nullptr;
+    QPushButton* emptiesButton = nullptr;
+    QPushButton* bookingsButton = nullptr;
+    QPushButton* walletChip = nullptr;
+    QPushButton* splitChip = nullptr;
+    QPushButton* completeButton = nullptr;
+    QPushButton* completePrintButton = nullptr;
+    QList<QPushButton*> quickCashButtons;
+    QShortcut* holdShortcut = nullptr;
+    QShortcut* tablesShortcut = nullptr;
+    QShortcut* checkoutShortcut = nullptr;
+    QString loadedTabId;
+    QString loadedTabLabel;
+    // Full access to checkout as last applied (applyPermissions runs on every change of rights); the
+    // catalogue's Add buttons follow it without asking the store on each keystroke.
+    bool checkoutFullAccess = true;
+
+    // The catalogue's look-ups and the two tables' models and delegates.
+    std::unique_ptr<CatalogSearchIndex> catalogIndex;
+    CatalogTableModel* catalogModel = nullptr;
+    PosCellDelegate* catalogDelegate = nullptr;
+    CartTableModel* cartModel = nullptr;
+    PosCellDelegate* cartDelegate = nullptr;
+    QTimer* reloadTimer = nullptr;
+};
+
+} // namespace zuvenika

@@ -1,0 +1,86 @@
+// The counts on the counter-desk buttons: parked carts, busy tables, open layaways, open job
+// cards, pending deliveries, outstanding containers and upcoming bookings.
+#include "pages/pos/PosPage.h"
+
+#include "store/DeliveryDispatchOrder.h"
+#include "store/HospitalityTab.h"
+#include "store/LayawayRecord.h"
+#include "store/ParkedCartSummary.h"
+#include "store/ReturnableContainerRecord.h"
+#include "store/ServiceAppointment.h"
+#include "store/ServiceJobCard.h"
+#include "store/VaultDatabase.h"
+
+#include <QPushButton>
+
+namespace zuvenika {
+
+namespace {
+
+// The English text goes into "zs_orig_text" too, so the next translation of the page starts from it.
+void posBadgeText(QPushButton* button, const QString& pattern, qint64 count)
+{
+    const QString text = pattern.arg(count);
+    button->setText(text);
+    button->setProperty("zs_orig_text", text);
+}
+
+} // namespace
+
+void PosPage::updateParkedCartBadge()
+{
+    if (!db || !recallButton)
+        return;
+    posBadgeText(recallButton, QStringLiteral(" Recall (%1)"), db->getParkedPosCarts(db->currentTenantId()).size());
+}
+
+void PosPage::updateHospitalityBadge()
+{
+    if (!db || !tablesButton)
+        return;
+    qint64 busy = 0;
+    for (const HospitalityTab& tab : db->getHospitalityTabs(db->currentTenantId()))
+        busy += !tab.items.isEmpty() || tab.status == QLatin1String("occupied");
+    posBadgeText(tablesButton, QStringLiteral(" Tables / KOT (%1)"), busy);
+}
+
+void PosPage::updateLayawayAndJobBadges()
+{
+    if (!db)
+        return;
+    const QString tenant = db->currentTenantId();
+    if (layawayButton) {
+        qint64 open = 0;
+        for (const LayawayRecord& r : db->getLayawayRecords(tenant))
+            open += r.status == QLatin1String("active");
+        posBadgeText(layawayButton, QStringLiteral(" Lipa Pole Pole (%1)"), open);
+    }
+    if (jobCardsButton) {
+        qint64 open = 0;
+        for (const ServiceJobCard& r : db->getServiceJobCards(tenant))
+            open += r.status != QLatin1String("collected");
+        posBadgeText(jobCardsButton, QStringLiteral(" Job Cards (%1)"), open);
+    }
+    if (dispatchButton) {
+        qint64 open = 0;
+        for (const DeliveryDispatchOrder& r : db->getDeliveryDispatches(tenant))
+            open += r.status == QLatin1String("pending") || r.status == QLatin1String("dispatched");
+        posBadgeText(dispatchButton, QStringLiteral(" Dispatch (%1)"), open);
+    }
+    if (emptiesButton) {
+        // Units still out, not records.
+        qint64 out = 0;
+        for (const ReturnableContainerRecord& r : db->getReturnableContainers(tenant))
+            if (r.qty_returned < r.qty_issued)
+                out += qint64(r.qty_issued) - r.qty_returned;
+        posBadgeText(emptiesButton, QStringLiteral(" Empties / Gas (%1)"), out);
+    }
+    if (bookingsButton) {
+        qint64 upcoming = 0;
+        for (const ServiceAppointment& r : db->getServiceAppointments(tenant))
+            upcoming += r.status == QLatin1String("booked") || r.status == QLatin1String("checked_in");
+        posBadgeText(bookingsButton, QStringLiteral(" Bookings (%1)"), upcoming);
+    }
+}
+
+} // namespace zuvenika

@@ -1,0 +1,134 @@
+// The cart table: its rows, the count under "Current Sale", the totals rows, and the minus, plus
+// and remove buttons of each row.
+#include "pages/pos/PosPage.h"
+
+#include "pages/pos/CartTableModel.h"
+#include "pages/pos/PosMoney.h"
+#include "store/VaultDatabase.h"
+#include "ui/TableViewStack.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QModelIndex>
+
+namespace zuvenika {
+
+void PosPage::rebuildCartTable()
+{
+    // Without a customer tier the cart's own lines are the ones sold: nothing is copied, so a
+    // change costs no more for a long cart than the totals and the draft need.
+    std::vector<char> lowered;
+    std::vector<PosCartItem> priced;
+    if (customerTierApplies())
+        priced = pricedCartLines(&lowered);
+    QString promoLabel;
+    int points = 0;
+    const CartTotals totals = totalsOf(priced.empty() ? cartLines : priced, &promoLabel, &points);
+    cartModel->setCart(&cartLines, std::move(priced), std::move(lowered), priceTierDisplayName(matchedCustomer));
+    // Rows are one height, so a long cart never measures its rows: a second line (the serials of
+    // a line) makes them all tall enough for it.
+    bool twoLines = false;
+    for (const PosCartItem& line : cartLines)
+        if (!line.serial_numbers.isEmpty()) {
+            twoLines = true;
+            break;
+        }
+    cartTable->verticalHeader()->setDefaultSectionSize(twoLines ? 60 : 48);
+    cartStack->syncState();
+
+    double units = 0;
+    for (const PosCartItem& line : cartLines)
+        units += line.qty;
+    const QString count = QString::number(units, 'f', 0);
+    const QString word = units == 1 ? QStringLiteral("item") : QStringLiteral("items");
+    if (cartLines.empty())
+        cartCountLabel->setText(QStringLiteral("0 items in sale"));
+    else if (!loadedTabLabel.isEmpty())
+        cartCountLabel->setText(QStringLiteral("%1  \u00B7  %2 %3").arg(loadedTabLabel, count, word));
+    else
+        cartCountLabel->setText(QStringLiteral("%1 %2  \u00B7  Auto-saved").arg(count, word));
+
+    const QString currency = PosMoney::baseCurrency(db);
+    loyaltyRow->setVisible(totals.loyalty > 0.005);
+    loyaltyValueLabel->setText(
+        QStringLiteral("- %1 (%2 pts)").arg(PosMoney::format(currency, totals.loyalty)).arg(points));
+    promoRow->setVisible(totals.promotion > 0.005);
+    promoCaptionLabel->setText(promoLabel.isEmpty() ? QStringLiteral("Promo / Voucher Discount")
+                                                    : QStringLiteral("Promo: ") + promoLabel);
+    promoValueLabel->setText(QStringLiteral("- ") + PosMoney::format(currency, totals.promotion));
+    subtotalValueLabel->setText(PosMoney::format(currency, totals.subtotal));
+    taxValueLabel->setText(PosMoney::format(currency, totals.tax));
+    totalDueLabel->setText(PosMoney::format(currency, totals.grandTotal));
+    updateCashChangeSummary();
+}
+
+void PosPage::onCartButton(const QModelIndex& index, int button)
+{
+    switch (button) {
+    case CartTableModel::Minus:
+        decreaseCartLine(index.row());
+        break;
+    case CartTableModel::Quantity:
+        openQtyOrBudgetCalculatorDialog(index.row());
+        break;
+    case CartTableModel::Plus:
+        increaseCartLine(index.row());
+        break;
+    case CartTableModel::Remove:
+        removeCartLine(index.row());
+        break;
+    default:
+        break;
+    }
+}
+
+void PosPage::decreaseCartLine(int row)
+{
+    if (row < 0 || size_t(row) >= cartLines.size())
+        return;
+    PosCartItem& line = cartLines[size_t(row)];
+    // A serial-tracked line holds a unit per serial: minus gives the last one back with its unit.
+    if (line.item.track_serials && !line.serial_numbers.isEmpty())
+        line.serial_numbers.removeLast();
+    if (line.qty > 1)
+        line.qty -= 1;
+    else
+        cartLines.erase(cartLines.begin() + row);
+    rebuildCartTable();
+    persistCartDraftNow();
+}
+
+void PosPage::increaseCartLine(int row)
+{
+    if (row < 0 || size_t(row) >= cartLines.size())
+        return;
+    if (cartLines[size_t(row)].item.track_serials) {
+        // One more unit of a serial-tracked line is one more serial, a unit in stock of its item and
+        // variant.
+        const PosCartItem line = cartLines[size_t(row)];
+        QString serial;
+        if (!promptSerialFor(line.item, line.variant_id, &serial) || serialAlreadyInCart(serial))
+            return;
+        if (row >= int(cartLines.size()) || cartLines[size_t(row)].item.id != line.item.id)
+            return; // the cart changed while the prompt was open
+        PosCartItem& target = cartLines[size_t(row)];
+        target.serial_numbers.append(serial);
+        target.qty += 1;
+    } else {
+        cartLines[size_t(row)].qty += 1;
+    }
+    rebuildCartTable();
+    persistCartDraftNow();
+}
+
+void PosPage::removeCartLine(int row)
+{
+    if (row < 0 || size_t(row) >= cartLines.size())
+        return;
+    cartLines.erase(cartLines.begin() + row);
+    rebuildCartTable();
+    persistCartDraftNow();
+}
+
+} // namespace zuvenika

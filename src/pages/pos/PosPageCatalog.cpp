@@ -1,0 +1,167 @@
+// The catalogue card: loading the sellable items, categories and sales reps, filtering by text and
+// category, Enter in the scan field, and the rights the page applies.
+#include "pages/pos/PosPage.h"
+
+#include "core/AccessLevel.h"
+#include "core/PermissionMatrix.h"
+#include "pages/pos/CartTableModel.h"
+#include "pages/pos/CatalogSearchIndex.h"
+#include "pages/pos/CatalogTableModel.h"
+#include "store/StaffMember.h"
+#include "store/VaultDatabase.h"
+#include "ui/TableViewStack.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableView>
+#include <QTimer>
+
+namespace zuvenika {
+
+namespace {
+
+constexpr const char* kCatalogViewOnlyText = "View-only access for your current role";
+
+} // namespace
+
+void PosPage::scheduleCatalogReload()
+{
+    if (!reloadTimer->isActive())
+        reloadTimer->start();
+}
+
+void PosPage::reloadCatalog()
+{
+    if (!db || !db->isOpen())
+        return;
+    reloadTimer->stop();
+    const QString tenant = db->currentTenantId();
+
+    // The rows point into the catalogue: they go before it is replaced.
+    catalogModel->setCatalog(nullptr, nullptr);
+    categories = db->getCategories(tenant);
+    catalogItems = db->getInventoryItems(tenant, true);
+    catalogIndex->rebuild(catalogItems, categories);
+    catalogModel->setCatalog(&catalogItems, catalogIndex.get());
+
+    const QString chosenCategory = categoryCombo->currentData().toString();
+    categoryCombo->blockSignals(true);
+    categoryCombo->clear();
+    categoryCombo->addItem(QStringLiteral("All Categories"), QString());
+    for (const Category& c : std::as_const(categories)) {
+        const QString text = c.parent_id.trimmed().isEmpty()
+            ? c.name
+            : QStringLiteral("   \u21B3 ") + VaultDatabase::formatCategoryPath(c, categories);
+        categoryCombo->addItem(text, c.id);
+    }
+    if (const int at = categoryCombo->findData(chosenCategory); at >= 0)
+        categoryCombo->setCurrentIndex(at);
+    categoryCombo->blockSignals(false);
+
+    refreshActivePaymentMethods();
+    updateParkedCartBadge();
+    updateHospitalityBadge();
+    updateLayawayAndJobBadges();
+
+    const QString chosenRep = salesRepCombo->currentData().toString();
+    salesRepCombo->blockSignals(true);
+    salesRepCombo->clear();
+    salesRepCombo->addItem(QStringLiteral("Sales Rep: Counter / Default"), QString());
+    const QString operatorId = db->activeOperatorStaffId();
+    const QString wanted = chosenRep.isEmpty() ? operatorId : chosenRep;
+    int select = 0;
+    for (const StaffMember& m : db->getStaffMembers(tenant)) {
+        if (m.status != QLatin1String("active"))
+            continue;
+        const QString text = m.commission_rate > 0.001
+            ? QStringLiteral("Rep: %1 (%2%)").arg(m.name, QString::number(m.commission_rate, 'f', 1))
+            : QStringLiteral("Rep: %1").arg(m.name);
+        salesRepCombo->addItem(text, m.id);
+        if (!wanted.isEmpty() && m.id == wanted)
+            select = salesRepCombo->count() - 1;
+    }
+    salesRepCombo->setCurrentIndex(select);
+    salesRepCombo->blockSignals(false);
+
+    filterCatalog();
+}
+
+void PosPage::filterCatalog()
+{
+    catalogModel->setAddAllowed(checkoutFullAccess);
+    catalogModel->setFilter(searchEdit->text(), categoryCombo->currentData().toString(), categories);
+    syncCatalogState();
+}
+
+void PosPage::syncCatalogState()
+{
+    // While a long search is still finding rows, the list stays up; the empty panel shows only
+    // once nothing was found.
+    if (catalogModel->isComplete() || catalogModel->rowCount() > 0)
+        catalogStack->syncState();
+}
+
+void PosPage::addCatalogRow(int row)
+{
+    const int position = catalogModel->itemAt(row);
+    if (position < 0)
+        return;
+    const int first = catalogIndex->findItem(catalogItems.at(position).id);
+    if (first >= 0)
+        addProductToCart(catalogItems.at(first), nullptr, QString());
+}
+
+void PosPage::onSearchOrBarcodeEntered()
+{
+    const QString text = searchEdit->text().trimmed();
+    if (text.isEmpty())
+        return;
+    if (handleScannedCode(text)) {
+        searchEdit->clear();
+        return;
+    }
+    catalogModel->finish();
+    if (catalogModel->rowCount() != 1)
+        return;
+    addCatalogRow(0);
+    searchEdit->clear();
+}
+
+void PosPage::focusScannerInput()
+{
+    searchEdit->setFocus(Qt::OtherFocusReason);
+    searchEdit->selectAll();
+}
+
+void PosPage::applyPermissions()
+{
+    if (!db)
+        return;
+    const PermissionMatrix rights = db->activePermissions();
+    const AccessLevel catalog = rights.effectiveLevel(QStringLiteral("pos.catalog"));
+    const AccessLevel checkout = rights.effectiveLevel(QStringLiteral("pos.checkout"));
+    catalogCard->setVisible(catalog > AccessLevel::Locked);
+    saleCard->setVisible(checkout > AccessLevel::Locked);
+
+    const bool viewOnly = checkout < AccessLevel::FullAccess;
+    checkoutFullAccess = !viewOnly;
+    const QString tip = viewOnly ? QString::fromLatin1(kCatalogViewOnlyText) : QString();
+    for (QPushButton* b : {clearButton, holdButton, recallButton, tablesButton, returnButton, walletChip, splitChip,
+                           drawerButton, stkPromptButton, completeButton, completePrintButton})
+        b->setEnabled(!viewOnly);
+    for (QShortcut* s : {holdShortcut, tablesShortcut, checkoutShortcut})
+        s->setEnabled(!viewOnly);
+    for (QPushButton* b : {clearButton, stkPromptButton, completeButton, completePrintButton})
+        b->setToolTip(tip);
+    customerNameEdit->setReadOnly(viewOnly);
+    customerPhoneEdit->setReadOnly(viewOnly);
+
+    filterCatalog();
+    rebuildCartTable();
+}
+
+} // namespace zuvenika

@@ -1,0 +1,123 @@
+// Placeholder: stands in for the counter desks (held carts, tables and kitchen tickets, returns,
+// layaway, job cards, deliveries, containers, bookings, promotions, the cash drawer desk), the
+// industry desks opened from this page and the customer picker, until each is built. Every one of
+// them runs a module dialog with one label naming the desk (through UiKit::execModuleDialog, so it
+// opens embedded when the window has armed its module host), and changes nothing.
+#include "pages/pos/PosPage.h"
+
+#include "core/AccessLevel.h"
+#include "core/PermissionMatrix.h"
+#include "store/VaultDatabase.h"
+#include "ui/UiKit.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zuvenika {
+
+// What one stand-in desk shows.
+struct PosDeskPlaceholder
+{
+    const char* title;
+};
+
+namespace {
+
+constexpr PosDeskPlaceholder kDeskHold{"Hold / Park Cart"};
+constexpr PosDeskPlaceholder kDeskRecall{"Recall Parked Carts"};
+constexpr PosDeskPlaceholder kDeskTables{"Tables, Rooms & Bar Tabs"};
+constexpr PosDeskPlaceholder kDeskReturns{"Returns & Refunds"};
+constexpr PosDeskPlaceholder kDeskLayaway{"Lipa Pole Pole (Layaway)"};
+constexpr PosDeskPlaceholder kDeskJobCards{"Service & Repair Job Cards"};
+constexpr PosDeskPlaceholder kDeskDispatch{"Delivery Dispatch"};
+constexpr PosDeskPlaceholder kDeskEmpties{"Returnable Containers (Empties / Gas)"};
+constexpr PosDeskPlaceholder kDeskBookings{"Appointments & Bookings"};
+constexpr PosDeskPlaceholder kDeskPromos{"Promotions & Gift Vouchers"};
+constexpr PosDeskPlaceholder kDeskDrawer{"Cash Drawer & Safe Drops"};
+constexpr PosDeskPlaceholder kDeskCustomerPicker{"Saved Customers"};
+constexpr PosDeskPlaceholder kDeskCargo{"Cargo & Parcel Waybills"};
+constexpr PosDeskPlaceholder kDeskHotel{"Hotel Room Folios"};
+constexpr PosDeskPlaceholder kDeskBanquet{"Banquet Event Orders"};
+constexpr PosDeskPlaceholder kDeskPrescriptions{"Regulated Prescriptions"};
+constexpr PosDeskPlaceholder kDeskInsurance{"Insurance Co-Pay Split Claims"};
+constexpr PosDeskPlaceholder kDeskOptical{"Optical Refraction & Lens Lab"};
+constexpr PosDeskPlaceholder kDeskCarWash{"Car Wash Bay Queue"};
+constexpr PosDeskPlaceholder kDeskAmc{"Annual Maintenance Contracts"};
+constexpr PosDeskPlaceholder kDeskLaundry{"Laundry Tag & Rack"};
+constexpr PosDeskPlaceholder kDeskTailoring{"Tailoring Fitting Cards"};
+constexpr PosDeskPlaceholder kDeskSpa{"Prepaid Multi-Session Punch Passes"};
+constexpr PosDeskPlaceholder kDeskMilling{"Grain Milling Toll"};
+constexpr PosDeskPlaceholder kDeskBooklist{"School Booklist & Uniform Quotations"};
+constexpr PosDeskPlaceholder kDeskOutwork{"External Outwork Orders"};
+constexpr PosDeskPlaceholder kDeskDental{"Dental Tooth Chart"};
+constexpr PosDeskPlaceholder kDeskLab{"Diagnostic Lab Specimens"};
+constexpr PosDeskPlaceholder kDeskTow{"Roadside Tow Recovery"};
+constexpr PosDeskPlaceholder kDeskSchoolBus{"School Bus Term Passes"};
+constexpr PosDeskPlaceholder kDeskDonors{"Tithes, Pledges & Donor Ledger"};
+
+} // namespace
+
+void PosPage::runDeskPlaceholder(const PosDeskPlaceholder& desk)
+{
+    const QString title = QString::fromUtf8(desk.title);
+    QDialog dialog(this);
+    dialog.setWindowTitle(title);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* label = new QLabel(QStringLiteral("%1 is not available in this version.").arg(title), &dialog);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    auto* close = new QPushButton(QStringLiteral("Close"), &dialog);
+    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(close);
+    layout->addLayout(row);
+    UiKit::execModuleDialog(dialog);
+}
+
+void PosPage::holdCurrentCart()
+{
+    if (db && db->activePermissions().effectiveLevel(QStringLiteral("pos.checkout")) != AccessLevel::FullAccess)
+        return;
+    if (cartLines.empty()) {
+        openRecallParkedCartsDialog();
+        return;
+    }
+    runDeskPlaceholder(kDeskHold);
+}
+
+void PosPage::openRecallParkedCartsDialog() { runDeskPlaceholder(kDeskRecall); }
+void PosPage::openHospitalityTabsDialog() { runDeskPlaceholder(kDeskTables); }
+void PosPage::openPosReturnWizardDialog() { runDeskPlaceholder(kDeskReturns); }
+void PosPage::openLayawayDialog() { runDeskPlaceholder(kDeskLayaway); }
+void PosPage::openJobCardsDialog() { runDeskPlaceholder(kDeskJobCards); }
+void PosPage::openDeliveryDispatchDialog() { runDeskPlaceholder(kDeskDispatch); }
+void PosPage::openReturnableContainersDialog() { runDeskPlaceholder(kDeskEmpties); }
+void PosPage::openAppointmentsDialog() { runDeskPlaceholder(kDeskBookings); }
+void PosPage::openPromoVouchersDialog() { runDeskPlaceholder(kDeskPromos); }
+void PosPage::openCashDrawerSafeDropDialog() { runDeskPlaceholder(kDeskDrawer); }
+void PosPage::openCustomerPickerDialog() { runDeskPlaceholder(kDeskCustomerPicker); }
+void PosPage::openCargoParcelWaybillsDialog() { runDeskPlaceholder(kDeskCargo); }
+void PosPage::openHotelRoomFoliosDialog() { runDeskPlaceholder(kDeskHotel); }
+void PosPage::openBanquetEventOrdersDialog() { runDeskPlaceholder(kDeskBanquet); }
+void PosPage::openRegulatedPrescriptionsDialog() { runDeskPlaceholder(kDeskPrescriptions); }
+void PosPage::openInsuranceSplitClaimsDialog() { runDeskPlaceholder(kDeskInsurance); }
+void PosPage::openOpticalRefractionLabDialog() { runDeskPlaceholder(kDeskOptical); }
+void PosPage::openCarWashBayQueueDialog() { runDeskPlaceholder(kDeskCarWash); }
+void PosPage::openAmcServiceContractsDialog() { runDeskPlaceholder(kDeskAmc); }
+void PosPage::openLaundryGarmentTicketsDialog() { runDeskPlaceholder(kDeskLaundry); }
+void PosPage::openTailoringFittingCardsDialog() { runDeskPlaceholder(kDeskTailoring); }
+void PosPage::openPrepaidSpaPunchPassDialog() { runDeskPlaceholder(kDeskSpa); }
+void PosPage::openGrainMillingTollDialog() { runDeskPlaceholder(kDeskMilling); }
+void PosPage::openSchoolBooklistQuotesDialog() { runDeskPlaceholder(kDeskBooklist); }
+void PosPage::openExternalOutworkDialog() { runDeskPlaceholder(kDeskOutwork); }
+void PosPage::openDentalToothChartDialog() { runDeskPlaceholder(kDeskDental); }
+void PosPage::openDiagnosticLabSpecimensDialog() { runDeskPlaceholder(kDeskLab); }
+void PosPage::openRoadsideTowRecoveryDialog() { runDeskPlaceholder(kDeskTow); }
+void PosPage::openSchoolBusTransportDialog() { runDeskPlaceholder(kDeskSchoolBus); }
+void PosPage::openChurchNgoDonorLedgerDialog() { runDeskPlaceholder(kDeskDonors); }
+
+} // namespace zuvenika

@@ -1,0 +1,49 @@
+// The cart draft, saved after every change of the sale, and clearing the cart.
+#include "pages/pos/PosPage.h"
+
+#include "pages/pos/PosMoney.h"
+#include "store/VaultDatabase.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+namespace zuvenika {
+
+void PosPage::persistCartDraftNow()
+{
+    if (suspendDraftSaving || !db)
+        return;
+    // The draft keeps the lines as the store's draft record holds them (serial numbers are not part
+    // of it yet).
+    db->savePosCartDraft(QList<PosCartItem>(cartLines.begin(), cartLines.end()), customerNameEdit->text().trimmed(),
+                         customerPhoneEdit->text().trimmed(), currentPaymentMethod);
+}
+
+void PosPage::clearCart()
+{
+    if (!cartLines.empty() && db)
+        db->appendSecurityAuditEvent(db->currentTenantId(), QStringLiteral("cart_clear"), QStringLiteral("warning"),
+                                     QStringLiteral("Cleared active POS cart containing %1 line item(s) (%2 %3)")
+                                         .arg(cartLines.size())
+                                         .arg(PosMoney::baseCurrency(db))
+                                         .arg(QString::number(currentCartGrossTotal(), 'f', 2)),
+                                     QString());
+    cartLines.clear();
+    appliedVoucherCode.clear();
+    voucherEdit->clear();
+    loadedTabId.clear();
+    loadedTabLabel.clear();
+    customerNameEdit->clear();
+    customerPhoneEdit->clear();
+    cashTenderedEdit->clear();
+    {
+        const QSignalBlocker quiet(redeemPointsCheck);
+        redeemPointsCheck->setChecked(false);
+    }
+    if (db)
+        db->clearPosCartDraft();
+    refreshCustomerMatchAndLoyalty();
+    rebuildCartTable();
+}
+
+} // namespace zuvenika

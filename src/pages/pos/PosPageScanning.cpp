@@ -1,0 +1,410 @@
+// Scanned codes and adding to the cart: catalogue codes, serial numbers and weighing-scale labels,
+// and the checks every addition passes (rights, currency, variant, serial, batch expiry).
+#include "pages/pos/PosPage.h"
+
+#include "core/AccessLevel.h"
+#include "core/PermissionMatrix.h"
+#include "pages/pos/CatalogSearchIndex.h"
+#include "pages/pos/PosMoney.h"
+#include "store/CartLine.h"
+#include "store/DecodedScaleBarcode.h"
+#include "store/SerialUnitRecord.h"
+#include "store/VaultDatabase.h"
+#include "ui/IconFont.h"
+#include "ui/UiKit.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSet>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace zuvenika {
+
+bool PosPage::checkoutAllowed() const
+{
+    return !db || db->activePermissions().effectiveLevel(QStringLiteral("pos.checkout")) == AccessLevel::FullAccess;
+}
+
+void PosPage::refuseViewOnly()
+{
+    UiKit::showToast(this, QStringLiteral("View-only access"),
+                     QStringLiteral("Your current role can browse prices and stock, but cannot ring up sales."), true);
+}
+
+bool PosPage::toBaseCurrency(InventoryItem* item, QString* why) const
+{
+    const QString base = PosMoney::baseCurrency(db).toUpper();
+    const QString from = item->currency.trimmed().toUpper();
+    if (from.isEmpty() || from == base)
+        return true;
+    double factor = 0;
+    if (!db || !db->findExchangeRate(from, base, &factor)) {
+        if (why)
+            *why = QStringLiteral("%1 is priced in %2 and no exchange rate from %2 to %3 is stored, so it cannot be "
+                                  "sold in %3. Update the exchange rates first.")
+                       .arg(item->name, from, base);
+        return false;
+    }
+    item->unit_price *= factor;
+    item->wholesale_price *= factor;
+    item->cost_price *= factor;
+    for (ProductVariant& v : item->variants) {
+        v.unit_price *= factor;
+        v.wholesale_price *= factor;
+        v.cost_price *= factor;
+    }
+    item->currency = PosMoney::baseCurrency(db);
+    return true;
+}
+
+bool PosPage::handleScannedCode(const QString& raw)
+{
+    const QString code = raw.trimmed();
+    if (code.isEmpty())
+        return false;
+
+    const CatalogSearchIndex::CodeHit hit = catalogIndex->findCode(code);
+    if (hit.item >= 0) {
+        // A copy: a dialog of the add may let the catalogue reload under it.
+        const InventoryItem item = catalogItems.at(hit.item);
+        if (hit.variant >= 0) {
+            const ProductVariant variant = item.variants.at(hit.variant);
+            if (addProductToCart(item, &variant, QString()))
+                UiKit::showToast(this, QStringLiteral("Scanned Variation Added"),
+                                 item.name + QStringLiteral(" (") + variant.name + u')');
+        } else {
+            // The variant picker or the serial prompt stands for the confirmation.
+            const bool quiet = !item.variants.isEmpty() || item.track_serials;
+            if (addProductToCart(item, nullptr, QString()) && !quiet)
+                UiKit::showToast(this, QStringLiteral("Scanned Item Added"), item.name);
+        }
+        return true;
+    }
+
+    if (!db)
+        return false;
+    SerialUnitRecord unit;
+    if (db->findSerialUnit(db->currentTenantId(), code, &unit)) {
+        if (unit.status != QLatin1String("in_stock")) {
+            QString warranty;
+            if (unit.status == QLatin1String("sold") && unit.hasWarrantyDate()) {
+                const int days = unit.warrantyDaysLeft();
+                if (days >= 0)
+                    warranty = QStringLiteral(" \u2022 Under Warranty (%1d left)").arg(days);
+            }
+            const QString receipt =
+                unit.sold_doc_number.isEmpty() ? QStringLiteral("a previous receipt") : unit.sold_doc_number;
+            UiKit::showToast(this, QStringLiteral("Serial / IMEI Already Sold"),
+                             QStringLiteral("%1 (%2) was already sold on %3%4.")
+                                 .arg(unit.item_name, unit.serial_number, receipt, warranty),
+                             true);
+            return true;
+        }
+        const int at = catalogIndex->findItem(unit.item_id);
+        if (at >= 0) {
+            const InventoryItem item = catalogItems.at(at);
+            std::optional<ProductVariant> variant;
+            if (!unit.variant_id.trimmed().isEmpty())
+                for (const ProductVariant& v : item.variants)
+                    if (v.id == unit.variant_id) {
+                        variant = v;
+                        break;
+                    }
+            if (addProductToCart(item, variant ? &*variant : nullptr, unit.serial_number))
+                UiKit::showToast(this, QStringLiteral("Scanned Serial / IMEI Added"),
+                                 QStringLiteral("%1 [SN/IMEI: %2]").arg(item.name, unit.serial_number));
+            return true;
+        }
+    }
+    return handleScaleLabel(code);
+}
+
+bool PosPage::handleScaleLabel(const QString& code)
+{
+    const DecodedScaleBarcode label = VaultDatabase::decodeScaleBarcode(code);
+    const int at = catalogIndex->findScaleItem(label);
+    if (at < 0)
+        return false;
+    InventoryItem item = catalogItems.at(at);
+    PosCartItem line;
+    if (!cartLineFromScaleLabel(label, item, &line))
+        return false;
+    if (!checkoutAllowed()) {
+        refuseViewOnly();
+        return true;
+    }
+    QString why;
+    if (!toBaseCurrency(&item, &why)) {
+        UiKit::showToast(this, QStringLiteral("No Exchange Rate"), why, true);
+        return true;
+    }
+    // A price label buys what its amount buys at the price in the sale's currency.
+    if (!cartLineFromScaleLabel(label, item, &line)) {
+        UiKit::showToast(this, QStringLiteral("Scale Label Not Added"),
+                         QStringLiteral("The label's amount buys no measurable quantity of %1.").arg(item.name), true);
+        return true;
+    }
+    if (cartLines.empty())
+        changeBanner->hide();
+    bool merged = false;
+    for (PosCartItem& existing : cartLines) {
+        if (cartLineTakesScaleLine(existing, line)) {
+            mergeScaleLineInto(existing, line);
+            merged = true;
+            break;
+        }
+    }
+    if (!merged)
+        cartLines.push_back(line);
+    rebuildCartTable();
+    persistCartDraftNow();
+    UiKit::showToast(this, QStringLiteral("Weighing Scale Item Added"),
+                     QStringLiteral("%1 \u2014 %2 %3").arg(item.name, QString::number(line.qty, 'f', 3), item.unit));
+    return true;
+}
+
+bool PosPage::addProductToCart(const InventoryItem& given, const ProductVariant* givenVariant, const QString& givenSerial)
+{
+    // Copies: the dialogs below run the event loop, in which the catalogue may reload.
+    InventoryItem item = given;
+    std::optional<ProductVariant> variant;
+    if (givenVariant)
+        variant = *givenVariant;
+
+    if (!checkoutAllowed()) {
+        refuseViewOnly();
+        return false;
+    }
+    QString why;
+    if (!toBaseCurrency(&item, &why)) {
+        UiKit::showToast(this, QStringLiteral("No Exchange Rate"), why, true);
+        return false;
+    }
+    if (!variant && !item.variants.isEmpty()) {
+        ProductVariant chosen;
+        if (!promptVariantPickerDialog(item, &chosen))
+            return false;
+        variant = chosen;
+    }
+    const QString variantId = variant ? variant->id : QString();
+
+    QString serial = givenSerial.trimmed();
+    if (item.track_serials && serial.isEmpty() && !promptSerialFor(item, variantId, &serial))
+        return false;
+    if (!serial.isEmpty() && serialAlreadyInCart(serial))
+        return false;
+
+    if (item.hasExpiryDate()) {
+        const int days = item.daysToExpiry();
+        if (days < 0) {
+            const QString batch = item.batch_number.isEmpty() ? QString()
+                                                              : QStringLiteral(" [Batch ") + item.batch_number + u']';
+            const auto answer = QMessageBox::warning(
+                this, QStringLiteral("Expired Batch Alert (FEFO Protection)"),
+                QStringLiteral("%1%2 expired on %3.\n\nDo you really want to add an expired batch to this sale?")
+                    .arg(item.name, batch, item.expiry_date),
+                QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
+            if (answer != QMessageBox::Yes)
+                return false;
+        } else if (days <= 30) {
+            UiKit::showToast(this, QStringLiteral("Near-Expiry Batch (FEFO)"),
+                             QStringLiteral("%1 expires in %2 day(s) (%3). Sell oldest stock first.")
+                                 .arg(item.name)
+                                 .arg(days)
+                                 .arg(item.expiry_date),
+                             true);
+        }
+    }
+
+    if (cartLines.empty())
+        changeBanner->hide();
+    // A line charged by its scale label keeps the label's amount: a unit added by hand goes on a
+    // line of its own.
+    PosCartItem* same = nullptr;
+    for (PosCartItem& line : cartLines) {
+        if (line.item.id == item.id && line.variant_id == variantId && !cartLineLabelPriced(line)) {
+            same = &line;
+            break;
+        }
+    }
+    if (same) {
+        same->qty += 1;
+        if (!serial.isEmpty())
+            same->serial_numbers.append(serial);
+    } else {
+        PosCartItem line;
+        line.item = item;
+        line.qty = 1;
+        line.discount_percent = 0;
+        if (variant) {
+            line.variant_id = variant->id;
+            line.variant_name = variant->name;
+        }
+        if (!serial.isEmpty())
+            line.serial_numbers << serial;
+        cartLines.push_back(line);
+    }
+    rebuildCartTable();
+    persistCartDraftNow();
+    return true;
+}
+
+bool PosPage::serialAlreadyInCart(const QString& serial)
+{
+    for (const PosCartItem& line : cartLines) {
+        if (line.serial_numbers.contains(serial, Qt::CaseInsensitive)) {
+            UiKit::showToast(this, QStringLiteral("Serial Already in Cart"),
+                             QStringLiteral("IMEI / Serial ") + serial + QStringLiteral(" is already in the current cart."),
+                             true);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PosPage::serialInStockFor(const QString& serial, const InventoryItem& item, const QString& variantId)
+{
+    SerialUnitRecord unit;
+    const bool inStock = db && db->findSerialUnit(db->currentTenantId(), serial, &unit)
+        && unit.status == QLatin1String("in_stock") && unit.item_id == item.id
+        && unit.variant_id.trimmed() == variantId.trimmed();
+    if (!inStock) {
+        PosCartItem named;
+        named.item = item;
+        for (const ProductVariant& v : item.variants)
+            if (v.id == variantId)
+                named.variant_name = v.name;
+        UiKit::showToast(this, QStringLiteral("Serial Not In Stock"),
+                         QStringLiteral("IMEI / Serial %1 is not an in-stock unit of %2.")
+                             .arg(serial, cartLineDisplayName(named)),
+                         true);
+    }
+    return inStock;
+}
+
+bool PosPage::promptSerialFor(const InventoryItem& item, const QString& variantId, QString* serial)
+{
+    QSet<QString> inCart;
+    for (const PosCartItem& line : cartLines)
+        for (const QString& s : line.serial_numbers)
+            inCart.insert(s.toLower());
+    QStringList available;
+    if (db)
+        for (const SerialUnitRecord& unit : db->getSerialUnits(db->currentTenantId(), item.id, QStringLiteral("in_stock")))
+            if (unit.variant_id.trimmed() == variantId.trimmed() && !inCart.contains(unit.serial_number.toLower()))
+                available << unit.serial_number;
+
+    bool ok = false;
+    QString answer;
+    if (!available.isEmpty())
+        answer = QInputDialog::getItem(this, QStringLiteral("Select or Scan Serial / IMEI"),
+                                       QStringLiteral("Choose or scan Serial / IMEI number for %1:").arg(item.name),
+                                       available, 0, true, &ok);
+    else
+        answer = QInputDialog::getText(this, QStringLiteral("Scan Serial / IMEI Number"),
+                                       QStringLiteral("Scan or enter Serial / IMEI number for %1:").arg(item.name),
+                                       QLineEdit::Normal, QString(), &ok);
+    answer = answer.trimmed();
+    if (!ok || answer.isEmpty())
+        return false;
+    // Only a unit the shop holds of this item and variant can be sold.
+    if (!serialInStockFor(answer, item, variantId))
+        return false;
+    *serial = answer;
+    return true;
+}
+
+bool PosPage::promptVariantPickerDialog(const InventoryItem& item, ProductVariant* chosen)
+{
+    if (!chosen || item.variants.isEmpty())
+        return false;
+    QDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Select Variation \u2014 ") + item.name);
+    dialog.setMinimumSize(600, 360);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->setContentsMargins(22, 18, 22, 18);
+    layout->setSpacing(12);
+
+    auto* header = new QHBoxLayout;
+    header->addWidget(IconFont::makeBadge(0xF5FD, QStringLiteral("#4F46E5"), 40, &dialog));
+    auto* titles = new QVBoxLayout;
+    auto* name = new QLabel(item.name, &dialog);
+    name->setObjectName(QStringLiteral("SectionTitle"));
+    auto* caption =
+        new QLabel(QStringLiteral("Choose a size, color, pack or variation to add to the current sale:"), &dialog);
+    caption->setObjectName(QStringLiteral("Caption"));
+    titles->addWidget(name);
+    titles->addWidget(caption);
+    header->addLayout(titles, 1);
+    layout->addLayout(header);
+
+    const QString currency = item.currency.trimmed().isEmpty() ? PosMoney::baseCurrency(db) : item.currency;
+    auto* table = new QTableWidget(int(item.variants.size()), 4, &dialog);
+    table->setHorizontalHeaderLabels(
+        {QStringLiteral("Variation"), QStringLiteral("SKU / Barcode"), QStringLiteral("In Stock"), QStringLiteral("Price & Add")});
+    UiKit::styleTable(table, 46);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < 4; ++c)
+        table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    int picked = -1;
+    for (int r = 0; r < item.variants.size(); ++r) {
+        const ProductVariant& v = item.variants.at(r);
+        auto* variation = new QTableWidgetItem(v.name);
+        QFont bold = variation->font();
+        bold.setWeight(QFont::Bold);
+        variation->setFont(bold);
+        table->setItem(r, 0, variation);
+        const QString code = !v.sku.isEmpty() ? v.sku : !v.barcode.isEmpty() ? v.barcode : QStringLiteral("\u2014");
+        table->setItem(r, 1, new QTableWidgetItem(code));
+        table->setItem(r, 2,
+                       new QTableWidgetItem(QString::number(v.stock_qty, 'g', QLocale::FloatingPointShortest) + u' '
+                                            + item.unit));
+        auto* cell = new QWidget(table);
+        auto* row = new QHBoxLayout(cell);
+        row->setContentsMargins(6, 4, 8, 4);
+        row->setSpacing(8);
+        auto* price = new QLabel(PosMoney::format(currency, v.unit_price > 0 ? v.unit_price : item.unit_price), cell);
+        price->setStyleSheet(QStringLiteral("font-weight: 800; color: #059669;"));
+        row->addWidget(price);
+        auto* add = new QPushButton(QStringLiteral(" + Add"), cell);
+        add->setObjectName(QStringLiteral("PrimaryBtn"));
+        add->setFixedHeight(28);
+        add->setCursor(Qt::PointingHandCursor);
+        row->addWidget(add);
+        QObject::connect(add, &QPushButton::clicked, &dialog, [&dialog, &picked, r] {
+            picked = r;
+            dialog.accept();
+        });
+        table->setCellWidget(r, 3, UiKit::polishTableActionCell(cell));
+    }
+    QObject::connect(table, &QTableWidget::cellDoubleClicked, &dialog, [&dialog, &picked](int r, int) {
+        picked = r;
+        dialog.accept();
+    });
+    layout->addWidget(table, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+
+    if (dialog.exec() != QDialog::Accepted || picked < 0)
+        return false;
+    *chosen = item.variants.at(picked);
+    return true;
+}
+
+} // namespace zuvenika

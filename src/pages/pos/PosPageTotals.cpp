@@ -1,0 +1,145 @@
+// What the cart is worth: each line priced for the matched customer, the promotions and the
+// voucher, the loyalty points and the amount due, all in cents by the rule the sale commit uses.
+#include "pages/pos/PosPage.h"
+
+#include "core/Rounding.h"
+#include "store/CartLine.h"
+#include "store/PromoVoucherRule.h"
+#include "store/VaultDatabase.h"
+
+#include <QCheckBox>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zuvenika {
+
+bool PosPage::customerTierApplies() const
+{
+    if (!customerMatched)
+        return false;
+    const QString tier = matchedCustomer.price_tier.trimmed();
+    return (!tier.isEmpty() && tier != QLatin1String("retail")) || matchedCustomer.tier_discount_percent > 0.005;
+}
+
+std::vector<PosCartItem> PosPage::pricedCartLines(std::vector<char>* lowered) const
+{
+    std::vector<PosCartItem> priced;
+    priced.reserve(cartLines.size());
+    if (lowered)
+        lowered->assign(cartLines.size(), 0);
+    const bool tiered = customerTierApplies();
+    for (size_t i = 0; i < cartLines.size(); ++i) {
+        if (!tiered) {
+            priced.push_back(cartLines[i]);
+            continue;
+        }
+        bool cut = false;
+        priced.push_back(cartLineForCustomer(cartLines[i], matchedCustomer, &cut));
+        if (lowered)
+            (*lowered)[i] = cut;
+    }
+    return priced;
+}
+
+QString PosPage::priceTierDisplayName(const Customer& customer)
+{
+    if (customer.price_tier == QLatin1String("distributor"))
+        return QStringLiteral("Distributor (1+ Wholesale)");
+    if (customer.price_tier == QLatin1String("trade"))
+        return QStringLiteral("Trade / Contractor");
+    if (customer.price_tier == QLatin1String("vip"))
+        return QStringLiteral("VIP Member");
+    return QStringLiteral("Standard Retail");
+}
+
+double PosPage::promotionFor(const std::vector<PosCartItem>& priced, double gross, QString* label) const
+{
+    if (label)
+        label->clear();
+    if (!db || priced.empty())
+        return 0;
+    const QString tenant = db->currentTenantId();
+    QStringList parts;
+    QString automatic;
+    double discount = db->computeAutoCartPromotions(tenant, priced, &automatic);
+    if (!automatic.isEmpty())
+        parts << automatic;
+    if (!appliedVoucherCode.isEmpty()) {
+        double voucher = 0;
+        PromoVoucherRule rule;
+        if (db->redeemPromoOrGiftVoucher(tenant, appliedVoucherCode, std::max(gross - discount, 0.0), &voucher, &rule,
+                                         false)) {
+            discount += voucher;
+            parts << rule.code;
+        }
+    }
+    if (label)
+        *label = parts.join(QStringLiteral(" + "));
+    return roundHalfAwayFromZero(std::clamp(discount, 0.0, std::max(gross, 0.0)), 2);
+}
+
+double PosPage::loyaltyFor(double remaining, int* pointsUsed) const
+{
+    if (pointsUsed)
+        *pointsUsed = 0;
+    if (!redeemPointsCheck || !redeemPointsCheck->isChecked() || !customerMatched || matchedCustomer.loyalty_points < 1)
+        return 0;
+    double value = 1;
+    if (db) {
+        bool ok = false;
+        value = db->getSecret(QStringLiteral("loyalty_value_per_point"), QStringLiteral("1")).toDouble(&ok);
+        if (!ok || !std::isfinite(value))
+            value = 0;
+        value = std::max(value, 0.01);
+    }
+    // Points pay for what is left once the promotions are taken off, never more.
+    if (remaining <= 0.005)
+        return 0;
+    const double covered = std::floor(remaining / value + 1e-9);
+    const int used = int(std::min<double>(matchedCustomer.loyalty_points, covered));
+    if (used < 1)
+        return 0;
+    if (pointsUsed)
+        *pointsUsed = used;
+    return roundHalfAwayFromZero(used * value, 2);
+}
+
+CartTotals PosPage::totalsOf(const std::vector<PosCartItem>& priced, QString* promoLabel, int* pointsUsed) const
+{
+    const double gross = cartTotalsOf(priced, 0, 0).gross;
+    const double promotion = promotionFor(priced, gross, promoLabel);
+    const double loyalty = loyaltyFor(gross - promotion, pointsUsed);
+    return cartTotalsOf(priced, promotion, loyalty);
+}
+
+CartTotals PosPage::currentCartTotals() const
+{
+    return totalsOf(pricedCartLines(), nullptr, nullptr);
+}
+
+double PosPage::currentCartGrossTotal() const
+{
+    return cartTotalsOf(pricedCartLines(), 0, 0).gross;
+}
+
+double PosPage::currentPromoDiscount(QString* label) const
+{
+    const std::vector<PosCartItem> priced = pricedCartLines();
+    return promotionFor(priced, cartTotalsOf(priced, 0, 0).gross, label);
+}
+
+double PosPage::currentLoyaltyDiscount(int* pointsUsed) const
+{
+    const std::vector<PosCartItem> priced = pricedCartLines();
+    const double gross = cartTotalsOf(priced, 0, 0).gross;
+    return loyaltyFor(gross - promotionFor(priced, gross, nullptr), pointsUsed);
+}
+
+double PosPage::currentCartGrandTotal() const
+{
+    return currentCartTotals().grandTotal;
+}
+
+} // namespace zuvenika

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "services/printing/EscPosCodePage.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QWidget;
+
+namespace zuvenika {
+
+class HardwareManager;
+class VaultDatabase;
+struct FinancialDocument;
+struct TenantConfig;
+
+// Turns a document into what goes on paper: the HTML page of the rich-text engine (thermal roll or
+// A4), the raw ESC/POS bytes of a thermal printer, a PDF file, a print job on a system queue or
+// through the print dialog. Holds no state; every call reads what it needs and releases it.
+class PdfReceiptPrinter
+{
+public:
+    PdfReceiptPrinter() = delete;
+
+    // Brand (PdfReceiptPrinterBrand.cpp)
+    // The business logo as a data: URI for an image: the stored logo when it is a well-formed PNG
+    // or JPEG image, else the application icon, else a painted monogram badge. Never empty.
+    static QString resolveBrandLogoDataUri(const TenantConfig& tenant);
+    // Whether documents carry the vendor credit line: true unless hide_quellarocode_footer is
+    // exactly "true" in an open store.
+    static bool shouldShowPoweredByFooter(const VaultDatabase* store);
+
+    // HTML (PdfReceiptPrinterHtml.cpp). paper "58mm" or "80mm" (exactly) gives the thermal
+    // layout, as does the thermal flag; anything else A4.
+    static QString buildHtml(const FinancialDocument& doc, const TenantConfig& tenant, const QString& footerText,
+                             bool thermal, bool showCredit, const QString& paper);
+
+    // ESC/POS bytes (PdfReceiptPrinterEscPos.cpp): 32 columns when narrow (58 mm), else 48; the
+    // text in the printer's code page, selected at the start.
+    static QByteArray buildEscPosBytes(const FinancialDocument& doc, const TenantConfig& tenant,
+                                       const QString& footerText, bool narrow, bool showCredit, bool cut,
+                                       bool drawerPulse, EscPosCodePage codePage = EscPosCodePage::defaultPage());
+
+    // Output (PdfReceiptPrinterOutput.cpp), GUI thread only.
+    // Writes the PDF in one go: false, and no file at the path, when it cannot be written.
+    static bool exportToPdf(const FinancialDocument& doc, const TenantConfig& tenant, const QString& footerText,
+                            bool thermal, const QString& path, bool showCredit, const QString& paper);
+    // True when the user accepted the dialog and the document was printed.
+    static bool printDocumentDialog(QWidget* parent, const FinancialDocument& doc, const TenantConfig& tenant,
+                                    const QString& footerText, bool thermal, bool showCredit, const QString& paper);
+    // Prints on the configured or best printer: raw ESC/POS bytes, a system print queue, or (when
+    // allowDialog) the print dialog. message (may be null) receives what happened.
+    static bool printRovez(QWidget* parent, VaultDatabase* store, HardwareManager* hardware,
+                           const FinancialDocument& doc, bool receiptMode, bool allowDialog, QString* message);
+};
+
+} // namespace zuvenika

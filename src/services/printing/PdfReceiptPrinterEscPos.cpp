@@ -1,0 +1,167 @@
+// The raw byte stream of an ESC/POS thermal receipt: fixed-width text lines in the printer's code
+// page, with commands for alignment, emphasis, size, font, a native QR code, the cut and, first of
+// all when asked, the cash-drawer pulse.
+#include "services/printing/PdfReceiptPrinter.h"
+
+#include "services/fiscal/FiscalMetadata.h"
+#include "services/hardware/HardwareManager.h"
+#include "services/printing/ReceiptText.h"
+#include "store/FinancialDocument.h"
+#include "store/TenantConfig.h"
+
+namespace zuvenika {
+
+namespace {
+
+const QByteArray kEscPosInit("\x1b\x40", 2);
+const QByteArray kEscPosCentre("\x1b\x61\x01", 3);
+const QByteArray kEscPosLeft("\x1b\x61\x00", 3);
+const QByteArray kEscPosBoldOn("\x1b\x45\x01", 3);
+const QByteArray kEscPosBoldOff("\x1b\x45\x00", 3);
+const QByteArray kEscPosDoubleSize("\x1d\x21\x11", 3);
+const QByteArray kEscPosNormalSize("\x1d\x21\x00", 3);
+const QByteArray kEscPosSmallFont("\x1b\x4d\x01", 3);
+const QByteArray kEscPosFontA("\x1b\x4d\x00", 3);
+const QByteArray kEscPosQrModel("\x1d\x28\x6b\x04\x00\x31\x41\x32\x00", 9);
+const QByteArray kEscPosQrSize("\x1d\x28\x6b\x03\x00\x31\x43\x05", 8);
+const QByteArray kEscPosQrLevelM("\x1d\x28\x6b\x03\x00\x31\x45\x31", 8);
+const QByteArray kEscPosQrPrint("\x1d\x28\x6b\x03\x00\x31\x51\x30", 8);
+const QByteArray kEscPosCut("\x1d\x56\x42\x00", 4);
+
+// Lines of one receipt, W columns wide; every text goes through the code page, so a byte is a
+// column.
+class EscPosLines
+{
+public:
+    EscPosLines(int width, const EscPosCodePage& page)
+        : width(width)
+        , page(page)
+    {
+    }
+
+    void command(const QByteArray& bytes) { out += bytes; }
+    void line(const QString& text) { out += page.encode(text) + '\n'; }
+    void rawLine(const QByteArray& text) { out += text + '\n'; }
+    void rule(char c) { out += QByteArray(width, c) + '\n'; }
+
+    // Label at the left, value at the right edge; a label too long for its room is cut and ends
+    // in "."; the value is never cut.
+    void columns(const QString& label, const QString& value, bool keepLeadingSpaces = false)
+    {
+        QByteArray l = page.encode(keepLeadingSpaces ? label : label.trimmed());
+        const QByteArray v = page.encode(value);
+        const int room = std::max(width - int(v.size()) - 1, 4);
+        if (l.size() > room)
+            l = l.left(room - 1) + '.';
+        const int gap = std::max(width - int(l.size()) - int(v.size()), 1);
+        out += l + QByteArray(gap, ' ') + v + '\n';
+    }
+
+    QByteArray encode(const QString& text) const { return page.encode(text); }
+
+    int width;
+    QByteArray out;
+
+private:
+    EscPosCodePage page;
+};
+
+} // namespace
+
+QByteArray PdfReceiptPrinter::buildEscPosBytes(const FinancialDocument& doc, const TenantConfig& tenant,
+                                               const QString& footerText, bool narrow, bool showCredit, bool cut,
+                                               bool drawerPulse, EscPosCodePage codePage)
+{
+    using receipt::money;
+    const receipt::ReceiptMetadata m = receipt::ReceiptMetadata::read(doc.metadata);
+    EscPosLines r(narrow ? 32 : 48, codePage);
+    r.out.reserve(1024 + doc.line_items.size() * 2 * (r.width + 1));
+
+    r.command(kEscPosInit);
+    if (drawerPulse)
+        r.command(HardwareManager::buildEscPosDrawerKickPayload());
+    // After the pulse: its own ESC @ puts the printer back on its default table.
+    r.command(codePage.selectCommand());
+
+    r.command(kEscPosCentre + kEscPosBoldOn + kEscPosDoubleSize);
+    r.line(tenant.name.trimmed());
+    r.command(kEscPosNormalSize + kEscPosBoldOff);
+    if (!tenant.phone.trimmed().isEmpty())
+        r.line(QStringLiteral("Tel: ") + tenant.phone.trimmed());
+    if (!tenant.email.trimmed().isEmpty())
+        r.line(tenant.email.trimmed());
+    r.rule('=');
+
+    r.command(kEscPosBoldOn);
+    r.line(receipt::typeHeading(doc.doc_type) + QStringLiteral(" #") + doc.doc_number);
+    r.command(kEscPosBoldOff + kEscPosLeft);
+
+    r.columns(QStringLiteral("Date:"), receipt::documentDate(doc.created_at, QStringLiteral("yyyy-MM-dd HH:mm")));
+    r.columns(QStringLiteral("Customer:"), doc.customer_name.isEmpty() ? QStringLiteral("Walk-in") : doc.customer_name);
+    r.columns(QStringLiteral("Payment:"), doc.payment_method.isEmpty()
+                                              ? QStringLiteral("(") + doc.status.toUpper() + QLatin1Char(')')
+                                              : doc.payment_method + QStringLiteral(" (") + doc.status.toUpper() + QLatin1Char(')'));
+    if (!m.paymentReference.trimmed().isEmpty())
+        r.columns(QStringLiteral("Ref / Code:"), m.paymentReference.trimmed());
+
+    r.rule('-');
+    r.columns(QStringLiteral("ITEM"), QStringLiteral("TOTAL (") + doc.currency + QLatin1Char(')'));
+    r.rule('-');
+    for (const DocumentLineItem& l : doc.line_items) {
+        r.rawLine(r.encode(l.name.trimmed()).left(r.width));
+        r.columns(QStringLiteral("  %1 x %2").arg(receipt::quantityText(l.quantity), receipt::twoDecimals(l.unit_price)),
+                  receipt::twoDecimals(receipt::lineAmount(l)), true);
+    }
+    r.rule('-');
+
+    r.columns(QStringLiteral("Subtotal:"), money(doc.currency, doc.subtotal));
+    r.columns(QStringLiteral("VAT / Tax:"), money(doc.currency, doc.tax_total));
+    r.command(kEscPosBoldOn);
+    r.columns(QStringLiteral("GRAND TOTAL:"), money(doc.currency, doc.grand_total));
+    r.command(kEscPosBoldOff);
+    if (m.cashTendered > 0.001) {
+        r.columns(QStringLiteral("Cash Tendered:"), money(doc.currency, m.cashTendered));
+        r.command(kEscPosBoldOn);
+        r.columns(QStringLiteral("CHANGE GIVEN:"), money(doc.currency, std::max(m.changeDue, 0.0)));
+        r.command(kEscPosBoldOff);
+    }
+    r.rule('=');
+
+    if (m.hasFiscalBlock()) {
+        r.command(kEscPosCentre);
+        if (m.simulated) {
+            // A sandbox signature is no fiscal code: only the notice is printed.
+            r.line(FiscalMetadata::sandboxNotice());
+        } else {
+            r.line(m.fiscalRegime.toUpper() + QStringLiteral(" VERIFIED"));
+            if (!m.invoiceNumber.isEmpty())
+                r.line(QStringLiteral("CU Inv: ") + m.invoiceNumber);
+            r.line(QStringLiteral("CU Code: ") + m.controlCode);
+        }
+        r.rule('-');
+    }
+
+    const QByteArray qr = m.qrPayload(doc, false).toUtf8();
+    if (!qr.isEmpty() && qr.size() <= 700) {
+        const int stored = int(qr.size()) + 3;
+        r.command(kEscPosCentre + kEscPosQrModel + kEscPosQrSize + kEscPosQrLevelM);
+        r.command(QByteArray("\x1d\x28\x6b", 3) + char(stored & 0xFF) + char((stored >> 8) & 0xFF) + QByteArray("\x31\x50\x30", 3));
+        r.command(qr);
+        r.command(kEscPosQrPrint);
+        r.rawLine(QByteArray());
+    }
+
+    r.command(kEscPosCentre);
+    r.line(receipt::footerOrDefault(footerText));
+    if (showCredit) {
+        r.command(kEscPosSmallFont);
+        r.line(receipt::creditLine());
+        r.command(kEscPosFontA);
+    }
+    r.command(QByteArray(3, '\n'));
+    if (cut)
+        r.command(kEscPosCut);
+    return r.out;
+}
+
+} // namespace zuvenika

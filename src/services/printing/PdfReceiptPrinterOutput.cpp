@@ -1,0 +1,205 @@
+// Putting a document on paper or into a file: the PDF export, the print dialog, and printing in
+// one call on the configured or best printer (raw bytes, a system queue, or the dialog).
+#include "services/printing/PdfReceiptPrinter.h"
+
+#include "services/hardware/HardwareManager.h"
+#include "services/hardware/HardwarePlatform.h"
+#include "services/hardware/HardwareRoleConfig.h"
+#include "services/hardware/PrintingSystem.h"
+#include "services/printing/DocumentPrintTargets.h"
+#include "services/printing/ReceiptText.h"
+#include "store/FinancialDocument.h"
+#include "store/TenantConfig.h"
+#include "store/VaultDatabase.h"
+
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryFile>
+#include <QTextDocument>
+
+#include <cstdio>
+
+namespace zuvenika {
+
+namespace {
+
+// The page a paper value prints on, and whether the thermal layout goes with it.
+struct RovezPage
+{
+    QString paper; // what buildHtml is given
+    bool thermal = false;
+    QPageSize size;
+    QMarginsF margins; // millimetres, where the page sets its own
+};
+
+RovezPage rovezPageFor(const QString& paper, bool thermalFlag, qreal a4Margin)
+{
+    if (paper == QLatin1String("58mm"))
+        return {paper, true,
+                QPageSize(QSizeF(58, 230), QPageSize::Millimeter, QStringLiteral("Thermal58mm"), QPageSize::FuzzyMatch),
+                QMarginsF(2.5, 3.0, 2.5, 3.0)};
+    if (paper == QLatin1String("80mm") || thermalFlag)
+        return {QStringLiteral("80mm"), true,
+                QPageSize(QSizeF(80, 240), QPageSize::Millimeter, QStringLiteral("Thermal80mm"), QPageSize::FuzzyMatch),
+                QMarginsF(4, 4, 4, 4)};
+    return {paper, false, QPageSize(QPageSize::A4), QMarginsF(a4Margin, a4Margin, a4Margin, a4Margin)};
+}
+
+// Lays the HTML out on the printer's printable area as it stands (no extra margins, no page
+// numbers) and prints it; false when the printer reports an error.
+bool rovezPrintHtmlOn(QPrinter& printer, const QString& html, const std::optional<QFont>& defaultFont)
+{
+    QTextDocument text;
+    if (defaultFont)
+        text.setDefaultFont(*defaultFont);
+    text.setHtml(html);
+    text.setPageSize(QSizeF(printer.width(), printer.height()));
+    text.print(&printer);
+    return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
+}
+
+QFont rovezDocumentFont(int pointSize)
+{
+    QFont f(QStringLiteral("Inter"));
+    f.setPointSize(pointSize);
+    return f;
+}
+
+bool rovezIsCashSale(const FinancialDocument& doc)
+{
+    if (doc.payment_method.compare(QLatin1String("Cash"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (doc.metadata.isEmpty())
+        return false;
+    const receipt::ReceiptMetadata m = receipt::ReceiptMetadata::read(doc.metadata);
+    return m.cashTendered > 0.005 || m.changeDue > 0.005;
+}
+
+void rovezTell(QString* message, const QString& text)
+{
+    if (message)
+        *message = text;
+}
+
+} // namespace
+
+bool PdfReceiptPrinter::exportToPdf(const FinancialDocument& doc, const TenantConfig& tenant, const QString& footerText,
+                                    bool thermal, const QString& path, bool showCredit, const QString& paper)
+{
+    const QFileInfo target(path);
+    if (path.isEmpty() || target.isDir())
+        return false;
+    // Written beside the target and moved over it only when whole: a failed export leaves no file
+    // and never half of one.
+    QTemporaryFile part(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    if (!part.open())
+        return false;
+    part.close();
+
+    const RovezPage page = rovezPageFor(paper, thermal, 14);
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(part.fileName());
+    printer.setPageSize(page.size);
+    printer.setPageMargins(page.margins, QPageLayout::Millimeter);
+    const QString html = buildHtml(doc, tenant, footerText, page.thermal, showCredit, page.paper);
+    if (!rovezPrintHtmlOn(printer, html, rovezDocumentFont(10)))
+        return false;
+    if (QFileInfo(part.fileName()).size() <= 0)
+        return false;
+    if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(target.absoluteFilePath()).constData())
+        != 0)
+        return false;
+    part.setAutoRemove(false);
+    QFile::setPermissions(target.absoluteFilePath(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    return true;
+}
+
+bool PdfReceiptPrinter::printDocumentDialog(QWidget* parent, const FinancialDocument& doc, const TenantConfig& tenant,
+                                            const QString& footerText, bool thermal, bool showCredit, const QString& paper)
+{
+    const RovezPage page = rovezPageFor(paper, thermal, 0);
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setPageSize(page.size);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Print ") + doc.doc_number);
+    if (!DocumentPrintTargets::current()->runDialog(dialog))
+        return false;
+    return rovezPrintHtmlOn(printer, buildHtml(doc, tenant, footerText, page.thermal, showCredit, page.paper), std::nullopt);
+}
+
+bool PdfReceiptPrinter::printRovez(QWidget* parent, VaultDatabase* store, HardwareManager* hardware,
+                                   const FinancialDocument& doc, bool receiptMode, bool allowDialog, QString* message)
+{
+    if (!store)
+        return false;
+    const TenantConfig tenant = store->tenantConfig();
+    const QString footer = store->getSecret(QStringLiteral("receipt_footer"), QStringLiteral("Thank you for your business!"));
+    const bool showCredit = shouldShowPoweredByFooter(store);
+    const HardwareRoleConfig config = hardware ? hardware->loadConfig() : HardwareRoleConfig();
+
+    QString uri = receiptMode ? config.receipt_printer_uri : config.invoice_printer_uri;
+    if (hardware && (uri.isEmpty() || uri == QLatin1String("auto")))
+        uri = hardware->resolveBestPrinterUri(receiptMode);
+    const QString paper = receiptMode ? config.receipt_paper_width : QStringLiteral("a4");
+    const bool thermal = paper == QLatin1String("58mm") || paper == QLatin1String("80mm");
+
+    const auto lastResort = [&] {
+        if (allowDialog)
+            return printDocumentDialog(parent, doc, tenant, footer, thermal, showCredit, paper);
+        rovezTell(message, QStringLiteral("No physical printer connected"));
+        return false;
+    };
+
+    if (HardwareManager::isRawTransportUri(uri)) {
+        const bool pulse = receiptMode && config.auto_open_on_cash
+                           && config.cash_drawer_mode == QLatin1String("printer_rj11") && rovezIsCashSale(doc);
+        const EscPosCodePage codePage =
+            EscPosCodePage::fromSetting(store->getSecret(QStringLiteral("receipt_code_page"), QStringLiteral("pc850")));
+        const QByteArray bytes = buildEscPosBytes(doc, tenant, footer, paper == QLatin1String("58mm"), showCredit,
+                                                  config.auto_cut_receipt, pulse, codePage);
+        QString error;
+        if (HardwareManager::sendRawBytesToUri(uri, bytes, &error)) {
+            rovezTell(message, QStringLiteral("Printed directly to ") + uri);
+            return true;
+        }
+        rovezTell(message, error);
+        if (!allowDialog)
+            return false;
+        return printDocumentDialog(parent, doc, tenant, footer, thermal, showCredit, paper);
+    }
+
+    if (uri.startsWith(QLatin1String("spool://"))) {
+        const QString queue = uri.mid(8);
+        const HardwarePlatform platform = HardwarePlatform::current();
+        if (!platform.printing->queueNames().contains(queue))
+            return lastResort();
+        const RovezPage page = rovezPageFor(paper, false, 0);
+        QPrinter printer(QPrinter::ScreenResolution);
+        if (!DocumentPrintTargets::current()->selectQueue(printer, queue))
+            return lastResort();
+        printer.setPageSize(page.size);
+        if (page.thermal)
+            printer.setPageMargins(page.margins, QPageLayout::Millimeter);
+        const QString html = buildHtml(doc, tenant, footer, page.thermal, showCredit, page.paper);
+        const bool printed = rovezPrintHtmlOn(printer, html, rovezDocumentFont(page.thermal ? 8 : 10));
+        // A job the queue took is not yet on paper: a queue in error after it means it was not.
+        const PrintQueueState state = platform.printing->state(queue);
+        if (printed && state != PrintQueueState::Error && state != PrintQueueState::Aborted) {
+            rovezTell(message, QStringLiteral("Printed to ") + queue);
+            return true;
+        }
+        rovezTell(message, QStringLiteral("Printer %1 reported an error; the document was not printed.").arg(queue));
+        if (!allowDialog)
+            return false;
+        return printDocumentDialog(parent, doc, tenant, footer, thermal, showCredit, paper);
+    }
+
+    return lastResort();
+}
+
+} // namespace zuvenika

@@ -1,0 +1,173 @@
+#include "services/printing/ReceiptText.h"
+
+#include "BuildConfig.h"
+#include "core/Clock.h"
+#include "core/Rounding.h"
+#include "services/fiscal/FiscalMetadata.h"
+#include "store/FinancialDocument.h"
+#include "store/JsonFields.h"
+
+#include <QJsonArray>
+#include <QLocale>
+
+#include <cmath>
+#include <limits>
+
+namespace zuvenika::receipt {
+
+namespace {
+
+const QLocale& receiptEnglishNumbers()
+{
+    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
+
+QString receiptText(const QJsonObject& o, const char* key, const QString& fallback = QString())
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isString() ? v.toString() : fallback;
+}
+
+double receiptNumber(const QJsonObject& o, const char* key)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isDouble() && std::isfinite(v.toDouble()) ? v.toDouble() : 0.0;
+}
+
+int receiptInteger(const QJsonObject& o, const char* key)
+{
+    const double d = receiptNumber(o, key);
+    if (d >= double(std::numeric_limits<int>::max()) || d <= double(std::numeric_limits<int>::min()))
+        return 0;
+    return int(d);
+}
+
+double receiptCents(double value)
+{
+    const double r = roundHalfAwayFromZero(value, 2);
+    return r == 0 ? 0.0 : r; // never "-0.00"
+}
+
+} // namespace
+
+ReceiptMetadata ReceiptMetadata::read(const QString& metadataText)
+{
+    ReceiptMetadata m;
+    if (metadataText.isEmpty())
+        return m;
+    const QJsonObject o = json::parseObject(metadataText);
+    m.controlCode = receiptText(o, FiscalMetadata::kControlCode);
+    m.invoiceNumber = receiptText(o, FiscalMetadata::kInvoiceNumber);
+    m.qrCodeUrl = receiptText(o, FiscalMetadata::kQrCodeUrl, receiptText(o, "kra_qr_data"));
+    if (m.qrCodeUrl.isEmpty())
+        m.qrCodeUrl = receiptText(o, "kra_qr_data");
+    m.fiscalRegime = receiptText(o, FiscalMetadata::kRegime, m.fiscalRegime);
+    m.sellerTaxId = receiptText(o, FiscalMetadata::kSellerTaxId);
+    m.paymentReference = receiptText(o, "payment_reference");
+    m.hospitalitySpace = receiptText(o, "hospitality_space");
+    m.cashTendered = receiptNumber(o, "cash_tendered");
+    m.changeDue = receiptNumber(o, "change_due");
+    m.loyaltyDiscount = receiptNumber(o, "loyalty_discount_amt");
+    m.pointsRedeemed = receiptInteger(o, "points_redeemed");
+    m.pointsEarned = receiptInteger(o, "points_earned");
+    const QJsonValue tenders = o.value(QLatin1String("split_tenders"));
+    if (tenders.isArray()) {
+        for (const QJsonValue& t : tenders.toArray()) {
+            if (!t.isObject())
+                continue;
+            const QJsonObject to = t.toObject();
+            SplitTender s;
+            s.method = receiptText(to, "method", s.method);
+            s.reference = receiptText(to, "reference");
+            s.amount = receiptNumber(to, "amount");
+            m.splitTenders.append(s);
+        }
+    }
+    m.simulated = FiscalMetadata::isSimulated(o);
+    return m;
+}
+
+QString ReceiptMetadata::qrPayload(const FinancialDocument& doc, bool withCurrency) const
+{
+    // A sandbox signature's link verifies nothing: such a document carries its payment link.
+    if (!simulated && !qrCodeUrl.isEmpty())
+        return qrCodeUrl.trimmed();
+    QString link = QString::fromUtf8(build::printing::paymentLinkOrigin) + QStringLiteral("/zuvenika?doc=")
+                   + doc.doc_number + QStringLiteral("&amt=") + QString::number(receiptCents(doc.grand_total), 'f', 2);
+    if (withCurrency)
+        link += QStringLiteral("&cur=") + doc.currency;
+    return link.trimmed();
+}
+
+QString money(const QString& currency, double amount)
+{
+    return currency + QLatin1Char(' ') + twoDecimals(amount);
+}
+
+QString twoDecimals(double value)
+{
+    return receiptEnglishNumbers().toString(receiptCents(value), 'f', 2);
+}
+
+QString quantityText(double quantity)
+{
+    const bool whole = std::isfinite(quantity) && std::fabs(quantity) < 2147483647.0 && quantity == double(int(quantity));
+    return whole ? receiptEnglishNumbers().toString(int(quantity)) : twoDecimals(quantity);
+}
+
+double lineAmount(const DocumentLineItem& line)
+{
+    const double gross = receiptCents(line.quantity * line.unit_price);
+    const double discount = receiptCents(gross * line.discount_percent / 100.0);
+    const double net = gross - discount;
+    const double tax = receiptCents(net * line.tax_rate / 100.0);
+    return receiptCents(net + tax);
+}
+
+QString documentTitle(const QString& t)
+{
+    static const QHash<QString, QString> titles = {
+        {QStringLiteral("purchase_order"), QStringLiteral("LOCAL PURCHASE ORDER (LPO)")},
+        {QStringLiteral("proforma_invoice"), QStringLiteral("PROFORMA INVOICE")},
+        {QStringLiteral("quote"), QStringLiteral("QUOTATION / ESTIMATE")},
+        {QStringLiteral("delivery_note"), QStringLiteral("DELIVERY NOTE")},
+        {QStringLiteral("grn"), QStringLiteral("GOODS RECEIVED NOTE (GRN)")},
+        {QStringLiteral("credit_note"), QStringLiteral("CREDIT NOTE")},
+        {QStringLiteral("debit_note"), QStringLiteral("DEBIT NOTE")},
+        {QStringLiteral("payment_voucher"), QStringLiteral("PAYMENT VOUCHER")},
+        {QStringLiteral("invoice"), QStringLiteral("TAX INVOICE")},
+        {QStringLiteral("receipt"), QStringLiteral("OFFICIAL RECEIPT")},
+    };
+    return titles.value(t, typeHeading(t));
+}
+
+QString typeHeading(const QString& docType)
+{
+    return docType.toUpper().replace(QLatin1Char('_'), QLatin1Char(' '));
+}
+
+QString documentDate(const QString& createdAt, const QString& format)
+{
+    QDateTime at = QDateTime::fromString(createdAt, Qt::ISODateWithMs);
+    if (!at.isValid())
+        at = QDateTime::fromString(createdAt, Qt::ISODate);
+    if (!at.isValid())
+        at = Clock::nowUtc();
+    return receiptEnglishNumbers().toString(at.toLocalTime(), format);
+}
+
+QString footerOrDefault(const QString& footerText)
+{
+    const QString t = footerText.trimmed();
+    return t.isEmpty() ? QStringLiteral("Thank you for your business!") : t;
+}
+
+QString creditLine()
+{
+    QString site = QString::fromUtf8(build::maker::website);
+    site.remove(QRegularExpression(QStringLiteral("^https?://")));
+    return QStringLiteral("Powered by %1 %2").arg(site, QString::fromUtf8(build::maker::phone));
+}
+
+} // namespace zuvenika::receipt

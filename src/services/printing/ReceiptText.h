@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace zuvenika {
+
+struct DocumentLineItem;
+struct FinancialDocument;
+
+// What the HTML page and the ESC/POS bytes of a document both print, worked out once: the sale and
+// fiscal members of the metadata, the number formats and the figures of a line.
+namespace receipt {
+
+struct SplitTender
+{
+    QString method = QStringLiteral("Cash");
+    QString reference;
+    double amount = 0;
+};
+
+// The metadata members the renderers read. An empty or unreadable metadata text, an absent member
+// or one of another JSON type leaves the default.
+struct ReceiptMetadata
+{
+    QString controlCode;
+    QString invoiceNumber;
+    QString qrCodeUrl; // kra_qr_code_url, or kra_qr_data when that member is absent
+    QString fiscalRegime = QStringLiteral("KRA eTIMS");
+    QString sellerTaxId;
+    QString paymentReference;
+    QString hospitalitySpace;
+    double cashTendered = 0;
+    double changeDue = 0;
+    double loyaltyDiscount = 0;
+    int pointsRedeemed = 0;
+    int pointsEarned = 0;
+    QList<SplitTender> splitTenders;
+    bool simulated = false; // a sandbox signature: never printed as a fiscal code
+
+    static ReceiptMetadata read(const QString& metadataText);
+    // A real signature is printed; a simulated one prints the sandbox notice instead.
+    bool hasFiscalBlock() const { return !controlCode.isEmpty(); }
+    // The fiscal link of a real signature, else the payment link of the document.
+    QString qrPayload(const FinancialDocument& doc, bool withCurrency) const;
+};
+
+// "KES 1,234.50": the amount rounded to cents, English grouping, whatever the user's language.
+QString money(const QString& currency, double amount);
+// Two decimals with English grouping (1,234.50), no currency.
+QString twoDecimals(double value);
+// No decimals for a whole quantity (1,000), else two (2.50).
+QString quantityText(double quantity);
+// What one line comes to, tax included, after its discount, in the cents the sale stored: the
+// gross, the discount and the tax each rounded to cents.
+double lineAmount(const DocumentLineItem& line);
+// The title of a document type (OFFICIAL RECEIPT, TAX INVOICE, ...).
+QString documentTitle(const QString& docType);
+// The type upper-cased with its underscores as spaces (FINANCIAL STATEMENT).
+QString typeHeading(const QString& docType);
+// created_at in local time in the given format, English month names; now when it does not parse.
+QString documentDate(const QString& createdAt, const QString& format);
+// The footer text, or the standard thanks when it is blank.
+QString footerOrDefault(const QString& footerText);
+// "Powered by" the vendor's address and support number.
+QString creditLine();
+
+} // namespace receipt
+
+} // namespace zuvenika

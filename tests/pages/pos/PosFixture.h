@@ -1,0 +1,172 @@
+#pragma once
+// Shared by the point-of-sale page's tests: a shop with its owner signed in and the clock fixed,
+// products made in a line, the page, the toast on show and answers to the modal dialogs the page
+// opens.
+
+#include "PosPageTestAccess.h"
+#include "RecordBuilders.h"
+#include "StoreFixture.h"
+
+#include "core/PermissionMatrix.h"
+#include "core/RoleDefinition.h"
+#include "pages/pos/PosPage.h"
+#include "store/StaffMember.h"
+#include "store/InventoryItem.h"
+#include "store/TenantConfig.h"
+#include "store/UserProfile.h"
+#include "store/VaultDatabase.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMap>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace zuvenika::test {
+
+class PosFixture
+{
+public:
+    static inline const QString kTenant = QStringLiteral("tenant-pos-1");
+
+    // 2026-03-10 09:00 in Nairobi.
+    PosFixture()
+        : files(QDateTime(QDate(2026, 3, 10), QTime(6, 0), Qt::UTC))
+    {
+    }
+
+    bool open(const QString& baseCurrency = QStringLiteral("KES"))
+    {
+        if (!files.openAs(kTenant))
+            return false;
+        TenantConfig tenant;
+        tenant.id = kTenant;
+        tenant.name = QStringLiteral("Duka la Mama");
+        tenant.base_currency = baseCurrency;
+        UserProfile owner;
+        owner.id = QStringLiteral("user-1");
+        owner.tenant_id = kTenant;
+        owner.name = QStringLiteral("Amina Wanjiru");
+        owner.role = QStringLiteral("owner");
+        return store().saveTenantConfig(tenant) && store().saveUserProfile(owner)
+            && store().setAuthToken(QStringLiteral("local-owner-session-1"))
+            && store().ensureDefaultRolesAndDepartments(kTenant);
+    }
+
+    VaultDatabase& store() { return files.store(); }
+    QString dbPath() const { return files.dbPath(); }
+
+    // Hands the till to a staff member whose role has these levels of the point of sale's keys
+    // (every other key full access).
+    bool operateAs(const QMap<QString, AccessLevel>& levels)
+    {
+        PermissionMatrix m(AccessLevel::FullAccess);
+        for (auto it = levels.cbegin(); it != levels.cend(); ++it)
+            m.setLevel(it.key(), it.value(), false);
+        RoleDefinition role;
+        role.id = VaultDatabase::newUuid();
+        role.tenant_id = kTenant;
+        role.name = QStringLiteral("Till Role");
+        role.slug = PermissionMatrix::slugify(role.name);
+        role.permissions_json = m.toJsonString();
+        StaffMember member;
+        member.id = VaultDatabase::newUuid();
+        member.tenant_id = kTenant;
+        member.name = QStringLiteral("Brian Otieno");
+        member.employee_id = QStringLiteral("EMP-0042");
+        member.role_name = role.name;
+        member.login_password = QStringLiteral("2468");
+        if (!store().upsertRole(role, false) || !store().upsertStaffMember(member, false))
+            return false;
+        store().setActiveOperatorStaffId(member.id);
+        return store().activePermissions().effectiveLevel(levels.firstKey()) == levels.first();
+    }
+
+    // The lines of the cart as "name xqty", with the variant and serials when there are any.
+    QStringList cart()
+    {
+        QStringList out;
+        for (const PosCartItem& l : a().cartLines()) {
+            QString text = l.item.name;
+            if (!l.variant_name.isEmpty())
+                text += QStringLiteral(" (") + l.variant_name + u')';
+            text += QStringLiteral(" x") + QString::number(l.qty, 'g', 10);
+            if (!l.serial_numbers.isEmpty())
+                text += QStringLiteral(" [") + l.serial_numbers.join(u',') + u']';
+            out << text;
+        }
+        return out;
+    }
+
+    // A saved product: 16 % tax, counted stock of 50, no threshold unless set.
+    InventoryItem item(const QString& name, double price, const std::function<void(InventoryItem&)>& adjust = {})
+    {
+        InventoryItem it = makeItem(kTenant, QString(), name, 50, price, price * 0.6);
+        it.low_stock_threshold = 0;
+        if (adjust)
+            adjust(it);
+        store().upsertInventoryItem(it, false);
+        return it;
+    }
+
+    PosPage& page()
+    {
+        if (!pagePtr) {
+            pagePtr = std::make_unique<PosPage>(&store(), nullptr, nullptr, nullptr, nullptr);
+            pagePtr->resize(1500, 900);
+            access = std::make_unique<PosPageTestAccess>(*pagePtr);
+        }
+        return *pagePtr;
+    }
+    PosPageTestAccess& a()
+    {
+        page();
+        return *access;
+    }
+    void dropPage()
+    {
+        access.reset();
+        pagePtr.reset();
+    }
+
+    QStringList toasts()
+    {
+        QStringList texts;
+        for (QFrame* f : page().window()->findChildren<QFrame*>(QStringLiteral("FloatingToastCard")))
+            for (QLabel* l : f->findChildren<QLabel*>())
+                if (!l->text().isEmpty())
+                    texts << l->text();
+        return texts;
+    }
+    void clearToasts()
+    {
+        for (QFrame* f : page().window()->findChildren<QFrame*>(QStringLiteral("FloatingToastCard")))
+            delete f;
+    }
+
+    // Runs `answer` on the next modal dialog once it shows (it must close it).
+    static void answerNextDialog(const std::function<void(QWidget*)>& answer)
+    {
+        auto* timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                timer->stop();
+                timer->deleteLater();
+                answer(modal);
+            }
+        });
+        timer->start();
+    }
+
+private:
+    StoreFixture files;
+    std::unique_ptr<PosPage> pagePtr;
+    std::unique_ptr<PosPageTestAccess> access;
+};
+
+} // namespace zuvenika::test

@@ -1,0 +1,3 @@
+# Data files of the services tests, read from the source tree.
+set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/services/printing/tst_escposbytes.cpp APPEND PROPERTY
+  COMPILE_DEFINITIONS RECEIPT_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/services/printing/data")

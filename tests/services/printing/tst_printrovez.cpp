@@ -1,0 +1,295 @@
+// Printing in one call: raw ESC/POS bytes to a printer on a loopback listener (with the drawer pulse
+// for cash sales only), a raw printer that fails with and without the dialog, known and unknown
+// spool queues (a queue in error afterwards is no success), and the paths without a printer.
+#include "HardwareStandIns.h"
+#include "OutputReaders.h"
+#include "PrintTargetStandIns.h"
+#include "RawPrinterListener.h"
+#include "ReceiptFixture.h"
+#include "TempStore.h"
+#include "TestRegistry.h"
+
+#include "services/hardware/HardwareManager.h"
+#include "services/printing/PdfReceiptPrinter.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+using Queue = StandInPrintingSystem::Queue;
+
+const QString kUntouched = QStringLiteral("(untouched)");
+
+struct PrintSetup
+{
+    QString receiptPrinter = QStringLiteral("auto");
+    QString invoicePrinter = QStringLiteral("auto");
+    QString paper = QStringLiteral("80mm");
+    QString drawerMode = QStringLiteral("printer_rj11");
+    bool autoOpen = true;
+    bool autoCut = true;
+};
+
+} // namespace
+
+class TstPrintRovez : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempStore> t;
+    std::unique_ptr<QTemporaryDir> out;
+
+    void configure(HardwareManager& hw, const PrintSetup& s)
+    {
+        HardwareRoleConfig c;
+        c.receipt_printer_uri = s.receiptPrinter;
+        c.invoice_printer_uri = s.invoicePrinter;
+        c.receipt_paper_width = s.paper;
+        c.cash_drawer_mode = s.drawerMode;
+        c.auto_open_on_cash = s.autoOpen;
+        c.auto_cut_receipt = s.autoCut;
+        hw.saveConfig(c);
+    }
+
+    static std::shared_ptr<StandInPrintingSystem> queues(QList<Queue> list = {})
+    {
+        return std::make_shared<StandInPrintingSystem>(std::move(list));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        t = std::make_unique<TempStore>();
+        QVERIFY(t->open());
+    }
+    void cleanupTestCase() { t.reset(); }
+    void init()
+    {
+        out = std::make_unique<QTemporaryDir>();
+        for (const char* key : {"receipt_footer", "hide_quellarocode_footer", "receipt_code_page"})
+            QVERIFY(t->store().removeSecret(key));
+    }
+
+    // The receipt printer gets the ESC/POS bytes of the document as its settings make them: the
+    // pulse first for a cash sale when the drawer hangs on the printer, never for an invoice.
+    void rawPrinterGetsTheBytes_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("metadata");
+        QTest::addColumn<bool>("receiptMode");
+        QTest::addColumn<QString>("drawerMode");
+        QTest::addColumn<bool>("autoOpen");
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<bool>("pulse");
+        QTest::newRow("cash in capitals") << "CASH" << "" << true << "printer_rj11" << true << "80mm" << true;
+        QTest::newRow("card") << "Card" << "" << true << "printer_rj11" << true << "80mm" << false;
+        QTest::newRow("card with cash tendered") << "Card" << R"({"cash_tendered":50})" << true << "printer_rj11" << true
+                                                 << "80mm" << true;
+        QTest::newRow("change given") << "M-Pesa" << R"({"change_due":20})" << true << "printer_rj11" << true << "58mm" << true;
+        QTest::newRow("auto open off") << "Cash" << "" << true << "printer_rj11" << false << "80mm" << false;
+        QTest::newRow("drawer on its own port") << "Cash" << "" << true << "direct_port" << true << "80mm" << false;
+        QTest::newRow("invoice on 58 mm receipt paper") << "Cash" << "" << false << "printer_rj11" << true << "58mm"
+                                                        << false;
+    }
+    void rawPrinterGetsTheBytes()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, metadata);
+        QFETCH(bool, receiptMode);
+        QFETCH(QString, drawerMode);
+        QFETCH(bool, autoOpen);
+        QFETCH(QString, paper);
+        QFETCH(bool, pulse);
+        ScopedHardwarePlatform platform(queues(), DeviceFolder("/nonexistent"));
+        RawPrinterListener printer;
+        QVERIFY(printer.listenOn());
+        HardwareManager hw(&t->store());
+        PrintSetup s;
+        s.receiptPrinter = s.invoicePrinter = printer.uri();
+        s.paper = paper;
+        s.drawerMode = drawerMode;
+        s.autoOpen = autoOpen;
+        configure(hw, s);
+        FinancialDocument d = fixtureSale();
+        d.payment_method = method;
+        d.metadata = metadata;
+
+        QString message = kUntouched;
+        QVERIFY(PdfReceiptPrinter::printRovez(nullptr, &t->store(), &hw, d, receiptMode, false, &message));
+        QCOMPARE(message, "Printed directly to " + printer.uri());
+        QVERIFY(printer.waitForJobs(1));
+        const bool narrow = receiptMode && paper == "58mm";
+        const QByteArray expected = PdfReceiptPrinter::buildEscPosBytes(
+            d, t->store().tenantConfig(), "Thank you for your business!", narrow, true, true, pulse);
+        QCOMPARE(printer.jobs().at(0), expected);
+        QCOMPARE(printer.jobs().at(0).startsWith(QByteArray::fromHex("1b40") + HardwareManager::buildEscPosDrawerKickPayload()),
+                 pulse);
+    }
+
+    // The footer, the credit line and the code page come from the store's settings.
+    void storeSettingsReachTheBytes()
+    {
+        ScopedHardwarePlatform platform(queues(), DeviceFolder("/nonexistent"));
+        RawPrinterListener printer;
+        QVERIFY(printer.listenOn());
+        HardwareManager hw(&t->store());
+        PrintSetup s;
+        s.receiptPrinter = printer.uri();
+        s.autoCut = false;
+        configure(hw, s);
+        QVERIFY(t->store().setSecret("receipt_footer", "Karibu tena — asante!"));
+        QVERIFY(t->store().setSecret("hide_quellarocode_footer", "true"));
+        QVERIFY(t->store().setSecret("receipt_code_page", "wpc1252"));
+        QVERIFY(PdfReceiptPrinter::printRovez(nullptr, &t->store(), &hw, fixtureSale(), true, false, nullptr));
+        QVERIFY(printer.waitForJobs(1));
+        const QByteArray job = printer.jobs().at(0);
+        QVERIFY(job.contains(QByteArray::fromHex("1b7410")));
+        QVERIFY(job.contains("Karibu tena \x97 asante!\n"));
+        QVERIFY(!job.contains("Powered by"));
+        QVERIFY(job.endsWith("\n\n\n\n")); // no cut
+    }
+
+    void rawPrinterFails_data()
+    {
+        QTest::addColumn<bool>("allowDialog");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("no dialog") << false << true << false;
+        QTest::newRow("dialog accepted") << true << true << true;
+        QTest::newRow("dialog cancelled") << true << false << false;
+    }
+    void rawPrinterFails()
+    {
+        QFETCH(bool, allowDialog);
+        QFETCH(bool, accept);
+        QFETCH(bool, printed);
+        ScopedHardwarePlatform platform(queues(), DeviceFolder("/nonexistent"));
+        ScopedPrintTargets targets(std::make_shared<StandInPrintTargets>(out->path(), accept));
+        HardwareManager hw(&t->store());
+        PrintSetup s;
+        s.receiptPrinter = RawPrinterListener::closedPortUri();
+        configure(hw, s);
+        QString transportError;
+        QVERIFY(!HardwareManager::sendRawBytesToUri(s.receiptPrinter, "x", &transportError));
+
+        QString message = kUntouched;
+        QCOMPARE(PdfReceiptPrinter::printRovez(nullptr, &t->store(), &hw, fixtureSale(), true, allowDialog, &message),
+                 printed);
+        QCOMPARE(message, transportError); // the dialog keeps the transport's text
+        QCOMPARE(targets->dialogTitles, allowDialog ? QStringList{"Print RCP-202603-0042"} : QStringList{});
+        QCOMPARE(QFileInfo::exists(targets->dialogPdf()), printed);
+        if (printed) {
+            QVERIFY(pdfText(targets->dialogPdf()).contains("OFFICIAL RECEIPT"));
+            QVERIFY(qAbs(pdfPageSizePoints(targets->dialogPdf()).width() - 226.77) < 0.5); // 80 mm
+        }
+    }
+
+    void spoolQueues_data()
+    {
+        QTest::addColumn<QString>("uri");
+        QTest::addColumn<bool>("receiptMode");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("allowDialog");
+        QTest::addColumn<bool>("printed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("target"); // "queue", "dialog" or ""
+        QTest::addColumn<double>("pageWidth");
+        const QString ok = "Printed to Front Desk";
+        const QString error = "Printer Front Desk reported an error; the document was not printed.";
+        QTest::newRow("known queue, receipt") << "spool://Front Desk" << true << int(PrintQueueState::Idle) << false << true
+                                              << ok << "queue" << 226.77;
+        QTest::newRow("known queue, invoice on A4") << "spool://Front Desk" << false << int(PrintQueueState::Active) << false
+                                                    << true << ok << "queue" << 595.28;
+        QTest::newRow("queue in error afterwards") << "spool://Front Desk" << true << int(PrintQueueState::Error) << false
+                                                   << false << error << "queue" << 226.77;
+        QTest::newRow("queue aborted, then the dialog") << "spool://Front Desk" << true << int(PrintQueueState::Aborted)
+                                                        << true << true << error << "dialog" << 226.77;
+        QTest::newRow("unknown queue") << "spool://Gone Printer" << true << int(PrintQueueState::Idle) << false << false
+                                       << "No physical printer connected" << "" << 0.0;
+        QTest::newRow("unknown queue, then the dialog") << "spool://Gone Printer" << true << int(PrintQueueState::Idle)
+                                                        << true << true << kUntouched << "dialog" << 226.77;
+        QTest::newRow("disabled") << "disabled" << true << int(PrintQueueState::Idle) << false << false
+                                  << "No physical printer connected" << "" << 0.0;
+        QTest::newRow("other scheme, invoice, dialog") << "ipp://printer" << false << int(PrintQueueState::Idle) << true
+                                                       << true << kUntouched << "dialog" << 595.28;
+    }
+    void spoolQueues()
+    {
+        QFETCH(QString, uri);
+        QFETCH(bool, receiptMode);
+        QFETCH(int, state);
+        QFETCH(bool, allowDialog);
+        QFETCH(bool, printed);
+        QFETCH(QString, message);
+        QFETCH(QString, target);
+        QFETCH(double, pageWidth);
+        ScopedHardwarePlatform platform(queues({{"Front Desk", PrintQueueInfo{}, PrintQueueState(state)}}),
+                                        DeviceFolder("/nonexistent"));
+        ScopedPrintTargets targets(std::make_shared<StandInPrintTargets>(out->path(), true));
+        HardwareManager hw(&t->store());
+        PrintSetup s;
+        s.receiptPrinter = s.invoicePrinter = uri;
+        configure(hw, s);
+        FinancialDocument d = fixtureSale();
+        if (!receiptMode)
+            d.doc_type = "invoice";
+
+        QString said = kUntouched;
+        QCOMPARE(PdfReceiptPrinter::printRovez(nullptr, &t->store(), &hw, d, receiptMode, allowDialog, &said), printed);
+        QCOMPARE(said, message);
+        const QString pdf = target == "queue" ? targets->queuePdf("Front Desk")
+                            : target == "dialog" ? targets->dialogPdf()
+                                                 : QString();
+        QCOMPARE(QDir(out->path()).entryList(QDir::Files).size(), pdf.isEmpty() ? 0 : (target == "dialog" && uri.contains("Front") ? 2 : 1));
+        if (!pdf.isEmpty()) {
+            QVERIFY(qAbs(pdfPageSizePoints(pdf).width() - pageWidth) < 0.5);
+            QVERIFY(pdfText(pdf).contains(receiptMode ? "OFFICIAL RECEIPT" : "TAX INVOICE"));
+        }
+    }
+
+    // Without a hardware manager the printer stays "auto", which prints nowhere.
+    void noHardwareManager()
+    {
+        ScopedPrintTargets targets(std::make_shared<StandInPrintTargets>(out->path(), true));
+        QString message = kUntouched;
+        QVERIFY(!PdfReceiptPrinter::printRovez(nullptr, &t->store(), nullptr, fixtureSale(), true, false, &message));
+        QCOMPARE(message, "No physical printer connected");
+        message = kUntouched;
+        QVERIFY(PdfReceiptPrinter::printRovez(nullptr, &t->store(), nullptr, fixtureSale(), true, true, &message));
+        QCOMPARE(message, kUntouched);
+        QCOMPARE(targets->dialogTitles.size(), 1);
+    }
+
+    void noStore()
+    {
+        QString message = kUntouched;
+        QVERIFY(!PdfReceiptPrinter::printRovez(nullptr, nullptr, nullptr, fixtureSale(), true, true, &message));
+        QCOMPARE(message, kUntouched);
+    }
+
+    void nullMessageOnEveryPath()
+    {
+        ScopedHardwarePlatform platform(queues({{"Front Desk"}}), DeviceFolder("/nonexistent"));
+        ScopedPrintTargets targets(std::make_shared<StandInPrintTargets>(out->path(), false));
+        RawPrinterListener printer;
+        QVERIFY(printer.listenOn());
+        HardwareManager hw(&t->store());
+        for (const QString& uri : {printer.uri(), RawPrinterListener::closedPortUri(), QString("spool://Front Desk"),
+                                   QString("spool://Gone"), QString("disabled")}) {
+            PrintSetup s;
+            s.receiptPrinter = uri;
+            configure(hw, s);
+            PdfReceiptPrinter::printRovez(nullptr, &t->store(), &hw, fixtureSale(), true, false, nullptr);
+            PdfReceiptPrinter::printRovez(nullptr, &t->store(), &hw, fixtureSale(), true, true, nullptr);
+        }
+        QVERIFY(printer.waitForJobs(2));
+    }
+};
+
+ZUVENIKA_TEST_MAIN(TstPrintRovez)
+#include "tst_printrovez.moc"

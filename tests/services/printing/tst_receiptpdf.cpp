@@ -1,0 +1,175 @@
+// PDF export of receipts and documents, read back with poppler: the page size by paper, the pages
+// of a long A4 invoice with its text where it belongs, the figures as stored, and a folder that
+// cannot be written (no file, no half of one).
+#include "OutputReaders.h"
+#include "ReceiptFixture.h"
+#include "TestRegistry.h"
+
+#include "services/printing/PdfReceiptPrinter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+FinancialDocument invoiceOfLines(int lines)
+{
+    FinancialDocument d = fixtureSale();
+    d.doc_type = QStringLiteral("invoice");
+    d.doc_number = QStringLiteral("INV-202603-0007");
+    d.status = QStringLiteral("unpaid");
+    d.metadata.clear();
+    d.line_items.clear();
+    d.subtotal = d.tax_total = 0;
+    for (int i = 1; i <= lines; ++i) {
+        DocumentLineItem l;
+        l.name = QStringLiteral("Item %1 ref").arg(i, 3, 10, QLatin1Char('0'));
+        l.quantity = 1;
+        l.unit_price = 100;
+        l.tax_rate = 16;
+        d.line_items << l;
+        d.subtotal += 100;
+        d.tax_total += 16;
+    }
+    d.grand_total = d.subtotal + d.tax_total;
+    return d;
+}
+
+bool exported(const FinancialDocument& d, const QString& path, const QString& paper = QStringLiteral("a4"),
+              bool thermal = false)
+{
+    return PdfReceiptPrinter::exportToPdf(d, fixtureTenant(), QStringLiteral("Thank you!"), thermal, path, true, paper);
+}
+
+} // namespace
+
+class TstReceiptPdf : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty())
+            QFAIL("poppler-utils (pdftotext, pdfinfo) are needed; run scripts/install-deps.sh");
+    }
+
+    void pageSizeFollowsPaper_data()
+    {
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<bool>("thermal");
+        QTest::addColumn<QSizeF>("points");
+        QTest::addColumn<QString>("layoutWord");
+        const QSizeF roll58(58 / 25.4 * 72, 230 / 25.4 * 72), roll80(80 / 25.4 * 72, 240 / 25.4 * 72);
+        const QSizeF a4(210 / 25.4 * 72, 297 / 25.4 * 72);
+        QTest::newRow("58mm without the flag") << "58mm" << false << roll58 << "ITEM / QTY";
+        QTest::newRow("80mm") << "80mm" << false << roll80 << "ITEM / QTY";
+        QTest::newRow("a4 with the flag") << "a4" << true << roll80 << "ITEM / QTY";
+        QTest::newRow("a4") << "a4" << false << a4 << "DESCRIPTION";
+        QTest::newRow("58MM upper case") << "58MM" << false << a4 << "DESCRIPTION";
+    }
+    void pageSizeFollowsPaper()
+    {
+        QFETCH(QString, paper);
+        QFETCH(bool, thermal);
+        QFETCH(QSizeF, points);
+        QFETCH(QString, layoutWord);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("doc.pdf");
+        QVERIFY(exported(fixtureSale(), path, paper, thermal));
+        const QSizeF size = pdfPageSizePoints(path);
+        QVERIFY2(qAbs(size.width() - points.width()) < 0.5 && qAbs(size.height() - points.height()) < 0.5,
+                 qPrintable(QString("%1 x %2").arg(size.width()).arg(size.height())));
+        const QString text = pdfText(path);
+        QVERIFY2(text.contains(layoutWord), qPrintable(text));
+        // The figures as the sale stored them.
+        for (const char* figure : {"208.80", "1.42", "750.00", "KES 960.22"})
+            QVERIFY2(text.contains(figure), figure);
+        QVERIFY(!text.contains("1.41"));
+    }
+
+    // A long invoice runs over as many pages as its lines need: every line once, in order, the
+    // header on the first page, the totals and the footer on the last, no empty page.
+    void longA4InvoicePages_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("minPages");
+        QTest::addColumn<int>("maxPages");
+        QTest::newRow("one line") << 1 << 1 << 1;
+        QTest::newRow("120 lines") << 120 << 4 << 8;
+    }
+    void longA4InvoicePages()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, minPages);
+        QFETCH(int, maxPages);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("invoice.pdf");
+        QVERIFY(exported(invoiceOfLines(lines), path));
+        const int pages = pdfPages(path);
+        QVERIFY2(pages >= minPages && pages <= maxPages, qPrintable(QString::number(pages)));
+        const QString first = pdfText(path, 1);
+        QVERIFY2(first.contains("TAX INVOICE"), qPrintable(first));
+        // Text extraction may drop some punctuation of the bold face: the number by its letters.
+        QVERIFY2(QString(first).remove(QRegularExpression("[^A-Z0-9]")).contains("INV2026030007"), qPrintable(first));
+        QVERIFY(first.contains("BILL TO") && first.contains("Amina Wanjiru"));
+        QVERIFY(first.contains("Item 001 ref"));
+        const QString last = pdfText(path, pages);
+        QVERIFY(last.contains(QString("Item %1 ref").arg(lines, 3, 10, QLatin1Char('0'))));
+        QVERIFY(last.contains("GRAND TOTAL"));
+        QVERIFY(last.contains("Thank you!"));
+        QVERIFY(last.contains(QLocale(QLocale::English).toString(116.0 * lines, 'f', 2)));
+        int seen = 0;
+        for (int p = 1; p <= pages; ++p) {
+            const QString text = pdfText(path, p);
+            QVERIFY2(text.contains(" ref"), qPrintable(QString("page %1 holds no line").arg(p)));
+            QCOMPARE(text.contains("GRAND TOTAL"), p == pages);
+            seen += int(text.count(QRegularExpression("Item \\d{3} ref")));
+        }
+        QCOMPARE(seen, lines);
+    }
+
+    void unwritableFolderLeavesNoFile()
+    {
+        QTemporaryDir dir;
+        // A folder nobody may write in, not even the superuser these tests may run as.
+        QVERIFY(!exported(fixtureSale(), "/proc/zuvenika-doc.pdf"));
+        QVERIFY(!QFile::exists("/proc/zuvenika-doc.pdf"));
+        if (geteuid() != 0) {
+            const QString locked = dir.filePath("locked");
+            QVERIFY(QDir().mkdir(locked));
+            QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+            QVERIFY(!exported(fixtureSale(), locked + "/doc.pdf"));
+            QVERIFY(QDir(locked).entryList(QDir::Files | QDir::Hidden).isEmpty());
+            QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        QVERIFY(!exported(fixtureSale(), dir.filePath("missing/doc.pdf")));
+        QVERIFY(!exported(fixtureSale(), dir.path())); // a folder, not a file
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // An export over an older file replaces it whole and leaves nothing else in the folder.
+    void replacesAnOlderFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("doc.pdf");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old contents");
+        old.close();
+        QVERIFY(exported(fixtureSale(), path, "80mm"));
+        QCOMPARE(pdfPages(path), 1);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"doc.pdf"});
+    }
+};
+
+ZUVENIKA_TEST_MAIN(TstReceiptPdf)
+#include "tst_receiptpdf.moc"

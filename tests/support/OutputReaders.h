@@ -1,0 +1,26 @@
+#pragma once
+// The PDF and QR readers the tests check output with, independent of the code that wrote it:
+// poppler's pdfinfo and pdftotext, and zbarimg.
+
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+class QImage;
+
+namespace zuvenika::test {
+
+// Standard output of a tool, or empty when it fails or takes longer than 30 s.
+QString runTool(const QString& tool, const QStringList& args);
+// The page count of a PDF, or -1.
+int pdfPages(const QString& path);
+// The size of the first page in points, or an invalid size.
+QSizeF pdfPageSizePoints(const QString& path);
+// The text of the PDF (one page when page > 0) with white space collapsed, so line breaks of the
+// layout do not matter.
+QString pdfText(const QString& path, int page = 0);
+// The QR code in the image as bytes read by zbarimg, or empty. Small images are enlarged first
+// (whole pixels only), as a phone camera sees a printed symbol at its own scale.
+QByteArray decodeQrImage(const QImage& image);
+
+} // namespace zuvenika::test
