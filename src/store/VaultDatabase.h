@@ -98,6 +98,8 @@ public:
 #include "store/vault/TasksPayroll.h"
     // Documents and their numbers
 #include "store/vault/Documents.h"
+    // Payment references of documents and their index
+#include "store/vault/PaymentReferences.h"
     // Inventory items, variants and categories
 #include "store/vault/Items.h"
     // Drafts, serial units and the point-of-sale sale commit

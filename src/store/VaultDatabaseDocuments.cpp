@@ -85,7 +85,8 @@ bool VaultDatabase::updateDocumentMetadata(const QString& localUuid, const QStri
     // The synced flag stays as it is: the change itself still has to reach the cloud.
     return writeTransaction([&] {
         StatementGuard u(db, "UPDATE documents SET metadata_enc = ?, updated_at = ? WHERE id = ? AND tenant_id = ?;");
-        if (!u.bindAll(stored, nowIsoUtc(), id, tenant).exec() || sqlite3_changes(db) != 1)
+        if (!u.bindAll(stored, nowIsoUtc(), id, tenant).exec() || sqlite3_changes(db) != 1
+            || !indexPaymentReferencesUnlocked(tenant, id, metadataJson))
             return false;
         return enqueueOutboxUnlocked(tenant, QStringLiteral("document"), id, local, QStringLiteral("update"),
                                      QJsonObject{{"doc_type", type},
@@ -124,7 +125,8 @@ bool VaultDatabase::storeCloudDocumentMetadata(const QString& tenantId, const QS
                                  "is_synced = NOT EXISTS (SELECT 1 FROM sync_outbox WHERE tenant_id = ? "
                                  "AND entity_type = 'document' AND entity_id = ? AND status = 'pending') "
                                  "WHERE id = ? AND tenant_id = ?;");
-            return u.bindAll(encrypted, nowIsoUtc(), tenantId, id, id, tenantId).exec() && sqlite3_changes(db) == 1;
+            return u.bindAll(encrypted, nowIsoUtc(), tenantId, id, id, tenantId).exec() && sqlite3_changes(db) == 1
+                && indexPaymentReferencesUnlocked(tenantId, id, text);
         },
         DataChanged, QString(), error);
 }

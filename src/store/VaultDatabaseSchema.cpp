@@ -234,7 +234,7 @@ bool VaultDatabase::initSchema(QString* error)
                                  QStringLiteral("System"));
     // Z sequences are unique per tenant; sealed repeats of an older store stay as they are.
     ZReportSequence::ensureUnique(db);
-    return true;
+    return ensurePaymentReferenceIndex(error);
 }
 
 } // namespace zuvenika

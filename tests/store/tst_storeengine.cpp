@@ -24,13 +24,14 @@ const QStringList kTables = {
     "inventory_categories", "inventory_items", "journal_entries", "leave_requests", "ledger_accounts",
     "payroll_payments", "positions", "product_serials", "roles", "secure_kv", "security_audit_log",
     "staff_members", "sync_outbox", "tasks", "vendors", "z_reports", "attendances",
+    "payment_references", "payment_references_filled",
 };
 
 const QStringList kIndexes = {
     "idx_cat_tenant", "idx_items_tenant", "idx_items_barcode", "idx_serials_item", "idx_serials_lookup",
     "idx_docs_tenant_date", "idx_cust_tenant", "idx_sec_audit_tenant", "idx_staff_tenant", "idx_roles_tenant",
     "idx_outbox_pending", "idx_z_reports_tenant", "idx_campaigns_tenant", "idx_feedback_tenant", "idx_coa_tenant",
-    "idx_vendors_tenant", "idx_exp_tenant_date", "idx_jrn_tenant_date",
+    "idx_vendors_tenant", "idx_exp_tenant_date", "idx_jrn_tenant_date", "idx_payment_refs_lookup",
 };
 
 void writeFile(const QString& path, const QByteArray& bytes)

@@ -1,6 +1,8 @@
 // Phone numbers as SMS, WhatsApp and M-Pesa requests carry them, and the form of an M-Pesa code.
 #include "services/integrations/IntegrationGateway.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QRegularExpression>
 
 namespace zuvenika {
@@ -37,8 +39,8 @@ QString IntegrationGateway::normalizePhoneDigits(const QString& phone, const QSt
 
 QString IntegrationGateway::normalizeMpesaTransactionCode(const QString& code)
 {
-    static const QRegularExpression separators(QStringLiteral("[\\s-]+"));
-    return code.trimmed().toUpper().remove(separators);
+    // The store compares and indexes references in this same form.
+    return VaultDatabase::paymentReferenceForm(code);
 }
 
 bool IntegrationGateway::isValidMpesaTransactionCode(const QString& code)

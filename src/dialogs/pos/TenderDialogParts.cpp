@@ -1,0 +1,63 @@
+#include "dialogs/pos/TenderDialogParts.h"
+
+#include "ui/IconFont.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace zuvenika {
+
+QVBoxLayout* TenderDialogParts::frame(QDialog* dialog, const QString& windowTitle, int spacing)
+{
+    dialog->setWindowTitle(windowTitle);
+    dialog->setModal(true);
+    dialog->setMinimumWidth(480);
+    auto* column = new QVBoxLayout(dialog);
+    column->setContentsMargins(24, 22, 24, 20);
+    column->setSpacing(spacing);
+    return column;
+}
+
+QLabel* TenderDialogParts::addHeader(QVBoxLayout* column, QDialog* dialog, char32_t glyph, const QString& colour,
+                                     const QString& title, const QString& lead)
+{
+    auto* header = new QHBoxLayout;
+    header->setSpacing(12);
+    header->addWidget(IconFont::makeBadge(glyph, colour, 42, dialog), 0, Qt::AlignTop);
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    auto* titleLabel = new QLabel(title, dialog);
+    auto* leadLabel = new QLabel(lead, dialog);
+    leadLabel->setObjectName(QStringLiteral("Muted"));
+    leadLabel->setWordWrap(true);
+    titles->addWidget(titleLabel);
+    titles->addWidget(leadLabel);
+    header->addLayout(titles, 1);
+    column->addLayout(header);
+    return titleLabel;
+}
+
+QFrame* TenderDialogParts::addAmountPanel(QVBoxLayout* column, QDialog* dialog, const QString& caption,
+                                          const QString& amountText, const QString& amountStyle,
+                                          const QString& amountObjectName)
+{
+    auto* panel = new QFrame(dialog);
+    panel->setObjectName(QStringLiteral("SubtlePanel"));
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(16, 12, 16, 12);
+    auto* captionLabel = new QLabel(caption, panel);
+    captionLabel->setObjectName(QStringLiteral("Eyebrow"));
+    auto* amountLabel = new QLabel(amountText, panel);
+    amountLabel->setObjectName(amountObjectName);
+    amountLabel->setStyleSheet(amountStyle);
+    row->addWidget(captionLabel);
+    row->addStretch(1);
+    row->addWidget(amountLabel);
+    column->addWidget(panel);
+    return panel;
+}
+
+} // namespace zuvenika

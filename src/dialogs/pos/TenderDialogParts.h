@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class QDialog;
+class QFrame;
+class QLabel;
+class QVBoxLayout;
+
+namespace zuvenika {
+
+// The frame the point-of-sale tender dialogs share: the modal window with its column, the header
+// (an icon badge beside a title and a word-wrapped lead line) and the panel stating the amount.
+class TenderDialogParts
+{
+public:
+    // Title, modality, 480 px minimum width and the column's margins (24, 22, 24, 20).
+    static QVBoxLayout* frame(QDialog* dialog, const QString& windowTitle, int spacing);
+    // Adds the header to the column; the title label is returned for its style.
+    static QLabel* addHeader(QVBoxLayout* column, QDialog* dialog, char32_t glyph, const QString& colour,
+                             const QString& title, const QString& lead);
+    // A "SubtlePanel": the caption (role "Eyebrow") at the left, the amount at the right.
+    static QFrame* addAmountPanel(QVBoxLayout* column, QDialog* dialog, const QString& caption,
+                                  const QString& amountText, const QString& amountStyle,
+                                  const QString& amountObjectName);
+};
+
+} // namespace zuvenika
