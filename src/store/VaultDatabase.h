@@ -50,6 +50,7 @@ struct OperationsPlaceholderHooks;
 struct ParkedCartSummary;
 struct PayrollRecord;
 struct PosCartItem;
+struct PosSaleSettlement;
 struct PosReturnItem;
 struct Position;
 struct PromoVoucherRule;

@@ -4,6 +4,7 @@
 #include "store/VaultDatabase.h"
 
 #include "core/Clock.h"
+#include "core/Rounding.h"
 #include "store/CartLine.h"
 #include "store/Customer.h"
 #include "store/CustomerRows.h"
@@ -14,6 +15,7 @@
 #include "store/JsonFields.h"
 #include "store/OperationHelpers.h"
 #include "store/PosCartItem.h"
+#include "store/PosSaleSettlement.h"
 #include "store/StatementGuard.h"
 #include "store/StockRows.h"
 #include "store/TransactionGuard.h"
@@ -135,10 +137,18 @@ struct VaultDatabase::SaleCommit
                 return false;
         }
         settleTotals(cartTotalsOf(cart, terms.promoDiscount, terms.loyaltyDiscount));
+        // Points are earned only by a customer who can be credited with them: a walk-in sale
+        // records none.
+        Customer customer;
+        const bool hasCustomer = saleCustomer(&customer);
+        if (hasCustomer && pointsEarned >= 1)
+            meta.insert("points_earned", pointsEarned);
+        sale.metadata = meta.isEmpty() ? QString() : json::compact(meta);
         if (!DocumentRows::write(store, sale, DocumentRows::Write::SaleInsert, true, error))
             return false;
         StatementGuard(db, "DELETE FROM secure_kv WHERE k = 'pos_cart_draft';").exec();
-        linkCustomer();
+        if (hasCustomer)
+            linkCustomer(customer);
         return true;
     }
 
@@ -260,19 +270,13 @@ struct VaultDatabase::SaleCommit
         sale.discount_amt = totals.allDiscounts;
         sale.grand_total = totals.grandTotal;
         const double base = terms.onCredit && terms.amountPaid < sale.grand_total ? terms.amountPaid : sale.grand_total;
-        const qint64 points = qint64(std::floor(base / terms.spendPerPoint));
-        if (points >= 1)
-            meta.insert("points_earned", points);
-        sale.metadata = meta.isEmpty() ? QString() : json::compact(meta);
+        pointsEarned = std::max<qint64>(qint64(std::floor(base / terms.spendPerPoint)), 0);
     }
 
     // The customer step runs under a savepoint of its own: the sale and its customer link commit
     // together, and a customer that cannot be saved leaves the sale committed without the link.
-    void linkCustomer()
+    void linkCustomer(Customer customer)
     {
-        Customer customer;
-        if (!saleCustomer(&customer))
-            return;
         TransactionGuard step(db);
         if (!step.usable())
             return;
@@ -312,10 +316,49 @@ struct VaultDatabase::SaleCommit
             customer->email = sale.customer_email.trimmed();
         }
         const qint64 balance = std::max<qint64>(
-            qint64(customer->loyalty_points) + meta.value("points_earned").toInteger() - terms.pointsRedeemed, 0);
+            qint64(customer->loyalty_points) + std::max<qint64>(pointsEarned, 0) - terms.pointsRedeemed, 0);
         customer->loyalty_points = int(std::min<qint64>(balance, std::numeric_limits<int>::max()));
         if (customer->phone.isEmpty() && !phone.isEmpty())
             customer->phone = phone;
+        return true;
+    }
+
+    // The side records of the sale, each a nested writer that joins this transaction: a refusal
+    // of any of them leaves nothing of the sale.
+    bool settle(const PosSaleSettlement& side)
+    {
+        const QString& tenant = sale.tenant_id;
+        if (!side.walletCustomerId.isEmpty() && sale.grand_total > 0.001) {
+            QString why;
+            if (!store.deductCustomerWalletForSale(tenant, side.walletCustomerId, sale.grand_total, sale.doc_number,
+                                                   &why))
+                return failWith(error, QStringLiteral("The customer's wallet could not be drawn down: %1 Nothing was "
+                                                      "sold.")
+                                           .arg(why.isEmpty() ? QStringLiteral("the wallet refused the amount.") : why));
+        }
+        if (!side.voucherCode.isEmpty() && side.voucherDiscount > 0.005) {
+            double given = 0;
+            if (!store.redeemPromoOrGiftVoucher(tenant, side.voucherCode, side.voucherBase, &given, nullptr, true))
+                return failWith(error, QStringLiteral("Voucher %1 could not be redeemed; nothing was sold.")
+                                           .arg(side.voucherCode));
+            const double applied = roundHalfAwayFromZero(std::min(given, std::max(side.voucherBase, 0.0)), 2);
+            if (std::fabs(applied - side.voucherDiscount) > 0.005)
+                return failWith(error, QStringLiteral("Voucher %1 now gives %2 instead of the %3 shown; nothing was "
+                                                      "sold. Apply the voucher again.")
+                                           .arg(side.voucherCode, QString::number(applied, 'f', 2),
+                                                QString::number(side.voucherDiscount, 'f', 2)));
+        }
+        if (!side.hospitalityTabId.isEmpty() && !store.clearHospitalityTab(tenant, side.hospitalityTabId))
+            return failWith(error, QStringLiteral("The tab of %1 could not be settled; nothing was sold.")
+                                       .arg(side.hospitalityTabLabel.isEmpty() ? QStringLiteral("the table")
+                                                                               : side.hospitalityTabLabel));
+        if (!side.creditApprovalSummary.isEmpty()
+            && !store.appendSecurityAuditEvent(tenant, QStringLiteral("credit_limit_override"),
+                                               QStringLiteral("warning"),
+                                               side.creditApprovalSummary + QStringLiteral(" (") + sale.doc_number
+                                                   + u')',
+                                               side.creditApprovedBy))
+            return failWith(error, QStringLiteral("The credit approval could not be recorded; nothing was sold."));
         return true;
     }
 
@@ -331,6 +374,7 @@ struct VaultDatabase::SaleCommit
     QString* error;
     const Terms terms;
     QJsonObject meta;
+    qint64 pointsEarned = 0;
     FinancialDocument sale;
     StockRows stock;
     StatementGuard serialFind;
@@ -340,7 +384,8 @@ struct VaultDatabase::SaleCommit
     StatementGuard componentWrite;
 };
 
-bool VaultDatabase::completePosSale(FinancialDocument& doc, const std::vector<PosCartItem>& cart, QString* error)
+bool VaultDatabase::completePosSale(FinancialDocument& doc, const std::vector<PosCartItem>& cart, QString* error,
+                                    const PosSaleSettlement* settlement)
 {
     const QString refusal = cartRefusal(cart);
     if (!refusal.isEmpty())
@@ -353,7 +398,7 @@ bool VaultDatabase::completePosSale(FinancialDocument& doc, const std::vector<Po
     const bool committed = writeAndAnnounce(
         [&] {
             SaleCommit steps(*this, doc, meta, terms, error);
-            if (!steps.run(cart))
+            if (!steps.run(cart) || (settlement && !steps.settle(*settlement)))
                 return false;
             sale = steps.sale;
             summary = QStringLiteral("Sale ") + sale.doc_number + QStringLiteral(" saved");

@@ -362,6 +362,19 @@ private slots:
             QCOMPARE(d.discount_amt, 50.0 + 950.0);
     }
 
+    // Points go to a customer who is credited with them: a sale that names nobody records none.
+    void walkInEarnsNoPoints()
+    {
+        VaultDatabase& db = t->store();
+        QVERIFY(db.setSecret("loyalty_spend_per_point", "10"));
+        const InventoryItem rice = saved(product("Rice", 100, 50));
+        FinancialDocument d = saleDoc();
+        QVERIFY(db.completePosSale(d, {line(rice, 10)}));
+        QVERIFY(d.grand_total > 100);
+        QVERIFY(!metaOf(d).contains("points_earned"));
+        QVERIFY(db.getCustomers("t1").isEmpty());
+    }
+
     void customerStep_data()
     {
         QTest::addColumn<QString>("method");

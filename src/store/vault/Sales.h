@@ -15,5 +15,7 @@
                             const QList<QString>& serialNumbers, int warrantyMonths, bool addToStock);
 
     // Commits a finished cart as a receipt (or an invoice on credit) in one transaction and links
-    // the sale's customer. False with a reason in error when nothing was stored.
-    bool completePosSale(FinancialDocument& doc, const std::vector<PosCartItem>& cart, QString* error = nullptr);
+    // the sale's customer; the side records of settlement (may be null) are written in the same
+    // transaction. False with a reason in error when nothing was stored.
+    bool completePosSale(FinancialDocument& doc, const std::vector<PosCartItem>& cart, QString* error = nullptr,
+                         const PosSaleSettlement* settlement = nullptr);
