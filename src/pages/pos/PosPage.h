@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -35,6 +36,9 @@ class CatalogSearchIndex;
 class CatalogTableModel;
 class FiscalDeviceManager;
 class HardwareManager;
+struct FinancialDocument;
+struct FiscalSignResult;
+struct PosCheckoutRun;
 class IntegrationGateway;
 class PosCellDelegate;
 class SyncEngine;
@@ -51,8 +55,10 @@ struct PosDeskPlaceholder;
 // PosPageLayout.cpp (the two cards and their connections), PosPageCatalog.cpp (catalogue, search,
 // rights), PosPageScanning.cpp (scanned codes and adding), PosPageCart.cpp (the cart table and its
 // row buttons), PosPageTotals.cpp (prices and totals), PosPageBadges.cpp (counter-desk counts),
-// PosPagePayment.cpp (payment chips), PosPageDraft.cpp (cart draft and clearing), PosPageDesks.cpp
-// and PosPageCheckout.cpp (operations whose desks and dialogs come with later work).
+// PosPagePayment.cpp (payment chips, the change line, the STK checkout), PosPageDraft.cpp (cart
+// draft and clearing), PosPageCheckout.cpp (the checkout up to the commit), PosPageAfterSale.cpp
+// (what follows a committed sale), PosPageTenders.cpp (the tender dialogs), PosPageDesks.cpp and
+// PosPageSplitAndCustomer.cpp (operations whose desks and dialogs come with later work).
 class PosPage : public QWidget
 {
     Q_OBJECT
@@ -194,11 +200,39 @@ private:
     bool customerTierApplies() const;
 
     // Totals (PosPageTotals.cpp), from the lines as sold.
-    double promotionFor(const std::vector<PosCartItem>& priced, double gross, QString* label) const;
+    // voucherBase and voucherPart (may be null): the amount the applied voucher was worked out on
+    // and the share of the returned discount it gives.
+    double promotionFor(const std::vector<PosCartItem>& priced, double gross, QString* label,
+                        double* voucherBase = nullptr, double* voucherPart = nullptr) const;
     double loyaltyFor(double remaining, int* pointsUsed) const;
     CartTotals totalsOf(const std::vector<PosCartItem>& priced, QString* promoLabel, int* pointsUsed) const;
 
     void runDeskPlaceholder(const PosDeskPlaceholder& desk);
+
+    // Checkout (PosPageCheckout.cpp): the run is taken when the tender starts.
+    PosCheckoutRun startCheckoutRun(bool print, const QString& payRef) const;
+    bool captureTender(PosCheckoutRun& run);
+    bool captureWalletTender(PosCheckoutRun& run);
+    bool captureCreditTender(PosCheckoutRun& run);
+    bool captureStkTender(PosCheckoutRun& run);
+    bool captureManualMpesaTender(PosCheckoutRun& run);
+    FinancialDocument saleDocumentOf(const PosCheckoutRun& run) const;
+    // The payer's e-mail for an STK prompt: the matched customer's, else the business's.
+    QString stkPayerEmail() const;
+    // While a sale is being paid, nothing may change the cart; true (with the reason shown) then.
+    bool refuseWhileCheckingOut();
+
+    // After the commit (PosPageAfterSale.cpp).
+    void finishSale(PosCheckoutRun& run, const FinancialDocument& sale);
+    void signSaleFiscally(const FinancialDocument& sale);
+    void onFiscalSignResult(const FiscalSignResult& result, const QString& docNumber);
+    void sendSmsReceipt(const PosCheckoutRun& run, const FinancialDocument& sale, qint64 pointsEarned,
+                        qint64 balance);
+    void resetAfterSale();
+
+    // The completion buttons follow the checkout right and whether any tender is offered.
+    void updateCheckoutButtons();
+    void onQuickCash(double amount);
 
     // Store and services, not owned.
     VaultDatabase* db = nullptr;
@@ -270,6 +304,7 @@ private:
     QPushButton* splitChip = nullptr;
     QPushButton* completeButton = nullptr;
     QPushButton* completePrintButton = nullptr;
+    QLabel* noPaymentMethodLabel = nullptr;
     QList<QPushButton*> quickCashButtons;
     QShortcut* holdShortcut = nullptr;
     QShortcut* tablesShortcut = nullptr;
@@ -279,6 +314,21 @@ private:
     // Full access to checkout as last applied (applyPermissions runs on every change of rights); the
     // catalogue's Add buttons follow it without asking the store on each keystroke.
     bool checkoutFullAccess = true;
+    // Some tender is offered (the payment-method settings leave at least one chip).
+    bool paymentMethodsOffered = true;
+    // The grand total the totals rows show, for the change line on every keystroke.
+    double shownGrandTotal = 0;
+    // A sale is being paid or settled (tender dialogs, commit, receipt).
+    bool checkoutRunning = false;
+    // While a completed sale is being finished: a fiscal answer that arrives at once joins its
+    // confirmation instead of being replaced by it.
+    bool finishingSale = false;
+    QStringList finishNotes;
+    bool finishWarning = false;
+    // An M-Pesa payment the customer confirmed for a sale that then did not commit: offered again
+    // on the retry instead of prompting the customer a second time.
+    QString heldPaymentReference;
+    double heldPaymentAmount = 0;
 
     // The catalogue's look-ups and the two tables' models and delegates.
     std::unique_ptr<CatalogSearchIndex> catalogIndex;

@@ -60,11 +60,14 @@ void PosPage::rebuildCartTable()
     subtotalValueLabel->setText(PosMoney::format(currency, totals.subtotal));
     taxValueLabel->setText(PosMoney::format(currency, totals.tax));
     totalDueLabel->setText(PosMoney::format(currency, totals.grandTotal));
+    shownGrandTotal = totals.grandTotal;
     updateCashChangeSummary();
 }
 
 void PosPage::onCartButton(const QModelIndex& index, int button)
 {
+    if (refuseWhileCheckingOut())
+        return;
     switch (button) {
     case CartTableModel::Minus:
         decreaseCartLine(index.row());

@@ -159,6 +159,7 @@ void PosPage::applyPermissions()
         b->setToolTip(tip);
     customerNameEdit->setReadOnly(viewOnly);
     customerPhoneEdit->setReadOnly(viewOnly);
+    updateCheckoutButtons();
 
     filterCatalog();
     rebuildCartTable();

@@ -1,20 +1,57 @@
-// Placeholder: stands in for the checkout (the sale commit with its tenders, receipt, drawer,
-// fiscal signing and messages), the tender dialogs (cash, split, manual mobile money), the STK
-// checkout, the quantity and budget calculator and the customer match until they are built. None of
-// them completes, records or charges anything: the checkout refuses with a message and keeps the
-// cart, the dialogs answer as cancelled, the calculator and the customer match do nothing.
+// The checkout up to the commit: the right to sell, the amount due, the tender by payment method,
+// the sale document with its metadata record, and the store's sale commit with the sale's side
+// records in the same transaction.
 #include "pages/pos/PosPage.h"
 
+#include "core/AccessLevel.h"
+#include "core/PermissionMatrix.h"
+#include "dialogs/placeholders/MpesaPromptDialog.h"
+#include "dialogs/pos/PaymentMethodOffer.h"
+#include "dialogs/pos/PosMoneyText.h"
+#include "pages/pos/PosCheckoutRun.h"
+#include "services/integrations/IntegrationGateway.h"
+#include "store/FinancialDocument.h"
+#include "store/JsonFields.h"
+#include "store/StaffMember.h"
+#include "store/TenantConfig.h"
+#include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
 
-#include <QJsonArray>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+#include <cmath>
 
 namespace zuvenika {
 
+namespace {
+
+// A modal box over the page; true when the answer was Yes. Without a default button Enter answers
+// nothing, so a question about money is never answered by a stray key press.
+bool askYes(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    for (QAbstractButton* b : box.buttons())
+        if (auto* push = qobject_cast<QPushButton*>(b))
+            push->setAutoDefault(false);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    return box.exec() == QMessageBox::Yes;
+}
+
+} // namespace
+
 void PosPage::completeCheckout(bool print, const QString& payRef)
 {
-    Q_UNUSED(print);
-    Q_UNUSED(payRef);
+    // One sale at a time: F9 or Return pressed again while a tender dialog is open does nothing.
+    if (checkoutRunning)
+        return;
     if (!checkoutAllowed()) {
         UiKit::showToast(this, QStringLiteral("View-only access"),
                          QStringLiteral("Your current role is not permitted to complete sales."), true);
@@ -25,38 +62,314 @@ void PosPage::completeCheckout(bool print, const QString& payRef)
                          QStringLiteral("Scan or add at least one product to complete a sale."), true);
         return;
     }
-    UiKit::showToast(this, QStringLiteral("Sale Not Completed"),
-                     QStringLiteral("Completing sales is not available in this version. Nothing was charged or "
-                                    "recorded, and the cart is kept as it is."),
+    if (!paymentMethodsOffered) {
+        UiKit::showToast(this, QStringLiteral("No Payment Method"), PaymentMethodOffer::noMethodText(), true);
+        return;
+    }
+    if (!db || !db->isOpen()) {
+        UiKit::showToast(this, QStringLiteral("Unable to complete sale"),
+                         QStringLiteral("The workspace is not open; nothing was charged or recorded."), true);
+        return;
+    }
+    const QScopedValueRollback<bool> running(checkoutRunning, true);
+
+    PosCheckoutRun run = startCheckoutRun(print, payRef);
+    if (!captureTender(run))
+        return;
+    FinancialDocument sale = saleDocumentOf(run);
+    QString why;
+    if (!db->completePosSale(sale, run.lines, &why, &run.settlement)) {
+        // A payment the customer already confirmed is kept for the retry, never asked for twice.
+        if (run.heldPayment) {
+            heldPaymentReference = run.paymentReference;
+            heldPaymentAmount = run.grandTotal();
+        }
+        QString detail = why.isEmpty() ? QStringLiteral("Please try again.") : why + QStringLiteral(" Please try again.");
+        if (run.heldPayment)
+            detail += QStringLiteral(" The confirmed M-Pesa payment %1 is kept for this sale.").arg(run.paymentReference);
+        UiKit::showToast(this, QStringLiteral("Unable to complete sale"), detail, true);
+        return;
+    }
+    if (run.heldPayment) {
+        heldPaymentReference.clear();
+        heldPaymentAmount = 0;
+    }
+    finishSale(run, sale);
+}
+
+PosCheckoutRun PosPage::startCheckoutRun(bool print, const QString& payRef) const
+{
+    PosCheckoutRun run;
+    run.print = print;
+    run.method = currentPaymentMethod;
+    const TenantConfig tenant = db->tenantConfig();
+    run.tenantId = db->currentTenantId();
+    run.tenantName = tenant.name;
+    run.tenantEmail = tenant.email.trimmed();
+    run.countryCode = tenant.country_code.trimmed().isEmpty() ? QStringLiteral("KE") : tenant.country_code.trimmed();
+    run.currency = tenant.base_currency.trimmed().isEmpty() ? QStringLiteral("KES") : tenant.base_currency.trimmed();
+
+    // The lines, totals and customer as the screen shows them now, by the same pricing functions.
+    run.lines = pricedCartLines();
+    const double gross = cartTotalsOf(run.lines, 0, 0).gross;
+    double voucherBase = 0;
+    double voucherPart = 0;
+    const double promotion = promotionFor(run.lines, gross, &run.promoSummary, &voucherBase, &voucherPart);
+    const double loyalty = loyaltyFor(gross - promotion, &run.pointsRedeemed);
+    run.totals = cartTotalsOf(run.lines, promotion, loyalty);
+    run.voucherCode = appliedVoucherCode;
+    if (!appliedVoucherCode.isEmpty()) {
+        run.settlement.voucherCode = appliedVoucherCode;
+        run.settlement.voucherBase = voucherBase;
+        run.settlement.voucherDiscount = voucherPart;
+    }
+    run.customerMatched = customerMatched && !matchedCustomer.id.isEmpty();
+    run.customer = matchedCustomer;
+    run.customerName = customerNameEdit->text().trimmed();
+    run.salesRepId = salesRepCombo->currentData().toString();
+    run.tabLabel = loadedTabLabel;
+    run.settlement.hospitalityTabId = loadedTabId;
+    run.settlement.hospitalityTabLabel = loadedTabLabel;
+    run.paymentReference = payRef.trimmed();
+    run.heldPayment = !run.paymentReference.isEmpty();
+    return run;
+}
+
+bool PosPage::captureTender(PosCheckoutRun& run)
+{
+    const double due = run.grandTotal();
+    if (run.is("Wallet"))
+        return captureWalletTender(run);
+    if (run.is("Credit"))
+        return captureCreditTender(run);
+    if (due <= 0.001)
+        return true; // nothing to take: no dialog, nothing captured
+    if (run.is("Split"))
+        return promptSplitTenderDialog(due, run.currency, run.print, &run.splitTenders, &run.cashTendered,
+                                       &run.changeDue);
+    if (run.is("M-Pesa"))
+        return captureStkTender(run);
+    if (run.is("M-Pesa Manual"))
+        return captureManualMpesaTender(run);
+    if (run.is("Cash"))
+        return promptCashTenderedDialog(due, run.currency, run.print, &run.cashTendered, &run.changeDue);
+    return true; // card, bank transfer: taken outside, nothing captured
+}
+
+bool PosPage::captureWalletTender(PosCheckoutRun& run)
+{
+    if (!run.customerMatched) {
+        UiKit::showToast(this, QStringLiteral("Saved Customer Required for Wallet Tender"),
+                         QStringLiteral("Click Pick to select a customer with an active Prepayment Wallet / Store "
+                                        "Credit."),
+                         true);
+        customerNameEdit->setFocus();
+        return false;
+    }
+    const double balance = db->getCustomerWalletBalance(run.tenantId, run.customer.id);
+    if (run.grandTotal() > balance + 0.01) {
+        UiKit::showToast(this, QStringLiteral("Insufficient Prepayment Wallet Balance"),
+                         QStringLiteral("%1 has %2 %3 in their Wallet (Total Due: %2 %4). Top up in Customers › "
+                                        "Wallets or use Split Tender.")
+                             .arg(run.customer.name, run.currency, PosMoneyText::number(balance), PosMoneyText::number(run.grandTotal())),
+                         true);
+        return false;
+    }
+    run.settlement.walletCustomerId = run.customer.id;
+    return true;
+}
+
+bool PosPage::captureCreditTender(PosCheckoutRun& run)
+{
+    if (run.customerName.isEmpty() && customerPhoneEdit->text().trimmed().isEmpty()) {
+        UiKit::showToast(this, QStringLiteral("Customer Required for Credit ('Deni') Sale"),
+                         QStringLiteral("Enter the customer's Name & Phone (or click Pick) before selling on Credit."),
+                         true);
+        customerNameEdit->setFocus();
+        return false;
+    }
+    // A credit sale is posted to an account, so the buyer must be a saved customer whose limit and
+    // debt are known.
+    if (!run.customerMatched) {
+        UiKit::showToast(this, QStringLiteral("Saved Customer Required for Credit ('Deni') Sale"),
+                         QStringLiteral("Credit is posted to a saved customer's account. Click Pick to choose the "
+                                        "customer, or save them in Customers first."),
+                         true);
+        customerNameEdit->setFocus();
+        return false;
+    }
+    const Customer& c = run.customer;
+    const double debt = db->computeCustomerDebtBalance(run.tenantId, c);
+    const double limit = std::max(c.credit_limit, 0.0);
+    if (!(limit + 0.01 < run.grandTotal() + debt))
+        return true;
+    // Over the limit (a limit of 0 allows no credit): only an owner at the till or an operator who
+    // runs the customer directory may approve it.
+    const bool ownerAtTill =
+        db->isOwnerAccountSession() && db->activeOperatorStaffId().isEmpty() && db->roleOverrideId().isEmpty();
+    const bool mayApprove = ownerAtTill
+        || db->activePermissions().effectiveLevel(QStringLiteral("customers.directory")) == AccessLevel::FullAccess;
+    if (!mayApprove) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Customer Credit Limit Exceeded"),
+                        QStringLiteral("%1 already owes %2 %3 (Credit Limit: %2 %4).\nAsk a Manager or Owner to "
+                                       "approve or collect a payment first.")
+                            .arg(c.name, run.currency, PosMoneyText::number(debt), PosMoneyText::number(limit)),
+                        QMessageBox::Ok, this);
+        box.exec();
+        return false;
+    }
+    if (!askYes(this, QMessageBox::Question, QStringLiteral("Approve Over-Limit Credit ('Deni') Sale?"),
+                QStringLiteral("%1 currently owes %2 %3, and this sale of %2 %4 will exceed their credit limit of %2 "
+                               "%5.\n\nProceed and post to customer's debt statement anyway?")
+                    .arg(c.name, run.currency, PosMoneyText::number(debt), PosMoneyText::number(run.grandTotal()), PosMoneyText::number(limit)),
+                QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::NoButton))
+        return false;
+    run.settlement.creditApprovedBy = db->activeOperatorDisplayName();
+    run.settlement.creditApprovalSummary =
+        QStringLiteral("Over-limit credit sale approved for %1: owed %2 %3, sale %2 %4, limit %2 %5")
+            .arg(c.name, run.currency, PosMoneyText::number(debt), PosMoneyText::number(run.grandTotal()), PosMoneyText::number(limit));
+    return true;
+}
+
+QString PosPage::stkPayerEmail() const
+{
+    const QString own = matchedCustomer.email.trimmed();
+    if (customerMatched && own.contains(u'@'))
+        return own;
+    return db ? db->tenantConfig().email.trimmed() : QString();
+}
+
+bool PosPage::captureStkTender(PosCheckoutRun& run)
+{
+    if (run.paymentReference.isEmpty() && !heldPaymentReference.isEmpty()) {
+        if (std::fabs(heldPaymentAmount - run.grandTotal()) <= 0.005) {
+            run.paymentReference = heldPaymentReference;
+            run.heldPayment = true;
+        } else if (askYes(this, QMessageBox::Warning, QStringLiteral("Confirmed M-Pesa Payment Not Yet Recorded"),
+                          QStringLiteral("M-Pesa payment %1 of %2 %3 was confirmed for a sale that could not be "
+                                         "saved, but this sale comes to %2 %4.\n\nSet that payment aside (it is "
+                                         "kept in the audit log for a refund or a later sale) and prompt the "
+                                         "customer again?")
+                              .arg(heldPaymentReference, run.currency, PosMoneyText::number(heldPaymentAmount),
+                                   PosMoneyText::number(run.grandTotal())),
+                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No)) {
+            db->appendSecurityAuditEvent(run.tenantId, QStringLiteral("mpesa_payment_set_aside"),
+                                         QStringLiteral("warning"),
+                                         QStringLiteral("Confirmed M-Pesa payment %1 of %2 %3 set aside unrecorded")
+                                             .arg(heldPaymentReference, run.currency, PosMoneyText::number(heldPaymentAmount)));
+            heldPaymentReference.clear();
+            heldPaymentAmount = 0;
+        } else {
+            return false;
+        }
+    }
+    if (run.paymentReference.isEmpty()) {
+        if (!integrationGateway || !integrationGateway->isActiveMpesaStkVerified()) {
+            UiKit::showToast(this, QStringLiteral("M-Pesa STK Not Verified"),
+                             QStringLiteral("Verify your Paystack, Safaricom Daraja, or Managed M-Pesa gateway in "
+                                            "Settings -> Payments & SMS first."),
+                             true);
+            return false;
+        }
+        MpesaPromptDialog prompt(db, integrationGateway, run.grandTotal(), run.currency,
+                                 customerPhoneEdit->text().trimmed(), stkPayerEmail(),
+                                 QStringLiteral("POS Checkout — ") + run.tenantName, this);
+        if (prompt.exec() != QDialog::Accepted)
+            return false;
+        const QString reference = prompt.confirmedReference.trimmed();
+        if (reference.isEmpty())
+            return false;
+        if (!prompt.enteredPhone().isEmpty()) {
+            customerPhoneEdit->setText(prompt.enteredPhone());
+            refreshCustomerMatchAndLoyalty();
+        }
+        run.paymentReference = reference;
+        run.heldPayment = true;
+    }
+    run.mpesaMode = QStringLiteral("stk");
+    run.mpesaPhone = IntegrationGateway::normalizePhoneDigits(customerPhoneEdit->text().trimmed(), run.countryCode);
+    return true;
+}
+
+bool PosPage::captureManualMpesaTender(PosCheckoutRun& run)
+{
+    QString phone;
+    QString code;
+    if (!promptMpesaManualDialog(run.grandTotal(), run.currency, run.print, &phone, &code))
+        return false;
+    if (!phone.isEmpty()) {
+        customerPhoneEdit->setText(phone);
+        refreshCustomerMatchAndLoyalty();
+    }
+    run.paymentReference = code;
+    run.mpesaMode = QStringLiteral("manual");
+    run.mpesaPhone = IntegrationGateway::normalizePhoneDigits(phone, run.countryCode);
+    return true;
+}
+
+FinancialDocument PosPage::saleDocumentOf(const PosCheckoutRun& run) const
+{
+    QJsonObject meta;
+    if (run.customerMatched)
+        meta.insert("customer_id", run.customer.id);
+    if (!run.paymentReference.isEmpty())
+        meta.insert("payment_reference", run.paymentReference);
+    if (!run.mpesaMode.isEmpty()) {
+        meta.insert("mpesa_mode", run.mpesaMode);
+        // A typed code is only as good as the SMS the cashier read it from.
+        if (run.mpesaMode == QLatin1String("manual"))
+            meta.insert("payment_verified", false);
+    }
+    if (!run.mpesaPhone.isEmpty())
+        meta.insert("mpesa_phone", run.mpesaPhone);
+    if ((run.is("Cash") || run.is("Split")) && run.cashTendered > 0.001) {
+        meta.insert("cash_tendered", run.cashTendered);
+        meta.insert("change_due", run.changeDue);
+    }
+    if (!run.splitTenders.isEmpty())
+        meta.insert("split_tenders", run.splitTenders);
+    if (run.pointsRedeemed > 0 && run.totals.loyalty > 0.005) {
+        meta.insert("points_redeemed", run.pointsRedeemed);
+        meta.insert("loyalty_discount_amt", run.totals.loyalty);
+    }
+    if (run.totals.promotion > 0.005) {
+        meta.insert("promo_discount_amt", run.totals.promotion);
+        if (!run.promoSummary.isEmpty())
+            meta.insert("promo_summary", run.promoSummary);
+        if (!run.voucherCode.isEmpty())
+            meta.insert("promo_code", run.voucherCode);
+    }
+    if (!run.salesRepId.isEmpty()) {
+        meta.insert("salesperson_id", run.salesRepId);
+        for (const StaffMember& member : db->getStaffMembers(run.tenantId)) {
+            if (member.id == run.salesRepId) {
+                meta.insert("salesperson_name", member.name);
+                break;
+            }
+        }
+    }
+    if (!run.tabLabel.isEmpty())
+        meta.insert("hospitality_space", run.tabLabel);
+
+    FinancialDocument doc;
+    doc.tenant_id = run.tenantId;
+    doc.currency = run.currency;
+    doc.customer_name = run.customerName;
+    doc.customer_phone = customerPhoneEdit->text().trimmed();
+    doc.payment_method = run.method;
+    doc.metadata = meta.isEmpty() ? QString() : json::compact(meta);
+    return doc;
+}
+
+bool PosPage::refuseWhileCheckingOut()
+{
+    if (!checkoutRunning)
+        return false;
+    UiKit::showToast(this, QStringLiteral("Sale Being Paid"),
+                     QStringLiteral("Finish or cancel the payment first: the cart cannot change while its sale is "
+                                    "being paid."),
                      true);
-}
-
-void PosPage::promptMpesaAndCheckout()
-{
-    completeCheckout(false);
-}
-
-bool PosPage::promptCashTenderedDialog(double, const QString&, bool, double*, double*)
-{
-    return false;
-}
-
-bool PosPage::promptSplitTenderDialog(double, const QString&, bool, QJsonArray*, double*, double*)
-{
-    return false;
-}
-
-bool PosPage::promptMpesaManualDialog(double, const QString&, bool, QString*, QString*)
-{
-    return false;
-}
-
-void PosPage::openQtyOrBudgetCalculatorDialog(int)
-{
-}
-
-void PosPage::refreshCustomerMatchAndLoyalty()
-{
+    return true;
 }
 
 } // namespace zuvenika

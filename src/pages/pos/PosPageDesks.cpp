@@ -80,6 +80,8 @@ void PosPage::runDeskPlaceholder(const PosDeskPlaceholder& desk)
 
 void PosPage::holdCurrentCart()
 {
+    if (refuseWhileCheckingOut())
+        return;
     if (db && db->activePermissions().effectiveLevel(QStringLiteral("pos.checkout")) != AccessLevel::FullAccess)
         return;
     if (cartLines.empty()) {

@@ -21,6 +21,8 @@ void PosPage::persistCartDraftNow()
 
 void PosPage::clearCart()
 {
+    if (refuseWhileCheckingOut())
+        return;
     if (!cartLines.empty() && db)
         db->appendSecurityAuditEvent(db->currentTenantId(), QStringLiteral("cart_clear"), QStringLiteral("warning"),
                                      QStringLiteral("Cleared active POS cart containing %1 line item(s) (%2 %3)")

@@ -2,6 +2,7 @@
 // store's signals.
 #include "pages/pos/PosPage.h"
 
+#include "dialogs/pos/PaymentMethodOffer.h"
 #include "pages/pos/CartTableModel.h"
 #include "pages/pos/CatalogTableModel.h"
 #include "pages/pos/PosCellDelegate.h"
@@ -364,6 +365,12 @@ void PosPage::buildSaleCard()
         paymentChips.insert(key, b);
     }
     layout->addLayout(paymentChipGrid);
+    noPaymentMethodLabel = posLayoutLabel(QString(), saleCard, QString(),
+                                          QStringLiteral("font-size: 12px; font-weight: 700; color: #D97706;"));
+    noPaymentMethodLabel->setText(PaymentMethodOffer::noMethodText());
+    noPaymentMethodLabel->setWordWrap(true);
+    noPaymentMethodLabel->hide();
+    layout->addWidget(noPaymentMethodLabel);
 
     // Cash tendered, with the quick amounts (taken by the change summary).
     cashPanel = new QFrame(saleCard);
@@ -387,6 +394,8 @@ void PosPage::buildSaleCard()
             QStringLiteral("QPushButton#TableActionBtn { padding: 3px 8px; font-size: 11.5px; font-weight: 700; }"));
         cash->addWidget(quick);
         quickCashButtons << quick;
+        const double amount = label == QLatin1String("Exact") ? 0.0 : QString(label).remove(u',').toDouble();
+        connect(quick, &QPushButton::clicked, this, [this, amount] { onQuickCash(amount); });
     }
     layout->addWidget(cashPanel);
 

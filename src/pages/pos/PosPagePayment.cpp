@@ -1,18 +1,27 @@
 // The payment chips: which methods the business offers, where their chips sit, which one is
-// selected and what the selection shows.
+// selected and what the selection shows; the change line under the cash field and its quick
+// amounts; and the one-click STK checkout.
 #include "pages/pos/PosPage.h"
 
+#include "dialogs/placeholders/MpesaPromptDialog.h"
+#include "dialogs/pos/CashChangeSummary.h"
+#include "dialogs/pos/PaymentMethodOffer.h"
+#include "pages/pos/PosMoney.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "services/integrations/PosPaymentMethodsConfig.h"
+#include "store/TenantConfig.h"
+#include "store/VaultDatabase.h"
+#include "ui/UiKit.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLayoutItem>
+#include <QLineEdit>
 #include <QPushButton>
-
-#include <utility>
+#include <QScopedValueRollback>
 
 namespace zuvenika {
 
@@ -25,29 +34,21 @@ void PosPage::refreshActivePaymentMethods()
     walletChip->setVisible(config.wallet);
     splitChip->setVisible(config.splitTender);
 
-    const std::pair<QString, bool> methods[] = {
-        {QStringLiteral("Cash"), config.cash},
-        {QStringLiteral("M-Pesa"), stkVerified},
-        {QStringLiteral("M-Pesa Manual"), config.mpesaManual},
-        {QStringLiteral("Card"), config.card},
-        {QStringLiteral("Bank Transfer"), config.bankTransfer},
-        {QStringLiteral("Credit"), config.credit},
-    };
     while (QLayoutItem* item = paymentChipGrid->takeAt(0))
         delete item;
     for (int c = 0; c < 6; ++c)
         paymentChipGrid->setColumnStretch(c, 0);
     QList<QPushButton*> offered;
-    for (const auto& [key, on] : methods) {
-        QPushButton* chip = paymentChips.value(key);
+    for (const PaymentMethodOffer::Chip& method : PaymentMethodOffer::methodChips(config, stkVerified)) {
+        QPushButton* chip = paymentChips.value(method.method);
         if (!chip)
             continue;
-        chip->setVisible(on);
-        if (on)
+        chip->setVisible(method.offered);
+        if (method.offered)
             offered << chip;
     }
     const int n = int(offered.size());
-    const int columns = n <= 1 ? 1 : n <= 4 ? n : 3;
+    const int columns = PaymentMethodOffer::gridColumns(n);
     for (int k = 0; k < n; ++k) {
         paymentChipGrid->addWidget(offered.at(k), k / columns, k % columns);
         paymentChipGrid->setColumnStretch(k % columns, 1);
@@ -56,30 +57,22 @@ void PosPage::refreshActivePaymentMethods()
         stkPromptButton->setText(
             QStringLiteral("  Prompt Customer on M-Pesa (%1)").arg(integrationGateway->activeMpesaProviderDisplayName()));
 
-    const auto isOffered = [&](const QString& method) {
-        if (method.compare(QLatin1String("Wallet"), Qt::CaseInsensitive) == 0)
-            return config.wallet;
-        if (method.compare(QLatin1String("Split"), Qt::CaseInsensitive) == 0)
-            return config.splitTender;
-        for (const auto& [key, on] : methods)
-            if (method.compare(key, Qt::CaseInsensitive) == 0)
-                return on;
-        return false;
-    };
-    if (isOffered(currentPaymentMethod)) {
-        setPaymentMethod(currentPaymentMethod);
-        return;
+    // With nothing offered no tender is selected at all: checkout is switched off and says why, it
+    // never falls back to cash.
+    paymentMethodsOffered = PaymentMethodOffer::anyOffered(config, stkVerified);
+    setPaymentMethod(PaymentMethodOffer::selection(currentPaymentMethod, config, stkVerified));
+    updateCheckoutButtons();
+}
+
+void PosPage::updateCheckoutButtons()
+{
+    const bool open = checkoutFullAccess && paymentMethodsOffered;
+    for (QPushButton* b : {completeButton, completePrintButton}) {
+        b->setEnabled(open);
+        if (!paymentMethodsOffered)
+            b->setToolTip(PaymentMethodOffer::noMethodText());
     }
-    QString replacement = config.wallet ? QStringLiteral("Wallet")
-        : config.splitTender            ? QStringLiteral("Split")
-                                        : QStringLiteral("Cash");
-    for (const auto& [key, on] : methods) {
-        if (on) {
-            replacement = key;
-            break;
-        }
-    }
-    setPaymentMethod(replacement);
+    noPaymentMethodLabel->setVisible(!paymentMethodsOffered);
 }
 
 void PosPage::setPaymentMethod(const QString& method)
@@ -113,9 +106,61 @@ void PosPage::setPaymentMethod(const QString& method)
 
 void PosPage::updateCashChangeSummary()
 {
-    // Placeholder: stands in for the change summary (change or balance owed as cash is typed, the
-    // quick-cash amounts) until the payment-methods work builds it; the change line keeps its
-    // starting text meanwhile.
+    if (!changeCaptionLabel || !changeValueLabel || !db)
+        return;
+    const CashChangeSummary::Line line = CashChangeSummary::compute(
+        shownGrandTotal, cashTenderedEdit ? cashTenderedEdit->text() : QString(), PosMoney::baseCurrency(db));
+    changeCaptionLabel->setText(line.caption);
+    changeCaptionLabel->setStyleSheet(line.captionStyle);
+    changeValueLabel->setText(line.value);
+    changeValueLabel->setStyleSheet(line.valueStyle);
+}
+
+void PosPage::onQuickCash(double amount)
+{
+    cashTenderedEdit->setText(CashChangeSummary::quickCashText(currentCartGrandTotal(), cashTenderedEdit->text(), amount));
+    updateCashChangeSummary();
+}
+
+void PosPage::promptMpesaAndCheckout()
+{
+    if (cartLines.empty()) {
+        UiKit::showToast(this, QStringLiteral("Cart is empty"),
+                         QStringLiteral("Add at least one item before prompting customer on M-Pesa."), true);
+        return;
+    }
+    if (!integrationGateway || checkoutRunning)
+        return;
+    if (!integrationGateway->isActiveMpesaStkVerified()) {
+        UiKit::showToast(this, QStringLiteral("M-Pesa STK Not Verified"),
+                         QStringLiteral("Verify your Paystack, Safaricom Daraja, or Managed M-Pesa gateway in "
+                                        "Settings -> Payments & SMS first."),
+                         true);
+        return;
+    }
+    setPaymentMethod(QStringLiteral("M-Pesa"));
+    // A payment already confirmed for this sale is used by the checkout itself, without a prompt.
+    if (!heldPaymentReference.isEmpty()) {
+        completeCheckout(false);
+        return;
+    }
+    const QString reference = [this] {
+        const QScopedValueRollback<bool> running(checkoutRunning, true);
+        const TenantConfig tenant = db->tenantConfig();
+        MpesaPromptDialog prompt(db, integrationGateway, currentCartGrandTotal(), tenant.base_currency,
+                                 customerPhoneEdit->text().trimmed(), stkPayerEmail(),
+                                 QStringLiteral("POS Checkout — ") + tenant.name, this);
+        if (prompt.exec() != QDialog::Accepted)
+            return QString();
+        const QString confirmed = prompt.confirmedReference.trimmed();
+        if (!confirmed.isEmpty() && !prompt.enteredPhone().isEmpty()) {
+            customerPhoneEdit->setText(prompt.enteredPhone());
+            refreshCustomerMatchAndLoyalty();
+        }
+        return confirmed;
+    }();
+    if (!reference.isEmpty())
+        completeCheckout(false, reference);
 }
 
 } // namespace zuvenika

@@ -70,7 +70,7 @@ bool PosPage::toBaseCurrency(InventoryItem* item, QString* why) const
 bool PosPage::handleScannedCode(const QString& raw)
 {
     const QString code = raw.trimmed();
-    if (code.isEmpty())
+    if (code.isEmpty() || refuseWhileCheckingOut())
         return false;
 
     const CatalogSearchIndex::CodeHit hit = catalogIndex->findCode(code);
@@ -175,6 +175,8 @@ bool PosPage::handleScaleLabel(const QString& code)
 
 bool PosPage::addProductToCart(const InventoryItem& given, const ProductVariant* givenVariant, const QString& givenSerial)
 {
+    if (refuseWhileCheckingOut())
+        return false;
     // Copies: the dialogs below run the event loop, in which the catalogue may reload.
     InventoryItem item = given;
     std::optional<ProductVariant> variant;

@@ -54,30 +54,44 @@ QString PosPage::priceTierDisplayName(const Customer& customer)
     return QStringLiteral("Standard Retail");
 }
 
-double PosPage::promotionFor(const std::vector<PosCartItem>& priced, double gross, QString* label) const
+double PosPage::promotionFor(const std::vector<PosCartItem>& priced, double gross, QString* label,
+                             double* voucherBase, double* voucherPart) const
 {
     if (label)
         label->clear();
+    if (voucherBase)
+        *voucherBase = 0;
+    if (voucherPart)
+        *voucherPart = 0;
     if (!db || priced.empty())
         return 0;
     const QString tenant = db->currentTenantId();
+    const double cap = std::max(gross, 0.0);
     QStringList parts;
     QString automatic;
-    double discount = db->computeAutoCartPromotions(tenant, priced, &automatic);
+    const double automaticDiscount = db->computeAutoCartPromotions(tenant, priced, &automatic);
+    double discount = automaticDiscount;
     if (!automatic.isEmpty())
         parts << automatic;
     if (!appliedVoucherCode.isEmpty()) {
+        // The voucher is worked out on what the automatic promotions leave; the sale redeems it on
+        // that same amount.
+        const double base = std::max(gross - automaticDiscount, 0.0);
         double voucher = 0;
         PromoVoucherRule rule;
-        if (db->redeemPromoOrGiftVoucher(tenant, appliedVoucherCode, std::max(gross - discount, 0.0), &voucher, &rule,
-                                         false)) {
+        if (db->redeemPromoOrGiftVoucher(tenant, appliedVoucherCode, base, &voucher, &rule, false)) {
             discount += voucher;
             parts << rule.code;
+            if (voucherBase)
+                *voucherBase = base;
         }
     }
     if (label)
         *label = parts.join(QStringLiteral(" + "));
-    return roundHalfAwayFromZero(std::clamp(discount, 0.0, std::max(gross, 0.0)), 2);
+    const double total = roundHalfAwayFromZero(std::clamp(discount, 0.0, cap), 2);
+    if (voucherPart)
+        *voucherPart = total - roundHalfAwayFromZero(std::clamp(automaticDiscount, 0.0, cap), 2);
+    return total;
 }
 
 double PosPage::loyaltyFor(double remaining, int* pointsUsed) const

@@ -113,10 +113,21 @@ public:
         return it;
     }
 
+    // The services the page is made with (none unless a test sets them before the first page()).
+    struct Services
+    {
+        SyncEngine* sync = nullptr;
+        HardwareManager* hardware = nullptr;
+        IntegrationGateway* gateway = nullptr;
+        FiscalDeviceManager* fiscal = nullptr;
+    };
+    void useServices(const Services& given) { services = given; }
+
     PosPage& page()
     {
         if (!pagePtr) {
-            pagePtr = std::make_unique<PosPage>(&store(), nullptr, nullptr, nullptr, nullptr);
+            pagePtr = std::make_unique<PosPage>(&store(), services.sync, services.hardware, services.gateway,
+                                                services.fiscal);
             pagePtr->resize(1500, 900);
             access = std::make_unique<PosPageTestAccess>(*pagePtr);
         }
@@ -165,6 +176,7 @@ public:
 
 private:
     StoreFixture files;
+    Services services;
     std::unique_ptr<PosPage> pagePtr;
     std::unique_ptr<PosPageTestAccess> access;
 };

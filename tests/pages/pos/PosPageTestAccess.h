@@ -25,6 +25,8 @@ public:
     bool& customerMatched() { return p.customerMatched; }
     QString& appliedVoucherCode() { return p.appliedVoucherCode; }
     QString& loadedTabLabel() { return p.loadedTabLabel; }
+    QString& loadedTabId() { return p.loadedTabId; }
+    QString& heldPaymentReference() { return p.heldPaymentReference; }
     QString currentPaymentMethod() const { return p.currentPaymentMethod; }
 
     QFrame* catalogCard() const { return p.catalogCard; }
@@ -41,6 +43,8 @@ public:
     PosCellDelegate* cartDelegate() const { return p.cartDelegate; }
     QLabel* cartCountLabel() const { return p.cartCountLabel; }
     QFrame* changeBanner() const { return p.changeBanner; }
+    QLabel* changeBannerLabel() const { return p.changeBannerLabel; }
+    QLabel* noPaymentMethodLabel() const { return p.noPaymentMethodLabel; }
     QLineEdit* customerNameEdit() const { return p.customerNameEdit; }
     QLineEdit* customerPhoneEdit() const { return p.customerPhoneEdit; }
     QPushButton* pickCustomerButton() const { return p.pickCustomerButton; }

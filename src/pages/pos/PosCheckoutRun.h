@@ -1,0 +1,57 @@
+#pragma once
+
+#include "store/CartTotals.h"
+#include "store/Customer.h"
+#include "store/PosCartItem.h"
+#include "store/PosSaleSettlement.h"
+
+#include <QJsonArray>
+#include <QString>
+
+#include <vector>
+
+namespace zuvenika {
+
+// One checkout of the sale screen, from the moment the tender starts: the cart as sold, its totals
+// and the customer are taken then and never read from the page again, so nothing that happens while
+// a tender dialog is open changes what is committed. The tender fills in the rest.
+struct PosCheckoutRun
+{
+    bool print = false;
+    QString method; // the selected chip's key, as shown
+    QString tenantId;
+    QString tenantName;
+    QString tenantEmail;
+    QString countryCode;
+    QString currency;
+
+    std::vector<PosCartItem> lines; // the cart with the customer's tier prices applied
+    CartTotals totals;
+    QString promoSummary;
+    QString voucherCode;
+    int pointsRedeemed = 0;
+
+    bool customerMatched = false;
+    Customer customer;
+    QString customerName;
+    QString salesRepId;
+    QString tabLabel;
+
+    // What the tender captured.
+    double cashTendered = 0;
+    double changeDue = 0;
+    QJsonArray splitTenders;
+    QString paymentReference;
+    QString mpesaMode; // "stk" or "manual"
+    QString mpesaPhone;
+    // The reference came from a prompt the customer confirmed in this checkout or an earlier one
+    // whose sale did not commit: it must not be lost if this commit fails too.
+    bool heldPayment = false;
+
+    PosSaleSettlement settlement;
+
+    double grandTotal() const { return totals.grandTotal; }
+    bool is(const char* key) const { return method.compare(QLatin1String(key), Qt::CaseInsensitive) == 0; }
+};
+
+} // namespace zuvenika

@@ -1,0 +1,202 @@
+// What follows a committed sale: the outbox push, the cash drawer, fiscal signing, the receipt, the
+// SMS receipt, the change banner, the page cleared for the next customer and the confirmation. The
+// sale stands whatever happens here; a failure the cashier must know about (a requested receipt
+// that did not print, a fiscal signing that failed) is shown as a warning.
+#include "pages/pos/PosPage.h"
+
+#include "dialogs/pos/PosMoneyText.h"
+#include "pages/pos/PosCheckoutRun.h"
+#include "services/SyncEngine.h"
+#include "services/fiscal/FiscalDeviceManager.h"
+#include "services/fiscal/FiscalSignResult.h"
+#include "services/hardware/HardwareManager.h"
+#include "services/hardware/HardwareRoleConfig.h"
+#include "services/integrations/IntegrationGateway.h"
+#include "services/integrations/MSpaceSmsConfig.h"
+#include "services/printing/PdfReceiptPrinter.h"
+#include "store/FinancialDocument.h"
+#include "store/JsonFields.h"
+#include "store/VaultDatabase.h"
+#include "ui/UiKit.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+
+namespace zuvenika {
+
+void PosPage::finishSale(PosCheckoutRun& run, const FinancialDocument& sale)
+{
+    const QScopedValueRollback<bool> finishing(finishingSale, true);
+    finishNotes.clear();
+    finishWarning = false;
+
+    // The side records were settled inside the sale; the page lets go of them.
+    if (!run.voucherCode.isEmpty()) {
+        appliedVoucherCode.clear();
+        voucherEdit->clear();
+    }
+    if (!loadedTabId.isEmpty()) {
+        loadedTabId.clear();
+        loadedTabLabel.clear();
+        updateHospitalityBadge();
+    }
+    if (syncEngine)
+        syncEngine->pushOutboxFast();
+
+    const QJsonObject meta = json::parseObject(sale.metadata);
+    // Points are announced only to a customer the sale was credited to.
+    const bool credited = meta.contains("customer_points_balance");
+    const qint64 pointsEarned = credited ? meta.value("points_earned").toInteger() : 0;
+    const qint64 balance = meta.value("customer_points_balance").toInteger();
+
+    // The drawer opens for cash: through the receipt's own kick when the receipt goes to a raw
+    // printer it is wired to, else directly now.
+    const HardwareRoleConfig hardware = hardwareManager ? hardwareManager->loadConfig() : HardwareRoleConfig();
+    const bool drawerWanted = hardwareManager && hardware.auto_open_on_cash
+        && (run.is("Cash") || (run.is("Split") && run.cashTendered > 0.01) || run.changeDue > 0.005);
+    const QString printer = hardwareManager ? hardwareManager->resolveBestPrinterUri(true) : QString();
+    const bool printing = run.print || hardware.auto_print_pos_receipt;
+    const bool drawerByPrinter = printing && drawerWanted && hardware.cash_drawer_mode == QLatin1String("printer_rj11")
+        && HardwareManager::isRawTransportUri(printer);
+    bool drawerOpened = false;
+    if (drawerWanted && !drawerByPrinter)
+        drawerOpened = hardwareManager->openCashDrawerNow(nullptr);
+
+    signSaleFiscally(sale);
+
+    bool printed = false;
+    if (printing) {
+        QString message;
+        printed = PdfReceiptPrinter::printRovez(this, db, hardwareManager, sale, true, run.print, &message);
+        if (drawerByPrinter)
+            drawerOpened = printed || hardwareManager->openCashDrawerNow(nullptr);
+        // Only a receipt the cashier asked for is worth a warning; an automatic one that did not
+        // print is simply not mentioned.
+        if (!printed && run.print) {
+            finishWarning = true;
+            finishNotes << QStringLiteral("Receipt NOT printed: %1")
+                               .arg(message.isEmpty() ? QStringLiteral("the printer did not take it.") : message);
+        }
+    }
+
+    sendSmsReceipt(run, sale, pointsEarned, balance);
+
+    if (run.is("Cash")) {
+        changeBannerLabel->setText(QStringLiteral("Last Sale (%1)  ·  Total: %2 %3  ·  Tendered: %2 %4  ·  GIVE CHANGE: "
+                                                  "%2 %5")
+                                       .arg(sale.doc_number, sale.currency, PosMoneyText::number(sale.grand_total),
+                                            PosMoneyText::number(run.cashTendered), PosMoneyText::number(run.changeDue)));
+        changeBanner->show();
+    } else {
+        changeBanner->hide();
+    }
+
+    resetAfterSale();
+
+    const bool credit = run.is("Credit");
+    const QString title = (credit ? QStringLiteral("Credit Sale Recorded — ") : QStringLiteral("Sale completed — "))
+        + sale.doc_number;
+    QString detail;
+    if (credit)
+        detail = QStringLiteral("Credit ('Deni') Invoice %1 %2 posted to %3's account")
+                     .arg(sale.currency, PosMoneyText::number(sale.grand_total),
+                          sale.customer_name.isEmpty() ? sale.customer_phone : sale.customer_name);
+    else if (run.is("Cash"))
+        detail = QStringLiteral("Tendered: %1 %2  ·  Change: %1 %3")
+                     .arg(sale.currency, PosMoneyText::number(run.cashTendered), PosMoneyText::number(run.changeDue));
+    else
+        detail = QStringLiteral("%1 %2 paid via %3%4")
+                     .arg(sale.currency, PosMoneyText::number(sale.grand_total), run.method,
+                          run.paymentReference.isEmpty() ? QString()
+                                                         : QStringLiteral(" (") + run.paymentReference + u')');
+    if (pointsEarned > 0)
+        detail += QStringLiteral("  ·  +%1 Loyalty Pts (Bal: %2)").arg(pointsEarned).arg(balance);
+    if (printed)
+        detail += QStringLiteral("  ·  Receipt printed");
+    if (drawerOpened)
+        detail += QStringLiteral("  ·  Cashbox opened");
+    for (const QString& note : std::as_const(finishNotes))
+        detail += QStringLiteral("  ·  ") + note;
+    UiKit::showToast(this, title, detail, finishWarning);
+    finishNotes.clear();
+}
+
+void PosPage::signSaleFiscally(const FinancialDocument& sale)
+{
+    if (!fiscalManager || !FiscalDeviceManager::shouldAutoSignOnCheckout(sale, fiscalManager->loadConfig()))
+        return;
+    QPointer<PosPage> page(this);
+    const QString number = sale.doc_number;
+    fiscalManager->signDocument(sale, QString(), false, [page, number](const FiscalSignResult& result) {
+        if (page)
+            page->onFiscalSignResult(result, number);
+    });
+}
+
+void PosPage::onFiscalSignResult(const FiscalSignResult& result, const QString& docNumber)
+{
+    if (result.success) {
+        const QString title = result.fiscalRegime + QStringLiteral(" Signed");
+        const QString detail = QStringLiteral("Control Code: ") + result.controlCode;
+        if (finishingSale)
+            finishNotes << title + QStringLiteral(" (") + detail + u')';
+        else
+            UiKit::showToast(this, title, detail, false);
+        return;
+    }
+    // The sale is committed either way; the cashier must know it carries no fiscal signature.
+    const QString reason = result.message.isEmpty() ? QStringLiteral("the fiscal service gave no answer.")
+                                                    : result.message;
+    if (finishingSale) {
+        finishWarning = true;
+        finishNotes << QStringLiteral("Fiscal signing failed: ") + reason;
+        return;
+    }
+    UiKit::showToast(this, QStringLiteral("Fiscal Signing Failed"),
+                     QStringLiteral("%1 The sale %2 is saved; sign it again from Documents.").arg(reason, docNumber),
+                     true);
+}
+
+void PosPage::sendSmsReceipt(const PosCheckoutRun& run, const FinancialDocument& sale, qint64 pointsEarned,
+                             qint64 balance)
+{
+    if (!integrationGateway || sale.customer_phone.trimmed().isEmpty())
+        return;
+    const MSpaceSmsConfig sms = integrationGateway->loadMSpaceConfig();
+    // A switched-off channel sends nothing, whatever its credentials.
+    if (!sms.enabled || sms.username.trimmed().isEmpty() || sms.senderId.trimmed().isEmpty()
+        || sms.apiKey.trimmed().isEmpty())
+        return;
+    QString text = run.is("Credit")
+        ? QStringLiteral("Thank you for shopping at %1! Credit Invoice %2: %3 %4 posted to your account.")
+              .arg(run.tenantName, sale.doc_number, sale.currency, PosMoneyText::number(sale.grand_total))
+        : QStringLiteral("Thank you for shopping at %1! Receipt %2: %3 %4 (%5).")
+              .arg(run.tenantName, sale.doc_number, sale.currency, PosMoneyText::number(sale.grand_total), sale.payment_method);
+    if (pointsEarned > 0)
+        text += QStringLiteral(" Earned +%1 Loyalty Pts (Bal: %2 pts).").arg(pointsEarned).arg(balance);
+    integrationGateway->sendSms(sale.customer_phone, text, {});
+}
+
+void PosPage::resetAfterSale()
+{
+    cartLines.clear();
+    customerNameEdit->clear();
+    customerPhoneEdit->clear();
+    cashTenderedEdit->clear();
+    {
+        const QSignalBlocker quiet(redeemPointsCheck);
+        redeemPointsCheck->setChecked(false);
+    }
+    refreshCustomerMatchAndLoyalty();
+    rebuildCartTable();
+    searchEdit->setFocus();
+    searchEdit->selectAll();
+}
+
+} // namespace zuvenika

@@ -1,0 +1,672 @@
+// The checkout of the sale screen up to the commit: the sale metadata record, the stored totals
+// against the shown ones, the cart fixed while a tender runs, points and vouchers, the credit
+// rules, the side records that commit with the sale or stop it, and the page after a sale.
+#include "TestRegistry.h"
+#include "PosFixture.h"
+#include "ModalDriver.h"
+#include "TenderDriver.h"
+#include "VaultDatabaseTestAccess.h"
+
+#include "dialogs/placeholders/MpesaPromptDialog.h"
+#include "pages/pos/CartTableModel.h"
+#include "services/placeholders/PlaceholderCalls.h"
+#include "store/Customer.h"
+#include "store/FinancialDocument.h"
+#include "store/HospitalityTab.h"
+#include "store/PromoVoucherRule.h"
+#include "store/SecurityAuditEvent.h"
+#include "store/SyncOutboxEntry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest/QTest>
+
+#include <optional>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+QJsonObject metaOf(const FinancialDocument& d)
+{
+    return QJsonDocument::fromJson(d.metadata.toUtf8()).object();
+}
+
+// Cents of a shown amount ("KES 1,234.50" gives 123450).
+qint64 shownCents(const QString& text)
+{
+    QString amount = text.section(u' ', -1);
+    amount.remove(u',');
+    return qRound64(amount.toDouble() * 100);
+}
+
+QList<FinancialDocument> sales(PosFixture& f)
+{
+    return f.store().getDocuments(PosFixture::kTenant, QString());
+}
+
+double stockOf(PosFixture& f, const InventoryItem& item)
+{
+    InventoryItem now;
+    return f.store().findInventoryItem(PosFixture::kTenant, item.id, &now) ? now.stock_qty : -1;
+}
+
+Customer savedCustomer(PosFixture& f, const QString& name, double limit, double debt, int points = 0)
+{
+    Customer c;
+    c.id = VaultDatabase::newUuid();
+    c.tenant_id = PosFixture::kTenant;
+    c.name = name;
+    c.phone = QStringLiteral("0733111222");
+    c.email = QStringLiteral("wanjiku@example.co.ke");
+    c.credit_limit = limit;
+    c.opening_debt = debt;
+    c.loyalty_points = points;
+    f.store().upsertCustomer(c, false);
+    return c;
+}
+
+// The customer as the match of the customer fields would leave it.
+void linkCustomer(PosFixture& f, const Customer& c)
+{
+    f.a().customerNameEdit()->setText(c.name);
+    f.a().matchedCustomer() = c;
+    f.a().customerMatched() = true;
+    f.page().rebuildCartTable();
+}
+
+QString lastToast(PosFixture& f)
+{
+    return f.toasts().join(u'|');
+}
+
+} // namespace
+
+class TstPosCheckout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        PlaceholderCalls::clear();
+        MpesaPromptDialog::nextResult = QDialog::Rejected;
+        MpesaPromptDialog::nextConfirmedReference.clear();
+        MpesaPromptDialog::nextEnteredPhone.clear();
+    }
+
+    // Every key the checkout writes, by the tender and the page state that brings it, with the keys
+    // the store adds; compared whole, so a key too many fails as well.
+    void saleMetadataRecord_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("expected"); // compact JSON, "{}" for no metadata at all
+        QTest::newRow("walk-in card sale") << "" << "Card" << "{}";
+        QTest::newRow("cash with a quick note") << "" << "Cash" << R"({"cash_tendered":480,"change_due":16})";
+        QTest::newRow("manual M-Pesa, code with spaces and dashes")
+            << "manual" << "M-Pesa Manual"
+            << R"({"mpesa_mode":"manual","mpesa_phone":"254712345678","payment_reference":"QHX7Y2K9LM",)"
+               R"("payment_verified":false})";
+        QTest::newRow("manual M-Pesa in Tanzania")
+            << "manual tz" << "M-Pesa Manual"
+            << R"({"mpesa_mode":"manual","mpesa_phone":"255712345678","payment_reference":"QHX7Y2K9LM",)"
+               R"("payment_verified":false})";
+        QTest::newRow("customer, points, promotions, voucher, sales rep and table")
+            << "everything" << "Card"
+            << R"({"customer_id":"@c","customer_points_balance":3,"hospitality_space":"@tab","loyalty_discount_amt":40,)"
+               R"("points_earned":3,"points_redeemed":40,"promo_code":"GIFT-50","promo_discount_amt":66,)"
+               R"("promo_summary":"Weekend + GIFT-50","salesperson_id":"@rep","salesperson_name":"Halima Said"})";
+    }
+    void saleMetadataRecord()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, method);
+        QFETCH(QString, expected);
+        PosFixture f;
+        QVERIFY(f.open());
+        if (setup == QLatin1String("manual tz")) {
+            TenantConfig tz = f.store().tenantConfig();
+            tz.country_code = "TZ";
+            QVERIFY(f.store().saveTenantConfig(tz));
+        }
+        // 400 + 16 % = 464.
+        const InventoryItem flour = f.item("Unga 2kg", 400);
+        QString customerId, tabId, tabName, repId;
+        if (setup == QLatin1String("everything")) {
+            StaffMember rep;
+            rep.id = VaultDatabase::newUuid();
+            rep.tenant_id = PosFixture::kTenant;
+            rep.name = "Halima Said";
+            rep.employee_id = "EMP-0007";
+            QVERIFY(f.store().upsertStaffMember(rep, false));
+            repId = rep.id;
+            OperationsPlaceholderHooks& hooks = VaultDatabaseTestAccess::placeholderHooks(f.store());
+            hooks.autoCartPromotions = [](const QString&, const std::vector<PosCartItem>&, QString* label) {
+                *label = "Weekend";
+                return 16.0;
+            };
+            hooks.redeemVoucher = [](const QString&, const QString& code, double amount, double* discount,
+                                     PromoVoucherRule* rule, bool) {
+                if (code != QLatin1String("GIFT-50"))
+                    return false;
+                *discount = std::min(50.0, amount);
+                if (rule)
+                    rule->code = code;
+                return true;
+            };
+            const HospitalityTab table = f.store().getHospitalityTabs(PosFixture::kTenant).value(0);
+            tabId = table.id;
+            tabName = table.space_name;
+            QVERIFY(!tabId.isEmpty());
+            QVERIFY(f.store().setSecret("loyalty_value_per_point", "1"));
+        }
+        PosPage& page = f.page();
+        QVERIFY(page.addProductToCart(flour, nullptr, QString()));
+        if (setup == QLatin1String("everything")) {
+            const Customer c = savedCustomer(f, "Wanjiku Kamau", 0, 0, 40);
+            customerId = c.id;
+            linkCustomer(f, c);
+            f.a().appliedVoucherCode() = "GIFT-50";
+            f.a().loadedTabLabel() = tabName;
+            f.a().loadedTabId() = tabId;
+            f.a().salesRepCombo()->setCurrentIndex(f.a().salesRepCombo()->findData(repId));
+            f.a().redeemPointsCheck()->setChecked(true);
+        }
+        page.setPaymentMethod(method);
+        std::optional<TenderWatch> tender;
+        if (method == QLatin1String("Cash"))
+            tender = TenderDriver::payCash(-1, 480);
+        if (method == QLatin1String("M-Pesa Manual"))
+            tender = TenderDriver::enterMpesaCode("0712 345 678", "qhx7-y2k 9lm");
+        page.completeCheckout(false);
+        if (tender)
+            QVERIFY(tender->shown());
+        QCOMPARE(sales(f).size(), 1);
+        const FinancialDocument sale = sales(f).first();
+        expected.replace("@c", customerId).replace("@tab", tabName).replace("@rep", repId);
+        const QJsonObject want = QJsonDocument::fromJson(expected.toUtf8()).object();
+        if (want.isEmpty())
+            QCOMPARE(sale.metadata, QString());
+        else
+            QCOMPARE(metaOf(sale), want);
+        QVERIFY(sale.notes.isEmpty());
+        QCOMPARE(sale.payment_method, method);
+        QVERIFY(PlaceholderCalls::all().filter("MpesaPromptDialog").isEmpty());
+    }
+
+    // The screen's total is the stored grand total, and its subtotal and tax are the stored ones,
+    // whatever prices the lines: variants, wholesale minimums, a customer's tier, line discounts.
+    void shownTotalsAreStored_data()
+    {
+        QTest::addColumn<QString>("cart");
+        QTest::newRow("variant") << "variant";
+        QTest::newRow("wholesale from 6 units") << "wholesale";
+        QTest::newRow("vip tier on a variant") << "vip";
+        QTest::newRow("trade tier with a line discount") << "trade discount";
+        QTest::newRow("three lines of 33.333") << "thirds";
+    }
+    void shownTotalsAreStored()
+    {
+        QFETCH(QString, cart);
+        PosFixture f;
+        QVERIFY(f.open());
+        PosPage& page = f.page();
+        const auto add = [&](const InventoryItem& item, double qty, const ProductVariant* variant = nullptr,
+                             double discount = 0) {
+            page.reloadCatalog();
+            QVERIFY(page.addProductToCart(item, variant, QString()));
+            f.a().cartLines().back().qty = qty;
+            f.a().cartLines().back().discount_percent = discount;
+        };
+        ProductVariant big;
+        big.id = "v-big";
+        big.name = "Crate of 24";
+        big.unit_price = 1499.99;
+        if (cart == QLatin1String("variant") || cart == QLatin1String("vip")) {
+            const InventoryItem soda = f.item("Soda", 60, [&](InventoryItem& i) { i.variants = {big}; });
+            add(soda, 3, &soda.variants[0]);
+        } else if (cart == QLatin1String("wholesale")) {
+            const InventoryItem rice = f.item("Rice", 123.45, [](InventoryItem& i) {
+                i.wholesale_price = 111.11;
+                i.wholesale_min_qty = 6;
+            });
+            add(rice, 7);
+        } else if (cart == QLatin1String("trade discount")) {
+            add(f.item("Cement", 845.5), 3, nullptr, 7.5);
+            add(f.item("Nails 1kg", 210.25, [](InventoryItem& i) { i.is_taxable = false; }), 2);
+        } else {
+            for (int i = 0; i < 3; ++i)
+                add(f.item(QStringLiteral("Third %1").arg(i), 33.333), 1);
+        }
+        if (cart == QLatin1String("vip") || cart == QLatin1String("trade discount")) {
+            Customer c = savedCustomer(f, "Otieno Builders", 0, 0);
+            c.price_tier = cart == QLatin1String("vip") ? "vip" : "trade";
+            QVERIFY(f.store().upsertCustomer(c, false));
+            linkCustomer(f, c);
+        }
+        page.rebuildCartTable();
+        PosPageTestAccess& a = f.a();
+        const qint64 shownSubtotal = shownCents(a.subtotalValueLabel()->text());
+        const qint64 shownTax = shownCents(a.taxValueLabel()->text());
+        const qint64 shownTotal = shownCents(a.totalDueLabel()->text());
+        QCOMPARE(shownSubtotal + shownTax, shownTotal);
+        page.setPaymentMethod("Card");
+        page.completeCheckout(false);
+        QCOMPARE(sales(f).size(), 1);
+        const FinancialDocument sale = sales(f).first();
+        QCOMPARE(qRound64(sale.subtotal * 100), shownSubtotal);
+        QCOMPARE(qRound64(sale.tax_total * 100), shownTax);
+        QCOMPARE(qRound64(sale.grand_total * 100), shownTotal);
+    }
+
+    // Once the tender starts the cart is what is sold: a scan, a row button or clearing while the
+    // cash dialog is open changes nothing, and a second F9 opens no second dialog.
+    void cartIsFixedWhileTendering()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        const InventoryItem soap = f.item("Soap", 50, [](InventoryItem& i) { i.barcode = "6001"; });
+        const InventoryItem salt = f.item("Salt", 30, [](InventoryItem& i) { i.barcode = "6002"; });
+        PosPage& page = f.page();
+        QVERIFY(page.handleScannedCode("6001"));
+        bool scanned = true;
+        int dialogs = 0;
+        whenModalShows<CashTenderedDialog>([&](CashTenderedDialog* d) {
+            ++dialogs;
+            scanned = page.handleScannedCode("6002");
+            f.a().cartButton(0, CartTableModel::Plus);
+            page.clearCart();
+            page.completeCheckout(false); // F9 again
+            d->findChildren<QPushButton*>("CashQuickNote").value(0)->click(); // exact
+            d->findChild<QPushButton*>("AccentBtn")->click();
+        });
+        page.completeCheckout(false);
+        QCOMPARE(dialogs, 1);
+        QVERIFY(!scanned);
+        QCOMPARE(sales(f).size(), 1);
+        const FinancialDocument sale = sales(f).first();
+        QCOMPARE(sale.line_items.size(), 1);
+        QCOMPARE(sale.line_items.first().quantity, 1.0);
+        QCOMPARE(sale.grand_total, 58.0);
+        QCOMPARE(stockOf(f, soap), 49.0);
+        QCOMPARE(stockOf(f, salt), 50.0);
+        QVERIFY(f.cart().isEmpty());
+        // No clearing event was written for the cart that was sold.
+        for (const SecurityAuditEvent& e : f.store().getSecurityAuditLog(PosFixture::kTenant, 50))
+            QVERIFY(e.event_type != QLatin1String("cart_clear"));
+    }
+
+    // A walk-in sale announces no points; a voucher is drawn down by the discount it gave on what
+    // the automatic promotions left, not on the gross.
+    void pointsAndVouchers()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.store().setSecret("loyalty_spend_per_point", "10"));
+        OperationsPlaceholderHooks& hooks = VaultDatabaseTestAccess::placeholderHooks(f.store());
+        hooks.autoCartPromotions = [](const QString&, const std::vector<PosCartItem>&, QString* label) {
+            *label = "Clearance";
+            return 700.0;
+        };
+        QList<QPair<double, bool>> redemptions; // (amount asked about, committed)
+        double giftBalance = 500;
+        hooks.redeemVoucher = [&](const QString&, const QString& code, double amount, double* discount,
+                                  PromoVoucherRule* rule, bool commit) {
+            if (code != QLatin1String("GIFT-500"))
+                return false;
+            redemptions << qMakePair(amount, commit);
+            *discount = std::min(giftBalance, amount);
+            if (commit)
+                giftBalance -= *discount;
+            if (rule)
+                rule->code = code;
+            return true;
+        };
+        const InventoryItem jacket = f.item("Jacket", 1000, [](InventoryItem& i) { i.is_taxable = false; });
+        PosPage& page = f.page();
+        QVERIFY(page.addProductToCart(jacket, nullptr, QString()));
+        f.a().appliedVoucherCode() = "GIFT-500";
+        page.rebuildCartTable();
+        QCOMPARE(f.a().totalDueLabel()->text(), QStringLiteral("KES 0.00"));
+        page.setPaymentMethod("Card");
+        redemptions.clear();
+        page.completeCheckout(false);
+        QCOMPARE(sales(f).size(), 1);
+        const FinancialDocument sale = sales(f).first();
+        QCOMPARE(sale.grand_total, 0.0);
+        QVERIFY(redemptions.contains(qMakePair(300.0, true)));
+        QCOMPARE(giftBalance, 200.0); // 300 drawn, the discount the sale got
+        QCOMPARE(metaOf(sale).value("promo_discount_amt").toDouble(), 1000.0);
+        QVERIFY(f.a().appliedVoucherCode().isEmpty());
+        QVERIFY(f.a().voucherEdit()->text().isEmpty());
+
+        // Walk-in: no points announced or recorded, even though the spend would earn them.
+        hooks.autoCartPromotions = {};
+        QVERIFY(page.addProductToCart(jacket, nullptr, QString()));
+        f.clearToasts();
+        page.completeCheckout(false);
+        QCOMPARE(sales(f).size(), 2);
+        QVERIFY(!metaOf(sales(f).first()).contains("points_earned"));
+        QVERIFY(!lastToast(f).contains("Loyalty Pts"));
+        QVERIFY(lastToast(f).contains("KES 1,000.00 paid via Card"));
+    }
+
+    // Credit needs a saved customer; over the limit (a limit of 0 included) only an owner at the till
+    // or an operator who runs the customer directory may approve, and the approval is audited.
+    void creditRules_data()
+    {
+        QTest::addColumn<QString>("who");       // "owner", "directory", "cashier"
+        QTest::addColumn<QString>("customer");  // "saved", "typed", "none"
+        QTest::addColumn<double>("limit");
+        QTest::addColumn<double>("price");
+        QTest::addColumn<int>("answer");        // the question's answer, when asked
+        QTest::addColumn<QString>("shown");     // the box or toast title; empty: none
+        QTest::addColumn<bool>("sold");
+        const int yes = QMessageBox::Yes;
+        const int cancel = QMessageBox::Cancel;
+        const QString question = "Approve Over-Limit Credit ('Deni') Sale?";
+        QTest::newRow("100.00 on 900 owed of 1,000") << "cashier" << "saved" << 1000.0 << 100.0 << yes << "" << true;
+        QTest::newRow("100.05 over: owner approves") << "owner" << "saved" << 1000.0 << 100.05 << yes << question << true;
+        QTest::newRow("100.05 over: owner cancels") << "owner" << "saved" << 1000.0 << 100.05 << cancel << question
+                                                    << false;
+        QTest::newRow("100.05 over: directory manager approves") << "directory" << "saved" << 1000.0 << 100.05 << yes
+                                                                  << question << true;
+        QTest::newRow("100.05 over: cashier in the owner's session refused")
+            << "cashier" << "saved" << 1000.0 << 100.05 << yes << "Customer Credit Limit Exceeded" << false;
+        QTest::newRow("limit 0: owner approves") << "owner" << "saved" << 0.0 << 10.0 << yes << question << true;
+        QTest::newRow("limit 0: cashier refused") << "cashier" << "saved" << 0.0 << 10.0 << yes
+                                                  << "Customer Credit Limit Exceeded" << false;
+        QTest::newRow("typed customer refused") << "owner" << "typed" << 0.0 << 10.0 << yes
+                                                << "Saved Customer Required for Credit ('Deni') Sale" << false;
+        QTest::newRow("no name or phone") << "owner" << "none" << 0.0 << 10.0 << yes
+                                          << "Customer Required for Credit ('Deni') Sale" << false;
+    }
+    void creditRules()
+    {
+        QFETCH(QString, who);
+        QFETCH(QString, customer);
+        QFETCH(double, limit);
+        QFETCH(double, price);
+        QFETCH(int, answer);
+        QFETCH(QString, shown);
+        QFETCH(bool, sold);
+        PosFixture f;
+        QVERIFY(f.open());
+        if (who == QLatin1String("cashier"))
+            QVERIFY(f.operateAs({{"customers.directory", AccessLevel::ViewOnly}}));
+        else if (who == QLatin1String("directory"))
+            QVERIFY(f.operateAs({{"customers.directory", AccessLevel::FullAccess}}));
+        const InventoryItem item = f.item("Paint 4L", price, [](InventoryItem& i) { i.is_taxable = false; });
+        PosPage& page = f.page();
+        QVERIFY(page.addProductToCart(item, nullptr, QString()));
+        if (customer == QLatin1String("saved"))
+            linkCustomer(f, savedCustomer(f, "Wanjiku Kamau", limit, 900));
+        else if (customer == QLatin1String("typed"))
+            f.a().customerNameEdit()->setText("Walk-in Mary");
+        page.setPaymentMethod("Credit");
+        f.clearToasts();
+        const TenderWatch box = TenderDriver::answerBox(QMessageBox::StandardButton(answer));
+        page.completeCheckout(false);
+        if (box.shown()) {
+            QCOMPARE(box->title, shown);
+            if (shown.startsWith("Approve")) {
+                QVERIFY(!box->hasDefault);
+                QVERIFY(box->text.contains(QStringLiteral("KES %1").arg(QLocale(QLocale::English).toString(price, 'f', 2))));
+            }
+        } else {
+            if (shown.isEmpty())
+                QVERIFY(!lastToast(f).contains("Credit Limit"));
+            else
+                QVERIFY2(lastToast(f).contains(shown), qPrintable(lastToast(f)));
+        }
+        QCOMPARE(sales(f).size(), sold ? 1 : 0);
+        int approvals = 0;
+        for (const SecurityAuditEvent& e : f.store().getSecurityAuditLog(PosFixture::kTenant, 50)) {
+            if (e.event_type != QLatin1String("credit_limit_override"))
+                continue;
+            ++approvals;
+            QCOMPARE(e.severity, QStringLiteral("warning"));
+            QVERIFY(e.summary.contains("owed KES 900.00"));
+            QVERIFY(e.summary.contains("limit KES " + QLocale(QLocale::English).toString(limit, 'f', 2)));
+            QVERIFY(e.summary.contains(sales(f).value(0).doc_number));
+        }
+        QCOMPARE(approvals, sold && shown.startsWith("Approve") ? 1 : 0);
+        if (sold) {
+            const FinancialDocument sale = sales(f).first();
+            QCOMPARE(sale.doc_type, QStringLiteral("invoice"));
+            QCOMPARE(sale.status, QStringLiteral("unpaid"));
+            QVERIFY(lastToast(f).contains("Credit Sale Recorded — " + sale.doc_number));
+            QVERIFY(lastToast(f).contains("posted to Wanjiku Kamau's account"));
+        }
+    }
+
+    // A side record that refuses leaves no sale, no stock change and no outbox entry, keeps the
+    // cart, and tells the cashier why.
+    void sideRecordRefusalStopsTheSale_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("wallet drawdown") << "wallet" << "Wallet is frozen by the bank.";
+        QTest::newRow("voucher redemption") << "voucher" << "Voucher GIFT-50 could not be redeemed";
+        QTest::newRow("voucher spent meanwhile") << "voucher spent" << "now gives 20.00 instead of the 50.00 shown";
+        QTest::newRow("tab gone") << "tab" << "The tab of Table 9 could not be settled";
+    }
+    void sideRecordRefusalStopsTheSale()
+    {
+        QFETCH(QString, record);
+        QFETCH(QString, why);
+        PosFixture f;
+        QVERIFY(f.open());
+        const InventoryItem tea = f.item("Tea 500g", 250, [](InventoryItem& i) { i.is_taxable = false; });
+        OperationsPlaceholderHooks& hooks = VaultDatabaseTestAccess::placeholderHooks(f.store());
+        hooks.walletBalance = [](const QString&, const QString&) { return 1000.0; };
+        hooks.walletDrawdown = [](const QString&, const QString&, double, const QString&, QString* error) {
+            *error = "Wallet is frozen by the bank.";
+            return false;
+        };
+        hooks.redeemVoucher = [record](const QString&, const QString&, double amount, double* discount,
+                                       PromoVoucherRule* rule, bool commit) {
+            if (commit && record == QLatin1String("voucher"))
+                return false;
+            *discount = commit && record == QLatin1String("voucher spent") ? 20.0 : std::min(50.0, amount);
+            if (rule)
+                rule->code = "GIFT-50";
+            return true;
+        };
+        PosPage& page = f.page();
+        QVERIFY(page.addProductToCart(tea, nullptr, QString()));
+        const int outboxBefore = f.store().getOutboxEntries(PosFixture::kTenant, false).size();
+        if (record == QLatin1String("wallet")) {
+            linkCustomer(f, savedCustomer(f, "Wanjiku Kamau", 0, 0));
+            page.setPaymentMethod("Wallet");
+        } else {
+            page.setPaymentMethod("Card");
+        }
+        if (record.startsWith("voucher")) {
+            f.a().appliedVoucherCode() = "GIFT-50";
+            page.rebuildCartTable();
+        }
+        if (record == QLatin1String("tab")) {
+            f.a().loadedTabLabel() = "Table 9";
+            f.a().loadedTabId() = "no-such-tab";
+        }
+        f.clearToasts();
+        page.completeCheckout(false);
+        QCOMPARE(sales(f).size(), 0);
+        QCOMPARE(stockOf(f, tea), 50.0);
+        QCOMPARE(f.store().getOutboxEntries(PosFixture::kTenant, false).size(), outboxBefore);
+        QCOMPARE(f.cart(), QStringList{"Tea 500g x1"});
+        QVERIFY2(lastToast(f).contains("Unable to complete sale"), qPrintable(lastToast(f)));
+        QVERIFY2(lastToast(f).contains(why), qPrintable(lastToast(f)));
+    }
+
+    // The tab and the wallet settle with the sale; the page lets go of the tab afterwards.
+    void sideRecordsSettleWithTheSale()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        const InventoryItem chips = f.item("Chips", 150, [](InventoryItem& i) { i.is_taxable = false; });
+        OperationsPlaceholderHooks& hooks = VaultDatabaseTestAccess::placeholderHooks(f.store());
+        hooks.walletBalance = [](const QString&, const QString&) { return 150.0; };
+        QStringList drawn;
+        hooks.walletDrawdown = [&drawn](const QString&, const QString& customer, double amount, const QString& number,
+                                        QString*) {
+            drawn << QStringLiteral("%1 %2 %3").arg(customer).arg(amount, 0, 'f', 2).arg(number);
+            return true;
+        };
+        HospitalityTab table = f.store().getHospitalityTabs(PosFixture::kTenant).value(0);
+        HospitalityTabItem line;
+        line.item_id = chips.id;
+        line.name = "Chips";
+        line.qty = 1;
+        line.unit_price = 150;
+        table.items = {line};
+        QVERIFY(f.store().upsertHospitalityTab(PosFixture::kTenant, table));
+        PosPage& page = f.page();
+        QVERIFY(page.addProductToCart(chips, nullptr, QString()));
+        const Customer c = savedCustomer(f, "Wanjiku Kamau", 0, 0);
+        linkCustomer(f, c);
+        f.a().loadedTabLabel() = table.space_name;
+        f.a().loadedTabId() = table.id;
+        page.setPaymentMethod("wallet");
+        page.completeCheckout(false);
+        QCOMPARE(sales(f).size(), 1);
+        const FinancialDocument sale = sales(f).first();
+        QCOMPARE(drawn, QStringList{QStringLiteral("%1 150.00 %2").arg(c.id, sale.doc_number)});
+        QCOMPARE(metaOf(sale).value("hospitality_space").toString(), table.space_name);
+        for (const HospitalityTab& t : f.store().getHospitalityTabs(PosFixture::kTenant))
+            if (t.id == table.id)
+                QVERIFY(t.items.isEmpty());
+        QVERIFY(f.a().loadedTabId().isEmpty());
+        QVERIFY(f.a().loadedTabLabel().isEmpty());
+        QCOMPARE(f.a().currentPaymentMethod(), QStringLiteral("Wallet")); // the method stays
+    }
+
+    // A wallet sale needs a saved customer with enough in the wallet (to the cent).
+    void walletBalance_data()
+    {
+        QTest::addColumn<double>("price");
+        QTest::addColumn<bool>("linked");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("100.00 of 100.00") << 100.0 << true << "";
+        QTest::newRow("100.05 of 100.00") << 100.05 << true << "Insufficient Prepayment Wallet Balance";
+        QTest::newRow("no saved customer") << 1.0 << false << "Saved Customer Required for Wallet Tender";
+    }
+    void walletBalance()
+    {
+        QFETCH(double, price);
+        QFETCH(bool, linked);
+        QFETCH(QString, refusal);
+        PosFixture f;
+        QVERIFY(f.open());
+        OperationsPlaceholderHooks& hooks = VaultDatabaseTestAccess::placeholderHooks(f.store());
+        hooks.walletBalance = [](const QString&, const QString&) { return 100.0; };
+        hooks.walletDrawdown = [](const QString&, const QString&, double, const QString&, QString*) { return true; };
+        const InventoryItem item = f.item("Rice", price, [](InventoryItem& i) { i.is_taxable = false; });
+        PosPage& page = f.page();
+        QVERIFY(page.addProductToCart(item, nullptr, QString()));
+        if (linked)
+            linkCustomer(f, savedCustomer(f, "Wanjiku Kamau", 0, 0));
+        page.setPaymentMethod("Wallet");
+        f.clearToasts();
+        page.completeCheckout(false);
+        QCOMPARE(sales(f).size(), refusal.isEmpty() ? 1 : 0);
+        if (!refusal.isEmpty())
+            QVERIFY(lastToast(f).contains(refusal));
+        if (refusal.startsWith("Insufficient"))
+            QVERIFY(lastToast(f).contains("Wanjiku Kamau has KES 100.00 in their Wallet (Total Due: KES 100.05)"));
+    }
+
+    // A cash sale shows the change in the banner and the toast and clears the page; a sale by any
+    // other method hides the banner. A fully discounted cash sale needs no cash at all.
+    void afterTheSale_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<double>("price");
+        QTest::addColumn<QString>("banner"); // "@n" stands for the sale's number; empty: hidden
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("cash 1,234.56 paid with 2,000")
+            << "Cash" << 1234.56 << "Last Sale (@n)  ·  Total: KES 1,234.56  ·  Tendered: KES 2,000.00  ·  GIVE CHANGE: KES 765.44"
+            << "Tendered: KES 2,000.00  ·  Change: KES 765.44";
+        QTest::newRow("fully discounted cash sale")
+            << "Cash" << 0.0 << "Last Sale (@n)  ·  Total: KES 0.00  ·  Tendered: KES 0.00  ·  GIVE CHANGE: KES 0.00"
+            << "Tendered: KES 0.00  ·  Change: KES 0.00";
+        QTest::newRow("card") << "Card" << 1234.56 << "" << "KES 1,234.56 paid via Card";
+    }
+    void afterTheSale()
+    {
+        QFETCH(QString, method);
+        QFETCH(double, price);
+        QFETCH(QString, banner);
+        QFETCH(QString, toast);
+        PosFixture f;
+        QVERIFY(f.open());
+        const InventoryItem item = f.item("Radio", price, [](InventoryItem& i) { i.is_taxable = false; });
+        PosPage& page = f.page();
+        f.a().changeBanner()->show(); // left from an earlier cash sale
+        QVERIFY(page.addProductToCart(item, nullptr, QString()));
+        f.a().customerNameEdit()->setText("Baraka");
+        f.a().customerPhoneEdit()->setText("0711 222 333");
+        f.a().cashTenderedEdit()->setText("2,000");
+        std::optional<TenderWatch> cash;
+        if (price > 0 && method == QLatin1String("Cash"))
+            cash = TenderDriver::payCash(-1, 2000);
+        page.setPaymentMethod(method);
+        page.completeCheckout(false);
+        QCOMPARE(sales(f).size(), 1);
+        const FinancialDocument sale = sales(f).first();
+        if (cash)
+            QVERIFY(cash->shown());
+        QCOMPARE(metaOf(sale).contains("cash_tendered"), price > 0 && method == QLatin1String("Cash"));
+        QCOMPARE(f.a().changeBanner()->isHidden(), banner.isEmpty());
+        if (!banner.isEmpty())
+            QCOMPARE(f.a().changeBannerLabel()->text(), QString(banner).replace("@n", sale.doc_number));
+        QVERIFY(lastToast(f).contains("Sale completed — " + sale.doc_number));
+        QVERIFY2(lastToast(f).contains(toast), qPrintable(lastToast(f)));
+        // The page is ready for the next customer; method and sales rep stay.
+        QVERIFY(f.cart().isEmpty());
+        QVERIFY(f.a().customerNameEdit()->text().isEmpty());
+        QVERIFY(f.a().customerPhoneEdit()->text().isEmpty());
+        QVERIFY(f.a().cashTenderedEdit()->text().isEmpty());
+        QVERIFY(!f.a().redeemPointsCheck()->isChecked());
+        QCOMPARE(f.a().currentPaymentMethod(), method);
+        QString name, phone, chosen;
+        QVERIFY(f.store().loadPosCartDraft(&name, &phone, &chosen).isEmpty());
+    }
+
+    // The rights and the cart come first: a view-only till and an empty cart commit nothing.
+    void refusedBeforeTheTender_data()
+    {
+        QTest::addColumn<bool>("viewOnly");
+        QTest::addColumn<bool>("empty");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("view only") << true << false << "View-only access";
+        QTest::newRow("empty cart") << false << true << "Cart is empty";
+    }
+    void refusedBeforeTheTender()
+    {
+        QFETCH(bool, viewOnly);
+        QFETCH(bool, empty);
+        QFETCH(QString, toast);
+        PosFixture f;
+        QVERIFY(f.open());
+        const InventoryItem item = f.item("Radio", 100);
+        PosPage& page = f.page();
+        if (!empty)
+            QVERIFY(page.addProductToCart(item, nullptr, QString()));
+        if (viewOnly)
+            QVERIFY(f.operateAs({{"pos.checkout", AccessLevel::ViewOnly}}));
+        const TenderWatch cash = TenderDriver::cancel<CashTenderedDialog>();
+        page.completeCheckout(false);
+        QVERIFY(!cash.shown());
+        QVERIFY(lastToast(f).contains(toast));
+        QCOMPARE(sales(f).size(), 0);
+    }
+};
+
+ZUVENIKA_TEST_MAIN(TstPosCheckout)
+#include "tst_poscheckout.moc"
