@@ -1,7 +1,9 @@
 // Construction of the sale screen and the restore of the cart draft.
 #include "pages/pos/PosPage.h"
 
+#include "pages/pos/CartTableModel.h"
 #include "pages/pos/CatalogSearchIndex.h"
+#include "pages/pos/CatalogTableModel.h"
 #include "store/CartLine.h"
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
@@ -65,6 +67,15 @@ PosPage::PosPage(VaultDatabase* store, SyncEngine* sync, HardwareManager* hardwa
     applyPermissions();
 }
 
-PosPage::~PosPage() = default;
+// The catalogue and cart models borrow this page's lists and outlive them as child objects; a page
+// that is its own window is closed by the base destructor, and the views lay out once more while it
+// hides. Detach the models first so they never read lists already freed.
+PosPage::~PosPage()
+{
+    if (catalogModel)
+        catalogModel->setCatalog(nullptr, nullptr);
+    if (cartModel)
+        cartModel->setCart(nullptr, {}, {}, QString());
+}
 
 } // namespace zuvenika

@@ -314,6 +314,36 @@ private slots:
         QCOMPARE(reloads.count(), 1);
     }
 
+    // A page shown as its own window is closed by its base destructor, after its own lists are
+    // gone; its views lay out once more as they hide and must find their models holding nothing.
+    void shownPageClosesCleanly()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        for (int i = 0; i < 300; ++i)
+            f.item(QStringLiteral("Item %1").arg(i, 3, 10, QLatin1Char('0')), 10 + i);
+        f.page().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.page()));
+        QCOMPARE(f.a().catalogNames().size(), 300);
+        f.page().addProductToCart(f.a().catalogItems().at(0), nullptr, QString());
+        QList<int> rowsWhileHiding;
+        struct OnHide : QObject
+        {
+            QList<int>* seen = nullptr;
+            bool eventFilter(QObject* watched, QEvent* e) override
+            {
+                if (e->type() == QEvent::Hide)
+                    *seen << static_cast<QTableView*>(watched)->model()->rowCount();
+                return false;
+            }
+        } onHide;
+        onHide.seen = &rowsWhileHiding;
+        f.a().catalogTable()->installEventFilter(&onHide);
+        f.a().cartTable()->installEventFilter(&onHide);
+        f.dropPage();
+        QCOMPARE(rowsWhileHiding, (QList<int>{0, 0}));
+    }
+
     // The chosen category and sales rep survive a reload while they still exist; the active
     // operator is the rep at start.
     void choicesSurviveReloads()
