@@ -32,6 +32,7 @@ void UiKit::showToast(QWidget* parent, const QString& title, const QString& deta
 
     auto* toast = new QFrame(w);
     toast->setObjectName(QString::fromLatin1(kToastName));
+    toast->setProperty("warning", warning);
     toast->setAttribute(Qt::WA_StyledBackground, true);
     toast->setStyleSheet(QStringLiteral(
         "QFrame#FloatingToastCard {  background-color: #0F172A;  border: 1px solid rgba(255, 255, 255, 0.14);  border-radius: 14px;}"));

@@ -56,7 +56,7 @@ void RawPrinterListener::incomingConnection(qintptr socketDescriptor)
         heldDescriptors << socketDescriptor; // never read, never closed until the listener goes
         return;
     }
-    if (mode == Mode::Resets) {
+    if (mode == Mode::Resets || (mode == Mode::ResetsFirst && connections == 1)) {
         const linger abortive{1, 0};
         ::setsockopt(int(socketDescriptor), SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
         ::close(int(socketDescriptor));

@@ -9,12 +9,14 @@ namespace zuvenika::test {
 
 // A raw printer port on loopback (port 0 unless told) that stands in for a network receipt printer
 // or drawer trigger box: one that reads each job to its end and then closes, as such ports do;
-// one that accepts and never reads a byte; or one that resets every connection at once.
+// one that accepts and never reads a byte; one that resets every connection at once; or one that
+// resets only the first connection and reads the later ones (a printer that fails a job, then
+// takes a short command).
 class RawPrinterListener : public QTcpServer
 {
     Q_OBJECT
 public:
-    enum class Mode { ReadsAll, NeverReads, Resets };
+    enum class Mode { ReadsAll, NeverReads, Resets, ResetsFirst };
 
     explicit RawPrinterListener(Mode mode = Mode::ReadsAll, QObject* parent = nullptr);
     ~RawPrinterListener() override;

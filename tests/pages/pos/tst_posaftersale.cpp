@@ -1,0 +1,237 @@
+// What follows a committed sale at the checkout: the receipt and the cash drawer on a raw printer
+// standing in on loopback, fiscal signing against a stand-in of the fiscal service, and the SMS
+// receipt against a stand-in of the SMS service. Whatever fails here, the sale stays committed; a
+// requested receipt that did not print and a failed signing are shown as warnings.
+#include "TestRegistry.h"
+#include "LoopbackHttpServer.h"
+#include "PosFixture.h"
+#include "PrintTargetStandIns.h"
+#include "RawPrinterListener.h"
+#include "TenderDriver.h"
+
+#include "services/fiscal/FiscalConfig.h"
+#include "services/fiscal/FiscalDeviceManager.h"
+#include "services/hardware/HardwareManager.h"
+#include "services/hardware/HardwareRoleConfig.h"
+#include "services/integrations/IntegrationGateway.h"
+#include "services/integrations/MSpaceSmsConfig.h"
+#include "store/FinancialDocument.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+Q_DECLARE_METATYPE(zuvenika::test::RawPrinterListener::Mode)
+
+namespace {
+
+const QByteArray kDrawerPulse("\x1B\x70\x00", 3);
+
+FinancialDocument lastSale(PosFixture& f)
+{
+    return f.store().getDocuments(PosFixture::kTenant, QString()).value(0);
+}
+
+QString toastText(PosFixture& f)
+{
+    return f.toasts().join(u'|');
+}
+
+} // namespace
+
+class TstPosAfterSale : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The receipt and the drawer by the printer, the tender and what the cashier asked for.
+    void receiptAndDrawer_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<bool>("print");        // "Complete & Print Receipt"
+        QTest::addColumn<bool>("autoPrint");
+        QTest::addColumn<int>("printer");       // a RawPrinterListener::Mode, -1: the port closed
+        QTest::addColumn<QStringList>("jobs");  // what the printer received: "receipt+pulse", "receipt", "pulse"
+        QTest::addColumn<QString>("ending");    // the confirmation's last words
+        QTest::addColumn<bool>("warning");
+        const int reads = int(RawPrinterListener::Mode::ReadsAll);
+        QTest::newRow("cash, printed with the drawer kick")
+            << "Cash" << true << false << reads << QStringList{"receipt+pulse"}
+            << "  ·  Receipt printed  ·  Cashbox opened" << false;
+        QTest::newRow("card, printed automatically, no drawer") << "Card" << false << true << reads
+                                                                << QStringList{"receipt"} << "  ·  Receipt printed" << false;
+        QTest::newRow("cash, no printing: the drawer directly")
+            << "Cash" << false << false << reads << QStringList{"pulse"} << "  ·  Cashbox opened" << false;
+        QTest::newRow("cash, the receipt fails, the drawer opens directly")
+            << "Cash" << true << false << int(RawPrinterListener::Mode::ResetsFirst) << QStringList{"pulse"}
+            << "  ·  Cashbox opened  ·  Receipt NOT printed" << true;
+        QTest::newRow("cash, printer gone: warned, no drawer")
+            << "Cash" << true << false << -1 << QStringList{} << "  ·  Receipt NOT printed" << true;
+        QTest::newRow("cash, printer gone, printing automatic: nothing said")
+            << "Cash" << false << true << -1 << QStringList{} << "Change: KES 0.00" << false;
+    }
+    void receiptAndDrawer()
+    {
+        QFETCH(QString, method);
+        QFETCH(bool, print);
+        QFETCH(bool, autoPrint);
+        QFETCH(int, printer);
+        QFETCH(QStringList, jobs);
+        QFETCH(QString, ending);
+        QFETCH(bool, warning);
+        PosFixture f;
+        QVERIFY(f.open());
+        RawPrinterListener listener(printer < 0 ? RawPrinterListener::Mode::ReadsAll
+                                                : RawPrinterListener::Mode(printer));
+        QVERIFY(listener.listenOn());
+        const QString uri = printer < 0 ? RawPrinterListener::closedPortUri() : listener.uri();
+        HardwareManager hardware(&f.store());
+        HardwareRoleConfig config;
+        config.receipt_printer_uri = uri;
+        config.auto_print_pos_receipt = autoPrint;
+        config.cash_drawer_mode = "printer_rj11";
+        hardware.saveConfig(config);
+        QTemporaryDir out;
+        ScopedPrintTargets targets(std::make_shared<StandInPrintTargets>(out.path(), false));
+        f.useServices({nullptr, &hardware, nullptr, nullptr});
+        const InventoryItem item = f.item("Torch", 250, [](InventoryItem& i) { i.is_taxable = false; });
+        PosPage& page = f.page();
+        QVERIFY(page.addProductToCart(item, nullptr, QString()));
+        page.setPaymentMethod(method);
+        const TenderWatch cash = TenderDriver::payCash(0); // exact
+        page.completeCheckout(print);
+        const FinancialDocument sale = lastSale(f);
+        QVERIFY(!sale.doc_number.isEmpty()); // committed whatever the printer did
+        if (!jobs.isEmpty())
+            QVERIFY(listener.waitForJobs(int(jobs.size())));
+        QStringList received;
+        for (const QByteArray& job : listener.jobs()) {
+            const bool pulse = job.contains(kDrawerPulse);
+            const bool receipt = job.contains(sale.doc_number.toLatin1());
+            received << (receipt && pulse ? "receipt+pulse" : receipt ? "receipt" : pulse ? "pulse" : "other");
+        }
+        QCOMPARE(received, jobs);
+        const QString toast = toastText(f);
+        QVERIFY2(toast.contains(sale.doc_number), qPrintable(toast));
+        QVERIFY2(toast.contains(ending), qPrintable(toast));
+        QCOMPARE(toast.contains("Receipt printed"), ending.contains("Receipt printed"));
+        QCOMPARE(toast.contains("Cashbox opened"), ending.contains("Cashbox opened"));
+        QCOMPARE(f.page().window()->findChildren<QFrame*>("FloatingToastCard").last()->property("warning").toBool(),
+                 warning);
+        QVERIFY(targets->dialogTitles.size() <= 1); // a failed raw print may offer the dialog once
+    }
+
+    // Signing after the sale: the control code when it signs, a warning when it does not, at once
+    // (joined to the confirmation) or when the answer comes; the sale stays committed.
+    void fiscalSigning_data()
+    {
+        QTest::addColumn<QString>("setup"); // "signed", "refused reply", "no key"
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("signed") << "signed" << "Kenya (KRA) Signed" << "Control Code: RS9F2CA1B7";
+        QTest::newRow("reply without a control code")
+            << "refused reply" << "Fiscal Signing Failed" << "is saved; sign it again from Documents.";
+        QTest::newRow("no signing key: refused at once") << "no key" << "Sale completed — "
+                                                         << "  ·  Fiscal signing failed: ";
+    }
+    void fiscalSigning()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, title);
+        QFETCH(QString, detail);
+        PosFixture f;
+        QVERIFY(f.open());
+        LoopbackHttpServer service;
+        QVERIFY(service.listen());
+        const QString path = "/etims-api/saveTrnsSalesOsdc";
+        if (setup == QLatin1String("signed"))
+            service.setReply(path, LoopbackHttpServer::Reply::json(
+                                       200, {{"resultCd", "000"},
+                                             {"data", QJsonObject{{"rcptSign", "RS9F2CA1B7"}, {"curRcptNo", "0000123"}}}}));
+        else
+            service.setReply(path, LoopbackHttpServer::Reply::json(200, {{"resultCd", "910"}, {"resultMsg", "Invalid PIN"}}));
+        FiscalDeviceManager fiscal(&f.store(), nullptr, nullptr);
+        FiscalConfig config;
+        config.enabled = true;
+        config.environment = "production";
+        config.taxpayerPin = "P051234567X";
+        config.deviceSerial = "KRAMW0042";
+        config.signingKey = setup == QLatin1String("no key") ? QString() : QStringLiteral("cmc-key-0042");
+        config.endpointUrl = service.baseUrl() + path;
+        config.triggerMode = "auto_eligible";
+        config.allowPosReceipts = true;
+        QVERIFY(fiscal.saveConfig(config));
+        f.useServices({nullptr, nullptr, nullptr, &fiscal});
+        const InventoryItem item = f.item("Torch", 250);
+        PosPage& page = f.page();
+        QVERIFY(page.addProductToCart(item, nullptr, QString()));
+        page.setPaymentMethod("Card");
+        page.completeCheckout(false);
+        const FinancialDocument sale = lastSale(f);
+        QVERIFY(!sale.doc_number.isEmpty());
+        if (setup != QLatin1String("no key"))
+            QVERIFY(service.requestCount(path) == 1 || QTest::qWaitFor([&] { return service.requestCount(path) == 1; }));
+        QVERIFY(QTest::qWaitFor([&] { return toastText(f).contains(title); }, 5000));
+        QVERIFY2(toastText(f).contains(detail), qPrintable(toastText(f)));
+        QCOMPARE(f.store().getDocuments(PosFixture::kTenant, QString()).size(), 1);
+    }
+
+    // The SMS receipt goes out only with the channel on and set up, with the Part's wording.
+    void smsReceipt_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<int>("sent");
+        QTest::newRow("channel on") << true << "0712 345 678" << 1;
+        QTest::newRow("channel switched off") << false << "0712 345 678" << 0;
+        QTest::newRow("no customer phone") << true << "" << 0;
+    }
+    void smsReceipt()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(QString, phone);
+        QFETCH(int, sent);
+        PosFixture f;
+        QVERIFY(f.open());
+        LoopbackHttpServer sms;
+        QVERIFY(sms.listen());
+        QVERIFY(f.store().setSecret("mspace_sms_base_url", sms.baseUrl()));
+        IntegrationGateway gateway(&f.store(), nullptr);
+        MSpaceSmsConfig config;
+        config.enabled = enabled;
+        config.username = "duka_user";
+        config.senderId = "DUKA";
+        config.apiKey = "ms-key-7f3a9c21";
+        gateway.saveMSpaceConfig(config);
+        f.useServices({nullptr, nullptr, &gateway, nullptr});
+        const InventoryItem item = f.item("Torch", 250);
+        PosPage& page = f.page();
+        QVERIFY(page.addProductToCart(item, nullptr, QString()));
+        f.a().customerPhoneEdit()->setText(phone);
+        page.setPaymentMethod("Card");
+        page.completeCheckout(false);
+        const FinancialDocument sale = lastSale(f);
+        QVERIFY(!sale.doc_number.isEmpty());
+        if (sent)
+            QVERIFY(QTest::qWaitFor([&] { return sms.requestCount() >= 1; }, 5000));
+        else
+            QTest::qWait(200);
+        QCOMPARE(sms.requestCount(), sent);
+        if (!sent)
+            return;
+        const QJsonObject body = QJsonDocument::fromJson(sms.requests().first().body).object();
+        QVERIFY2(body.value("message").toString().startsWith(
+                     QStringLiteral("Thank you for shopping at Duka la Mama! Receipt %1: KES 290.00 (Card).")
+                         .arg(sale.doc_number)),
+                 qPrintable(QJsonDocument(body).toJson()));
+    }
+};
+
+ZUVENIKA_TEST_MAIN(TstPosAfterSale)
+#include "tst_posaftersale.moc"
