@@ -1,0 +1,406 @@
+// The tenders of the sale screen: which payment chips the settings offer (and checkout switched off
+// when none is), the change line and the quick amounts, the cash dialog filled from the cash field,
+// the manual M-Pesa code with its duplicate warning, and the STK prompt with a confirmed payment
+// that is never asked for twice.
+#include "TestRegistry.h"
+#include "PosFixture.h"
+#include "TenderDriver.h"
+#include "VaultDatabaseTestAccess.h"
+
+#include "dialogs/placeholders/MpesaPromptDialog.h"
+#include "dialogs/pos/PaymentMethodOffer.h"
+#include "services/integrations/IntegrationGateway.h"
+#include "services/integrations/PaystackMpesaConfig.h"
+#include "services/integrations/PosPaymentMethodsConfig.h"
+#include "services/placeholders/PlaceholderCalls.h"
+#include "store/FinancialDocument.h"
+#include "store/PromoVoucherRule.h"
+#include "store/SecurityAuditEvent.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest/QTest>
+
+#include <algorithm>
+
+#include <memory>
+#include <optional>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+QJsonObject metaOf(const FinancialDocument& d)
+{
+    return QJsonDocument::fromJson(d.metadata.toUtf8()).object();
+}
+
+// The tenant's documents, the last sold first (the clock is fixed, so by number).
+QList<FinancialDocument> sales(PosFixture& f)
+{
+    QList<FinancialDocument> all = f.store().getDocuments(PosFixture::kTenant, QString());
+    std::sort(all.begin(), all.end(),
+              [](const FinancialDocument& a, const FinancialDocument& b) { return a.doc_number > b.doc_number; });
+    return all;
+}
+
+int promptsShown()
+{
+    return PlaceholderCalls::all().filter("MpesaPromptDialog::exec").size();
+}
+
+// A shop whose page has the integrations gateway, with Paystack checked when stk is asked for.
+struct TenderShop
+{
+    PosFixture f;
+    std::unique_ptr<IntegrationGateway> gateway;
+
+    bool open(bool stk)
+    {
+        if (!f.open())
+            return false;
+        gateway = std::make_unique<IntegrationGateway>(&f.store(), nullptr);
+        if (stk) {
+            PaystackMpesaConfig paystack;
+            paystack.publicKey = "pk_test_0123456789abcdef";
+            paystack.secretKey = "sk_test_0123456789abcdef";
+            paystack.verified = true;
+            paystack.verifiedHash = IntegrationGateway::computePaystackHash(paystack);
+            gateway->savePaystackConfig(paystack);
+            gateway->setActiveMpesaProvider("paystack");
+            PosPaymentMethodsConfig methods = gateway->loadPosPaymentMethodsConfig();
+            methods.mpesaStk = true;
+            gateway->savePosPaymentMethodsConfig(methods);
+            if (!gateway->isActiveMpesaStkVerified())
+                return false;
+        }
+        f.useServices({nullptr, nullptr, gateway.get(), nullptr});
+        return true;
+    }
+    ~TenderShop() { f.dropPage(); }
+};
+
+} // namespace
+
+class TstPosTenders : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        PlaceholderCalls::clear();
+        MpesaPromptDialog::nextResult = QDialog::Rejected;
+        MpesaPromptDialog::nextConfirmedReference.clear();
+        MpesaPromptDialog::nextEnteredPhone.clear();
+    }
+
+    // The chips the settings offer, in grid order, the grid's columns, what replaces "Cash" when it
+    // is not offered; with nothing offered checkout is off and says why, and never takes cash.
+    void chipsFollowTheSettings_data()
+    {
+        QTest::addColumn<QStringList>("on"); // the settings' switches that are on
+        QTest::addColumn<QStringList>("chips");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("card and credit") << QStringList{"card", "credit"} << QStringList{"Card", "Credit"} << 2
+                                         << "Card";
+        QTest::newRow("five methods in two rows")
+            << QStringList{"cash", "mpesa_manual", "card", "bank_transfer", "credit"}
+            << QStringList{"Cash", "M-Pesa Manual", "Card", "Bank Transfer", "Credit"} << 3 << "Cash";
+        QTest::newRow("the wallet alone") << QStringList{"wallet"} << QStringList{"Wallet"} << 1 << "Wallet";
+        QTest::newRow("only an unverified STK") << QStringList{"mpesa_stk"} << QStringList{} << 1 << "";
+    }
+    void chipsFollowTheSettings()
+    {
+        QFETCH(QStringList, on);
+        QFETCH(QStringList, chips);
+        QFETCH(int, columns);
+        QFETCH(QString, selected);
+        TenderShop shop;
+        QVERIFY(shop.open(false));
+        PosPaymentMethodsConfig methods;
+        methods.cash = on.contains("cash");
+        methods.mpesaStk = on.contains("mpesa_stk");
+        methods.mpesaManual = on.contains("mpesa_manual");
+        methods.card = on.contains("card");
+        methods.bankTransfer = on.contains("bank_transfer");
+        methods.credit = on.contains("credit");
+        methods.wallet = on.contains("wallet");
+        methods.splitTender = on.contains("split_tender");
+        shop.gateway->savePosPaymentMethodsConfig(methods);
+        PosFixture& f = shop.f;
+        const InventoryItem item = f.item("Bread", 60);
+        PosPage& page = f.page();
+        QVERIFY(page.addProductToCart(item, nullptr, QString()));
+        QStringList shown;
+        for (QAbstractButton* chip : f.a().paymentGroup()->buttons())
+            if (!chip->isHidden())
+                shown << chip->property("payMethod").toString();
+        QCOMPARE(shown, chips);
+        int used = 0;
+        for (int c = 0; c < 6; ++c)
+            used += f.a().paymentChipGrid()->columnStretch(c) > 0 ? 1 : 0;
+        QCOMPARE(std::max(used, 1), columns);
+        QCOMPARE(f.a().currentPaymentMethod(), selected);
+        const bool open = !selected.isEmpty();
+        QCOMPARE(f.a().completeButton()->isEnabled(), open);
+        QCOMPARE(f.a().completePrintButton()->isEnabled(), open);
+        QCOMPARE(f.a().noPaymentMethodLabel()->isHidden(), open);
+        if (!open) {
+            QCOMPARE(f.a().completeButton()->toolTip(), PaymentMethodOffer::noMethodText());
+            QVERIFY(f.a().cashPanel()->isHidden());
+            const TenderWatch cash = TenderDriver::cancel<CashTenderedDialog>();
+            page.completeCheckout(false); // F9 still reaches the checkout
+            QVERIFY(!cash.shown());
+            QVERIFY(f.toasts().contains("No Payment Method"));
+            QCOMPARE(sales(f).size(), 0);
+        }
+    }
+
+    // The change line against a total of 1,234.50 as cash is typed, and the quick amounts.
+    void changeLine_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("1,500") << "1,500" << "Change / Balance to Give Back" << "KES 265.50";
+        QTest::newRow("exact") << "1234.50" << "Change / Balance to Give Back" << "KES 0.00";
+        QTest::newRow("a cent short") << "1234.49" << "Short / Balance Still Owed" << "KES 0.01";
+        QTest::newRow("1,000") << "1000" << "Short / Balance Still Owed" << "KES 234.50";
+        QTest::newRow("nothing typed") << "" << "Change / Balance to Customer" << "Enter cash above or on Complete Sale";
+    }
+    void changeLine()
+    {
+        QFETCH(QString, typed);
+        PosFixture f;
+        QVERIFY(f.open());
+        const InventoryItem item = f.item("Blanket", 1234.50, [](InventoryItem& i) { i.is_taxable = false; });
+        PosPage& page = f.page();
+        QVERIFY(page.addProductToCart(item, nullptr, QString()));
+        f.a().cashTenderedEdit()->setText(typed);
+        QTEST(f.a().changeCaptionLabel()->text(), "caption");
+        QTEST(f.a().changeValueLabel()->text(), "value");
+    }
+
+    void quickCash()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        const InventoryItem item = f.item("Kettle", 730, [](InventoryItem& i) { i.is_taxable = false; });
+        PosPage& page = f.page();
+        QVERIFY(page.addProductToCart(item, nullptr, QString()));
+        const QList<QPushButton*>& quick = f.a().quickCashButtons();
+        QCOMPARE(quick.size(), 4);
+        quick[2]->click(); // +500 on an empty field
+        QCOMPARE(f.a().cashTenderedEdit()->text(), QStringLiteral("1230.00"));
+        quick[2]->click();
+        QCOMPARE(f.a().cashTenderedEdit()->text(), QStringLiteral("1730.00"));
+        QCOMPARE(f.a().changeValueLabel()->text(), QStringLiteral("KES 1,000.00"));
+        quick[3]->click(); // +1,000
+        QCOMPARE(f.a().cashTenderedEdit()->text(), QStringLiteral("2730.00"));
+        quick[0]->click(); // Exact
+        QCOMPARE(f.a().cashTenderedEdit()->text(), QStringLiteral("730.00"));
+    }
+
+    // Return in the cash field opens the cash dialog with what was typed; the sale keeps it.
+    void cashFieldFillsTheDialog()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        const InventoryItem item = f.item("Blanket", 1234.56, [](InventoryItem& i) { i.is_taxable = false; });
+        PosPage& page = f.page();
+        QVERIFY(page.addProductToCart(item, nullptr, QString()));
+        f.a().cashTenderedEdit()->setText("2,000");
+        double prefilled = 0;
+        const TenderWatch cash = TenderWatch::on<CashTenderedDialog>([&](CashTenderedDialog* d, TenderSeen&) {
+            prefilled = d->tendered();
+            d->findChild<QPushButton*>("AccentBtn")->click();
+        });
+        emit f.a().cashTenderedEdit()->returnPressed();
+        QVERIFY(cash.shown());
+        QCOMPARE(cash->title, QStringLiteral("Cash Tendered & Customer Change Calculator"));
+        QCOMPARE(prefilled, 2000.0);
+        QCOMPARE(sales(f).size(), 1);
+        const QJsonObject meta = metaOf(sales(f).first());
+        QCOMPARE(meta.value("cash_tendered").toDouble(), 2000.0);
+        QCOMPARE(meta.value("change_due").toDouble(), 765.44);
+    }
+
+    // A code already on an earlier receipt (stored in lower case there) raises the warning; No keeps
+    // the dialog open and nothing is sold, Yes records the sale with the code normalised.
+    void duplicateManualCode()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        FinancialDocument earlier;
+        earlier.id = VaultDatabase::newUuid();
+        earlier.tenant_id = PosFixture::kTenant;
+        earlier.doc_type = "receipt";
+        earlier.doc_number = "RCP-202603-0001";
+        earlier.metadata = R"({"payment_reference":"qhx7y2k9lm"})";
+        QVERIFY(f.store().saveDocument(earlier, false));
+        const InventoryItem item = f.item("Shoes", 1500);
+        PosPage& page = f.page();
+        QVERIFY(page.addProductToCart(item, nullptr, QString()));
+        page.setPaymentMethod("M-Pesa Manual");
+
+        QStringList seen;
+        for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+            const TenderWatch code = TenderWatch::on<MpesaManualDialog>([&](MpesaManualDialog* d, TenderSeen&) {
+                d->findChild<QLineEdit*>("MpesaManualPhone")->setText("0712345678");
+                d->findChild<QLineEdit*>("MpesaManualCode")->setText("QHX7 Y2K9-LM");
+                const TenderWatch box = TenderDriver::answerBox(answer);
+                d->confirm();
+                seen << box->title + u'/' + box->text.section(u'\n', 0, 0);
+                if (d->isVisible())
+                    d->reject(); // No: still open, the cashier gives up
+            });
+            page.completeCheckout(false);
+            QVERIFY(code.shown());
+        }
+        const QString warning = "Duplicate M-Pesa Transaction Code/M-Pesa code QHX7Y2K9LM was already recorded on "
+                                "receipt RCP-202603-0001.";
+        QCOMPARE(seen, (QStringList{warning, warning}));
+        const QList<FinancialDocument> all = sales(f);
+        QCOMPARE(all.size(), 2);
+        QCOMPARE(metaOf(all.first()).value("payment_reference").toString(), QStringLiteral("QHX7Y2K9LM"));
+        QCOMPARE(all.first().customer_phone, QStringLiteral("0712345678"));
+    }
+
+    // The STK prompt from F9 and from the STK button: the confirmed reference and the phone the
+    // customer gave are stored; without a verified gateway nothing is asked.
+    void stkPrompt_data()
+    {
+        QTest::addColumn<bool>("verified");
+        QTest::addColumn<bool>("button");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("sold");
+        QTest::newRow("F9, confirmed") << true << false << int(QDialog::Accepted) << true;
+        QTest::newRow("STK button, confirmed") << true << true << int(QDialog::Accepted) << true;
+        QTest::newRow("customer cancelled") << true << false << int(QDialog::Rejected) << false;
+        QTest::newRow("gateway not verified") << false << true << int(QDialog::Accepted) << false;
+    }
+    void stkPrompt()
+    {
+        QFETCH(bool, verified);
+        QFETCH(bool, button);
+        QFETCH(int, result);
+        QFETCH(bool, sold);
+        TenderShop shop;
+        QVERIFY(shop.open(verified));
+        PosFixture& f = shop.f;
+        const InventoryItem item = f.item("Phone case", 500);
+        PosPage& page = f.page();
+        QVERIFY(page.addProductToCart(item, nullptr, QString()));
+        MpesaPromptDialog::nextResult = result;
+        MpesaPromptDialog::nextConfirmedReference = " RKT55AB12X ";
+        MpesaPromptDialog::nextEnteredPhone = "0722 000 111";
+        if (button) {
+            page.promptMpesaAndCheckout();
+        } else {
+            page.setPaymentMethod("M-Pesa");
+            page.completeCheckout(false);
+        }
+        QCOMPARE(promptsShown(), verified ? 1 : 0);
+        QCOMPARE(sales(f).size(), sold ? 1 : 0);
+        if (!verified)
+            QVERIFY(f.toasts().contains("M-Pesa STK Not Verified"));
+        if (!sold)
+            return;
+        const FinancialDocument sale = sales(f).first();
+        const QJsonObject meta = metaOf(sale);
+        QCOMPARE(meta.value("payment_reference").toString(), QStringLiteral("RKT55AB12X"));
+        QCOMPARE(meta.value("mpesa_mode").toString(), QStringLiteral("stk"));
+        QCOMPARE(meta.value("mpesa_phone").toString(), QStringLiteral("254722000111"));
+        QVERIFY(!meta.contains("payment_verified"));
+        QCOMPARE(sale.customer_phone, QStringLiteral("0722 000 111"));
+        QCOMPARE(sale.payment_method, QStringLiteral("M-Pesa"));
+        QVERIFY(f.toasts().join(u'|').contains("KES 580.00 paid via M-Pesa (RKT55AB12X)"));
+    }
+
+    // A payment the customer confirmed is kept when the sale then fails, and the retry records it
+    // without prompting again; for a different amount the cashier is asked before it is set aside.
+    void confirmedPaymentIsNeverAskedTwice()
+    {
+        TenderShop shop;
+        QVERIFY(shop.open(true));
+        PosFixture& f = shop.f;
+        bool refuse = true;
+        VaultDatabaseTestAccess::placeholderHooks(f.store()).redeemVoucher =
+            [&refuse](const QString&, const QString&, double amount, double* discount, PromoVoucherRule* rule,
+                      bool commit) {
+                if (commit && refuse)
+                    return false;
+                *discount = std::min(10.0, amount);
+                if (rule)
+                    rule->code = "SAVE10";
+                return true;
+            };
+        const InventoryItem item = f.item("Phone case", 500, [](InventoryItem& i) { i.is_taxable = false; });
+        PosPage& page = f.page();
+        QVERIFY(page.addProductToCart(item, nullptr, QString()));
+        f.a().appliedVoucherCode() = "SAVE10";
+        page.rebuildCartTable();
+        MpesaPromptDialog::nextResult = QDialog::Accepted;
+        MpesaPromptDialog::nextConfirmedReference = "RKT55AB12X";
+        page.promptMpesaAndCheckout();
+        QCOMPARE(promptsShown(), 1);
+        QCOMPARE(sales(f).size(), 0);
+        QVERIFY(f.toasts().join(u'|').contains("The confirmed M-Pesa payment RKT55AB12X is kept for this sale."));
+        QCOMPARE(f.a().heldPaymentReference(), QStringLiteral("RKT55AB12X"));
+
+        // The retry, by F9 or by the STK button: no second prompt, the first reference stored.
+        refuse = false;
+        MpesaPromptDialog::nextConfirmedReference = "SECONDCHARGE1";
+        page.completeCheckout(false);
+        QCOMPARE(promptsShown(), 1);
+        QCOMPARE(sales(f).size(), 1);
+        QCOMPARE(metaOf(sales(f).first()).value("payment_reference").toString(), QStringLiteral("RKT55AB12X"));
+        QVERIFY(f.a().heldPaymentReference().isEmpty());
+
+        // Held for 990.00, the cart then comes to 1,490.00: No keeps it held, Yes sets it aside
+        // (audited) and prompts again.
+        refuse = true;
+        QVERIFY(page.addProductToCart(item, nullptr, QString()));
+        QVERIFY(page.addProductToCart(item, nullptr, QString()));
+        f.a().appliedVoucherCode() = "SAVE10";
+        page.rebuildCartTable();
+        MpesaPromptDialog::nextConfirmedReference = "RKT55AB12Y";
+        page.completeCheckout(false);
+        QCOMPARE(promptsShown(), 2);
+        QCOMPARE(sales(f).size(), 1);
+        QCOMPARE(f.a().heldPaymentReference(), QStringLiteral("RKT55AB12Y"));
+        refuse = false;
+        QVERIFY(page.addProductToCart(item, nullptr, QString()));
+        {
+            const TenderWatch box = TenderDriver::answerBox(QMessageBox::No);
+            page.completeCheckout(false);
+            QVERIFY(box.shown());
+            QCOMPARE(box->title, QStringLiteral("Confirmed M-Pesa Payment Not Yet Recorded"));
+            QVERIFY(box->hasDefault);
+        }
+        QCOMPARE(promptsShown(), 2);
+        QCOMPARE(sales(f).size(), 1);
+        {
+            const TenderWatch box = TenderDriver::answerBox(QMessageBox::Yes);
+            MpesaPromptDialog::nextConfirmedReference = "RKT55AB12Z";
+            page.completeCheckout(false);
+            QVERIFY(box.shown());
+        }
+        QCOMPARE(promptsShown(), 3);
+        QCOMPARE(sales(f).size(), 2);
+        QCOMPARE(metaOf(sales(f).first()).value("payment_reference").toString(), QStringLiteral("RKT55AB12Z"));
+        bool audited = false;
+        for (const SecurityAuditEvent& e : f.store().getSecurityAuditLog(PosFixture::kTenant, 20))
+            audited |= e.event_type == QLatin1String("mpesa_payment_set_aside") && e.summary.contains("RKT55AB12Y")
+                && e.summary.contains("KES 990.00");
+        QVERIFY(audited);
+    }
+};
+
+ZUVENIKA_TEST_MAIN(TstPosTenders)
+#include "tst_postenders.moc"
