@@ -16,12 +16,16 @@
 #include "store/PromoVoucherRule.h"
 #include "store/SecurityAuditEvent.h"
 #include "store/SyncOutboxEntry.h"
+#include "ui/Theme.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest/QTest>
+
+#include <algorithm>
 
 #include <optional>
 
@@ -43,9 +47,13 @@ qint64 shownCents(const QString& text)
     return qRound64(amount.toDouble() * 100);
 }
 
+// The tenant's documents, the last sold first (the clock is fixed, so by number).
 QList<FinancialDocument> sales(PosFixture& f)
 {
-    return f.store().getDocuments(PosFixture::kTenant, QString());
+    QList<FinancialDocument> all = f.store().getDocuments(PosFixture::kTenant, QString());
+    std::sort(all.begin(), all.end(),
+              [](const FinancialDocument& a, const FinancialDocument& b) { return a.doc_number > b.doc_number; });
+    return all;
 }
 
 double stockOf(PosFixture& f, const InventoryItem& item)
@@ -665,6 +673,32 @@ private slots:
         QVERIFY(!cash.shown());
         QVERIFY(lastToast(f).contains(toast));
         QCOMPARE(sales(f).size(), 0);
+    }
+
+    // The page after a cash sale as the cashier sees it: the change banner over the emptied cart and
+    // the confirmation; saved as a PNG file when ZUVENIKA_SHOTS_DIR names a folder.
+    void afterCashSaleAsShown()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        const InventoryItem item = f.item("Blanket", 1234.56, [](InventoryItem& i) { i.is_taxable = false; });
+        Theme::apply(*qApp, false);
+        PosPage& page = f.page();
+        page.resize(1500, 930);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(page.addProductToCart(item, nullptr, QString()));
+        const TenderWatch cash = TenderDriver::payCash(-1, 2000);
+        page.completeCheckout(false);
+        QVERIFY(cash.shown());
+        QCoreApplication::processEvents();
+        QVERIFY(f.a().changeBanner()->isVisible());
+        QVERIFY(f.a().changeBannerLabel()->text().endsWith("GIVE CHANGE: KES 765.44"));
+        const QImage shot = page.grab().toImage();
+        QVERIFY(!shot.isNull());
+        const QString dir = qEnvironmentVariable("ZUVENIKA_SHOTS_DIR");
+        if (!dir.isEmpty())
+            QVERIFY(shot.save(QDir(dir).filePath("pos-after-cash-sale.png")));
     }
 };
 
