@@ -12,7 +12,7 @@
 
 namespace zuvenika::bench {
 
-PosBench::PosBench(const QString& name, qint64 items)
+PosBench::PosBench(const QString& name, qint64 items, qint64 documents, qint64 customers)
     : count(items)
 {
     dir = BenchData::workDir(name);
@@ -22,7 +22,10 @@ PosBench::PosBench(const QString& name, qint64 items)
         if (!schema.open(dir, &err))
             return;
     }
-    if (!BenchData::fillItemsRaw(QDir(dir).filePath(QStringLiteral("zuvenika_vault.db")), tenant, items, nullptr, &err))
+    const QString dbPath = QDir(dir).filePath(QStringLiteral("zuvenika_vault.db"));
+    if (!BenchData::fillItemsRaw(dbPath, tenant, items, nullptr, &err)
+        || (documents > 0 && !BenchData::fillDocumentsRaw(dbPath, tenant, documents, &err))
+        || (customers > 0 && !BenchData::fillCustomersRaw(dbPath, tenant, customers, &err)))
         return;
     db = std::make_unique<VaultDatabase>();
     if (!db->open(dir, &err))

@@ -13,12 +13,12 @@ class VaultDatabase;
 namespace zuvenika::bench {
 
 // A shop for the sale screen's benchmarks: a store of n catalogue items (BenchData::fillItemsRaw:
-// names "Item 000123", about one in ten with variants), the owner signed in, and the page
-// built over it and shown.
+// names "Item 000123", about one in ten with variants), optionally a history of documents and a
+// customer directory, the owner signed in, and the page built over it and shown.
 class PosBench
 {
 public:
-    PosBench(const QString& name, qint64 items);
+    PosBench(const QString& name, qint64 items, qint64 documents = 0, qint64 customers = 0);
     ~PosBench();
 
     bool ready() const { return ok; }
