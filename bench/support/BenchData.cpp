@@ -1,5 +1,7 @@
 #include "BenchData.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -173,6 +175,27 @@ bool BenchData::fillCustomersRaw(const QString& dbPath, const QString& tenantId,
             bindText(st, 8, randomHex(32));
         },
         error);
+}
+
+std::unique_ptr<VaultDatabase> BenchData::openStoreWith(const QString& name, qint64 customers, qint64 documents,
+                                                       QString* error)
+{
+    const QString dir = workDir(name);
+    QString tenant;
+    {
+        VaultDatabase schema;
+        if (!schema.open(dir, error))
+            return nullptr;
+        tenant = schema.currentTenantId();
+    }
+    const QString dbPath = QDir(dir).filePath(QStringLiteral("zuvenika_vault.db"));
+    if ((customers > 0 && !fillCustomersRaw(dbPath, tenant, customers, error))
+        || (documents > 0 && !fillDocumentsRaw(dbPath, tenant, documents, error)))
+        return nullptr;
+    auto db = std::make_unique<VaultDatabase>();
+    if (!db->open(dir, error))
+        return nullptr;
+    return db;
 }
 
 QString BenchData::randomHex(int bytes)

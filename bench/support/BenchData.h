@@ -3,8 +3,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QTableWidget;
 struct sqlite3;
+
+namespace zuvenika {
+class VaultDatabase;
+}
 
 namespace zuvenika::bench {
 
@@ -27,6 +33,11 @@ public:
     // Appends n staff members of one tenant with employee ids EMP-0001, EMP-0002, ... (a few left
     // without one, some inactive), names, departments and encrypted personal fields.
     static bool fillStaffRaw(const QString& dbPath, const QString& tenantId, qint64 n, QString* error = nullptr);
+
+    // A store in workDir(name) holding that many raw customers and documents of its current tenant
+    // (fillCustomersRaw, fillDocumentsRaw), opened; null with the reason in error.
+    static std::unique_ptr<VaultDatabase> openStoreWith(const QString& name, qint64 customers, qint64 documents,
+                                                        QString* error);
 
     static QString randomEncText(int plainBytes);
     static QString randomHex(int bytes);

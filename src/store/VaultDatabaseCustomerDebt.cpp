@@ -6,8 +6,10 @@
 #include "store/Customer.h"
 #include "store/CustomerRows.h"
 #include "store/DocumentBalance.h"
+#include "store/FieldContexts.h"
 #include "store/FinancialDocument.h"
 #include "store/JsonFields.h"
+#include "store/StatementGuard.h"
 #include "store/StatementLine.h"
 
 #include <algorithm>
@@ -32,11 +34,17 @@ bool onTheAccount(const FinancialDocument& doc)
         && !outsideTheAccount(doc.doc_type);
 }
 
+// The customer id a document's metadata names (empty when none).
+QString documentCustomerId(const FinancialDocument& doc)
+{
+    return json::stringMember(json::parseObject(doc.metadata), QStringLiteral("customer_id")).value_or(QString());
+}
+
 // A document that carries a customer id belongs to that customer only; phone and name decide
 // for documents without one.
 bool belongsTo(const FinancialDocument& doc, const Customer& customer, bool trimIds)
 {
-    QString docCustomer = json::stringMember(json::parseObject(doc.metadata), QStringLiteral("customer_id")).value_or(QString());
+    const QString docCustomer = documentCustomerId(doc);
     if (!docCustomer.trimmed().isEmpty())
         return trimIds ? docCustomer.trimmed() == customer.id.trimmed() : docCustomer == customer.id;
     const QString key = customerPhoneMatchKey(customer.phone);
@@ -50,6 +58,28 @@ void oldestFirst(QList<FinancialDocument>& docs)
 {
     std::stable_sort(docs.begin(), docs.end(),
                      [](const FinancialDocument& a, const FinancialDocument& b) { return a.created_at < b.created_at; });
+}
+
+// What a document on the account does to what the customer owes: a credit note or a repayment
+// takes its total off, a paid receipt leaves it, anything else adds what is still unpaid.
+double owedChange(const FinancialDocument& doc)
+{
+    if (doc.doc_type == QLatin1String("credit_note") || isDebtRepaymentReceipt(doc))
+        return -doc.grand_total;
+    if (doc.doc_type == QLatin1String("receipt"))
+        return 0.0;
+    return doc.grand_total - documentAmountPaid(doc);
+}
+
+// The debt after the opening debt and the customer's documents, oldest first (the order the
+// statement adds them in, so both give the same figure to the last bit).
+double debtAfter(const Customer& customer, QList<FinancialDocument>& docs)
+{
+    oldestFirst(docs);
+    double running = std::max(customer.opening_debt, 0.0);
+    for (const FinancialDocument& doc : std::as_const(docs))
+        running += owedChange(doc);
+    return std::max(running, 0.0);
 }
 
 } // namespace
@@ -87,13 +117,11 @@ QList<StatementLine> VaultDatabase::buildCustomerStatement(const QString& tenant
         if (doc.doc_type == QLatin1String("credit_note")) {
             line.description = QStringLiteral("Credit Note / Return Adjustment");
             line.credit = doc.grand_total;
-            running -= doc.grand_total;
             paid += doc.grand_total;
             line.kind = QStringLiteral("CREDIT");
         } else if (isDebtRepaymentReceipt(doc)) {
             line.description = QStringLiteral("Debt Repayment (%1)").arg(doc.payment_method);
             line.credit = doc.grand_total;
-            running -= doc.grand_total;
             paid += doc.grand_total;
             line.kind = QStringLiteral("PAID");
         } else if (doc.doc_type == QLatin1String("receipt")) {
@@ -112,11 +140,11 @@ QList<StatementLine> VaultDatabase::buildCustomerStatement(const QString& tenant
                 : QStringLiteral("Invoice (%1)").arg(doc.status.toUpper());
             line.debit = doc.grand_total;
             line.credit = docPaid;
-            running += doc.grand_total - docPaid;
             billed += doc.grand_total;
             paid += docPaid;
             line.kind = doc.status.toUpper();
         }
+        running += owedChange(doc);
         // An overpayment carries forward to later lines but is never shown as a negative balance.
         line.balance = std::max(running, 0.0);
         lines.append(line);
@@ -132,9 +160,67 @@ QList<StatementLine> VaultDatabase::buildCustomerStatement(const QString& tenant
 
 double VaultDatabase::computeCustomerDebtBalance(const QString& tenantId, const Customer& customer) const
 {
-    double due = 0.0;
-    buildCustomerStatement(tenantId, customer, nullptr, nullptr, &due);
-    return due;
+    return computeCustomerDebtBalances(tenantId, {customer}).front();
+}
+
+std::vector<double> VaultDatabase::computeCustomerDebtBalances(const QString& tenantId,
+                                                               const QList<Customer>& customers) const
+{
+    // Each document is read once and handed to the customers it belongs to, found through maps of
+    // their ids, phone keys and names (belongsTo's rules): the cost grows with documents plus
+    // customers, not with both multiplied. Only the fields the account needs are read, and a
+    // document's name and phone are decrypted only when it names no customer id.
+    QHash<QString, QList<int>> byId, byPhone, byName;
+    for (int i = 0; i < customers.size(); ++i) {
+        const Customer& c = customers.at(i);
+        byId[c.id.trimmed()].append(i);
+        const QString key = customerPhoneMatchKey(c.phone);
+        if (key.size() >= 7)
+            byPhone[key].append(i);
+        const QString name = c.name.trimmed().toLower();
+        if (!name.isEmpty())
+            byName[name].append(i);
+    }
+    std::vector<QList<FinancialDocument>> docsOf(size_t(customers.size()));
+    {
+        QMutexLocker lock(&mutex);
+        if (db) {
+            // Newest first, as getDocuments reads them; debtAfter puts each customer's oldest first.
+            StatementGuard q(db, "SELECT id, doc_type, status, grand_total, metadata_enc, customer_name_enc, "
+                                 "customer_phone_enc, created_at FROM documents WHERE tenant_id = ? "
+                                 "ORDER BY created_at DESC;");
+            q.bind(1, tenantOr(tenantId));
+            QList<int> owners;
+            while (q.next()) {
+                FinancialDocument doc;
+                doc.id = q.text(0);
+                doc.doc_type = q.text(1);
+                doc.status = q.text(2);
+                if (!onTheAccount(doc))
+                    continue;
+                doc.grand_total = q.real(3);
+                doc.metadata = dec(kDoc, doc.id, q.text(4));
+                doc.created_at = q.text(7);
+                const QString docCustomer = documentCustomerId(doc).trimmed();
+                if (!docCustomer.isEmpty()) {
+                    owners = byId.value(docCustomer);
+                } else {
+                    owners = byPhone.value(customerPhoneMatchKey(dec(kDoc, doc.id, q.text(6))));
+                    for (int i : byName.value(dec(kDoc, doc.id, q.text(5)).trimmed().toLower())) {
+                        if (!owners.contains(i))
+                            owners.append(i);
+                    }
+                }
+                for (int i : std::as_const(owners))
+                    docsOf[size_t(i)].append(doc);
+            }
+        }
+    }
+    std::vector<double> debts;
+    debts.reserve(docsOf.size());
+    for (int i = 0; i < customers.size(); ++i)
+        debts.push_back(debtAfter(customers.at(i), docsOf[size_t(i)]));
+    return debts;
 }
 
 bool VaultDatabase::recordCustomerDebtPayment(const QString& tenantId, const QString& customerId, double amount,

@@ -11,6 +11,7 @@
 #include "store/FinancialDocument.h"
 #include "store/StatementLine.h"
 
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
@@ -314,6 +315,82 @@ private slots:
         QVERIFY(!db().recordInvoicePayment(kTenant, "inv-1", 0, "Cash", ""));
         QVERIFY(!db().recordInvoicePayment("t2", "inv-1", 100, "Cash", ""));
         QCOMPARE(read("inv-1").status, QStringLiteral("unpaid"));
+    }
+
+    // The whole directory's debts from one read of the documents are each customer's statement
+    // balance, however a document names its customer (id, phone in another form, name in another
+    // case).
+    void everyCustomersDebtInOnePass()
+    {
+        const auto person = [](const QString& id, const QString& name, const QString& phone, double opening) {
+            Customer c;
+            c.id = id;
+            c.tenant_id = kTenant;
+            c.name = name;
+            c.phone = phone;
+            c.opening_debt = opening;
+            return c;
+        };
+        // wanjiku (from init) and five more; two share a number, one has a number too short to match.
+        const QList<Customer> others{person("cust-b", "Baraka", "0733 111 222", 0),
+                                     person("cust-c", "Chebet Rono", "", 250),
+                                     person("cust-d", "Duka One", "0700 000 001", 0),
+                                     person("cust-e", "Duka Two", "+254 700 000 001", 0),
+                                     person("cust-f", "Fupi", "12345", 0)};
+        for (const Customer& c : others)
+            QVERIFY(db().upsertCustomer(c, false));
+
+        FinancialDocument part = ownInvoice("inv-w1", 500, "2026-12-01T08:00:00.000Z", 120);
+        part.metadata = meta({{"customer_id", " cust-w "}, {"amount_paid", 120}}); // an id with spaces
+        save(part);
+        FinancialDocument note = doc("crn-w", "credit_note", "paid", 80, "2026-12-02T08:00:00.000Z",
+                                     meta({{"customer_id", "cust-w"}}));
+        save(note);
+        save(doc("rep-w", "receipt", "paid", 300, "2026-12-03T08:00:00.000Z",
+                 meta({{"customer_id", "cust-w"}, {"is_debt_repayment", true}})));
+        FinancialDocument byPhone = doc("inv-b", "invoice", "unpaid", 640.5, "2026-12-04T08:00:00.000Z");
+        byPhone.customer_phone = "+254733111222";
+        save(byPhone);
+        FinancialDocument byName = doc("inv-c", "invoice", "partial", 1000, "2026-12-05T08:00:00.000Z",
+                                       meta({{"amount_paid", 400}}));
+        byName.customer_name = "  CHEBET rono ";
+        save(byName);
+        FinancialDocument theirs = doc("inv-x", "invoice", "unpaid", 999, "2026-12-05T09:00:00.000Z",
+                                       meta({{"customer_id", "cust-gone"}}));
+        theirs.customer_name = "Chebet Rono"; // another customer's id wins over the name
+        save(theirs);
+        FinancialDocument shared = doc("inv-d", "invoice", "unpaid", 75, "2026-12-06T08:00:00.000Z");
+        shared.customer_phone = "0700000001";
+        save(shared);
+        FinancialDocument shortPhone = doc("inv-f", "invoice", "unpaid", 60, "2026-12-06T09:00:00.000Z");
+        shortPhone.customer_phone = "12345";
+        save(shortPhone);
+        FinancialDocument draft = doc("inv-dr", "invoice", "draft", 5000, "2026-12-07T08:00:00.000Z",
+                                      meta({{"customer_id", "cust-b"}}));
+        save(draft);
+        FinancialDocument cash = doc("rcp-b", "receipt", "paid", 220, "2026-12-07T09:00:00.000Z",
+                                     meta({{"customer_id", "cust-b"}}));
+        save(cash);
+
+        const QList<Customer> all = db().getCustomers(kTenant);
+        QCOMPARE(all.size(), 6);
+        const std::vector<double> debts = db().computeCustomerDebtBalances(kTenant, all);
+        QCOMPARE(debts.size(), size_t(all.size()));
+        QHash<QString, double> byId;
+        for (int i = 0; i < all.size(); ++i) {
+            double statementDue = -1;
+            db().buildCustomerStatement(kTenant, all.at(i), nullptr, nullptr, &statementDue);
+            QCOMPARE(debts[size_t(i)], statementDue);
+            QCOMPARE(db().computeCustomerDebtBalance(kTenant, all.at(i)), statementDue);
+            byId.insert(all.at(i).id, debts[size_t(i)]);
+        }
+        QCOMPARE(byId.value("cust-w"), 1000.0 + 380 - 80 - 300);
+        QCOMPARE(byId.value("cust-b"), 640.5);
+        QCOMPARE(byId.value("cust-c"), 250.0 + 600);
+        QCOMPARE(byId.value("cust-d"), 75.0);
+        QCOMPARE(byId.value("cust-e"), 75.0);
+        QCOMPARE(byId.value("cust-f"), 0.0);
+        QVERIFY(db().computeCustomerDebtBalances(kTenant, {}).empty());
     }
 };
 

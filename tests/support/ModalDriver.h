@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <functional>
@@ -20,6 +21,25 @@ void whenModalShows(std::function<void(T*)> body)
             timer->deleteLater();
             body(dialog);
         }
+    });
+    timer->start();
+}
+
+// Once the message box of that object name shows over `over`, hands it to `seen` (which may note
+// its texts) and clicks `answer`. The watch lives with `over`, so it never outlasts it.
+inline void answerMessageBox(QWidget* over, const QString& objectName, QMessageBox::StandardButton answer,
+                             std::function<void(QMessageBox*)> seen)
+{
+    auto* timer = new QTimer(over);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
+        auto* box = over->findChild<QMessageBox*>(objectName);
+        if (!box || !box->isVisible())
+            return;
+        timer->stop();
+        if (seen)
+            seen(box);
+        box->button(answer)->click();
     });
     timer->start();
 }

@@ -3,9 +3,11 @@
 #include "ui/IconFont.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace zuvenika {
@@ -42,14 +44,17 @@ QLabel* TenderDialogParts::addHeader(QVBoxLayout* column, QDialog* dialog, char3
 
 QFrame* TenderDialogParts::addAmountPanel(QVBoxLayout* column, QDialog* dialog, const QString& caption,
                                           const QString& amountText, const QString& amountStyle,
-                                          const QString& amountObjectName)
+                                          const QString& amountObjectName, const QString& captionStyle)
 {
     auto* panel = new QFrame(dialog);
     panel->setObjectName(QStringLiteral("SubtlePanel"));
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(16, 12, 16, 12);
     auto* captionLabel = new QLabel(caption, panel);
-    captionLabel->setObjectName(QStringLiteral("Eyebrow"));
+    if (captionStyle.isEmpty())
+        captionLabel->setObjectName(QStringLiteral("Eyebrow"));
+    else
+        captionLabel->setStyleSheet(captionStyle);
     auto* amountLabel = new QLabel(amountText, panel);
     amountLabel->setObjectName(amountObjectName);
     amountLabel->setStyleSheet(amountStyle);
@@ -58,6 +63,20 @@ QFrame* TenderDialogParts::addAmountPanel(QVBoxLayout* column, QDialog* dialog, 
     row->addWidget(amountLabel);
     column->addWidget(panel);
     return panel;
+}
+
+QDialogButtonBox* TenderDialogParts::okCancelBox(QDialog* dialog, const QString& okText, QPushButton** okButton)
+{
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Cancel, dialog);
+    // Named before the box lays it out (which polishes it), so the role's style applies.
+    auto* ok = new QPushButton(okText);
+    ok->setObjectName(QStringLiteral("PrimaryBtn"));
+    box->addButton(ok, QDialogButtonBox::AcceptRole);
+    ok->setDefault(true);
+    QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    if (okButton)
+        *okButton = ok;
+    return box;
 }
 
 } // namespace zuvenika

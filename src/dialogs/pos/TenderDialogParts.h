@@ -3,8 +3,10 @@
 #include <QString>
 
 class QDialog;
+class QDialogButtonBox;
 class QFrame;
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 
 namespace zuvenika {
@@ -19,10 +21,14 @@ public:
     // Adds the header to the column; the title label is returned for its style.
     static QLabel* addHeader(QVBoxLayout* column, QDialog* dialog, char32_t glyph, const QString& colour,
                              const QString& title, const QString& lead);
-    // A "SubtlePanel": the caption (role "Eyebrow") at the left, the amount at the right.
+    // A "SubtlePanel": the caption at the left (role "Eyebrow", or captionStyle when given), the
+    // amount at the right.
     static QFrame* addAmountPanel(QVBoxLayout* column, QDialog* dialog, const QString& caption,
                                   const QString& amountText, const QString& amountStyle,
-                                  const QString& amountObjectName);
+                                  const QString& amountObjectName, const QString& captionStyle = QString());
+    // A standard OK / Cancel box whose OK button (role "PrimaryBtn", returned) reads okText; Cancel
+    // rejects, OK is left to the caller (the box's accepted()).
+    static QDialogButtonBox* okCancelBox(QDialog* dialog, const QString& okText, QPushButton** okButton);
 };
 
 } // namespace zuvenika

@@ -14,6 +14,9 @@
     QList<StatementLine> buildCustomerStatement(const QString& tenantId, const Customer& customer, double* totalBilled,
                                                 double* totalPaid, double* balanceDue) const;
     double computeCustomerDebtBalance(const QString& tenantId, const Customer& customer) const;
+    // computeCustomerDebtBalance of every customer given, in their order, from one read of the
+    // documents (for lists of customers: the cost does not multiply customers by documents).
+    std::vector<double> computeCustomerDebtBalances(const QString& tenantId, const QList<Customer>& customers) const;
     // Settles the opening debt first, then the unpaid documents oldest first. True when more than
     // 0.005 was applied; unapplied receives what was left over (more than the debt).
     bool recordCustomerDebtPayment(const QString& tenantId, const QString& customerId, double amount,

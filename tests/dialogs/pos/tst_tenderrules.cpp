@@ -1,6 +1,7 @@
 // The checkout's tender rules that need no page: the change line and the quick-cash amounts under
 // the cash field, and which payment methods are offered and selected (with none, no tender at all).
 #include "TestRegistry.h"
+#include "PaymentMethodsOn.h"
 
 #include "dialogs/pos/CashChangeSummary.h"
 #include "dialogs/pos/PaymentMethodOffer.h"
@@ -10,24 +11,8 @@
 #include <QTest>
 
 using namespace zuvenika;
+using namespace zuvenika::test;
 
-namespace {
-
-PosPaymentMethodsConfig onlyMethods(const QStringList& on)
-{
-    PosPaymentMethodsConfig c;
-    c.cash = on.contains("cash");
-    c.mpesaStk = on.contains("stk");
-    c.mpesaManual = on.contains("manual");
-    c.card = on.contains("card");
-    c.bankTransfer = on.contains("bank");
-    c.credit = on.contains("credit");
-    c.wallet = on.contains("wallet");
-    c.splitTender = on.contains("split");
-    return c;
-}
-
-} // namespace
 
 class TstTenderRules : public QObject
 {
@@ -148,7 +133,7 @@ private slots:
         QFETCH(bool, stkVerified);
         QFETCH(QString, current);
         QFETCH(QString, selected);
-        const PosPaymentMethodsConfig config = onlyMethods(on);
+        const PosPaymentMethodsConfig config = paymentMethodsOn(on);
         int offered = 0;
         for (const PaymentMethodOffer::Chip& chip : PaymentMethodOffer::methodChips(config, stkVerified))
             offered += chip.offered ? 1 : 0;
