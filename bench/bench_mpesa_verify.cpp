@@ -1,0 +1,182 @@
+// Verifying a confirmed M-Pesa payment, the check that its code is on no other document included,
+// on a store of 100,000 documents against one of 1,000. Paystack is a loopback stand-in that
+// confirms every reference with a receipt number of its own; the look-up of the code goes through
+// the keyed-hash index of payment references, so its cost must not grow with the history.
+#include "BenchData.h"
+#include "BenchTiming.h"
+#include "LoopbackHttpServer.h"
+
+#include "services/ApiClient.h"
+#include "services/integrations/IntegrationGateway.h"
+#include "services/integrations/MpesaVerifyResult.h"
+#include "store/FinancialDocument.h"
+#include "store/VaultDatabase.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonObject>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <memory>
+
+using namespace zuvenika;
+using namespace zuvenika::bench;
+using zuvenika::test::LoopbackHttpServer;
+
+namespace {
+
+const QString kTenant = QStringLiteral("local-default-tenant");
+const QString kUsedCode = QStringLiteral("QB0007X7Y2K9");
+
+// Every stored document gets an index entry of its own (random keyed hashes, as if each had been
+// paid by mobile money), then a few real ones name real codes through the store.
+std::unique_ptr<VaultDatabase> preparedStore(const QString& name, qint64 documents, QString* error)
+{
+    const QString dir = BenchData::workDir(name);
+    {
+        VaultDatabase schema;
+        if (!schema.open(dir, error))
+            return nullptr;
+    }
+    const QString dbPath = QDir(dir).filePath(QStringLiteral("zuvenika_vault.db"));
+    if (!BenchData::fillDocumentsRaw(dbPath, kTenant, documents, error))
+        return nullptr;
+    sqlite3* raw = nullptr;
+    bool ok = sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+        && sqlite3_exec(raw,
+                        "INSERT INTO payment_references(doc_id, tenant_id, ref_lookup) "
+                        "SELECT id, tenant_id, lower(hex(randomblob(32))) FROM documents;",
+                        nullptr, nullptr, nullptr)
+            == SQLITE_OK;
+    if (!ok && error)
+        *error = QString::fromUtf8(sqlite3_errmsg(raw));
+    sqlite3_close_v2(raw);
+    if (!ok)
+        return nullptr;
+
+    auto db = std::make_unique<VaultDatabase>();
+    if (!db->open(dir, error))
+        return nullptr;
+    for (int i = 0; i < 50; ++i) {
+        FinancialDocument d;
+        d.id = VaultDatabase::newUuid();
+        d.tenant_id = kTenant;
+        d.doc_type = QStringLiteral("receipt");
+        d.doc_number = QStringLiteral("RCP-BENCH-%1").arg(i);
+        d.metadata = QStringLiteral("{\"payment_reference\":\"QB%1X7Y2K9\"}").arg(i, 4, 10, QChar('0'));
+        if (!db->saveDocument(d, false, error))
+            return nullptr;
+    }
+    return db;
+}
+
+// One check, run to its end: paid (and not refused) or not.
+bool verifiedPaid(IntegrationGateway& gateway, const QString& reference)
+{
+    QEventLoop loop;
+    bool paid = false;
+    gateway.verifyPaystackTransaction(reference, 150, QStringLiteral("KES"), [&](const MpesaVerifyResult& r) {
+        paid = r.paid && !r.refused;
+        loop.quit();
+    });
+    loop.exec();
+    return paid;
+}
+
+// One store with its Paystack stand-in and gateway, ready to verify payments.
+class Rig
+{
+public:
+    explicit Rig(VaultDatabase* db)
+        : db(db)
+        , api(db)
+        , gateway(db, &api)
+    {
+    }
+
+    bool start(QString* error)
+    {
+        paystack.setHandler([](const LoopbackHttpServer::Request& request) {
+            // The receipt number comes from the reference, so each payment has a code of its own.
+            const QString reference = request.path.section(u'/', -1);
+            const QString receipt = reference == QLatin1String("USED") ? kUsedCode : QStringLiteral("QN") + reference;
+            return LoopbackHttpServer::Reply::json(200,
+                                                   {{"status", true},
+                                                    {"data",
+                                                     QJsonObject{{"status", "success"},
+                                                                 {"receipt_number", receipt},
+                                                                 {"amount", 15000},
+                                                                 {"currency", "KES"},
+                                                                 {"reference", reference}}}});
+        });
+        if (!paystack.listen()) {
+            *error = QStringLiteral("the Paystack stand-in could not listen");
+            return false;
+        }
+        db->setSecret(QStringLiteral("paystack_api_base_url"), paystack.baseUrl());
+        PaystackMpesaConfig keys;
+        keys.secretKey = QStringLiteral("sk_test_bench0123456789");
+        gateway.savePaystackConfig(keys);
+        if (verifiedPaid(gateway, QStringLiteral("USED"))) {
+            *error = QStringLiteral("a code already recorded on a document was confirmed");
+            return false;
+        }
+        return true;
+    }
+
+    // Microseconds per verification of `calls` new payments in a row; 0 when one was not confirmed.
+    double usPerCall(int calls)
+    {
+        bool allPaid = true;
+        const double us = medianUsPerCall(1, calls, [&] {
+            allPaid = verifiedPaid(gateway, QStringLiteral("K%1M9").arg(++n, 6, 10, QChar('0'))) && allPaid;
+        });
+        return allPaid ? us : 0;
+    }
+
+private:
+    VaultDatabase* db;
+    LoopbackHttpServer paystack;
+    ApiClient api;
+    IntegrationGateway gateway;
+    int n = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QString error;
+    auto big = preparedStore(QStringLiteral("mpesa_verify_big"), 100000, &error);
+    auto small = big ? preparedStore(QStringLiteral("mpesa_verify_small"), 1000, &error) : nullptr;
+    if (!small) {
+        std::printf("store not prepared: %s\n", qPrintable(error));
+        return 1;
+    }
+    Rig bigRig(big.get());
+    Rig smallRig(small.get());
+    if (!bigRig.start(&error) || !smallRig.start(&error)) {
+        std::printf("verification failed: %s\n", qPrintable(error));
+        return 1;
+    }
+    // Rounds alternate between the two stores, so a slower moment of the machine weighs on both.
+    std::vector<double> bigUs, smallUs;
+    for (int round = 0; round < 21; ++round) {
+        bigUs.push_back(bigRig.usPerCall(40));
+        smallUs.push_back(smallRig.usPerCall(40));
+        if (bigUs.back() <= 0 || smallUs.back() <= 0) {
+            std::printf("verification failed: a new payment was not confirmed\n");
+            return 1;
+        }
+    }
+    const double us[2] = {medianOf(bigUs), medianOf(smallUs)};
+    std::printf("M-Pesa payment verification with 100,000 documents: %.1f us (median); with 1,000: %.1f us\n", us[0],
+                us[1]);
+    std::printf("ratio mpesa_verify = %.2f (target <= 2)\n", us[0] / us[1]);
+    return 0;
+}
