@@ -22,6 +22,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 using namespace zuvenika;
 using namespace zuvenika::bench;
