@@ -243,6 +243,7 @@ void MpesaPromptDialog::onPromptResult(const MpesaChargeResult& result)
         return;
     }
     stkReference = result.providerRef;
+    timedOut = false;
     if (result.paid) {
         providerConfirmed = true;
         confirmedAsked = result.requestedAmount;
@@ -278,7 +279,7 @@ void MpesaPromptDialog::onEarlierChecked(const QString& reference, const MpesaVe
     if (result.failed)
         forget(reference);
     // Past the automatic checks the earlier prompt has timed out; otherwise it may still be paid.
-    if (result.failed || stage == Stage::GivenUp) {
+    if (result.failed || timedOut) {
         startPrompt();
         return;
     }
@@ -297,6 +298,7 @@ void MpesaPromptDialog::pollVerificationNow()
     pollCount = n + 1;
     if (n >= kTimedChecks && pollTimer->isActive()) {
         pollTimer->stop();
+        timedOut = true;
         if (stage == Stage::CheckingEarlier) {
             stageBeforeCheck = Stage::GivenUp;
             return;

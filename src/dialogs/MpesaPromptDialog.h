@@ -92,6 +92,7 @@ private:
 
     Stage stage = Stage::Ready;
     Stage stageBeforeCheck = Stage::Ready;
+    bool timedOut = false; // the automatic checks of stkReference ran out
     bool providerConfirmed = false;
     double confirmedAsked = 0;
     QStringList openReferences;

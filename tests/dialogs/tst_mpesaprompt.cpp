@@ -328,17 +328,28 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return checks() == 41; }, 5000));
 
         // Past the time-out a new prompt goes out once the earlier one is looked up and still
-        // unpaid; the count starts again and both references are handed back on closing.
+        // unpaid, also after a new prompt failed meanwhile; the count starts again, and every
+        // prompt that may still be paid is handed back on closing.
+        mpesa->server().setReply("/charge", Reply::json(400, {{"status", false}, {"message", "Try later"}}));
         d->sendPromptNow();
-        QVERIFY(QTest::qWaitFor([&] { return mpesa->charges() == 2; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return statusOf(*d) == QLatin1String("Could not send M-Pesa prompt"); }, 5000));
         QCOMPARE(checks(), 42);
-        QCOMPARE(mpesa->server().requests().at(mpesa->server().requestCount() - 2).path, "/transaction/verify/" + ref);
+        QCOMPARE(mpesa->charges(), 2);
+        mpesa->server().setReply(
+            "/charge",
+            Reply::json(
+                200, {{"status", true}, {"data", QJsonObject{{"reference", "PSK-THIRD"}, {"status", "pay_offline"}}}}));
+        d->sendPromptNow();
         QVERIFY(QTest::qWaitFor([&] { return statusOf(*d).startsWith("Prompt Sent!"); }, 5000));
-        const QString second = referenceOf();
-        QVERIFY(second != ref);
+        QCOMPARE(checks(), 43);
+        QCOMPARE(mpesa->charges(), 3);
+        const QList<LoopbackHttpServer::Request>& all = mpesa->server().requests();
+        QCOMPARE(all.at(all.size() - 2).path, "/transaction/verify/" + ref); // looked up before the charge
         d->pollVerificationNow();
-        QCOMPARE(detailOf(*d), "Waiting for customer confirmation on M-Pesa... (check #1 \u00B7 Ref: " + second + ")");
-        QCOMPARE(d->pendingReferences(), (QStringList{ref, second}));
+        QCOMPARE(detailOf(*d),
+                 QStringLiteral("Waiting for customer confirmation on M-Pesa... (check #1 \u00B7 Ref: "
+                                "PSK-THIRD)"));
+        QCOMPARE(d->pendingReferences(), (QStringList{ref, "PSK-THIRD"}));
     }
 
     // A new prompt while the earlier one may still be paid: the earlier one is looked up first,
@@ -675,6 +686,8 @@ private slots:
     void standInAnswersAModalRun()
     {
         QFETCH(bool, pays);
+        // The checkout prompts only through a verified route: the stand-in leaves one.
+        QVERIFY(gateway->isActiveMpesaStkVerified());
         if (pays)
             mpesa->payWith("QPAY4K7Z2M");
         else
