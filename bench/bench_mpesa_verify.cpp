@@ -2,23 +2,18 @@
 // on a store of 100,000 documents against one of 1,000. Paystack is a loopback stand-in that
 // confirms every reference with a receipt number of its own; the look-up of the code goes through
 // the keyed-hash index of payment references, so its cost must not grow with the history.
-#include "BenchData.h"
 #include "BenchTiming.h"
 #include "LoopbackHttpServer.h"
+#include "PaymentReferenceStore.h"
 
 #include "services/ApiClient.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "services/integrations/MpesaVerifyResult.h"
-#include "store/FinancialDocument.h"
 #include "store/VaultDatabase.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QJsonObject>
-
-#include <sqlite3.h>
 
 #include <cstdio>
 #include <memory>
@@ -30,50 +25,7 @@ using zuvenika::test::LoopbackHttpServer;
 
 namespace {
 
-const QString kTenant = QStringLiteral("local-default-tenant");
 const QString kUsedCode = QStringLiteral("QB0007X7Y2K9");
-
-// Every stored document gets an index entry of its own (random keyed hashes, as if each had been
-// paid by mobile money), then a few real ones name real codes through the store.
-std::unique_ptr<VaultDatabase> preparedStore(const QString& name, qint64 documents, QString* error)
-{
-    const QString dir = BenchData::workDir(name);
-    {
-        VaultDatabase schema;
-        if (!schema.open(dir, error))
-            return nullptr;
-    }
-    const QString dbPath = QDir(dir).filePath(QStringLiteral("zuvenika_vault.db"));
-    if (!BenchData::fillDocumentsRaw(dbPath, kTenant, documents, error))
-        return nullptr;
-    sqlite3* raw = nullptr;
-    bool ok = sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
-        && sqlite3_exec(raw,
-                        "INSERT INTO payment_references(doc_id, tenant_id, ref_lookup) "
-                        "SELECT id, tenant_id, lower(hex(randomblob(32))) FROM documents;",
-                        nullptr, nullptr, nullptr)
-            == SQLITE_OK;
-    if (!ok && error)
-        *error = QString::fromUtf8(sqlite3_errmsg(raw));
-    sqlite3_close_v2(raw);
-    if (!ok)
-        return nullptr;
-
-    auto db = std::make_unique<VaultDatabase>();
-    if (!db->open(dir, error))
-        return nullptr;
-    for (int i = 0; i < 50; ++i) {
-        FinancialDocument d;
-        d.id = VaultDatabase::newUuid();
-        d.tenant_id = kTenant;
-        d.doc_type = QStringLiteral("receipt");
-        d.doc_number = QStringLiteral("RCP-BENCH-%1").arg(i);
-        d.metadata = QStringLiteral("{\"payment_reference\":\"QB%1X7Y2K9\"}").arg(i, 4, 10, QChar('0'));
-        if (!db->saveDocument(d, false, error))
-            return nullptr;
-    }
-    return db;
-}
 
 // One check, run to its end: paid (and not refused) or not.
 bool verifiedPaid(IntegrationGateway& gateway, const QString& reference)
@@ -153,8 +105,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QString error;
-    auto big = preparedStore(QStringLiteral("mpesa_verify_big"), 100000, &error);
-    auto small = big ? preparedStore(QStringLiteral("mpesa_verify_small"), 1000, &error) : nullptr;
+    auto big = benchStoreWithPaymentReferences(QStringLiteral("mpesa_verify_big"), 100000, &error);
+    auto small = big ? benchStoreWithPaymentReferences(QStringLiteral("mpesa_verify_small"), 1000, &error) : nullptr;
     if (!small) {
         std::printf("store not prepared: %s\n", qPrintable(error));
         return 1;
