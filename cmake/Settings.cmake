@@ -48,6 +48,16 @@ set(ZUVENIKA_WHATSAPP_API_ORIGIN "https://graph.facebook.com" CACHE STRING "What
 set(ZUVENIKA_WHATSAPP_CHAT_ORIGIN "https://wa.me" CACHE STRING "WhatsApp click-to-chat origin")
 set(ZUVENIKA_NOREPLY_EMAIL "no-reply@zuvenika.app" CACHE STRING "Sender of e-mails when none is set")
 
+# M-Pesa providers of the integrations gateway (their paths are fixed in the code); the settings
+# paystack_api_base_url, daraja_live_base_url and daraja_sandbox_base_url override them at run time,
+# so tests point them at loopback stand-ins. Paystack charges need an e-mail address: a customer
+# without one gets a placeholder address in the operator's own mail domain, never delivered to.
+set(ZUVENIKA_PAYSTACK_API_ORIGIN "https://api.paystack.co" CACHE STRING "Paystack API origin")
+set(ZUVENIKA_DARAJA_LIVE_ORIGIN "https://api.safaricom.co.ke" CACHE STRING "Safaricom Daraja production origin")
+set(ZUVENIKA_DARAJA_SANDBOX_ORIGIN "https://sandbox.safaricom.co.ke" CACHE STRING "Safaricom Daraja sandbox origin")
+set(ZUVENIKA_PAYSTACK_PLACEHOLDER_MAIL_DOMAIN "mpesa.zuvenika.app" CACHE STRING
+    "Mail domain of the placeholder payer address of Paystack charges")
+
 # Origins of the tax authorities' fiscal signing services offered by the fiscal profiles (their
 # paths are fixed), and of the KRA eTIMS receipt verification link printed as a QR code.
 set(ZUVENIKA_KRA_ETIMS_ORIGIN "https://etims-api.kra.go.ke" CACHE STRING "KRA eTIMS OSCU service origin")

@@ -4,6 +4,7 @@
 #include "core/ExternalLinkOpener.h"
 #include "core/NetworkGate.h"
 #include "services/ApiClient.h"
+#include "services/integrations/GatewayWire.h"
 #include "store/VaultDatabase.h"
 
 #include <QJsonDocument>
@@ -21,19 +22,13 @@ namespace {
 const char kSmsBaseUrlKey[] = "mspace_sms_base_url";
 const char kWhatsAppApiBaseUrlKey[] = "whatsapp_api_base_url";
 const char kWhatsAppChatBaseUrlKey[] = "whatsapp_chat_base_url";
+const char kPaystackBaseUrlKey[] = "paystack_api_base_url";
+const char kDarajaLiveBaseUrlKey[] = "daraja_live_base_url";
+const char kDarajaSandboxBaseUrlKey[] = "daraja_sandbox_base_url";
 
 QString gatewayOrigin(const char* builtIn)
 {
     return ApiClient::trimmedBaseUrl(QString::fromUtf8(builtIn));
-}
-
-QString withoutSecrets(QString text, const QStringList& secrets)
-{
-    for (const QString& secret : secrets) {
-        if (!secret.isEmpty())
-            text.replace(secret, QStringLiteral("[hidden]"));
-    }
-    return text;
 }
 
 } // namespace
@@ -84,6 +79,26 @@ QString IntegrationGateway::whatsAppChatBaseUrl() const
     return settingOr(kWhatsAppChatBaseUrlKey, gatewayOrigin(build::messaging::whatsAppChatOrigin));
 }
 
+QString IntegrationGateway::paystackApiBaseUrl() const
+{
+    return settingOr(kPaystackBaseUrlKey, gatewayOrigin(build::payments::paystackApiOrigin));
+}
+
+QString IntegrationGateway::darajaBaseUrl(bool sandbox) const
+{
+    if (sandbox)
+        return settingOr(kDarajaSandboxBaseUrlKey, gatewayOrigin(build::payments::darajaSandboxOrigin));
+    return settingOr(kDarajaLiveBaseUrlKey, gatewayOrigin(build::payments::darajaLiveOrigin));
+}
+
+bool IntegrationGateway::hasCloudSession() const
+{
+    if (!api || !storeUsable())
+        return false;
+    const QString token = store->authToken().trimmed();
+    return !token.isEmpty() && !ApiClient::isLocalSessionToken(token);
+}
+
 QString IntegrationGateway::defaultEmailEndpoint()
 {
     return gatewayOrigin(build::messaging::mspaceEmailOrigin) + QStringLiteral("/v1/email/send");
@@ -99,7 +114,7 @@ void IntegrationGateway::report(const MessageDispatchCallback& onDone, bool ok, 
                                 const QString& error, const QStringList& secrets)
 {
     if (onDone)
-        onDone(ok, withoutSecrets(message, secrets), withoutSecrets(error, secrets));
+        onDone(ok, GatewayWire::withoutSecrets(message, secrets), GatewayWire::withoutSecrets(error, secrets));
 }
 
 void IntegrationGateway::openForManualSending(const QUrl& link, const QString& openedText, const QString& programName,
@@ -119,22 +134,46 @@ bool IntegrationGateway::postMessage(const QNetworkRequest& request, const QByte
     if (!NetworkGate::allowUrl(request.url(), refusal))
         return false;
     enqueueMessage([this, request, body, onReply]() {
-        QNetworkReply* reply = nam->post(request, body);
-        liveReplies.insert(reply);
-        connect(reply, &QNetworkReply::finished, this, [this, reply, onReply]() {
-            liveReplies.remove(reply);
-            OutsideReply r;
-            r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            r.networkError = reply->error() != QNetworkReply::NoError;
-            // An aborted transfer (time-out) leaves the device closed.
-            r.body = reply->isOpen() ? reply->readAll() : QByteArray();
-            reply->deleteLater();
+        startOutside(QByteArrayLiteral("POST"), request, body, false, [this, onReply](const OutsideReply& r) {
             messageFinished();
             if (onReply)
                 onReply(r);
         });
     });
     return true;
+}
+
+bool IntegrationGateway::sendOutside(const QByteArray& verb, const QNetworkRequest& request, const QByteArray& body,
+                                     bool freshConnection, const OutsideReplyHandler& onReply, QString* refusal)
+{
+    if (!NetworkGate::allowUrl(request.url(), refusal))
+        return false;
+    startOutside(verb, request, body, freshConnection, onReply);
+    return true;
+}
+
+void IntegrationGateway::startOutside(const QByteArray& verb, const QNetworkRequest& request, const QByteArray& body,
+                                      bool freshConnection, const OutsideReplyHandler& onReply)
+{
+    if (freshConnection && liveReplies.isEmpty())
+        nam->clearConnectionCache();
+    QNetworkReply* reply = verb == "GET" ? nam->get(request) : nam->post(request, body);
+    liveReplies.insert(reply);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, onReply]() {
+        liveReplies.remove(reply);
+        OutsideReply r;
+        r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        r.networkError = reply->error() != QNetworkReply::NoError;
+        r.errorText = r.networkError ? reply->errorString() : QString();
+        const QNetworkReply::NetworkError e = reply->error();
+        r.mayHaveArrived = e != QNetworkReply::ConnectionRefusedError && e != QNetworkReply::HostNotFoundError
+                           && e != QNetworkReply::SslHandshakeFailedError;
+        // An aborted transfer (time-out) leaves the device closed.
+        r.body = reply->isOpen() ? reply->readAll() : QByteArray();
+        reply->deleteLater();
+        if (onReply)
+            onReply(r);
+    });
 }
 
 void IntegrationGateway::postCloudMail(const QJsonObject& body, const QStringList& secrets,

@@ -27,11 +27,20 @@ namespace zuvenika {
 
 class ApiClient;
 class VaultDatabase;
+struct GatewayVerifyResult;
+struct MpesaChargeResult;
+struct MpesaVerifyResult;
 
 // The outcome of one message (SMS, WhatsApp, e-mail) or SMS credit request: ok with the result text
 // in message, or not ok with the reason in error. Called at most once: before the call returns when
 // something is refused up front, otherwise later on the GUI thread. May be empty.
 using MessageDispatchCallback = std::function<void(bool ok, const QString& message, const QString& error)>;
+
+// Each called exactly once per operation (before it returns when a precondition fails, otherwise
+// later on the GUI thread), unless the gateway is destroyed first. May be empty.
+using MpesaChargeCallback = std::function<void(const MpesaChargeResult&)>;
+using MpesaVerifyCallback = std::function<void(const MpesaVerifyResult&)>;
+using GatewayVerifyCallback = std::function<void(const GatewayVerifyResult&)>;
 
 // The one way out to payment and messaging services: MSpace (SMS, e-mail), the WhatsApp Cloud API,
 // Paystack, Safaricom Daraja and the cloud's managed M-Pesa collection; the settings of each channel
@@ -97,6 +106,37 @@ public:
     static QString normalizeMpesaTransactionCode(const QString& code);
     static bool isValidMpesaTransactionCode(const QString& code);
 
+    // --- M-Pesa request bodies (pure; the phone is read as Kenyan). An empty timestamp means now,
+    // in local time, as "yyyyMMddHHmmss".
+    static QJsonObject buildPaystackMpesaPayload(double amount, const QString& currency, const QString& phone,
+                                                 const QString& email, const QString& reference,
+                                                 const QString& description);
+    static QJsonObject buildDarajaStkPayload(const DarajaMpesaConfig& config, double amount, const QString& phone,
+                                             const QString& accountReference, const QString& description,
+                                             const QString& timestamp);
+    static QJsonObject buildDarajaQueryPayload(const DarajaMpesaConfig& config, const QString& checkoutRequestId,
+                                               const QString& timestamp);
+    // The amounts the providers are asked for: Paystack in minor units (halves away from zero),
+    // Daraja in whole units, rounded up and at least 1.
+    static qint64 paystackMinorUnits(double amount);
+    static qint64 darajaWholeUnits(double amount);
+
+    // --- M-Pesa payments through the active provider.
+    // Asks the customer's phone for the PIN. A Paystack charge whose reply is lost is first looked
+    // up before it is sent again, so one prompt never becomes two charges.
+    void promptCustomerMpesa(double amount, const QString& currency, const QString& phone, const QString& email,
+                             const QString& description, const MpesaChargeCallback& onDone);
+    // Asks whoever issued the reference whether it is paid. amount and currency are what the prompt
+    // asked for: a payment confirmed for another amount or currency, or one already recorded on a
+    // document of this business, is refused. Only a provider's known final answers count as failed.
+    void verifyPaystackTransaction(const QString& reference, double amount, const QString& currency,
+                                   const MpesaVerifyCallback& onDone);
+
+    // --- Credential checks: one harmless read over https per route; nothing is stored.
+    void verifyPaystackCredentials(const PaystackMpesaConfig& config, const GatewayVerifyCallback& onDone);
+    void verifyDarajaCredentials(const DarajaMpesaConfig& config, const GatewayVerifyCallback& onDone);
+    void verifyManagedMpesaGateway(const GatewayVerifyCallback& onDone);
+
     // --- Messages.
     // Fills "{name}", "{first_name}" and "{shop}" in any letter case; other braces stay.
     static QString renderMessageTemplate(const QString& templateText, const QString& customerName,
@@ -130,6 +170,13 @@ public:
     QString mspaceSmsBaseUrl() const;
     QString whatsAppApiBaseUrl() const;
     QString whatsAppChatBaseUrl() const;
+    // The settings paystack_api_base_url, daraja_live_base_url and daraja_sandbox_base_url, alike.
+    QString paystackApiBaseUrl() const;
+    QString darajaBaseUrl(bool sandbox) const;
+
+    // Tests shorten the time-outs of the M-Pesa requests and credential checks to at most this
+    // (0, the default: the operations' own).
+    void setTransferTimeoutCapMs(int ms) { timeoutCapMs = ms; }
 
 private:
     // What a direct request's reply left: status 0 when no HTTP reply came.
@@ -138,9 +185,47 @@ private:
         int status = 0;
         QByteArray body;
         bool networkError = false;
+        QString errorText;
+        // False only when the request cannot have reached the peer (refused, no such host, failed
+        // TLS handshake): sending it again cannot make a second charge.
+        bool mayHaveArrived = true;
         bool ok() const { return !networkError && status >= 200 && status <= 299; }
     };
     using OutsideReplyHandler = std::function<void(const OutsideReply&)>;
+    struct PaystackCharge;
+    struct DarajaCall;
+
+    int timeoutMs(int ms) const { return timeoutCapMs > 0 && timeoutCapMs < ms ? timeoutCapMs : ms; }
+    // Sends one request at once; false, with the gate's reason, when its address may not be reached.
+    // freshConnection first drops the manager's idle connections, but only while none of its
+    // requests is open: dropping them cancels every request in flight.
+    bool sendOutside(const QByteArray& verb, const QNetworkRequest& request, const QByteArray& body,
+                     bool freshConnection, const OutsideReplyHandler& onReply, QString* refusal);
+    void startOutside(const QByteArray& verb, const QNetworkRequest& request, const QByteArray& body,
+                      bool freshConnection, const OutsideReplyHandler& onReply);
+
+    // M-Pesa routes (IntegrationGatewayStkPush.cpp, IntegrationGatewayMpesaVerify.cpp).
+    void startPaystackCharge(const std::shared_ptr<PaystackCharge>& charge, int attempt);
+    void onPaystackChargeReply(const std::shared_ptr<PaystackCharge>& charge, int attempt, const QString& reference,
+                               const OutsideReply& reply);
+    void recheckLostPaystackCharge(const std::shared_ptr<PaystackCharge>& charge, const QString& reference);
+    void promptThroughDaraja(const DarajaCall& call, const MpesaChargeCallback& onDone);
+    void promptThroughCloud(double amount, const QString& currency, const QString& digits,
+                            const QString& description, const MpesaChargeCallback& onDone);
+    void verifyWithPaystack(const QString& reference, const QString& secret, double amount, const QString& currency,
+                            const MpesaVerifyCallback& onDone);
+    void verifyWithDaraja(const QString& reference, const MpesaVerifyCallback& onDone);
+    void verifyWithCloud(const QString& reference, double amount, const QString& currency,
+                         const MpesaVerifyCallback& onDone);
+    // Sends the Daraja OAuth request; onToken gets the trimmed token (empty on failure) and the reply.
+    bool requestDarajaToken(const DarajaMpesaConfig& config, int timeout, bool freshConnection,
+                            const std::function<void(const QString&, const OutsideReply&)>& onToken,
+                            QString* refusal);
+    // A paid result is refused when the reply names another amount or currency than was asked, or
+    // when its code is already recorded on a document of this business.
+    void refuseReusedPayment(MpesaVerifyResult& result, const QString& reference) const;
+    // True with a cloud sign-in of this business (a local or demo session's token never leaves).
+    bool hasCloudSession() const;
 
     bool storeUsable() const;
     QString settingOr(const char* key, const QString& fallback) const;
@@ -170,6 +255,7 @@ private:
     std::deque<std::function<void()>> waitingMessages;
     int messagesInFlight = 0;
     bool pumping = false;
+    int timeoutCapMs = 0;
 };
 
 } // namespace zuvenika

@@ -1,13 +1,17 @@
 #pragma once
 
-// The integrations gateway on a temporary store, with the SMS and WhatsApp services pointed at one
-// loopback stand-in, and a recorder of the single callback a message send ends in.
+// The integrations gateway on a temporary store, with the SMS, WhatsApp and M-Pesa services pointed
+// at one loopback stand-in (Daraja's sandbox under "/sandbox"), and a recorder of the single
+// callback a message send ends in.
 
 #include "LoopbackHttpServer.h"
 #include "TempStore.h"
 
 #include "services/ApiClient.h"
+#include "services/integrations/GatewayVerifyResult.h"
 #include "services/integrations/IntegrationGateway.h"
+#include "services/integrations/MpesaChargeResult.h"
+#include "services/integrations/MpesaVerifyResult.h"
 #include "store/TenantConfig.h"
 
 #include <QTest>
@@ -38,6 +42,42 @@ struct DispatchRecord
         return QTest::qWaitFor([this]() { return calls > 0; }, timeoutMs);
     }
 };
+
+// The result an M-Pesa operation or credential check called back with, and how often.
+template <typename Result>
+struct ResultRecord
+{
+    int calls = 0;
+    Result last;
+
+    std::function<void(const Result&)> callback()
+    {
+        return [this](const Result& r) {
+            ++calls;
+            last = r;
+        };
+    }
+    bool waitForCall(int timeoutMs = 5000)
+    {
+        return QTest::qWaitFor([this]() { return calls > 0; }, timeoutMs);
+    }
+};
+using ChargeRecord = ResultRecord<MpesaChargeResult>;
+using VerifyRecord = ResultRecord<MpesaVerifyResult>;
+using CheckRecord = ResultRecord<GatewayVerifyResult>;
+
+// The M-Pesa providers' paths on the stand-in, a cloud session token, and Daraja's token reply.
+namespace mpesa {
+inline const QString kDarajaTokenPath = QStringLiteral("/oauth/v1/generate");
+inline const QString kDarajaStkPath = QStringLiteral("/mpesa/stkpush/v1/processrequest");
+inline const QString kDarajaQueryPath = QStringLiteral("/mpesa/stkpushquery/v1/query");
+inline const QString kCloudToken = QStringLiteral("cloud-session-5b1e77c0d2");
+
+inline LoopbackHttpServer::Reply darajaTokenReply()
+{
+    return LoopbackHttpServer::Reply::json(200, {{"access_token", "tok-5f2a"}, {"expires_in", "3599"}});
+}
+} // namespace mpesa
 
 // Provider records as a successful credential check leaves them: verified, with the fingerprint of
 // their own credentials.
@@ -119,6 +159,9 @@ public:
         setting("mspace_sms_base_url", base);
         setting("whatsapp_api_base_url", base);
         setting("whatsapp_chat_base_url", base + QStringLiteral("/chat"));
+        setting("paystack_api_base_url", base);
+        setting("daraja_live_base_url", base);
+        setting("daraja_sandbox_base_url", base + QStringLiteral("/sandbox"));
     }
 
     void setting(const char* key, const QString& value) { store->store().setSecret(QString::fromLatin1(key), value); }

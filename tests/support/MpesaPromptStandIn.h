@@ -1,0 +1,165 @@
+#pragma once
+
+// A loopback stand-in of Paystack through which the real M-Pesa prompt dialog takes a payment, for
+// tests of the pages that open the dialog (the checkout, the split tender, documents):
+//
+//     MpesaPromptStandIn mpesa;
+//     QVERIFY(mpesa.start(store, gateway));     // Paystack verified and active, pointed here
+//     mpesa.payWith("QHX7Y2K9LM");              // or decline("Insufficient funds")
+//     mpesa.answerNextPrompt();                 // the next dialog that shows sends and checks
+//     page->promptMpesaAndCheckout();           // runs the dialog modally; it accepts
+//
+// The prompt is accepted as pending; each check then reports the payment paid with the receipt
+// number given, for the amount and currency that were charged (or declined, and the dialog is
+// then cancelled). Header only: it needs the dialogs layer, which the support library does not
+// link; include it from a test program of the dialogs, pages or main window. The stand-in must
+// outlive the dialogs it answers.
+
+#include "LoopbackHttpServer.h"
+#include "ModalDriver.h"
+
+#include "dialogs/MpesaPromptDialog.h"
+#include "services/integrations/IntegrationGateway.h"
+#include "services/integrations/PaystackMpesaConfig.h"
+#include "store/VaultDatabase.h"
+
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+
+namespace zuvenika::test {
+
+class MpesaPromptStandIn
+{
+public:
+    static inline const QString kSecret = QStringLiteral("sk_test_standin0123456789");
+
+    // Starts the stand-in and makes it the business's Paystack route: keys stored as a passed
+    // check leaves them (so the checkout's "verified" test passes), Paystack active, its address here.
+    bool start(VaultDatabase& store, IntegrationGateway& gateway)
+    {
+        http.setHandler([this](const LoopbackHttpServer::Request& r) { return answer(r); });
+        if (!http.listen())
+            return false;
+        PaystackMpesaConfig keys;
+        keys.secretKey = kSecret;
+        keys.verified = true;
+        keys.verifiedHash = IntegrationGateway::computePaystackHash(keys);
+        keys.verifiedSummary = QStringLiteral("Verified \u00B7 Paystack API connected (Test Mode)");
+        gateway.savePaystackConfig(keys);
+        gateway.setActiveMpesaProvider(QStringLiteral("paystack"));
+        return store.setSecret(QStringLiteral("paystack_api_base_url"), http.baseUrl());
+    }
+
+    // What the following checks answer.
+    void payWith(const QString& receiptNumber)
+    {
+        declineMessage.clear();
+        receipt = receiptNumber;
+    }
+    void decline(const QString& message = QStringLiteral("Insufficient funds"))
+    {
+        receipt.clear();
+        declineMessage = message;
+    }
+    // The customer has not answered yet.
+    void keepWaiting()
+    {
+        receipt.clear();
+        declineMessage.clear();
+    }
+
+    // Arms the next M-Pesa prompt dialog that shows modally: it types phone (when given, or a sample
+    // number when the field is empty), sends the prompt and checks every 20 ms until the dialog
+    // closes; a declined payment cancels the dialog.
+    void answerNextPrompt(const QString& phone = QString())
+    {
+        whenModalShows<MpesaPromptDialog>([phone](MpesaPromptDialog* dialog) {
+            if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("MpesaPromptPhone"))) {
+                if (!phone.isEmpty())
+                    edit->setText(phone);
+                else if (edit->text().trimmed().isEmpty())
+                    edit->setText(QStringLiteral("0712 345 678"));
+            }
+            dialog->sendPromptNow();
+            auto* ticker = new QTimer(dialog);
+            ticker->setInterval(20);
+            QPointer<MpesaPromptDialog> guard(dialog);
+            QObject::connect(ticker, &QTimer::timeout, dialog, [guard]() {
+                if (!guard)
+                    return;
+                const auto* status = guard->findChild<QLabel*>(QStringLiteral("MpesaPromptStatus"));
+                if (status && status->text().startsWith(QLatin1String("M-Pesa payment cancelled")))
+                    guard->reject();
+                else
+                    guard->pollVerificationNow();
+            });
+            ticker->start();
+        });
+    }
+
+    LoopbackHttpServer& server() { return http; }
+    int charges() const { return http.requestCount(QStringLiteral("/charge")); }
+    // The body of the last charge: "amount" in minor units, "currency", "reference", "mobile_money".
+    QJsonObject lastCharge() const
+    {
+        const LoopbackHttpServer::Request* r = http.lastRequest(QStringLiteral("/charge"));
+        return r ? r->json() : QJsonObject();
+    }
+
+private:
+    LoopbackHttpServer::Reply answer(const LoopbackHttpServer::Request& request)
+    {
+        using Reply = LoopbackHttpServer::Reply;
+        if (request.path == QLatin1String("/charge")) {
+            const QJsonObject body = request.json();
+            charged.insert(body.value(QStringLiteral("reference")).toString(), body);
+            return Reply::json(200,
+                               {{"status", true},
+                                {"message", "Charge attempted"},
+                                {"data",
+                                 QJsonObject{{"reference", body.value(QStringLiteral("reference"))},
+                                             {"status", "pay_offline"},
+                                             {"display_text",
+                                              "Please complete authorization on your "
+                                              "mobile phone"}}}});
+        }
+        const QString prefix = QStringLiteral("/transaction/verify/");
+        if (!request.path.startsWith(prefix))
+            return Reply::json(404, {{"status", false}, {"message", "Not found"}});
+        const QString reference = QUrl::fromPercentEncoding(request.path.mid(prefix.size()).toUtf8());
+        const QJsonObject charge = charged.value(reference);
+        if (charge.isEmpty())
+            return Reply::json(404, {{"status", false}, {"message", "Transaction reference not found"}});
+        if (!declineMessage.isEmpty())
+            return Reply::json(
+                200,
+                {{"status", true},
+                 {"data",
+                  QJsonObject{{"status", "failed"}, {"reference", reference}, {"gateway_response", declineMessage}}}});
+        if (receipt.isEmpty())
+            return Reply::json(
+                200, {{"status", true}, {"data", QJsonObject{{"status", "ongoing"}, {"reference", reference}}}});
+        return Reply::json(200,
+                           {{"status", true},
+                            {"message", "Verification successful"},
+                            {"data",
+                             QJsonObject{{"status", "success"},
+                                         {"reference", reference},
+                                         {"receipt_number", receipt},
+                                         {"amount", charge.value(QStringLiteral("amount"))},
+                                         {"currency", charge.value(QStringLiteral("currency"))},
+                                         {"channel", "mobile_money"},
+                                         {"gateway_response", "Approved"}}}});
+    }
+
+    LoopbackHttpServer http;
+    QHash<QString, QJsonObject> charged;
+    QString receipt = QStringLiteral("QHX7Y2K9LM");
+    QString declineMessage;
+};
+
+} // namespace zuvenika::test
