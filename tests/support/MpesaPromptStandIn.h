@@ -77,28 +77,33 @@ public:
     // closes; a declined payment cancels the dialog.
     void answerNextPrompt(const QString& phone = QString())
     {
-        whenModalShows<MpesaPromptDialog>([phone](MpesaPromptDialog* dialog) {
-            if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("MpesaPromptPhone"))) {
-                if (!phone.isEmpty())
-                    edit->setText(phone);
-                else if (edit->text().trimmed().isEmpty())
-                    edit->setText(QStringLiteral("0712 345 678"));
-            }
-            dialog->sendPromptNow();
-            auto* ticker = new QTimer(dialog);
-            ticker->setInterval(20);
-            QPointer<MpesaPromptDialog> guard(dialog);
-            QObject::connect(ticker, &QTimer::timeout, dialog, [guard]() {
-                if (!guard)
-                    return;
-                const auto* status = guard->findChild<QLabel*>(QStringLiteral("MpesaPromptStatus"));
-                if (status && status->text().startsWith(QLatin1String("M-Pesa payment cancelled")))
-                    guard->reject();
-                else
-                    guard->pollVerificationNow();
-            });
-            ticker->start();
+        whenModalShows<MpesaPromptDialog>([phone](MpesaPromptDialog* dialog) { drive(dialog, phone); });
+    }
+
+    // Drives a prompt dialog that is showing as answerNextPrompt does, for a test that watches
+    // for the dialog itself.
+    static void drive(MpesaPromptDialog* dialog, const QString& phone = QString())
+    {
+        if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("MpesaPromptPhone"))) {
+            if (!phone.isEmpty())
+                edit->setText(phone);
+            else if (edit->text().trimmed().isEmpty())
+                edit->setText(QStringLiteral("0712 345 678"));
+        }
+        dialog->sendPromptNow();
+        auto* ticker = new QTimer(dialog);
+        ticker->setInterval(20);
+        QPointer<MpesaPromptDialog> guard(dialog);
+        QObject::connect(ticker, &QTimer::timeout, dialog, [guard]() {
+            if (!guard)
+                return;
+            const auto* status = guard->findChild<QLabel*>(QStringLiteral("MpesaPromptStatus"));
+            if (status && status->text().startsWith(QLatin1String("M-Pesa payment cancelled")))
+                guard->reject();
+            else
+                guard->pollVerificationNow();
         });
+        ticker->start();
     }
 
     LoopbackHttpServer& server() { return http; }

@@ -1,7 +1,7 @@
 #include "dialogs/pos/SplitTenderDialog.h"
 
 #include "core/Rounding.h"
-#include "dialogs/placeholders/MpesaPromptDialog.h"
+#include "dialogs/MpesaPromptDialog.h"
 #include "dialogs/pos/PosMoneyText.h"
 #include "dialogs/pos/TenderDialogParts.h"
 #include "services/integrations/IntegrationGateway.h"
@@ -265,6 +265,15 @@ void SplitTenderDialog::promptStk()
     const QString reference = prompt.confirmedReference.trimmed();
     if (reference.isEmpty())
         return;
+    if (!prompt.confirmedByProvider()) {
+        // A code typed into the prompt is the customer's SMS read out, no more: the leg stays a
+        // manual one, its amount free, and is recorded as such.
+        if (!prompt.enteredPhone().isEmpty())
+            mobileEdit->setText(prompt.enteredPhone());
+        codeEdit->setText(reference);
+        recompute();
+        return;
+    }
     StkPayment payment;
     payment.reference = reference;
     payment.amount = amount;

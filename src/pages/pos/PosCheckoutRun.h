@@ -47,6 +47,8 @@ struct PosCheckoutRun
     // The reference came from a prompt the customer confirmed in this checkout or an earlier one
     // whose sale did not commit: it must not be lost if this commit fails too.
     bool heldPayment = false;
+    // False for a code the cashier typed in from the customer's SMS.
+    bool paymentVerified = true;
 
     PosSaleSettlement settlement;
 

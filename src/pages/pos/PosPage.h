@@ -216,6 +216,8 @@ private:
     bool captureCreditTender(PosCheckoutRun& run);
     bool captureStkTender(PosCheckoutRun& run);
     bool captureManualMpesaTender(PosCheckoutRun& run);
+    void holdConfirmedMpesa(const QString& reference, double saleTotal, bool verified);
+    void forgetHeldPayment();
     FinancialDocument saleDocumentOf(const PosCheckoutRun& run) const;
     // The payer's e-mail for an STK prompt: the matched customer's, else the business's.
     QString stkPayerEmail() const;
@@ -329,6 +331,7 @@ private:
     // on the retry instead of prompting the customer a second time.
     QString heldPaymentReference;
     double heldPaymentAmount = 0;
+    bool heldPaymentVerified = true;
 
     // The catalogue's look-ups and the two tables' models and delegates.
     std::unique_ptr<CatalogSearchIndex> catalogIndex;

@@ -5,7 +5,7 @@
 
 #include "core/AccessLevel.h"
 #include "core/PermissionMatrix.h"
-#include "dialogs/placeholders/MpesaPromptDialog.h"
+#include "dialogs/MpesaPromptDialog.h"
 #include "dialogs/pos/PaymentMethodOffer.h"
 #include "dialogs/pos/PosMoneyText.h"
 #include "pages/pos/PosCheckoutRun.h"
@@ -80,20 +80,16 @@ void PosPage::completeCheckout(bool print, const QString& payRef)
     QString why;
     if (!db->completePosSale(sale, run.lines, &why, &run.settlement)) {
         // A payment the customer already confirmed is kept for the retry, never asked for twice.
-        if (run.heldPayment) {
-            heldPaymentReference = run.paymentReference;
-            heldPaymentAmount = run.grandTotal();
-        }
+        if (run.heldPayment)
+            holdConfirmedMpesa(run.paymentReference, run.grandTotal(), run.paymentVerified);
         QString detail = why.isEmpty() ? QStringLiteral("Please try again.") : why + QStringLiteral(" Please try again.");
         if (run.heldPayment)
             detail += QStringLiteral(" The confirmed M-Pesa payment %1 is kept for this sale.").arg(run.paymentReference);
         UiKit::showToast(this, QStringLiteral("Unable to complete sale"), detail, true);
         return;
     }
-    if (run.heldPayment) {
-        heldPaymentReference.clear();
-        heldPaymentAmount = 0;
-    }
+    if (run.heldPayment)
+        forgetHeldPayment();
     finishSale(run, sale);
 }
 
@@ -132,6 +128,8 @@ PosCheckoutRun PosPage::startCheckoutRun(bool print, const QString& payRef) cons
     run.settlement.hospitalityTabLabel = loadedTabLabel;
     run.paymentReference = payRef.trimmed();
     run.heldPayment = !run.paymentReference.isEmpty();
+    if (run.heldPayment && run.paymentReference == heldPaymentReference)
+        run.paymentVerified = heldPaymentVerified;
     return run;
 }
 
@@ -239,12 +237,27 @@ QString PosPage::stkPayerEmail() const
     return db ? db->tenantConfig().email.trimmed() : QString();
 }
 
+void PosPage::holdConfirmedMpesa(const QString& reference, double saleTotal, bool verified)
+{
+    heldPaymentReference = reference;
+    heldPaymentAmount = saleTotal;
+    heldPaymentVerified = verified;
+}
+
+void PosPage::forgetHeldPayment()
+{
+    heldPaymentReference.clear();
+    heldPaymentAmount = 0;
+    heldPaymentVerified = true;
+}
+
 bool PosPage::captureStkTender(PosCheckoutRun& run)
 {
     if (run.paymentReference.isEmpty() && !heldPaymentReference.isEmpty()) {
         if (std::fabs(heldPaymentAmount - run.grandTotal()) <= 0.005) {
             run.paymentReference = heldPaymentReference;
             run.heldPayment = true;
+            run.paymentVerified = heldPaymentVerified;
         } else if (askYes(this, QMessageBox::Warning, QStringLiteral("Confirmed M-Pesa Payment Not Yet Recorded"),
                           QStringLiteral("M-Pesa payment %1 of %2 %3 was confirmed for a sale that could not be "
                                          "saved, but this sale comes to %2 %4.\n\nSet that payment aside (it is "
@@ -257,8 +270,7 @@ bool PosPage::captureStkTender(PosCheckoutRun& run)
                                          QStringLiteral("warning"),
                                          QStringLiteral("Confirmed M-Pesa payment %1 of %2 %3 set aside unrecorded")
                                              .arg(heldPaymentReference, run.currency, PosMoneyText::number(heldPaymentAmount)));
-            heldPaymentReference.clear();
-            heldPaymentAmount = 0;
+            forgetHeldPayment();
         } else {
             return false;
         }
@@ -285,6 +297,7 @@ bool PosPage::captureStkTender(PosCheckoutRun& run)
         }
         run.paymentReference = reference;
         run.heldPayment = true;
+        run.paymentVerified = prompt.confirmedByProvider();
     }
     run.mpesaMode = QStringLiteral("stk");
     run.mpesaPhone = IntegrationGateway::normalizePhoneDigits(customerPhoneEdit->text().trimmed(), run.countryCode);
@@ -317,7 +330,7 @@ FinancialDocument PosPage::saleDocumentOf(const PosCheckoutRun& run) const
     if (!run.mpesaMode.isEmpty()) {
         meta.insert("mpesa_mode", run.mpesaMode);
         // A typed code is only as good as the SMS the cashier read it from.
-        if (run.mpesaMode == QLatin1String("manual"))
+        if (run.mpesaMode == QLatin1String("manual") || !run.paymentVerified)
             meta.insert("payment_verified", false);
     }
     if (!run.mpesaPhone.isEmpty())

@@ -3,7 +3,7 @@
 // amounts; and the one-click STK checkout.
 #include "pages/pos/PosPage.h"
 
-#include "dialogs/placeholders/MpesaPromptDialog.h"
+#include "dialogs/MpesaPromptDialog.h"
 #include "dialogs/pos/CashChangeSummary.h"
 #include "dialogs/pos/PaymentMethodOffer.h"
 #include "pages/pos/PosMoney.h"
@@ -147,13 +147,18 @@ void PosPage::promptMpesaAndCheckout()
     const QString reference = [this] {
         const QScopedValueRollback<bool> running(checkoutRunning, true);
         const TenantConfig tenant = db->tenantConfig();
-        MpesaPromptDialog prompt(db, integrationGateway, currentCartGrandTotal(), tenant.base_currency,
+        const double total = currentCartGrandTotal();
+        MpesaPromptDialog prompt(db, integrationGateway, total, tenant.base_currency,
                                  customerPhoneEdit->text().trimmed(), stkPayerEmail(),
                                  QStringLiteral("POS Checkout — ") + tenant.name, this);
         if (prompt.exec() != QDialog::Accepted)
             return QString();
         const QString confirmed = prompt.confirmedReference.trimmed();
-        if (!confirmed.isEmpty() && !prompt.enteredPhone().isEmpty()) {
+        if (confirmed.isEmpty())
+            return QString();
+        // Held from here, so a sale that then fails to commit keeps the payment for its retry.
+        holdConfirmedMpesa(confirmed, total, prompt.confirmedByProvider());
+        if (!prompt.enteredPhone().isEmpty()) {
             customerPhoneEdit->setText(prompt.enteredPhone());
             refreshCustomerMatchAndLoyalty();
         }

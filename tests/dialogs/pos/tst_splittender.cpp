@@ -4,15 +4,16 @@
 // cancelling while a confirmed payment is held, a payment carried into a retry, the mobile number
 // read with the business's country, and the dialog as a cashier sees it.
 #include "ModalDriver.h"
+#include "MpesaPromptStandIn.h"
 #include "PaymentMethodsOn.h"
 #include "ShotsOut.h"
 #include "TempStore.h"
 #include "TestRegistry.h"
 
-#include "dialogs/placeholders/MpesaPromptDialog.h"
+#include "dialogs/MpesaPromptDialog.h"
 #include "dialogs/pos/SplitTenderDialog.h"
+#include "services/ApiClient.h"
 #include "services/integrations/IntegrationGateway.h"
-#include "services/placeholders/PlaceholderCalls.h"
 #include "store/TenantConfig.h"
 #include "ui/IconFont.h"
 #include "ui/Theme.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QInputDialog>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -107,7 +109,9 @@ class TstSplitTender : public QObject
     Q_OBJECT
 
     std::unique_ptr<TempStore> t;
+    std::unique_ptr<ApiClient> api;
     std::unique_ptr<IntegrationGateway> gateway;
+    std::unique_ptr<MpesaPromptStandIn> mpesa;
 
     SplitTenderDialog::Setup setup(const QStringList& on, const QString& phone = QString())
     {
@@ -127,11 +131,11 @@ class TstSplitTender : public QObject
     {
         return std::make_unique<SplitTenderDialog>(total, "KES", false, setup(on, phone));
     }
+    // The next prompt is sent from the number given and paid with the receipt given.
     void stkConfirms(const QString& reference, const QString& enteredPhone = QString())
     {
-        MpesaPromptDialog::nextResult = QDialog::Accepted;
-        MpesaPromptDialog::nextConfirmedReference = reference;
-        MpesaPromptDialog::nextEnteredPhone = enteredPhone;
+        mpesa->payWith(reference);
+        mpesa->answerNextPrompt(enteredPhone);
     }
 
 private slots:
@@ -140,15 +144,17 @@ private slots:
     {
         t = std::make_unique<TempStore>();
         QVERIFY(t->open());
-        gateway = std::make_unique<IntegrationGateway>(&t->store(), nullptr);
-        MpesaPromptDialog::nextResult = QDialog::Rejected;
-        MpesaPromptDialog::nextConfirmedReference.clear();
-        MpesaPromptDialog::nextEnteredPhone.clear();
-        PlaceholderCalls::clear();
+        api = std::make_unique<ApiClient>(&t->store());
+        gateway = std::make_unique<IntegrationGateway>(&t->store(), api.get());
+        mpesa = std::make_unique<MpesaPromptStandIn>();
+        QVERIFY(mpesa->start(t->store(), *gateway));
     }
     void cleanup()
     {
+        QTest::qWait(30); // nothing left modal or armed for the next test
         gateway.reset();
+        mpesa.reset();
+        api.reset();
         t.reset();
     }
 
@@ -370,29 +376,30 @@ private slots:
         QCOMPARE(statusOf(*d)->text(), kMobileText);
         mobileOf(*d)->setText("0712345678");
         QCOMPARE(statusOf(*d)->text(), kStkCodeText);
-        stkConfirms(" qhx7y2k9lm ", "0722 000 111");
+        stkConfirms("QHX7Y2K9LM", "0722 000 111");
         stkOf(*d)->click();
-        QCOMPARE(PlaceholderCalls::matching("MpesaPromptDialog::"), QStringList{"MpesaPromptDialog::exec(KES 501.00)"});
+        QCOMPARE(mpesa->charges(), 1);
+        QCOMPARE(mpesa->lastCharge().value("amount").toInteger(), 50100);
         QCOMPARE(mobileOf(*d)->text(), QStringLiteral("0722 000 111"));
-        QCOMPARE(codeOf(*d)->text(), QStringLiteral("qhx7y2k9lm"));
+        QCOMPARE(codeOf(*d)->text(), QStringLiteral("QHX7Y2K9LM"));
         QVERIFY(d->stkConfirmed());
         QCOMPARE(statusOf(*d)->text(), kExactText);
         QCOMPARE(legOf(d->outcome().tenders, "M-Pesa"),
                  (QJsonObject{
                      {"method", "M-Pesa"}, {"amount", 501.0}, {"phone", "254722000111"}, {"reference", "QHX7Y2K9LM"}}));
-        QCOMPARE(d->heldStkPayment().reference, QStringLiteral("qhx7y2k9lm"));
+        QCOMPARE(d->heldStkPayment().reference, QStringLiteral("QHX7Y2K9LM"));
         QCOMPARE(d->heldStkPayment().amount, 501.0);
 
         // The paid amount stays: no typing, no Remainder, no second prompt.
-        QDoubleSpinBox* mpesa = box(*d, "Mpesa");
-        QVERIFY(mpesa->isReadOnly());
+        QDoubleSpinBox* paid = box(*d, "Mpesa");
+        QVERIFY(paid->isReadOnly());
         QVERIFY(!remainderOf(*d, "mpesa")->isEnabled());
         QVERIFY(!stkOf(*d)->isEnabled());
-        mpesa->setFocus();
-        QTest::keyClick(mpesa, Qt::Key_Up);
-        QCOMPARE(mpesa->value(), 501.0);
+        paid->setFocus();
+        QTest::keyClick(paid, Qt::Key_Up);
+        QCOMPARE(paid->value(), 501.0);
         d->promptStk();
-        QCOMPARE(PlaceholderCalls::matching("MpesaPromptDialog::").size(), 1);
+        QCOMPARE(mpesa->charges(), 1);
 
         // Editing the code makes it a typed code again, which must then be valid.
         codeOf(*d)->setText("ABC");
@@ -403,34 +410,59 @@ private slots:
         QCOMPARE(legOf(d->outcome().tenders, "M-Pesa Manual").value("reference").toString(),
                  QStringLiteral("RKT55AB901"));
         QVERIFY(legOf(d->outcome().tenders, "M-Pesa").isEmpty());
-        QCOMPARE(mpesa->value(), 501.0);
-        codeOf(*d)->setText("qhx7y2k9lm");
+        QCOMPARE(paid->value(), 501.0);
+        codeOf(*d)->setText("QHX7Y2K9LM");
         QCOMPARE(legOf(d->outcome().tenders, "M-Pesa").value("method").toString(), QStringLiteral("M-Pesa"));
+    }
+
+    // A code typed into the prompt is the SMS read out: the leg stays manual and its amount free.
+    void codeTypedIntoThePromptStaysManual()
+    {
+        auto d = dialog(1001, QString(), {"cash", "stk", "manual"});
+        whenModalShows<MpesaPromptDialog>([](MpesaPromptDialog* prompt) {
+            prompt->findChild<QLineEdit*>("MpesaPromptPhone")->setText("0722 000 111");
+            whenModalShows<QInputDialog>([](QInputDialog* box) {
+                box->setTextValue("rkt5-5ab 901");
+                box->accept();
+            });
+            prompt->recordManualCode();
+        });
+        stkOf(*d)->click();
+        QCOMPARE(mpesa->charges(), 0);
+        QVERIFY(!d->heldStkPayment().isHeld());
+        QVERIFY(!d->stkConfirmed());
+        QVERIFY(!box(*d, "Mpesa")->isReadOnly());
+        QVERIFY(stkOf(*d)->isEnabled());
+        QCOMPARE(mobileOf(*d)->text(), QStringLiteral("0722 000 111"));
+        QCOMPARE(legOf(d->outcome().tenders, "M-Pesa Manual"),
+                 (QJsonObject{{"method", "M-Pesa Manual"},
+                              {"amount", 501.0},
+                              {"phone", "254722000111"},
+                              {"reference", "RKT55AB901"}}));
     }
 
     void stkPromptThatGivesNothingChangesNothing_data()
     {
-        QTest::addColumn<int>("result");
-        QTest::addColumn<QString>("reference");
-        QTest::addColumn<double>("mpesa");
+        QTest::addColumn<bool>("declines");
+        QTest::addColumn<double>("amount");
         QTest::addColumn<int>("prompts");
-        QTest::newRow("cancelled") << int(QDialog::Rejected) << "QHX7Y2K9LM" << 501.0 << 1;
-        QTest::newRow("accepted without a reference") << int(QDialog::Accepted) << "   " << 501.0 << 1;
-        QTest::newRow("no M-Pesa amount") << int(QDialog::Accepted) << "QHX7Y2K9LM" << 0.004 << 0;
+        QTest::newRow("declined") << true << 501.0 << 1;
+        QTest::newRow("no M-Pesa amount") << false << 0.004 << 0;
     }
     void stkPromptThatGivesNothingChangesNothing()
     {
-        QFETCH(int, result);
-        QFETCH(QString, reference);
-        QFETCH(double, mpesa);
+        QFETCH(bool, declines);
+        QFETCH(double, amount);
         QFETCH(int, prompts);
         auto d = dialog(1001, "0712345678", {"cash", "stk"});
-        box(*d, "Mpesa")->setValue(mpesa);
-        MpesaPromptDialog::nextResult = result;
-        MpesaPromptDialog::nextConfirmedReference = reference;
-        MpesaPromptDialog::nextEnteredPhone = "0799999999";
+        box(*d, "Mpesa")->setValue(amount);
+        mpesa->payWith("QHX7Y2K9LM");
+        if (declines) {
+            mpesa->decline();
+            mpesa->answerNextPrompt("0799999999");
+        }
         stkOf(*d)->click();
-        QCOMPARE(PlaceholderCalls::matching("MpesaPromptDialog::").size(), prompts);
+        QCOMPARE(mpesa->charges(), prompts);
         QVERIFY(!d->stkConfirmed());
         QVERIFY(!d->heldStkPayment().isHeld());
         QVERIFY(!box(*d, "Mpesa")->isReadOnly());
@@ -515,7 +547,7 @@ private slots:
         QVERIFY(d.stkConfirmed());
         QCOMPARE(statusOf(d)->text(), kExactText);
         QCOMPARE(legOf(d.outcome().tenders, "M-Pesa").value("reference").toString(), QStringLiteral("QHX7Y2K9LM"));
-        QCOMPARE(PlaceholderCalls::matching("MpesaPromptDialog::").size(), 0);
+        QCOMPARE(mpesa->charges(), 0);
     }
 
     void numberReadWithTheBusinessCountry()
@@ -550,11 +582,17 @@ private slots:
         QVERIFY(s.methods.cash && s.methods.mpesaManual && s.methods.card && s.methods.bankTransfer);
         QVERIFY(!s.stkAvailable);
         QCOMPARE(s.countryCode, QStringLiteral("KE"));
-        // A configured STK method still needs a verified gateway before it is offered.
-        PosPaymentMethodsConfig config = gateway->loadPosPaymentMethodsConfig();
+        // A configured STK method still needs a verified gateway before it is offered (this test's
+        // own gateway is the verified stand-in's).
+        TempStore other;
+        QVERIFY(other.open());
+        IntegrationGateway unverified(&other.store(), nullptr);
+        PosPaymentMethodsConfig config = unverified.loadPosPaymentMethodsConfig();
         config.mpesaStk = true;
-        gateway->savePosPaymentMethodsConfig(config);
-        QVERIFY(!SplitTenderDialog::Setup::fromServices(&t->store(), gateway.get(), "", false, "").stkAvailable);
+        unverified.savePosPaymentMethodsConfig(config);
+        QVERIFY(!SplitTenderDialog::Setup::fromServices(&other.store(), &unverified, "", false, "").stkAvailable);
+        QVERIFY(SplitTenderDialog::Setup::fromServices(&t->store(), gateway.get(), "", false, "").stkAvailable
+                == gateway->loadPosPaymentMethodsConfig().mpesaStk);
     }
 
     // As a cashier sees it; saved as PNG files when ZUVENIKA_SHOTS_OUT names a folder.

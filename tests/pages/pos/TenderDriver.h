@@ -3,11 +3,15 @@
 // is driven from inside its own event loop, and what it showed is kept for the test. A watch that
 // saw nothing is disarmed when it goes, so it never answers a later test's dialog.
 
+#include "MpesaPromptStandIn.h"
+
+#include "dialogs/MpesaPromptDialog.h"
 #include "dialogs/pos/CashTenderedDialog.h"
 #include "dialogs/pos/MpesaManualDialog.h"
 
 #include <QApplication>
 #include <QDoubleSpinBox>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -93,6 +97,26 @@ public:
             d->findChild<QLineEdit*>("MpesaManualPhone")->setText(phone);
             d->findChild<QLineEdit*>("MpesaManualCode")->setText(code);
             d->confirm();
+        });
+    }
+
+    // Sends the STK prompt from that number and checks until the stand-in's answer closes it.
+    static TenderWatch payByStk(const QString& phone = QString())
+    {
+        return TenderWatch::on<MpesaPromptDialog>(
+            [phone](MpesaPromptDialog* d, TenderSeen&) { MpesaPromptStandIn::drive(d, phone); });
+    }
+
+    // Types the mobile number into the prompt and records the customer's SMS code by hand.
+    static TenderWatch typeCodeIntoPrompt(const QString& phone, const QString& code)
+    {
+        return TenderWatch::on<MpesaPromptDialog>([phone, code](MpesaPromptDialog* d, TenderSeen&) {
+            d->findChild<QLineEdit*>(QStringLiteral("MpesaPromptPhone"))->setText(phone);
+            whenModalShows<QInputDialog>([code](QInputDialog* box) {
+                box->setTextValue(code);
+                box->accept();
+            });
+            d->recordManualCode();
         });
     }
 

@@ -7,9 +7,7 @@
 #include "TenderDriver.h"
 #include "VaultDatabaseTestAccess.h"
 
-#include "dialogs/placeholders/MpesaPromptDialog.h"
 #include "pages/pos/CartTableModel.h"
-#include "services/placeholders/PlaceholderCalls.h"
 #include "store/Customer.h"
 #include "store/FinancialDocument.h"
 #include "store/HospitalityTab.h"
@@ -98,14 +96,6 @@ class TstPosCheckout : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        PlaceholderCalls::clear();
-        MpesaPromptDialog::nextResult = QDialog::Rejected;
-        MpesaPromptDialog::nextConfirmedReference.clear();
-        MpesaPromptDialog::nextEnteredPhone.clear();
-    }
-
     // Every key the checkout writes, by the tender and the page state that brings it, with the keys
     // the store adds; compared whole, so a key too many fails as well.
     void saleMetadataRecord_data()
@@ -203,7 +193,6 @@ private slots:
             QCOMPARE(metaOf(sale), want);
         QVERIFY(sale.notes.isEmpty());
         QCOMPARE(sale.payment_method, method);
-        QVERIFY(PlaceholderCalls::all().filter("MpesaPromptDialog").isEmpty());
     }
 
     // The screen's total is the stored grand total, and its subtotal and tax are the stored ones,

@@ -7,12 +7,11 @@
 #include "TenderDriver.h"
 #include "VaultDatabaseTestAccess.h"
 
-#include "dialogs/placeholders/MpesaPromptDialog.h"
+#include "dialogs/MpesaPromptDialog.h"
 #include "dialogs/pos/PaymentMethodOffer.h"
+#include "services/ApiClient.h"
 #include "services/integrations/IntegrationGateway.h"
-#include "services/integrations/PaystackMpesaConfig.h"
 #include "services/integrations/PosPaymentMethodsConfig.h"
-#include "services/placeholders/PlaceholderCalls.h"
 #include "store/FinancialDocument.h"
 #include "store/PromoVoucherRule.h"
 #include "store/SecurityAuditEvent.h"
@@ -47,30 +46,25 @@ QList<FinancialDocument> sales(PosFixture& f)
     return all;
 }
 
-int promptsShown()
-{
-    return PlaceholderCalls::all().filter("MpesaPromptDialog::exec").size();
-}
-
-// A shop whose page has the integrations gateway, with Paystack checked when stk is asked for.
+// A shop whose page has the integrations gateway; when stk is asked for, Paystack is checked and
+// answered by a loopback stand-in.
 struct TenderShop
 {
     PosFixture f;
+    std::unique_ptr<ApiClient> api;
     std::unique_ptr<IntegrationGateway> gateway;
+    std::unique_ptr<MpesaPromptStandIn> mpesa;
 
     bool open(bool stk)
     {
         if (!f.open())
             return false;
-        gateway = std::make_unique<IntegrationGateway>(&f.store(), nullptr);
+        api = std::make_unique<ApiClient>(&f.store());
+        gateway = std::make_unique<IntegrationGateway>(&f.store(), api.get());
         if (stk) {
-            PaystackMpesaConfig paystack;
-            paystack.publicKey = "pk_test_0123456789abcdef";
-            paystack.secretKey = "sk_test_0123456789abcdef";
-            paystack.verified = true;
-            paystack.verifiedHash = IntegrationGateway::computePaystackHash(paystack);
-            gateway->savePaystackConfig(paystack);
-            gateway->setActiveMpesaProvider("paystack");
+            mpesa = std::make_unique<MpesaPromptStandIn>();
+            if (!mpesa->start(f.store(), *gateway))
+                return false;
             PosPaymentMethodsConfig methods = gateway->loadPosPaymentMethodsConfig();
             methods.mpesaStk = true;
             gateway->savePosPaymentMethodsConfig(methods);
@@ -80,7 +74,14 @@ struct TenderShop
         f.useServices({nullptr, nullptr, gateway.get(), nullptr});
         return true;
     }
-    ~TenderShop() { f.dropPage(); }
+    // The STK prompts the customer was sent.
+    int prompts() const { return mpesa ? mpesa->charges() : 0; }
+    ~TenderShop()
+    {
+        f.dropPage();
+        gateway.reset();
+        mpesa.reset();
+    }
 };
 
 } // namespace
@@ -90,14 +91,6 @@ class TstPosTenders : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        PlaceholderCalls::clear();
-        MpesaPromptDialog::nextResult = QDialog::Rejected;
-        MpesaPromptDialog::nextConfirmedReference.clear();
-        MpesaPromptDialog::nextEnteredPhone.clear();
-    }
-
     // The chips the settings offer, in grid order, the grid's columns, what replaces "Cash" when it
     // is not offered; with nothing offered checkout is off and says why, and never takes cash.
     void chipsFollowTheSettings_data()
@@ -277,18 +270,20 @@ private slots:
     {
         QTest::addColumn<bool>("verified");
         QTest::addColumn<bool>("button");
-        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("answer"); // the customer pays or declines, or the cashier types the SMS code
         QTest::addColumn<bool>("sold");
-        QTest::newRow("F9, confirmed") << true << false << int(QDialog::Accepted) << true;
-        QTest::newRow("STK button, confirmed") << true << true << int(QDialog::Accepted) << true;
-        QTest::newRow("customer cancelled") << true << false << int(QDialog::Rejected) << false;
-        QTest::newRow("gateway not verified") << false << true << int(QDialog::Accepted) << false;
+        QTest::newRow("F9, confirmed") << true << false << "pays" << true;
+        QTest::newRow("STK button, confirmed") << true << true << "pays" << true;
+        QTest::newRow("F9, code typed into the prompt") << true << false << "types" << true;
+        QTest::newRow("STK button, code typed into the prompt") << true << true << "types" << true;
+        QTest::newRow("customer declined") << true << false << "declines" << false;
+        QTest::newRow("gateway not verified") << false << true << "pays" << false;
     }
     void stkPrompt()
     {
         QFETCH(bool, verified);
         QFETCH(bool, button);
-        QFETCH(int, result);
+        QFETCH(QString, answer);
         QFETCH(bool, sold);
         TenderShop shop;
         QVERIFY(shop.open(verified));
@@ -296,16 +291,27 @@ private slots:
         const InventoryItem item = f.item("Phone case", 500);
         PosPage& page = f.page();
         QVERIFY(page.addProductToCart(item, nullptr, QString()));
-        MpesaPromptDialog::nextResult = result;
-        MpesaPromptDialog::nextConfirmedReference = " RKT55AB12X ";
-        MpesaPromptDialog::nextEnteredPhone = "0722 000 111";
-        if (button) {
-            page.promptMpesaAndCheckout();
-        } else {
-            page.setPaymentMethod("M-Pesa");
-            page.completeCheckout(false);
+        const bool typed = answer == QLatin1String("types");
+        if (shop.mpesa) {
+            if (answer == QLatin1String("declines"))
+                shop.mpesa->decline();
+            else
+                shop.mpesa->payWith("RKT55AB12X");
         }
-        QCOMPARE(promptsShown(), verified ? 1 : 0);
+        {
+            const TenderWatch prompt = typed ? TenderDriver::typeCodeIntoPrompt("0722 000 111", "rkt5-5ab 12x")
+                                             : TenderDriver::payByStk("0722 000 111");
+            if (button) {
+                page.promptMpesaAndCheckout();
+            } else {
+                page.setPaymentMethod("M-Pesa");
+                page.completeCheckout(false);
+            }
+            QCOMPARE(prompt.shown(), verified);
+        }
+        QCOMPARE(shop.prompts(), verified && !typed ? 1 : 0);
+        if (shop.prompts() > 0)
+            QCOMPARE(shop.mpesa->lastCharge().value("amount").toInteger(), 58000);
         QCOMPARE(sales(f).size(), sold ? 1 : 0);
         if (!verified)
             QVERIFY(f.toasts().contains("M-Pesa STK Not Verified"));
@@ -316,7 +322,10 @@ private slots:
         QCOMPARE(meta.value("payment_reference").toString(), QStringLiteral("RKT55AB12X"));
         QCOMPARE(meta.value("mpesa_mode").toString(), QStringLiteral("stk"));
         QCOMPARE(meta.value("mpesa_phone").toString(), QStringLiteral("254722000111"));
-        QVERIFY(!meta.contains("payment_verified"));
+        // A code read off the customer's SMS is recorded as not verified.
+        QCOMPARE(meta.contains("payment_verified"), typed);
+        if (typed)
+            QCOMPARE(meta.value("payment_verified"), QJsonValue(false));
         QCOMPARE(sale.customer_phone, QStringLiteral("0722 000 111"));
         QCOMPARE(sale.payment_method, QStringLiteral("M-Pesa"));
         QVERIFY(f.toasts().join(u'|').contains("KES 580.00 paid via M-Pesa (RKT55AB12X)"));
@@ -345,19 +354,25 @@ private slots:
         QVERIFY(page.addProductToCart(item, nullptr, QString()));
         f.a().appliedVoucherCode() = "SAVE10";
         page.rebuildCartTable();
-        MpesaPromptDialog::nextResult = QDialog::Accepted;
-        MpesaPromptDialog::nextConfirmedReference = "RKT55AB12X";
-        page.promptMpesaAndCheckout();
-        QCOMPARE(promptsShown(), 1);
+        shop.mpesa->payWith("RKT55AB12X");
+        {
+            const TenderWatch prompt = TenderDriver::payByStk();
+            page.promptMpesaAndCheckout();
+        }
+        QCOMPARE(shop.prompts(), 1);
         QCOMPARE(sales(f).size(), 0);
         QVERIFY(f.toasts().join(u'|').contains("The confirmed M-Pesa payment RKT55AB12X is kept for this sale."));
         QCOMPARE(f.a().heldPaymentReference(), QStringLiteral("RKT55AB12X"));
 
         // The retry, by F9 or by the STK button: no second prompt, the first reference stored.
         refuse = false;
-        MpesaPromptDialog::nextConfirmedReference = "SECONDCHARGE1";
-        page.completeCheckout(false);
-        QCOMPARE(promptsShown(), 1);
+        shop.mpesa->payWith("SECONDCHARGE1");
+        {
+            const TenderWatch prompt = TenderDriver::payByStk();
+            page.completeCheckout(false);
+            QVERIFY(!prompt.shown());
+        }
+        QCOMPARE(shop.prompts(), 1);
         QCOMPARE(sales(f).size(), 1);
         QCOMPARE(metaOf(sales(f).first()).value("payment_reference").toString(), QStringLiteral("RKT55AB12X"));
         QVERIFY(f.a().heldPaymentReference().isEmpty());
@@ -369,9 +384,12 @@ private slots:
         QVERIFY(page.addProductToCart(item, nullptr, QString()));
         f.a().appliedVoucherCode() = "SAVE10";
         page.rebuildCartTable();
-        MpesaPromptDialog::nextConfirmedReference = "RKT55AB12Y";
-        page.completeCheckout(false);
-        QCOMPARE(promptsShown(), 2);
+        shop.mpesa->payWith("RKT55AB12Y");
+        {
+            const TenderWatch prompt = TenderDriver::payByStk();
+            page.completeCheckout(false);
+        }
+        QCOMPARE(shop.prompts(), 2);
         QCOMPARE(sales(f).size(), 1);
         QCOMPARE(f.a().heldPaymentReference(), QStringLiteral("RKT55AB12Y"));
         refuse = false;
@@ -383,15 +401,17 @@ private slots:
             QCOMPARE(box->title, QStringLiteral("Confirmed M-Pesa Payment Not Yet Recorded"));
             QVERIFY(box->hasDefault);
         }
-        QCOMPARE(promptsShown(), 2);
+        QCOMPARE(shop.prompts(), 2);
         QCOMPARE(sales(f).size(), 1);
         {
             const TenderWatch box = TenderDriver::answerBox(QMessageBox::Yes);
-            MpesaPromptDialog::nextConfirmedReference = "RKT55AB12Z";
+            const TenderWatch prompt = TenderDriver::payByStk();
+            shop.mpesa->payWith("RKT55AB12Z");
             page.completeCheckout(false);
             QVERIFY(box.shown());
+            QVERIFY(prompt.shown());
         }
-        QCOMPARE(promptsShown(), 3);
+        QCOMPARE(shop.prompts(), 3);
         QCOMPARE(sales(f).size(), 2);
         QCOMPARE(metaOf(sales(f).first()).value("payment_reference").toString(), QStringLiteral("RKT55AB12Z"));
         bool audited = false;
