@@ -27,6 +27,8 @@ bool VaultDatabase::savePosCartDraft(const QList<PosCartItem>& lines, const QStr
             o.insert("variant_id", line.variant_id);
         if (!line.variant_name.isEmpty())
             o.insert("variant_name", line.variant_name);
+        if (!line.serial_numbers.isEmpty())
+            o.insert("serial_numbers", QJsonArray::fromStringList(line.serial_numbers));
         if (line.label_price > 0) {
             // A scale label's amount is what the line costs; a restart must not reprice it.
             o.insert("label_price", line.label_price);
@@ -78,6 +80,12 @@ QList<PosCartItem> VaultDatabase::loadPosCartDraft(QString* customerName, QStrin
         line.variant_name = json::stringMember(e, "variant_name").value_or(QString());
         line.label_price = e.value("label_price").toDouble();
         line.label_qty = e.value("label_qty").toDouble();
+        // A serial line holds one unit per serial; drafts written before serials were kept have none.
+        for (const QJsonValue& s : e.value("serial_numbers").toArray())
+            if (s.isString() && !s.toString().trimmed().isEmpty())
+                line.serial_numbers << s.toString().trimmed();
+        if (!line.serial_numbers.isEmpty())
+            line.qty = line.serial_numbers.size();
         lines.append(line);
     }
     return lines;

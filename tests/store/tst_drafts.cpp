@@ -44,7 +44,7 @@ private slots:
         InventoryItem shirt = item("Shirt", 500);
         const InventoryItem gone = item("Gone", 10);
         InventoryItem cap = item("Cap", 100);
-        PosCartItem a{shirt, 2.5, 10, "v-s", "Small", {"SN-1"}};
+        PosCartItem a{shirt, 2, 10, "v-s", "Small", {"SN-1", "SN-2"}};
         PosCartItem b{gone, 1, 0, {}, {}, {}};
         PosCartItem c{shirt, 1, 0, "v-l", "Large", {}};
         PosCartItem d{cap, 1, 0, {}, {}, {}};
@@ -63,11 +63,11 @@ private slots:
         QCOMPARE(phone, QStringLiteral("0700"));
         QCOMPARE(method, QStringLiteral("M-Pesa"));
         QCOMPARE(lines.size(), 3);
-        QCOMPARE(lines[0].qty, 2.5);
+        QCOMPARE(lines[0].qty, 2.0);
         QCOMPARE(lines[0].discount_percent, 10.0);
         QCOMPARE(lines[0].item.unit_price, 650.0);
         QCOMPARE(lines[0].variant_name, QStringLiteral("Small"));
-        QVERIFY(lines[0].serial_numbers.isEmpty()); // serials are not kept
+        QCOMPARE(lines[0].serial_numbers, (QStringList{"SN-1", "SN-2"}));
         QCOMPARE(lines[1].variant_id, QStringLiteral("v-l"));
         QCOMPARE(lines[2].item.id, cap.id);
         QVERIFY(!lines[2].item.is_active);
@@ -106,6 +106,12 @@ private slots:
         QTest::newRow("qty as text") << R"({"items":[{"item_id":"%1","qty":"2"}],"payment_method":"Card"})" << "Card"
                                      << 1.0;
         QTest::newRow("not an object") << "[1,2]" << "Cash" << -1.0;
+        // One unit per serial, whatever quantity was written; blanks and non-texts are no serials.
+        QTest::newRow("serials give the quantity")
+            << R"({"items":[{"item_id":"%1","qty":5,"serial_numbers":["A1"," ",7,"B2"]}],"payment_method":"Cash"})"
+            << "Cash" << 2.0;
+        QTest::newRow("serials not a list")
+            << R"({"items":[{"item_id":"%1","qty":3,"serial_numbers":"A1"}],"payment_method":"Cash"})" << "Cash" << 3.0;
     }
     void cartDraftEdgeForms()
     {
