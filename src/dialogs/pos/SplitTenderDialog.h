@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/pos/SplitStkPayment.h"
 #include "services/integrations/PosPaymentMethodsConfig.h"
 
 #include <QDialog>
@@ -27,13 +28,7 @@ class SplitTenderDialog : public QDialog
 
 public:
     // A mobile-money payment the customer confirmed through an STK prompt.
-    struct StkPayment
-    {
-        QString reference;
-        double amount = 0;
-        QString phone;
-        bool isHeld() const { return !reference.isEmpty(); }
-    };
+    using StkPayment = SplitStkPayment;
 
     // What the dialog takes from the sale screen.
     struct Setup

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/pos/SplitStkPayment.h"
 #include "store/Category.h"
 #include "store/CartTotals.h"
 #include "store/Customer.h"
@@ -119,7 +120,7 @@ public:
     bool promptMpesaManualDialog(double amountDue, const QString& currency, bool printReceipt, QString* phoneOut,
                                  QString* codeOut);
     void refreshCustomerMatchAndLoyalty();
-    void openCustomerPickerDialog(); // PosPageDesks.cpp
+    void openCustomerPickerDialog();
 
     // ---- Counter desks (PosPageDesks.cpp) ---------------------------------------------------------
     void holdCurrentCart();
@@ -332,6 +333,8 @@ private:
     QString heldPaymentReference;
     double heldPaymentAmount = 0;
     bool heldPaymentVerified = true;
+    // The same for a split tender's M-Pesa leg, handed back by the split dialog.
+    SplitStkPayment heldSplitStk;
 
     // The catalogue's look-ups and the two tables' models and delegates.
     std::unique_ptr<CatalogSearchIndex> catalogIndex;

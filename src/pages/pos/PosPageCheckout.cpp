@@ -85,11 +85,15 @@ void PosPage::completeCheckout(bool print, const QString& payRef)
         QString detail = why.isEmpty() ? QStringLiteral("Please try again.") : why + QStringLiteral(" Please try again.");
         if (run.heldPayment)
             detail += QStringLiteral(" The confirmed M-Pesa payment %1 is kept for this sale.").arg(run.paymentReference);
+        else if (run.is("Split") && heldSplitStk.isHeld())
+            detail += QStringLiteral(" The confirmed M-Pesa payment %1 is kept for this sale.").arg(heldSplitStk.reference);
         UiKit::showToast(this, QStringLiteral("Unable to complete sale"), detail, true);
         return;
     }
     if (run.heldPayment)
         forgetHeldPayment();
+    if (run.is("Split"))
+        heldSplitStk = SplitStkPayment();
     finishSale(run, sale);
 }
 

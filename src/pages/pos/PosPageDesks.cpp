@@ -37,7 +37,6 @@ constexpr PosDeskPlaceholder kDeskEmpties{"Returnable Containers (Empties / Gas)
 constexpr PosDeskPlaceholder kDeskBookings{"Appointments & Bookings"};
 constexpr PosDeskPlaceholder kDeskPromos{"Promotions & Gift Vouchers"};
 constexpr PosDeskPlaceholder kDeskDrawer{"Cash Drawer & Safe Drops"};
-constexpr PosDeskPlaceholder kDeskCustomerPicker{"Saved Customers"};
 constexpr PosDeskPlaceholder kDeskCargo{"Cargo & Parcel Waybills"};
 constexpr PosDeskPlaceholder kDeskHotel{"Hotel Room Folios"};
 constexpr PosDeskPlaceholder kDeskBanquet{"Banquet Event Orders"};
@@ -101,7 +100,6 @@ void PosPage::openReturnableContainersDialog() { runDeskPlaceholder(kDeskEmpties
 void PosPage::openAppointmentsDialog() { runDeskPlaceholder(kDeskBookings); }
 void PosPage::openPromoVouchersDialog() { runDeskPlaceholder(kDeskPromos); }
 void PosPage::openCashDrawerSafeDropDialog() { runDeskPlaceholder(kDeskDrawer); }
-void PosPage::openCustomerPickerDialog() { runDeskPlaceholder(kDeskCustomerPicker); }
 void PosPage::openCargoParcelWaybillsDialog() { runDeskPlaceholder(kDeskCargo); }
 void PosPage::openHotelRoomFoliosDialog() { runDeskPlaceholder(kDeskHotel); }
 void PosPage::openBanquetEventOrdersDialog() { runDeskPlaceholder(kDeskBanquet); }

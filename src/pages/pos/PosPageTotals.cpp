@@ -3,6 +3,7 @@
 #include "pages/pos/PosPage.h"
 
 #include "core/Rounding.h"
+#include "dialogs/pos/CustomerMatchPanel.h"
 #include "store/CartLine.h"
 #include "store/PromoVoucherRule.h"
 #include "store/VaultDatabase.h"
@@ -45,13 +46,7 @@ std::vector<PosCartItem> PosPage::pricedCartLines(std::vector<char>* lowered) co
 
 QString PosPage::priceTierDisplayName(const Customer& customer)
 {
-    if (customer.price_tier == QLatin1String("distributor"))
-        return QStringLiteral("Distributor (1+ Wholesale)");
-    if (customer.price_tier == QLatin1String("trade"))
-        return QStringLiteral("Trade / Contractor");
-    if (customer.price_tier == QLatin1String("vip"))
-        return QStringLiteral("VIP Member");
-    return QStringLiteral("Standard Retail");
+    return CustomerMatchPanel::tierDisplayName(customer);
 }
 
 double PosPage::promotionFor(const std::vector<PosCartItem>& priced, double gross, QString* label,

@@ -8,6 +8,7 @@
 #include "dialogs/MpesaPromptDialog.h"
 #include "dialogs/pos/CashTenderedDialog.h"
 #include "dialogs/pos/MpesaManualDialog.h"
+#include "dialogs/pos/SplitTenderDialog.h"
 
 #include <QApplication>
 #include <QDoubleSpinBox>
@@ -31,6 +32,7 @@ struct TenderSeen
     QString text; // a message box's text
     QStringList buttons;
     bool hasDefault = false;
+    bool locked = false; // the split dialog's M-Pesa amount could not be changed
 };
 
 class TenderWatch
@@ -117,6 +119,34 @@ public:
                 box->accept();
             });
             d->recordManualCode();
+        });
+    }
+
+    // Splits the sale: the amounts of the cash, M-Pesa, card and bank legs (a negative amount keeps
+    // what the dialog started with), the M-Pesa leg taken by an STK prompt sent from that number
+    // when one is given, then confirms. The M-Pesa amount the dialog started with is kept as the
+    // text it saw.
+    static TenderWatch split(double cash, double mpesa, double card, double bank, const QString& stkPhone = QString())
+    {
+        return TenderWatch::on<SplitTenderDialog>([=](SplitTenderDialog* d, TenderSeen& seen) {
+            const auto box = [d](const char* leg) {
+                return d->findChild<QDoubleSpinBox*>(QStringLiteral("Split%1Amount").arg(QLatin1String(leg)));
+            };
+            seen.text = QString::number(box("Mpesa")->value(), 'f', 2);
+            seen.locked = box("Mpesa")->isReadOnly();
+            const std::pair<const char*, double> legs[] = {{"Cash", cash}, {"Mpesa", mpesa}, {"Card", card}, {"Bank", bank}};
+            for (const auto& [leg, amount] : legs)
+                if (amount >= 0 && !box(leg)->isReadOnly())
+                    box(leg)->setValue(amount);
+            if (!stkPhone.isEmpty()) {
+                d->findChild<QLineEdit*>(QStringLiteral("SplitMobile"))->setText(stkPhone);
+                const TenderWatch prompt = payByStk(stkPhone);
+                d->promptStk();
+            }
+            if (d->canConfirm())
+                d->findChild<QPushButton*>(QStringLiteral("PrimaryBtn"))->click();
+            else
+                d->QDialog::reject();
         });
     }
 

@@ -3,8 +3,10 @@
 // stores as shown, scale labels charged their price, and foreign prices converted or refused.
 #include "TestRegistry.h"
 #include "PosFixture.h"
+#include "TenderDriver.h"
 #include "VaultDatabaseTestAccess.h"
 
+#include "dialogs/pos/QtyBudgetCalculatorDialog.h"
 #include "store/FinancialDocument.h"
 #include "store/FxRate.h"
 #include "store/PromoVoucherRule.h"
@@ -13,6 +15,8 @@
 
 #include <QBrush>
 #include <QCheckBox>
+#include <QDialog>
+#include <QDoubleSpinBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest/QTest>
@@ -317,6 +321,50 @@ private slots:
         // Every change is saved as the draft.
         QString name, phone, method;
         QCOMPARE(int(f.store().loadPosCartDraft(&name, &phone, &method).size()), int(f.cart().size()));
+    }
+
+    // The quantity button's calculator: a budget buys what the line is charged for it, and the
+    // line, its total and the draft follow; a serial line opens nothing.
+    void calculatorSetsTheLine_data()
+    {
+        QTest::addColumn<bool>("serial");
+        QTest::addColumn<double>("budget"); // 0: cancel
+        QTest::addColumn<double>("qty");
+        QTest::addColumn<double>("total");
+        QTest::newRow("KES 250 of 100 per kg with VAT") << false << 250.0 << 2.155 << 249.98;
+        QTest::newRow("cancelled") << false << 0.0 << 1.0 << 116.0;
+        QTest::newRow("serial line") << true << 250.0 << 1.0 << 116.0;
+    }
+    void calculatorSetsTheLine()
+    {
+        QFETCH(bool, serial);
+        QFETCH(double, budget);
+        PosFixture f;
+        QVERIFY(f.open());
+        const InventoryItem sugar = f.item("Sugar", 100, [](InventoryItem& i) { i.unit = "kg"; });
+        PosPage& page = f.page();
+        QVERIFY(page.addProductToCart(sugar, nullptr, QString()));
+        if (serial) {
+            f.a().cartLines().front().serial_numbers = {"SN-77"};
+            page.rebuildCartTable();
+        }
+        {
+            const TenderWatch calculator =
+                TenderWatch::on<QtyBudgetCalculatorDialog>([budget](QtyBudgetCalculatorDialog* d, TenderSeen&) {
+                    if (budget <= 0) {
+                        d->reject();
+                        return;
+                    }
+                    d->findChild<QDoubleSpinBox*>("CalculatorBudget")->setValue(budget);
+                    d->accept();
+                });
+            f.a().cartButton(0, CartTableModel::Quantity);
+            QCOMPARE(calculator.shown(), !serial);
+        }
+        QTEST(f.a().cartLines().front().qty, "qty");
+        QTEST(page.currentCartGrandTotal(), "total");
+        QString name, phone, method;
+        QTEST(f.store().loadPosCartDraft(&name, &phone, &method).value(0).qty, "qty");
     }
 
     void countUnderTheTitle_data()

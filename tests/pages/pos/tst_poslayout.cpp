@@ -211,7 +211,7 @@ private slots:
         const QStringList titles{"Recall Parked Carts", "Tables, Rooms & Bar Tabs", "Returns & Refunds",
                                  "Lipa Pole Pole (Layaway)", "Service & Repair Job Cards", "Delivery Dispatch",
                                  "Returnable Containers (Empties / Gas)", "Appointments & Bookings",
-                                 "Promotions & Gift Vouchers", "Cash Drawer & Safe Drops", "Saved Customers",
+                                 "Promotions & Gift Vouchers", "Cash Drawer & Safe Drops",
                                  "Cargo & Parcel Waybills", "Hotel Room Folios", "Banquet Event Orders",
                                  "Regulated Prescriptions", "Insurance Co-Pay Split Claims",
                                  "Optical Refraction & Lens Lab", "Car Wash Bay Queue", "Annual Maintenance Contracts",
@@ -233,7 +233,7 @@ private slots:
             &PosPage::openJobCardsDialog,            &PosPage::openDeliveryDispatchDialog,
             &PosPage::openReturnableContainersDialog, &PosPage::openAppointmentsDialog,
             &PosPage::openPromoVouchersDialog,       &PosPage::openCashDrawerSafeDropDialog,
-            &PosPage::openCustomerPickerDialog,      &PosPage::openCargoParcelWaybillsDialog,
+            &PosPage::openCargoParcelWaybillsDialog,
             &PosPage::openHotelRoomFoliosDialog,     &PosPage::openBanquetEventOrdersDialog,
             &PosPage::openRegulatedPrescriptionsDialog, &PosPage::openInsuranceSplitClaimsDialog,
             &PosPage::openOpticalRefractionLabDialog, &PosPage::openCarWashBayQueueDialog,
@@ -244,7 +244,7 @@ private slots:
             &PosPage::openDiagnosticLabSpecimensDialog, &PosPage::openRoadsideTowRecoveryDialog,
             &PosPage::openSchoolBusTransportDialog,  &PosPage::openChurchNgoDonorLedgerDialog,
         };
-        QCOMPARE(int(std::size(desks)), 30);
+        QCOMPARE(int(std::size(desks)), 29);
         PosFixture f;
         QVERIFY(f.open());
         PosPage& page = f.page();

@@ -18,6 +18,7 @@
 
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest/QTest>
@@ -44,6 +45,21 @@ QList<FinancialDocument> sales(PosFixture& f)
     std::sort(all.begin(), all.end(),
               [](const FinancialDocument& a, const FinancialDocument& b) { return a.doc_number > b.doc_number; });
     return all;
+}
+
+// The voucher "SAVE10" takes 10 off; its redemption, and so the whole sale, is refused while
+// *refuse holds, a way to make a commit fail after the customer paid.
+void voucherRefusedWhile(PosFixture& f, const bool* refuse)
+{
+    VaultDatabaseTestAccess::placeholderHooks(f.store()).redeemVoucher =
+        [refuse](const QString&, const QString&, double amount, double* discount, PromoVoucherRule* rule, bool commit) {
+            if (commit && *refuse)
+                return false;
+            *discount = std::min(10.0, amount);
+            if (rule)
+                rule->code = "SAVE10";
+            return true;
+        };
 }
 
 // A shop whose page has the integrations gateway; when stk is asked for, Paystack is checked and
@@ -264,6 +280,104 @@ private slots:
         QCOMPARE(all.first().customer_phone, QStringLiteral("0712345678"));
     }
 
+    // Cash 700 with card 500 on 1,000: the legs as applied to the sale, the cash handed over and
+    // the change; a leg under half a cent is left out.
+    void splitTenderStoresItsLegs_data()
+    {
+        QTest::addColumn<QList<double>>("legs"); // cash, M-Pesa, card, bank
+        QTest::addColumn<QString>("tenders");
+        QTest::addColumn<double>("tendered");
+        QTest::addColumn<double>("change");
+        QTest::newRow("cash 700, card 500") << QList<double>{700, 0, 500, 0}
+                                            << R"([{"method":"Cash","amount":500},{"method":"Card","amount":500}])"
+                                            << 700.0 << 200.0;
+        QTest::newRow("card and bank, no cash") << QList<double>{0, 0, 400, 600}
+                                                << R"([{"method":"Card","amount":400},)"
+                                                   R"({"method":"Bank Transfer","amount":600}])"
+                                                << 0.0 << 0.0;
+        QTest::newRow("a leg of 0.004") << QList<double>{999.996, 0, 0.004, 0}
+                                        << R"([{"method":"Cash","amount":1000}])" << 1000.0 << 0.0;
+    }
+    void splitTenderStoresItsLegs()
+    {
+        QFETCH(QList<double>, legs);
+        QFETCH(QString, tenders);
+        QFETCH(double, tendered);
+        QFETCH(double, change);
+        TenderShop shop;
+        QVERIFY(shop.open(false));
+        PosFixture& f = shop.f;
+        const InventoryItem item = f.item("Mattress", 1000, [](InventoryItem& i) { i.is_taxable = false; });
+        PosPage& page = f.page();
+        QVERIFY(page.addProductToCart(item, nullptr, QString()));
+        page.setPaymentMethod("Split");
+        {
+            const TenderWatch split = TenderDriver::split(legs[0], legs[1], legs[2], legs[3]);
+            page.completeCheckout(false);
+            QVERIFY(split.shown());
+        }
+        QCOMPARE(sales(f).size(), 1);
+        const FinancialDocument sale = sales(f).first();
+        const QJsonObject meta = metaOf(sale);
+        QCOMPARE(meta.value("split_tenders").toArray(), QJsonDocument::fromJson(tenders.toUtf8()).array());
+        QCOMPARE(meta.value("cash_tendered").toDouble(), tendered);
+        QCOMPARE(meta.value("change_due").toDouble(), change);
+        QCOMPARE(meta.contains("cash_tendered"), tendered > 0);
+        QCOMPARE(sale.payment_method, QStringLiteral("Split"));
+    }
+
+    // An M-Pesa leg the customer paid by STK survives a sale that fails to commit: the retry's
+    // split starts with it locked and prompts nobody; once sold it is forgotten.
+    void splitStkLegSurvivesAFailedSale()
+    {
+        TenderShop shop;
+        QVERIFY(shop.open(true));
+        PosFixture& f = shop.f;
+        bool refuse = true;
+        voucherRefusedWhile(f, &refuse);
+        const InventoryItem item = f.item("Phone case", 1010, [](InventoryItem& i) { i.is_taxable = false; });
+        PosPage& page = f.page();
+        QVERIFY(page.addProductToCart(item, nullptr, QString()));
+        f.a().appliedVoucherCode() = "SAVE10";
+        page.rebuildCartTable();
+        page.setPaymentMethod("Split");
+        shop.mpesa->payWith("RKT55AB12X");
+        {
+            const TenderWatch split = TenderDriver::split(600, 400, 0, 0, "0722 000 111");
+            page.completeCheckout(false);
+            QVERIFY(split.shown());
+        }
+        QCOMPARE(shop.prompts(), 1);
+        QCOMPARE(shop.mpesa->lastCharge().value("amount").toInteger(), 40000);
+        QCOMPARE(sales(f).size(), 0);
+        QVERIFY(f.toasts().join(u'|').contains("The confirmed M-Pesa payment RKT55AB12X is kept for this sale."));
+
+        refuse = false;
+        {
+            const TenderWatch split = TenderDriver::split(-1, -1, -1, -1);
+            page.completeCheckout(false);
+            QVERIFY(split.shown());
+            QVERIFY(split->locked);
+            QCOMPARE(split->text, QStringLiteral("400.00"));
+        }
+        QCOMPARE(shop.prompts(), 1);
+        QCOMPARE(sales(f).size(), 1);
+        const QJsonArray legs = metaOf(sales(f).first()).value("split_tenders").toArray();
+        QCOMPARE(legs.size(), 2);
+        QCOMPARE(legs.at(1).toObject().value("reference").toString(), QStringLiteral("RKT55AB12X"));
+        QCOMPARE(legs.at(1).toObject().value("amount").toDouble(), 400.0);
+
+        // The next sale starts free.
+        QVERIFY(page.addProductToCart(item, nullptr, QString()));
+        {
+            const TenderWatch split = TenderDriver::split(1010, 0, 0, 0);
+            page.completeCheckout(false);
+            QVERIFY(split.shown());
+            QVERIFY(!split->locked);
+        }
+        QCOMPARE(sales(f).size(), 2);
+    }
+
     // The STK prompt from F9 and from the STK button: the confirmed reference and the phone the
     // customer gave are stored; without a verified gateway nothing is asked.
     void stkPrompt_data()
@@ -339,16 +453,7 @@ private slots:
         QVERIFY(shop.open(true));
         PosFixture& f = shop.f;
         bool refuse = true;
-        VaultDatabaseTestAccess::placeholderHooks(f.store()).redeemVoucher =
-            [&refuse](const QString&, const QString&, double amount, double* discount, PromoVoucherRule* rule,
-                      bool commit) {
-                if (commit && refuse)
-                    return false;
-                *discount = std::min(10.0, amount);
-                if (rule)
-                    rule->code = "SAVE10";
-                return true;
-            };
+        voucherRefusedWhile(f, &refuse);
         const InventoryItem item = f.item("Phone case", 500, [](InventoryItem& i) { i.is_taxable = false; });
         PosPage& page = f.page();
         QVERIFY(page.addProductToCart(item, nullptr, QString()));

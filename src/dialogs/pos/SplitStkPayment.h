@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace zuvenika {
+
+// A split tender's M-Pesa leg the customer confirmed through an STK prompt: kept by the sale screen
+// while its sale is not yet committed, so a retry offers it again instead of prompting twice.
+struct SplitStkPayment
+{
+    QString reference;
+    double amount = 0;
+    QString phone;
+    bool isHeld() const { return !reference.isEmpty(); }
+};
+
+} // namespace zuvenika
