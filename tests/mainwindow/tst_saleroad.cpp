@@ -125,6 +125,14 @@ private slots:
         for (const QJsonObject& m : cloud.cloud.pushedMutations())
             pushedTheSale |= m.value("entity_id").toString() == sale.id || m.value("local_id").toString() == sale.local_uuid;
         QVERIFY(pushedTheSale);
+        // Confirmed by the cloud: nothing of the sale is left pending.
+        const auto pendingOfTheSale = [&] {
+            int n = 0;
+            for (const SyncOutboxEntry& e : db.getOutboxEntries(WindowFixture::kTenantId, true))
+                n += e.entity_id == sale.id ? 1 : 0;
+            return n;
+        };
+        QTRY_COMPARE(pendingOfTheSale(), 0);
         QVERIFY(db.pendingOutboxCount(WindowFixture::kTenantId) <= pendingBefore);
 
         // The receipt went to the printer with the drawer kick in front of it.
