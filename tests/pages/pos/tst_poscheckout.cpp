@@ -3,6 +3,7 @@
 // rules, the side records that commit with the sale or stop it, and the page after a sale.
 #include "TestRegistry.h"
 #include "PosFixture.h"
+#include "ShotsOut.h"
 #include "ModalDriver.h"
 #include "TenderDriver.h"
 #include "VaultDatabaseTestAccess.h"
@@ -665,7 +666,7 @@ private slots:
     }
 
     // The page after a cash sale as the cashier sees it: the change banner over the emptied cart and
-    // the confirmation; saved as a PNG file when ZUVENIKA_SHOTS_DIR names a folder.
+    // the confirmation; saved as a PNG file when ZUVENIKA_SHOTS_OUT names a folder.
     void afterCashSaleAsShown()
     {
         PosFixture f;
@@ -683,11 +684,9 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(f.a().changeBanner()->isVisible());
         QVERIFY(f.a().changeBannerLabel()->text().endsWith("GIVE CHANGE: KES 765.44"));
-        const QImage shot = page.grab().toImage();
+        const QImage shot = grabAsShown(&page);
         QVERIFY(!shot.isNull());
-        const QString dir = qEnvironmentVariable("ZUVENIKA_SHOTS_DIR");
-        if (!dir.isEmpty())
-            QVERIFY(shot.save(QDir(dir).filePath("pos-after-cash-sale.png")));
+        QVERIFY(saveShotIfAsked(shot, "pos-after-cash-sale.png"));
     }
 };
 
