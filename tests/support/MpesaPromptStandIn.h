@@ -19,6 +19,7 @@
 #include "ModalDriver.h"
 
 #include "dialogs/MpesaPromptDialog.h"
+#include "services/integrations/DarajaMpesaConfig.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "services/integrations/PaystackMpesaConfig.h"
 #include "store/VaultDatabase.h"
@@ -52,6 +53,26 @@ public:
         gateway.savePaystackConfig(keys);
         gateway.setActiveMpesaProvider(QStringLiteral("paystack"));
         return store.setSecret(QStringLiteral("paystack_api_base_url"), http.baseUrl());
+    }
+
+    // The same as Safaricom Daraja, which asks whole units: its keys stored as checked, Daraja
+    // active, its address here. A charge's "amount" reads in minor units as with Paystack.
+    bool startDaraja(VaultDatabase& store, IntegrationGateway& gateway)
+    {
+        daraja = true;
+        http.setHandler([this](const LoopbackHttpServer::Request& r) { return answer(r); });
+        if (!http.listen())
+            return false;
+        DarajaMpesaConfig keys;
+        keys.consumerKey = QStringLiteral("ck-standin");
+        keys.consumerSecret = kSecret;
+        keys.shortcode = QStringLiteral("174379");
+        keys.passkey = QStringLiteral("bfb279f9aa9bdbcf");
+        keys.verified = true;
+        keys.verifiedHash = IntegrationGateway::computeDarajaHash(keys);
+        gateway.saveDarajaConfig(keys);
+        gateway.setActiveMpesaProvider(QStringLiteral("daraja"));
+        return store.setSecret(QStringLiteral("daraja_live_base_url"), http.baseUrl());
     }
 
     // What the following checks answer.
@@ -107,18 +128,47 @@ public:
     }
 
     LoopbackHttpServer& server() { return http; }
-    int charges() const { return http.requestCount(QStringLiteral("/charge")); }
-    // The body of the last charge: "amount" in minor units, "currency", "reference", "mobile_money".
+    int charges() const { return http.requestCount(daraja ? kDarajaPush : QStringLiteral("/charge")); }
+    // The body of the last charge: "amount" in minor units, "currency", "reference", "mobile_money"
+    // (Daraja's own body, with its whole-unit "Amount", gets "amount" added in minor units).
     QJsonObject lastCharge() const
     {
-        const LoopbackHttpServer::Request* r = http.lastRequest(QStringLiteral("/charge"));
-        return r ? r->json() : QJsonObject();
+        const LoopbackHttpServer::Request* r = http.lastRequest(daraja ? kDarajaPush : QStringLiteral("/charge"));
+        QJsonObject body = r ? r->json() : QJsonObject();
+        if (daraja && r)
+            body.insert(QStringLiteral("amount"), body.value(QStringLiteral("Amount")).toInteger() * 100);
+        return body;
     }
 
 private:
+    static inline const QString kDarajaPush = QStringLiteral("/mpesa/stkpush/v1/processrequest");
+
+    LoopbackHttpServer::Reply answerDaraja(const LoopbackHttpServer::Request& request)
+    {
+        using Reply = LoopbackHttpServer::Reply;
+        if (request.path.startsWith(QLatin1String("/oauth/v1/generate")))
+            return Reply::json(200, {{"access_token", "tok-standin"}, {"expires_in", "3599"}});
+        if (request.path == kDarajaPush) {
+            ++darajaPushes;
+            return Reply::json(200, {{"ResponseCode", "0"},
+                                     {"CheckoutRequestID", QStringLiteral("ws_CO_%1").arg(darajaPushes)},
+                                     {"CustomerMessage", "Success. Request accepted for processing"}});
+        }
+        if (request.path == QLatin1String("/mpesa/stkpushquery/v1/query")) {
+            if (!declineMessage.isEmpty())
+                return Reply::json(200, {{"ResultCode", "1032"}, {"ResultDesc", declineMessage}});
+            if (receipt.isEmpty())
+                return Reply::json(500, {{"errorCode", "500.001.1001"}, {"errorMessage", "The transaction is being processed"}});
+            return Reply::json(200, {{"ResultCode", "0"}, {"ResultDesc", "The service request is processed successfully."}});
+        }
+        return Reply::json(404, {{"errorMessage", "Not found"}});
+    }
+
     LoopbackHttpServer::Reply answer(const LoopbackHttpServer::Request& request)
     {
         using Reply = LoopbackHttpServer::Reply;
+        if (daraja)
+            return answerDaraja(request);
         if (request.path == QLatin1String("/charge")) {
             const QJsonObject body = request.json();
             charged.insert(body.value(QStringLiteral("reference")).toString(), body);
@@ -162,6 +212,8 @@ private:
     }
 
     LoopbackHttpServer http;
+    bool daraja = false;
+    int darajaPushes = 0;
     QHash<QString, QJsonObject> charged;
     QString receipt = QStringLiteral("QHX7Y2K9LM");
     QString declineMessage;

@@ -11,6 +11,7 @@ struct SplitStkPayment
     QString reference;
     double amount = 0;
     QString phone;
+    double requested = 0; // what the prompt asked of M-Pesa, when that differs from amount
     bool isHeld() const { return !reference.isEmpty(); }
 };
 

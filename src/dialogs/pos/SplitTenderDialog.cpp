@@ -278,6 +278,8 @@ void SplitTenderDialog::promptStk()
     payment.reference = reference;
     payment.amount = amount;
     payment.phone = prompt.enteredPhone();
+    if (std::fabs(prompt.requestedAmount() - amount) > 0.005)
+        payment.requested = prompt.requestedAmount();
     takeStkPayment(payment);
     recompute();
 }
@@ -356,6 +358,9 @@ SplitTenderDialog::Outcome SplitTenderDialog::outcome() const
             m.insert(QStringLiteral("reference"),
                      confirmed ? code.toUpper() : IntegrationGateway::normalizeMpesaTransactionCode(code));
         }
+        // The customer paid what M-Pesa asked, which can be the leg rounded up to a whole unit.
+        if (confirmed && stk.requested > 0)
+            m.insert(QStringLiteral("amount_requested"), stk.requested);
         out.tenders.append(m);
         const QString mobile = mobileEdit->text().trimmed();
         if (!mobile.isEmpty() && setup.customerPhone.trimmed().isEmpty())

@@ -49,6 +49,9 @@ struct PosCheckoutRun
     bool heldPayment = false;
     // False for a code the cashier typed in from the customer's SMS.
     bool paymentVerified = true;
+    // What the confirming prompt asked of M-Pesa when that differs from the total (a provider that
+    // takes whole units rounds it up); 0 otherwise.
+    double mpesaRequested = 0;
 
     PosSaleSettlement settlement;
 

@@ -217,7 +217,7 @@ private:
     bool captureCreditTender(PosCheckoutRun& run);
     bool captureStkTender(PosCheckoutRun& run);
     bool captureManualMpesaTender(PosCheckoutRun& run);
-    void holdConfirmedMpesa(const QString& reference, double saleTotal, bool verified);
+    void holdConfirmedMpesa(const QString& reference, double saleTotal, bool verified, double requested);
     void forgetHeldPayment();
     FinancialDocument saleDocumentOf(const PosCheckoutRun& run) const;
     // The payer's e-mail for an STK prompt: the matched customer's, else the business's.
@@ -333,6 +333,7 @@ private:
     QString heldPaymentReference;
     double heldPaymentAmount = 0;
     bool heldPaymentVerified = true;
+    double heldPaymentRequested = 0;
     // The same for a split tender's M-Pesa leg, handed back by the split dialog.
     SplitStkPayment heldSplitStk;
 

@@ -81,7 +81,8 @@ void PosPage::completeCheckout(bool print, const QString& payRef)
     if (!db->completePosSale(sale, run.lines, &why, &run.settlement)) {
         // A payment the customer already confirmed is kept for the retry, never asked for twice.
         if (run.heldPayment)
-            holdConfirmedMpesa(run.paymentReference, run.grandTotal(), run.paymentVerified);
+            holdConfirmedMpesa(run.paymentReference, run.grandTotal(), run.paymentVerified,
+                               run.mpesaRequested > 0 ? run.mpesaRequested : run.grandTotal());
         QString detail = why.isEmpty() ? QStringLiteral("Please try again.") : why + QStringLiteral(" Please try again.");
         if (run.heldPayment)
             detail += QStringLiteral(" The confirmed M-Pesa payment %1 is kept for this sale.").arg(run.paymentReference);
@@ -132,8 +133,10 @@ PosCheckoutRun PosPage::startCheckoutRun(bool print, const QString& payRef) cons
     run.settlement.hospitalityTabLabel = loadedTabLabel;
     run.paymentReference = payRef.trimmed();
     run.heldPayment = !run.paymentReference.isEmpty();
-    if (run.heldPayment && run.paymentReference == heldPaymentReference)
+    if (run.heldPayment && run.paymentReference == heldPaymentReference) {
         run.paymentVerified = heldPaymentVerified;
+        run.mpesaRequested = heldPaymentRequested;
+    }
     return run;
 }
 
@@ -241,11 +244,12 @@ QString PosPage::stkPayerEmail() const
     return db ? db->tenantConfig().email.trimmed() : QString();
 }
 
-void PosPage::holdConfirmedMpesa(const QString& reference, double saleTotal, bool verified)
+void PosPage::holdConfirmedMpesa(const QString& reference, double saleTotal, bool verified, double requested)
 {
     heldPaymentReference = reference;
     heldPaymentAmount = saleTotal;
     heldPaymentVerified = verified;
+    heldPaymentRequested = std::fabs(requested - saleTotal) > 0.005 ? requested : 0;
 }
 
 void PosPage::forgetHeldPayment()
@@ -253,6 +257,7 @@ void PosPage::forgetHeldPayment()
     heldPaymentReference.clear();
     heldPaymentAmount = 0;
     heldPaymentVerified = true;
+    heldPaymentRequested = 0;
 }
 
 bool PosPage::captureStkTender(PosCheckoutRun& run)
@@ -262,6 +267,7 @@ bool PosPage::captureStkTender(PosCheckoutRun& run)
             run.paymentReference = heldPaymentReference;
             run.heldPayment = true;
             run.paymentVerified = heldPaymentVerified;
+            run.mpesaRequested = heldPaymentRequested;
         } else if (askYes(this, QMessageBox::Warning, QStringLiteral("Confirmed M-Pesa Payment Not Yet Recorded"),
                           QStringLiteral("M-Pesa payment %1 of %2 %3 was confirmed for a sale that could not be "
                                          "saved, but this sale comes to %2 %4.\n\nSet that payment aside (it is "
@@ -302,6 +308,8 @@ bool PosPage::captureStkTender(PosCheckoutRun& run)
         run.paymentReference = reference;
         run.heldPayment = true;
         run.paymentVerified = prompt.confirmedByProvider();
+        if (std::fabs(prompt.requestedAmount() - run.grandTotal()) > 0.005)
+            run.mpesaRequested = prompt.requestedAmount();
     }
     run.mpesaMode = QStringLiteral("stk");
     run.mpesaPhone = IntegrationGateway::normalizePhoneDigits(customerPhoneEdit->text().trimmed(), run.countryCode);
@@ -336,6 +344,9 @@ FinancialDocument PosPage::saleDocumentOf(const PosCheckoutRun& run) const
         // A typed code is only as good as the SMS the cashier read it from.
         if (run.mpesaMode == QLatin1String("manual") || !run.paymentVerified)
             meta.insert("payment_verified", false);
+        // The customer paid what M-Pesa asked, which can be the total rounded up to a whole unit.
+        if (run.mpesaRequested > 0)
+            meta.insert("mpesa_amount_requested", run.mpesaRequested);
     }
     if (!run.mpesaPhone.isEmpty())
         meta.insert("mpesa_phone", run.mpesaPhone);

@@ -157,7 +157,7 @@ void PosPage::promptMpesaAndCheckout()
         if (confirmed.isEmpty())
             return QString();
         // Held from here, so a sale that then fails to commit keeps the payment for its retry.
-        holdConfirmedMpesa(confirmed, total, prompt.confirmedByProvider());
+        holdConfirmedMpesa(confirmed, total, prompt.confirmedByProvider(), prompt.requestedAmount());
         if (!prompt.enteredPhone().isEmpty()) {
             customerPhoneEdit->setText(prompt.enteredPhone());
             refreshCustomerMatchAndLoyalty();

@@ -71,7 +71,7 @@ struct TenderShop
     std::unique_ptr<IntegrationGateway> gateway;
     std::unique_ptr<MpesaPromptStandIn> mpesa;
 
-    bool open(bool stk)
+    bool open(bool stk, bool daraja = false)
     {
         if (!f.open())
             return false;
@@ -79,7 +79,7 @@ struct TenderShop
         gateway = std::make_unique<IntegrationGateway>(&f.store(), api.get());
         if (stk) {
             mpesa = std::make_unique<MpesaPromptStandIn>();
-            if (!mpesa->start(f.store(), *gateway))
+            if (!(daraja ? mpesa->startDaraja(f.store(), *gateway) : mpesa->start(f.store(), *gateway)))
                 return false;
             PosPaymentMethodsConfig methods = gateway->loadPosPaymentMethodsConfig();
             methods.mpesaStk = true;
@@ -443,6 +443,49 @@ private slots:
         QCOMPARE(sale.customer_phone, QStringLiteral("0722 000 111"));
         QCOMPARE(sale.payment_method, QStringLiteral("M-Pesa"));
         QVERIFY(f.toasts().join(u'|').contains("KES 580.00 paid via M-Pesa (RKT55AB12X)"));
+    }
+
+    // Daraja asks whole units: 99.50 is asked as 100, and the sale (or its split leg) records
+    // what the customer was asked to pay.
+    void wholeUnitsAskedAreRecorded_data()
+    {
+        QTest::addColumn<bool>("split");
+        QTest::newRow("STK checkout") << false;
+        QTest::newRow("split leg") << true;
+    }
+    void wholeUnitsAskedAreRecorded()
+    {
+        QFETCH(bool, split);
+        TenderShop shop;
+        QVERIFY(shop.open(true, true));
+        PosFixture& f = shop.f;
+        const InventoryItem item = f.item("Soap bar", 99.5, [](InventoryItem& i) { i.is_taxable = false; });
+        PosPage& page = f.page();
+        QVERIFY(page.addProductToCart(item, nullptr, QString()));
+        if (split) {
+            page.setPaymentMethod("Split");
+            const TenderWatch dialog = TenderDriver::split(50, 49.5, 0, 0, "0722 000 111");
+            page.completeCheckout(false);
+            QVERIFY(dialog.shown());
+        } else {
+            const TenderWatch prompt = TenderDriver::payByStk("0722 000 111");
+            page.promptMpesaAndCheckout();
+            QVERIFY(prompt.shown());
+        }
+        QCOMPARE(shop.prompts(), 1);
+        QCOMPARE(shop.mpesa->lastCharge().value("Amount").toInteger(), split ? 50 : 100);
+        QCOMPARE(sales(f).size(), 1);
+        const QJsonObject meta = metaOf(sales(f).first());
+        if (split) {
+            const QJsonObject leg = meta.value("split_tenders").toArray().at(1).toObject();
+            QCOMPARE(leg.value("amount").toDouble(), 49.5);
+            QCOMPARE(leg.value("amount_requested").toDouble(), 50.0);
+            QCOMPARE(leg.value("reference").toString(), QStringLiteral("WS_CO_1"));
+            QVERIFY(!meta.contains("mpesa_amount_requested"));
+        } else {
+            QCOMPARE(meta.value("mpesa_amount_requested").toDouble(), 100.0);
+            QCOMPARE(meta.value("payment_reference").toString(), QStringLiteral("ws_CO_1"));
+        }
     }
 
     // A payment the customer confirmed is kept when the sale then fails, and the retry records it
