@@ -1,6 +1,8 @@
 #include "dialogs/pos/PosMoneyText.h"
 
 #include "core/Rounding.h"
+#include "store/TenantConfig.h"
+#include "store/VaultDatabase.h"
 
 #include <QLocale>
 
@@ -11,7 +13,7 @@ namespace zuvenika {
 QString PosMoneyText::number(double amount, int decimals)
 {
     static const QLocale english(QLocale::English, QLocale::UnitedStates);
-    const double rounded = roundHalfAwayFromZero(amount, decimals);
+    const double rounded = std::isfinite(amount) ? roundHalfAwayFromZero(amount, decimals) : 0.0;
     // A negative amount that rounds to nothing is written without its minus sign.
     return english.toString(rounded == 0.0 ? 0.0 : rounded, 'f', decimals);
 }
@@ -26,6 +28,12 @@ double PosMoneyText::readAmount(const QString& text)
     bool ok = false;
     const double value = text.trimmed().remove(u',').toDouble(&ok);
     return ok && std::isfinite(value) ? value : 0.0;
+}
+
+QString PosMoneyText::baseCurrency(const VaultDatabase* store)
+{
+    const QString code = store ? store->tenantConfig().base_currency.trimmed() : QString();
+    return code.isEmpty() ? QStringLiteral("KES") : code;
 }
 
 } // namespace zuvenika

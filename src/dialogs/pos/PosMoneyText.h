@@ -4,6 +4,8 @@
 
 namespace zuvenika {
 
+class VaultDatabase;
+
 // Money as the point of sale and its tender dialogs write and read it: the English number format
 // (comma thousands separators, a point before the decimals), rounded half away from zero.
 class PosMoneyText
@@ -16,6 +18,8 @@ public:
     // A typed amount: trimmed, every comma removed, read as a plain decimal number; 0 when it does
     // not read.
     static double readAmount(const QString& text);
+    // The tenant's base currency, "KES" when it is empty or there is no store.
+    static QString baseCurrency(const VaultDatabase* store);
 };
 
 } // namespace zuvenika

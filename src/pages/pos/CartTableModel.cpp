@@ -2,7 +2,7 @@
 
 #include "pages/pos/PaintedButtonRow.h"
 #include "pages/pos/PosCellDelegate.h"
-#include "pages/pos/PosMoney.h"
+#include "dialogs/pos/PosMoneyText.h"
 #include "store/CartLine.h"
 #include "store/PosCartItem.h"
 #include "ui/UiKit.h"
@@ -107,9 +107,9 @@ QString CartTableModel::itemText(int row) const
     const PosCartItem& sold = soldLine(row);
     QString text = cartLineDisplayName(line);
     if (!lowered.empty() && lowered[size_t(row)])
-        text += QStringLiteral("  [%1 @ %2]").arg(tierName, PosMoney::amount(cartLineUnitPrice(sold)));
+        text += QStringLiteral("  [%1 @ %2]").arg(tierName, PosMoneyText::number(cartLineUnitPrice(sold)));
     else if (cartLineWholesaleApplies(line))
-        text += QStringLiteral("  [Wholesale @ %1]").arg(PosMoney::amount(cartLineUnitPrice(sold)));
+        text += QStringLiteral("  [Wholesale @ %1]").arg(PosMoneyText::number(cartLineUnitPrice(sold)));
     if (!line.serial_numbers.isEmpty())
         text += QStringLiteral("\nSN/IMEI: ") + line.serial_numbers.join(QStringLiteral(", "));
     else if (line.item.warranty_months >= 1)
@@ -180,7 +180,7 @@ QVariant CartTableModel::data(const QModelIndex& cell, int role) const
         return {};
     case 2:
         if (role == Qt::DisplayRole)
-            return PosMoney::amount(cartLineAmounts(soldLine(cell.row())).total());
+            return PosMoneyText::number(cartLineAmounts(soldLine(cell.row())).total());
         if (role == Qt::FontRole)
             return semiBold;
         return {};

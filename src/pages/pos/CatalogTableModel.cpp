@@ -3,7 +3,7 @@
 #include "pages/pos/PaintedButtonRow.h"
 #include "pages/pos/PaintedChip.h"
 #include "pages/pos/PosCellDelegate.h"
-#include "pages/pos/PosMoney.h"
+#include "dialogs/pos/PosMoneyText.h"
 #include "store/Category.h"
 #include "store/InventoryItem.h"
 #include "ui/UiKit.h"
@@ -282,7 +282,7 @@ bool CatalogTableModel::wholesaleRateApplies(const InventoryItem& item)
 
 QString CatalogTableModel::priceText(const InventoryItem& item)
 {
-    QString text = item.currency + u' ' + PosMoney::amount(item.unit_price);
+    QString text = item.currency + u' ' + PosMoneyText::number(item.unit_price);
     if (!item.variants.isEmpty()) {
         double lowest = std::numeric_limits<double>::infinity();
         double highest = -std::numeric_limits<double>::infinity();
@@ -296,11 +296,11 @@ QString CatalogTableModel::priceText(const InventoryItem& item)
         if (!(highest > 0))
             highest = item.unit_price;
         if (highest - lowest > 0.01)
-            text = QStringLiteral("%1 %2\u2013%3").arg(item.currency, PosMoney::amount(lowest), PosMoney::amount(highest));
+            text = QStringLiteral("%1 %2\u2013%3").arg(item.currency, PosMoneyText::number(lowest), PosMoneyText::number(highest));
     }
     if (wholesaleRateApplies(item))
         text += QStringLiteral("\nW: %1 (%2+)")
-                    .arg(PosMoney::amount(item.wholesale_price), QString::number(item.wholesale_min_qty, 'f', 0));
+                    .arg(PosMoneyText::number(item.wholesale_price), QString::number(item.wholesale_min_qty, 'f', 0));
     return text;
 }
 
@@ -309,7 +309,7 @@ QString CatalogTableModel::priceToolTip(const InventoryItem& item)
     if (!wholesaleRateApplies(item))
         return {};
     return QStringLiteral("Wholesale / Carton Rate: %1 %2 automatically applied at %3+ %4")
-        .arg(item.currency, PosMoney::amount(item.wholesale_price), QString::number(item.wholesale_min_qty, 'f', 0),
+        .arg(item.currency, PosMoneyText::number(item.wholesale_price), QString::number(item.wholesale_min_qty, 'f', 0),
              item.unit);
 }
 

@@ -3,7 +3,7 @@
 #include "pages/pos/PosPage.h"
 
 #include "pages/pos/CartTableModel.h"
-#include "pages/pos/PosMoney.h"
+#include "dialogs/pos/PosMoneyText.h"
 #include "store/VaultDatabase.h"
 #include "ui/TableViewStack.h"
 
@@ -49,17 +49,17 @@ void PosPage::rebuildCartTable()
     else
         cartCountLabel->setText(QStringLiteral("%1 %2  \u00B7  Auto-saved").arg(count, word));
 
-    const QString currency = PosMoney::baseCurrency(db);
+    const QString currency = PosMoneyText::baseCurrency(db);
     loyaltyRow->setVisible(totals.loyalty > 0.005);
     loyaltyValueLabel->setText(
-        QStringLiteral("- %1 (%2 pts)").arg(PosMoney::format(currency, totals.loyalty)).arg(points));
+        QStringLiteral("- %1 (%2 pts)").arg(PosMoneyText::format(currency, totals.loyalty)).arg(points));
     promoRow->setVisible(totals.promotion > 0.005);
     promoCaptionLabel->setText(promoLabel.isEmpty() ? QStringLiteral("Promo / Voucher Discount")
                                                     : QStringLiteral("Promo: ") + promoLabel);
-    promoValueLabel->setText(QStringLiteral("- ") + PosMoney::format(currency, totals.promotion));
-    subtotalValueLabel->setText(PosMoney::format(currency, totals.subtotal));
-    taxValueLabel->setText(PosMoney::format(currency, totals.tax));
-    totalDueLabel->setText(PosMoney::format(currency, totals.grandTotal));
+    promoValueLabel->setText(QStringLiteral("- ") + PosMoneyText::format(currency, totals.promotion));
+    subtotalValueLabel->setText(PosMoneyText::format(currency, totals.subtotal));
+    taxValueLabel->setText(PosMoneyText::format(currency, totals.tax));
+    totalDueLabel->setText(PosMoneyText::format(currency, totals.grandTotal));
     shownGrandTotal = totals.grandTotal;
     updateCashChangeSummary();
 }

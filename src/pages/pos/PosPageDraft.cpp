@@ -1,7 +1,7 @@
 // The cart draft, saved after every change of the sale, and clearing the cart.
 #include "pages/pos/PosPage.h"
 
-#include "pages/pos/PosMoney.h"
+#include "dialogs/pos/PosMoneyText.h"
 #include "store/VaultDatabase.h"
 
 #include <QCheckBox>
@@ -27,7 +27,7 @@ void PosPage::clearCart()
         db->appendSecurityAuditEvent(db->currentTenantId(), QStringLiteral("cart_clear"), QStringLiteral("warning"),
                                      QStringLiteral("Cleared active POS cart containing %1 line item(s) (%2 %3)")
                                          .arg(cartLines.size())
-                                         .arg(PosMoney::baseCurrency(db))
+                                         .arg(PosMoneyText::baseCurrency(db))
                                          .arg(QString::number(currentCartGrossTotal(), 'f', 2)),
                                      QString());
     cartLines.clear();

@@ -6,7 +6,7 @@
 #include "dialogs/MpesaPromptDialog.h"
 #include "dialogs/pos/CashChangeSummary.h"
 #include "dialogs/pos/PaymentMethodOffer.h"
-#include "pages/pos/PosMoney.h"
+#include "dialogs/pos/PosMoneyText.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "services/integrations/PosPaymentMethodsConfig.h"
 #include "store/TenantConfig.h"
@@ -109,7 +109,7 @@ void PosPage::updateCashChangeSummary()
     if (!changeCaptionLabel || !changeValueLabel || !db)
         return;
     const CashChangeSummary::Line line = CashChangeSummary::compute(
-        shownGrandTotal, cashTenderedEdit ? cashTenderedEdit->text() : QString(), PosMoney::baseCurrency(db));
+        shownGrandTotal, cashTenderedEdit ? cashTenderedEdit->text() : QString(), PosMoneyText::baseCurrency(db));
     changeCaptionLabel->setText(line.caption);
     changeCaptionLabel->setStyleSheet(line.captionStyle);
     changeValueLabel->setText(line.value);

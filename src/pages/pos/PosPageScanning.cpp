@@ -5,7 +5,7 @@
 #include "core/AccessLevel.h"
 #include "core/PermissionMatrix.h"
 #include "pages/pos/CatalogSearchIndex.h"
-#include "pages/pos/PosMoney.h"
+#include "dialogs/pos/PosMoneyText.h"
 #include "store/CartLine.h"
 #include "store/DecodedScaleBarcode.h"
 #include "store/SerialUnitRecord.h"
@@ -43,7 +43,7 @@ void PosPage::refuseViewOnly()
 
 bool PosPage::toBaseCurrency(InventoryItem* item, QString* why) const
 {
-    const QString base = PosMoney::baseCurrency(db).toUpper();
+    const QString base = PosMoneyText::baseCurrency(db).toUpper();
     const QString from = item->currency.trimmed().toUpper();
     if (from.isEmpty() || from == base)
         return true;
@@ -63,7 +63,7 @@ bool PosPage::toBaseCurrency(InventoryItem* item, QString* why) const
         v.wholesale_price *= factor;
         v.cost_price *= factor;
     }
-    item->currency = PosMoney::baseCurrency(db);
+    item->currency = PosMoneyText::baseCurrency(db);
     return true;
 }
 
@@ -350,7 +350,7 @@ bool PosPage::promptVariantPickerDialog(const InventoryItem& item, ProductVarian
     header->addLayout(titles, 1);
     layout->addLayout(header);
 
-    const QString currency = item.currency.trimmed().isEmpty() ? PosMoney::baseCurrency(db) : item.currency;
+    const QString currency = item.currency.trimmed().isEmpty() ? PosMoneyText::baseCurrency(db) : item.currency;
     auto* table = new QTableWidget(int(item.variants.size()), 4, &dialog);
     table->setHorizontalHeaderLabels(
         {QStringLiteral("Variation"), QStringLiteral("SKU / Barcode"), QStringLiteral("In Stock"), QStringLiteral("Price & Add")});
@@ -377,7 +377,7 @@ bool PosPage::promptVariantPickerDialog(const InventoryItem& item, ProductVarian
         auto* row = new QHBoxLayout(cell);
         row->setContentsMargins(6, 4, 8, 4);
         row->setSpacing(8);
-        auto* price = new QLabel(PosMoney::format(currency, v.unit_price > 0 ? v.unit_price : item.unit_price), cell);
+        auto* price = new QLabel(PosMoneyText::format(currency, v.unit_price > 0 ? v.unit_price : item.unit_price), cell);
         price->setStyleSheet(QStringLiteral("font-weight: 800; color: #059669;"));
         row->addWidget(price);
         auto* add = new QPushButton(QStringLiteral(" + Add"), cell);

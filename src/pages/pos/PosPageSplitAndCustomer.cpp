@@ -6,7 +6,7 @@
 #include "dialogs/pos/CustomerPickerDialog.h"
 #include "dialogs/pos/QtyBudgetCalculatorDialog.h"
 #include "dialogs/pos/SplitTenderDialog.h"
-#include "pages/pos/PosMoney.h"
+#include "dialogs/pos/PosMoneyText.h"
 #include "store/VaultDatabase.h"
 
 #include <QCheckBox>
@@ -52,7 +52,7 @@ void PosPage::openQtyOrBudgetCalculatorDialog(int row)
         return;
     const double unit = QtyBudgetCalculatorDialog::effectiveUnitPrice(pricedCartLines()[size_t(row)]);
     double qty = 0;
-    if (!QtyBudgetCalculatorDialog::prompt(this, line, unit, PosMoney::baseCurrency(db), &qty))
+    if (!QtyBudgetCalculatorDialog::prompt(this, line, unit, PosMoneyText::baseCurrency(db), &qty))
         return;
     if (row >= int(cartLines.size()))
         return;

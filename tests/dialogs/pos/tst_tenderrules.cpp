@@ -10,6 +10,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using namespace zuvenika;
 using namespace zuvenika::test;
 
@@ -28,6 +30,9 @@ private slots:
         QTest::newRow("half cent away from zero") << 1.005 << 2 << "KES 1.01";
         QTest::newRow("whole units") << 1234.5 << 0 << "KES 1,235";
         QTest::newRow("tiny negative") << -0.004 << 2 << "KES 0.00";
+        // The cart and catalogue write prices with it too: a half cent goes up there as well.
+        QTest::newRow("unit price of an eighth") << 0.125 << 2 << "KES 0.13";
+        QTest::newRow("not a number") << std::nan("") << 2 << "KES 0.00";
     }
     void moneyText()
     {
