@@ -1,6 +1,8 @@
 // Fiscal signing: the manager's life.
 #include "services/fiscal/FiscalDeviceManager.h"
 
+#include "services/hardware/HardwareManager.h"
+
 #include <QDeadlineTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

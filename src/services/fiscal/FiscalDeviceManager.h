@@ -119,7 +119,8 @@ private:
 
     VaultDatabase* store = nullptr;
     ApiClient* api = nullptr;           // kept; signing never goes through the cloud client
-    HardwareManager* hardware = nullptr; // read by the device discovery
+    // Read by the device discovery; owned elsewhere, so it may go first.
+    QPointer<HardwareManager> hardware;
     std::unique_ptr<QNetworkAccessManager> nam;
     QList<DiscoveredFiscalEndpoint> endpoints;
     bool discoveryRunning = false;

@@ -337,6 +337,12 @@ private slots:
         });
         QCOMPARE(got, (QList<QStringList>{directServiceFields(), serialEntryFields("Datecs ETR bridge", "127.0.0.1:4999"),
                                           serialEntryFields(serial.name, serial.address)}));
+
+        // With the hardware manager gone, the next run finds no device list rather than freed memory.
+        done.clear();
+        m.discoverDevicesAsync(false);
+        QVERIFY(done.wait(5000));
+        QCOMPARE(done.first().first().toInt(), 1);
     }
 
     void oneRunAtATime_data()
