@@ -3,6 +3,7 @@
 // operator, and the texts of the toast on show.
 
 #include "TempStore.h"
+#include "ToastReader.h"
 
 #include "store/StaffMember.h"
 #include "store/TenantConfig.h"
@@ -61,22 +62,8 @@ public:
     VaultDatabase& store() { return temp->store(); }
     TempStore& files() { return *temp; }
 
-    static QStringList toastTexts(QWidget* window)
-    {
-        QStringList texts;
-        for (QFrame* f : window->findChildren<QFrame*>(QStringLiteral("FloatingToastCard")))
-            for (QLabel* l : f->findChildren<QLabel*>())
-                if (!l->text().isEmpty())
-                    texts << l->text();
-        return texts;
-    }
-
-    // Removes the toasts on show, so a test sees only what follows.
-    static void clearToasts(QWidget* window)
-    {
-        for (QFrame* f : window->findChildren<QFrame*>(QStringLiteral("FloatingToastCard")))
-            delete f;
-    }
+    static QStringList toastTexts(QWidget* window) { return toastTextsOn(window); }
+    static void clearToasts(QWidget* window) { clearToastsOn(window); }
 
 private:
     std::unique_ptr<TempStore> temp;
