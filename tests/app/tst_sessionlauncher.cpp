@@ -262,7 +262,7 @@ private slots:
         });
         // Watched, not compared by address: the new window may take the old one's memory.
         QPointer<MainWindow> first = slot.get();
-        first->logout();
+        first->performLogout();
         QTRY_VERIFY_WITH_TIMEOUT(signInShown == 2 && first.isNull() && slot && slot->isVisible(), 10000);
 
         QCOMPARE(db.currentTenantId(), SignInFixture::kTenantId);

@@ -5,6 +5,8 @@
 #include "TempStore.h"
 #include "ToastReader.h"
 
+#include "core/PermissionMatrix.h"
+#include "core/RoleDefinition.h"
 #include "store/StaffMember.h"
 #include "store/TenantConfig.h"
 #include "store/UserProfile.h"
@@ -12,6 +14,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QMap>
 #include <QStringList>
 #include <QWidget>
 
@@ -57,6 +60,32 @@ public:
             return QString();
         store().setActiveOperatorStaffId(m.id);
         return m.id;
+    }
+
+    static QString roleIdNamed(VaultDatabase& db, const QString& name)
+    {
+        for (const RoleDefinition& r : db.getRoles(kTenantId))
+            if (r.name == name)
+                return r.id;
+        return QString();
+    }
+
+    // A role of the shop whose rights are exactly the given menu levels (everything else hidden).
+    static QString addRole(VaultDatabase& db, const QString& name, const QMap<QString, int>& levels)
+    {
+        PermissionMatrix m(AccessLevel::Locked);
+        for (auto it = levels.cbegin(); it != levels.cend(); ++it) {
+            // Opened fully first, so that a view-only menu keeps its submenus view-only (shown).
+            m.setLevel(it.key(), AccessLevel::FullAccess, true);
+            m.setLevel(it.key(), AccessLevel(it.value()), true);
+        }
+        RoleDefinition role;
+        role.id = VaultDatabase::newUuid();
+        role.tenant_id = kTenantId;
+        role.name = name;
+        role.slug = PermissionMatrix::slugify(name);
+        role.permissions_json = m.toJsonString();
+        return db.upsertRole(role, false) ? role.id : QString();
     }
 
     VaultDatabase& store() { return temp->store(); }
