@@ -39,7 +39,9 @@ QString entryText(const StaffMember& m)
 
 QString waitText(int seconds, const QString& targetName)
 {
-    return QStringLiteral("Too many wrong PINs for %1. Wait %2 seconds before trying again.").arg(targetName).arg(seconds);
+    return QStringLiteral("Too many wrong PINs for %1. Wait %2 seconds before trying again.")
+        .arg(targetName)
+        .arg(seconds);
 }
 
 } // namespace
@@ -85,7 +87,8 @@ SwitchOperatorDialog::SwitchOperatorDialog(VaultDatabase* store, QWidget* parent
 
     targetPicker = new QComboBox(this);
     if (ownerSession && !operatorStaffId.isEmpty() && !lockPinHash.isEmpty())
-        targetPicker->addItem(QStringLiteral("%1 — Owner / Administrator (Screen Lock PIN)").arg(ownerName), kOwnerEntry);
+        targetPicker->addItem(QStringLiteral("%1 — Owner / Administrator (Screen Lock PIN)").arg(ownerName),
+                              kOwnerEntry);
     for (const StaffMember& m : std::as_const(staff))
         if (m.isInGoodStanding() && m.id != operatorStaffId)
             targetPicker->addItem(entryText(m), m.id);
@@ -97,10 +100,11 @@ SwitchOperatorDialog::SwitchOperatorDialog(VaultDatabase* store, QWidget* parent
 
     const bool anyTarget = targetPicker->count() > 0;
     if (!anyTarget) {
-        auto* note = new QLabel(QStringLiteral("To switch directly between counter staff on this computer, add your team "
-                                               "members with a Login PIN in Team & Payroll, or click 'Sign Out' below "
-                                               "to sign in with another account."),
-                                this);
+        auto* note =
+            new QLabel(QStringLiteral("To switch directly between counter staff on this computer, add your team "
+                                      "members with a Login PIN in Team & Payroll, or click 'Sign Out' below "
+                                      "to sign in with another account."),
+                       this);
         note->setObjectName(QStringLiteral("Muted"));
         note->setWordWrap(true);
         layout->addWidget(note);
@@ -153,8 +157,9 @@ void SwitchOperatorDialog::attemptSwitch()
         if (!attemptAllowed(target, ownerName))
             return;
         if (!CryptoVault::verifyPin(pin, lockPinHash)) {
-            countWrongPin(target, ownerName, QStringLiteral("Invalid Owner PIN"),
-                          QStringLiteral("Enter your Screen Lock PIN, or use Sign Out to sign in with email & password."));
+            countWrongPin(
+                target, ownerName, QStringLiteral("Invalid Owner PIN"),
+                QStringLiteral("Enter your Screen Lock PIN, or use Sign Out to sign in with email & password."));
             return;
         }
         store->removeSecret(backoffKey(target));
@@ -184,7 +189,8 @@ void SwitchOperatorDialog::attemptSwitch()
     } else if (!ownerSession || !operatorStaffId.isEmpty()) {
         // Only the owner, operating the session in person, may hand it to someone without a PIN.
         audit(QStringLiteral("operator_switch_failed"), QStringLiteral("warning"),
-              QStringLiteral("Operator switch from %1 to %2 refused: no Login PIN is set").arg(operatorName, member->name));
+              QStringLiteral("Operator switch from %1 to %2 refused: no Login PIN is set")
+                  .arg(operatorName, member->name));
         UiKit::showToast(this, QStringLiteral("PIN Not Configured"),
                          member->name
                              + QStringLiteral(" does not have a Login PIN set yet. Ask the Owner to set one in Team & "

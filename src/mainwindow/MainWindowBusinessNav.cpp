@@ -75,9 +75,8 @@ void MainWindow::rebuildDynamicBusinessNav()
     businessNavItemsByKey.clear();
     emptyLater(businessNavLayout);
 
-    const QStringList activeIds = canSee(rights, QStringLiteral("modules.use"))
-        ? BusinessModuleCatalog::activePackIds(db)
-        : QStringList();
+    const QStringList activeIds =
+        canSee(rights, QStringLiteral("modules.use")) ? BusinessModuleCatalog::activePackIds(db) : QStringList();
     QSet<QString> shownKeys;
     int groups = 0;
     for (const BusinessModulePack& pack : BusinessModuleCatalog::allPacks()) {
@@ -190,8 +189,8 @@ void MainWindow::rebuildIndustryHubSubmenus()
         item->setToolTip(QStringLiteral("[%1] %2 — Click to open in workspace").arg(module.code, module.title));
         item->setActive(currentPageKey == kModuleView && embeddedModuleKey == key);
         connect(item, &SidebarNavItem::clicked, this, [this, key, title = module.title, launcher = module.launcher] {
-            const bool viewOnly = db
-                && db->activePermissions().effectiveLevel(QStringLiteral("modules.use")) < AccessLevel::FullAccess;
+            const bool viewOnly =
+                db && db->activePermissions().effectiveLevel(QStringLiteral("modules.use")) < AccessLevel::FullAccess;
             launchEmbeddedModule(key, title, launcher, viewOnly);
         });
         hubSubmenuLayout->addWidget(item);

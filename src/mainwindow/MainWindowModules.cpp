@@ -99,8 +99,8 @@ void MainWindow::onModuleDialogFinished()
         QTimer::singleShot(0, this, [this, key] { launchBusinessShortcut(key); });
     } else if (launcher) {
         QTimer::singleShot(0, this, [this, key, title, launcher] {
-            const bool viewOnly = db
-                && db->activePermissions().effectiveLevel(QStringLiteral("modules.use")) < AccessLevel::FullAccess;
+            const bool viewOnly =
+                db && db->activePermissions().effectiveLevel(QStringLiteral("modules.use")) < AccessLevel::FullAccess;
             launchEmbeddedModule(key, title, launcher, viewOnly);
         });
     }

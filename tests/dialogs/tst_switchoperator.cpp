@@ -65,9 +65,9 @@ class TstSwitchOperator : public QObject
     Q_OBJECT
 
     std::unique_ptr<TempStore> temp;
-    QString brian;  // cashier with a PIN
+    QString brian;   // cashier with a PIN
     QString wanjiku; // manager with a PIN
-    QString otieno; // cashier without a PIN
+    QString otieno;  // cashier without a PIN
 
     VaultDatabase& store() { return temp->store(); }
 
@@ -137,9 +137,12 @@ private slots:
         Clock::setFixedNow(QDateTime(QDate(2025, 3, 14), QTime(9, 30), Qt::UTC));
         temp = std::make_unique<TempStore>();
         QVERIFY(temp->open());
-        brian = addStaff(QStringLiteral("Brian Otieno"), QStringLiteral("EMP-0042"), QStringLiteral("Cashier"), kStaffPin);
-        wanjiku = addStaff(QStringLiteral("Wanjiku Kamau"), QString(), QStringLiteral("Manager"), QStringLiteral("1111"));
-        otieno = addStaff(QStringLiteral("Otieno Were"), QStringLiteral("EMP-0007"), QStringLiteral("Cashier"), QString());
+        brian =
+            addStaff(QStringLiteral("Brian Otieno"), QStringLiteral("EMP-0042"), QStringLiteral("Cashier"), kStaffPin);
+        wanjiku =
+            addStaff(QStringLiteral("Wanjiku Kamau"), QString(), QStringLiteral("Manager"), QStringLiteral("1111"));
+        otieno =
+            addStaff(QStringLiteral("Otieno Were"), QStringLiteral("EMP-0007"), QStringLiteral("Cashier"), QString());
         QVERIFY(!brian.isEmpty() && !wanjiku.isEmpty() && !otieno.isEmpty());
     }
     void cleanup()
@@ -200,7 +203,8 @@ private slots:
         const QString expectedName = operatorName.isEmpty() ? QStringLiteral("Amina Wanjiru") : operatorName;
         bool headerSeen = false;
         for (QLabel* l : d.findChildren<QLabel*>())
-            headerSeen = headerSeen || l->text().startsWith(QStringLiteral("Signed in as: ") + expectedName + "  ·  Active Role: ");
+            headerSeen = headerSeen
+                || l->text().startsWith(QStringLiteral("Signed in as: ") + expectedName + "  ·  Active Role: ");
         QVERIFY(headerSeen);
         QCOMPARE(visibleButtons(d),
                  (QStringList{QStringLiteral("  Sign Out to Login Screen"), QStringLiteral("Cancel"),
@@ -236,16 +240,19 @@ private slots:
             << true << SwitchOperatorDialog::kOwnerEntry << "0000"
             << QStringList{"Invalid Owner PIN",
                            "Enter your Screen Lock PIN, or use Sign Out to sign in with email & password."};
-        QTest::newRow("wrong staff PIN")
-            << false << "wanjiku" << "9999"
-            << QStringList{"Incorrect Staff PIN", "Please enter Wanjiku Kamau's valid Login PIN."};
+        QTest::newRow("wrong staff PIN") << false << "wanjiku"
+                                         << "9999"
+                                         << QStringList{"Incorrect Staff PIN",
+                                                        "Please enter Wanjiku Kamau's valid Login PIN."};
         QTest::newRow("empty PIN for a member with a PIN")
-            << false << "wanjiku" << ""
-            << QStringList{"Incorrect Staff PIN", "Please enter Wanjiku Kamau's valid Login PIN."};
+            << false << "wanjiku"
+            << "" << QStringList{"Incorrect Staff PIN", "Please enter Wanjiku Kamau's valid Login PIN."};
         QTest::newRow("member without a PIN, staff operating")
-            << true << "otieno" << ""
-            << QStringList{"PIN Not Configured",
-                           "Otieno Were does not have a Login PIN set yet. Ask the Owner to set one in Team & Payroll."};
+            << true << "otieno"
+            << ""
+            << QStringList{
+                   "PIN Not Configured",
+                   "Otieno Were does not have a Login PIN set yet. Ask the Owner to set one in Team & Payroll."};
     }
     void refusalsKeepTheDialogOpen()
     {
@@ -281,9 +288,14 @@ private slots:
         QTest::addColumn<QString>("pin");
         QTest::addColumn<QString>("operatorAfter");
         QTest::newRow("to a member with a PIN") << false << "brian" << kStaffPin << "brian";
-        QTest::newRow("back to the owner with the lock PIN") << true << SwitchOperatorDialog::kOwnerEntry << kLockPin << "";
-        QTest::newRow("owner to a member without a PIN, no PIN asked") << false << "otieno" << "" << "otieno";
-        QTest::newRow("PIN typed with blanks around it") << true << "wanjiku" << " 1111 " << "wanjiku";
+        QTest::newRow("back to the owner with the lock PIN")
+            << true << SwitchOperatorDialog::kOwnerEntry << kLockPin << "";
+        QTest::newRow("owner to a member without a PIN, no PIN asked") << false << "otieno"
+                                                                       << ""
+                                                                       << "otieno";
+        QTest::newRow("PIN typed with blanks around it") << true << "wanjiku"
+                                                         << " 1111 "
+                                                         << "wanjiku";
     }
     void switchesHandTheSessionOver()
     {

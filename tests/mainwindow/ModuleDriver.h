@@ -23,10 +23,10 @@ struct ModuleRun
     QString title;
     int runs = 0;
     int lastResult = -1;
-    bool embedded = false;   // its dialog sat inside the host it was given, not as a window
-    bool banner = false;     // the kit's view-only banner was on it
-    bool saveEnabled = true; // its write button
-    bool closeShown = true;  // its own Close button
+    bool embedded = false;                    // its dialog sat inside the host it was given, not as a window
+    bool banner = false;                      // the kit's view-only banner was on it
+    bool saveEnabled = true;                  // its write button
+    bool closeShown = true;                   // its own Close button
     std::function<void(QDialog*)> whileShown; // runs inside the dialog's nested loop, once
 };
 

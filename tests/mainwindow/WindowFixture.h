@@ -11,6 +11,7 @@
 #include "store/TenantConfig.h"
 #include "store/UserProfile.h"
 #include "store/VaultDatabase.h"
+#include "ui/SidebarNavItem.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -44,6 +45,29 @@ public:
         return store().saveTenantConfig(tenant) && store().saveUserProfile(owner)
             && store().setAuthToken(QStringLiteral("local-owner-session-1"))
             && store().ensureDefaultRolesAndDepartments(kTenantId);
+    }
+
+    // The owner signed in, past the first-launch wizard, so a window built on it opens no wizard.
+    bool openPastTheWizard()
+    {
+        return openAsOwner() && store().setSecret(QStringLiteral("first_launch_wizard_completed"), QStringLiteral("true"));
+    }
+
+    // Hands the session to a staff member whose role has exactly these menu levels.
+    bool operateWith(const QMap<QString, int>& levels)
+    {
+        return !addRole(store(), QStringLiteral("Test Operator Role"), levels).isEmpty()
+            && !handTo(QStringLiteral("Brian Otieno"), QStringLiteral("Test Operator Role")).isEmpty();
+    }
+
+    // The sidebar entries on show, in building order.
+    static QStringList visibleEntryTitles(QWidget* window)
+    {
+        QStringList titles;
+        for (SidebarNavItem* item : window->findChildren<SidebarNavItem*>())
+            if (item->isVisibleTo(window))
+                titles << item->label();
+        return titles;
     }
 
     // A staff member of the shop with that role, made the active operator.

@@ -59,8 +59,8 @@ QPushButton* groupHeader(MainWindowTestAccess& a, int index)
     return a.businessNavHost()->layout()->itemAt(index)->widget()->findChild<QPushButton*>();
 }
 
-IndustryModuleEntry hubModule(const QString& id, const QString& code, const QString& title,
-                              std::function<void()> launcher = [] {})
+IndustryModuleEntry hubModule(
+    const QString& id, const QString& code, const QString& title, std::function<void()> launcher = [] {})
 {
     IndustryModuleEntry e;
     e.id = id;
@@ -87,11 +87,6 @@ class TstBusinessNav : public QObject
         a = std::make_unique<MainWindowTestAccess>(*w);
         w->show();
     }
-    void operateWith(const Levels& levels)
-    {
-        QVERIFY(!WindowFixture::addRole(f->store(), "Nav Tester", levels).isEmpty());
-        QVERIFY(!f->handTo("Brian Otieno", "Nav Tester").isEmpty());
-    }
     // The hub's menu list changes as the hub page says it did.
     void markInHub(const QList<IndustryModuleEntry>& modules)
     {
@@ -113,8 +108,7 @@ private slots:
     {
         PlaceholderCalls::clear();
         f = std::make_unique<WindowFixture>();
-        QVERIFY(f->openAsOwner());
-        QVERIFY(f->store().setSecret("first_launch_wizard_completed", "true"));
+        QVERIFY(f->openPastTheWizard());
     }
     void cleanup()
     {
@@ -135,8 +129,8 @@ private slots:
         QTest::newRow("point of sale only: no stock take, no property group")
             << retailProperty << Levels{{"pos", 1}, {"modules.use", 1}} << QStringList{kRetailCounter};
         QTest::newRow("modules hidden: nothing")
-            << retailProperty
-            << Levels{{"pos", 2}, {"inventory", 2}, {"documents", 2}, {"modules.use", 0}} << QStringList();
+            << retailProperty << Levels{{"pos", 2}, {"inventory", 2}, {"documents", 2}, {"modules.use", 0}}
+            << QStringList();
         QTest::newRow("general alone: nothing") << QStringList{"general"} << Levels() << QStringList();
     }
     void groupsFollowPacksAndRights()
@@ -146,7 +140,7 @@ private slots:
         QFETCH(QStringList, groups);
         QVERIFY(BusinessModuleCatalog::saveActivePackIds(&f->store(), packs));
         if (!levels.isEmpty())
-            operateWith(levels);
+            QVERIFY(f->operateWith(levels));
         build();
         QCOMPARE(navGroups(*a, *w), groups);
         QCOMPARE(a->businessModulesHeader()->isVisibleTo(w.get()), !groups.isEmpty());
@@ -205,11 +199,16 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::newRow("code dropped, then cut") << "Sub-Contracted External Lab / Workshop Outwork Orders (OUT)"
                                                 << "Sub-Contracted External…";
-        QTest::newRow("long without code") << "Service & Workshop Repair Job Cards" << "Service & Workshop Repai…";
-        QTest::newRow("code dropped, short enough") << "Dairy Milk Intake Ledger (DMI)" << "Dairy Milk Intake Ledger";
-        QTest::newRow("26 characters stand") << "Quarry Blasting Permit Log" << "Quarry Blasting Permit Log";
-        QTest::newRow("27 characters are cut") << "Quarry Blasting Permit Logs" << "Quarry Blasting Permit L…";
-        QTest::newRow("early parenthesis is kept") << "Lab (PCR) Sample Tracking Register" << "Lab (PCR) Sample Trackin…";
+        QTest::newRow("long without code") << "Service & Workshop Repair Job Cards"
+                                           << "Service & Workshop Repai…";
+        QTest::newRow("code dropped, short enough") << "Dairy Milk Intake Ledger (DMI)"
+                                                    << "Dairy Milk Intake Ledger";
+        QTest::newRow("26 characters stand") << "Quarry Blasting Permit Log"
+                                             << "Quarry Blasting Permit Log";
+        QTest::newRow("27 characters are cut") << "Quarry Blasting Permit Logs"
+                                               << "Quarry Blasting Permit L…";
+        QTest::newRow("early parenthesis is kept") << "Lab (PCR) Sample Tracking Register"
+                                                   << "Lab (PCR) Sample Trackin…";
     }
     void hubLabelsAreCutShort()
     {
@@ -243,7 +242,7 @@ private slots:
         QFETCH(bool, shown);
         QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), verticals));
         if (!levels.isEmpty())
-            operateWith(levels);
+            QVERIFY(f->operateWith(levels));
         build();
         markInHub({hubModule("pos_openA", "AAA", "Dairy Milk Intake Ledger (DMI)")});
         QCOMPARE(a->hubSubmenuHost()->isVisibleTo(w.get()), shown);
@@ -262,7 +261,7 @@ private slots:
         QFETCH(int, modulesUse);
         QFETCH(bool, viewOnly);
         QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), true));
-        operateWith({{"pos", 2}, {"modules.use", modulesUse}});
+        QVERIFY((f->operateWith({{"pos", 2}, {"modules.use", modulesUse}})));
         build();
         auto module = moduleNamed(QStringLiteral("Dairy Milk Intake Ledger (DMI)"));
         QString title;
@@ -285,9 +284,7 @@ private slots:
         QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), true));
         build();
         auto module = moduleNamed(QStringLiteral("Quarry Dispatch Tickets"));
-        module->whileShown = [&](QDialog*) {
-            markInHub({hubModule("pos_openOther", "OTH", "Other Module")});
-        };
+        module->whileShown = [&](QDialog*) { markInHub({hubModule("pos_openOther", "OTH", "Other Module")}); };
         markInHub({hubModule("pos_openQuarry", "QDT", module->title, moduleLauncher(module)),
                    hubModule("pos_openOther", "OTH", "Other Module")});
         emit a->hubSubmenuItemsByKey().value("hub:pos_openQuarry")->clicked();

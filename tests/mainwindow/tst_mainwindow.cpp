@@ -54,15 +54,6 @@ namespace {
 // The operators the tests sign in as.
 enum class Who { Owner, Cashier, UnnamedCashier, NoRole };
 
-QStringList visibleEntryTitles(MainWindow& w)
-{
-    QStringList titles;
-    for (SidebarNavItem* item : w.findChildren<SidebarNavItem*>())
-        if (item->isVisibleTo(&w))
-            titles << item->label();
-    return titles;
-}
-
 QStringList visibleCaptions(MainWindow& w)
 {
     QStringList captions;
@@ -243,7 +234,7 @@ private slots:
         QCOMPARE(a->pageStack()->currentIndex(), a->pageIndexByKey().value(page));
         QCOMPARE(a->pageTitleLabel()->text(), title);
         QCOMPARE(activeEntry(*a), page);
-        QCOMPARE(visibleEntryTitles(*w), entries);
+        QCOMPARE(WindowFixture::visibleEntryTitles(w.get()), entries);
         QCOMPARE(visibleCaptions(*w), captions);
         QStringList shown;
         for (QPushButton* b : {a->exitPreviewButton(), a->shiftButton(), a->phoneSyncButton(), a->cloudSyncButton(),
@@ -494,7 +485,7 @@ private slots:
         QCOMPARE(a->exitPreviewButton()->text(), QStringLiteral("  Previewing: Cashier (Preview) · Exit"));
         QCOMPARE(a->workspaceRoleLabel()->text(), QStringLiteral("Cashier (Preview)"));
         QCOMPARE(a->currentPageKey(), QStringLiteral("pos")); // accounting is closed to a cashier
-        QCOMPARE(visibleEntryTitles(*w), (QStringList{"Point of Sale", "Documents & LPOs", "Customers", "Devices & IoT"}));
+        QCOMPARE(WindowFixture::visibleEntryTitles(w.get()), (QStringList{"Point of Sale", "Documents & LPOs", "Customers", "Devices & IoT"}));
 
         WindowFixture::clearToasts(w.get());
         a->exitPreviewButton()->click();
@@ -504,7 +495,7 @@ private slots:
         QVERIFY(!a->exitPreviewButton()->isVisibleTo(w.get()));
         QCOMPARE(a->workspaceRoleLabel()->text(), QStringLiteral("Owner / Administrator"));
         QCOMPARE(a->currentPageKey(), QStringLiteral("pos"));
-        QCOMPARE(visibleEntryTitles(*w).size(), 12);
+        QCOMPARE(WindowFixture::visibleEntryTitles(w.get()).size(), 12);
 
         // Ending a preview that is not there still ends it and says so.
         WindowFixture::clearToasts(w.get());
@@ -550,7 +541,7 @@ private slots:
         QCOMPARE(a->pageTitleLabel()->text(), QStringLiteral("No Access"));
         QVERIFY(a->currentPageKey().isEmpty());
         QVERIFY(activeEntry(*a).isEmpty());
-        QVERIFY(visibleEntryTitles(*w).isEmpty());
+        QVERIFY(WindowFixture::visibleEntryTitles(w.get()).isEmpty());
         QVERIFY(visibleCaptions(*w).isEmpty());
         QVERIFY(!a->newSaleButton()->isVisibleTo(w.get()));
         QCOMPARE(a->userNameLabel()->text(), QStringLiteral("Nobody Yet"));
@@ -561,7 +552,7 @@ private slots:
         f->store().setActiveOperatorStaffId(QString()); // the owner operates again
         QCOMPARE(a->currentPageKey(), QStringLiteral("dashboard"));
         QCOMPARE(a->pageTitleLabel()->text(), QStringLiteral("Overview"));
-        QCOMPARE(visibleEntryTitles(*w).size(), 12);
+        QCOMPARE(WindowFixture::visibleEntryTitles(w.get()).size(), 12);
     }
 
     void startsOnTheNoAccessPageWithoutRights()

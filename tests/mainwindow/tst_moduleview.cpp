@@ -41,8 +41,7 @@ private slots:
     {
         PlaceholderCalls::clear();
         f = std::make_unique<WindowFixture>();
-        QVERIFY(f->openAsOwner());
-        QVERIFY(f->store().setSecret("first_launch_wizard_completed", "true"));
+        QVERIFY(f->openPastTheWizard());
         QVERIFY(BusinessModuleCatalog::saveActivePackIds(&f->store(), {"general", "retail_shop"}));
     }
     void cleanup()
@@ -96,10 +95,12 @@ private slots:
         QTest::addColumn<QString>("secondKey");
         QTest::addColumn<int>("firstResult"); // -1: still open when the second asked
         QTest::addColumn<int>("secondRuns");
-        QTest::newRow("same hub key: nothing") << "hub:a" << "hub:a" << -1 << 0;
-        QTest::newRow("another hub module: first closed, second opened") << "hub:a" << "hub:b"
-                                                                         << int(QDialog::Rejected) << 1;
-        QTest::newRow("keyless from the hub page: opened again after") << "" << "" << int(QDialog::Rejected) << 1;
+        QTest::newRow("same hub key: nothing") << "hub:a"
+                                               << "hub:a" << -1 << 0;
+        QTest::newRow("another hub module: first closed, second opened") << "hub:a"
+                                                                         << "hub:b" << int(QDialog::Rejected) << 1;
+        QTest::newRow("keyless from the hub page: opened again after") << ""
+                                                                       << "" << int(QDialog::Rejected) << 1;
     }
     void launchWhileOneIsShown()
     {
@@ -139,8 +140,8 @@ private slots:
     // view-only in between).
     void businessFeatureRelaunchesByKey()
     {
-        const QString viewOnlyPos = WindowFixture::addRole(f->store(), "Counter Viewer",
-                                                           {{"pos", 1}, {"modules.use", 2}, {"dashboard", 1}});
+        const QString viewOnlyPos =
+            WindowFixture::addRole(f->store(), "Counter Viewer", {{"pos", 1}, {"modules.use", 2}, {"dashboard", 1}});
         build();
         int layawayResult = -1;
         bool promosViewOnly = false;
@@ -227,10 +228,13 @@ private slots:
         auto* window = new MainWindow(&f->store(), nullptr, nullptr);
         QPointer<MainWindow> guard(window);
         QSignalSpy ended(window, &MainWindow::sessionLoggedOut);
-        connect(window, &MainWindow::sessionLoggedOut, qApp, [window] {
-            window->close();
-            delete window;
-        }, Qt::QueuedConnection);
+        connect(
+            window, &MainWindow::sessionLoggedOut, qApp,
+            [window] {
+                window->close();
+                delete window;
+            },
+            Qt::QueuedConnection);
         auto module = moduleNamed(QStringLiteral("Tables & Kitchen"));
         int endedInside = -1;
         module->whileShown = [&](QDialog*) {
@@ -274,8 +278,8 @@ private slots:
             d->reject();
         });
         // Full rights on the modules, view-only on the documents page.
-        const QString role = WindowFixture::addRole(
-            f->store(), "Documents Viewer", {{"documents", 1}, {"modules.use", 2}, {"dashboard", 1}});
+        const QString role = WindowFixture::addRole(f->store(), "Documents Viewer",
+                                                    {{"documents", 1}, {"modules.use", 2}, {"dashboard", 1}});
         QVERIFY(f->store().setRoleOverrideId(role));
         QVERIFY(BusinessModuleCatalog::saveActivePackIds(&f->store(), {"general", "property_services"}));
         w->rebuildDynamicBusinessNav();

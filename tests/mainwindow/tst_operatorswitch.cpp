@@ -15,8 +15,8 @@
 #include "services/SyncEngine.h"
 #include "services/placeholders/PlaceholderCalls.h"
 #include "store/AttendanceRecord.h"
-#include "store/PosCartItem.h"
 #include "store/CryptoVault.h"
+#include "store/PosCartItem.h"
 #include "store/SecurityAuditEvent.h"
 #include "ui/SidebarNavItem.h"
 #include "ui/SmoothStackedWidget.h"
@@ -33,15 +33,6 @@ using namespace zuvenika::test;
 namespace {
 
 const QString kBrianPin = QStringLiteral("97531");
-
-QStringList visibleEntryTitles(MainWindow& w)
-{
-    QStringList titles;
-    for (SidebarNavItem* item : w.findChildren<SidebarNavItem*>())
-        if (item->isVisibleTo(&w))
-            titles << item->label();
-    return titles;
-}
 
 QPushButton* buttonNamed(QWidget* d, const QString& text)
 {
@@ -71,8 +62,8 @@ void switchWhenAsked(const QString& staffId, const QString& pin, QStringList* se
 // The three stops of a logout, in the order they were asked for.
 QStringList serviceStops()
 {
-    const QStringList stops = {"DevicesEcosystemPage::closeAllExternalDisplays()", "LanClusterBeacon::stopBroadcasting()",
-                               "LanSyncServer::stop()"};
+    const QStringList stops = {"DevicesEcosystemPage::closeAllExternalDisplays()",
+                               "LanClusterBeacon::stopBroadcasting()", "LanSyncServer::stop()"};
     QStringList seen;
     for (const QString& c : PlaceholderCalls::all())
         if (stops.contains(c))
@@ -106,8 +97,7 @@ private slots:
     {
         PlaceholderCalls::clear();
         f = std::make_unique<WindowFixture>();
-        QVERIFY(f->openAsOwner());
-        QVERIFY(f->store().setSecret("first_launch_wizard_completed", "true"));
+        QVERIFY(f->openPastTheWizard());
         brian = addCashier(QStringLiteral("Brian Otieno"), QStringLiteral("EMP-0042"), kBrianPin);
         QVERIFY(!brian.isEmpty());
     }
@@ -123,7 +113,7 @@ private slots:
         MainWindowTestAccess a(w);
         w.show();
         QCOMPARE(a.currentPageKey(), QStringLiteral("dashboard"));
-        QVERIFY(visibleEntryTitles(w).contains(QStringLiteral("Settings")));
+        QVERIFY(WindowFixture::visibleEntryTitles(&w).contains(QStringLiteral("Settings")));
         WindowFixture::clearToasts(&w);
 
         switchWhenAsked(brian, kBrianPin);
@@ -133,7 +123,8 @@ private slots:
         QCOMPARE(a.userNameLabel()->text(), QStringLiteral("Brian Otieno"));
         QCOMPARE(a.avatarLabel()->text(), QStringLiteral("BR"));
         QCOMPARE(a.userSubLabel()->text(), QStringLiteral("EMP-0042"));
-        QCOMPARE(visibleEntryTitles(w), (QStringList{"Point of Sale", "Documents & LPOs", "Customers", "Devices & IoT"}));
+        QCOMPARE(WindowFixture::visibleEntryTitles(&w),
+                 (QStringList{"Point of Sale", "Documents & LPOs", "Customers", "Devices & IoT"}));
         // A cashier has no overview: the first page open to them takes its place.
         QCOMPARE(a.currentPageKey(), QStringLiteral("pos"));
         QCOMPARE(a.pageStack()->currentWidget(), a.pageStack()->widget(a.pageIndexByKey().value("pos")));
@@ -173,8 +164,9 @@ private slots:
         MainWindow w(&f->store(), nullptr, nullptr);
         switchWhenAsked(brian, kBrianPin, &seen);
         w.openSwitchOperatorDialog();
-        QCOMPARE(seen, (QStringList{"Too Many Wrong PINs",
-                                    "Too many wrong PINs for Brian Otieno. Wait 30 seconds before trying again."}));
+        QCOMPARE(seen,
+                 (QStringList{"Too Many Wrong PINs",
+                              "Too many wrong PINs for Brian Otieno. Wait 30 seconds before trying again."}));
         QVERIFY(f->store().activeOperatorStaffId().isEmpty());
 
         Clock::setFixedNow(Clock::nowUtc().addSecs(30));
@@ -188,7 +180,8 @@ private slots:
             if (!e.event_type.startsWith(QLatin1String("operator_switch")))
                 continue;
             (e.severity == QLatin1String("warning") ? warnings : infos) += 1;
-            QVERIFY2(!e.summary.contains(kBrianPin) && !e.summary.contains(QLatin1String("1111")), qPrintable(e.summary));
+            QVERIFY2(!e.summary.contains(kBrianPin) && !e.summary.contains(QLatin1String("1111")),
+                     qPrintable(e.summary));
         }
         QCOMPARE(warnings, 6);
         QCOMPARE(infos, 1);
@@ -234,16 +227,19 @@ private slots:
             if (answer == "escape")
                 QTest::keyClick(box, Qt::Key_Escape);
             else
-                box->button(answer == "yes" ? QMessageBox::Yes : answer == "no" ? QMessageBox::No : QMessageBox::Cancel)
+                box->button(answer == "yes"      ? QMessageBox::Yes
+                                : answer == "no" ? QMessageBox::No
+                                                 : QMessageBox::Cancel)
                     ->click();
         });
         w.performLogout();
 
         QCOMPARE(title, QStringLiteral("End Shift Before Signing Out?"));
         QVERIFY(yesIsDefault);
-        QCOMPARE(text, QStringLiteral("Amina Wanjiru is still clocked in on shift since %1.\n\nWould you like to Clock "
-                                      "Out before signing out?")
-                           .arg(shift.check_in.mid(11, 5)));
+        QCOMPARE(text,
+                 QStringLiteral("Amina Wanjiru is still clocked in on shift since %1.\n\nWould you like to Clock "
+                                "Out before signing out?")
+                     .arg(shift.check_in.mid(11, 5)));
         AttendanceRecord after;
         QVERIFY(f->store().findAttendance(WindowFixture::kTenantId, shift.id, &after));
         QCOMPARE(!after.isOpen(), shiftClosed);
@@ -268,9 +264,8 @@ private slots:
     {
         MainWindow w(&f->store(), nullptr, nullptr);
         QSignalSpy ended(&w, &MainWindow::sessionLoggedOut);
-        whenModalShows<SwitchOperatorDialog>([](SwitchOperatorDialog* d) {
-            buttonNamed(d, QStringLiteral("  Sign Out to Login Screen"))->click();
-        });
+        whenModalShows<SwitchOperatorDialog>(
+            [](SwitchOperatorDialog* d) { buttonNamed(d, QStringLiteral("  Sign Out to Login Screen"))->click(); });
         w.openSwitchOperatorDialog();
         QCOMPARE(ended.count(), 1);
         QVERIFY(f->store().authToken().isEmpty());

@@ -70,17 +70,12 @@ class TstShortcuts : public QObject
         WindowFixture::clearToasts(w.get());
         PlaceholderCalls::clear();
     }
-    // Hands the session to an operator whose role has exactly these levels.
-    void operateWith(const QMap<QString, int>& levels)
-    {
-        QVERIFY(!WindowFixture::addRole(f->store(), "Shortcut Tester", levels).isEmpty());
-        QVERIFY(!f->handTo("Brian Otieno", "Shortcut Tester").isEmpty());
-    }
     QStringList pageCalls() const
     {
         QStringList calls;
         for (const QString& c : PlaceholderCalls::all())
-            if (c.startsWith(QLatin1String("InventoryPage::open")) || c.startsWith(QLatin1String("DocumentsPage::open")))
+            if (c.startsWith(QLatin1String("InventoryPage::open"))
+                || c.startsWith(QLatin1String("DocumentsPage::open")))
                 calls << c;
         return calls;
     }
@@ -89,10 +84,10 @@ private slots:
     void init()
     {
         f = std::make_unique<WindowFixture>();
-        QVERIFY(f->openAsOwner());
-        QVERIFY(f->store().setSecret("first_launch_wizard_completed", "true"));
+        QVERIFY(f->openPastTheWizard());
         // The stock take needs something to count.
-        QVERIFY(f->store().upsertInventoryItem(makeItem(WindowFixture::kTenantId, QString(), "Sugar 1kg", 12, 150), false));
+        QVERIFY(
+            f->store().upsertInventoryItem(makeItem(WindowFixture::kTenantId, QString(), "Sugar 1kg", 12, 150), false));
     }
     void cleanup()
     {
@@ -146,10 +141,12 @@ private slots:
         page("weighbridge", "Weighbridge & Bulk", "Weighbridge Tonnage Tickets",
              "InventoryPage::openWeighbridgeTonnageDialog()");
         page("rent_roll", "Property Rent Roll", "Property Rent Roll", "DocumentsPage::openPropertyRentRollDialog()");
-        page("sub_meters", "Utility Sub-Meters", "Utility Sub-Meter Billing", "DocumentsPage::openUtilitySubMetersDialog()");
+        page("sub_meters", "Utility Sub-Meters", "Utility Sub-Meter Billing",
+             "DocumentsPage::openUtilitySubMetersDialog()");
         page("recurring_billing", "Recurring Retainers", "Recurring Retainer Invoices",
              "DocumentsPage::openRecurringInvoicesDialog()");
-        page("tenders_bonds", "Tenders & Bid Bonds", "Tender & Bid Bonds", "DocumentsPage::openTenderBondGuaranteesDialog()");
+        page("tenders_bonds", "Tenders & Bid Bonds", "Tender & Bid Bonds",
+             "DocumentsPage::openTenderBondGuaranteesDialog()");
         pos("grain_milling", "Posho & Grain Milling", "Grain Milling Toll");
         page("coop_weighments", "Farmer Coop Weigh-In", "Cooperative Weighments",
              "InventoryPage::openCooperativeWeighmentsDialog()");
@@ -202,7 +199,7 @@ private slots:
         QFETCH(QStringList, toast);
         QFETCH(int, modulesUse);
         QFETCH(int, inventory);
-        operateWith({{"pos", 2}, {"inventory", inventory}, {"modules.use", modulesUse}});
+        QVERIFY((f->operateWith({{"pos", 2}, {"inventory", inventory}, {"modules.use", modulesUse}})));
         build();
         const QString pageBefore = a->currentPageKey();
         w->launchBusinessShortcut(key);
@@ -229,7 +226,8 @@ private slots:
         QFETCH(int, modulesUse);
         QFETCH(int, hostLevel);
         QFETCH(bool, viewOnly);
-        operateWith({{"pos", hostLevel}, {"inventory", hostLevel}, {"documents", hostLevel}, {"modules.use", modulesUse}});
+        QVERIFY((f->operateWith(
+            {{"pos", hostLevel}, {"inventory", hostLevel}, {"documents", hostLevel}, {"modules.use", modulesUse}})));
         build();
         Shown shown;
         bool chip = false;
@@ -271,7 +269,8 @@ private slots:
             << false << true
             << QStringList{"Restricted", "Your current role cannot perform physical stock-take adjustments."};
         QTest::newRow("nothing to count")
-            << true << false << QStringList{"No Products Found", "Add products first before starting a physical stock-take."};
+            << true << false
+            << QStringList{"No Products Found", "Add products first before starting a physical stock-take."};
     }
     void stockTakeRefusals()
     {
@@ -283,7 +282,7 @@ private slots:
                 QVERIFY(f->store().deleteInventoryItem(WindowFixture::kTenantId, it.id));
         }
         if (!mayAdjust)
-            operateWith({{"inventory", 2}, {"inventory.stock_adjust", 1}, {"modules.use", 2}});
+            QVERIFY((f->operateWith({{"inventory", 2}, {"inventory.stock_adjust", 1}, {"modules.use", 2}})));
         build();
         w->launchBusinessShortcut(QStringLiteral("stock_take"));
         QCOMPARE(WindowFixture::toastTexts(w.get()), toast);
