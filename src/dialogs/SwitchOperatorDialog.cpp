@@ -86,6 +86,9 @@ SwitchOperatorDialog::SwitchOperatorDialog(VaultDatabase* store, QWidget* parent
     layout->addLayout(header);
 
     targetPicker = new QComboBox(this);
+    // Sized by a typical entry, not by measuring every one: a business may list thousands.
+    targetPicker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    targetPicker->setMinimumContentsLength(32);
     if (ownerSession && !operatorStaffId.isEmpty() && !lockPinHash.isEmpty())
         targetPicker->addItem(QStringLiteral("%1 — Owner / Administrator (Screen Lock PIN)").arg(ownerName),
                               kOwnerEntry);
@@ -163,7 +166,7 @@ void SwitchOperatorDialog::attemptSwitch()
             return;
         }
         store->removeSecret(backoffKey(target));
-        store->setRoleOverrideId(QString());
+        clearRolePreview();
         store->setActiveOperatorStaffId(QString());
         audit(QStringLiteral("operator_switched"), QStringLiteral("info"),
               QStringLiteral("Session handed back from %1 to the owner %2").arg(operatorName, ownerName));
@@ -203,11 +206,19 @@ void SwitchOperatorDialog::attemptSwitch()
 
 void SwitchOperatorDialog::switchToMember(const StaffMember& member)
 {
-    store->setRoleOverrideId(QString());
+    clearRolePreview();
     store->setActiveOperatorStaffId(member.id);
     audit(QStringLiteral("operator_switched"), QStringLiteral("info"),
           QStringLiteral("Active operator switched from %1 to %2").arg(operatorName, member.name));
     accept();
+}
+
+void SwitchOperatorDialog::clearRolePreview()
+{
+    // Only when one is on: every change of the preview re-applies the rights to the whole window,
+    // and the change of operator that follows does so anyway.
+    if (!store->roleOverrideId().isEmpty())
+        store->setRoleOverrideId(QString());
 }
 
 bool SwitchOperatorDialog::attemptAllowed(const QString& target, const QString& targetName)

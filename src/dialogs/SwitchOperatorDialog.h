@@ -36,6 +36,7 @@ public:
 private:
     void attemptSwitch();
     void switchToMember(const StaffMember& member);
+    void clearRolePreview();
     // False (after telling why) while the target's wait after wrong PINs lasts.
     bool attemptAllowed(const QString& target, const QString& targetName);
     void countWrongPin(const QString& target, const QString& targetName, const QString& title, const QString& detail);

@@ -156,8 +156,11 @@ private:
     // Changes a widget's visibility only when it differs (null: nothing).
     static void showIf(QWidget* widget, bool shown);
 
-    // Business navigation (MainWindowBusinessNav.cpp): the sidebar text of a hub module, without
-    // its code in parentheses and cut to 26 characters.
+    // Business navigation (MainWindowBusinessNav.cpp), with the operator's rights already taken
+    // (applyPermissions has them; reading them costs a pass over the staff).
+    void rebuildBusinessNavWith(const PermissionMatrix& rights);
+    void rebuildHubSubmenusWith(const PermissionMatrix& rights);
+    // The sidebar text of a hub module, without its code in parentheses and cut to 26 characters.
     static QString hubSubmenuLabel(const QString& title);
 
     // Session (MainWindowSession.cpp).

@@ -61,9 +61,14 @@ QString MainWindow::hubSubmenuLabel(const QString& title)
 
 void MainWindow::rebuildDynamicBusinessNav()
 {
+    if (db)
+        rebuildBusinessNavWith(db->activePermissions());
+}
+
+void MainWindow::rebuildBusinessNavWith(const PermissionMatrix& rights)
+{
     if (!db || !businessNavLayout || !businessModulesHeader || !businessNavHost)
         return;
-    const PermissionMatrix rights = db->activePermissions();
     const bool hub = hubRuleHolds(rights);
     showIf(navItemsByKey.value(QStringLiteral("modules")), hub);
     showIf(modulesButton, hub);
@@ -159,14 +164,19 @@ void MainWindow::rebuildDynamicBusinessNav()
     }
     showIf(businessModulesHeader, groups > 0);
     showIf(businessNavHost, groups > 0);
-    rebuildIndustryHubSubmenus();
+    rebuildHubSubmenusWith(rights);
 }
 
 void MainWindow::rebuildIndustryHubSubmenus()
 {
+    if (db)
+        rebuildHubSubmenusWith(db->activePermissions());
+}
+
+void MainWindow::rebuildHubSubmenusWith(const PermissionMatrix& rights)
+{
     if (!db || !hubPage || !hubSubmenuHost || !hubSubmenuLayout)
         return;
-    const PermissionMatrix rights = db->activePermissions();
     const bool allowed = BusinessModuleCatalog::isEnterpriseVerticalsEnabled(db)
         && canSee(rights, QStringLiteral("modules.use"))
         && (canSee(rights, QStringLiteral("pos")) || canSee(rights, QStringLiteral("inventory"))

@@ -170,7 +170,7 @@ void MainWindow::applyPermissions()
     showIf(modulesButton, hub);
     showIf(dailySalesGroupLabel, anyOpen(rights, {"dashboard", "pos", "inventory", "documents"}));
 
-    rebuildDynamicBusinessNav();
+    rebuildBusinessNavWith(rights);
     rebuildMenuBar();
 
     showIf(managementGroupLabel, anyOpen(rights, {"accounting", "customers", "staff", "reports", "analytics"}));

@@ -21,9 +21,10 @@ void MainWindow::openSwitchOperatorDialog()
         return;
     SwitchOperatorDialog dialog(db, this);
     if (dialog.exec() == QDialog::Accepted) {
-        // The store's change of operator has already re-applied the rights and reloaded the pages.
+        // The store's change of operator has already re-applied the rights and reloaded the pages;
+        // the dock shows the operator and role as the store now reports them.
         UiKit::showToast(this, QStringLiteral("Switched Active User"),
-                         db->activeOperatorDisplayName() + QStringLiteral(" · ") + db->activeRoleDisplayName());
+                         userNameLabel->text() + QStringLiteral(" · ") + workspaceRoleLabel->text());
         return;
     }
     if (dialog.signOutRequested())
