@@ -86,15 +86,19 @@ SwitchOperatorDialog::SwitchOperatorDialog(VaultDatabase* store, QWidget* parent
     layout->addLayout(header);
 
     targetPicker = new QComboBox(this);
-    // Sized by a typical entry, not by measuring every one: a business may list thousands.
+    // Sized by counting characters, not by measuring every entry's width: a business may list thousands.
     targetPicker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    targetPicker->setMinimumContentsLength(32);
     if (ownerSession && !operatorStaffId.isEmpty() && !lockPinHash.isEmpty())
         targetPicker->addItem(QStringLiteral("%1 — Owner / Administrator (Screen Lock PIN)").arg(ownerName),
                               kOwnerEntry);
     for (const StaffMember& m : std::as_const(staff))
         if (m.isInGoodStanding() && m.id != operatorStaffId)
             targetPicker->addItem(entryText(m), m.id);
+    // The longest entry's length in characters (cheap to count), within bounds.
+    int longest = 32;
+    for (int i = 0; i < targetPicker->count(); ++i)
+        longest = qMax(longest, int(targetPicker->itemText(i).size()));
+    targetPicker->setMinimumContentsLength(qMin(longest, 60));
 
     pinEdit = new QLineEdit(this);
     pinEdit->setEchoMode(QLineEdit::Password);

@@ -13,7 +13,9 @@
 #include "mainwindow/MainWindow.h"
 #include "services/BusinessModuleCatalog.h"
 #include "services/placeholders/PlaceholderCalls.h"
+#include "ui/IconFont.h"
 #include "ui/SmoothStackedWidget.h"
+#include "ui/Theme.h"
 
 #include <QLabel>
 #include <QTest>
@@ -266,7 +268,8 @@ private slots:
     // ZUVENIKA_SHOTS_OUT=<folder> keeps the window with a view-only module embedded.
     void viewOnlyModuleAsShown()
     {
-        QVERIFY(f->store().setSecret("dark_mode", "false"));
+        IconFont::init();
+        Theme::apply(*qApp, false);
         build();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));

@@ -18,8 +18,10 @@
 #include "store/CryptoVault.h"
 #include "store/PosCartItem.h"
 #include "store/SecurityAuditEvent.h"
+#include "ui/IconFont.h"
 #include "ui/SidebarNavItem.h"
 #include "ui/SmoothStackedWidget.h"
+#include "ui/Theme.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -272,9 +274,12 @@ private slots:
         QVERIFY(f->store().activeOperatorStaffId().isEmpty());
     }
 
-    // ZUVENIKA_SHOTS_OUT=<folder> keeps the switcher as a cashier sees it, the owner's entry first.
+    // ZUVENIKA_SHOTS_OUT=<folder> keeps the switcher as a cashier sees it, the owner's entry first:
+    // as it opens with a PIN typed, and after a wrong owner PIN.
     void switcherAsShown()
     {
+        IconFont::init();
+        Theme::apply(*qApp, false);
         QVERIFY(f->store().setSecret(QStringLiteral("vault_pin_hash"), CryptoVault::hashPin("8642")));
         addCashier(QStringLiteral("Wanjiku Kamau"), QStringLiteral("EMP-0043"), QStringLiteral("1111"));
         addCashier(QStringLiteral("Otieno Were"), QString(), QString());
@@ -282,17 +287,21 @@ private slots:
         MainWindow w(&f->store(), nullptr, nullptr);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QImage shot;
-        whenModalShows<SwitchOperatorDialog>([&shot](SwitchOperatorDialog* d) {
+        QImage opened;
+        QImage refused;
+        whenModalShows<SwitchOperatorDialog>([&](SwitchOperatorDialog* d) {
             d->findChild<QLineEdit*>()->setText(QStringLiteral("0000"));
-            buttonNamed(d, QStringLiteral("  Switch User"))->click(); // shows the refusal's toast
+            QTest::qWait(300);
+            opened = grabAsShown(d);
+            buttonNamed(d, QStringLiteral("  Switch User"))->click();
             QTest::qWait(400);
-            shot = grabAsShown(d);
+            refused = grabAsShown(d);
             d->reject();
         });
         w.openSwitchOperatorDialog();
-        QVERIFY(!shot.isNull());
-        QVERIFY(saveShotIfAsked(shot, QStringLiteral("switch-operator-dialog.png")));
+        QVERIFY(!opened.isNull() && !refused.isNull());
+        QVERIFY(saveShotIfAsked(opened, QStringLiteral("switch-operator-dialog.png")));
+        QVERIFY(saveShotIfAsked(refused, QStringLiteral("switch-operator-dialog-refused.png")));
     }
 };
 

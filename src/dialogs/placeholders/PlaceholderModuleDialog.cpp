@@ -20,6 +20,7 @@ void run(QWidget* parent, const QString& title, bool asModule)
     auto* label = new QLabel(QStringLiteral("%1 is not available in this version.").arg(title), &dialog);
     label->setWordWrap(true);
     layout->addWidget(label);
+    layout->addStretch(1);
     auto* close = new QPushButton(QStringLiteral("Close"), &dialog);
     QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
     auto* row = new QHBoxLayout;
