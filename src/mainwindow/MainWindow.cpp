@@ -166,7 +166,7 @@ MainWindow::MainWindow(VaultDatabase* db, ApiClient* api, SyncEngine* syncEngine
     // Over the whole window, menu bar included; while it shows, the menus and the tray are off.
     lockOverlay = new LockOverlay(db, this);
     connect(lockOverlay, &LockOverlay::lockedChanged, this, [this](bool locked) { setMenusEnabled(!locked); });
-    connect(lockOverlay, &LockOverlay::fullSignInRequested, this, &MainWindow::logout);
+    connect(lockOverlay, &LockOverlay::fullSignInRequested, this, &MainWindow::endSession);
 
     connectServices();
     // The about card's update button opens this window's update centre.

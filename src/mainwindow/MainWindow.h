@@ -84,10 +84,8 @@ public:
 
     // ---- Operator switching and logout (MainWindowSession.cpp) ----------------------------------
     void openSwitchOperatorDialog();
+    // Offers to clock out of an open shift, then ends the session (see endSession).
     void performLogout();
-    // Ends the session (the store forgets it) and hands over to the session launcher, which
-    // deletes this window and shows the sign-in window.
-    void logout();
 
     // ---- Business modules, embedded module view, shortcuts (MainWindowModules.cpp) --------------
     void rebuildDynamicBusinessNav();
@@ -155,9 +153,29 @@ private:
     bool hubRuleHolds(const PermissionMatrix& rights) const;
     void runPageStep(const QString& baseKey, const QString& argument);
     void showNoAccessPage();
+    // Changes a widget's visibility only when it differs (null: nothing).
+    static void showIf(QWidget* widget, bool shown);
 
-    // Session (MainWindowSession.cpp): the cloud refused the session; asks to sign in again.
+    // Business navigation (MainWindowBusinessNav.cpp), with the operator's rights already taken
+    // (applyPermissions has them; reading them costs a pass over the staff).
+    void rebuildBusinessNavWith(const PermissionMatrix& rights);
+    void rebuildHubSubmenusWith(const PermissionMatrix& rights);
+    // The sidebar text of a hub module, without its code in parentheses and cut to 26 characters.
+    static QString hubSubmenuLabel(const QString& title);
+
+    // Session (MainWindowSession.cpp).
+    // Ends the session without the shift question: the module view closes, the session's
+    // services stop, the store forgets the session and the sale screen's cart draft, and the
+    // session launcher is told, which deletes this window and shows the sign-in window. While a
+    // module dialog runs in its nested event loop the launcher is told only once that run has
+    // returned, so the window is never deleted under it.
+    void endSession();
+    // The cloud refused the session; asks to sign in again.
     void promptCloudSignIn();
+
+    // Module view (MainWindowModules.cpp): the embedded dialog has finished; starts the launch
+    // queued meanwhile, if any.
+    void onModuleDialogFinished();
 
     // Status (MainWindowStatus.cpp).
     void refreshWorkspaceIdentity();
@@ -236,6 +254,8 @@ private:
     QString pendingModuleKey;
     QString pendingModuleTitle;
     std::function<void()> pendingModuleLauncher;
+    int moduleRunDepth = 0;         // module launchers running (their dialogs' nested event loops)
+    bool sessionEndPending = false; // the session ended during a module run; told when it returns
     QWidget* managementGroupLabel = nullptr;
     QWidget* workspaceGroupLabel = nullptr;
     QSystemTrayIcon* trayIcon = nullptr; // null when the desktop has no tray

@@ -366,6 +366,8 @@ void MainWindow::updateViewOnlyBadge()
 
 void MainWindow::showViewOnlyBadgeFor(const PermissionMatrix& rights)
 {
+    if (currentPageKey == QLatin1String("module_view"))
+        return; // the module's launch decided it
     const bool viewOnly = rights.effectiveLevel(currentPageKey) == AccessLevel::ViewOnly;
     if (viewOnlyBadge && viewOnlyBadge->isHidden() == viewOnly)
         viewOnlyBadge->setVisible(viewOnly);

@@ -1,41 +1,110 @@
-// Business-module navigation, the embedded module view, the business shortcuts and the quick
-// launcher.
+// The embedded module view: business and industry module dialogs shown inside the window's own
+// page ("module_view") instead of on top of it, one at a time, and the quick launcher.
 #include "mainwindow/MainWindow.h"
 
+#include "core/PermissionMatrix.h"
+#include "store/VaultDatabase.h"
 #include "ui/SidebarNavItem.h"
+#include "ui/SmoothStackedWidget.h"
 #include "ui/UiKit.h"
 
 #include <QDialog>
+#include <QLabel>
+#include <QTimer>
 
 namespace zuvenika {
-
-void MainWindow::rebuildDynamicBusinessNav()
-{
-    // Not built yet: the groups of the active business-module packs come with business-module
-    // navigation. Until then no group exists, so the caption row and its host stay hidden.
-    for (QWidget* part : {businessModulesHeader, businessNavHost})
-        if (part && !part->isHidden())
-            part->hide();
-    rebuildIndustryHubSubmenus();
-}
-
-void MainWindow::rebuildIndustryHubSubmenus()
-{
-    // Not built yet: the hub's menu modules are listed under the hub entry once business-module
-    // navigation is built; until then the submenu host stays hidden.
-    if (hubSubmenuHost && !hubSubmenuHost->isHidden())
-        hubSubmenuHost->hide();
-}
 
 void MainWindow::launchEmbeddedModule(const QString& moduleKey, const QString& title, std::function<void()> launcher,
                                       bool viewOnly)
 {
-    // Not built yet: modules open inside the window's module view once the embedded module view
-    // is built; until then a launch request opens nothing.
-    Q_UNUSED(moduleKey)
-    Q_UNUSED(title)
-    Q_UNUSED(launcher)
-    Q_UNUSED(viewOnly)
+    if (!db || !moduleViewHost || !moduleViewLayout || !launcher || loggingOut)
+        return;
+    if (embeddedDialog && !moduleKey.isEmpty() && moduleKey == embeddedModuleKey)
+        return; // already on show
+
+    if (QDialog* shown = embeddedDialog.data()) {
+        // One module at a time: this launch waits until the shown one has closed.
+        if (moduleKey.isEmpty() || moduleKey.startsWith(QLatin1String("hub:"))) {
+            pendingModuleKey = moduleKey;
+            pendingModuleTitle = title;
+            pendingModuleLauncher = std::move(launcher);
+        } else {
+            // A business feature is launched again by its key, so its rights are tested anew.
+            pendingModuleKey = moduleKey;
+            pendingModuleTitle.clear();
+            pendingModuleLauncher = nullptr;
+        }
+        embeddedDialog = nullptr;
+        // Leaving a module never confirms what its dialog holds.
+        shown->reject();
+        return;
+    }
+
+    currentPageKey = QStringLiteral("module_view");
+    embeddedModuleKey = moduleKey;
+    for (SidebarNavItem* item : std::as_const(navItemsByKey))
+        item->setActive(false);
+    for (SidebarNavItem* item : std::as_const(businessNavItems))
+        item->setActive(false);
+    for (SidebarNavItem* item : std::as_const(hubSubmenuItems))
+        item->setActive(false);
+    if (!moduleKey.isEmpty()) {
+        if (SidebarNavItem* item = businessNavItemsByKey.value(moduleKey))
+            item->setActive(true);
+        else if (SidebarNavItem* hubItem = hubSubmenuItemsByKey.value(moduleKey))
+            hubItem->setActive(true);
+    }
+    pageTitleLabel->setText(title); // a module's own title, never translated
+    if (viewOnlyBadge && viewOnlyBadge->isHidden() == viewOnly)
+        viewOnlyBadge->setVisible(viewOnly);
+    pageStack->setCurrentIndexSmooth(pageIndexByKey.value(QStringLiteral("module_view")));
+
+    // The callbacks may outlive the window: the window can go while the dialog waits.
+    const QPointer<MainWindow> self(this);
+    UiKit::armEmbeddedModuleHost(
+        moduleViewHost, moduleViewLayout,
+        [self](QDialog* dialog) {
+            if (self)
+                self->embeddedDialog = dialog;
+        },
+        [self] {
+            if (self)
+                self->onModuleDialogFinished();
+        },
+        viewOnly);
+
+    ++moduleRunDepth;
+    launcher(); // returns once the embedded dialog has finished
+    if (!self)
+        return;
+    --moduleRunDepth;
+    // A launcher that ran no module dialog (a plain modal, or a refusal) left the host armed; a
+    // later dialog must open as an ordinary window, not inside a view that no longer waits for it.
+    if (UiKit::isModuleHostArmed())
+        UiKit::clearArmedModuleHost();
+    if (moduleRunDepth == 0 && sessionEndPending) {
+        sessionEndPending = false;
+        emit sessionLoggedOut();
+    }
+}
+
+void MainWindow::onModuleDialogFinished()
+{
+    embeddedDialog = nullptr;
+    const QString key = std::exchange(pendingModuleKey, QString());
+    const QString title = std::exchange(pendingModuleTitle, QString());
+    std::function<void()> launcher = std::exchange(pendingModuleLauncher, nullptr);
+    // The queued launch starts once the closed dialog's nested loop has returned.
+    if (!key.isEmpty() && !key.startsWith(QLatin1String("hub:"))) {
+        QTimer::singleShot(0, this, [this, key] { launchBusinessShortcut(key); });
+    } else if (launcher) {
+        QTimer::singleShot(0, this, [this, key, title, launcher] {
+            const bool viewOnly =
+                db && db->activePermissions().effectiveLevel(QStringLiteral("modules.use")) < AccessLevel::FullAccess;
+            launchEmbeddedModule(key, title, launcher, viewOnly);
+        });
+    }
+    // Otherwise the view stays on show, empty, with its title, until another page is chosen.
 }
 
 void MainWindow::dismissEmbeddedModule()
@@ -54,13 +123,6 @@ void MainWindow::dismissEmbeddedModule()
         embeddedDialog = nullptr;
         dialog->reject();
     }
-}
-
-void MainWindow::launchBusinessShortcut(const QString& key)
-{
-    // Not built yet: the business shortcut launchers come later; until then a shortcut opens
-    // nothing.
-    Q_UNUSED(key)
 }
 
 void MainWindow::openFocusedQuickLaunchDialog()

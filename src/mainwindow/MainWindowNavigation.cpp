@@ -34,14 +34,6 @@ bool levelAtLeastView(const PermissionMatrix& rights, const QString& key)
     return rights.effectiveLevel(key) >= AccessLevel::ViewOnly;
 }
 
-// Changes a widget's visibility only when it differs: every change has the widget polished and
-// laid out, which a widget that stays hidden never needs.
-void showIf(QWidget* widget, bool shown)
-{
-    if (widget && widget->isHidden() == shown)
-        widget->setVisible(shown);
-}
-
 bool anyOpen(const PermissionMatrix& rights, std::initializer_list<const char*> keys)
 {
     for (const char* key : keys)
@@ -51,6 +43,14 @@ bool anyOpen(const PermissionMatrix& rights, std::initializer_list<const char*> 
 }
 
 } // namespace
+
+// Every change of visibility has the widget polished and laid out, which a widget that stays
+// hidden never needs.
+void MainWindow::showIf(QWidget* widget, bool shown)
+{
+    if (widget && widget->isHidden() == shown)
+        widget->setVisible(shown);
+}
 
 bool MainWindow::hubRuleHolds(const PermissionMatrix& rights) const
 {
@@ -170,7 +170,7 @@ void MainWindow::applyPermissions()
     showIf(modulesButton, hub);
     showIf(dailySalesGroupLabel, anyOpen(rights, {"dashboard", "pos", "inventory", "documents"}));
 
-    rebuildDynamicBusinessNav();
+    rebuildBusinessNavWith(rights);
     rebuildMenuBar();
 
     showIf(managementGroupLabel, anyOpen(rights, {"accounting", "customers", "staff", "reports", "analytics"}));

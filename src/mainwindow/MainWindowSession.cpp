@@ -1,11 +1,14 @@
 // Ending and handing over the session: logout and the operator switcher.
 #include "mainwindow/MainWindow.h"
 
+#include "dialogs/SwitchOperatorDialog.h"
 #include "pages/placeholders/DevicesEcosystemPage.h"
 #include "services/SyncEngine.h"
 #include "services/placeholders/LanClusterBeacon.h"
 #include "services/placeholders/LanSyncServer.h"
+#include "store/AttendanceRecord.h"
 #include "store/VaultDatabase.h"
+#include "ui/UiKit.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,19 +17,46 @@ namespace zuvenika {
 
 void MainWindow::openSwitchOperatorDialog()
 {
-    // Not built yet: the operator switcher (staff PIN, owner's screen-lock PIN, sign-out) comes
-    // with operator switching. Until then the user dock's button and the lock fallback open
-    // nothing; signing out stays in the File menu.
+    if (!db)
+        return;
+    SwitchOperatorDialog dialog(db, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        // The store's change of operator has already re-applied the rights and reloaded the pages;
+        // the dock shows the operator and role as the store now reports them.
+        UiKit::showToast(this, QStringLiteral("Switched Active User"),
+                         userNameLabel->text() + QStringLiteral(" · ") + workspaceRoleLabel->text());
+        return;
+    }
+    if (dialog.signOutRequested())
+        performLogout();
 }
 
 void MainWindow::performLogout()
 {
-    // The question about an open shift comes with operator switching; until then the logout
-    // ends the session at once.
-    logout();
+    if (!db || loggingOut)
+        return;
+    AttendanceRecord shift;
+    if (db->activeShiftForSession(&shift)) {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("End Shift Before Signing Out?"),
+                        QStringLiteral("%1 is still clocked in on shift since %2.\n\nWould you like to Clock Out "
+                                       "before signing out?")
+                            .arg(shift.staff_name, shift.check_in.mid(11, 5)),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+        box.setObjectName(QStringLiteral("EndShiftQuestion"));
+        box.setDefaultButton(QMessageBox::Yes);
+        const int answer = box.exec();
+        if (answer == QMessageBox::Yes) {
+            db->finishShiftCheckOut(shift.id);
+            if (syncEngine)
+                syncEngine->pushOutboxFast();
+        } else if (answer != QMessageBox::No) {
+            return; // Cancel, Escape or closing the box: the session goes on
+        }
+    }
+    endSession();
 }
 
-void MainWindow::logout()
+void MainWindow::endSession()
 {
     if (loggingOut)
         return;
@@ -41,8 +71,16 @@ void MainWindow::logout()
         lanServer->stop();
     if (syncEngine)
         syncEngine->stopPeriodicSync();
-    if (db)
+    if (db) {
         db->clearSession();
+        db->clearPosCartDraft(); // the next operator never sees this customer's sale
+    }
+    // A module dialog dismissed above still has its nested event loop on the stack, inside this
+    // window's code; the launcher deletes the window only after that run has returned.
+    if (moduleRunDepth > 0) {
+        sessionEndPending = true;
+        return;
+    }
     emit sessionLoggedOut();
 }
 
@@ -66,7 +104,7 @@ void MainWindow::promptCloudSignIn()
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QMessageBox::buttonClicked, this, [this, signIn](QAbstractButton* clicked) {
         if (clicked == signIn)
-            logout(); // the session launcher shows the sign-in window
+            endSession(); // the session launcher shows the sign-in window
     });
     cloudSignInPrompt = box;
     box->open();

@@ -118,7 +118,7 @@ void MainWindow::openShiftDialog(bool mandatory)
     ShiftCheckInDialog dialog(db, syncEngine, mandatory, this);
     dialog.exec();
     if (dialog.signOutRequested()) {
-        logout();
+        endSession(); // the shift dialog itself was the place to clock in or out
         return;
     }
     // The shift button, the Y report and the clock-in and clock-out toasts follow the dialog once

@@ -6,7 +6,10 @@
 #include "app/SessionLauncher.h"
 #include "mainwindow/MainWindow.h"
 
+#include <QAction>
+#include <QDialog>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -262,7 +265,7 @@ private slots:
         });
         // Watched, not compared by address: the new window may take the old one's memory.
         QPointer<MainWindow> first = slot.get();
-        first->logout();
+        first->performLogout();
         QTRY_VERIFY_WITH_TIMEOUT(signInShown == 2 && first.isNull() && slot && slot->isVisible(), 10000);
 
         QCOMPARE(db.currentTenantId(), SignInFixture::kTenantId);
@@ -277,6 +280,52 @@ private slots:
             QCOMPARE(db.authToken(), "staff-local-session-" + staffId);
         // The launch argument went to the first window only.
         QVERIFY(slot->lastExternalArgument().isEmpty());
+    }
+
+    // "Sign Out" from the menu while a business module waits in its nested loop inside the window:
+    // the module is dismissed, the window is deleted only once that run has returned, and the
+    // sign-in window shows again.
+    void signOutWhileAModuleIsEmbedded()
+    {
+        storeOwnerSession("local-owner-session-user-1", "true");
+        QVERIFY(f->store().setSecret("first_launch_wizard_completed", "true"));
+        QVERIFY(f->store().setSecret("active_business_modules", R"(["general","retail_shop"])"));
+        QVERIFY(!f->addStaff("EMP-0011", "4242").isEmpty());
+        makeLauncher();
+        QVERIFY(runWith());
+        QPointer<MainWindow> first = slot.get();
+        QAction* signOut = nullptr;
+        for (QAction* action : first->menuBar()->findChildren<QAction*>())
+            if (action->text() == QLatin1String("Sign Out"))
+                signOut = action;
+        QVERIFY(signOut);
+
+        bool moduleShown = false;
+        auto* watch = new QTimer(first);
+        watch->setInterval(5);
+        connect(watch, &QTimer::timeout, watch, [&moduleShown, watch, first, signOut] {
+            for (QDialog* d : first->findChildren<QDialog*>()) {
+                if (d->windowTitle() == QLatin1String("Lipa Pole Pole (Layaway)") && !d->isWindow() && !d->isHidden()) {
+                    watch->stop();
+                    moduleShown = true;
+                    signOut->trigger();
+                    // Whatever the sign-out posted is delivered now, still inside the module's
+                    // nested loop (as any code there that pumps events would).
+                    QCoreApplication::sendPostedEvents();
+                    return;
+                }
+            }
+        });
+        watch->start();
+        SignInFixture::whenSignInShows([this](AuthWindow* w) {
+            ++signInShown;
+            typeAndSignIn(w, "EMP-0011", "4242");
+        });
+        first->launchBusinessShortcut(QStringLiteral("layaway"));
+        QVERIFY(moduleShown);
+        QVERIFY(first); // still here: the launcher is told once the module's run has returned
+        QTRY_VERIFY_WITH_TIMEOUT(signInShown == 1 && first.isNull() && slot && slot->isVisible(), 10000);
+        QVERIFY(f->store().authToken().startsWith("staff-local-session-"));
     }
 };
 

@@ -66,6 +66,10 @@ public:
     QWidget* workspaceGroupLabel() const { return w.workspaceGroupLabel; }
     QWidget* businessModulesHeader() const { return w.businessModulesHeader; }
     QWidget* hubSubmenuHost() const { return w.hubSubmenuHost; }
+    QWidget* businessNavHost() const { return w.businessNavHost; }
+    const QMap<QString, SidebarNavItem*>& businessNavItemsByKey() const { return w.businessNavItemsByKey; }
+    const QMap<QString, SidebarNavItem*>& hubSubmenuItemsByKey() const { return w.hubSubmenuItemsByKey; }
+    QString embeddedModuleKey() const { return w.embeddedModuleKey; }
 
     bool lanClientToastShown() const { return w.lanClientToastShown; }
     bool loggingOut() const { return w.loggingOut; }

@@ -3,14 +3,19 @@
 // operator, and the texts of the toast on show.
 
 #include "TempStore.h"
+#include "ToastReader.h"
 
+#include "core/PermissionMatrix.h"
+#include "core/RoleDefinition.h"
 #include "store/StaffMember.h"
 #include "store/TenantConfig.h"
 #include "store/UserProfile.h"
 #include "store/VaultDatabase.h"
+#include "ui/SidebarNavItem.h"
 
 #include <QFrame>
 #include <QLabel>
+#include <QMap>
 #include <QStringList>
 #include <QWidget>
 
@@ -42,6 +47,29 @@ public:
             && store().ensureDefaultRolesAndDepartments(kTenantId);
     }
 
+    // The owner signed in, past the first-launch wizard, so a window built on it opens no wizard.
+    bool openPastTheWizard()
+    {
+        return openAsOwner() && store().setSecret(QStringLiteral("first_launch_wizard_completed"), QStringLiteral("true"));
+    }
+
+    // Hands the session to a staff member whose role has exactly these menu levels.
+    bool operateWith(const QMap<QString, int>& levels)
+    {
+        return !addRole(store(), QStringLiteral("Test Operator Role"), levels).isEmpty()
+            && !handTo(QStringLiteral("Brian Otieno"), QStringLiteral("Test Operator Role")).isEmpty();
+    }
+
+    // The sidebar entries on show, in building order.
+    static QStringList visibleEntryTitles(QWidget* window)
+    {
+        QStringList titles;
+        for (SidebarNavItem* item : window->findChildren<SidebarNavItem*>())
+            if (item->isVisibleTo(window))
+                titles << item->label();
+        return titles;
+    }
+
     // A staff member of the shop with that role, made the active operator.
     QString handTo(const QString& name, const QString& role, const QString& employeeId = QStringLiteral("EMP-0042"))
     {
@@ -58,25 +86,37 @@ public:
         return m.id;
     }
 
+    static QString roleIdNamed(VaultDatabase& db, const QString& name)
+    {
+        for (const RoleDefinition& r : db.getRoles(kTenantId))
+            if (r.name == name)
+                return r.id;
+        return QString();
+    }
+
+    // A role of the shop whose rights are exactly the given menu levels (everything else hidden).
+    static QString addRole(VaultDatabase& db, const QString& name, const QMap<QString, int>& levels)
+    {
+        PermissionMatrix m(AccessLevel::Locked);
+        for (auto it = levels.cbegin(); it != levels.cend(); ++it) {
+            // Opened fully first, so that a view-only menu keeps its submenus view-only (shown).
+            m.setLevel(it.key(), AccessLevel::FullAccess, true);
+            m.setLevel(it.key(), AccessLevel(it.value()), true);
+        }
+        RoleDefinition role;
+        role.id = VaultDatabase::newUuid();
+        role.tenant_id = kTenantId;
+        role.name = name;
+        role.slug = PermissionMatrix::slugify(name);
+        role.permissions_json = m.toJsonString();
+        return db.upsertRole(role, false) ? role.id : QString();
+    }
+
     VaultDatabase& store() { return temp->store(); }
     TempStore& files() { return *temp; }
 
-    static QStringList toastTexts(QWidget* window)
-    {
-        QStringList texts;
-        for (QFrame* f : window->findChildren<QFrame*>(QStringLiteral("FloatingToastCard")))
-            for (QLabel* l : f->findChildren<QLabel*>())
-                if (!l->text().isEmpty())
-                    texts << l->text();
-        return texts;
-    }
-
-    // Removes the toasts on show, so a test sees only what follows.
-    static void clearToasts(QWidget* window)
-    {
-        for (QFrame* f : window->findChildren<QFrame*>(QStringLiteral("FloatingToastCard")))
-            delete f;
-    }
+    static QStringList toastTexts(QWidget* window) { return toastTextsOn(window); }
+    static void clearToasts(QWidget* window) { clearToastsOn(window); }
 
 private:
     std::unique_ptr<TempStore> temp;

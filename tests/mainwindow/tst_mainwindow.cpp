@@ -4,6 +4,7 @@
 #include "TestRegistry.h"
 #include "CloudEngine.h"
 #include "MainWindowTestAccess.h"
+#include "ModalDriver.h"
 #include "WindowFixture.h"
 
 #include "core/AppLocale.h"
@@ -53,15 +54,6 @@ namespace {
 // The operators the tests sign in as.
 enum class Who { Owner, Cashier, UnnamedCashier, NoRole };
 
-QStringList visibleEntryTitles(MainWindow& w)
-{
-    QStringList titles;
-    for (SidebarNavItem* item : w.findChildren<SidebarNavItem*>())
-        if (item->isVisibleTo(&w))
-            titles << item->label();
-    return titles;
-}
-
 QStringList visibleCaptions(MainWindow& w)
 {
     QStringList captions;
@@ -78,32 +70,6 @@ QString activeEntry(MainWindowTestAccess& a)
         if (it.value()->isActive())
             key += it.key();
     return key;
-}
-
-QString roleIdNamed(VaultDatabase& db, const QString& name)
-{
-    for (const RoleDefinition& r : db.getRoles(WindowFixture::kTenantId))
-        if (r.name == name)
-            return r.id;
-    return QString();
-}
-
-// A role of the shop whose rights are exactly the given menu levels (everything else hidden).
-QString addRole(VaultDatabase& db, const QString& name, const QMap<QString, int>& levels)
-{
-    PermissionMatrix m(AccessLevel::Locked);
-    for (auto it = levels.cbegin(); it != levels.cend(); ++it) {
-        // Opened fully first, so that a view-only menu keeps its submenus view-only (shown).
-        m.setLevel(it.key(), AccessLevel::FullAccess, true);
-        m.setLevel(it.key(), AccessLevel(it.value()), true);
-    }
-    RoleDefinition role;
-    role.id = VaultDatabase::newUuid();
-    role.tenant_id = WindowFixture::kTenantId;
-    role.name = name;
-    role.slug = PermissionMatrix::slugify(name);
-    role.permissions_json = m.toJsonString();
-    return db.upsertRole(role, false) ? role.id : QString();
 }
 
 // The point of sale's scan field, where the page puts the focus each time it is shown.
@@ -268,7 +234,7 @@ private slots:
         QCOMPARE(a->pageStack()->currentIndex(), a->pageIndexByKey().value(page));
         QCOMPARE(a->pageTitleLabel()->text(), title);
         QCOMPARE(activeEntry(*a), page);
-        QCOMPARE(visibleEntryTitles(*w), entries);
+        QCOMPARE(WindowFixture::visibleEntryTitles(w.get()), entries);
         QCOMPARE(visibleCaptions(*w), captions);
         QStringList shown;
         for (QPushButton* b : {a->exitPreviewButton(), a->shiftButton(), a->phoneSyncButton(), a->cloudSyncButton(),
@@ -444,7 +410,7 @@ private slots:
         QFETCH(bool, entryShown);
         QVERIFY(f->openAsOwner());
         QVERIFY(f->store().setSecret("enterprise_verticals_enabled", verticals ? "true" : "false"));
-        QVERIFY(!addRole(f->store(), "Hub Tester", levels).isEmpty());
+        QVERIFY(!WindowFixture::addRole(f->store(), "Hub Tester", levels).isEmpty());
         QVERIFY(!f->handTo("Wanjiku", "Hub Tester").isEmpty());
         QVERIFY(build());
         PlaceholderCalls::clear();
@@ -512,14 +478,14 @@ private slots:
     {
         QVERIFY(signIn(Who::Owner));
         QVERIFY(w->switchToPage("accounting"));
-        const QString cashier = roleIdNamed(f->store(), "Cashier");
+        const QString cashier = WindowFixture::roleIdNamed(f->store(), "Cashier");
         QVERIFY(!cashier.isEmpty());
         QVERIFY(f->store().setRoleOverrideId(cashier)); // the store asks the window to re-apply
         QVERIFY(a->exitPreviewButton()->isVisibleTo(w.get()));
         QCOMPARE(a->exitPreviewButton()->text(), QStringLiteral("  Previewing: Cashier (Preview) · Exit"));
         QCOMPARE(a->workspaceRoleLabel()->text(), QStringLiteral("Cashier (Preview)"));
         QCOMPARE(a->currentPageKey(), QStringLiteral("pos")); // accounting is closed to a cashier
-        QCOMPARE(visibleEntryTitles(*w), (QStringList{"Point of Sale", "Documents & LPOs", "Customers", "Devices & IoT"}));
+        QCOMPARE(WindowFixture::visibleEntryTitles(w.get()), (QStringList{"Point of Sale", "Documents & LPOs", "Customers", "Devices & IoT"}));
 
         WindowFixture::clearToasts(w.get());
         a->exitPreviewButton()->click();
@@ -529,7 +495,7 @@ private slots:
         QVERIFY(!a->exitPreviewButton()->isVisibleTo(w.get()));
         QCOMPARE(a->workspaceRoleLabel()->text(), QStringLiteral("Owner / Administrator"));
         QCOMPARE(a->currentPageKey(), QStringLiteral("pos"));
-        QCOMPARE(visibleEntryTitles(*w).size(), 12);
+        QCOMPARE(WindowFixture::visibleEntryTitles(w.get()).size(), 12);
 
         // Ending a preview that is not there still ends it and says so.
         WindowFixture::clearToasts(w.get());
@@ -554,7 +520,7 @@ private slots:
         QFETCH(QString, page);
         QVERIFY(signIn(Who::Owner));
         QVERIFY(w->switchToPage("accounting"));
-        const QString role = addRole(f->store(), "Preview Role", levels);
+        const QString role = WindowFixture::addRole(f->store(), "Preview Role", levels);
         QVERIFY(f->store().setRoleOverrideId(role));
         QCOMPARE(a->currentPageKey(), page);
         QCOMPARE(a->pageStack()->currentIndex(), a->pageIndexByKey().value(page));
@@ -575,7 +541,7 @@ private slots:
         QCOMPARE(a->pageTitleLabel()->text(), QStringLiteral("No Access"));
         QVERIFY(a->currentPageKey().isEmpty());
         QVERIFY(activeEntry(*a).isEmpty());
-        QVERIFY(visibleEntryTitles(*w).isEmpty());
+        QVERIFY(WindowFixture::visibleEntryTitles(w.get()).isEmpty());
         QVERIFY(visibleCaptions(*w).isEmpty());
         QVERIFY(!a->newSaleButton()->isVisibleTo(w.get()));
         QCOMPARE(a->userNameLabel()->text(), QStringLiteral("Nobody Yet"));
@@ -586,7 +552,7 @@ private slots:
         f->store().setActiveOperatorStaffId(QString()); // the owner operates again
         QCOMPARE(a->currentPageKey(), QStringLiteral("dashboard"));
         QCOMPARE(a->pageTitleLabel()->text(), QStringLiteral("Overview"));
-        QCOMPARE(visibleEntryTitles(*w).size(), 12);
+        QCOMPARE(WindowFixture::visibleEntryTitles(w.get()).size(), 12);
     }
 
     void startsOnTheNoAccessPageWithoutRights()
@@ -631,24 +597,26 @@ private slots:
         QTest::addColumn<QStringList>("toast");
         QTest::addColumn<int>("cycles");     // sync cycles the engine began: handshakes the cloud received
         QTest::addColumn<bool>("scanField"); // the point of sale focused its scan field
-        QTest::newRow("new sale") << "newSale" << int(Who::Owner) << "pos" << QStringList() << QStringList() << 0 << true;
+        QTest::addColumn<QString>("dialog");  // the title of the modal dialog it opens, closed at once
+        QTest::newRow("new sale") << "newSale" << int(Who::Owner) << "pos" << QStringList() << QStringList() << 0 << true << "";
         QTest::newRow("edit modules") << "editModules" << int(Who::Owner) << "settings"
-                                      << QStringList{"SettingsPage::openModulesSection()"} << QStringList() << 0 << false;
+                                      << QStringList{"SettingsPage::openModulesSection()"} << QStringList() << 0 << false << "";
         QTest::newRow("modules") << "modules" << int(Who::Owner) << "dashboard"
                                  << QStringList{"IndustryHubPage::openQuickLauncherDialog()"} << QStringList() << 0
-                                 << false;
+                                 << false << "";
         QTest::newRow("cloud sync") << "cloudSync" << int(Who::Owner) << "dashboard" << QStringList()
                                     << QStringList{"Syncing workspace", "Checking for updates with Zuvenika Rovez Cloud..."}
-                                    << 1 << false;
+                                    << 1 << false << "";
         QTest::newRow("phone sync") << "phoneSync" << int(Who::Owner) << "dashboard"
-                                    << QStringList{"LiveMonitorDialog::exec()"} << QStringList() << 0 << false;
+                                    << QStringList{"LiveMonitorDialog::exec()"} << QStringList() << 0 << false << "";
         QTest::newRow("lock without a PIN, owner") << "lock" << int(Who::Owner) << "settings" << QStringList()
                                                    << QStringList{"Set up a Screen Lock PIN",
                                                                   "Create a 4-digit PIN in Settings to lock your screen anytime."}
-                                                   << 0 << false;
+                                                   << 0 << false << "";
         // A cashier may not set a PIN: the lock offers the operator switch instead.
         QTest::newRow("lock without a PIN, cashier") << "lock" << int(Who::Cashier) << "pos" << QStringList()
-                                                     << QStringList() << 0 << false;
+                                                     << QStringList() << 0 << false
+                                                     << "Switch Active User / Staff Operator";
     }
     void chromeButtonsAct()
     {
@@ -659,6 +627,7 @@ private slots:
         QFETCH(QStringList, toast);
         QFETCH(int, cycles);
         QFETCH(bool, scanField);
+        QFETCH(QString, dialog);
         QVERIFY(f->openAsOwner());
         if (who == int(Who::Cashier))
             QVERIFY(!f->handTo("Brian Otieno", "Cashier").isEmpty());
@@ -673,7 +642,14 @@ private slots:
         WindowFixture::clearToasts(w.get());
         typeIntoScanField(*a);
         PlaceholderCalls::clear();
+        QString shownDialog;
+        if (!dialog.isEmpty())
+            whenModalShows<QDialog>([&shownDialog](QDialog* d) {
+                shownDialog = d->windowTitle();
+                d->reject();
+            });
         buttons.value(button)->click();
+        QCOMPARE(shownDialog, dialog);
         QCOMPARE(a->currentPageKey(), page);
         QCOMPARE(PlaceholderCalls::all(), calls);
         QCOMPARE(WindowFixture::toastTexts(w.get()), toast);

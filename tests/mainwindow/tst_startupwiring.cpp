@@ -161,7 +161,7 @@ private slots:
         recordHardwareScans(w);
         QVERIFY(startupCalls(PlaceholderCalls::all()).isEmpty()); // nothing before the timers fire
         if (interruption == "logout")
-            w.logout();
+            w.performLogout();
         else if (interruption == "store closed")
             f->store().close();
         QTest::qWait(900);
@@ -435,7 +435,7 @@ private slots:
         QSignalSpy ended(&w, &MainWindow::sessionLoggedOut);
         PlaceholderCalls::clear();
         if (how == "logout") {
-            w.logout();
+            w.performLogout();
         } else if (how == "settings") {
             emit a.settingsPage()->logoutRequested();
         } else {
@@ -453,7 +453,7 @@ private slots:
             if (stops.contains(c))
                 seen << c;
         QCOMPARE(seen, stops);
-        w.logout(); // a second request ends nothing more
+        w.performLogout(); // a second request ends nothing more
         QCOMPARE(ended.count(), 1);
     }
 };

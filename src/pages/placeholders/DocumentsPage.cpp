@@ -1,5 +1,6 @@
 #include "pages/placeholders/DocumentsPage.h"
 
+#include "dialogs/placeholders/PlaceholderModuleDialog.h"
 #include "services/placeholders/PlaceholderCalls.h"
 
 namespace zuvenika {
@@ -23,11 +24,31 @@ void DocumentsPage::applyPresetFilter(const QString& type, const QString& status
 void DocumentsPage::openProjectContractsDialog()
 {
     PlaceholderCalls::record(QStringLiteral("DocumentsPage::openProjectContractsDialog()"));
+    PlaceholderModuleDialog::runModule(this, QStringLiteral("Project Progress Billing & Retention"));
 }
 
 void DocumentsPage::openRecurringInvoicesDialog()
 {
     PlaceholderCalls::record(QStringLiteral("DocumentsPage::openRecurringInvoicesDialog()"));
+    PlaceholderModuleDialog::runModule(this, QStringLiteral("Recurring Retainer Invoices"));
+}
+
+void DocumentsPage::openPropertyRentRollDialog()
+{
+    PlaceholderCalls::record(QStringLiteral("DocumentsPage::openPropertyRentRollDialog()"));
+    PlaceholderModuleDialog::runModule(this, QStringLiteral("Property Rent Roll"));
+}
+
+void DocumentsPage::openUtilitySubMetersDialog()
+{
+    PlaceholderCalls::record(QStringLiteral("DocumentsPage::openUtilitySubMetersDialog()"));
+    PlaceholderModuleDialog::runModule(this, QStringLiteral("Utility Sub-Meter Billing"));
+}
+
+void DocumentsPage::openTenderBondGuaranteesDialog()
+{
+    PlaceholderCalls::record(QStringLiteral("DocumentsPage::openTenderBondGuaranteesDialog()"));
+    PlaceholderModuleDialog::runModule(this, QStringLiteral("Tender & Bid Bonds"));
 }
 
 } // namespace zuvenika

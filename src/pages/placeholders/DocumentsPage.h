@@ -12,7 +12,8 @@ class VaultDatabase;
 
 // Stands in for the documents page (invoices, quotations, orders, notes and statements) until it
 // is built: an empty panel naming the section, with the page's constructor, signals and calls.
-// Each call is recorded in PlaceholderCalls and does nothing else.
+// Each call is recorded in PlaceholderCalls; the register dialogs are stand-ins holding one label
+// (PlaceholderModuleDialog), run as module dialogs, and nothing changes.
 class DocumentsPage : public PlaceholderPage
 {
     Q_OBJECT
@@ -23,6 +24,11 @@ public:
     void applyPresetFilter(const QString& type, const QString& status);
     void openProjectContractsDialog();
     void openRecurringInvoicesDialog();
+
+    // Industry billing registers.
+    void openPropertyRentRollDialog();
+    void openUtilitySubMetersDialog();
+    void openTenderBondGuaranteesDialog();
 
 private:
     VaultDatabase* store = nullptr;

@@ -1,0 +1,219 @@
+// The sidebar's entries that change at run time: one collapsible group per active business-module
+// pack under "MY BUSINESS MODULES", and the industry modules marked for the menu under the hub
+// entry. Both are rebuilt from scratch each time; only the open or closed state of a group stays.
+#include "mainwindow/MainWindow.h"
+
+#include "core/PermissionMatrix.h"
+#include "pages/placeholders/IndustryHubPage.h"
+#include "services/BusinessModuleCatalog.h"
+#include "store/VaultDatabase.h"
+#include "ui/IconFont.h"
+#include "ui/SidebarNavItem.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QVBoxLayout>
+
+namespace zuvenika {
+
+namespace {
+
+const QString kModuleView = QStringLiteral("module_view");
+
+bool canSee(const PermissionMatrix& rights, const QString& key)
+{
+    return rights.effectiveLevel(key) >= AccessLevel::ViewOnly;
+}
+
+// Entries are deleted through the event loop: the click that started the rebuild may come from
+// one of them.
+void emptyLater(QVBoxLayout* layout)
+{
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+}
+
+QPixmap chevron(bool open)
+{
+    return IconFont::pixmap(open ? 0xF078 : 0xF054, QColor(QStringLiteral("#64748B")), 10, 2.0);
+}
+
+} // namespace
+
+QString MainWindow::hubSubmenuLabel(const QString& title)
+{
+    // "Dairy Milk Intake Ledger (DMI)" loses its code; a "(" early in the title is part of it.
+    QString label = title;
+    const qsizetype paren = title.lastIndexOf(QLatin1Char('('));
+    if (paren >= 9)
+        label = title.left(paren).trimmed();
+    if (label.size() > 26)
+        label = label.left(24).trimmed() + QStringLiteral("…");
+    return label;
+}
+
+void MainWindow::rebuildDynamicBusinessNav()
+{
+    if (db)
+        rebuildBusinessNavWith(db->activePermissions());
+}
+
+void MainWindow::rebuildBusinessNavWith(const PermissionMatrix& rights)
+{
+    if (!db || !businessNavLayout || !businessModulesHeader || !businessNavHost)
+        return;
+    const bool hub = hubRuleHolds(rights);
+    showIf(navItemsByKey.value(QStringLiteral("modules")), hub);
+    showIf(modulesButton, hub);
+    const bool dashboardOpen = canSee(rights, QStringLiteral("dashboard"));
+    if (currentPageKey == QLatin1String("modules") && !hub && dashboardOpen)
+        switchToPageWith(QStringLiteral("dashboard"), &rights);
+
+    businessNavItems.clear();
+    businessNavItemsByKey.clear();
+    emptyLater(businessNavLayout);
+
+    const QStringList activeIds =
+        canSee(rights, QStringLiteral("modules.use")) ? BusinessModuleCatalog::activePackIds(db) : QStringList();
+    QSet<QString> shownKeys;
+    int groups = 0;
+    for (const BusinessModulePack& pack : BusinessModuleCatalog::allPacks()) {
+        if (!activeIds.contains(pack.id))
+            continue;
+        QList<const BusinessModuleShortcut*> taken;
+        bool holdsEmbedded = false;
+        for (const BusinessModuleShortcut& shortcut : pack.modules) {
+            if (!shortcut.hostPage.isEmpty() && !canSee(rights, shortcut.hostPage))
+                continue;
+            taken << &shortcut;
+            shownKeys.insert(shortcut.key);
+            holdsEmbedded = holdsEmbedded || (!embeddedModuleKey.isEmpty() && shortcut.key == embeddedModuleKey);
+        }
+        if (taken.isEmpty())
+            continue;
+        const bool open = businessGroupExpanded.value(pack.id, true) || holdsEmbedded;
+        businessGroupExpanded.insert(pack.id, open);
+
+        auto* group = new QWidget(businessNavHost);
+        group->setObjectName(QStringLiteral("TransparentWrap"));
+        auto* groupLayout = new QVBoxLayout(group);
+        groupLayout->setContentsMargins(0, 2, 0, 2);
+        groupLayout->setSpacing(2);
+        auto* header = new QPushButton(group);
+        header->setCursor(Qt::PointingHandCursor);
+        header->setFixedHeight(36);
+        header->setToolTip(pack.description);
+        header->setStyleSheet(QStringLiteral(
+            "QPushButton { background: transparent; border: none; border-radius: 9px; text-align: left; }"
+            "QPushButton:hover { background: rgba(37, 99, 235, 0.08); }"));
+        auto* headerRow = new QHBoxLayout(header);
+        headerRow->setContentsMargins(12, 0, 10, 0);
+        headerRow->setSpacing(9);
+        headerRow->addWidget(IconFont::makeGlyphLabel(pack.iconGlyph, pack.accentColor, 14, header));
+        auto* title = new QLabel(pack.shortTitle, header);
+        title->setStyleSheet(
+            QStringLiteral("QLabel { font-size: 12.5px; font-weight: 800; background: transparent; border: none; }"));
+        headerRow->addWidget(title, 1);
+        auto* chevronLabel = new QLabel(header);
+        chevronLabel->setFixedSize(14, 14);
+        chevronLabel->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+        chevronLabel->setPixmap(chevron(open));
+        headerRow->addWidget(chevronLabel);
+        groupLayout->addWidget(header);
+
+        auto* list = new QWidget(group);
+        list->setObjectName(QStringLiteral("TransparentWrap"));
+        auto* listLayout = new QVBoxLayout(list);
+        listLayout->setContentsMargins(6, 0, 0, 2);
+        listLayout->setSpacing(1);
+        for (const BusinessModuleShortcut* shortcut : std::as_const(taken)) {
+            auto* item = new SidebarNavItem(shortcut->title, shortcut->iconGlyph, QString(), list);
+            item->setSubmenuStyle(true);
+            item->setToolTip(shortcut->description);
+            item->setActive(currentPageKey == kModuleView && embeddedModuleKey == shortcut->key);
+            const QString key = shortcut->key;
+            connect(item, &SidebarNavItem::clicked, this, [this, key] { launchBusinessShortcut(key); });
+            listLayout->addWidget(item);
+            businessNavItems.append(item);
+            businessNavItemsByKey.insert(key, item);
+        }
+        list->setVisible(open);
+        groupLayout->addWidget(list);
+        connect(header, &QPushButton::clicked, this, [this, list, chevronLabel, id = pack.id] {
+            const bool nowOpen = list->isHidden();
+            list->setVisible(nowOpen);
+            businessGroupExpanded.insert(id, nowOpen);
+            chevronLabel->setPixmap(chevron(nowOpen));
+        });
+        businessNavLayout->addWidget(group);
+        ++groups;
+    }
+
+    // A module whose entry is gone is closed, hub modules included.
+    if (currentPageKey == kModuleView && !embeddedModuleKey.isEmpty() && !shownKeys.contains(embeddedModuleKey)) {
+        dismissEmbeddedModule();
+        if (dashboardOpen)
+            switchToPageWith(QStringLiteral("dashboard"), &rights);
+    }
+    showIf(businessModulesHeader, groups > 0);
+    showIf(businessNavHost, groups > 0);
+    rebuildHubSubmenusWith(rights);
+}
+
+void MainWindow::rebuildIndustryHubSubmenus()
+{
+    if (db)
+        rebuildHubSubmenusWith(db->activePermissions());
+}
+
+void MainWindow::rebuildHubSubmenusWith(const PermissionMatrix& rights)
+{
+    if (!db || !hubPage || !hubSubmenuHost || !hubSubmenuLayout)
+        return;
+    const bool allowed = BusinessModuleCatalog::isEnterpriseVerticalsEnabled(db)
+        && canSee(rights, QStringLiteral("modules.use"))
+        && (canSee(rights, QStringLiteral("pos")) || canSee(rights, QStringLiteral("inventory"))
+            || canSee(rights, QStringLiteral("documents")));
+
+    hubSubmenuItems.clear();
+    hubSubmenuItemsByKey.clear();
+    emptyLater(hubSubmenuLayout);
+    if (!allowed) {
+        showIf(hubSubmenuHost, false);
+        return;
+    }
+
+    QSet<QString> keys;
+    for (const IndustryModuleEntry& module : hubPage->activeHubModules()) {
+        const QString key = QStringLiteral("hub:") + module.id;
+        keys.insert(key);
+        auto* item = new SidebarNavItem(hubSubmenuLabel(module.title), 0xF5FD, QString(), hubSubmenuHost);
+        item->setSubmenuStyle(true);
+        item->setToolTip(QStringLiteral("[%1] %2 — Click to open in workspace").arg(module.code, module.title));
+        item->setActive(currentPageKey == kModuleView && embeddedModuleKey == key);
+        connect(item, &SidebarNavItem::clicked, this, [this, key, title = module.title, launcher = module.launcher] {
+            const bool viewOnly =
+                db && db->activePermissions().effectiveLevel(QStringLiteral("modules.use")) < AccessLevel::FullAccess;
+            launchEmbeddedModule(key, title, launcher, viewOnly);
+        });
+        hubSubmenuLayout->addWidget(item);
+        hubSubmenuItems.append(item);
+        hubSubmenuItemsByKey.insert(key, item);
+    }
+    // The module on show was unmarked in the hub: back to the hub.
+    if (currentPageKey == kModuleView && embeddedModuleKey.startsWith(QLatin1String("hub:"))
+        && !keys.contains(embeddedModuleKey)) {
+        dismissEmbeddedModule();
+        switchToPage(QStringLiteral("modules"));
+    }
+    showIf(hubSubmenuHost, !hubSubmenuItems.isEmpty());
+}
+
+} // namespace zuvenika

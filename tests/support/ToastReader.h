@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QStringList>
+#include <QWidget>
+
+namespace zuvenika::test {
+
+// The texts of the toasts on show over a window (title first, then detail).
+inline QStringList toastTextsOn(QWidget* window)
+{
+    QStringList texts;
+    for (QFrame* f : window->findChildren<QFrame*>(QStringLiteral("FloatingToastCard")))
+        for (QLabel* l : f->findChildren<QLabel*>())
+            if (!l->text().isEmpty())
+                texts << l->text();
+    return texts;
+}
+
+// Removes the toasts on show, so a test sees only what follows.
+inline void clearToastsOn(QWidget* window)
+{
+    for (QFrame* f : window->findChildren<QFrame*>(QStringLiteral("FloatingToastCard")))
+        delete f;
+}
+
+} // namespace zuvenika::test
