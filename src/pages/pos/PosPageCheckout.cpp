@@ -10,6 +10,7 @@
 #include "dialogs/pos/PosMoneyText.h"
 #include "pages/pos/PosCheckoutRun.h"
 #include "services/integrations/IntegrationGateway.h"
+#include "store/CartLine.h"
 #include "store/FinancialDocument.h"
 #include "store/JsonFields.h"
 #include "store/StaffMember.h"

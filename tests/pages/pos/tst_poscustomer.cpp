@@ -140,7 +140,7 @@ private slots:
         QVERIFY(f.open());
         if (saved)
             twoSavedCustomers(f);
-        PosPage& page = f.page();
+        f.page();
         {
             const TenderWatch picker =
                 TenderWatch::on<CustomerPickerDialog>([search](CustomerPickerDialog* d, TenderSeen& seen) {
