@@ -11,6 +11,8 @@
 
 #include <QJsonObject>
 
+#include <optional>
+
 #include <sqlite3.h>
 
 namespace zuvenika {
@@ -105,16 +107,6 @@ QString lookupName(const RoleDefinition* found, const QString& a, const QString&
     if (!ta.isEmpty())
         return ta.left(1).toUpper() + ta.mid(1);
     return QStringLiteral("Staff");
-}
-
-const StaffMember* findById(const QList<StaffMember>& staff, const QString& id)
-{
-    if (id.isEmpty())
-        return nullptr;
-    for (const StaffMember& m : staff)
-        if (m.id == id)
-            return &m;
-    return nullptr;
 }
 
 // Whose role decides, in order: an owner's role preview, the operator at the till, the staff
@@ -246,17 +238,21 @@ bool VaultDatabase::isOwnerAccountSession() const
 
 namespace {
 
-const StaffMember* resolveOperator(const QList<StaffMember>& staff, const QString& operatorId)
+// One staff row of the tenant by id: the operator functions run on every change of the window, so
+// they never read the whole directory.
+std::optional<StaffMember> staffById(const VaultDatabase& store, const QString& tenantId, const QString& staffId)
 {
-    return findById(staff, operatorId);
+    StaffMember m;
+    if (staffId.isEmpty() || !store.findStaffMember(tenantId, staffId, &m))
+        return std::nullopt;
+    return m;
 }
 
 } // namespace
 
 QString VaultDatabase::activeOperatorDisplayName() const
 {
-    const QList<StaffMember> staff = getStaffMembers(currentTenantId());
-    if (const StaffMember* op = resolveOperator(staff, activeOperatorStaffId()))
+    if (const auto op = staffById(*this, currentTenantId(), activeOperatorStaffId()))
         return op->name;
     const QString name = userProfile().name.trimmed();
     return name.isEmpty() ? QStringLiteral("Business User") : name;
@@ -264,8 +260,7 @@ QString VaultDatabase::activeOperatorDisplayName() const
 
 QString VaultDatabase::activeOperatorSubLabel() const
 {
-    const QList<StaffMember> staff = getStaffMembers(currentTenantId());
-    if (const StaffMember* op = resolveOperator(staff, activeOperatorStaffId())) {
+    if (const auto op = staffById(*this, currentTenantId(), activeOperatorStaffId())) {
         if (!op->employee_id.trimmed().isEmpty())
             return op->employee_id.trimmed();
         if (!op->email.trimmed().isEmpty())
@@ -282,7 +277,7 @@ namespace {
 
 // The subject of the three role functions. A staff member who is suspended, revoked or gone
 // holds no rights at all (deny by default); an owner's preview counts only in an owner session.
-Subject resolveSubject(const QString& preview, bool ownerSession, const QList<StaffMember>& staff,
+Subject resolveSubject(const VaultDatabase& store, const QString& tenant, const QString& preview, bool ownerSession,
                        const QString& operatorId, const UserProfile& profile)
 {
     Subject s;
@@ -291,13 +286,13 @@ Subject resolveSubject(const QString& preview, bool ownerSession, const QList<St
         s.preview = preview;
         return s;
     }
-    if (const StaffMember* op = findById(staff, operatorId)) {
+    if (const auto op = staffById(store, tenant, operatorId)) {
         s.kind = op->isInGoodStanding() ? Subject::Member : Subject::NoRights;
         s.member = *op;
         return s;
     }
     if (profile.id.startsWith(kStaffProfilePrefix)) {
-        const StaffMember* me = findById(staff, profile.id.mid(kStaffProfilePrefix.size()));
+        const auto me = staffById(store, tenant, profile.id.mid(kStaffProfilePrefix.size()));
         s.kind = me && me->isInGoodStanding() ? Subject::Member : Subject::NoRights;
         if (me)
             s.member = *me;
@@ -319,23 +314,37 @@ const StaffMember* memberByEmail(const QList<StaffMember>& staff, const QString&
     return nullptr;
 }
 
-// What the three role functions read, once per call: nothing is cached between calls.
+// What the three role functions read, once per call: nothing is cached between calls. The whole
+// staff list is read only for an account whose rights come from a member with its e-mail.
 struct RoleContext
 {
+    const VaultDatabase& store;
+    QString tenant;
     QList<RoleDefinition> roles;
-    QList<StaffMember> staff;
     UserProfile profile;
     Subject subject;
 
-    explicit RoleContext(const VaultDatabase& store)
+    explicit RoleContext(const VaultDatabase& store_)
+        : store(store_)
+        , tenant(store_.currentTenantId())
     {
-        const QString tenant = store.currentTenantId();
         roles = store.getRoles(tenant);
-        staff = store.getStaffMembers(tenant);
         profile = store.userProfile();
-        subject = resolveSubject(store.roleOverrideId(), store.isOwnerAccountSession(), staff,
+        subject = resolveSubject(store, tenant, store.roleOverrideId(), store.isOwnerAccountSession(),
                                  store.activeOperatorStaffId(), profile);
     }
+    const QList<StaffMember>& staff() const
+    {
+        if (!staffRead) {
+            allStaff = store.getStaffMembers(tenant);
+            staffRead = true;
+        }
+        return allStaff;
+    }
+
+private:
+    mutable QList<StaffMember> allStaff;
+    mutable bool staffRead = false;
 };
 
 } // namespace
@@ -344,7 +353,6 @@ PermissionMatrix VaultDatabase::activePermissions() const
 {
     const RoleContext c(*this);
     const QList<RoleDefinition>& roles = c.roles;
-    const QList<StaffMember>& staff = c.staff;
     const UserProfile& profile = c.profile;
     const Subject& s = c.subject;
 
@@ -378,7 +386,7 @@ PermissionMatrix VaultDatabase::activePermissions() const
                 return matrixOfRole(*r);
             return PermissionMatrix::presetForSlug(cname.isEmpty() ? cid : cname);
         }
-        if (const StaffMember* m = memberByEmail(staff, profile.email)) {
+        if (const StaffMember* m = memberByEmail(c.staff(), profile.email)) {
             if (const RoleDefinition* r = lookupRole(roles, m->role_id, m->roleText()))
                 return matrixOfRole(*r);
             return PermissionMatrix::presetForSlug(m->roleText());
@@ -428,7 +436,7 @@ QString VaultDatabase::activeRoleDisplayName() const
         if (!profile.custom_role_id.isEmpty() || !profile.custom_role_name.isEmpty())
             return lookupName(lookupRole(roles, profile.custom_role_id, profile.custom_role_name),
                               profile.custom_role_id, profile.custom_role_name);
-        if (const StaffMember* m = memberByEmail(c.staff, profile.email))
+        if (const StaffMember* m = memberByEmail(c.staff(), profile.email))
             return lookupName(lookupRole(roles, m->role_id, m->roleText()), m->role_id, m->roleText());
     }
     if (!role.isEmpty())
