@@ -68,6 +68,11 @@ public:
             FiscalDeviceManager* fiscal, QWidget* parent = nullptr);
     ~PosPage() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+public:
+
     // Gives the scan and search field the focus with its text selected.
     void focusScannerInput();
 
@@ -176,8 +181,10 @@ private:
     void applyVoucherCode();
 
     // Catalogue (PosPageCatalog.cpp): one reload per turn of the event loop however many changes
-    // the store announces in it.
+    // the store announces in it; a page the window keeps hidden reloads when it is shown again (or
+    // a scan reaches it first).
     void scheduleCatalogReload();
+    void catchUpWithTheStore();
     void syncCatalogState();
     void addCatalogRow(int row); // the Add button or a double-click on a catalogue row
 
@@ -248,6 +255,7 @@ private:
     QList<InventoryItem> catalogItems;
     std::vector<PosCartItem> cartLines;
     bool suspendDraftSaving = false;
+    bool reloadWhenShown = false;
     QString currentPaymentMethod = QStringLiteral("Cash");
 
     QFrame* catalogCard = nullptr;

@@ -30,8 +30,27 @@ constexpr const char* kCatalogViewOnlyText = "View-only access for your current 
 
 void PosPage::scheduleCatalogReload()
 {
+    // Hidden in the window's stack: the catalogue, the desks' counts and the staff list can wait
+    // until the cashier comes back, so a busy store does not reload a page nobody sees.
+    if (parentWidget() && !isVisibleTo(window())) {
+        reloadTimer->stop();
+        reloadWhenShown = true;
+        return;
+    }
     if (!reloadTimer->isActive())
         reloadTimer->start();
+}
+
+void PosPage::catchUpWithTheStore()
+{
+    if (reloadWhenShown)
+        reloadCatalog();
+}
+
+void PosPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    catchUpWithTheStore();
 }
 
 void PosPage::reloadCatalog()
@@ -39,6 +58,7 @@ void PosPage::reloadCatalog()
     if (!db || !db->isOpen())
         return;
     reloadTimer->stop();
+    reloadWhenShown = false;
     const QString tenant = db->currentTenantId();
 
     // The rows point into the catalogue: they go before it is replaced.

@@ -72,6 +72,7 @@ bool PosPage::handleScannedCode(const QString& raw)
     const QString code = raw.trimmed();
     if (code.isEmpty() || refuseWhileCheckingOut())
         return false;
+    catchUpWithTheStore();
 
     const CatalogSearchIndex::CodeHit hit = catalogIndex->findCode(code);
     if (hit.item >= 0) {

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QtTest/QTest>
 
@@ -342,6 +343,36 @@ private slots:
         f.a().cartTable()->installEventFilter(&onHide);
         f.dropPage();
         QCOMPARE(rowsWhileHiding, (QList<int>{0, 0}));
+    }
+
+    // A page the window keeps hidden does not reload for every change; it catches up when shown,
+    // or when a scan reaches it first.
+    void hiddenPageCatchesUp()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        f.item("Bread", 60);
+        QStackedWidget stack;
+        stack.addWidget(new QWidget(&stack));
+        auto* page = new PosPage(&f.store(), nullptr, nullptr, nullptr, nullptr, &stack);
+        stack.addWidget(page);
+        stack.setCurrentIndex(0);
+        stack.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stack));
+        PosPageTestAccess a(*page);
+        QCOMPARE(a.catalogNames(), QStringList{"Bread"});
+
+        f.item("Butter", 320, [](InventoryItem& i) { i.barcode = "6001"; });
+        QCoreApplication::processEvents();
+        QCOMPARE(a.catalogNames(), QStringList{"Bread"});
+        QVERIFY(page->handleScannedCode("6001"));
+        QCOMPARE(a.cartLines().size(), size_t(1));
+
+        f.item("Milk", 65);
+        QCoreApplication::processEvents();
+        QCOMPARE(a.catalogNames().size(), 2);
+        stack.setCurrentWidget(page);
+        QCOMPARE(a.catalogNames(), (QStringList{"Bread", "Butter", "Milk"}));
     }
 
     // The chosen category and sales rep survive a reload while they still exist; the active
