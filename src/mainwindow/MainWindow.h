@@ -21,6 +21,8 @@ class QVBoxLayout;
 namespace zuvenika {
 
 class AccountingPage;
+struct BusinessModulePack;
+struct BusinessModuleShortcut;
 class ApiClient;
 class DevicesEcosystemPage;
 class DocumentsPage;
@@ -247,6 +249,16 @@ private:
     QList<SidebarNavItem*> businessNavItems;
     QMap<QString, SidebarNavItem*> businessNavItemsByKey;
     QMap<QString, bool> businessGroupExpanded;
+    // What the business groups and the hub entries on show were built from; an equal plan keeps them.
+    struct BusinessNavGroup
+    {
+        const BusinessModulePack* pack = nullptr;
+        QList<const BusinessModuleShortcut*> entries;
+        bool holdsEmbedded = false;
+    };
+    void buildBusinessNavGroups(const QList<BusinessNavGroup>& planned);
+    QStringList businessNavPlan;
+    QStringList hubSubmenuPlan;
     QWidget* moduleViewHost = nullptr;
     QVBoxLayout* moduleViewLayout = nullptr;
     QPointer<QDialog> embeddedDialog;

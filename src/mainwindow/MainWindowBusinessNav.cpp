@@ -1,6 +1,8 @@
 // The sidebar's entries that change at run time: one collapsible group per active business-module
 // pack under "MY BUSINESS MODULES", and the industry modules marked for the menu under the hub
-// entry. Both are rebuilt from scratch each time; only the open or closed state of a group stays.
+// entry. Each is rebuilt only when the entries it would show differ from those on show (a change of
+// operator with the same rights, or any other refresh, only marks the active entry); the open or
+// closed state of a group stays either way.
 #include "mainwindow/MainWindow.h"
 
 #include "core/PermissionMatrix.h"
@@ -76,29 +78,60 @@ void MainWindow::rebuildBusinessNavWith(const PermissionMatrix& rights)
     if (currentPageKey == QLatin1String("modules") && !hub && dashboardOpen)
         switchToPageWith(QStringLiteral("dashboard"), &rights);
 
-    businessNavItems.clear();
-    businessNavItemsByKey.clear();
-    emptyLater(businessNavLayout);
-
     const QStringList activeIds =
         canSee(rights, QStringLiteral("modules.use")) ? BusinessModuleCatalog::activePackIds(db) : QStringList();
+    // What the groups would hold: each pack with the entries the rights leave, and the module on
+    // show (its group opens).
+    QList<BusinessNavGroup> planned;
+    QStringList plan{embeddedModuleKey};
     QSet<QString> shownKeys;
-    int groups = 0;
     for (const BusinessModulePack& pack : BusinessModuleCatalog::allPacks()) {
         if (!activeIds.contains(pack.id))
             continue;
-        QList<const BusinessModuleShortcut*> taken;
-        bool holdsEmbedded = false;
+        BusinessNavGroup g{&pack, {}, false};
+        QString line = pack.id;
         for (const BusinessModuleShortcut& shortcut : pack.modules) {
             if (!shortcut.hostPage.isEmpty() && !canSee(rights, shortcut.hostPage))
                 continue;
-            taken << &shortcut;
+            g.entries << &shortcut;
+            line += u'|' + shortcut.key;
             shownKeys.insert(shortcut.key);
-            holdsEmbedded = holdsEmbedded || (!embeddedModuleKey.isEmpty() && shortcut.key == embeddedModuleKey);
+            g.holdsEmbedded = g.holdsEmbedded || (!embeddedModuleKey.isEmpty() && shortcut.key == embeddedModuleKey);
         }
-        if (taken.isEmpty())
+        if (g.entries.isEmpty())
             continue;
-        const bool open = businessGroupExpanded.value(pack.id, true) || holdsEmbedded;
+        planned << g;
+        plan << line;
+    }
+    if (plan != businessNavPlan) {
+        businessNavPlan = plan;
+        buildBusinessNavGroups(planned);
+    } else {
+        for (auto it = businessNavItemsByKey.cbegin(); it != businessNavItemsByKey.cend(); ++it)
+            it.value()->setActive(currentPageKey == kModuleView && embeddedModuleKey == it.key());
+    }
+    const int groups = int(planned.size());
+
+    // A module whose entry is gone is closed, hub modules included.
+    if (currentPageKey == kModuleView && !embeddedModuleKey.isEmpty() && !shownKeys.contains(embeddedModuleKey)) {
+        dismissEmbeddedModule();
+        if (dashboardOpen)
+            switchToPageWith(QStringLiteral("dashboard"), &rights);
+    }
+    showIf(businessModulesHeader, groups > 0);
+    showIf(businessNavHost, groups > 0);
+    rebuildHubSubmenusWith(rights);
+}
+
+void MainWindow::buildBusinessNavGroups(const QList<BusinessNavGroup>& planned)
+{
+    businessNavItems.clear();
+    businessNavItemsByKey.clear();
+    emptyLater(businessNavLayout);
+    for (const BusinessNavGroup& g : planned) {
+        const BusinessModulePack& pack = *g.pack;
+        const QList<const BusinessModuleShortcut*>& taken = g.entries;
+        const bool open = businessGroupExpanded.value(pack.id, true) || g.holdsEmbedded;
         businessGroupExpanded.insert(pack.id, open);
 
         auto* group = new QWidget(businessNavHost);
@@ -153,18 +186,7 @@ void MainWindow::rebuildBusinessNavWith(const PermissionMatrix& rights)
             chevronLabel->setPixmap(chevron(nowOpen));
         });
         businessNavLayout->addWidget(group);
-        ++groups;
     }
-
-    // A module whose entry is gone is closed, hub modules included.
-    if (currentPageKey == kModuleView && !embeddedModuleKey.isEmpty() && !shownKeys.contains(embeddedModuleKey)) {
-        dismissEmbeddedModule();
-        if (dashboardOpen)
-            switchToPageWith(QStringLiteral("dashboard"), &rights);
-    }
-    showIf(businessModulesHeader, groups > 0);
-    showIf(businessNavHost, groups > 0);
-    rebuildHubSubmenusWith(rights);
 }
 
 void MainWindow::rebuildIndustryHubSubmenus()
@@ -181,32 +203,44 @@ void MainWindow::rebuildHubSubmenusWith(const PermissionMatrix& rights)
         && canSee(rights, QStringLiteral("modules.use"))
         && (canSee(rights, QStringLiteral("pos")) || canSee(rights, QStringLiteral("inventory"))
             || canSee(rights, QStringLiteral("documents")));
-
-    hubSubmenuItems.clear();
-    hubSubmenuItemsByKey.clear();
-    emptyLater(hubSubmenuLayout);
-    if (!allowed) {
-        showIf(hubSubmenuHost, false);
-        return;
-    }
-
+    const QList<IndustryModuleEntry> modules = allowed ? hubPage->activeHubModules() : QList<IndustryModuleEntry>();
+    QStringList plan;
     QSet<QString> keys;
-    for (const IndustryModuleEntry& module : hubPage->activeHubModules()) {
-        const QString key = QStringLiteral("hub:") + module.id;
-        keys.insert(key);
-        auto* item = new SidebarNavItem(hubSubmenuLabel(module.title), 0xF5FD, QString(), hubSubmenuHost);
-        item->setSubmenuStyle(true);
-        item->setToolTip(QStringLiteral("[%1] %2 — Click to open in workspace").arg(module.code, module.title));
-        item->setActive(currentPageKey == kModuleView && embeddedModuleKey == key);
-        connect(item, &SidebarNavItem::clicked, this, [this, key, title = module.title, launcher = module.launcher] {
-            const bool viewOnly =
-                db && db->activePermissions().effectiveLevel(QStringLiteral("modules.use")) < AccessLevel::FullAccess;
-            launchEmbeddedModule(key, title, launcher, viewOnly);
-        });
-        hubSubmenuLayout->addWidget(item);
-        hubSubmenuItems.append(item);
-        hubSubmenuItemsByKey.insert(key, item);
+    for (const IndustryModuleEntry& module : modules) {
+        keys.insert(QStringLiteral("hub:") + module.id);
+        plan << module.id + u'|' + module.code + u'|' + module.title;
     }
+    if (plan != hubSubmenuPlan || hubSubmenuItems.size() != modules.size()) {
+        hubSubmenuPlan = plan;
+        hubSubmenuItems.clear();
+        hubSubmenuItemsByKey.clear();
+        emptyLater(hubSubmenuLayout);
+        for (const IndustryModuleEntry& module : modules) {
+            const QString key = QStringLiteral("hub:") + module.id;
+            auto* item = new SidebarNavItem(hubSubmenuLabel(module.title), 0xF5FD, QString(), hubSubmenuHost);
+            item->setSubmenuStyle(true);
+            item->setToolTip(QStringLiteral("[%1] %2 — Click to open in workspace").arg(module.code, module.title));
+            // The module is looked up when clicked, so an entry kept over a refresh opens what the
+            // hub holds now.
+            connect(item, &SidebarNavItem::clicked, this, [this, key, id = module.id] {
+                if (!hubPage)
+                    return;
+                for (const IndustryModuleEntry& m : hubPage->activeHubModules()) {
+                    if (m.id != id)
+                        continue;
+                    const bool viewOnly = db
+                        && db->activePermissions().effectiveLevel(QStringLiteral("modules.use")) < AccessLevel::FullAccess;
+                    launchEmbeddedModule(key, m.title, m.launcher, viewOnly);
+                    return;
+                }
+            });
+            hubSubmenuLayout->addWidget(item);
+            hubSubmenuItems.append(item);
+            hubSubmenuItemsByKey.insert(key, item);
+        }
+    }
+    for (auto it = hubSubmenuItemsByKey.cbegin(); it != hubSubmenuItemsByKey.cend(); ++it)
+        it.value()->setActive(currentPageKey == kModuleView && embeddedModuleKey == it.key());
     // The module on show was unmarked in the hub: back to the hub.
     if (currentPageKey == kModuleView && embeddedModuleKey.startsWith(QLatin1String("hub:"))
         && !keys.contains(embeddedModuleKey)) {

@@ -279,6 +279,25 @@ private slots:
         QCOMPARE(module->banner, viewOnly);
     }
 
+    // A refresh that keeps the same hub entries keeps them on show, and an entry opens what the
+    // hub holds now, not what it held when the entry was made.
+    void keptHubEntryOpensTheModuleOfNow()
+    {
+        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), true));
+        build();
+        int before = 0;
+        int now = 0;
+        markInHub({hubModule("pos_openDairy", "DMI", "Dairy Milk Intake Ledger (DMI)", [&before] { ++before; })});
+        SidebarNavItem* entry = a->hubSubmenuItemsByKey().value("hub:pos_openDairy");
+        markInHub({hubModule("pos_openDairy", "DMI", "Dairy Milk Intake Ledger (DMI)", [&now] { ++now; })});
+        QCOMPARE(a->hubSubmenuItemsByKey().value("hub:pos_openDairy"), entry);
+        emit entry->clicked();
+        QCOMPARE(before, 0);
+        QCOMPARE(now, 1);
+        markInHub({hubModule("pos_openDairy", "DMI", "Milk Intake Ledger (DMI)")});
+        QCOMPARE(hubLabels(), QStringList{"Milk Intake Ledger"});
+    }
+
     void unmarkingTheOpenHubModuleShowsTheHub()
     {
         QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), true));
