@@ -4,6 +4,7 @@
 #include "TestRegistry.h"
 #include "CloudEngine.h"
 #include "MainWindowTestAccess.h"
+#include "../pages/pos/PosPageTestAccess.h"
 #include "ModalDriver.h"
 #include "WindowFixture.h"
 
@@ -75,6 +76,7 @@ QString activeEntry(MainWindowTestAccess& a)
 // The point of sale's scan field, where the page puts the focus each time it is shown.
 QLineEdit* posScanField(MainWindowTestAccess& a)
 {
+    PosPageTestAccess built(*a.posPage()); // the page makes its content when first shown or used
     for (QLineEdit* e : a.posPage()->findChildren<QLineEdit*>())
         if (e->placeholderText() == QLatin1String("Scan barcode / QR or search product name..."))
             return e;

@@ -1,4 +1,4 @@
-// Construction of the sale screen and the restore of the cart draft.
+// Construction of the sale screen (on first show or use) and the restore of the cart draft.
 #include "pages/pos/PosPage.h"
 
 #include "pages/pos/CartTableModel.h"
@@ -24,6 +24,19 @@ PosPage::PosPage(VaultDatabase* store, SyncEngine* sync, HardwareManager* hardwa
     , fiscalManager(fiscal)
     , catalogIndex(std::make_unique<CatalogSearchIndex>())
 {
+    // The content is made when the page is first shown or used: signing in shows the overview, and
+    // the sale screen is the largest page of the window.
+}
+
+void PosPage::ensureBuilt() const
+{
+    if (!built)
+        const_cast<PosPage*>(this)->buildContent();
+}
+
+void PosPage::buildContent()
+{
+    built = true;
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(26, 22, 26, 22);
     layout->setSpacing(18);

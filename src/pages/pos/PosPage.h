@@ -173,6 +173,11 @@ public slots:
 private:
     friend class PosPageTestAccess;
 
+    // Construction (PosPage.cpp): the content is built on first show or first use; every public
+    // operation that reads the sale or its widgets builds it first.
+    void ensureBuilt() const;
+    void buildContent();
+
     // Layout (PosPageLayout.cpp).
     void buildCatalogCard();
     void buildSaleCard();
@@ -254,6 +259,7 @@ private:
     QList<Category> categories;
     QList<InventoryItem> catalogItems;
     std::vector<PosCartItem> cartLines;
+    bool built = false;
     bool suspendDraftSaving = false;
     bool reloadWhenShown = false;
     QString currentPaymentMethod = QStringLiteral("Cash");

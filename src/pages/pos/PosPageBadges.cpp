@@ -29,6 +29,7 @@ void posBadgeText(QPushButton* button, const QString& pattern, qint64 count)
 
 void PosPage::updateParkedCartBadge()
 {
+    ensureBuilt();
     if (!db || !recallButton)
         return;
     posBadgeText(recallButton, QStringLiteral(" Recall (%1)"), db->getParkedPosCarts(db->currentTenantId()).size());
@@ -36,6 +37,7 @@ void PosPage::updateParkedCartBadge()
 
 void PosPage::updateHospitalityBadge()
 {
+    ensureBuilt();
     if (!db || !tablesButton)
         return;
     qint64 busy = 0;
@@ -46,6 +48,7 @@ void PosPage::updateHospitalityBadge()
 
 void PosPage::updateLayawayAndJobBadges()
 {
+    ensureBuilt();
     if (!db)
         return;
     const QString tenant = db->currentTenantId();

@@ -16,6 +16,7 @@ namespace zuvenika {
 
 void PosPage::rebuildCartTable()
 {
+    ensureBuilt();
     // Without a customer tier the cart's own lines are the ones sold: nothing is copied, so a
     // change costs no more for a long cart than the totals and the draft need.
     std::vector<char> lowered;

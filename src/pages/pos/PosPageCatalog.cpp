@@ -49,12 +49,14 @@ void PosPage::catchUpWithTheStore()
 
 void PosPage::showEvent(QShowEvent* event)
 {
+    ensureBuilt();
     QWidget::showEvent(event);
     catchUpWithTheStore();
 }
 
 void PosPage::reloadCatalog()
 {
+    ensureBuilt();
     if (!db || !db->isOpen())
         return;
     reloadTimer->stop();
@@ -112,6 +114,7 @@ void PosPage::reloadCatalog()
 
 void PosPage::filterCatalog()
 {
+    ensureBuilt();
     catalogModel->setAddAllowed(checkoutFullAccess);
     catalogModel->setFilter(searchEdit->text(), categoryCombo->currentData().toString(), categories);
     syncCatalogState();
@@ -137,6 +140,7 @@ void PosPage::addCatalogRow(int row)
 
 void PosPage::onSearchOrBarcodeEntered()
 {
+    ensureBuilt();
     const QString text = searchEdit->text().trimmed();
     if (text.isEmpty())
         return;
@@ -153,12 +157,14 @@ void PosPage::onSearchOrBarcodeEntered()
 
 void PosPage::focusScannerInput()
 {
+    ensureBuilt();
     searchEdit->setFocus(Qt::OtherFocusReason);
     searchEdit->selectAll();
 }
 
 void PosPage::applyPermissions()
 {
+    ensureBuilt();
     if (!db)
         return;
     const PermissionMatrix rights = db->activePermissions();

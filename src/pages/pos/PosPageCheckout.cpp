@@ -50,6 +50,7 @@ bool askYes(QWidget* parent, QMessageBox::Icon icon, const QString& title, const
 
 void PosPage::completeCheckout(bool print, const QString& payRef)
 {
+    ensureBuilt();
     // One sale at a time: F9 or Return pressed again while a tender dialog is open does nothing.
     if (checkoutRunning)
         return;

@@ -79,6 +79,7 @@ void PosPage::runDeskPlaceholder(const PosDeskPlaceholder& desk)
 
 void PosPage::holdCurrentCart()
 {
+    ensureBuilt();
     if (refuseWhileCheckingOut())
         return;
     if (db && db->activePermissions().effectiveLevel(QStringLiteral("pos.checkout")) != AccessLevel::FullAccess)

@@ -11,6 +11,7 @@ namespace zuvenika {
 
 void PosPage::persistCartDraftNow()
 {
+    ensureBuilt();
     if (suspendDraftSaving || !db)
         return;
     // The draft keeps the lines as the store's draft record holds them (serial numbers are not part
@@ -21,6 +22,7 @@ void PosPage::persistCartDraftNow()
 
 void PosPage::clearCart()
 {
+    ensureBuilt();
     if (refuseWhileCheckingOut())
         return;
     if (!cartLines.empty() && db)

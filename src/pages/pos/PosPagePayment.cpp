@@ -27,6 +27,7 @@ namespace zuvenika {
 
 void PosPage::refreshActivePaymentMethods()
 {
+    ensureBuilt();
     PosPaymentMethodsConfig config;
     if (integrationGateway)
         config = integrationGateway->loadPosPaymentMethodsConfig();
@@ -77,6 +78,7 @@ void PosPage::updateCheckoutButtons()
 
 void PosPage::setPaymentMethod(const QString& method)
 {
+    ensureBuilt();
     QAbstractButton* first = nullptr;
     QAbstractButton* match = nullptr;
     for (QAbstractButton* chip : paymentGroup->buttons()) {
@@ -106,6 +108,7 @@ void PosPage::setPaymentMethod(const QString& method)
 
 void PosPage::updateCashChangeSummary()
 {
+    ensureBuilt();
     if (!changeCaptionLabel || !changeValueLabel || !db)
         return;
     const CashChangeSummary::Line line = CashChangeSummary::compute(
@@ -124,6 +127,7 @@ void PosPage::onQuickCash(double amount)
 
 void PosPage::promptMpesaAndCheckout()
 {
+    ensureBuilt();
     if (cartLines.empty()) {
         UiKit::showToast(this, QStringLiteral("Cart is empty"),
                          QStringLiteral("Add at least one item before prompting customer on M-Pesa."), true);

@@ -69,6 +69,7 @@ bool PosPage::toBaseCurrency(InventoryItem* item, QString* why) const
 
 bool PosPage::handleScannedCode(const QString& raw)
 {
+    ensureBuilt();
     const QString code = raw.trimmed();
     if (code.isEmpty() || refuseWhileCheckingOut())
         return false;
@@ -176,6 +177,7 @@ bool PosPage::handleScaleLabel(const QString& code)
 
 bool PosPage::addProductToCart(const InventoryItem& given, const ProductVariant* givenVariant, const QString& givenSerial)
 {
+    ensureBuilt();
     if (refuseWhileCheckingOut())
         return false;
     // Copies: the dialogs below run the event loop, in which the catalogue may reload.

@@ -20,6 +20,7 @@ namespace zuvenika {
 bool PosPage::promptSplitTenderDialog(double amountDue, const QString& currency, bool printReceipt,
                                       QJsonArray* tendersOut, double* tenderedOut, double* changeOut)
 {
+    ensureBuilt();
     SplitTenderDialog::Setup setup = SplitTenderDialog::Setup::fromServices(
         db, integrationGateway, customerPhoneEdit->text(), customerMatched, matchedCustomer.email);
     // A leg the customer already paid in an attempt whose sale did not commit comes back locked.
@@ -44,6 +45,7 @@ bool PosPage::promptSplitTenderDialog(double amountDue, const QString& currency,
 
 void PosPage::openQtyOrBudgetCalculatorDialog(int row)
 {
+    ensureBuilt();
     if (!db || row < 0 || row >= int(cartLines.size()) || refuseWhileCheckingOut())
         return;
     const PosCartItem& line = cartLines[size_t(row)];
@@ -63,6 +65,7 @@ void PosPage::openQtyOrBudgetCalculatorDialog(int row)
 
 void PosPage::refreshCustomerMatchAndLoyalty()
 {
+    ensureBuilt();
     if (!db || !loyaltyPanel || !loyaltyLabel || !redeemPointsCheck)
         return;
     const CustomerMatchPanel::Match m =
@@ -75,6 +78,7 @@ void PosPage::refreshCustomerMatchAndLoyalty()
 
 void PosPage::openCustomerPickerDialog()
 {
+    ensureBuilt();
     if (!db || refuseWhileCheckingOut())
         return;
     Customer picked;

@@ -12,6 +12,7 @@ namespace zuvenika {
 bool PosPage::promptCashTenderedDialog(double amountDue, const QString& currency, bool printReceipt,
                                        double* tenderedOut, double* changeOut)
 {
+    ensureBuilt();
     return CashTenderedDialog::prompt(this, amountDue, currency, printReceipt,
                                       cashTenderedEdit ? cashTenderedEdit->text() : QString(), tenderedOut, changeOut);
 }
@@ -19,6 +20,7 @@ bool PosPage::promptCashTenderedDialog(double amountDue, const QString& currency
 bool PosPage::promptMpesaManualDialog(double amountDue, const QString& currency, bool printReceipt, QString* phoneOut,
                                       QString* codeOut)
 {
+    ensureBuilt();
     return MpesaManualDialog::prompt(this, db, integrationGateway, amountDue, currency, printReceipt,
                                      customerPhoneEdit ? customerPhoneEdit->text().trimmed() : QString(), phoneOut,
                                      codeOut);

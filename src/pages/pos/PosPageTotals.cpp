@@ -26,6 +26,7 @@ bool PosPage::customerTierApplies() const
 
 std::vector<PosCartItem> PosPage::pricedCartLines(std::vector<char>* lowered) const
 {
+    ensureBuilt();
     std::vector<PosCartItem> priced;
     priced.reserve(cartLines.size());
     if (lowered)
@@ -125,22 +126,26 @@ CartTotals PosPage::totalsOf(const std::vector<PosCartItem>& priced, QString* pr
 
 CartTotals PosPage::currentCartTotals() const
 {
+    ensureBuilt();
     return totalsOf(pricedCartLines(), nullptr, nullptr);
 }
 
 double PosPage::currentCartGrossTotal() const
 {
+    ensureBuilt();
     return cartTotalsOf(pricedCartLines(), 0, 0).gross;
 }
 
 double PosPage::currentPromoDiscount(QString* label) const
 {
+    ensureBuilt();
     const std::vector<PosCartItem> priced = pricedCartLines();
     return promotionFor(priced, cartTotalsOf(priced, 0, 0).gross, label);
 }
 
 double PosPage::currentLoyaltyDiscount(int* pointsUsed) const
 {
+    ensureBuilt();
     const std::vector<PosCartItem> priced = pricedCartLines();
     const double gross = cartTotalsOf(priced, 0, 0).gross;
     return loyaltyFor(gross - promotionFor(priced, gross, nullptr), pointsUsed);
@@ -148,6 +153,7 @@ double PosPage::currentLoyaltyDiscount(int* pointsUsed) const
 
 double PosPage::currentCartGrandTotal() const
 {
+    ensureBuilt();
     return currentCartTotals().grandTotal;
 }
 

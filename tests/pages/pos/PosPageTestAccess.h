@@ -17,6 +17,7 @@ public:
     explicit PosPageTestAccess(PosPage& page)
         : p(page)
     {
+        p.ensureBuilt(); // the page makes its content on first show or use; a test reads it at once
     }
 
     std::vector<PosCartItem>& cartLines() { return p.cartLines; }
