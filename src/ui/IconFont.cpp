@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPixmap>
 #include <QResource>
 
@@ -121,6 +122,15 @@ QFont IconFont::font(int pixelSize)
 QPixmap IconFont::pixmap(char32_t codePoint, const QColor& colour, int size, double devicePixelRatio)
 {
     init();
+    // The same glyphs are drawn for every button, row and page built: each is drawn once.
+    const QString key = QStringLiteral("zuvenika-glyph:%1:%2:%3:%4")
+                            .arg(uint(codePoint), 0, 16)
+                            .arg(colour.rgba(), 0, 16)
+                            .arg(size)
+                            .arg(devicePixelRatio);
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return cached;
     const int side = qMax(8, int(devicePixelRatio * size));
     QPixmap pm(side, side);
     pm.setDevicePixelRatio(devicePixelRatio);
@@ -132,6 +142,8 @@ QPixmap IconFont::pixmap(char32_t codePoint, const QColor& colour, int size, dou
     p.setFont(font(int(0.84 * size)));
     p.setPen(colour);
     p.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, glyph(codePoint));
+    p.end();
+    QPixmapCache::insert(key, pm);
     return pm;
 }
 
