@@ -188,6 +188,15 @@ bool writeNamedRow(sqlite3* db, VaultDatabase& store, const char* table, const c
     return true;
 }
 
+// Whether the tenant has any row in a table of its own: the seed checks at every sign-in read
+// no more than this.
+bool tenantHasRows(sqlite3* db, const char* table, const QString& tenantId)
+{
+    StatementGuard q(db, QStringLiteral("SELECT 1 FROM %1 WHERE tenant_id = ? LIMIT 1;").arg(QLatin1String(table)));
+    q.bind(1, tenantId);
+    return q.next();
+}
+
 } // namespace
 
 bool VaultDatabase::upsertDepartment(const Department& department, bool queueSync)
@@ -241,9 +250,15 @@ bool VaultDatabase::ensureDefaultRolesAndDepartments(const QString& tenantId)
     if (tenantId.trimmed().isEmpty() || !isOpen())
         return false;
     bool ok = true;
-    const QList<RoleDefinition> roles = getRoles(tenantId);
+    bool hasRoles = false;
+    bool hasDepartments = false;
+    {
+        QMutexLocker lock(&mutex);
+        hasRoles = db && tenantHasRows(db, "roles", tenantId);
+        hasDepartments = db && tenantHasRows(db, "departments", tenantId);
+    }
     const QString marker = migratedMarker(tenantId);
-    if (roles.isEmpty()) {
+    if (!hasRoles) {
         for (const RoleDefinition& role : PermissionMatrix::defaultSeededRoles(tenantId))
             ok = upsertRole(role, false) && ok;
         // A seed that did not complete is tried again on the next call.
@@ -252,7 +267,7 @@ bool VaultDatabase::ensureDefaultRolesAndDepartments(const QString& tenantId)
     } else if (getSecret(marker, QString()) != QLatin1String("true")) {
         static const QStringList standard{"owner", "manager", "supervisor", "cashier", "accountant", "hr_admin",
                                           "storekeeper", "auditor"};
-        for (RoleDefinition role : roles) {
+        for (RoleDefinition role : getRoles(tenantId)) {
             if (!standard.contains(role.slug))
                 continue;
             role.permissions_json = PermissionMatrix::presetForSlug(role.slug).toJsonString();
@@ -261,7 +276,7 @@ bool VaultDatabase::ensureDefaultRolesAndDepartments(const QString& tenantId)
         if (ok)
             ok = setSecret(marker, QStringLiteral("true"));
     }
-    if (getDepartments(tenantId).isEmpty()) {
+    if (!hasDepartments) {
         for (const QString& name : PermissionMatrix::defaultSeededDepartments()) {
             Department d;
             d.id = newUuid();
