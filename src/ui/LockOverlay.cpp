@@ -57,6 +57,16 @@ LockOverlay::LockOverlay(VaultDatabase* store, QWidget* parent)
     idleTimer->setSingleShot(true);
     connect(idleTimer, &QTimer::timeout, this, &LockOverlay::lockNow);
 
+    // The PIN card is made at the first lock: most sessions never lock, and every widget made here
+    // would be styled with the window at sign-in.
+    qApp->installEventFilter(this);
+    refreshConfig();
+}
+
+void LockOverlay::buildCard()
+{
+    if (pinEdit)
+        return;
     auto* outer = new QVBoxLayout(this);
     outer->setAlignment(Qt::AlignCenter);
 
@@ -117,8 +127,6 @@ LockOverlay::LockOverlay(VaultDatabase* store, QWidget* parent)
     connect(unlock, &QPushButton::clicked, this, &LockOverlay::tryUnlock);
     connect(signInButton, &QPushButton::clicked, this, &LockOverlay::fullSignInRequested);
     FormEnterKey::install(this, unlock);
-    qApp->installEventFilter(this);
-    refreshConfig();
 }
 
 void LockOverlay::setMinuteLengthMs(int ms)
@@ -148,6 +156,7 @@ void LockOverlay::lockNow()
 {
     if (!store || store->getSecret(kPinHashKey).isEmpty())
         return;
+    buildCard();
     if (parentWidget())
         setGeometry(parentWidget()->rect());
     pinEdit->clear();
@@ -172,8 +181,8 @@ void LockOverlay::showError(const QString& text)
 
 void LockOverlay::tryUnlock()
 {
-    if (!store)
-        return;
+    if (!store || !pinEdit)
+        return; // nothing to unlock before the first lock
     const QString hash = store->getSecret(kPinHashKey);
     if (!CryptoVault::isPinHash(hash)) {
         // Gone or unreadable: no typed text can be checked, so the lock stays until a full sign-in.

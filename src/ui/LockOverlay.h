@@ -50,6 +50,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void buildCard();
     bool isInside(const QObject* object) const;
     bool concernsLockedWindow(QObject* receiver) const;
     void showError(const QString& text);
