@@ -724,6 +724,8 @@ private slots:
         d->pollVerificationNow();
         QVERIFY(QTest::qWaitFor([&] { return checks() == 1; }, 5000));
         QTest::qWait(120);
+        for (const QPushButton* button : d->findChildren<QPushButton*>())
+            QVERIFY2(!button->isVisible() || button->width() >= button->sizeHint().width(), qPrintable(button->text()));
         const bool onScreen = QGuiApplication::platformName() == QLatin1String("xcb");
         const QImage shot = onScreen ? d->screen()->grabWindow(d->winId()).toImage() : d->grab().toImage();
         QVERIFY(!shot.isNull());
