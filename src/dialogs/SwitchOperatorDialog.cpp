@@ -62,8 +62,10 @@ SwitchOperatorDialog::SwitchOperatorDialog(VaultDatabase* store, QWidget* parent
         ownerName = QStringLiteral("Business Owner");
 
     setWindowTitle(QStringLiteral("Switch Active User / Staff Operator"));
-    setMinimumWidth(470);
     auto* layout = new QVBoxLayout(this);
+    // At least 470 wide and never narrower than its rows: a minimum width set on the dialog itself
+    // would override the layout's and cut the buttons and the list short.
+    layout->addStrut(470);
     layout->setContentsMargins(24, 22, 24, 20);
     layout->setSpacing(14);
 

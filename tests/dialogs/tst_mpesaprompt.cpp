@@ -5,6 +5,7 @@
 // pollVerificationNow instead of waiting for the 3 s timer.
 #include "ModalDriver.h"
 #include "MpesaPromptStandIn.h"
+#include "ShotsOut.h"
 #include "TempStore.h"
 #include "TestRegistry.h"
 
@@ -724,8 +725,7 @@ private slots:
         d->pollVerificationNow();
         QVERIFY(QTest::qWaitFor([&] { return checks() == 1; }, 5000));
         QTest::qWait(120);
-        for (const QPushButton* button : d->findChildren<QPushButton*>())
-            QVERIFY2(!button->isVisible() || button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+        QCOMPARE(firstCutControl(d.get()), QString());
         const bool onScreen = QGuiApplication::platformName() == QLatin1String("xcb");
         const QImage shot = onScreen ? d->screen()->grabWindow(d->winId()).toImage() : d->grab().toImage();
         QVERIFY(!shot.isNull());

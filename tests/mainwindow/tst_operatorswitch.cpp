@@ -289,10 +289,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QImage opened;
         QImage refused;
+        QString cut = QStringLiteral("(not shown)");
         whenModalShows<SwitchOperatorDialog>([&](SwitchOperatorDialog* d) {
             d->findChild<QLineEdit*>()->setText(QStringLiteral("0000"));
             QTest::qWait(300);
             opened = grabAsShown(d);
+            cut = firstCutControl(d);
             buttonNamed(d, QStringLiteral("  Switch User"))->click();
             QTest::qWait(400);
             refused = grabAsShown(d);
@@ -300,6 +302,7 @@ private slots:
         });
         w.openSwitchOperatorDialog();
         QVERIFY(!opened.isNull() && !refused.isNull());
+        QCOMPARE(cut, QString());
         QVERIFY(saveShotIfAsked(opened, QStringLiteral("switch-operator-dialog.png")));
         QVERIFY(saveShotIfAsked(refused, QStringLiteral("switch-operator-dialog-refused.png")));
     }

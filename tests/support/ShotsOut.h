@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -16,6 +18,21 @@ inline QImage grabAsShown(QWidget* window)
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         return window->screen()->grabWindow(window->winId()).toImage();
     return window->grab().toImage();
+}
+
+// The text of the first shown button or list box of the window that is narrower than its own
+// size hint (its text cut short); empty when everything shows whole.
+inline QString firstCutControl(const QWidget* window)
+{
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w);
+        if (control && w->isVisible() && w->width() < w->sizeHint().width()) {
+            if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+                return b->text();
+            return static_cast<const QComboBox*>(w)->currentText();
+        }
+    }
+    return QString();
 }
 
 // Saves the shot as <fileName> in the folder ZUVENIKA_SHOTS_OUT names; true when that is not
