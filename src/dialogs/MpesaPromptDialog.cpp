@@ -73,9 +73,9 @@ void MpesaPromptDialog::build(const QString& phone)
     setWindowTitle(QStringLiteral("M-Pesa Payment Confirmation"));
     setModal(true);
     auto* root = new QVBoxLayout(this);
-    // At least 480 wide, and never narrower than the buttons' texts: a minimum width set on the
+    // At least 480 wide with its margins, and never narrower than the buttons' texts: a minimum width set on the
     // dialog itself would override the layout's and cut the button row short.
-    root->addStrut(480);
+    root->addStrut(480 - 52);
     root->setContentsMargins(26, 24, 26, 22);
     root->setSpacing(14);
 

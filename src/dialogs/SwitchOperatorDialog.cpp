@@ -63,9 +63,9 @@ SwitchOperatorDialog::SwitchOperatorDialog(VaultDatabase* store, QWidget* parent
 
     setWindowTitle(QStringLiteral("Switch Active User / Staff Operator"));
     auto* layout = new QVBoxLayout(this);
-    // At least 470 wide and never narrower than its rows: a minimum width set on the dialog itself
+    // At least 470 wide with its margins and never narrower than its rows: a minimum width set on the dialog itself
     // would override the layout's and cut the buttons and the list short.
-    layout->addStrut(470);
+    layout->addStrut(470 - 48);
     layout->setContentsMargins(24, 22, 24, 20);
     layout->setSpacing(14);
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -21,12 +22,20 @@ inline QImage grabAsShown(QWidget* window)
 }
 
 // The text of the first shown button or list box of the window that is narrower than its own
-// size hint (its text cut short); empty when everything shows whole.
+// size hint, or of a label lower than its text needs (cut short); empty when everything shows whole.
 inline QString firstCutControl(const QWidget* window)
 {
     for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible())
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+            if (!label->text().isEmpty() && label->height() < needed)
+                return label->text();
+            continue;
+        }
         const bool control = qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w);
-        if (control && w->isVisible() && w->width() < w->sizeHint().width()) {
+        if (control && w->width() < w->sizeHint().width()) {
             if (const auto* b = qobject_cast<const QAbstractButton*>(w))
                 return b->text();
             return static_cast<const QComboBox*>(w)->currentText();

@@ -135,6 +135,15 @@ void CashTenderedDialog::build(bool printReceipt, double initial)
     bannerAmount = new QLabel(currency + QStringLiteral(" 0.00"), banner);
     bannerDetail = new QLabel(banner);
     bannerDetail->setWordWrap(true);
+    // The sizes of the banner's texts are theirs from the start, so the dialog is laid out for
+    // them; the banner's state changes only their colours.
+    bannerTitle->setStyleSheet(QStringLiteral("font-size: 11.5px; font-weight: 800;"));
+    bannerAmount->setStyleSheet(QStringLiteral("font-size: 26px; font-weight: 800;"));
+    bannerDetail->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 600;"));
+    for (QLabel* line : {bannerTitle, bannerAmount}) {
+        line->ensurePolished();
+        line->setMinimumHeight(line->sizeHint().height());
+    }
     bannerColumn->addWidget(bannerTitle);
     bannerColumn->addWidget(bannerAmount);
     bannerColumn->addWidget(bannerDetail);
@@ -199,6 +208,7 @@ void CashTenderedDialog::updateBanner()
         bannerDetail->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 600; color: #047857; "
                                                    "background: transparent; border: none;"));
         confirmButton->setEnabled(true);
+        TenderDialogParts::fitHeight(this);
         return;
     }
     const double shortfall = std::fabs(difference);
@@ -215,6 +225,7 @@ void CashTenderedDialog::updateBanner()
     bannerDetail->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 600; color: #B91C1C; "
                                                "background: transparent; border: none;"));
     confirmButton->setEnabled(false);
+    TenderDialogParts::fitHeight(this);
 }
 
 void CashTenderedDialog::confirm()

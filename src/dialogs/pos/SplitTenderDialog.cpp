@@ -109,9 +109,8 @@ QPushButton* SplitTenderDialog::remainderButton(const QString& leg)
 
 void SplitTenderDialog::build(bool printReceipt)
 {
-    QVBoxLayout* column = TenderDialogParts::frame(this, QStringLiteral("Split Tender Checkout"), 12);
+    QVBoxLayout* column = TenderDialogParts::frame(this, QStringLiteral("Split Tender Checkout"), 12, 530);
     column->setContentsMargins(24, 20, 24, 20);
-    setMinimumWidth(530);
     TenderDialogParts::addAmountPanel(
         column, this, QStringLiteral("Total Bill Due"), PosMoneyText::format(currency, splitMoney(totalCents)),
         QStringLiteral("font-size: 20px; font-weight: 800; color: #10B981;"), QStringLiteral("SplitTotalDue"),

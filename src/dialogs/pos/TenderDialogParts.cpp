@@ -12,15 +12,28 @@
 
 namespace zuvenika {
 
-QVBoxLayout* TenderDialogParts::frame(QDialog* dialog, const QString& windowTitle, int spacing)
+QVBoxLayout* TenderDialogParts::frame(QDialog* dialog, const QString& windowTitle, int spacing, int minimumWidth)
 {
     dialog->setWindowTitle(windowTitle);
     dialog->setModal(true);
-    dialog->setMinimumWidth(480);
     auto* column = new QVBoxLayout(dialog);
+    // The width is held by the layout, not set on the dialog: a minimum width set on the dialog
+    // would override the layout's and let a row of buttons be cut short.
     column->setContentsMargins(24, 22, 24, 20);
+    column->addStrut(minimumWidth - 48);
     column->setSpacing(spacing);
     return column;
+}
+
+void TenderDialogParts::fitHeight(QDialog* dialog)
+{
+    QLayout* layout = dialog->layout();
+    if (!layout || !layout->hasHeightForWidth())
+        return;
+    layout->activate();
+    const int needed = layout->totalHeightForWidth(dialog->width());
+    if (needed > dialog->height())
+        dialog->resize(dialog->width(), needed);
 }
 
 QLabel* TenderDialogParts::addHeader(QVBoxLayout* column, QDialog* dialog, char32_t glyph, const QString& colour,

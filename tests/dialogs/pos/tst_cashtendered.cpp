@@ -1,6 +1,7 @@
 // The cash tendered dialog: its suggested notes, the pre-filled amount, the change banner in both
 // states (with the half-cent edge), Enter only while the cash covers the due, the quick notes, the
 // modal run's outputs and the dialog as a cashier sees it.
+#include "ShotsOut.h"
 #include "TestRegistry.h"
 #include "ModalDriver.h"
 
@@ -268,6 +269,7 @@ private slots:
         const bool onScreen = QGuiApplication::platformName() == QLatin1String("xcb");
         const QImage shot = onScreen ? d.screen()->grabWindow(d.winId()).toImage() : d.grab().toImage();
         QVERIFY(!shot.isNull());
+        QCOMPARE(firstCutControl(&d), QString());
         // The banner is tinted green or red, not left in the dialog's own colour.
         const QFrame* banner = d.findChild<QFrame*>("CashChangeBanner");
         const QColor tint = d.grab().toImage().pixelColor(banner->mapTo(&d, QPoint(banner->width() / 2, 6)));

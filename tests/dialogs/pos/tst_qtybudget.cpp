@@ -269,6 +269,7 @@ private slots:
         QTest::qWait(100);
         QVERIFY(d.width() >= 440);
         const QImage shot = grabAsShown(&d);
+        QCOMPARE(firstCutControl(&d), QString());
         QVERIFY(!shot.isNull());
         QVERIFY(saveShotIfAsked(shot, QStringLiteral("qty-budget-calculator.png")));
     }

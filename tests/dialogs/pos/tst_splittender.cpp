@@ -618,6 +618,7 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(okOf(d)->isEnabled(), ready);
         const QImage shot = grabAsShown(&d);
+        QCOMPARE(firstCutControl(&d), QString());
         QVERIFY(!shot.isNull());
         QVERIFY(d.width() >= 530);
         QVERIFY(saveShotIfAsked(shot, QStringLiteral("split-tender-%1.png").arg(QTest::currentDataTag())));

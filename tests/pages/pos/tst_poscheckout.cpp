@@ -685,6 +685,7 @@ private slots:
         QVERIFY(f.a().changeBanner()->isVisible());
         QVERIFY(f.a().changeBannerLabel()->text().endsWith("GIVE CHANGE: KES 765.44"));
         const QImage shot = grabAsShown(&page);
+        QCOMPARE(firstCutControl(&page), QString());
         QVERIFY(!shot.isNull());
         QVERIFY(saveShotIfAsked(shot, "pos-after-cash-sale.png"));
     }
