@@ -198,7 +198,9 @@ private:
     void refuseViewOnly();
     bool handleScaleLabel(const QString& code);
     bool promptSerialFor(const InventoryItem& item, const QString& variantId, QString* serial);
-    bool serialInStockFor(const QString& serial, const InventoryItem& item, const QString& variantId);
+    // True when the serial is an in-stock unit of the item and variant; *stored takes the unit's
+    // serial as the store holds it (the typed one may differ in case).
+    bool serialInStockFor(const QString& serial, const InventoryItem& item, const QString& variantId, QString* stored);
     // With the refusal shown when it is.
     bool serialAlreadyInCart(const QString& serial);
     // The line's prices in the tenant's base currency, at the stored exchange rate; false with the

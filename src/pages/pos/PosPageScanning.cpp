@@ -277,12 +277,15 @@ bool PosPage::serialAlreadyInCart(const QString& serial)
     return false;
 }
 
-bool PosPage::serialInStockFor(const QString& serial, const InventoryItem& item, const QString& variantId)
+bool PosPage::serialInStockFor(const QString& serial, const InventoryItem& item, const QString& variantId,
+                               QString* stored)
 {
     SerialUnitRecord unit;
     const bool inStock = db && db->findSerialUnit(db->currentTenantId(), serial, &unit)
         && unit.status == QLatin1String("in_stock") && unit.item_id == item.id
         && unit.variant_id.trimmed() == variantId.trimmed();
+    if (inStock)
+        *stored = unit.serial_number;
     if (!inStock) {
         PosCartItem named;
         named.item = item;
@@ -323,10 +326,10 @@ bool PosPage::promptSerialFor(const InventoryItem& item, const QString& variantI
     if (!ok || answer.isEmpty())
         return false;
     // Only a unit the shop holds of this item and variant can be sold.
-    if (!serialInStockFor(answer, item, variantId))
+    if (serialAlreadyInCart(answer))
         return false;
-    *serial = answer;
-    return true;
+    // The sale records the unit's serial as stored, however its case was typed.
+    return serialInStockFor(answer, item, variantId, serial);
 }
 
 bool PosPage::promptVariantPickerDialog(const InventoryItem& item, ProductVariant* chosen)
