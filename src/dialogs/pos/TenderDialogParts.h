@@ -16,11 +16,12 @@ namespace zuvenika {
 class TenderDialogParts
 {
 public:
-    // Title, modality, 480 px minimum width and the column's margins (24, 22, 24, 20).
+    // Title, modality, the minimum width (480 px unless given) and the column's margins
+    // (24, 22, 24, 20).
+    static QVBoxLayout* frame(QDialog* dialog, const QString& windowTitle, int spacing, int minimumWidth = 480);
     // Grows the shown dialog when a wrapped text now needs more lines than its height holds
     // (a window's own size does not follow the height its texts need for their width).
     static void fitHeight(QDialog* dialog);
-    static QVBoxLayout* frame(QDialog* dialog, const QString& windowTitle, int spacing, int minimumWidth = 480);
     // Adds the header to the column; the title label is returned for its style.
     static QLabel* addHeader(QVBoxLayout* column, QDialog* dialog, char32_t glyph, const QString& colour,
                              const QString& title, const QString& lead);
