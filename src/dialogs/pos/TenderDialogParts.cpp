@@ -16,6 +16,8 @@ QVBoxLayout* TenderDialogParts::frame(QDialog* dialog, const QString& windowTitl
 {
     dialog->setWindowTitle(windowTitle);
     dialog->setModal(true);
+    // A payment form: capture autofill never writes into it.
+    dialog->setProperty("zs_payment_dialog", true);
     dialog->setMinimumWidth(480);
     auto* column = new QVBoxLayout(dialog);
     column->setContentsMargins(24, 22, 24, 20);

@@ -16,7 +16,8 @@ namespace zuvenika {
 class TenderDialogParts
 {
 public:
-    // Title, modality, 480 px minimum width and the column's margins (24, 22, 24, 20).
+    // Title, modality, 480 px minimum width and the column's margins (24, 22, 24, 20); marks the
+    // dialog as a payment form ("zs_payment_dialog"), which capture autofill never writes into.
     static QVBoxLayout* frame(QDialog* dialog, const QString& windowTitle, int spacing);
     // Adds the header to the column; the title label is returned for its style.
     static QLabel* addHeader(QVBoxLayout* column, QDialog* dialog, char32_t glyph, const QString& colour,
