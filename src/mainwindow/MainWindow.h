@@ -106,6 +106,7 @@ public:
     // Acts on a launch argument, link or opened file: brings the window forward, then opens what
     // the text asks for when the operator's rights allow it. A backup file only opens the restore
     // on the cloud and backups page; nothing is restored without the owner's confirmation there.
+    // While the screen is locked a request only brings the window forward.
     void handleExternalArgument(const QString& text);
 
     // ---- Menu bar (MainWindowMenus.cpp) ---------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "pages/placeholders/SyncVaultPage.h"
 #include "services/SyncEngine.h"
 #include "store/VaultDatabase.h"
+#include "ui/LockOverlay.h"
 #include "ui/UiKit.h"
 
 #include <QFileInfo>
@@ -40,6 +41,10 @@ void MainWindow::handleExternalArgument(const QString& text)
     if (request.isEmpty())
         return; // not even raised
     bringToFront();
+    // The lock stays in force: a page, editor or restore offer opened now would stand over the
+    // lock screen for whoever is at the desk.
+    if (lockOverlay && lockOverlay->isLocked())
+        return;
     switch (requestOf(request)) {
     case Request::None:
         return;

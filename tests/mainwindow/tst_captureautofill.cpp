@@ -5,6 +5,7 @@
 #include "TestRegistry.h"
 #include "MainWindowTestAccess.h"
 #include "RecordBuilders.h"
+#include "ShotsOut.h"
 #include "WindowFixture.h"
 
 #include "dialogs/MpesaPromptDialog.h"
@@ -15,6 +16,7 @@
 #include "pages/placeholders/DevicesEcosystemPage.h"
 #include "services/placeholders/CaptureEventRecord.h"
 #include "store/PosCartItem.h"
+#include "ui/Theme.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -159,6 +161,7 @@ class TstCaptureAutofill : public QObject
         f = std::make_unique<WindowFixture>();
         if (!f->openPastTheWizard() || !stockTheShop(f->store()) || (!levels.isEmpty() && !f->operateWith(levels)))
             return false;
+        Theme::apply(*qApp, false);
         w = std::make_unique<MainWindow>(&f->store(), nullptr, nullptr);
         w->show();
         if (!QTest::qWaitForWindowExposed(w.get()))
@@ -397,6 +400,27 @@ private slots:
         QCOMPARE(this->toast(), toast);
         QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
         QVERIFY(devicesField->text().isEmpty());
+    }
+
+    // A customer form after an identity capture, and the window's notice of it, as a user sees
+    // them; saved as PNG files when ZUVENIKA_SHOTS_OUT names a folder.
+    void autofilledFormAsShown()
+    {
+        QVERIFY(openWindow());
+        Form form(w.get(),
+                  {"Search customers||", "Customer full name||", "National ID / passport||", "Mobile phone||",
+                   "PIN||p", "Notes||"},
+                  false);
+        form.dialog->setWindowTitle(QStringLiteral("New Customer"));
+        form.dialog->resize(420, 300);
+        QVERIFY(form.ready());
+        WindowFixture::clearToasts(w.get());
+        w->applyRovezCaptureAutofill(
+            capture("id_card", R"({"full_name": "Brian Otieno", "id_number": "23456789", "phone": "0712345678"})"));
+        QCOMPARE(form.values(), (QStringList{"", "Brian Otieno", "23456789", "0712345678", "", ""}));
+        QTest::qWait(300); // the toast fades in
+        QVERIFY(saveShotIfAsked(grabAsShown(form.dialog), QStringLiteral("capture-autofilled-form.png")));
+        QVERIFY(saveShotIfAsked(grabAsShown(w.get()), QStringLiteral("capture-autofill-notice.png")));
     }
 };
 

@@ -7,6 +7,8 @@
 
 #include "mainwindow/MainWindow.h"
 #include "services/placeholders/PlaceholderCalls.h"
+#include "store/CryptoVault.h"
+#include "ui/LockOverlay.h"
 
 #include <QDir>
 #include <QFile>
@@ -138,6 +140,41 @@ private slots:
         QCOMPARE(cloud.arrived(StandInCloud::kHandshake, cycles), cycles);
         QCOMPARE(!(w.windowState() & Qt::WindowMinimized), raised);
         QCOMPARE(f.store().tenantConfig().name, tenantBefore); // a backup offer restores nothing itself
+    }
+
+    // While the screen is locked, a request brings the window forward and opens nothing over the
+    // lock screen.
+    void requestsWaitBehindTheLock_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("pos") << "--pos";
+        QTest::newRow("new invoice") << "zuvenika://invoice";
+        QTest::newRow("backup") << "@/shop.bkp";
+    }
+    void requestsWaitBehindTheLock()
+    {
+        QFETCH(QString, text);
+        QTemporaryDir files;
+        QVERIFY(files.isValid());
+        QFile backup(files.filePath("shop.bkp"));
+        QVERIFY(backup.open(QIODevice::WriteOnly));
+        backup.write("ZSBKP01P not a real backup");
+        backup.close();
+        text.replace('@', files.path());
+        WindowFixture f;
+        QVERIFY(f.openPastTheWizard());
+        QVERIFY(f.store().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
+        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindowTestAccess a(w);
+        w.showMinimized();
+        a.lockOverlay()->lockNow();
+        QVERIFY(a.lockOverlay()->isLocked());
+        PlaceholderCalls::clear();
+        w.handleExternalArgument(text);
+        QVERIFY(!(w.windowState() & Qt::WindowMinimized));
+        QCOMPARE(a.currentPageKey(), QStringLiteral("dashboard"));
+        QCOMPARE(pageCalls(), QStringList());
+        QVERIFY(a.lockOverlay()->isLocked());
     }
 
     // A window the user keeps maximised stays so when a request brings it forward.

@@ -4,6 +4,7 @@
 // wizard, the shift check-in and the live-monitor pairing lead to.
 #include "TestRegistry.h"
 #include "CloudEngine.h"
+#include "ShotsOut.h"
 #include "MainWindowTestAccess.h"
 #include "WindowFixture.h"
 
@@ -592,6 +593,37 @@ private slots:
         w.openMobileMonitorDialog();
         QCOMPARE(PlaceholderCalls::all(), calls);
         QCOMPARE(WindowFixture::toastTexts(&w), toast);
+    }
+
+    // The top bar with an open shift and a sync backlog, and the tray menu, as a user sees them;
+    // saved as PNG files when ZUVENIKA_SHOTS_OUT names a folder.
+    void statusAsShown_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("english") << "en";
+        QTest::newRow("swahili") << "sw";
+    }
+    void statusAsShown()
+    {
+        QFETCH(QString, language);
+        QVERIFY(f->store().setSecret("app_language", language));
+        SyncEngine engine(&f->store(), nullptr);
+        MainWindow w(&f->store(), nullptr, &engine);
+        MainWindowTestAccess a(w);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(openShift(f->store(), QStringLiteral("Amina Wanjiru"), QStringLiteral("2025-05-01T05:30:00.000Z")));
+        emit engine.syncStateChanged(SyncEngine::State::Offline, QStringLiteral("Working offline"), 3);
+        QTest::qWait(400); // the page fade settles
+        QCOMPARE(a.shiftButton()->text(), QStringLiteral(" Shift · Amina"));
+        QCOMPARE(a.cloudSyncButton()->text(), QStringLiteral(" Offline (3)"));
+        const QImage shot = grabAsShown(&w);
+        QVERIFY(!shot.isNull());
+        QVERIFY(saveShotIfAsked(shot, QStringLiteral("status-window-%1.png").arg(QTest::currentDataTag())));
+        a.trayMenu()->adjustSize();
+        const QImage tray = a.trayMenu()->grab().toImage();
+        QVERIFY(!tray.isNull());
+        QVERIFY(saveShotIfAsked(tray, QStringLiteral("status-tray-menu-%1.png").arg(QTest::currentDataTag())));
     }
 };
 
