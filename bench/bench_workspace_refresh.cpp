@@ -17,7 +17,6 @@
 #include "pages/pos/PosPage.h"
 #include "store/AttendanceRecord.h"
 #include "store/TenantConfig.h"
-#include "store/UserProfile.h"
 #include "store/VaultDatabase.h"
 #include "ui/Theme.h"
 
@@ -68,22 +67,14 @@ double refreshMs(qint64 items, QString* seen)
     auto db = std::make_unique<VaultDatabase>();
     if (!db->open(dir, &error))
         return -1;
-    TenantConfig tenant;
-    tenant.id = kTenant;
-    tenant.name = QStringLiteral("Duka Bora");
-    UserProfile owner;
-    owner.id = QStringLiteral("bench-owner");
-    owner.tenant_id = kTenant;
-    owner.name = QStringLiteral("Amina Wanjiru");
-    owner.role = QStringLiteral("owner");
-    if (!db->saveTenantConfig(tenant) || !db->saveUserProfile(owner)
-        || !db->setAuthToken(QStringLiteral("local-owner-session-bench-owner"))
-        || !db->ensureDefaultRolesAndDepartments(kTenant)
+    const QString ownerName = QStringLiteral("Amina Wanjiru");
+    if (!BenchData::signInOwner(*db, kTenant, QStringLiteral("Duka Bora"), ownerName)
         || !db->setSecret(QStringLiteral("first_launch_wizard_completed"), QStringLiteral("true"))
         || !db->setSecret(QStringLiteral("app_language"), QStringLiteral("sw")))
         return -1;
+    TenantConfig tenant = db->tenantConfig();
     bool ok = false;
-    db->startShiftCheckIn(QString(), owner.name, 0, &ok); // the shift button shows an open shift
+    db->startShiftCheckIn(QString(), ownerName, 0, &ok); // the shift button shows an open shift
     if (!ok)
         return -1;
 
