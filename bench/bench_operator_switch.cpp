@@ -19,8 +19,6 @@
 #include "pages/placeholders/IndustryHubPage.h"
 #include "services/BusinessModuleCatalog.h"
 #include "store/StaffMember.h"
-#include "store/TenantConfig.h"
-#include "store/UserProfile.h"
 #include "store/VaultDatabase.h"
 #include "ui/Theme.h"
 
@@ -97,23 +95,14 @@ double switchMs(const Shop& shop, QString* seen)
     auto db = std::make_unique<VaultDatabase>();
     if (!db->open(dir, &error))
         return -1;
-    TenantConfig tenant;
-    tenant.id = kTenant;
-    tenant.name = QStringLiteral("Duka Bora");
-    UserProfile owner;
-    owner.id = QStringLiteral("bench-owner");
-    owner.tenant_id = kTenant;
-    owner.name = QStringLiteral("Amina Wanjiru");
-    owner.role = QStringLiteral("owner");
     StaffMember target;
     target.id = VaultDatabase::newUuid();
     target.tenant_id = kTenant;
     target.name = QStringLiteral("Brian Otieno");
     target.employee_id = QStringLiteral("EMP-9001");
     target.role_name = QStringLiteral("Manager"); // sees the modules and the three operational pages
-    if (!db->saveTenantConfig(tenant) || !db->saveUserProfile(owner)
-        || !db->setAuthToken(QStringLiteral("local-owner-session-bench-owner"))
-        || !db->ensureDefaultRolesAndDepartments(kTenant) || !db->upsertStaffMember(target, false)
+    if (!BenchData::signInOwner(*db, kTenant, QStringLiteral("Duka Bora"), QStringLiteral("Amina Wanjiru"))
+        || !db->upsertStaffMember(target, false)
         || !db->setSecret(QStringLiteral("first_launch_wizard_completed"), QStringLiteral("true"))
         || !BusinessModuleCatalog::setEnterpriseVerticalsEnabled(db.get(), true)
         || !BusinessModuleCatalog::saveActivePackIds(db.get(), shop.packs))

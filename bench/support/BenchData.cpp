@@ -1,5 +1,7 @@
 #include "BenchData.h"
 
+#include "store/TenantConfig.h"
+#include "store/UserProfile.h"
 #include "store/VaultDatabase.h"
 
 #include <QDateTime>
@@ -66,6 +68,22 @@ QString BenchData::randomEncText(int plainBytes)
     QByteArray blob(12 + plainBytes + 16, '\0');
     QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(blob.data()), int(blob.size() / 4));
     return QStringLiteral("ENC1:") + QString::fromLatin1(blob.toBase64());
+}
+
+bool BenchData::signInOwner(VaultDatabase& db, const QString& tenantId, const QString& businessName,
+                            const QString& ownerName)
+{
+    TenantConfig tenant;
+    tenant.id = tenantId;
+    tenant.name = businessName;
+    UserProfile owner;
+    owner.id = QStringLiteral("bench-owner");
+    owner.tenant_id = tenantId;
+    owner.name = ownerName;
+    owner.role = QStringLiteral("owner");
+    return db.saveTenantConfig(tenant) && db.saveUserProfile(owner)
+        && db.setAuthToken(QStringLiteral("local-owner-session-bench-owner"))
+        && db.ensureDefaultRolesAndDepartments(tenantId);
 }
 
 QString BenchData::workDir(const QString& name)

@@ -39,6 +39,11 @@ public:
     static std::unique_ptr<VaultDatabase> openStoreWith(const QString& name, qint64 customers, qint64 documents,
                                                         QString* error);
 
+    // Signs the owner in to the store's tenant as the sign-in window leaves it: the business
+    // profile, the owner's user profile, a local owner session and the default roles.
+    static bool signInOwner(VaultDatabase& db, const QString& tenantId, const QString& businessName,
+                            const QString& ownerName);
+
     static QString randomEncText(int plainBytes);
     static QString randomHex(int bytes);
 

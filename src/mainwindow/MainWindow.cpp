@@ -159,9 +159,6 @@ MainWindow::MainWindow(VaultDatabase* db, ApiClient* api, SyncEngine* syncEngine
     connectPages(stackOnly);
     navLayout->addStretch(1);
     sidebar->layout()->addWidget(buildUserDock(sidebar));
-    requestLabel = new QLabel(QStringLiteral("No request received yet."), central);
-    requestLabel->setTextFormat(Qt::PlainText);
-    requestLabel->hide();
 
     // Over the whole window, menu bar included; while it shows, the menus and the tray are off.
     lockOverlay = new LockOverlay(db, this);

@@ -98,10 +98,16 @@ public:
     void launchBusinessShortcut(const QString& key);
     void openFocusedQuickLaunchDialog();
 
-    // ---- Captures and launch arguments (MainWindowRequests.cpp) ---------------------------------
+    // ---- Captures and launch arguments (MainWindowCapture.cpp, MainWindowRequests.cpp) ----------
+    // Fills the form the operator works in from a capture, else rings a barcode up at the point
+    // of sale (never while a modal dialog is open), else copies the main value to the clipboard.
+    // Never writes into a password field or a payment or tender dialog.
     void applyRovezCaptureAutofill(const CaptureEventRecord& event);
+    // Acts on a launch argument, link or opened file: brings the window forward, then opens what
+    // the text asks for when the operator's rights allow it. A backup file only opens the restore
+    // on the cloud and backups page; nothing is restored without the owner's confirmation there.
+    // While the screen is locked a request only brings the window forward.
     void handleExternalArgument(const QString& text);
-    QString lastExternalArgument() const { return lastArgument; }
 
     // ---- Menu bar (MainWindowMenus.cpp) ---------------------------------------------------------
     void rebuildMenuBar();
@@ -282,8 +288,19 @@ private:
     QVBoxLayout* navLayout = nullptr;     // its layout, to which entries and captions are added
     QMenu* trayMenu = nullptr;            // exists without a tray too, so the lock treats both alike
     QList<QPointer<QAction>> disabledByLock;
-    QLabel* requestLabel = nullptr;       // the last launch request, until launch arguments act
-    QString lastArgument;
+
+    // ---- Status and requests (MainWindowStatus.cpp, MainWindowCapture.cpp, MainWindowRequests.cpp)
+    // The tray's context menu, made whether or not the desktop has a tray.
+    void buildTrayMenu();
+    void onTrayActivated(int reason);
+    // Shows the window (out of the task bar when minimised), raises and activates it.
+    void bringToFront();
+    // What the first-launch wizard's "apply" asks of the window while the wizard still runs.
+    void applyWizardCustomization();
+    void showWorkspaceLogo();
+    // The logo setting the pill shows (empty: the application logo), so an unchanged one is not
+    // decoded again at every data change.
+    QString shownLogoSource;
 };
 
 } // namespace zuvenika

@@ -3,19 +3,31 @@
 // brand, the first-launch wizard, the shift check-in and the live-monitor pairing.
 #include "mainwindow/MainWindow.h"
 
+#include "core/AppLocale.h"
 #include "core/PermissionMatrix.h"
 #include "dialogs/placeholders/FirstLaunchWizardDialog.h"
 #include "dialogs/placeholders/LiveMonitorDialog.h"
 #include "dialogs/placeholders/ShiftCheckInDialog.h"
 #include "pages/placeholders/IndustryHubPage.h"
+#include "pages/placeholders/ReportsPage.h"
+#include "pages/placeholders/SettingsPage.h"
+#include "services/SyncEngine.h"
+#include "store/AttendanceRecord.h"
+#include "store/TenantConfig.h"
 #include "store/VaultDatabase.h"
+#include "ui/AboutOverlay.h"
 #include "ui/IconFont.h"
 #include "ui/SidebarNavItem.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QImage>
+#include <QLabel>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSystemTrayIcon>
 
@@ -23,31 +35,56 @@ namespace zuvenika {
 
 void MainWindow::setupSystemTray()
 {
-    // The small tray menu stands until the full one (sync, about) is built with the status
-    // elements. It exists without a tray as well, so that the lock treats both alike.
-    const auto add = [this](const QString& text, char32_t glyph, const char* colour, auto slot) {
-        QAction* action = trayMenu->addAction(IconFont::icon(glyph, QColor(QLatin1String(colour)), 14), text);
-        connect(action, &QAction::triggered, this, slot);
-    };
-    const auto bringForward = [this] {
-        showNormal();
-        raise();
-        activateWindow();
-    };
-    trayMenu = new QMenu(this);
-    add(QStringLiteral("Open Zuvenika Rovez"), 0xF200, "#6366F1", bringForward);
-    add(QStringLiteral("Point of Sale"), 0xF788, "#10B981", [this, bringForward] {
-        bringForward();
-        switchToPage(QStringLiteral("pos"));
-    });
-    trayMenu->addSeparator();
-    add(QStringLiteral("Quit"), 0xF2F5, "#EF4444", [this] { close(); });
+    // The menu exists without a tray as well, so that the lock treats both alike.
+    buildTrayMenu();
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return;
     trayIcon = new QSystemTrayIcon(QIcon(QStringLiteral(":/icons/zuvenika.png")), this);
     trayIcon->setToolTip(QStringLiteral("Zuvenika Rovez — Business & POS"));
     trayIcon->setContextMenu(trayMenu);
+    connect(trayIcon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) { onTrayActivated(int(reason)); });
     trayIcon->show();
+}
+
+void MainWindow::buildTrayMenu()
+{
+    trayMenu = new QMenu(this);
+    const auto add = [this](const QString& text, char32_t glyph, const char* colour, auto slot) {
+        QAction* action = trayMenu->addAction(IconFont::icon(glyph, QColor(QLatin1String(colour)), 14), text);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    add(QStringLiteral("Open Zuvenika Rovez"), 0xF200, "#6366F1", [this] { bringToFront(); });
+    add(QStringLiteral("Point of Sale"), 0xF788, "#10B981", [this] {
+        bringToFront();
+        switchToPage(QStringLiteral("pos"));
+    });
+    add(QStringLiteral("Sync Now"), 0xF021, "#6366F1", [this] {
+        if (syncEngine)
+            syncEngine->synchronizeNow();
+    });
+    add(QStringLiteral("About Zuvenika Rovez"), 0xF05A, "#6366F1", [this] {
+        bringToFront();
+        AboutOverlay::showOn(this, AboutOverlay::Section::AboutSupport);
+    });
+    trayMenu->addSeparator();
+    add(QStringLiteral("Quit"), 0xF2F5, "#EF4444", [this] { close(); });
+}
+
+void MainWindow::onTrayActivated(int reason)
+{
+    if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger)
+        bringToFront();
+}
+
+void MainWindow::bringToFront()
+{
+    // A maximised window stays maximised; only a minimised one comes back.
+    if (windowState() & Qt::WindowMinimized)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
 }
 
 void MainWindow::updateThemeIcons()
@@ -73,56 +110,167 @@ void MainWindow::updateThemeIcons()
         hubPage->refresh();
 }
 
+namespace {
+
+// A button's text that the translation pass takes as its new English source.
+void setEnglishText(QPushButton* button, const QString& english)
+{
+    button->setText(english);
+    button->setProperty("zs_orig_text", english);
+}
+
+// "HH:mm" of a stored check-in in local time; a text that is not ISO is read by position, so a
+// date and time written with a blank instead of the "T" still shows its hours and minutes.
+QString checkInClock(const QString& checkIn)
+{
+    const QDateTime at = QDateTime::fromString(checkIn, Qt::ISODateWithMs);
+    return at.isValid() ? at.toLocalTime().toString(QStringLiteral("HH:mm")) : checkIn.mid(11, 5);
+}
+
+} // namespace
+
 void MainWindow::updateShiftStatusPill()
 {
-    // Not built yet: the shift button keeps its " Clock In" text until the shift status is shown
-    // with the status elements.
+    if (!db || !shiftButton)
+        return;
+    AttendanceRecord shift;
+    if (db->activeShiftForSession(&shift)) {
+        const QString name = shift.staff_name.simplified().section(QLatin1Char(' '), 0, 0);
+        const QString firstName = name.isEmpty() ? QStringLiteral("Staff") : name;
+        shiftButton->setIcon(IconFont::icon(0xF4FC, QColor(QStringLiteral("#10B981")), 13));
+        setEnglishText(shiftButton, QStringLiteral(" Shift · %1").arg(firstName));
+        shiftButton->setToolTip(
+            QStringLiteral("Active Shift: %1 (Checked in at %2)").arg(firstName, checkInClock(shift.check_in)));
+        shiftButton->setStyleSheet(QStringLiteral(
+            "QPushButton { background-color: rgba(16, 185, 129, 0.14); color: #059669; border: 1px solid rgba(16, 185, "
+            "129, 0.35); border-radius: 9px; padding: 6px 11px; font-size: 12px; font-weight: 700; }QPushButton:hover { "
+            "background-color: rgba(16, 185, 129, 0.22); }"));
+        return;
+    }
+    shiftButton->setIcon(IconFont::icon(0xF274, QColor(QStringLiteral("#D97706")), 13));
+    setEnglishText(shiftButton, QStringLiteral(" Clock In"));
+    shiftButton->setToolTip(QStringLiteral("Daily Staff Shift Check-In & Check-Out"));
+    shiftButton->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: rgba(245, 158, 11, 0.14); color: #D97706; border: 1px solid rgba(245, 158, 11, "
+        "0.35); border-radius: 9px; padding: 6px 11px; font-size: 12px; font-weight: 700; }QPushButton:hover { "
+        "background-color: rgba(245, 158, 11, 0.24); }"));
 }
 
 void MainWindow::showSyncState(int state, const QString& message, int pending)
 {
-    // Not built yet: the Cloud Sync button keeps " Cloud Sync" until the sync status is shown
-    // with the status elements.
-    Q_UNUSED(state)
-    Q_UNUSED(message)
-    Q_UNUSED(pending)
+    if (!cloudSyncButton)
+        return;
+    const auto which = SyncEngine::State(state);
+    const char* colour = which == SyncEngine::State::Paused   ? "#F59E0B"
+                         : which == SyncEngine::State::Synced ? "#10B981"
+                                                              : "#6366F1";
+    cloudSyncButton->setIcon(IconFont::icon(0xF021, QColor(QLatin1String(colour)), 13));
+    if (which == SyncEngine::State::Syncing || pending < 1) {
+        setEnglishText(cloudSyncButton, QStringLiteral(" ") + message);
+        return;
+    }
+    const QString shown = which == SyncEngine::State::Offline ? QStringLiteral("Offline") : message;
+    setEnglishText(cloudSyncButton, QStringLiteral(" %1 (%2)").arg(shown).arg(pending));
 }
 
 void MainWindow::refreshWorkspaceIdentity()
 {
-    // Not built yet: the workspace name, window title, shift button and translation follow data
-    // changes once the status elements are built.
+    if (!db)
+        return;
+    const QString business = db->tenantConfig().name;
+    if (workspaceTitleLabel)
+        workspaceTitleLabel->setText(business);
+    setWindowTitle(QStringLiteral("%1 — %2").arg(QStringLiteral("Zuvenika Rovez"), business));
+    updateShiftStatusPill();
+    applyLanguageAndBrandCustomizations();
+}
+
+void MainWindow::showWorkspaceLogo()
+{
+    if (!workspaceLogoLabel)
+        return;
+    const QString source = db->getSecret(QStringLiteral("business_logo_base64"));
+    if (source == shownLogoSource)
+        return; // the chrome starts with the application logo, which an empty setting shows
+    shownLogoSource = source;
+    QImage logo;
+    if (!source.isEmpty())
+        logo.loadFromData(QByteArray::fromBase64(source.toLatin1()));
+    // Not valid Base64 image data: the application logo, silently.
+    const QPixmap pixmap =
+        logo.isNull() ? QPixmap(QStringLiteral(":/icons/zuvenika-128.png")) : QPixmap::fromImage(logo);
+    workspaceLogoLabel->setPixmap(pixmap.scaled(38, 38, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void MainWindow::applyLanguageAndBrandCustomizations()
 {
-    // Not built yet: the business logo, the translation of the window and the menu bar rebuild
-    // come with the status elements; until then the window shows its English texts and the
-    // application logo.
+    if (!db)
+        return;
+    showWorkspaceLogo();
+    const QString language = languageCode();
+    AppLocale::translateWidgetTree(this, language);
+    rebuildMenuBar();
+    if (pageTitleLabel && currentPageKey != QLatin1String("module_view") && pageTitleByKey.contains(currentPageKey))
+        pageTitleLabel->setText(AppLocale::trText(pageTitleByKey.value(currentPageKey), language));
 }
 
 void MainWindow::openFirstLaunchWizard()
 {
     if (!db)
         return;
-    // The wizard's customisation (theme, settings reload, business navigation, toast) is applied
-    // once the status elements are built; the wizard runs here already.
     FirstLaunchWizardDialog wizard(db, fiscal, hardware, this);
-    wizard.exec();
+    // Applied while the wizard is still open, each time it applies its choices.
+    connect(&wizard, &FirstLaunchWizardDialog::customizationApplied, this, &MainWindow::applyWizardCustomization);
+    wizard.exec(); // its result is not used: what it applied stands
+}
+
+void MainWindow::applyWizardCustomization()
+{
+    const bool dark = db->getSecret(QStringLiteral("dark_mode"), QStringLiteral("false")) == QLatin1String("true");
+    if (dark != Theme::darkMode_) {
+        if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+            Theme::apply(*app, dark);
+        updateThemeIcons();
+    }
+    if (settingsPage)
+        settingsPage->reloadFromDatabase();
+    rebuildDynamicBusinessNav();
+    applyLanguageAndBrandCustomizations();
+    const TenantConfig tenant = db->tenantConfig();
+    UiKit::showToast(this, QStringLiteral("Workspace Customized"),
+                     QStringLiteral("Configured for %1 (%2 • %3)")
+                         .arg(tenant.name, db->getSecret(QStringLiteral("business_country"), QStringLiteral("Kenya")),
+                              tenant.base_currency));
 }
 
 void MainWindow::openShiftDialog(bool mandatory)
 {
     if (!db)
         return;
+    const bool activeBefore = db->activeShiftForSession(nullptr);
     ShiftCheckInDialog dialog(db, syncEngine, mandatory, this);
-    dialog.exec();
+    const int result = dialog.exec();
     if (dialog.signOutRequested()) {
-        endSession(); // the shift dialog itself was the place to clock in or out
+        // Signing out from the check-in ends the session without the end-of-shift question.
+        endSession();
         return;
     }
-    // The shift button, the Y report and the clock-in and clock-out toasts follow the dialog once
-    // the status elements are built.
+    updateShiftStatusPill();
+    const QString yReportShift = dialog.requestedYReportShiftId();
+    if (!yReportShift.isEmpty()) {
+        // The report opens only on a reports page the operator may see.
+        if (reportsPage && switchToPage(QStringLiteral("reports")))
+            reportsPage->openShiftYReport(yReportShift);
+        return;
+    }
+    if (result != QDialog::Accepted)
+        return;
+    const bool activeNow = db->activeShiftForSession(nullptr);
+    if (!activeBefore && activeNow)
+        UiKit::showToast(this, QStringLiteral("Clocked in for today"),
+                         QStringLiteral("Shift attendance recorded and synced live."));
+    else if (activeBefore && !activeNow)
+        UiKit::showToast(this, QStringLiteral("Clocked out"), QStringLiteral("End-of-shift time recorded and synced live."));
 }
 
 void MainWindow::openMobileMonitorDialog()

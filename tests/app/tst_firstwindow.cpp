@@ -6,6 +6,7 @@
 #include "ui/Theme.h"
 
 #include "TempStore.h"
+#include "../mainwindow/MainWindowTestAccess.h"
 
 #include <QDir>
 #include <QFileOpenEvent>
@@ -46,18 +47,16 @@ private slots:
         QCOMPARE(seen.size(), 1);
     }
 
-    void windowRecordsRequestsAndInstallsFilter()
+    void windowActsOnRequestsAndInstallsFilter()
     {
         test::TempStore store;
         QVERIFY(store.open());
         MainWindow w(&store.store(), nullptr, nullptr);
         QVERIFY(QCoreApplication::instance()->property("zs_numeric_filter_installed").toBool());
         w.handleExternalArgument("--pos");
-        QCOMPARE(w.lastExternalArgument(), QStringLiteral("--pos"));
-        bool shown = false;
-        for (QLabel* l : w.findChildren<QLabel*>())
-            shown = shown || l->text() == "Last request: --pos";
-        QVERIFY(shown);
+        QCOMPARE(MainWindowTestAccess(w).currentPageKey(), QStringLiteral("pos"));
+        QCOMPARE(MainWindowTestAccess(w).pageTitleLabel()->text(), QStringLiteral("Point of Sale"));
+        QVERIFY(w.isVisible()); // brought forward
     }
 
     void screenshots_data()

@@ -5,6 +5,7 @@
 
 #include "app/SessionLauncher.h"
 #include "mainwindow/MainWindow.h"
+#include "services/placeholders/PlaceholderCalls.h"
 
 #include <QAction>
 #include <QDialog>
@@ -241,14 +242,17 @@ private slots:
     {
         QFETCH(QString, second);
         f->serveOwnerAccount();
-        makeLauncher("--pos");
+        PlaceholderCalls::clear();
+        makeLauncher("--new-invoice");
         QVERIFY(runWith([](AuthWindow* w) { typeAndSignIn(w, SignInFixture::kOwnerEmail, SignInFixture::kOwnerPassword); }));
         QCOMPARE(signInShown, 1);
         VaultDatabase& db = f->store();
         QCOMPARE(db.authToken(), QStringLiteral("cloud-token-1"));
         QCOMPARE(db.currentTenantId(), SignInFixture::kTenantId);
         QVERIFY(slot);
-        QCOMPARE(slot->lastExternalArgument(), QStringLiteral("--pos"));
+        const QString newInvoice = QStringLiteral("DocumentsPage::openNewDocumentDialog()");
+        QCOMPARE(PlaceholderCalls::matching(newInvoice), QStringList{newInvoice});
+        PlaceholderCalls::clear();
 
         // Records of the business, made during the session.
         const QString staffId = f->addStaff("EMP-0011", "4242");
@@ -279,7 +283,7 @@ private slots:
         if (second == "staff")
             QCOMPARE(db.authToken(), "staff-local-session-" + staffId);
         // The launch argument went to the first window only.
-        QVERIFY(slot->lastExternalArgument().isEmpty());
+        QVERIFY(PlaceholderCalls::matching(newInvoice).isEmpty());
     }
 
     // "Sign Out" from the menu while a business module waits in its nested loop inside the window:

@@ -41,11 +41,14 @@ public:
     SoftwareUpdateCheck* updateCheck() const { return w.updateCheck; }
     LockOverlay* lockOverlay() const { return w.lockOverlay; }
     QMenu* trayMenu() const { return w.trayMenu; }
+    // As the tray icon reports a click (QSystemTrayIcon::ActivationReason).
+    void trayActivated(int reason) { w.onTrayActivated(reason); }
 
     QLabel* pageTitleLabel() const { return w.pageTitleLabel; }
     QWidget* viewOnlyBadge() const { return w.viewOnlyBadge; }
     QLabel* savedLabel() const { return w.savedLabel; }
     QLabel* workspaceTitleLabel() const { return w.workspaceTitleLabel; }
+    QLabel* workspaceLogoLabel() const { return w.workspaceLogoLabel; }
     QLabel* workspaceRoleLabel() const { return w.workspaceRoleLabel; }
     QLabel* avatarLabel() const { return w.avatarLabel; }
     QLabel* userNameLabel() const { return w.userNameLabel; }

@@ -29,20 +29,24 @@ namespace {
 
 enum class Scanner { Free, Locked, ModalDialog };
 
-// What a scan led to: the captures handed to the autofill, and what the point of sale made of the
-// code: the lines of its cart (as its cart draft holds them) or its refusal.
+// What a scan led to: the captures built for the autofill and the autofill's notice, and what the
+// point of sale made of the code: the lines of its cart (as its cart draft holds them) or its
+// refusal.
 QStringList scanOutcome(VaultDatabase& db, QWidget* window)
 {
     QStringList out;
     for (const QString& c : PlaceholderCalls::all())
-        if (c.startsWith("MainWindow::applyRovezCaptureAutofill"))
+        if (c.startsWith("RovezCaptureParser::buildCaptureEvent"))
             out << c;
     QString name, phone, method;
     for (const PosCartItem& line : db.loadPosCartDraft(&name, &phone, &method))
         out << QStringLiteral("cart: %1 x%2").arg(line.item.name).arg(line.qty);
-    for (const QString& text : WindowFixture::toastTexts(window))
+    for (const QString& text : WindowFixture::toastTexts(window)) {
         if (text == QLatin1String("View-only access"))
             out << QStringLiteral("refused: ") + text;
+        if (text.startsWith(QLatin1String("Rovez Capture")))
+            out << QStringLiteral("notice: ") + text;
+    }
     return out;
 }
 
@@ -75,22 +79,26 @@ private slots:
         QTest::addColumn<QString>("page"); // the page on show afterwards
         QTest::addColumn<QStringList>("outcome");
 
-        const QString captured = QStringLiteral("MainWindow::applyRovezCaptureAutofill(%1, %2, USB/Bluetooth Scanner)");
+        const auto captured = [](const QString& kind, const QString& code) {
+            return QStringList{QStringLiteral("RovezCaptureParser::buildCaptureEvent(%1, %2, USB/Bluetooth Scanner)")
+                                   .arg(kind, code),
+                               QStringLiteral("notice: Rovez Capture Received (%1)").arg(kind.toUpper())};
+        };
         QTest::newRow("locked screen") << int(Scanner::Locked) << "" << "customers" << "5012345678900"
                                        << "customers" << QStringList();
         QTest::newRow("dialog, passport zone") << int(Scanner::ModalDialog) << "" << "customers"
                                                << "P<KENOTIENO<<BRIAN" << "customers"
-                                               << QStringList{captured.arg("id_card", "P<KENOTIENO<<BRIAN")};
+                                               << captured("id_card", "P<KENOTIENO<<BRIAN");
         QTest::newRow("dialog, ID text") << int(Scanner::ModalDialog) << "" << "customers" << "ID 23456789"
-                                         << "customers" << QStringList{captured.arg("id_card", "ID 23456789")};
+                                         << "customers" << captured("id_card", "ID 23456789");
         // "ID" is matched in capitals only; and a scanned plate becomes a plate capture.
         QTest::newRow("dialog, lower-case id") << int(Scanner::ModalDialog) << "" << "customers" << "id 77"
-                                               << "customers" << QStringList{captured.arg("barcode", "id 77")};
+                                               << "customers" << captured("barcode", "id 77");
         QTest::newRow("dialog, plate") << int(Scanner::ModalDialog) << "" << "customers" << "KDA123A"
-                                       << "customers" << QStringList{captured.arg("plate", "KDA123A")};
+                                       << "customers" << captured("plate", "KDA123A");
         QTest::newRow("dialog, product barcode") << int(Scanner::ModalDialog) << "Cashier" << "pos"
                                                  << "5012345678900" << "pos"
-                                                 << QStringList{captured.arg("barcode", "5012345678900")};
+                                                 << captured("barcode", "5012345678900");
         QTest::newRow("owner on customers") << int(Scanner::Free) << "" << "customers" << "5012345678900" << "pos"
                                             << QStringList{"cart: Sugar 1kg x1"};
         QTest::newRow("cashier on documents") << int(Scanner::Free) << "Cashier" << "documents" << "6161"

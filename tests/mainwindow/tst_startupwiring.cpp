@@ -284,10 +284,10 @@ private slots:
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<int>("heartbeats"); // what the engine sent: heartbeats and cycles begun
         QTest::addColumn<int>("cycles");
-        const QString capture = "MainWindow::applyRovezCaptureAutofill(plate, KBZ 410Q, Phone Companion)";
-        QTest::newRow("capture from a phone") << "captureReceived" << "accounting" << QStringList{capture} << 0 << 0;
+        // A capture reaches the autofill, whose notice tells it; nothing else is called.
+        QTest::newRow("capture from a phone") << "captureReceived" << "accounting" << QStringList() << 0 << 0;
         QTest::newRow("capture from the devices page") << "rovezCaptureAutofillRequested" << "accounting"
-                                                       << QStringList{capture} << 0 << 0;
+                                                       << QStringList() << 0 << 0;
         QTest::newRow("sensor update") << "iotUpdated" << "accounting" << QStringList() << 1 << 0;
         QTest::newRow("queue update") << "queueUpdated" << "accounting" << QStringList() << 1 << 0;
         QTest::newRow("z report sealed") << "zReportSealed" << "accounting"
@@ -330,6 +330,7 @@ private slots:
         event.source_device = "Phone Companion";
         const bool dark = Theme::darkMode_;
         PlaceholderCalls::clear();
+        WindowFixture::clearToasts(&w);
         if (signal == "captureReceived")
             emit a.lanServer()->captureReceived(event);
         else if (signal == "rovezCaptureAutofillRequested")
@@ -365,6 +366,8 @@ private slots:
             emit a.settingsPage()->themeChanged(!dark);
         QCOMPARE(PlaceholderCalls::all(), calls);
         QCOMPARE(a.currentPageKey(), page);
+        if (signal == "captureReceived" || signal == "rovezCaptureAutofillRequested")
+            QCOMPARE(WindowFixture::toastTexts(&w).value(0), QStringLiteral("Rovez Capture Received (PLATE)"));
         QCOMPARE(cloud.arrived(StandInCloud::kHeartbeat, heartbeats), heartbeats);
         QCOMPARE(cloud.arrived(StandInCloud::kHandshake, cycles), cycles);
         if (signal == "themeChanged") {

@@ -5,6 +5,7 @@
 namespace zuvenika {
 
 int FirstLaunchWizardDialog::nextResult = QDialog::Rejected;
+std::function<void(FirstLaunchWizardDialog&)> FirstLaunchWizardDialog::whileRunning;
 
 FirstLaunchWizardDialog::FirstLaunchWizardDialog(VaultDatabase* store, FiscalDeviceManager*, HardwareManager*,
                                                  QWidget* parent)
@@ -16,6 +17,8 @@ FirstLaunchWizardDialog::FirstLaunchWizardDialog(VaultDatabase* store, FiscalDev
 int FirstLaunchWizardDialog::exec()
 {
     PlaceholderCalls::record(QStringLiteral("FirstLaunchWizardDialog::exec()"));
+    if (whileRunning)
+        whileRunning(*this);
     setResult(nextResult);
     return nextResult;
 }

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 namespace zuvenika {
 
 class FiscalDeviceManager;
@@ -10,7 +12,7 @@ class VaultDatabase;
 
 // Stands in for the first-launch wizard until it is built: exec() is recorded in PlaceholderCalls
 // and returns at once, without showing anything and without saving any choice, with the result a
-// test set (Rejected unless set).
+// test set (Rejected unless set). A test may act as the user inside the run (whileRunning).
 class FirstLaunchWizardDialog : public QDialog
 {
     Q_OBJECT
@@ -21,6 +23,8 @@ public:
     int exec() override;
 
     static int nextResult;
+    // Called inside exec() with the dialog, as the user's doings while it shows (none unless set).
+    static std::function<void(FirstLaunchWizardDialog&)> whileRunning;
 
 signals:
     void customizationApplied();

@@ -7,6 +7,7 @@ namespace zuvenika {
 int ShiftCheckInDialog::nextResult = QDialog::Rejected;
 bool ShiftCheckInDialog::nextSignOut = false;
 QString ShiftCheckInDialog::nextYReportShiftId;
+std::function<void()> ShiftCheckInDialog::whileRunning;
 
 ShiftCheckInDialog::ShiftCheckInDialog(VaultDatabase* store, SyncEngine*, bool mandatory, QWidget* parent)
     : QDialog(parent)
@@ -19,6 +20,8 @@ int ShiftCheckInDialog::exec()
 {
     PlaceholderCalls::record(
         QStringLiteral("ShiftCheckInDialog::exec(%1)").arg(mandatory ? "mandatory" : "optional"));
+    if (whileRunning)
+        whileRunning();
     signOut = nextSignOut;
     yReportShiftId = nextYReportShiftId;
     setResult(nextResult);

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+
 namespace zuvenika {
 
 class SyncEngine;
@@ -10,7 +12,8 @@ class VaultDatabase;
 
 // Stands in for the shift check-in dialog until it is built: exec() is recorded in
 // PlaceholderCalls and returns at once, without showing anything and without recording a shift,
-// with the outcome a test set (Rejected, no sign-out, no Y report unless set).
+// with the outcome a test set (Rejected, no sign-out, no Y report unless set). A test may act as
+// the user inside the run (whileRunning), for instance clocking in.
 class ShiftCheckInDialog : public QDialog
 {
     Q_OBJECT
@@ -26,6 +29,8 @@ public:
     static int nextResult;
     static bool nextSignOut;
     static QString nextYReportShiftId;
+    // Called inside exec(), as the user's doings while it shows (none unless set).
+    static std::function<void()> whileRunning;
 
 private:
     VaultDatabase* store = nullptr;

@@ -16,6 +16,8 @@ QVBoxLayout* TenderDialogParts::frame(QDialog* dialog, const QString& windowTitl
 {
     dialog->setWindowTitle(windowTitle);
     dialog->setModal(true);
+    // A payment form: capture autofill never writes into it.
+    dialog->setProperty("zs_payment_dialog", true);
     auto* column = new QVBoxLayout(dialog);
     // The width is held by the layout, not set on the dialog: a minimum width set on the dialog
     // would override the layout's and let a row of buttons be cut short.

@@ -17,7 +17,8 @@ class TenderDialogParts
 {
 public:
     // Title, modality, the minimum width (480 px unless given) and the column's margins
-    // (24, 22, 24, 20).
+    // (24, 22, 24, 20); marks the dialog as a payment form ("zs_payment_dialog"), which capture
+    // autofill never writes into.
     static QVBoxLayout* frame(QDialog* dialog, const QString& windowTitle, int spacing, int minimumWidth = 480);
     // Grows the shown dialog when a wrapped text now needs more lines than its height holds
     // (a window's own size does not follow the height its texts need for their width).
