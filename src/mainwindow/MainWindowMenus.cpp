@@ -44,12 +44,10 @@ void MainWindow::rebuildMenuBarWith(const PermissionMatrix& rights)
         return;
 
     // The old menus leave the bar now and go once control is back in the event loop: the caller
-    // may be the handler of one of their actions (the theme switch). Until then they are out of
-    // reach: off the bar, without shortcuts.
+    // may be the handler of one of their actions (the theme switch). Off the bar, their shortcuts
+    // answer no key meanwhile.
     bar->clear();
     for (QMenu* old : std::as_const(barMenus)) {
-        for (QAction* action : old->findChildren<QAction*>())
-            action->setShortcut(QKeySequence());
         old->setParent(this);
         old->hide();
         old->deleteLater();
@@ -59,7 +57,10 @@ void MainWindow::rebuildMenuBarWith(const PermissionMatrix& rights)
     MenuBuild build;
     build.rights = &rights;
     build.language = languageCode();
-    build.owner = db->userProfile().role.trimmed().toLower() == QLatin1String("owner");
+    // The owner at the desk: not while a staff member operates the owner's session or a role is
+    // previewed, so the shop reset is never offered to another operator.
+    build.owner = db->userProfile().role.trimmed().toLower() == QLatin1String("owner")
+        && db->activeOperatorStaffId().isEmpty() && db->roleOverrideId().isEmpty();
 
     addFileMenu(build);
     addSalesMenu(build);
