@@ -736,7 +736,9 @@ private slots:
         build();
         if (!role.isEmpty())
             QVERIFY(!f->handTo(QStringLiteral("Brian Otieno"), role).isEmpty());
-        showActive();
+        // A bare X server may not make the window active; an open menu needs it shown only.
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QMenu* menu = barMenu(*w, role.isEmpty() ? "&File" : "&Sales && POS");
         QVERIFY(menu);
         w->menuBar()->setActiveAction(menu->menuAction());
