@@ -2,6 +2,7 @@
 // "Sync Now"), where every item leads, items whose page was refused doing nothing more, the theme
 // switch, the language, the business-module submenus, the lock's hold on rebuilt menus and
 // rebuilds leaving nothing behind.
+#include "CloudEngine.h"
 #include "MainWindowTestAccess.h"
 #include "ModuleDriver.h"
 #include "RecordingUrlHandler.h"
@@ -532,6 +533,29 @@ private slots:
         QTest::keySequence(w->windowHandle(), keys);
         QCOMPARE(a->currentPageKey(), page.isEmpty() ? start : page);
         QCOMPARE(handlerCalls(), calls);
+    }
+
+    void itemsReachTheCloud_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("sync now") << "&File" << "Sync Now" << StandInCloud::kHandshake;
+        QTest::newRow("theme switch") << "&Tools" << "Switch to Dark Mode" << StandInCloud::kHeartbeat;
+    }
+    // With a sync engine: "Sync Now" runs a cycle, the theme switch sends a heartbeat at once.
+    void itemsReachTheCloud()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, label);
+        QFETCH(QString, path);
+        CloudEngine cloud;
+        QVERIFY(cloud.start(f->store()));
+        w = std::make_unique<MainWindow>(&f->store(), cloud.api.get(), cloud.engine.get());
+        QVERIFY(cloud.settle());
+        item(*w, menu, label)->trigger();
+        QCOMPARE(cloud.arrived(path, 1), 1);
+        w.reset();
     }
 
     void themeSwitchFlipsThemeAndLabel_data()
