@@ -104,7 +104,10 @@ public:
     void handleExternalArgument(const QString& text);
     QString lastExternalArgument() const { return lastArgument; }
 
-    // ---- Menu bar (MainWindowMenus.cpp) ---------------------------------------------------------
+    // ---- Menu bar (MainWindowMenus*.cpp) --------------------------------------------------------
+    // Throws the whole bar away and builds it again from the operator's rights, the language, the
+    // active business modules, the theme and the owner; the old menus go once control is back in
+    // the event loop, so an action of the bar may call it. Nothing without a store.
     void rebuildMenuBar();
 
     // ---- Software update (MainWindowUpdates.cpp) ------------------------------------------------
