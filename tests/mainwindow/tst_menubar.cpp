@@ -756,6 +756,7 @@ private slots:
         QFETCH(QString, file);
         if (qEnvironmentVariableIsEmpty("ZUVENIKA_SHOTS_OUT"))
             QSKIP("no shots asked for");
+        Theme::apply(*qApp, false); // the look the program starts with
         QVERIFY(f->store().setSecret("active_business_modules", R"(["general","retail_shop"])"));
         build();
         if (!role.isEmpty())

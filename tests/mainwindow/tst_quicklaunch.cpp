@@ -11,6 +11,7 @@
 #include "mainwindow/MainWindow.h"
 #include "services/BusinessModuleCatalog.h"
 #include "services/placeholders/PlaceholderCalls.h"
+#include "ui/Theme.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -300,6 +301,7 @@ private slots:
     {
         if (qEnvironmentVariableIsEmpty("ZUVENIKA_SHOTS_OUT"))
             QSKIP("no shots asked for");
+        Theme::apply(*qApp, false); // the look the program starts with
         build(kPacks);
         bool saved = false;
         run([&saved](QDialog* d) {
