@@ -12,6 +12,7 @@
 #include "WindowFixture.h"
 
 #include "mainwindow/MainWindow.h"
+#include "pages/placeholders/SettingsPage.h"
 #include "services/BusinessModuleCatalog.h"
 #include "services/placeholders/PlaceholderCalls.h"
 #include "store/CryptoVault.h"
@@ -29,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTest>
 #include <QUrlQuery>
@@ -598,6 +600,27 @@ private slots:
         QTest::keySequence(w->windowHandle(), QKeySequence("Ctrl+D"));
         QCOMPARE(Theme::darkMode_, dark);
         QCOMPARE(themeItem()->text(), dark ? QStringLiteral("Switch to Light Mode") : QStringLiteral("Switch to Dark Mode"));
+    }
+
+    void otherThemeSwitchesRenameTheItem_data()
+    {
+        QTest::addColumn<bool>("fromSettings"); // else the user dock's button
+        QTest::newRow("user dock") << false;
+        QTest::newRow("settings page") << true;
+    }
+    // The theme changed elsewhere: the Tools item names the other theme all the same.
+    void otherThemeSwitchesRenameTheItem()
+    {
+        QFETCH(bool, fromSettings);
+        build();
+        QVERIFY(item(*w, "&Tools", "Switch to Dark Mode"));
+        if (fromSettings)
+            emit a->settingsPage()->themeChanged(true);
+        else
+            a->themeToggleButton()->click();
+        QVERIFY(Theme::darkMode_);
+        QVERIFY(item(*w, "&Tools", "Switch to Light Mode"));
+        QVERIFY(!item(*w, "&Tools", "Switch to Dark Mode"));
     }
 
     void languageRebuildsTheBar()
