@@ -96,7 +96,7 @@ class TstQuickLaunch : public QObject
             seen.heading = d->findChild<QLabel*>()->text();
             auto* search = d->findChild<QLineEdit*>();
             seen.searchShown = search->isVisible();
-            seen.searchFocused = QApplication::focusWidget() == search;
+            seen.searchFocused = d->focusWidget() == search; // the window may not be active yet
             seen.openEnabled = button(d, "Open Selected")->isEnabled();
             note(d, seen);
             if (drive)
