@@ -90,6 +90,11 @@ class TstQuickLaunch : public QObject
     {
         Seen seen;
         whenModalShows<QDialog>([&seen, drive](QDialog* d) {
+            // A user types once the dialog is on the screen; one that never shows is closed unseen.
+            if (!QTest::qWaitForWindowExposed(d)) {
+                d->reject();
+                return;
+            }
             seen.shown = true;
             seen.title = d->windowTitle();
             seen.minimum = d->minimumSize();
@@ -231,6 +236,7 @@ private slots:
                 button(d, "Open Selected")->click();
             }
         });
+        QVERIFY(seen.shown);
         QVERIFY(!seen.stillOpen);
         QCOMPARE(modules, QStringList{module});
         QCOMPARE(a->currentPageKey(), QStringLiteral("module_view"));
