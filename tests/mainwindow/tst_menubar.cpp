@@ -117,7 +117,8 @@ QStringList handlerCalls()
 {
     QStringList calls;
     for (const QString& c : PlaceholderCalls::all())
-        if (!c.startsWith(QLatin1String("IndustryHubPage::refresh")) && !c.startsWith(QLatin1String("IndustryHubPage::focus"))
+        if (!c.startsWith(QLatin1String("IndustryHubPage::refresh"))
+            && !c.startsWith(QLatin1String("IndustryHubPage::focus"))
             && !c.startsWith(QLatin1String("DevicesEcosystemPage::")))
             calls << c;
     return calls;
@@ -151,8 +152,8 @@ const QString kOwnerFile = QStringLiteral(
     "&File: Overview [Ctrl+1] | Point of Sale [F2] | New Invoice / Document... [{New}] | - | Sync Now [{Save}] | "
     "Cloud & Backups | Export Encrypted Backup (.bkp)... [Ctrl+B] | - | Business Setup Wizard... | Settings [Ctrl+,] | "
     "- | Switch Operator / Role... | Start / Manage Shift... | Lock Screen [Ctrl+L] | - | Sign Out | Quit [{Quit}]");
-const QString kStaffFile =
-    QStringLiteral("Switch Operator / Role... | Start / Manage Shift... | Lock Screen [Ctrl+L] | - | Sign Out | Quit [{Quit}]");
+const QString kStaffFile = QStringLiteral(
+    "Switch Operator / Role... | Start / Manage Shift... | Lock Screen [Ctrl+L] | - | Sign Out | Quit [{Quit}]");
 const QString kOwnerSales = QStringLiteral(
     "&Sales && POS: Point of Sale | Documents & LPOs [Ctrl+2] | New Invoice... | New Quotation... | "
     "New Purchase Order (LPO)... | - | Unpaid Invoices | Paid Invoices & Receipts | - | Customers [Ctrl+3] | - | "
@@ -230,20 +231,22 @@ private slots:
 
     void menusFollowTheOperator_data()
     {
-        QTest::addColumn<QString>("role");   // empty: the owner's own session
-        QTest::addColumn<Levels>("levels");  // a role of exactly these levels, when no role is named
+        QTest::addColumn<QString>("role");  // empty: the owner's own session
+        QTest::addColumn<Levels>("levels"); // a role of exactly these levels, when no role is named
         QTest::addColumn<QStringList>("bar");
-        const QString tools = QStringLiteral("&Tools: Devices & IoT [Ctrl+8] | SMS, WhatsApp, Paystack & QuickBooks... | "
-                                             "- | Switch to Dark Mode [Ctrl+D] | Language, Country & Currency... | - | "
-                                             "Reset Shop Data (Start Afresh)...");
-        QTest::newRow("owner") << QString() << Levels{}
-                               << QStringList{kOwnerFile,
-                                              kOwnerSales,
-                                              kOwnerInventory,
-                                              kOwnerFinance,
-                                              "&Modules: Quick Launch Feature Search... [Ctrl+K] | - | Manage Business Modules...",
-                                              tools,
-                                              kHelp};
+        const QString tools =
+            QStringLiteral("&Tools: Devices & IoT [Ctrl+8] | SMS, WhatsApp, Paystack & QuickBooks... | "
+                           "- | Switch to Dark Mode [Ctrl+D] | Language, Country & Currency... | - | "
+                           "Reset Shop Data (Start Afresh)...");
+        QTest::newRow("owner")
+            << QString() << Levels{}
+            << QStringList{kOwnerFile,
+                           kOwnerSales,
+                           kOwnerInventory,
+                           kOwnerFinance,
+                           "&Modules: Quick Launch Feature Search... [Ctrl+K] | - | Manage Business Modules...",
+                           tools,
+                           kHelp};
         // The preset: the sale screen, view-only documents, customers, business modules and devices.
         QTest::newRow("cashier")
             << "Cashier" << Levels{}
@@ -251,8 +254,7 @@ private slots:
                            "&Sales && POS: Point of Sale | Documents & LPOs [Ctrl+2] | - | Unpaid Invoices | "
                            "Paid Invoices & Receipts | - | Customers [Ctrl+3]",
                            "&Modules: Quick Launch Feature Search... [Ctrl+K]",
-                           "&Tools: Devices & IoT [Ctrl+8] | - | Switch to Dark Mode [Ctrl+D]",
-                           kHelp};
+                           "&Tools: Devices & IoT [Ctrl+8] | - | Switch to Dark Mode [Ctrl+D]", kHelp};
         QTest::newRow("documents view only")
             << QString() << Levels{{"documents", 1}}
             << QStringList{"&File: " + kStaffFile,
@@ -333,71 +335,122 @@ private slots:
     {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("label");
-        QTest::addColumn<QString>("page");      // on show afterwards; empty: the overview stays
-        QTest::addColumn<QStringList>("calls"); // what the pages and dialogs recorded
+        QTest::addColumn<QString>("page");        // on show afterwards; empty: no switch
+        QTest::addColumn<QStringList>("calls");   // what the pages and dialogs recorded
         QTest::addColumn<QStringList>("dialogs"); // the dialogs that ran, closed at once
         const QStringList none;
-        QTest::newRow("overview") << "&File" << "Overview" << "dashboard" << none << none;
-        QTest::newRow("new document") << "&File" << "New Invoice / Document..." << "documents"
-                                      << QStringList{"DocumentsPage::openNewDocumentDialog()"} << none;
-        QTest::newRow("cloud") << "&File" << "Cloud & Backups" << "sync" << none << none;
-        QTest::newRow("backup") << "&File" << "Export Encrypted Backup (.bkp)..." << "sync"
-                                << QStringList{"SyncVaultPage::exportEncryptedBackup()"} << none;
-        QTest::newRow("setup wizard") << "&File" << "Business Setup Wizard..." << ""
-                                      << QStringList{"FirstLaunchWizardDialog::exec()"} << none;
-        QTest::newRow("settings") << "&File" << "Settings" << "settings" << none << none;
-        QTest::newRow("shift") << "&File" << "Start / Manage Shift..." << ""
-                               << QStringList{"ShiftCheckInDialog::exec(optional)"} << none;
-        QTest::newRow("sales pos") << "&Sales && POS" << "Point of Sale" << "pos" << none << none;
-        QTest::newRow("documents") << "&Sales && POS" << "Documents & LPOs" << "documents" << none << none;
-        QTest::newRow("new invoice") << "&Sales && POS" << "New Invoice..." << "documents"
-                                     << QStringList{"DocumentsPage::openNewDocumentDialog(invoice)"} << none;
-        QTest::newRow("new quotation") << "&Sales && POS" << "New Quotation..." << "documents"
-                                       << QStringList{"DocumentsPage::openNewDocumentDialog(quote)"} << none;
-        QTest::newRow("new order") << "&Sales && POS" << "New Purchase Order (LPO)..." << "documents"
-                                   << QStringList{"DocumentsPage::openNewDocumentDialog(purchase_order)"} << none;
-        QTest::newRow("unpaid") << "&Sales && POS" << "Unpaid Invoices" << "documents"
-                                << QStringList{"DocumentsPage::applyPresetFilter(invoice, unpaid)"} << none;
-        QTest::newRow("paid") << "&Sales && POS" << "Paid Invoices & Receipts" << "documents"
-                              << QStringList{"DocumentsPage::applyPresetFilter(, paid)"} << none;
-        QTest::newRow("customers") << "&Sales && POS" << "Customers" << "customers" << none << none;
-        QTest::newRow("monitor") << "&Sales && POS" << "Live Phone Monitor (QR Pairing)..." << ""
-                                 << QStringList{"LiveMonitorDialog::exec()"} << none;
-        QTest::newRow("all stock") << "&Inventory" << "Products & Stock" << "inventory"
-                                   << QStringList{"InventoryPage::showAllStock()"} << none;
-        QTest::newRow("low stock") << "&Inventory" << "Low Stock Items" << "inventory"
-                                   << QStringList{"InventoryPage::filterToLowStock()"} << none;
-        QTest::newRow("production") << "&Inventory" << "Multi-Material Manufacturing & Recipe Costing..." << "inventory"
-                                    << QStringList{"InventoryPage::openProductionBatchesDialog()"}
+        QTest::newRow("overview") << "&File"
+                                  << "Overview"
+                                  << "dashboard" << none << none;
+        QTest::newRow("new document") << "&File"
+                                      << "New Invoice / Document..."
+                                      << "documents" << QStringList{"DocumentsPage::openNewDocumentDialog()"} << none;
+        QTest::newRow("cloud") << "&File"
+                               << "Cloud & Backups"
+                               << "sync" << none << none;
+        QTest::newRow("backup") << "&File"
+                                << "Export Encrypted Backup (.bkp)..."
+                                << "sync" << QStringList{"SyncVaultPage::exportEncryptedBackup()"} << none;
+        QTest::newRow("setup wizard") << "&File"
+                                      << "Business Setup Wizard..."
+                                      << "" << QStringList{"FirstLaunchWizardDialog::exec()"} << none;
+        QTest::newRow("settings") << "&File"
+                                  << "Settings"
+                                  << "settings" << none << none;
+        QTest::newRow("shift") << "&File"
+                               << "Start / Manage Shift..."
+                               << "" << QStringList{"ShiftCheckInDialog::exec(optional)"} << none;
+        QTest::newRow("sales pos") << "&Sales && POS"
+                                   << "Point of Sale"
+                                   << "pos" << none << none;
+        QTest::newRow("documents") << "&Sales && POS"
+                                   << "Documents & LPOs"
+                                   << "documents" << none << none;
+        QTest::newRow("new invoice") << "&Sales && POS"
+                                     << "New Invoice..."
+                                     << "documents" << QStringList{"DocumentsPage::openNewDocumentDialog(invoice)"}
+                                     << none;
+        QTest::newRow("new quotation") << "&Sales && POS"
+                                       << "New Quotation..."
+                                       << "documents" << QStringList{"DocumentsPage::openNewDocumentDialog(quote)"}
+                                       << none;
+        QTest::newRow("new order") << "&Sales && POS"
+                                   << "New Purchase Order (LPO)..."
+                                   << "documents" << QStringList{"DocumentsPage::openNewDocumentDialog(purchase_order)"}
+                                   << none;
+        QTest::newRow("unpaid") << "&Sales && POS"
+                                << "Unpaid Invoices"
+                                << "documents" << QStringList{"DocumentsPage::applyPresetFilter(invoice, unpaid)"}
+                                << none;
+        QTest::newRow("paid") << "&Sales && POS"
+                              << "Paid Invoices & Receipts"
+                              << "documents" << QStringList{"DocumentsPage::applyPresetFilter(, paid)"} << none;
+        QTest::newRow("customers") << "&Sales && POS"
+                                   << "Customers"
+                                   << "customers" << none << none;
+        QTest::newRow("monitor") << "&Sales && POS"
+                                 << "Live Phone Monitor (QR Pairing)..."
+                                 << "" << QStringList{"LiveMonitorDialog::exec()"} << none;
+        QTest::newRow("all stock") << "&Inventory"
+                                   << "Products & Stock"
+                                   << "inventory" << QStringList{"InventoryPage::showAllStock()"} << none;
+        QTest::newRow("low stock") << "&Inventory"
+                                   << "Low Stock Items"
+                                   << "inventory" << QStringList{"InventoryPage::filterToLowStock()"} << none;
+        QTest::newRow("production") << "&Inventory"
+                                    << "Multi-Material Manufacturing & Recipe Costing..."
+                                    << "inventory" << QStringList{"InventoryPage::openProductionBatchesDialog()"}
                                     << QStringList{"Manufacturing & Production Batches"};
-        QTest::newRow("loadouts") << "&Inventory" << "Van Loadouts & Supplier Consignment..." << "inventory"
-                                  << QStringList{"InventoryPage::openConsignmentLoadoutDialog()"}
+        QTest::newRow("loadouts") << "&Inventory"
+                                  << "Van Loadouts & Supplier Consignment..."
+                                  << "inventory" << QStringList{"InventoryPage::openConsignmentLoadoutDialog()"}
                                   << QStringList{"Van Sales Loadout & Supplier Consignment"};
-        QTest::newRow("accounting") << "&Finance && Team" << "Accounting & Bills" << "accounting" << none << none;
-        QTest::newRow("reports") << "&Finance && Team" << "Reports Center" << "reports" << none << none;
-        QTest::newRow("analytics") << "&Finance && Team" << "Analytics & FX" << "analytics" << none << none;
-        QTest::newRow("staff") << "&Finance && Team" << "Team & Payroll" << "staff" << none << none;
-        QTest::newRow("numbering") << "&Finance && Team" << "Staff ID Numbering..." << "settings"
-                                   << QStringList{"SettingsPage::openNumberingSection()"} << none;
-        QTest::newRow("fiscal") << "&Finance && Team" << "KRA eTIMS & Fiscal Settings..." << "settings"
-                                << QStringList{"SettingsPage::openFiscalSection()"} << none;
-        QTest::newRow("manage modules") << "&Modules" << "Manage Business Modules..." << "settings"
-                                        << QStringList{"SettingsPage::openModulesSection()"} << none;
-        QTest::newRow("quick launch") << "&Modules" << "Quick Launch Feature Search..." << "" << none
-                                      << QStringList{"Quick Launch — Active Business Modules (Ctrl+K)"};
-        QTest::newRow("devices") << "&Tools" << "Devices & IoT" << "devices" << none << none;
-        QTest::newRow("integrations") << "&Tools" << "SMS, WhatsApp, Paystack & QuickBooks..." << "settings"
-                                      << QStringList{"SettingsPage::openIntegrationsSection()"} << none;
-        QTest::newRow("language") << "&Tools" << "Language, Country & Currency..." << "settings" << none << none;
+        QTest::newRow("accounting") << "&Finance && Team"
+                                    << "Accounting & Bills"
+                                    << "accounting" << none << none;
+        QTest::newRow("reports") << "&Finance && Team"
+                                 << "Reports Center"
+                                 << "reports" << none << none;
+        QTest::newRow("analytics") << "&Finance && Team"
+                                   << "Analytics & FX"
+                                   << "analytics" << none << none;
+        QTest::newRow("staff") << "&Finance && Team"
+                               << "Team & Payroll"
+                               << "staff" << none << none;
+        QTest::newRow("numbering") << "&Finance && Team"
+                                   << "Staff ID Numbering..."
+                                   << "settings" << QStringList{"SettingsPage::openNumberingSection()"} << none;
+        QTest::newRow("fiscal") << "&Finance && Team"
+                                << "KRA eTIMS & Fiscal Settings..."
+                                << "settings" << QStringList{"SettingsPage::openFiscalSection()"} << none;
+        QTest::newRow("manage modules") << "&Modules"
+                                        << "Manage Business Modules..."
+                                        << "settings" << QStringList{"SettingsPage::openModulesSection()"} << none;
+        QTest::newRow("quick launch") << "&Modules"
+                                      << "Quick Launch Feature Search..."
+                                      << "" << none << QStringList{"Quick Launch — Active Business Modules (Ctrl+K)"};
+        QTest::newRow("devices") << "&Tools"
+                                 << "Devices & IoT"
+                                 << "devices" << none << none;
+        QTest::newRow("integrations") << "&Tools"
+                                      << "SMS, WhatsApp, Paystack & QuickBooks..."
+                                      << "settings" << QStringList{"SettingsPage::openIntegrationsSection()"} << none;
+        QTest::newRow("language") << "&Tools"
+                                  << "Language, Country & Currency..."
+                                  << "settings" << none << none;
         // No page switch before the reset dialog.
-        QTest::newRow("reset") << "&Tools" << "Reset Shop Data (Start Afresh)..." << ""
-                               << QStringList{"SettingsPage::openResetShopDialog()"} << none;
-        QTest::newRow("guide") << "&Help" << "User Guide & Documentation" << "" << QStringList{"HelpManualDialog::open(0)"}
-                               << none;
-        QTest::newRow("m-pesa guide") << "&Help" << "M-Pesa, POS & Cashbox Guide" << ""
-                                      << QStringList{"HelpManualDialog::open(2)"} << none;
-        QTest::newRow("shortcuts guide") << "&Help" << "Keyboard Shortcuts & Shop Reset Guide" << ""
-                                         << QStringList{"HelpManualDialog::open(9)"} << none;
+        QTest::newRow("reset") << "&Tools"
+                               << "Reset Shop Data (Start Afresh)..."
+                               << "" << QStringList{"SettingsPage::openResetShopDialog()"} << none;
+        QTest::newRow("guide") << "&Help"
+                               << "User Guide & Documentation"
+                               << "" << QStringList{"HelpManualDialog::open(0)"} << none;
+        QTest::newRow("m-pesa guide") << "&Help"
+                                      << "M-Pesa, POS & Cashbox Guide"
+                                      << "" << QStringList{"HelpManualDialog::open(2)"} << none;
+        QTest::newRow("shortcuts guide") << "&Help"
+                                         << "Keyboard Shortcuts & Shop Reset Guide"
+                                         << "" << QStringList{"HelpManualDialog::open(9)"} << none;
     }
     // From the customers page, as the owner.
     void itemsReachTheirPage()
@@ -461,16 +514,26 @@ private slots:
     {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("label");
-        QTest::newRow("new document") << "&File" << "New Invoice / Document...";
-        QTest::newRow("backup") << "&File" << "Export Encrypted Backup (.bkp)...";
-        QTest::newRow("new quotation") << "&Sales && POS" << "New Quotation...";
-        QTest::newRow("unpaid") << "&Sales && POS" << "Unpaid Invoices";
-        QTest::newRow("all stock") << "&Inventory" << "Products & Stock";
-        QTest::newRow("production") << "&Inventory" << "Multi-Material Manufacturing & Recipe Costing...";
-        QTest::newRow("numbering") << "&Finance && Team" << "Staff ID Numbering...";
-        QTest::newRow("fiscal") << "&Finance && Team" << "KRA eTIMS & Fiscal Settings...";
-        QTest::newRow("manage modules") << "&Modules" << "Manage Business Modules...";
-        QTest::newRow("integrations") << "&Tools" << "SMS, WhatsApp, Paystack & QuickBooks...";
+        QTest::newRow("new document") << "&File"
+                                      << "New Invoice / Document...";
+        QTest::newRow("backup") << "&File"
+                                << "Export Encrypted Backup (.bkp)...";
+        QTest::newRow("new quotation") << "&Sales && POS"
+                                       << "New Quotation...";
+        QTest::newRow("unpaid") << "&Sales && POS"
+                                << "Unpaid Invoices";
+        QTest::newRow("all stock") << "&Inventory"
+                                   << "Products & Stock";
+        QTest::newRow("production") << "&Inventory"
+                                    << "Multi-Material Manufacturing & Recipe Costing...";
+        QTest::newRow("numbering") << "&Finance && Team"
+                                   << "Staff ID Numbering...";
+        QTest::newRow("fiscal") << "&Finance && Team"
+                                << "KRA eTIMS & Fiscal Settings...";
+        QTest::newRow("manage modules") << "&Modules"
+                                        << "Manage Business Modules...";
+        QTest::newRow("integrations") << "&Tools"
+                                      << "SMS, WhatsApp, Paystack & QuickBooks...";
     }
     // The owner's menus, still on the bar when the operator changed unannounced: the page is
     // refused and the item's own step never runs.
@@ -505,14 +568,16 @@ private slots:
         QTest::newRow("F2") << QKeySequence(Qt::Key_F2) << "pos" << none;
         QTest::newRow("Ctrl+2") << QKeySequence("Ctrl+2") << "documents" << none;
         QTest::newRow("Ctrl+3") << QKeySequence("Ctrl+3") << "customers" << none;
-        QTest::newRow("Ctrl+4") << QKeySequence("Ctrl+4") << "inventory" << QStringList{"InventoryPage::showAllStock()"};
+        QTest::newRow("Ctrl+4") << QKeySequence("Ctrl+4") << "inventory"
+                                << QStringList{"InventoryPage::showAllStock()"};
         QTest::newRow("Ctrl+5") << QKeySequence("Ctrl+5") << "accounting" << none;
         QTest::newRow("F7") << QKeySequence(Qt::Key_F7) << "reports" << none;
         QTest::newRow("Ctrl+6") << QKeySequence("Ctrl+6") << "analytics" << none;
         QTest::newRow("Ctrl+7") << QKeySequence("Ctrl+7") << "staff" << none;
         QTest::newRow("Ctrl+8") << QKeySequence("Ctrl+8") << "devices" << none;
         QTest::newRow("Ctrl+,") << QKeySequence("Ctrl+,") << "settings" << none;
-        QTest::newRow("Ctrl+B") << QKeySequence("Ctrl+B") << "sync" << QStringList{"SyncVaultPage::exportEncryptedBackup()"};
+        QTest::newRow("Ctrl+B") << QKeySequence("Ctrl+B") << "sync"
+                                << QStringList{"SyncVaultPage::exportEncryptedBackup()"};
         QTest::newRow("New") << QKeySequence(QKeySequence::New) << "documents"
                              << QStringList{"DocumentsPage::openNewDocumentDialog()"};
         // The switch comes first, from whatever page was on show.
@@ -542,8 +607,10 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("path");
-        QTest::newRow("sync now") << "&File" << "Sync Now" << StandInCloud::kHandshake;
-        QTest::newRow("theme switch") << "&Tools" << "Switch to Dark Mode" << StandInCloud::kHeartbeat;
+        QTest::newRow("sync now") << "&File"
+                                  << "Sync Now" << StandInCloud::kHandshake;
+        QTest::newRow("theme switch") << "&Tools"
+                                      << "Switch to Dark Mode" << StandInCloud::kHeartbeat;
     }
     // With a sync engine: "Sync Now" runs a cycle, the theme switch sends a heartbeat at once.
     void itemsReachTheCloud()
@@ -584,7 +651,8 @@ private slots:
             return action->icon().pixmap(13).toImage()
                 == IconFont::icon(glyph, QColor("#F59E0B"), 13).pixmap(13).toImage();
         };
-        QCOMPARE(themeItem()->text(), dark ? QStringLiteral("Switch to Light Mode") : QStringLiteral("Switch to Dark Mode"));
+        QCOMPARE(themeItem()->text(),
+                 dark ? QStringLiteral("Switch to Light Mode") : QStringLiteral("Switch to Dark Mode"));
         QVERIFY(glyphOf(themeItem(), dark ? 0xF185 : 0xF186));
 
         QTest::keySequence(w->windowHandle(), QKeySequence("Ctrl+D"));
@@ -592,14 +660,16 @@ private slots:
         QCOMPARE(f->store().getSecret("dark_mode"), dark ? QStringLiteral("false") : QStringLiteral("true"));
         QVERIFY(PlaceholderCalls::all().contains(
             QStringLiteral("SettingsPage::setDarkModeChecked(%1)").arg(dark ? "false" : "true")));
-        QCOMPARE(themeItem()->text(), dark ? QStringLiteral("Switch to Dark Mode") : QStringLiteral("Switch to Light Mode"));
+        QCOMPARE(themeItem()->text(),
+                 dark ? QStringLiteral("Switch to Dark Mode") : QStringLiteral("Switch to Light Mode"));
         QVERIFY(glyphOf(themeItem(), dark ? 0xF186 : 0xF185));
 
         // The rebuilt bar answers the key again, after the old menus have gone.
         settle();
         QTest::keySequence(w->windowHandle(), QKeySequence("Ctrl+D"));
         QCOMPARE(Theme::darkMode_, dark);
-        QCOMPARE(themeItem()->text(), dark ? QStringLiteral("Switch to Light Mode") : QStringLiteral("Switch to Dark Mode"));
+        QCOMPARE(themeItem()->text(),
+                 dark ? QStringLiteral("Switch to Light Mode") : QStringLiteral("Switch to Dark Mode"));
     }
 
     void otherThemeSwitchesRenameTheItem_data()
@@ -670,9 +740,9 @@ private slots:
 
     void moduleSubmenus_data()
     {
-        QTest::addColumn<QString>("packs");  // the active packs, as stored
-        QTest::addColumn<Levels>("levels");  // empty: the owner
-        QTest::addColumn<bool>("hub");       // the industry modules switched on
+        QTest::addColumn<QString>("packs"); // the active packs, as stored
+        QTest::addColumn<Levels>("levels"); // empty: the owner
+        QTest::addColumn<bool>("hub");      // the industry modules switched on
         QTest::addColumn<QString>("modules");
         const QString quick = QStringLiteral("Quick Launch Feature Search... [Ctrl+K]");
         const QString manage = QStringLiteral(" | - | Manage Business Modules...");
@@ -715,9 +785,9 @@ private slots:
         build();
         QAction* retail = item(*w, "&Modules", "Retail Shop, Supermarket & Wholesale");
         QVERIFY(retail && retail->menu());
-        QCOMPARE(shownItems(retail->menu()), (QStringList{"Layaway (Lipa Pole Pole)", "Promo Vouchers",
-                                                          "Delivery Dispatch", "Cargo & Parcel Waybills",
-                                                          "Guided Stock-Take"}));
+        QCOMPARE(shownItems(retail->menu()),
+                 (QStringList{"Layaway (Lipa Pole Pole)", "Promo Vouchers", "Delivery Dispatch",
+                              "Cargo & Parcel Waybills", "Guided Stock-Take"}));
         auto* closer = new DialogCloser(w.get(), a->moduleViewHost());
         itemIn(retail->menu(), "Delivery Dispatch")->trigger();
         QCOMPARE(closer->titles, QStringList{"Delivery Dispatch"});
@@ -725,8 +795,9 @@ private slots:
 
         QVERIFY(f->operateWith({{"pos", 2}, {"modules.use", 2}}));
         retail = item(*w, "&Modules", "Retail Shop, Supermarket & Wholesale");
-        QCOMPARE(shownItems(retail->menu()), (QStringList{"Layaway (Lipa Pole Pole)", "Promo Vouchers",
-                                                          "Delivery Dispatch", "Cargo & Parcel Waybills"}));
+        QCOMPARE(shownItems(retail->menu()),
+                 (QStringList{"Layaway (Lipa Pole Pole)", "Promo Vouchers", "Delivery Dispatch",
+                              "Cargo & Parcel Waybills"}));
     }
 
     // Rebuilds leave no menu or action behind, under the bar or anywhere in the window.
@@ -770,7 +841,8 @@ private slots:
         QTest::addColumn<QString>("role");
         QTest::addColumn<QString>("file");
         QTest::newRow("owner") << QString() << "menubar-owner.png";
-        QTest::newRow("cashier") << "Cashier" << "menubar-cashier.png";
+        QTest::newRow("cashier") << "Cashier"
+                                 << "menubar-cashier.png";
     }
     // The bar with its File (owner) or Sales && POS (cashier) menu open, for a person to look at.
     void screenshots()

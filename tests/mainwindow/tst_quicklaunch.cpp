@@ -141,8 +141,9 @@ private slots:
         QCOMPARE(seen.heading, QStringLiteral("You are currently in General Business (Clean Core Workspace) mode."));
         QVERIFY(!seen.searchShown);
         QVERIFY(!seen.openEnabled);
-        QCOMPARE(seen.rows, QStringList{"No extra industry modules active yet. Click 'Manage Business Modules' below "
-                                        "to activate any pack."});
+        QCOMPARE(seen.rows,
+                 QStringList{"No extra industry modules active yet. Click 'Manage Business Modules' below "
+                             "to activate any pack."});
         QVERIFY(seen.inert);
         QVERIFY(seen.stillOpen);
         QVERIFY(PlaceholderCalls::all().isEmpty());
@@ -169,8 +170,9 @@ private slots:
         QVERIFY(seen.searchShown);
         QVERIFY(seen.searchFocused);
         QVERIFY(seen.openEnabled);
-        QCOMPARE(seen.heading,
-                 QStringLiteral("Type to live-filter and jump straight to any feature in your active business modules:"));
+        QCOMPARE(
+            seen.heading,
+            QStringLiteral("Type to live-filter and jump straight to any feature in your active business modules:"));
         if (placeholder.isEmpty()) {
             QStringList shown;
             for (const QString& row : std::as_const(seen.rows))
@@ -189,15 +191,16 @@ private slots:
     {
         build(R"(["general","property_services"])");
         const Seen seen = run(nullptr);
-        QCOMPARE(seen.rows,
-                 (QStringList{"Property Rent Roll  —  Manage lease units, monthly rent + service charges, and annual "
-                              "rent escalation.",
-                              "Utility Sub-Meters  —  Capture tenant water/power meter readings and bill monthly utility "
-                              "usage.",
-                              "Recurring Retainers  —  Automate repeating monthly agency, ISP, subscription, or retainer "
-                              "invoices.",
-                              "Tenders & Bid Bonds  —  Track tender bid bonds, performance guarantees, and contract "
-                              "expiries."}));
+        QCOMPARE(
+            seen.rows,
+            (QStringList{"Property Rent Roll  —  Manage lease units, monthly rent + service charges, and annual "
+                         "rent escalation.",
+                         "Utility Sub-Meters  —  Capture tenant water/power meter readings and bill monthly utility "
+                         "usage.",
+                         "Recurring Retainers  —  Automate repeating monthly agency, ISP, subscription, or retainer "
+                         "invoices.",
+                         "Tenders & Bid Bonds  —  Track tender bid bonds, performance guarantees, and contract "
+                         "expiries."}));
         QCOMPARE(seen.keys, (QStringList{"rent_roll", "sub_meters", "recurring_billing", "tenders_bonds"}));
     }
 
@@ -205,9 +208,12 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("module"); // the dialog the launch ran inside the window
-        QTest::newRow("Enter after typing") << "enter" << "Property Rent Roll";
-        QTest::newRow("double click") << "double click" << "Promotions & Gift Vouchers";
-        QTest::newRow("Open Selected") << "open" << "Cargo & Parcel Waybills";
+        QTest::newRow("Enter after typing") << "enter"
+                                            << "Property Rent Roll";
+        QTest::newRow("double click") << "double click"
+                                      << "Promotions & Gift Vouchers";
+        QTest::newRow("Open Selected") << "open"
+                                       << "Cargo & Parcel Waybills";
     }
     // Enter opens the first match without the list being touched; a double click the clicked
     // row; "Open Selected" the current one.
