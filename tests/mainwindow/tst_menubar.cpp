@@ -32,6 +32,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -360,6 +361,9 @@ private slots:
         QTest::newRow("shift") << "&File"
                                << "Start / Manage Shift..."
                                << "" << QStringList{"ShiftCheckInDialog::exec(optional)"} << none;
+        QTest::newRow("switch operator") << "&File"
+                                         << "Switch Operator / Role..."
+                                         << "" << none << QStringList{"Switch Active User / Staff Operator"};
         QTest::newRow("sales pos") << "&Sales && POS"
                                    << "Point of Sale"
                                    << "pos" << none << none;
@@ -471,6 +475,23 @@ private slots:
         QCOMPARE(handlerCalls(), calls);
         QCOMPARE(closer->titles, dialogs);
         QVERIFY(WindowFixture::toastTexts(w.get()).isEmpty());
+    }
+
+    void industryHubOpensTheHub()
+    {
+        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), true));
+        build();
+        item(*w, "&Modules", "Industry Hub")->trigger();
+        QCOMPARE(a->currentPageKey(), QStringLiteral("modules"));
+    }
+
+    void signOutEndsTheSession()
+    {
+        build();
+        QSignalSpy loggedOut(w.get(), &MainWindow::sessionLoggedOut);
+        item(*w, "&File", "Sign Out")->trigger();
+        QTRY_COMPARE(loggedOut.count(), 1);
+        QVERIFY(f->store().authToken().isEmpty());
     }
 
     void aboutItemsOpenTheirSection_data()
