@@ -168,7 +168,6 @@ MainWindow::MainWindow(VaultDatabase* db, ApiClient* api, SyncEngine* syncEngine
     connectServices();
     // The about card's update button opens this window's update centre.
     AboutOverlay::setUpdateCheckHandler(this, [this] { openSoftwareUpdaterDialog(true); });
-    buildMenus();
     setupSystemTray();
     applyPermissions();
     // applyPermissions has shown the overview already when the operator may see it; the overview
@@ -256,6 +255,7 @@ void MainWindow::connectPages(const StackOnlyPages& pages)
         if (QApplication* app = widgetApplication())
             Theme::apply(*app, dark);
         updateThemeIcons();
+        rebuildMenuBar(); // the Tools menu names the other theme
         if (syncEngine)
             syncEngine->pushMonitorHeartbeat();
     });

@@ -11,6 +11,7 @@
 class QAction;
 class QDialog;
 class QFrame;
+class QKeySequence;
 class QLabel;
 class QMenu;
 class QMessageBox;
@@ -109,7 +110,10 @@ public:
     // While the screen is locked a request only brings the window forward.
     void handleExternalArgument(const QString& text);
 
-    // ---- Menu bar (MainWindowMenus.cpp) ---------------------------------------------------------
+    // ---- Menu bar (MainWindowMenus*.cpp) --------------------------------------------------------
+    // Throws the whole bar away and builds it again from the operator's rights, the language, the
+    // active business modules, the theme and the owner; the old menus go once control is back in
+    // the event loop, so an action of the bar may call it. Nothing without a store.
     void rebuildMenuBar();
 
     // ---- Software update (MainWindowUpdates.cpp) ------------------------------------------------
@@ -189,9 +193,37 @@ private:
     void refreshWorkspaceIdentity();
     void showSyncState(int state, const QString& message, int pending);
 
-    // Menus (MainWindowMenus.cpp).
-    void buildMenus();
+    // ---- Menus (MainWindowMenus*.cpp, MainWindowQuickLaunch.cpp) -------------------------------
+    // What one rebuild of the menu bar reads once: the operator's rights, the language, the owner.
+    struct MenuBuild
+    {
+        const PermissionMatrix* rights = nullptr;
+        QString language;
+        bool owner = false;
+        // The operator's level of the key: 0 hidden, 1 view only, 2 full access.
+        int level(const char* key) const;
+        QString tr(const QString& english) const;
+    };
+    struct MenuRow; // MainWindowMenuRow.h
+    // rebuildMenuBar with the operator's rights already taken (applyPermissions has them).
+    void rebuildMenuBarWith(const PermissionMatrix& rights);
+    // A menu of the bar: "&" and the translated title.
+    QMenu* addBarMenu(const MenuBuild& build, const QString& title);
+    void addMenuRows(QMenu* menu, const MenuBuild& build, const QList<MenuRow>& rows);
+    void addMenuAction(QMenu* menu, const QString& label, char32_t glyph, const char* colour,
+                       const QKeySequence& shortcut, std::function<void()> handler, bool enabled);
+    void addFileMenu(const MenuBuild& build);
+    void addSalesMenu(const MenuBuild& build);
+    void addInventoryMenu(const MenuBuild& build);
+    void addFinanceMenu(const MenuBuild& build);
+    void addModulesMenu(const MenuBuild& build);
+    void addBusinessModuleSubmenus(QMenu* modules, const MenuBuild& build);
+    void addToolsMenu(const MenuBuild& build);
+    void addHelpMenu(const MenuBuild& build);
+    // A handler that switches to the page and, only when the switch succeeded, runs `then`.
+    std::function<void()> onPage(const QString& pageKey, std::function<void()> then = {});
     void setMenusEnabled(bool enabled);
+    QList<QMenu*> barMenus; // the menus of the bar now on show
 
     // The language of titles and menus: the setting app_language, else the tenant's, else "en".
     QString languageCode() const;

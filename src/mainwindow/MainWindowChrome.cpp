@@ -390,6 +390,7 @@ void MainWindow::toggleTheme()
     if (settingsPage)
         settingsPage->setDarkModeChecked(dark);
     updateThemeIcons();
+    rebuildMenuBar(); // the Tools menu names the other theme
     if (syncEngine)
         syncEngine->pushMonitorHeartbeat();
 }

@@ -1,7 +1,18 @@
-// The menu bar and the lock's hold on it.
+// The menu bar: its rebuild from the operator's rights, language and modules, the form every
+// action shares, the File menu, and the lock's hold on the menus. The other menus are in
+// MainWindowMenusCommerce.cpp and MainWindowMenusTools.cpp.
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowMenuRow.h"
 
+#include "core/AppLocale.h"
+#include "core/PermissionMatrix.h"
+#include "pages/placeholders/DocumentsPage.h"
+#include "pages/placeholders/SyncVaultPage.h"
+#include "services/SyncEngine.h"
+#include "store/UserProfile.h"
+#include "store/VaultDatabase.h"
 #include "ui/IconFont.h"
+#include "ui/LockOverlay.h"
 
 #include <QAction>
 #include <QMenu>
@@ -9,31 +20,162 @@
 
 namespace zuvenika {
 
-void MainWindow::buildMenus()
+int MainWindow::MenuBuild::level(const char* key) const
 {
-    // A small File menu stands until the whole menu bar is built from the operator's rights.
-    const auto add = [this](QMenu* menu, const QString& text, char32_t glyph, const char* colour,
-                            const QKeySequence& keys, auto slot) {
-        QAction* action = menu->addAction(IconFont::icon(glyph, QColor(QLatin1String(colour)), 14), text);
-        action->setShortcut(keys);
-        connect(action, &QAction::triggered, this, slot);
-    };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    add(file, QStringLiteral("Overview"), 0xF200, "#4F46E5", QKeySequence(QStringLiteral("Ctrl+1")),
-        [this] { switchToPage(QStringLiteral("dashboard")); });
-    add(file, QStringLiteral("Point of Sale"), 0xF788, "#10B981", QKeySequence(Qt::Key_F2),
-        [this] { switchToPage(QStringLiteral("pos")); });
-    file->addSeparator();
-    add(file, QStringLiteral("Lock Screen"), 0xF023, "#F59E0B", QKeySequence(QStringLiteral("Ctrl+L")),
-        [this] { lockScreen(); });
-    file->addSeparator();
-    add(file, QStringLiteral("Sign Out"), 0xF2F5, "#EF4444", QKeySequence(), [this] { performLogout(); });
+    return rights ? static_cast<int>(rights->effectiveLevel(QLatin1String(key))) : 2;
+}
+
+QString MainWindow::MenuBuild::tr(const QString& english) const
+{
+    return AppLocale::trText(english, language);
 }
 
 void MainWindow::rebuildMenuBar()
 {
-    // Not built yet: the menu bar is rebuilt from the operator's rights, language and modules once
-    // the menus are built; until then the File menu of the constructor stays as it is.
+    if (!db)
+        return;
+    rebuildMenuBarWith(db->activePermissions());
+}
+
+void MainWindow::rebuildMenuBarWith(const PermissionMatrix& rights)
+{
+    auto* bar = qobject_cast<QMenuBar*>(menuWidget());
+    if (!bar || !db)
+        return;
+
+    // The old menus leave the bar now and go once control is back in the event loop: the caller
+    // may be the handler of one of their actions (the theme switch). Off the bar, their shortcuts
+    // answer no key meanwhile.
+    bar->clear();
+    for (QMenu* old : std::as_const(barMenus)) {
+        old->setParent(this);
+        old->hide();
+        old->deleteLater();
+    }
+    barMenus.clear();
+
+    MenuBuild build;
+    build.rights = &rights;
+    build.language = languageCode();
+    // The owner at the desk: not while a staff member operates the owner's session or a role is
+    // previewed, so the shop reset is never offered to another operator.
+    build.owner = db->userProfile().role.trimmed().toLower() == QLatin1String("owner")
+        && db->activeOperatorStaffId().isEmpty() && db->roleOverrideId().isEmpty();
+
+    addFileMenu(build);
+    addSalesMenu(build);
+    addInventoryMenu(build);
+    addFinanceMenu(build);
+    addModulesMenu(build);
+    addToolsMenu(build);
+    addHelpMenu(build);
+
+    // Menus built while the lock shows are held like the ones it found.
+    if (lockOverlay && lockOverlay->isLocked())
+        setMenusEnabled(false);
+}
+
+QMenu* MainWindow::addBarMenu(const MenuBuild& build, const QString& title)
+{
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("&") + build.tr(title));
+    barMenus.append(menu);
+    return menu;
+}
+
+void MainWindow::addMenuRows(QMenu* menu, const MenuBuild& build, const QList<MenuRow>& rows)
+{
+    for (const MenuRow& row : rows) {
+        if (!row.shown)
+            continue;
+        if (row.label.isEmpty()) {
+            // The menu itself folds adjacent separators and hides those at either end.
+            menu->addSeparator();
+            continue;
+        }
+        addMenuAction(menu, build.tr(row.label) + row.suffix, row.glyph, row.colour, row.keys, row.onTrigger,
+                      row.enabled);
+    }
+}
+
+void MainWindow::addMenuAction(QMenu* menu, const QString& label, char32_t glyph, const char* colour,
+                               const QKeySequence& shortcut, std::function<void()> handler, bool enabled)
+{
+    // A label's own "&" is text ("Cloud & Backups"), not a mnemonic mark.
+    QString text = label;
+    text.replace(QLatin1Char('&'), QLatin1String("&&"));
+    QAction* action = menu->addAction(IconFont::icon(glyph, QColor(QLatin1String(colour)), 13), text);
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    action->setEnabled(enabled);
+    // The menu as context: when it goes, so does the connection.
+    if (handler)
+        connect(action, &QAction::triggered, menu, std::move(handler));
+}
+
+std::function<void()> MainWindow::onPage(const QString& pageKey, std::function<void()> then)
+{
+    // A refused page says so itself; nothing of the handler runs behind it.
+    return [this, pageKey, then = std::move(then)] {
+        if (switchToPage(pageKey) && then)
+            then();
+    };
+}
+
+void MainWindow::addFileMenu(const MenuBuild& b)
+{
+    const bool syncShown = b.level("sync") > 0 || b.level("sync.cloud") > 0;
+    const bool newDocument = b.level("documents") >= 1 && b.level("documents.invoices") == 2;
+    const bool settings = b.level("settings") > 0;
+    addMenuRows(
+        addBarMenu(b, QStringLiteral("File")), b,
+        {
+            {QStringLiteral("Overview"), 0xF200, "#4F46E5", onPage(QStringLiteral("dashboard")),
+             QKeySequence(QStringLiteral("Ctrl+1")), b.level("dashboard") > 0},
+            {QStringLiteral("Point of Sale"), 0xF788, "#10B981", onPage(QStringLiteral("pos")),
+             QKeySequence(Qt::Key_F2), b.level("pos") > 0},
+            {QStringLiteral("New Invoice / Document..."), 0xF571, "#2563EB",
+             onPage(QStringLiteral("documents"),
+                    [this] {
+                        // The editor chooses its own starting type.
+                        if (documentsPage)
+                            documentsPage->openNewDocumentDialog(QString());
+                    }),
+             QKeySequence(QKeySequence::New), newDocument},
+            MenuRow::separator(),
+            {QStringLiteral("Sync Now"), 0xF021, "#6366F1",
+             [this] {
+                 if (syncEngine)
+                     syncEngine->synchronizeNow();
+             },
+             QKeySequence(QKeySequence::Save), syncShown, b.level("sync.cloud") == 2},
+            {QStringLiteral("Cloud & Backups"), 0xF0EE, "#0EA5E9", onPage(QStringLiteral("sync")), QKeySequence(),
+             syncShown},
+            {QStringLiteral("Export Encrypted Backup (.bkp)..."), 0xF019, "#059669",
+             onPage(QStringLiteral("sync"),
+                    [this] {
+                        if (syncVaultPage)
+                            syncVaultPage->exportEncryptedBackup();
+                    }),
+             QKeySequence(QStringLiteral("Ctrl+B")), b.level("sync.backups") > 0},
+            MenuRow::separator(),
+            {QStringLiteral("Business Setup Wizard..."), 0xE2CA, "#7C3AED", [this] { openFirstLaunchWizard(); },
+             QKeySequence(), settings},
+            {QStringLiteral("Settings"), 0xF1DE, "#475569", onPage(QStringLiteral("settings")),
+             QKeySequence(QStringLiteral("Ctrl+,")), settings},
+            MenuRow::separator(),
+            {QStringLiteral("Switch Operator / Role..."), 0xF505, "#0284C7", [this] { openSwitchOperatorDialog(); }},
+            {QStringLiteral("Start / Manage Shift..."), 0xF017, "#059669", [this] { openShiftDialog(false); }},
+            {QStringLiteral("Lock Screen"), 0xF023, "#F59E0B",
+             [this] {
+                 // Locks only when a PIN is set; otherwise nothing happens.
+                 if (lockOverlay)
+                     lockOverlay->lockNow();
+             },
+             QKeySequence(QStringLiteral("Ctrl+L"))},
+            MenuRow::separator(),
+            {QStringLiteral("Sign Out"), 0xF2F5, "#EF4444", [this] { performLogout(); }},
+            {QStringLiteral("Quit"), 0xF00D, "#DC2626", [this] { close(); }, QKeySequence(QKeySequence::Quit)},
+        });
 }
 
 void MainWindow::setMenusEnabled(bool enabled)

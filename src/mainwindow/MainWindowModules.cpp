@@ -1,5 +1,5 @@
 // The embedded module view: business and industry module dialogs shown inside the window's own
-// page ("module_view") instead of on top of it, one at a time, and the quick launcher.
+// page ("module_view") instead of on top of it, one at a time.
 #include "mainwindow/MainWindow.h"
 
 #include "core/PermissionMatrix.h"
@@ -123,11 +123,6 @@ void MainWindow::dismissEmbeddedModule()
         embeddedDialog = nullptr;
         dialog->reject();
     }
-}
-
-void MainWindow::openFocusedQuickLaunchDialog()
-{
-    // Not built yet: the quick launch dialog comes later.
 }
 
 } // namespace zuvenika

@@ -171,7 +171,7 @@ void MainWindow::applyPermissions()
     showIf(dailySalesGroupLabel, anyOpen(rights, {"dashboard", "pos", "inventory", "documents"}));
 
     rebuildBusinessNavWith(rights);
-    rebuildMenuBar();
+    rebuildMenuBarWith(rights);
 
     showIf(managementGroupLabel, anyOpen(rights, {"accounting", "customers", "staff", "reports", "analytics"}));
     showIf(workspaceGroupLabel, anyOpen(rights, {"devices", "sync", "settings"}));

@@ -252,9 +252,7 @@ QWidget* AboutOverlay::makeAboutPage(QWidget* parent)
                     0, 1);
     grid->addWidget(makeContactRow(0xF4AD, QStringLiteral("#059669"), QStringLiteral("WhatsApp & Direct Line"),
                                    maker.phone,
-                                   QUrl(QStringLiteral("https://wa.me/") + maker.phoneDigits() +
-                                            QStringLiteral("?text=Hello%2C%20I%20need%20support%20with%20Zuvenika%20Rovez"),
-                                        QUrl::StrictMode),
+                                   maker.supportChatUrl(),
                                    page),
                     1, 0);
     grid->addWidget(makeContactRow(0xF0E0, QStringLiteral("#7C3AED"), QStringLiteral("Support & Legal Desk"),

@@ -2,6 +2,8 @@
 
 #include "BuildConfig.h"
 
+#include <QUrl>
+
 namespace zuvenika {
 
 MakerContact MakerContact::fromBuild()
@@ -24,6 +26,13 @@ QString MakerContact::phoneDigits() const
         if (c.isDigit())
             out.append(c);
     return out;
+}
+
+QUrl MakerContact::supportChatUrl() const
+{
+    return QUrl(QStringLiteral("https://wa.me/") + phoneDigits()
+                    + QStringLiteral("?text=Hello%2C%20I%20need%20support%20with%20Zuvenika%20Rovez"),
+                QUrl::StrictMode);
 }
 
 } // namespace zuvenika

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QUrl;
+
 namespace zuvenika {
 
 // Who makes the program and how to reach them; the values are settings of the build.
@@ -18,6 +20,8 @@ struct MakerContact {
     static MakerContact fromBuild();
     // The phone number as digits only, for click-to-chat links.
     QString phoneDigits() const;
+    // WhatsApp's click-to-chat link to the support number, with the greeting filled in.
+    QUrl supportChatUrl() const;
 };
 
 } // namespace zuvenika

@@ -86,10 +86,16 @@ private slots:
 
     void withoutAPinTheCommandPointsToSettings()
     {
+        // The menu's Lock Screen (Ctrl+L) only locks; without a PIN it does nothing at all.
         QAction* lock = menuAction(*w, "Lock Screen");
         QVERIFY(lock);
         QCOMPARE(lock->shortcut(), QKeySequence("Ctrl+L"));
         press(QKeySequence("Ctrl+L"));
+        QVERIFY(!MainWindowTestAccess(*w).lockOverlay()->isLocked());
+        QCOMPARE(MainWindowTestAccess(*w).currentPageKey(), QStringLiteral("dashboard"));
+        QVERIFY(toastTexts(w.get()).isEmpty());
+        // The user dock's lock command points to the settings instead.
+        QTest::mouseClick(MainWindowTestAccess(*w).lockButton(), Qt::LeftButton);
         QVERIFY(!MainWindowTestAccess(*w).lockOverlay()->isLocked());
         QCOMPARE(MainWindowTestAccess(*w).currentPageKey(), QStringLiteral("settings"));
         QCOMPARE(toastTexts(w.get()), (QStringList{"Set up a Screen Lock PIN",
@@ -100,7 +106,7 @@ private slots:
     {
         QVERIFY(t->store().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
         int windowShortcutHits = 0;
-        auto* extra = new QShortcut(QKeySequence("Ctrl+K"), w.get());
+        auto* extra = new QShortcut(QKeySequence("Ctrl+J"), w.get());
         connect(extra, &QShortcut::activated, this, [&] { ++windowShortcutHits; });
 
         press(QKeySequence(Qt::Key_F2));
@@ -115,7 +121,7 @@ private slots:
             QVERIFY2(a->isSeparator() || !a->isEnabled(), qPrintable(a->text()));
 
         press(QKeySequence("Ctrl+1"));
-        press(QKeySequence("Ctrl+K"));
+        press(QKeySequence("Ctrl+J"));
         QCOMPARE(MainWindowTestAccess(*w).currentPageKey(), QStringLiteral("pos"));
         QCOMPARE(windowShortcutHits, 0);
         // Even an action that is still enabled fires nothing by its shortcut.
@@ -135,7 +141,7 @@ private slots:
             QVERIFY(a->isEnabled());
         press(QKeySequence("Ctrl+1"));
         QCOMPARE(MainWindowTestAccess(*w).currentPageKey(), QStringLiteral("dashboard"));
-        press(QKeySequence("Ctrl+K"));
+        press(QKeySequence("Ctrl+J"));
         QCOMPARE(windowShortcutHits, 1);
     }
 
@@ -145,14 +151,14 @@ private slots:
         QTest::addColumn<QString>("action"); // a File menu action; empty: a shortcut of the window itself
         QTest::newRow("Overview") << "Ctrl+1" << "Overview";
         QTest::newRow("Point of Sale") << "F2" << "Point of Sale";
-        QTest::newRow("window shortcut") << "Ctrl+K" << QString();
+        QTest::newRow("window shortcut") << "Ctrl+J" << QString();
     }
     void windowShortcutsDoNothingWhileLocked()
     {
         QFETCH(QString, keys);
         QFETCH(QString, action);
         QVERIFY(t->store().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
-        auto* extra = new QShortcut(QKeySequence("Ctrl+K"), w.get());
+        auto* extra = new QShortcut(QKeySequence("Ctrl+J"), w.get());
         QAction* menu = action.isEmpty() ? nullptr : menuAction(*w, action);
         int hits = 0;
         if (menu)

@@ -1,0 +1,116 @@
+// The menus of the commercial pages: Sales && POS, Inventory and Finance && Team. Each is on the bar
+// only when the operator may see at least one page behind it.
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowMenuRow.h"
+
+#include "pages/placeholders/DocumentsPage.h"
+#include "pages/placeholders/InventoryPage.h"
+#include "pages/placeholders/SettingsPage.h"
+
+#include <QMenu>
+
+namespace zuvenika {
+
+void MainWindow::addSalesMenu(const MenuBuild& b)
+{
+    const bool pos = b.level("pos") > 0;
+    const bool documents = b.level("documents") > 0;
+    const bool customers = b.level("customers") > 0;
+    const bool monitor = b.level("sync.monitor") > 0;
+    if (!pos && !documents && !customers)
+        return;
+    const bool newDocuments = documents && b.level("documents.invoices") == 2;
+    const auto onDocuments = [this](std::function<void(DocumentsPage*)> step) {
+        return onPage(QStringLiteral("documents"), [this, step = std::move(step)] {
+            if (documentsPage)
+                step(documentsPage);
+        });
+    };
+    const auto newDocument = [&](const char* type) {
+        return onDocuments([type](DocumentsPage* page) { page->openNewDocumentDialog(QLatin1String(type)); });
+    };
+    addMenuRows(
+        addBarMenu(b, QStringLiteral("Sales && POS")), b,
+        {
+            {QStringLiteral("Point of Sale"), 0xF788, "#10B981", onPage(QStringLiteral("pos")), QKeySequence(), pos},
+            {QStringLiteral("Documents & LPOs"), 0xF571, "#4F46E5", onPage(QStringLiteral("documents")),
+             QKeySequence(QStringLiteral("Ctrl+2")), documents},
+            {QStringLiteral("New Invoice..."), 0xF067, "#2563EB", newDocument("invoice"), QKeySequence(), newDocuments},
+            {QStringLiteral("New Quotation..."), 0xF15C, "#7C3AED", newDocument("quote"), QKeySequence(), newDocuments},
+            {QStringLiteral("New Purchase Order (LPO)..."), 0xF0AE, "#0891B2", newDocument("purchase_order"),
+             QKeySequence(), newDocuments},
+            MenuRow::separator(documents),
+            {QStringLiteral("Unpaid Invoices"), 0xF071, "#D97706", onDocuments([](DocumentsPage* page) {
+                 page->applyPresetFilter(QStringLiteral("invoice"), QStringLiteral("unpaid"));
+             }),
+             QKeySequence(), documents},
+            {QStringLiteral("Paid Invoices & Receipts"), 0xF058, "#059669",
+             onDocuments([](DocumentsPage* page) { page->applyPresetFilter(QString(), QStringLiteral("paid")); }),
+             QKeySequence(), documents},
+            MenuRow::separator(customers),
+            {QStringLiteral("Customers"), 0xF0C0, "#0EA5E9", onPage(QStringLiteral("customers")),
+             QKeySequence(QStringLiteral("Ctrl+3")), customers},
+            MenuRow::separator(monitor),
+            {QStringLiteral("Live Phone Monitor (QR Pairing)..."), 0xF029, "#6366F1",
+             [this] { openMobileMonitorDialog(); }, QKeySequence(), monitor},
+        });
+}
+
+void MainWindow::addInventoryMenu(const MenuBuild& b)
+{
+    if (b.level("inventory") <= 0)
+        return;
+    const auto onInventory = [this](void (InventoryPage::*step)()) {
+        return onPage(QStringLiteral("inventory"), [this, step] {
+            if (inventoryPage)
+                (inventoryPage->*step)();
+        });
+    };
+    addMenuRows(
+        addBarMenu(b, QStringLiteral("Inventory")), b,
+        {
+            {QStringLiteral("Products & Stock"), 0xF468, "#4F46E5", onInventory(&InventoryPage::showAllStock),
+             QKeySequence(QStringLiteral("Ctrl+4"))},
+            {QStringLiteral("Low Stock Items"), 0xF071, "#F59E0B", onInventory(&InventoryPage::filterToLowStock)},
+            MenuRow::separator(),
+            {QStringLiteral("Multi-Material Manufacturing & Recipe Costing"), 0xF013, "#7C3AED",
+             onInventory(&InventoryPage::openProductionBatchesDialog), QKeySequence(QStringLiteral("Ctrl+M")), true,
+             true, QStringLiteral("...")},
+            {QStringLiteral("Van Loadouts & Supplier Consignment..."), 0xF0D1, "#0D9488",
+             onInventory(&InventoryPage::openConsignmentLoadoutDialog)},
+        });
+}
+
+void MainWindow::addFinanceMenu(const MenuBuild& b)
+{
+    const bool staff = b.level("staff") > 0;
+    if (b.level("accounting") <= 0 && b.level("reports") <= 0 && b.level("analytics") <= 0 && !staff)
+        return;
+    const bool fiscal = b.level("settings.fiscal") > 0;
+    const auto onSettings = [this](void (SettingsPage::*step)()) {
+        return onPage(QStringLiteral("settings"), [this, step] {
+            if (settingsPage)
+                (settingsPage->*step)();
+        });
+    };
+    addMenuRows(addBarMenu(b, QStringLiteral("Finance && Team")), b,
+                {
+                    {QStringLiteral("Accounting & Bills"), 0xF24E, "#4F46E5", onPage(QStringLiteral("accounting")),
+                     QKeySequence(QStringLiteral("Ctrl+5")), b.level("accounting") > 0},
+                    {QStringLiteral("Reports Center"), 0xF56C, "#059669", onPage(QStringLiteral("reports")),
+                     QKeySequence(Qt::Key_F7), b.level("reports") > 0},
+                    {QStringLiteral("Analytics & FX"), 0xF201, "#0284C7", onPage(QStringLiteral("analytics")),
+                     QKeySequence(QStringLiteral("Ctrl+6")), b.level("analytics") > 0},
+                    MenuRow::separator(staff),
+                    {QStringLiteral("Team & Payroll"), 0xF508, "#7C3AED", onPage(QStringLiteral("staff")),
+                     QKeySequence(QStringLiteral("Ctrl+7")), staff},
+                    {QStringLiteral("Staff ID Numbering..."), 0xF2C1, "#6366F1",
+                     onSettings(&SettingsPage::openNumberingSection), QKeySequence(),
+                     staff && b.level("settings.numbering") > 0},
+                    MenuRow::separator(fiscal),
+                    {QStringLiteral("KRA eTIMS & Fiscal Settings..."), 0xF3ED, "#059669",
+                     onSettings(&SettingsPage::openFiscalSection), QKeySequence(), fiscal},
+                });
+}
+
+} // namespace zuvenika
