@@ -27,6 +27,7 @@ class QLineEdit;
 class QModelIndex;
 class QPushButton;
 class QShortcut;
+class QScrollArea;
 class QTableView;
 class QTimer;
 
@@ -268,6 +269,7 @@ private:
 
     QFrame* catalogCard = nullptr;
     QFrame* saleCard = nullptr;
+    QScrollArea* saleScroll = nullptr; // holds the sale card
     QLineEdit* searchEdit = nullptr;
     QComboBox* categoryCombo = nullptr;
     QTableView* catalogTable = nullptr;

@@ -240,6 +240,8 @@ void PosPage::buildSaleCard()
                                            QStringLiteral("Scan a barcode/QR or click Add next to any product on the left."),
                                            QString(), saleCard);
     cartStack = new TableViewStack(cartTable, cartEmpty, saleCard);
+    // At least the header and three lines of the cart stay in view however low the window.
+    cartStack->setMinimumHeight(46 + 3 * 48);
     layout->addWidget(cartStack, 1);
     connect(cartDelegate, &PosCellDelegate::buttonClicked, this, &PosPage::onCartButton);
 

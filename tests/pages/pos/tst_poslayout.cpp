@@ -3,6 +3,7 @@
 // a cart of five lines.
 #include "TestRegistry.h"
 #include "PosFixture.h"
+#include "ShotsOut.h"
 
 #include "pages/pos/PaintedButtonRow.h"
 #include "store/SerialUnitRecord.h"
@@ -283,6 +284,35 @@ private slots:
         }, {}, false);
         f.page().openLayawayDialog();
         QCOMPARE(embedded, QStringLiteral("Lipa Pole Pole (Layaway)"));
+    }
+
+    // However low the window, nothing of the sale card is squeezed: it scrolls instead, and the
+    // cart keeps room for three lines.
+    void nothingCutInALowWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("large") << QSize(1500, 930);
+        QTest::newRow("the window's first size") << QSize(1112, 770);
+        QTest::newRow("the window's smallest size") << QSize(812, 590);
+    }
+    void nothingCutInALowWindow()
+    {
+        QFETCH(QSize, size);
+        PosFixture f;
+        QVERIFY(f.open());
+        const InventoryItem milk = f.item("Brookside Milk 500ml", 65);
+        Theme::apply(*qApp, false);
+        PosPage& page = f.page();
+        page.resize(size);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(page.addProductToCart(milk, nullptr, QString()));
+        QCoreApplication::processEvents();
+        QWidget* cart = f.a().cartTable()->parentWidget();
+        QCOMPARE(firstCutControl(cart->parentWidget()), QString()); // the sale card
+        QVERIFY(cart->height() >= 46 + 3 * 48);
+        // Up and down only: the card is never wider than what shows of it.
+        QVERIFY(cart->parentWidget()->width() <= cart->parentWidget()->parentWidget()->width());
     }
 
     // The screen painted: empty, then with five lines (one at its wholesale price, one with a
