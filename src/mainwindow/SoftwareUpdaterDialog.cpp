@@ -100,10 +100,13 @@ void SoftwareUpdaterDialog::buildLayout()
     panelLayout->setContentsMargins(16, 14, 16, 14);
     panelLayout->setSpacing(6);
     versionLabel = plainLabel(QString(), panel);
+    versionLabel->setObjectName(QStringLiteral("UpdateVersionLine"));
     versionLabel->setWordWrap(false);
     notesLabel = plainLabel(QStringLiteral("font-size: 12.5px; color: #475569; background: transparent;"), panel);
+    notesLabel->setObjectName(QStringLiteral("UpdateNotesLine"));
     packageLabel = plainLabel(
         QStringLiteral("font-size: 11px; font-weight: 600; color: #64748B; background: transparent;"), panel);
+    packageLabel->setObjectName(QStringLiteral("UpdatePackageLine"));
     panelLayout->addWidget(versionLabel);
     panelLayout->addWidget(notesLabel);
     panelLayout->addWidget(packageLabel);
@@ -117,6 +120,7 @@ void SoftwareUpdaterDialog::buildLayout()
     layout->addWidget(progress);
 
     statusLabel = plainLabel(QString(), this);
+    statusLabel->setObjectName(QStringLiteral("UpdateStatusLine"));
     statusLabel->hide();
     layout->addWidget(statusLabel);
     layout->addStretch(1);
@@ -306,11 +310,11 @@ void SoftwareUpdaterDialog::startInstallerDownload()
         if (!writeFailed && partFile.write(chunk) != chunk.size())
             writeFailed = true;
     });
-    connect(reply, &QNetworkReply::downloadProgress, this, &SoftwareUpdaterDialog::onInstallerProgress);
+    connect(reply, &QNetworkReply::downloadProgress, this, &SoftwareUpdaterDialog::showDownloadProgress);
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onInstallerFinished(reply); });
 }
 
-void SoftwareUpdaterDialog::onInstallerProgress(qint64 received, qint64 total)
+void SoftwareUpdaterDialog::showDownloadProgress(qint64 received, qint64 total)
 {
     if (total <= 0)
         return;
@@ -323,7 +327,7 @@ void SoftwareUpdaterDialog::onInstallerFinished(QNetworkReply* reply)
 {
     reply->deleteLater();
     installerReply = nullptr;
-    const QByteArray rest = reply->readAll();
+    const QByteArray rest = reply->isOpen() ? reply->readAll() : QByteArray(); // an aborted reply is closed
     if (!writeFailed && partFile.write(rest) != rest.size())
         writeFailed = true;
     if (!partFile.flush())

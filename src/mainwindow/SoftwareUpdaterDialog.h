@@ -41,6 +41,8 @@ public:
     void pressCheckLive();
     // "Download & Install": checksum list, installer, SHA-256 check.
     void startDownload();
+    // A progress report of the installer's transfer; one without a known total changes nothing.
+    void showDownloadProgress(qint64 received, qint64 total);
 
 signals:
     // A release check started from here has finished (whatever its outcome).
@@ -53,7 +55,6 @@ private:
     void setBusy(bool busy);
     void onChecksumListFinished(QNetworkReply* reply);
     void startInstallerDownload();
-    void onInstallerProgress(qint64 received, qint64 total);
     void onInstallerFinished(QNetworkReply* reply);
     void verifyDownload();
     void discardPart(const QString& status);
