@@ -137,7 +137,8 @@ void SoftwareUpdaterDialog::buildLayout()
     close->setMinimumHeight(36);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     bottom->addWidget(close);
-    downloadButton = new QPushButton(QStringLiteral("  Download & Install Update"), this);
+    // "&&" shows one "&" on a button rather than marking a shortcut letter.
+    downloadButton = new QPushButton(QStringLiteral("  Download && Install Update"), this);
     downloadButton->setObjectName(QStringLiteral("PrimaryBtn"));
     downloadButton->setIcon(IconFont::icon(0xF0ED, QColor(Qt::white), 13));
     downloadButton->setMinimumHeight(36);
@@ -155,7 +156,7 @@ void SoftwareUpdaterDialog::refreshView()
             QStringLiteral("Update Available: Zuvenika Rovez v%1  (Installed: v%2)").arg(version, installedVersion()));
         versionLabel->setStyleSheet(
             QStringLiteral("font-size: 15px; font-weight: 800; color: #059669; background: transparent;"));
-        downloadButton->setText(QStringLiteral("  Download & Install v%1").arg(version));
+        downloadButton->setText(QStringLiteral("  Download && Install v%1").arg(version));
     } else {
         versionLabel->setText(QStringLiteral("✓ Zuvenika Rovez is Up to Date (v%1)").arg(installedVersion()));
         versionLabel->setStyleSheet(

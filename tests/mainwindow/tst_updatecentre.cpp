@@ -15,6 +15,7 @@
 #include "mainwindow/SoftwareUpdaterDialog.h"
 #include "pages/placeholders/SettingsPage.h"
 #include "services/update/SoftwareUpdateCheck.h"
+#include "ui/Theme.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -149,17 +150,17 @@ private slots:
         QTest::newRow("newer, with notes")
             << "1.8.0" << "Faster checkout"
             << "Software Update Available: Zuvenika Rovez v1.8.0 (Installed: v1.7.9)  ·  Faster checkout"
-            << "Update Available: Zuvenika Rovez v1.8.0  (Installed: v1.7.9)" << "  Download & Install v1.8.0";
+            << "Update Available: Zuvenika Rovez v1.8.0  (Installed: v1.7.9)" << "  Download && Install v1.8.0";
         QTest::newRow("newer, no notes")
             << "1.8.0" << ""
             << "Software Update Available: Zuvenika Rovez v1.8.0 (Installed: v1.7.9)  ·  New features, performance & "
                "security improvements ready to install."
-            << "Update Available: Zuvenika Rovez v1.8.0  (Installed: v1.7.9)" << "  Download & Install v1.8.0";
+            << "Update Available: Zuvenika Rovez v1.8.0  (Installed: v1.7.9)" << "  Download && Install v1.8.0";
         QTest::newRow("notes are shown as written")
             << "2.0.0" << "<b>Loyalty</b> & <a href=\"https://x.example\">tiers</a>"
             << "Software Update Available: Zuvenika Rovez v2.0.0 (Installed: v1.7.9)  ·  <b>Loyalty</b> & <a "
                "href=\"https://x.example\">tiers</a>"
-            << "Update Available: Zuvenika Rovez v2.0.0  (Installed: v1.7.9)" << "  Download & Install v2.0.0";
+            << "Update Available: Zuvenika Rovez v2.0.0  (Installed: v1.7.9)" << "  Download && Install v2.0.0";
         QTest::newRow("same, with a v") << "v1.7.9" << "x" << "" << upToDate << "  Re-Download Verified Installer";
         QTest::newRow("same, pre-release") << "1.7.9-rc.2" << "x" << "" << upToDate << "  Re-Download Verified Installer";
         QTest::newRow("same, build data") << "1.7.9+build.5" << "x" << "" << upToDate << "  Re-Download Verified Installer";
@@ -463,6 +464,7 @@ private slots:
     // For the eye: the banner over the overview, and the centre offering a newer release.
     void shots()
     {
+        Theme::apply(*qApp, false);
         MainWindow w(&f->store(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         w.resize(1360, 820);
