@@ -65,10 +65,15 @@ QString platformPackageSuffix()
 #endif
 }
 
-QString platformPackageExtension()
+// The kinds of installer a release may name for this platform.
+QStringList platformPackageExtensions()
 {
+#if defined(Q_OS_MACOS) || defined(Q_OS_WIN)
     const QString suffix = platformPackageSuffix();
-    return suffix.mid(suffix.lastIndexOf(u'.'));
+    return {suffix.mid(suffix.lastIndexOf(u'.'))};
+#else
+    return {QStringLiteral(".AppImage"), QStringLiteral(".deb")};
+#endif
 }
 
 // The setting (trimmed, without trailing "/"), else the build default.
@@ -210,7 +215,11 @@ QString SoftwareUpdateCheck::platformInstallerName(const QString& version)
 
 bool SoftwareUpdateCheck::isPlatformInstallerName(const QString& fileName)
 {
-    return fileName.trimmed().endsWith(platformPackageExtension(), Qt::CaseInsensitive);
+    const QString name = fileName.trimmed();
+    for (const QString& extension : platformPackageExtensions())
+        if (name.endsWith(extension, Qt::CaseInsensitive))
+            return true;
+    return false;
 }
 
 QString SoftwareUpdateCheck::platformInstallerUrl(QString* fileName) const

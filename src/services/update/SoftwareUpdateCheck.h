@@ -79,7 +79,8 @@ public:
     // "ZuvenikaRovez-<version>-" and this platform's package: an AppImage on Linux, the universal
     // disk image on macOS, the setup program on Windows.
     static QString platformInstallerName(const QString& version);
-    // True when the name ends in this platform's kind of installer (ignoring case).
+    // True when the name ends in this platform's kind of installer (ignoring case); on Linux an
+    // AppImage or a Debian package.
     static bool isPlatformInstallerName(const QString& fileName);
     // The release's checksum list: its own address, else "SHA256SUMS.txt" in the release's folder.
     QString effectiveChecksumListUrl() const;

@@ -91,6 +91,11 @@ private slots:
         QTest::newRow("the release's own installer")
             << "installer" << "2.0.0" << "https://files.example/r/Zuvenika%20Rovez%202.0.0.AppImage" << QByteArray()
             << "Zuvenika Rovez 2.0.0.AppImage";
+#if defined(Q_OS_LINUX)
+        QTest::newRow("the release's own Debian package")
+            << "installer" << "2.0.0" << "https://files.example/r/zuvenika-rovez_2.0.0_amd64.DEB" << QByteArray()
+            << "zuvenika-rovez_2.0.0_amd64.DEB";
+#endif
         QTest::newRow("capitals, two blanks") << "checksum" << "" << kInstaller << kDigest + "  " + kInstaller.toUtf8()
                                               << QString::fromLatin1(lower);
         QTest::newRow("binary-mode marker") << "checksum" << "" << kInstaller
