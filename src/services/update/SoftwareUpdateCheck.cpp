@@ -285,15 +285,17 @@ QNetworkReply* SoftwareUpdateCheck::get(const QUrl& url, int timeoutMs, QString*
     if (timeoutMs > 0)
         request.setTransferTimeout(timeoutMs);
     QNetworkReply* reply = http->get(request);
-    connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
+    // The reply already reports the target as its address here, so the hop's origin is kept apart.
+    connect(reply, &QNetworkReply::redirected, reply, [reply, from = url](const QUrl& target) mutable {
         QString refusal;
-        const bool downgrade = reply->url().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
+        const bool downgrade = from.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
             && target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0;
         if (downgrade)
             refusal = QStringLiteral("The server redirected a secure download to an insecure address.");
         else if (NetworkGate::allowUrl(target, &refusal))
             refusal.clear();
         if (refusal.isEmpty()) {
+            from = target;
             emit reply->redirectAllowed();
             return;
         }

@@ -4,6 +4,7 @@
 #include "LoopbackHttpServer.h"
 #include "ScopedLoopbackOnly.h"
 #include "TempStore.h"
+#include "TestCertificate.h"
 
 #include "core/AppConstants.h"
 #include "services/update/SoftwareUpdateCheck.h"
@@ -260,6 +261,50 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return calls > 0; }, 2000));
         QCOMPARE(calls, 1);
         QCOMPARE(seen, message);
+    }
+
+    // A secure release source may move to another secure address, never to plain http (even on this
+    // computer, where the gate itself would let plain http through).
+    void secureRepliesStaySecure_data()
+    {
+        QTest::addColumn<bool>("toPlainHttp");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("https to https") << false << true;
+        QTest::newRow("https to http") << true << false;
+    }
+    void secureRepliesStaySecure()
+    {
+        QFETCH(bool, toPlainHttp);
+        QFETCH(bool, ok);
+        QString error;
+        const TestCertificate certificate = TestCertificate::makeForLoopback(&error);
+        QVERIFY2(!certificate.isNull(), qPrintable(error));
+        LoopbackHttpServer secure;
+        secure.useTls(certificate.certificate(), certificate.privateKey());
+        QVERIFY(secure.listen());
+        const Reply release = Reply::json(200, QJsonObject{{"tag_name", "v2.0.0"}});
+        secure.setReply("/moved.json", release);
+        server->setReply("/moved.json", release);
+        Reply moved = Reply::empty(301);
+        moved.headers.append(qMakePair(QByteArray("Location"),
+                                       ((toPlainHttp ? server->baseUrl() : secure.baseUrl()) + "/moved.json").toUtf8()));
+        secure.setReply("/latest.json", moved);
+        QVERIFY(t->store().setSecret("update_release_info_url", secure.baseUrl() + "/latest.json"));
+        TrustOnlyCertificate trust(certificate.certificate());
+        SoftwareUpdateCheck check(&t->store());
+        int calls = 0;
+        QString seen;
+        check.refreshLatestReleaseAsync([&](bool success, const QString& text) {
+            calls += success == ok ? 1 : 100;
+            seen = text;
+        });
+        QVERIFY(QTest::qWaitFor([&] { return calls > 0; }, 10000));
+        QVERIFY2(calls == 1, qPrintable(seen));
+        QCOMPARE(server->requestCount(), 0);
+        QCOMPARE(secure.requestCount("/moved.json"), ok ? 1 : 0);
+        if (!ok)
+            QCOMPARE(seen, QStringLiteral("The server redirected a secure download to an insecure address."));
+        QCOMPARE(check.latestVersion(), ok ? QStringLiteral("2.0.0") : QString());
     }
 
     void settingsFallBackToTheBuildDefaults()
