@@ -15,6 +15,7 @@
 #include "mainwindow/SoftwareUpdaterDialog.h"
 #include "pages/placeholders/SettingsPage.h"
 #include "services/update/SoftwareUpdateCheck.h"
+#include "ui/AboutOverlay.h"
 #include "ui/Theme.h"
 
 #include <QApplication>
@@ -254,9 +255,15 @@ private slots:
             a.updateButton()->click();
         else if (way == "settings")
             emit a.settingsPage()->checkUpdatesRequested();
-        else
-            w.openSoftwareUpdaterDialog(true); // what the about card's update button calls on this window
-        QVERIFY(ran);
+        else {
+            QPushButton* update = nullptr;
+            for (auto* b : AboutOverlay::showOn(&w, AboutOverlay::Section::AboutSupport)->findChildren<QPushButton*>())
+                if (b->text() == QLatin1String("  Check for Updates"))
+                    update = b;
+            QVERIFY(update);
+            update->click(); // the card closes; the centre opens a moment later
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(ran, 5000);
         QCOMPARE(server->requestCount("/desktop/latest.json"), checks ? 1 : 0);
         QCOMPARE(seenStatus, checks ? QStringLiteral("✓ New update found! Click Download & Install below.") : QString());
     }
