@@ -72,4 +72,15 @@ set(ZUVENIKA_GST_IRP_ORIGIN "https://api.einvoice1.gst.gov.in" CACHE STRING "Ind
 # contacted.
 set(ZUVENIKA_PAYMENT_LINK_ORIGIN "https://pay.zuvenika.app" CACHE STRING "Origin of the printed payment link")
 
+# The software-update check: the release information it asks for (a JSON object with "tag_name"
+# and "name"), the folder under which each release's installers and "SHA256SUMS.txt" lie
+# ("/v<version>/..."), and the publisher's page of releases. The settings update_release_info_url,
+# update_download_base_url and update_release_page_url override them at run time, so tests point
+# them at a loopback stand-in.
+set(ZUVENIKA_RELEASE_INFO_URL "https://downloads.zuvenika.app/desktop/latest.json" CACHE STRING
+    "Address of the latest-release information")
+set(ZUVENIKA_RELEASE_DOWNLOAD_BASE_URL "https://downloads.zuvenika.app/desktop" CACHE STRING
+    "Folder of the release installers and checksum lists")
+set(ZUVENIKA_RELEASE_PAGE_URL "https://zuvenika.app/releases" CACHE STRING "Publisher's release page")
+
 configure_file(${CMAKE_SOURCE_DIR}/cmake/BuildConfig.h.in ${CMAKE_BINARY_DIR}/generated/BuildConfig.h @ONLY)

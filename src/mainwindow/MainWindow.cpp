@@ -26,7 +26,7 @@
 #include "services/placeholders/LanClusterBeacon.h"
 #include "services/placeholders/LanSyncServer.h"
 #include "services/placeholders/RovezCaptureParser.h"
-#include "services/placeholders/SoftwareUpdateCheck.h"
+#include "services/update/SoftwareUpdateCheck.h"
 #include "store/TenantConfig.h"
 #include "store/VaultDatabase.h"
 #include "ui/AboutOverlay.h"

@@ -64,6 +64,9 @@ public:
     QPushButton* switchUserButton() const { return w.switchUserButton; }
     QPushButton* themeToggleButton() const { return w.themeToggleButton; }
     QPushButton* lockButton() const { return w.lockButton; }
+    QFrame* updateBanner() const { return w.updateBanner; }
+    QLabel* updateBannerLabel() const { return w.updateBannerLabel; }
+    QPushButton* updateButton() const { return w.updateButton; }
     QWidget* dailySalesGroupLabel() const { return w.dailySalesGroupLabel; }
     QWidget* managementGroupLabel() const { return w.managementGroupLabel; }
     QWidget* workspaceGroupLabel() const { return w.workspaceGroupLabel; }

@@ -5,6 +5,7 @@
 // the cloud refuses the session.
 #include "TestRegistry.h"
 #include "CloudEngine.h"
+#include "LoopbackHttpServer.h"
 #include "MainWindowTestAccess.h"
 #include "WindowFixture.h"
 
@@ -48,7 +49,7 @@ QStringList startupCalls(const QStringList& calls)
     QStringList out;
     for (const QString& c : calls)
         if (c.startsWith("FirstLaunchWizardDialog::") || c.startsWith("ShiftCheckInDialog::")
-            || c.startsWith("SoftwareUpdateCheck::refresh") || c.startsWith("HardwareManager::scanAllAsync")
+            || c.startsWith("ReleaseSource::") || c.startsWith("HardwareManager::scanAllAsync")
             || c.startsWith("FiscalDeviceManager::discoverDevicesAsync"))
             out << c;
     return out;
@@ -84,7 +85,20 @@ void recordHardwareScans(MainWindow& w)
 
 const QString kWizard = QStringLiteral("FirstLaunchWizardDialog::exec()");
 const QString kShift = QStringLiteral("ShiftCheckInDialog::exec(mandatory)");
-const QString kReleaseCheck = QStringLiteral("SoftwareUpdateCheck::refreshLatestReleaseAsync(none)");
+const QString kReleaseCheck = QStringLiteral("ReleaseSource::GET /desktop/latest.json");
+
+// A release source on this computer, pointed at by the store's setting; every request it gets goes
+// into the list of calls, so the release check is seen in order with the other steps.
+void standInReleaseSource(LoopbackHttpServer& source, VaultDatabase& store)
+{
+    source.setReply("/desktop/latest.json", LoopbackHttpServer::Reply::json(200, QJsonObject{{"tag_name", "v1.7.9"}}));
+    QObject::connect(&source, &LoopbackHttpServer::requestReceived, &source, [&source] {
+        PlaceholderCalls::record("ReleaseSource::" + QString::fromLatin1(source.requests().last().method) + " "
+                                 + source.requests().last().path);
+    });
+    if (source.listen())
+        store.setSecret("update_release_info_url", source.baseUrl() + "/desktop/latest.json");
+}
 
 // A window on a fresh shop, shown until its start-up timers have all fired; prints the calls.
 int runScreenshotModeChild(int argc, char** argv)
@@ -93,6 +107,8 @@ int runScreenshotModeChild(int argc, char** argv)
     WindowFixture f;
     if (!f.openAsOwner())
         return 3;
+    LoopbackHttpServer releases;
+    standInReleaseSource(releases, f.store());
     PlaceholderCalls::clear();
     MainWindow w(&f.store(), nullptr, nullptr);
     logFiscalDiscoveryRuns(w);
@@ -111,6 +127,7 @@ class TstStartupWiring : public QObject
     Q_OBJECT
 
     std::unique_ptr<WindowFixture> f;
+    std::unique_ptr<LoopbackHttpServer> releases;
 
 private slots:
     void init()
@@ -118,12 +135,15 @@ private slots:
         PlaceholderCalls::clear();
         f = std::make_unique<WindowFixture>();
         QVERIFY(f->openAsOwner());
+        releases = std::make_unique<LoopbackHttpServer>();
+        standInReleaseSource(*releases, f->store());
     }
     void cleanup()
     {
         LanSyncServer::startSucceeds = false;
         LanSyncServer::startPort = 0;
         ShiftCheckInDialog::nextSignOut = false;
+        releases.reset();
         f.reset();
     }
 
