@@ -205,8 +205,15 @@ private:
         QString tr(const QString& english) const;
     };
     struct MenuRow; // MainWindowMenuRow.h
+    MenuBuild menuBuildFor(const PermissionMatrix& rights) const;
     // rebuildMenuBar with the operator's rights already taken (applyPermissions has them).
     void rebuildMenuBarWith(const PermissionMatrix& rights);
+    // Rebuilds the bar only when what it is built from has changed since the last build (the
+    // workspace refresh runs at every change of the store, most of which change no menu).
+    void rebuildMenuBarIfChanged();
+    // Everything the bar is built from, as one text: equal texts give equal menus.
+    QString menuBarPlan(const PermissionMatrix& rights, const MenuBuild& build) const;
+    QString builtMenuBarPlan;
     // A menu of the bar: "&" and the translated title.
     QMenu* addBarMenu(const MenuBuild& build, const QString& title);
     void addMenuRows(QMenu* menu, const MenuBuild& build, const QList<MenuRow>& rows);

@@ -8,11 +8,13 @@
 #include "core/PermissionMatrix.h"
 #include "pages/placeholders/DocumentsPage.h"
 #include "pages/placeholders/SyncVaultPage.h"
+#include "services/BusinessModuleCatalog.h"
 #include "services/SyncEngine.h"
 #include "store/UserProfile.h"
 #include "store/VaultDatabase.h"
 #include "ui/IconFont.h"
 #include "ui/LockOverlay.h"
+#include "ui/Theme.h"
 
 #include <QAction>
 #include <QMenu>
@@ -37,6 +39,37 @@ void MainWindow::rebuildMenuBar()
     rebuildMenuBarWith(db->activePermissions());
 }
 
+MainWindow::MenuBuild MainWindow::menuBuildFor(const PermissionMatrix& rights) const
+{
+    MenuBuild build;
+    build.rights = &rights;
+    build.language = languageCode();
+    // The owner at the desk: not while a staff member operates the owner's session or a role is
+    // previewed, so the shop reset is never offered to another operator.
+    build.owner = db->userProfile().role.trimmed().toLower() == QLatin1String("owner")
+        && db->activeOperatorStaffId().isEmpty() && db->roleOverrideId().isEmpty();
+    return build;
+}
+
+QString MainWindow::menuBarPlan(const PermissionMatrix& rights, const MenuBuild& build) const
+{
+    return QStringList{build.language, build.owner ? QStringLiteral("owner") : QString(),
+                       Theme::darkMode_ ? QStringLiteral("dark") : QString(),
+                       BusinessModuleCatalog::isEnterpriseVerticalsEnabled(db) ? QStringLiteral("hub") : QString(),
+                       BusinessModuleCatalog::activePackIds(db).join(QLatin1Char(',')), rights.toJsonString()}
+        .join(QLatin1Char('\n'));
+}
+
+void MainWindow::rebuildMenuBarIfChanged()
+{
+    if (!db || !qobject_cast<QMenuBar*>(menuWidget()))
+        return;
+    const PermissionMatrix rights = db->activePermissions();
+    if (!barMenus.isEmpty() && menuBarPlan(rights, menuBuildFor(rights)) == builtMenuBarPlan)
+        return;
+    rebuildMenuBarWith(rights);
+}
+
 void MainWindow::rebuildMenuBarWith(const PermissionMatrix& rights)
 {
     auto* bar = qobject_cast<QMenuBar*>(menuWidget());
@@ -54,13 +87,8 @@ void MainWindow::rebuildMenuBarWith(const PermissionMatrix& rights)
     }
     barMenus.clear();
 
-    MenuBuild build;
-    build.rights = &rights;
-    build.language = languageCode();
-    // The owner at the desk: not while a staff member operates the owner's session or a role is
-    // previewed, so the shop reset is never offered to another operator.
-    build.owner = db->userProfile().role.trimmed().toLower() == QLatin1String("owner")
-        && db->activeOperatorStaffId().isEmpty() && db->roleOverrideId().isEmpty();
+    const MenuBuild build = menuBuildFor(rights);
+    builtMenuBarPlan = menuBarPlan(rights, build);
 
     addFileMenu(build);
     addSalesMenu(build);

@@ -209,7 +209,7 @@ void MainWindow::applyLanguageAndBrandCustomizations()
     showWorkspaceLogo();
     const QString language = languageCode();
     AppLocale::translateWidgetTree(this, language);
-    rebuildMenuBar();
+    rebuildMenuBarIfChanged();
     if (pageTitleLabel && currentPageKey != QLatin1String("module_view") && pageTitleByKey.contains(currentPageKey))
         pageTitleLabel->setText(AppLocale::trText(pageTitleByKey.value(currentPageKey), language));
 }
