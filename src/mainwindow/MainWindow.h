@@ -340,6 +340,8 @@ private:
     // The logo setting the pill shows (empty: the application logo), so an unchanged one is not
     // decoded again at every data change.
     QString shownLogoSource;
+    // The language the window's texts were last translated to (empty: never; they are English).
+    QString translatedLanguage;
 };
 
 } // namespace zuvenika

@@ -208,7 +208,12 @@ void MainWindow::applyLanguageAndBrandCustomizations()
         return;
     showWorkspaceLogo();
     const QString language = languageCode();
-    AppLocale::translateWidgetTree(this, language);
+    // The window is built in English: a pass to English is needed only after another language.
+    const bool english = language.trimmed().toLower() == QLatin1String("en");
+    if (!english || !translatedLanguage.isEmpty()) {
+        AppLocale::translateWidgetTree(this, language);
+        translatedLanguage = english ? QString() : language;
+    }
     rebuildMenuBarIfChanged();
     if (pageTitleLabel && currentPageKey != QLatin1String("module_view") && pageTitleByKey.contains(currentPageKey))
         pageTitleLabel->setText(AppLocale::trText(pageTitleByKey.value(currentPageKey), language));
