@@ -65,7 +65,7 @@ printf '%-18s %12s %8s %8s %8s  %s\n' target executions cov ft seconds result
 for name in "${targets[@]}"; do
   log="$out/$name/log.txt"
   status="$(cat "$out/$name/status" 2>/dev/null || echo '?')"
-  execs="$(sed -n 's/^stat::number_executed_units: *//p' "$log" | tail -1)"
+  execs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)"
   secs="$(cat "$out/$name/seconds" 2>/dev/null || echo '?')"
   last="$(grep -E '^#[0-9]+' "$log" | tail -1 || true)"
   cov="$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$last")"
