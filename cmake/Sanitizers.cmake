@@ -19,5 +19,5 @@ if(ZUVENIKA_SANITIZE)
       # Instrumented code runs several times slower: Qt Test's limit per test function (5 min)
       # and CTest's per test file are raised for this build only.
       "QTEST_FUNCTION_TIMEOUT=1800000")
-  set(ZUVENIKA_SANITIZER_TIMEOUT_FACTOR 3)
+  set(ZUVENIKA_SANITIZER_TIMEOUT_FACTOR 6)
 endif()
