@@ -3,6 +3,7 @@
 # Qt or a system library are suppressed in tests/sanitizers/, each with its reason.
 set(ZUVENIKA_SANITIZE "" CACHE STRING "Sanitizers to build with, e.g. address,undefined (empty: none)")
 set(ZUVENIKA_SANITIZER_ENV "")
+set(ZUVENIKA_SANITIZER_TIMEOUT_FACTOR 1)
 if(ZUVENIKA_SANITIZE)
   set(_flags -fsanitize=${ZUVENIKA_SANITIZE} -fno-omit-frame-pointer)
   if(ZUVENIKA_SANITIZE MATCHES "undefined")
@@ -14,5 +15,9 @@ if(ZUVENIKA_SANITIZE)
   set(ZUVENIKA_SANITIZER_ENV
       "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0"
       "LSAN_OPTIONS=suppressions=${_supp}/lsan.supp:print_suppressions=0"
-      "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=${_supp}/ubsan.supp")
+      "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=${_supp}/ubsan.supp"
+      # Instrumented code runs several times slower: Qt Test's limit per test function (5 min)
+      # and CTest's per test file are raised for this build only.
+      "QTEST_FUNCTION_TIMEOUT=1800000")
+  set(ZUVENIKA_SANITIZER_TIMEOUT_FACTOR 6)
 endif()

@@ -57,6 +57,7 @@ signals:
     void unauthorized();
 
 private:
+    friend class ApiClientTestAccess; // tests answer requests in process through a manager of their own
     void send(const QByteArray& verb, const QNetworkRequest& request, const QByteArray& body,
               const ApiCallback& callback);
 

@@ -113,10 +113,24 @@ PosCartItem cartLineForCustomer(const PosCartItem& line, const Customer& custome
 
 namespace {
 
-// Whole cents of an amount, halves away from zero.
+// The most one line amount or a cart's sum may come to, in cents: ten trillion and a thousand
+// trillion. A corrupt quantity or price is held at these, so no sum of cents overflows.
+constexpr double kMaxLineCents = 1e15;
+constexpr qint64 kMaxCartCents = 100'000'000'000'000'000;
+
+// Whole cents of an amount, halves away from zero; an amount that is no number counts nothing.
 qint64 cartLineCents(double amount)
 {
-    return qint64(std::llround(roundHalfAwayFromZero(amount, 2) * 100));
+    if (!std::isfinite(amount))
+        return 0;
+    const double cents = std::clamp(roundHalfAwayFromZero(amount, 2) * 100, -kMaxLineCents, kMaxLineCents);
+    return qint64(std::llround(cents));
+}
+
+// A running sum of line cents, held within what a cart can hold.
+void addCartCents(qint64& sum, qint64 cents)
+{
+    sum = std::clamp<qint64>(sum + cents, -kMaxCartCents, kMaxCartCents);
 }
 
 double cartLineMoney(qint64 cents)
@@ -146,9 +160,9 @@ CartTotals cartTotalsOf(const std::vector<PosCartItem>& lines, double promotion,
     qint64 subtotal = 0, tax = 0, discounts = 0;
     for (const PosCartItem& line : lines) {
         const CartLineAmounts a = cartLineAmounts(line);
-        subtotal += cartLineCents(a.net);
-        tax += cartLineCents(a.tax);
-        discounts += cartLineCents(a.discount);
+        addCartCents(subtotal, cartLineCents(a.net));
+        addCartCents(tax, cartLineCents(a.tax));
+        addCartCents(discounts, cartLineCents(a.discount));
     }
     const qint64 gross = subtotal + tax;
     const qint64 promo = std::clamp<qint64>(cartLineCents(std::isfinite(promotion) ? promotion : 0), 0,

@@ -14,8 +14,9 @@ QString anyToText(const QJsonValue& value)
         return value.toString();
     case QJsonValue::Double: {
         const double d = value.toDouble();
-        // Whole numbers print without a fraction, others in the shortest round-trip form.
-        if (d == double(qint64(d)) && std::abs(d) < 9.0e15)
+        // Whole numbers print without a fraction, others in the shortest round-trip form. The range
+        // is checked first: converting a number beyond 64 bits to an integer is undefined.
+        if (std::abs(d) < 9.0e15 && d == std::trunc(d))
             return QString::number(qint64(d));
         return QString::number(d, 'g', QLocale::FloatingPointShortest);
     }

@@ -158,6 +158,15 @@ private slots:
             << QList<double>{50, 2, 0, 0, 0} << 1 << 30.0 << 90.0 << "100.00|0.00|0.00|30.00|70.00|0.00";
         QTest::newRow("discounts in fractions of a cent") << QList<double>{50, 2, 0, 0, 0} << 1 << 10.004 << 5.005
                                                           << "100.00|0.00|0.00|10.00|5.01|84.99";
+        // A corrupt draft's quantity: each amount is held at ten trillion, and the sums stay amounts.
+        QTest::newRow("quantity beyond what a cart holds") << QList<double>{300, 1e300, 0, 0, 0} << 1 << 0.0 << 0.0
+                                                           << "10000000000000.00|0.00|0.00|0.00|0.00|10000000000000.00";
+        QTest::newRow("three such lines at 16 %") << QList<double>{300, 1e300, 16, 0, 0} << 3 << 0.0 << 0.0
+                                                  << "30000000000000.00|30000000000000.00|0.00|0.00|0.00|60000000000000.00";
+        QTest::newRow("price that is no number") << QList<double>{qQNaN(), 2, 16, 0, 0} << 2 << 0.0 << 0.0
+                                                 << "0.00|0.00|0.00|0.00|0.00|0.00";
+        QTest::newRow("endless quantity, all discounted") << QList<double>{50, qInf(), 16, 100, 0} << 1 << 0.0 << 0.0
+                                                          << "0.00|0.00|0.00|0.00|0.00|0.00";
     }
     void amountsInCents()
     {

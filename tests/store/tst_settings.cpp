@@ -192,6 +192,10 @@ private slots:
         QTest::newRow("server country default") << server << "country_code" << "KE";
         QTest::newRow("tenant is a string") << R"({"tenant":"x","name":"Root Name"})" << "name" << "Root Name";
         QTest::newRow("numeric id") << R"({"tenant":{"id":42}})" << "id" << "42";
+        QTest::newRow("whole id beyond 32 bits") << R"({"tenant":{"id":4294967296}})" << "id" << "4294967296";
+        QTest::newRow("id beyond 64 bits") << R"({"tenant":{"id":18446744073709551616}})" << "id"
+                                           << "18446744073709552000";
+        QTest::newRow("id far below 64 bits") << R"({"tenant":{"id":-1e300}})" << "id" << "-1e+300";
         QTest::newRow("empty id falls to root") << R"({"tenant":{"id":""},"tenant_id":"root-id"})" << "id" << "root-id";
         QTest::newRow("empty name kept") << R"({"tenant":{"name":""}})" << "name" << "";
         QTest::newRow("numeric name falls back")

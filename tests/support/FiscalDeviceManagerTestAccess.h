@@ -4,6 +4,9 @@
 #include "services/fiscal/FiscalDeviceManager.h"
 
 #include <QList>
+#include <QNetworkAccessManager>
+
+#include <memory>
 
 namespace zuvenika {
 
@@ -22,6 +25,8 @@ public:
             m.probes[i].port = ports.at(qsizetype(i));
     }
     void setProbeRoundMs(int ms) { m.probeRoundMs = ms; }
+    // Sends every later signing request through `replacement`; call it while none is open.
+    void replaceNetwork(std::unique_ptr<QNetworkAccessManager> replacement) { m.nam = std::move(replacement); }
 
 private:
     FiscalDeviceManager& m;

@@ -64,7 +64,8 @@ PosCellDelegate::PosCellDelegate(QAbstractItemView* view_)
 {
     view->setMouseTracking(true);
     view->viewport()->setMouseTracking(true);
-    view->viewport()->installEventFilter(this);
+    viewport = view->viewport();
+    viewport->installEventFilter(this);
 }
 
 PosCellDelegate::~PosCellDelegate() = default;
@@ -315,7 +316,9 @@ void PosCellDelegate::setHovered(const Hit& hit)
 
 bool PosCellDelegate::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!view || watched != view->viewport())
+    // The viewport's last events (a leave, its destroy event) come from the view's own destructor,
+    // when the view is no view any more: neither it nor its viewport may be asked anything then.
+    if (!view || watched != viewport || !qobject_cast<QAbstractItemView*>(viewport->parent()))
         return TableCellWidgetDelegate::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseMove: {

@@ -65,6 +65,7 @@ private:
                            const QColor& colour) const;
 
     QAbstractItemView* view = nullptr;
+    QWidget* viewport = nullptr; // the view's viewport when the delegate was made, which it watches
     mutable QCache<QString, QPixmap> stamps;
     mutable QCache<QString, QSize> sizes;
     Hit hovered;

@@ -179,6 +179,8 @@ public:
     void setTransferTimeoutCapMs(int ms) { timeoutCapMs = ms; }
 
 private:
+    friend class IntegrationGatewayTestAccess; // tests answer requests in process through a manager of their own
+
     // What a direct request's reply left: status 0 when no HTTP reply came.
     struct OutsideReply
     {

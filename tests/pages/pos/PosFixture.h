@@ -20,6 +20,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMap>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
@@ -37,6 +38,13 @@ public:
     PosFixture()
         : files(QDateTime(QDate(2026, 3, 10), QTime(6, 0), Qt::UTC))
     {
+    }
+
+    ~PosFixture()
+    {
+        for (const QPointer<QTimer>& timer : std::as_const(waitingAnswers()))
+            delete timer.data();
+        waitingAnswers().clear();
     }
 
     bool open(const QString& baseCurrency = QStringLiteral("KES"))
@@ -159,10 +167,12 @@ public:
             delete f;
     }
 
-    // Runs `answer` on the next modal dialog once it shows (it must close it).
+    // Runs `answer` on the next modal dialog once it shows (it must close it). An answer no dialog
+    // took goes with the fixture: its watch must neither outlive the test nor run into the next.
     static void answerNextDialog(const std::function<void(QWidget*)>& answer)
     {
         auto* timer = new QTimer;
+        waitingAnswers().append(timer);
         timer->setInterval(5);
         QObject::connect(timer, &QTimer::timeout, [timer, answer] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -175,6 +185,12 @@ public:
     }
 
 private:
+    static QList<QPointer<QTimer>>& waitingAnswers()
+    {
+        static QList<QPointer<QTimer>> timers;
+        return timers;
+    }
+
     StoreFixture files;
     Services services;
     std::unique_ptr<PosPage> pagePtr;

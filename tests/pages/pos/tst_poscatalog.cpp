@@ -345,6 +345,23 @@ private slots:
         QCOMPARE(rowsWhileHiding, (QList<int>{0, 0}));
     }
 
+    // With the mouse over a row's button as the page closes, the view's destructor sends its
+    // viewport's last events when it is a view no longer; the delegate leaves them alone.
+    void hoveredPageClosesCleanly()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        f.item("Bread", 60);
+        f.page().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.page()));
+        QTableView* table = f.a().catalogTable();
+        const QRect add = f.a().catalogDelegate()->buttonRect(f.a().catalogModel()->index(0, 3), CatalogTableModel::AddButton);
+        QVERIFY(!add.isEmpty());
+        QTest::mouseMove(table->viewport(), add.center());
+        QTRY_COMPARE(table->viewport()->cursor().shape(), Qt::PointingHandCursor);
+        f.dropPage();
+    }
+
     // A page the window keeps hidden does not reload for every change; it catches up when shown,
     // or when a scan reaches it first.
     void hiddenPageCatchesUp()

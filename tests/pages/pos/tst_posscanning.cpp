@@ -7,6 +7,7 @@
 
 #include "store/SerialUnitRecord.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -186,25 +187,29 @@ private slots:
         QTest::addColumn<QStringList>("offered");
         QTest::addColumn<QStringList>("cart");
         QTest::addColumn<QStringList>("toasts");
+        QTest::addColumn<bool>("completion"); // the picker completes what is typed (as it may, in time)
         const QStringList offered{"IMEI-A2"};
-        QTest::newRow("picked") << "IMEI-A2" << offered << QStringList{"Radio x2 [IMEI-A1,IMEI-A2]"} << QStringList();
+        QTest::newRow("picked") << "IMEI-A2" << offered << QStringList{"Radio x2 [IMEI-A1,IMEI-A2]"} << QStringList() << true;
         QTest::newRow("typed, in stock, any case") << "imei-a2" << offered << QStringList{"Radio x2 [IMEI-A1,IMEI-A2]"}
-                                                   << QStringList();
+                                                   << QStringList() << true;
         QTest::newRow("typed, of another item")
             << "IMEI-T1" << offered << QStringList{"Radio x1 [IMEI-A1]"}
-            << QStringList{"Serial Not In Stock", "IMEI / Serial IMEI-T1 is not an in-stock unit of Radio."};
+            << QStringList{"Serial Not In Stock", "IMEI / Serial IMEI-T1 is not an in-stock unit of Radio."} << true;
         QTest::newRow("typed, unknown") << "NOPE-9" << offered << QStringList{"Radio x1 [IMEI-A1]"}
                                         << QStringList{"Serial Not In Stock",
-                                                       "IMEI / Serial NOPE-9 is not an in-stock unit of Radio."};
+                                                       "IMEI / Serial NOPE-9 is not an in-stock unit of Radio."} << true;
         QTest::newRow("typed, already in the cart")
             << "imei-a1" << offered << QStringList{"Radio x1 [IMEI-A1]"}
-            << QStringList{"Serial Already in Cart", "IMEI / Serial imei-a1 is already in the current cart."};
-        QTest::newRow("left empty") << "   " << offered << QStringList{"Radio x1 [IMEI-A1]"} << QStringList();
+            << QStringList{"Serial Already in Cart", "IMEI / Serial imei-a1 is already in the current cart."} << true;
+        QTest::newRow("left empty") << "   " << offered << QStringList{"Radio x1 [IMEI-A1]"} << QStringList() << true;
+        QTest::newRow("typed in another case, not completed")
+            << "imei-a2" << offered << QStringList{"Radio x2 [IMEI-A1,IMEI-A2]"} << QStringList() << false;
     }
     void serialAskedFor()
     {
         QFETCH(QString, answer);
         QFETCH(QStringList, offered);
+        QFETCH(bool, completion);
         PosFixture f;
         QVERIFY(f.open());
         const InventoryItem radio = f.item("Radio", 2500, [](InventoryItem& i) { i.track_serials = true; });
@@ -218,6 +223,8 @@ private slots:
         PosFixture::answerNextDialog([&](QWidget* modal) {
             auto* input = qobject_cast<QInputDialog*>(modal);
             shown = input->comboBoxItems();
+            if (QComboBox* picker = input->findChild<QComboBox*>(); picker && !completion)
+                picker->setCompleter(nullptr);
             input->setTextValue(answer);
             input->accept();
         });

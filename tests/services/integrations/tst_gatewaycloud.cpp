@@ -162,7 +162,7 @@ private slots:
         QTest::newRow("SMS only") << true << false << false << QStringList{"mspace"};
         QTest::newRow("SMS without its API key") << false << false << false << QStringList();
         QTest::newRow("Paystack not verified, Daraja verified") << false << false << true << QStringList{"mpesa"};
-        QTest::newRow("all three, in order") << true << true << true << QStringList{"mspace", "paystack", "mpesa"};
+        QTest::newRow("all three") << true << true << true << QStringList{"mpesa", "mspace", "paystack"};
     }
     void uploads()
     {
@@ -191,7 +191,10 @@ private slots:
         LogCapture log;
         gateway->syncIntegrationsToCloud();
         settle();
-        QTEST(uploadedProviders(*https), "providers");
+        // The uploads go out at once, side by side: the order they arrive in is the network's.
+        QStringList uploaded = uploadedProviders(*https);
+        uploaded.sort();
+        QTEST(uploaded, "providers");
         for (const LoopbackHttpServer::Request& r : https->requests()) {
             if (r.path != "/integrations")
                 continue;

@@ -296,6 +296,8 @@ private slots:
             << "The transaction is still under processing";
         QTest::newRow("unknown code") << Reply::json(200, {{"ResultCode", 17}}) << false << false << "pending"
                                       << "Awaiting Safaricom confirmation...";
+        QTest::newRow("code beyond 64 bits") << Reply::json(200, {{"ResultCode", 18446744073709551616.0}}) << false
+                                             << false << "pending" << "Awaiting Safaricom confirmation...";
         QTest::newRow("code null") << Reply::json(200, {{"ResultCode", QJsonValue::Null}}) << false << false
                                    << "pending"
                                    << "Awaiting Safaricom confirmation...";

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
 #include <cstdio>
 
 #include <sys/resource.h>
@@ -32,10 +33,10 @@ int main(int argc, char** argv)
     std::printf("ready\n");
     std::fflush(stdout);
 
-    if (qstrcmp(argv[2], "segv") == 0) {
-        volatile int* nowhere = nullptr;
-        *nowhere = 1;
-    }
+    // The fault's signal, raised as a fault raises it: a real null write is undefined behaviour,
+    // which the sanitizer build stops before any signal is sent.
+    if (qstrcmp(argv[2], "segv") == 0)
+        ::raise(SIGSEGV);
     for (;;)
         pause();
 }
