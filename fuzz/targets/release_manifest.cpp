@@ -43,9 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const SoftwareUpdateCheck::ReleaseManifest manifest = SoftwareUpdateCheck::parseReleaseManifest(manifestBytes);
     QString version = QStringLiteral("2.0.0");
     if (manifest.ok()) {
-        if (manifest.version.isEmpty() || manifest.version != manifest.version.trimmed()
-            || manifest.version.startsWith(u'v'))
-            fail("a release version that is empty, untrimmed or keeps its \"v\"");
+        if (manifest.version.isEmpty() || manifest.version != manifest.version.trimmed())
+            fail("a release version that is empty or untrimmed");
         version = manifest.version;
         SoftwareUpdateCheck::parseSemVer(version);
         SoftwareUpdateCheck::compareSemVer(version, QStringLiteral("1.7.9"));

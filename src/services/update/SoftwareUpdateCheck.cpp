@@ -159,7 +159,7 @@ SoftwareUpdateCheck::ReleaseManifest SoftwareUpdateCheck::parseReleaseManifest(c
     const QJsonObject release = doc.object();
     QString version = release.value(QLatin1String("tag_name")).toString().trimmed();
     if (version.startsWith(u'v') || version.startsWith(u'V'))
-        version.remove(0, 1);
+        version = version.mid(1).trimmed(); // "v 2.0.0" is 2.0.0 too, never a name with a blank
     if (version.isEmpty()) {
         out.error = QStringLiteral("The update server's reply names no release version.");
         return out;

@@ -180,6 +180,10 @@ private slots:
         QTest::newRow("server error") << "" << Reply::raw(500, "down", "text/plain") << false << "" << "" << "" << false;
         QTest::newRow("not json") << "" << Reply::raw(200, "<html>", "text/html") << false
                                   << "The update server's reply is not release information." << "" << "" << false;
+        QTest::newRow("a blank after the v") << "" << release("v 2.0.0", "") << true << "Latest release: v2.0.0"
+                                             << "2.0.0" << "" << true;
+        QTest::newRow("only a v") << "" << release(" v ", "x") << false
+                                  << "The update server's reply names no release version." << "" << "" << false;
         QTest::newRow("no version") << "" << Reply::json(200, QJsonObject{{"name", "x"}}) << false
                                     << "The update server's reply names no release version." << "" << "" << false;
         QTest::newRow("a json list") << "" << Reply::jsonArray(200, QJsonArray{1}) << false
