@@ -325,11 +325,6 @@ bool PosPage::promptSerialFor(const InventoryItem& item, const QString& variantI
     answer = answer.trimmed();
     if (!ok || answer.isEmpty())
         return false;
-    // One of the offered units typed in another case is that unit, as the picker's completion
-    // would have made it, whether or not the completion ran before the dialog closed.
-    for (const QString& offered : std::as_const(available))
-        if (offered.compare(answer, Qt::CaseInsensitive) == 0)
-            answer = offered;
     // Only a unit the shop holds of this item and variant can be sold.
     if (serialAlreadyInCart(answer))
         return false;
