@@ -6,7 +6,20 @@
 #include <QList>
 #include <QMutex>
 
+#include <atomic>
+
 namespace zuvenika {
+
+namespace {
+
+std::atomic<quint64> failures{0};
+
+void noteFailure()
+{
+    failures.fetch_add(1, std::memory_order_relaxed);
+}
+
+} // namespace
 
 int bindText(sqlite3_stmt* stmt, int index, const QString& text)
 {
@@ -126,6 +139,8 @@ void StatementGuard::prepare(sqlite3* db, const char* sql, bool mayCache)
         stmt = nullptr;
     }
     code = prepCode;
+    if (prepCode != SQLITE_OK)
+        noteFailure();
     if (stmt && mayCache) {
         cacheOwner = db;
         cacheKey = QByteArray(sql);
@@ -179,6 +194,8 @@ bool StatementGuard::next()
     if (!stmt)
         return false;
     code = sqlite3_step(stmt);
+    if (code != SQLITE_ROW && code != SQLITE_DONE)
+        noteFailure();
     return code == SQLITE_ROW;
 }
 
@@ -187,7 +204,14 @@ bool StatementGuard::exec()
     if (!stmt)
         return false;
     code = sqlite3_step(stmt);
+    if (code != SQLITE_ROW && code != SQLITE_DONE)
+        noteFailure();
     return code == SQLITE_DONE;
+}
+
+quint64 StatementGuard::failureCount()
+{
+    return failures.load(std::memory_order_relaxed);
 }
 
 bool StatementGuard::reset()

@@ -58,6 +58,9 @@ public:
     bool exec();
     int lastCode() const { return code; }
     bool reset();
+    // How many prepares and steps have failed in this process: a reader compares it before and
+    // after to learn whether what it read is whole.
+    static quint64 failureCount();
 
     QString text(int col) const;
     QByteArray bytes(int col) const;

@@ -1,5 +1,6 @@
 // Engine: opening, closing, the connection settings, the transaction frame and the field contexts.
 #include "store/VaultDatabase.h"
+#include "store/VaultHotReads.h"
 #include "store/OperationHelpers.h"
 
 #include "core/Clock.h"
@@ -47,6 +48,7 @@ bool isDamageCode(int code)
 
 VaultDatabase::VaultDatabase(QObject* parent)
     : QObject(parent)
+    , hotReads(std::make_unique<VaultHotReads>())
 {
 }
 
@@ -115,6 +117,7 @@ bool VaultDatabase::openConnection(QString* error, int* sqliteCode)
     sqlite3_extended_result_codes(handle, 1);
     enableStatementCache(handle);
     db = handle;
+    hotReads->clear();
     return true;
 }
 
@@ -342,6 +345,7 @@ void VaultDatabase::close()
         return;
     sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     closeConnection(db);
+    hotReads->clear();
 }
 
 bool VaultDatabase::writeTransaction(const std::function<bool()>& body, QString* error)
@@ -356,6 +360,8 @@ bool VaultDatabase::writeTransaction(const std::function<bool()>& body, QString*
         if (!txn.usable())
             return failWith(error, QStringLiteral("Could not start a database transaction: ") + txn.beginError());
         outermost = txn.isBegun();
+        // A writer may change any row, settings included: what was read before it is read again.
+        hotReads->clear();
         pendingAnnouncements.emplace_back();
         const bool done = body();
         PendingAnnouncement mine = std::move(pendingAnnouncements.back());

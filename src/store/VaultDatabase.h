@@ -26,6 +26,7 @@ namespace zuvenika {
 
 class PermissionMatrix;
 class TransactionGuard;
+struct VaultHotReads;
 struct AttendanceRecord;
 struct CampaignRecord;
 struct Category;
@@ -188,6 +189,12 @@ private:
     QString dbPath;
     QString lastSnapshotAt;
     mutable QRecursiveMutex mutex;
+    // Read only while no writer is open (VaultHotReads.h).
+    std::unique_ptr<VaultHotReads> hotReads;
+    bool hotReadsUsable() const { return db && pendingAnnouncements.empty(); }
+    PermissionMatrix computeActivePermissions() const;
+    QString computeActiveRoleSlug() const;
+    QString computeActiveRoleDisplayName() const;
     bool lastOpenRecovered = false;
     QString lastRecoveryNotice;
     // Set by tests only (VaultDatabaseTestAccess): how the placeholder families answer; goes with them.

@@ -4,11 +4,27 @@
 
 #include "store/StatementGuard.h"
 #include "store/TransactionGuard.h"
+#include "store/VaultHotReads.h"
 
 namespace zuvenika {
 
 namespace {
+
+// Read many times on every sign-in and refresh of the window; plain settings, never a credential.
+bool isHotSetting(const QString& key)
+{
+    static const QSet<QString> keys{QStringLiteral("tenant_config"),
+                                    QStringLiteral("business_logo_base64"),
+                                    QStringLiteral("user_profile"),
+                                    QStringLiteral("active_operator_staff_id"),
+                                    QStringLiteral("active_role_override"),
+                                    QStringLiteral("enterprise_verticals_enabled"),
+                                    QStringLiteral("active_business_modules"),
+                                    QStringLiteral("app_language")};
+    return keys.contains(key);
 }
+
+} // namespace
 
 bool VaultDatabase::setSecret(const QString& key, const QString& value)
 {
@@ -30,13 +46,27 @@ QString VaultDatabase::getSecret(const QString& key, const QString& defaultValue
     QMutexLocker lock(&mutex);
     if (!db)
         return defaultValue;
+    // Inside a writer the row may have changed since it was cached.
+    const bool cacheable = hotReadsUsable() && isHotSetting(key);
+    if (cacheable) {
+        const auto hit = hotReads->settings.constFind(key);
+        if (hit != hotReads->settings.cend())
+            return hit->isNull() ? defaultValue : *hit;
+    }
     StatementGuard q(db, "SELECT v_enc FROM secure_kv WHERE k = ? LIMIT 1;");
     q.bind(1, key);
-    if (!q.next())
+    if (!q.next()) {
+        if (cacheable && q.lastCode() == SQLITE_DONE)
+            hotReads->settings.insert(key, QString()); // absent: a null string
         return defaultValue;
+    }
     bool ok = false;
     const QString plain = dec(kKv, key, q.text(0), &ok);
-    return ok ? plain : defaultValue;
+    if (!ok)
+        return defaultValue; // not cached: a failed read is tried again
+    if (cacheable)
+        hotReads->settings.insert(key, plain.isNull() ? QStringLiteral("") : plain);
+    return plain;
 }
 
 bool VaultDatabase::removeSecret(const QString& key)

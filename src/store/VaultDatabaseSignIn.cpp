@@ -8,6 +8,7 @@
 #include "store/JsonFields.h"
 #include "store/StaffMember.h"
 #include "store/StatementGuard.h"
+#include "store/VaultHotReads.h"
 
 #include <QJsonObject>
 
@@ -314,8 +315,9 @@ const StaffMember* memberByEmail(const QList<StaffMember>& staff, const QString&
     return nullptr;
 }
 
-// What the three role functions read, once per call: nothing is cached between calls. The whole
-// staff list is read only for an account whose rights come from a member with its e-mail.
+// What the three role functions read, once per call (their answers are kept until the next write,
+// see readThrough). The whole staff list is read only for an account whose rights come from a
+// member with its e-mail.
 struct RoleContext
 {
     const VaultDatabase& store;
@@ -347,9 +349,42 @@ private:
     mutable bool staffRead = false;
 };
 
+// The answer kept in slot when there is one, else computed, and kept when nothing failed on the way
+// (a partial read is never kept). No slot: computed every time (inside a writer).
+template <typename T, typename Compute>
+T readThrough(std::optional<T>* slot, Compute&& compute)
+{
+    if (slot && *slot)
+        return **slot;
+    const quint64 failuresBefore = StatementGuard::failureCount();
+    T value = compute();
+    if (slot && StatementGuard::failureCount() == failuresBefore)
+        *slot = value;
+    return value;
+}
+
 } // namespace
 
 PermissionMatrix VaultDatabase::activePermissions() const
+{
+    QMutexLocker lock(&mutex);
+    return readThrough(hotReadsUsable() ? &hotReads->permissions : nullptr, [this] { return computeActivePermissions(); });
+}
+
+QString VaultDatabase::activeRoleSlug() const
+{
+    QMutexLocker lock(&mutex);
+    return readThrough(hotReadsUsable() ? &hotReads->roleSlug : nullptr, [this] { return computeActiveRoleSlug(); });
+}
+
+QString VaultDatabase::activeRoleDisplayName() const
+{
+    QMutexLocker lock(&mutex);
+    return readThrough(hotReadsUsable() ? &hotReads->roleDisplayName : nullptr,
+                       [this] { return computeActiveRoleDisplayName(); });
+}
+
+PermissionMatrix VaultDatabase::computeActivePermissions() const
 {
     const RoleContext c(*this);
     const QList<RoleDefinition>& roles = c.roles;
@@ -397,7 +432,7 @@ PermissionMatrix VaultDatabase::activePermissions() const
     return PermissionMatrix::presetForSlug(role.isEmpty() ? QStringLiteral("owner") : role);
 }
 
-QString VaultDatabase::activeRoleSlug() const
+QString VaultDatabase::computeActiveRoleSlug() const
 {
     const RoleContext c(*this);
     const QList<RoleDefinition>& roles = c.roles;
@@ -417,7 +452,7 @@ QString VaultDatabase::activeRoleSlug() const
     return lookupSlug(lookupRole(roles, role, QString()), role, QString());
 }
 
-QString VaultDatabase::activeRoleDisplayName() const
+QString VaultDatabase::computeActiveRoleDisplayName() const
 {
     const RoleContext c(*this);
     const QList<RoleDefinition>& roles = c.roles;

@@ -3,6 +3,7 @@
 #include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "TempStore.h"
+#include "VaultDatabaseTestAccess.h"
 
 #include "core/PermissionMatrix.h"
 #include "store/Department.h"
@@ -185,6 +186,45 @@ private slots:
         QVERIFY(db.setRoleOverrideId("   "));
         QVERIFY(db.roleOverrideId().isEmpty());
         QCOMPARE(perms.count(), 2);
+    }
+
+    // The active rights are kept between writes: a change to the role, the operator or the preview
+    // is seen by the very next read, inside the writer too.
+    void activeRightsFollowEveryWrite()
+    {
+        VaultDatabase& db = t->store();
+        UserProfile p;
+        p.id = "u1";
+        p.role = "cashier";
+        p.tenant_id = tenant();
+        QVERIFY(db.saveUserProfile(p));
+        RoleDefinition cashier = *bySlug(db.getRoles(tenant()), "cashier");
+        const QString before = db.activePermissions().toJsonString();
+        QCOMPARE(before, PermissionMatrix::fromJsonString(cashier.permissions_json).toJsonString());
+        QCOMPARE(db.activeRoleDisplayName(), db.activeRoleDisplayName()); // kept, same answer
+
+        PermissionMatrix edited = PermissionMatrix::fromJsonString(cashier.permissions_json);
+        edited.setLevel(QStringLiteral("reports"), AccessLevel::FullAccess, true);
+        const QString changed = edited.toJsonString();
+        QVERIFY(changed != before);
+        cashier.permissions_json = changed;
+        QVERIFY(db.upsertRole(cashier, false));
+        QCOMPARE(db.activePermissions().toJsonString(), changed);
+
+        // Inside a writer the read sees the writer's own change.
+        QVERIFY(VaultDatabaseTestAccess::writeTransaction(db, [&] {
+            cashier.permissions_json = before;
+            return db.upsertRole(cashier, false) && db.activePermissions().toJsonString() == before;
+        }));
+        QCOMPARE(db.activePermissions().toJsonString(), before);
+
+        // Another profile: the role it names, with that role's name.
+        const QString cashierName = db.activeRoleDisplayName();
+        p.role = "owner";
+        QVERIFY(db.saveUserProfile(p));
+        QCOMPARE(db.activeRoleSlug(), QStringLiteral("owner"));
+        QVERIFY(db.activeRoleDisplayName() != cashierName);
+        QCOMPARE(db.activePermissions().effectiveLevel(QStringLiteral("reports")), AccessLevel::FullAccess);
     }
 
     void onlyAnOwnerAccountMayPreview_data()

@@ -3,6 +3,9 @@
 #include "RawSqlite.h"
 #include "StoreFiles.h"
 #include "TempStore.h"
+#include "VaultDatabaseTestAccess.h"
+
+#include <sqlite3.h>
 
 #include <QJsonDocument>
 #include <QTest>
@@ -125,6 +128,53 @@ private slots:
         c.id = "from-config";
         QVERIFY(db.saveTenantConfig(c));
         QCOMPARE(db.currentTenantId(), QStringLiteral("from-config"));
+    }
+
+    // The settings read on every refresh of the window are kept between writes; every way a row
+    // can change must show at once, inside the writer that changed it as well as after it.
+    void readSettingsFollowEveryWrite_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("setSecret") << "set" << "sw";
+        QTest::newRow("removeSecret") << "remove" << "";
+        QTest::newRow("statement in a writer") << "raw" << "raw-sw";
+        QTest::newRow("writer rolled back") << "rollback" << "en";
+        QTest::newRow("store reopened") << "reopen" << "en";
+    }
+    void readSettingsFollowEveryWrite()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, expected);
+        VaultDatabase& db = t->store();
+        QVERIFY(db.setSecret("app_language", "en"));
+        QCOMPARE(db.getSecret("app_language"), QStringLiteral("en")); // now kept
+        if (how == "set") {
+            QVERIFY(db.setSecret("app_language", "sw"));
+        } else if (how == "remove") {
+            QVERIFY(db.removeSecret("app_language"));
+        } else if (how == "raw") {
+            // A writer's own statement (as the shop reset deletes keys): the value seen inside the
+            // writer and after it is the row's.
+            QVERIFY(VaultDatabaseTestAccess::writeTransaction(db, [&] {
+                if (!db.setSecret("app_language", "raw-sw"))
+                    return false;
+                return db.getSecret("app_language") == QLatin1String("raw-sw");
+            }));
+        } else if (how == "rollback") {
+            QVERIFY(!VaultDatabaseTestAccess::writeTransaction(db, [&] {
+                db.setSecret("app_language", "lost");
+                return db.getSecret("app_language") != QLatin1String("lost"); // false: rolls back
+            }));
+        } else if (how == "reopen") {
+            db.close();
+            QVERIFY(t->open());
+        }
+        QCOMPARE(db.getSecret("app_language", ""), expected);
+        // A key absent when first read and written later.
+        QCOMPARE(db.getSecret("active_business_modules", "none"), QStringLiteral("none"));
+        QVERIFY(db.setSecret("active_business_modules", "[\"retail\"]"));
+        QCOMPARE(db.getSecret("active_business_modules", "none"), QStringLiteral("[\"retail\"]"));
     }
 
     void tenantConfigDefaultsAndRoundTrip()
