@@ -155,12 +155,15 @@ void VaultDatabase::clearSession()
 
 TenantConfig VaultDatabase::tenantConfig() const
 {
-    const QString text = getSecret(QStringLiteral("tenant_config"));
-    if (text.isEmpty())
-        return TenantConfig();
-    TenantConfig config = TenantConfig::fromStoredJson(text);
-    config.business_logo_base64 = getSecret(QStringLiteral("business_logo_base64"));
-    return config;
+    QMutexLocker lock(&mutex);
+    return readThrough(hotReadsUsable() ? &hotReads->tenant : nullptr, [this] {
+        const QString text = getSecret(QStringLiteral("tenant_config"));
+        if (text.isEmpty())
+            return TenantConfig();
+        TenantConfig config = TenantConfig::fromStoredJson(text);
+        config.business_logo_base64 = getSecret(QStringLiteral("business_logo_base64"));
+        return config;
+    });
 }
 
 bool VaultDatabase::saveTenantConfig(const TenantConfig& config)
@@ -170,7 +173,9 @@ bool VaultDatabase::saveTenantConfig(const TenantConfig& config)
 
 UserProfile VaultDatabase::userProfile() const
 {
-    return UserProfile::fromStoredJson(getSecret(QStringLiteral("user_profile")));
+    QMutexLocker lock(&mutex);
+    return readThrough(hotReadsUsable() ? &hotReads->profile : nullptr,
+                       [this] { return UserProfile::fromStoredJson(getSecret(QStringLiteral("user_profile"))); });
 }
 
 bool VaultDatabase::saveUserProfile(const UserProfile& profile)

@@ -349,20 +349,6 @@ private:
     mutable bool staffRead = false;
 };
 
-// The answer kept in slot when there is one, else computed, and kept when nothing failed on the way
-// (a partial read is never kept). No slot: computed every time (inside a writer).
-template <typename T, typename Compute>
-T readThrough(std::optional<T>* slot, Compute&& compute)
-{
-    if (slot && *slot)
-        return **slot;
-    const quint64 failuresBefore = StatementGuard::failureCount();
-    T value = compute();
-    if (slot && StatementGuard::failureCount() == failuresBefore)
-        *slot = value;
-    return value;
-}
-
 } // namespace
 
 PermissionMatrix VaultDatabase::activePermissions() const

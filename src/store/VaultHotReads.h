@@ -4,6 +4,9 @@
 // changes, so a value here is always the one the database holds; no credential is kept.
 
 #include "core/PermissionMatrix.h"
+#include "store/StatementGuard.h"
+#include "store/TenantConfig.h"
+#include "store/UserProfile.h"
 
 #include <QHash>
 #include <QString>
@@ -18,6 +21,8 @@ struct VaultHotReads
     std::optional<PermissionMatrix> permissions;
     std::optional<QString> roleSlug;
     std::optional<QString> roleDisplayName;
+    std::optional<TenantConfig> tenant;
+    std::optional<UserProfile> profile;
 
     void clear()
     {
@@ -25,7 +30,23 @@ struct VaultHotReads
         permissions.reset();
         roleSlug.reset();
         roleDisplayName.reset();
+        tenant.reset();
+        profile.reset();
     }
 };
+
+// The answer kept in slot when there is one, else computed, and kept when nothing failed on the way
+// (a partial read is never kept). No slot: computed every time (inside a writer).
+template <typename T, typename Compute>
+T readThrough(std::optional<T>* slot, Compute&& compute)
+{
+    if (slot && *slot)
+        return **slot;
+    const quint64 failuresBefore = StatementGuard::failureCount();
+    T value = compute();
+    if (slot && StatementGuard::failureCount() == failuresBefore)
+        *slot = value;
+    return value;
+}
 
 } // namespace zuvenika

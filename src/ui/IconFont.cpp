@@ -149,9 +149,16 @@ QPixmap IconFont::pixmap(char32_t codePoint, const QColor& colour, int size, dou
 
 QIcon IconFont::icon(char32_t codePoint, const QColor& colour, int size)
 {
+    // Every menu rebuild asks for the same few dozen icons again; they are made once (GUI thread).
+    static QHash<QString, QIcon> made;
+    const QString key = QStringLiteral("%1:%2:%3").arg(uint(codePoint), 0, 16).arg(colour.rgba(), 0, 16).arg(size);
+    const auto hit = made.constFind(key);
+    if (hit != made.cend())
+        return *hit;
     QIcon ic;
     ic.addPixmap(pixmap(codePoint, colour, size, 1.0), QIcon::Normal, QIcon::Off);
     ic.addPixmap(pixmap(codePoint, colour, size, 2.0), QIcon::Normal, QIcon::Off);
+    made.insert(key, ic);
     return ic;
 }
 

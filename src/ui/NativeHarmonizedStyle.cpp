@@ -1,5 +1,7 @@
 #include "ui/NativeHarmonizedStyle.h"
 
+#include <QGuiApplication>
+
 namespace zuvenika {
 
 NativeHarmonizedStyle::NativeHarmonizedStyle(QStyle* base)
@@ -31,6 +33,21 @@ int NativeHarmonizedStyle::styleHint(StyleHint hint, const QStyleOption* option,
     default:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
+}
+
+QIcon NativeHarmonizedStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                                          const QWidget* widget) const
+{
+    if (option)
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
+    // Without an option the arrows follow the application's direction.
+    const int key = int(standardIcon) * 2 + (QGuiApplication::isRightToLeft() ? 1 : 0);
+    const auto hit = decodedIcons.constFind(key);
+    if (hit != decodedIcons.cend())
+        return *hit;
+    const QIcon icon = QProxyStyle::standardIcon(standardIcon, nullptr, widget);
+    decodedIcons.insert(key, icon);
+    return icon;
 }
 
 } // namespace zuvenika
