@@ -1,5 +1,7 @@
 #include "store/CryptoVault.h"
 
+#include <atomic>
+
 #include "BuildConfig.h"
 #include "store/FilePermissions.h"
 
@@ -72,6 +74,20 @@ QByteArray CryptoVault::machineBoundSecret()
     if (!machineId.isEmpty())
         return secret + machineId;
     return secret + QSysInfo::machineHostName().toUtf8() + "::" + QSysInfo::productType().toUtf8();
+}
+
+namespace {
+std::atomic<int> stretchingCount{CryptoVault::kPbkdf2Iterations};
+}
+
+void CryptoVault::setStretchingForTests(int iterations)
+{
+    stretchingCount.store(qMax(1, iterations));
+}
+
+int CryptoVault::stretching()
+{
+    return stretchingCount.load();
 }
 
 bool CryptoVault::deriveKeyPbkdf2(const QByteArray& password, const QByteArray& salt, int iterations,
@@ -198,7 +214,7 @@ bool CryptoVault::initialize(const QString& dataDir, QString* error)
     QByteArray blob;
     {
         KeyBuffer wrap;
-        if (!deriveKeyPbkdf2(secret, salt, kPbkdf2Iterations, wrap.bytes)) {
+        if (!deriveKeyPbkdf2(secret, salt, stretching(), wrap.bytes)) {
             setError(error, QStringLiteral("PBKDF2 key derivation failed."));
             return false;
         }
@@ -238,7 +254,7 @@ bool CryptoVault::unwrapKeyFile(const QByteArray& data, QString* error)
     const QByteArray blob = data.mid(kMagicLen + kSaltLen);
     const QByteArray secret = machineBoundSecret();
     KeyBuffer wrap;
-    if (!deriveKeyPbkdf2(secret, salt, kPbkdf2Iterations, wrap.bytes)) {
+    if (!deriveKeyPbkdf2(secret, salt, stretching(), wrap.bytes)) {
         setError(error, QStringLiteral("PBKDF2 key derivation failed."));
         return false;
     }
@@ -331,7 +347,7 @@ QByteArray CryptoVault::encryptWithPassphrase(const QByteArray& plain, const QSt
     if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltLen) != 1)
         return {};
     KeyBuffer key;
-    if (!deriveKeyPbkdf2(passphrase.toUtf8(), salt, kPbkdf2Iterations, key.bytes))
+    if (!deriveKeyPbkdf2(passphrase.toUtf8(), salt, stretching(), key.bytes))
         return {};
     const QByteArray blob = aeadEncrypt(key.bytes, plain, context);
     if (blob.isEmpty())
@@ -347,7 +363,7 @@ QByteArray CryptoVault::decryptWithPassphrase(const QByteArray& data, const QStr
     if (data.size() < kSaltLen + kNonceLen + kTagLen)
         return {};
     KeyBuffer key;
-    if (!deriveKeyPbkdf2(passphrase.toUtf8(), data.left(kSaltLen), kPbkdf2Iterations, key.bytes))
+    if (!deriveKeyPbkdf2(passphrase.toUtf8(), data.left(kSaltLen), stretching(), key.bytes))
         return {};
     return aeadDecrypt(key.bytes, data.mid(kSaltLen), context, ok);
 }
@@ -357,7 +373,7 @@ QString CryptoVault::hashPin(const QString& pin)
     QByteArray salt(kSaltLen, '\0');
     RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltLen);
     KeyBuffer derived;
-    deriveKeyPbkdf2(pin.toUtf8(), salt, kPbkdf2Iterations, derived.bytes);
+    deriveKeyPbkdf2(pin.toUtf8(), salt, stretching(), derived.bytes);
     const QByteArray hash(reinterpret_cast<const char*>(derived.bytes), kKeyBytes);
     return kPinPrefix + QString::fromLatin1(salt.toBase64()) + u':' + QString::fromLatin1(hash.toBase64());
 }
@@ -391,7 +407,7 @@ bool CryptoVault::verifyPin(const QString& pin, const QString& stored)
     if (!splitPinHash(stored, &salt, &expected))
         return false;
     KeyBuffer derived;
-    if (!deriveKeyPbkdf2(pin.toUtf8(), salt, kPbkdf2Iterations, derived.bytes))
+    if (!deriveKeyPbkdf2(pin.toUtf8(), salt, stretching(), derived.bytes))
         return false;
     return CRYPTO_memcmp(derived.bytes, expected.constData(), kKeyBytes) == 0;
 }

@@ -13,6 +13,13 @@ public:
     static constexpr int kKeyBytes = 32;
     static constexpr int kPbkdf2Iterations = 210000;
 
+    // The PBKDF2 count for the key that wraps "vault.key", PIN hashes, staff credentials and
+    // passphrase backups (kPbkdf2Iterations unless changed). Only test programs lower it, for the
+    // throwaway keys and PINs they make by the thousand; the program never does. What is wrapped
+    // or hashed under one count opens only under the same count (staff credentials carry theirs).
+    static void setStretchingForTests(int iterations);
+    static int stretching();
+
     CryptoVault();
     ~CryptoVault();
     CryptoVault(const CryptoVault&) = delete;

@@ -92,7 +92,7 @@ QString VaultDatabase::hashStaffCredential(const QString& pin)
     QByteArray salt(kSaltBytes, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltBytes) != 1)
         return QString();
-    const int iterations = CryptoVault::kPbkdf2Iterations;
+    const int iterations = CryptoVault::stretching();
     const QByteArray digest = pbkdf2(typed, salt, iterations);
     if (digest.isEmpty())
         return QString();

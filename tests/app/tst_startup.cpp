@@ -4,6 +4,7 @@
 // temporary folder, so cases never meet each other or a real instance).
 #include "TestRegistry.h"
 #include "app/SingleInstanceChannel.h"
+#include "store/CryptoVault.h"
 #include "store/VaultDatabase.h"
 
 #include <QDir>
@@ -117,6 +118,9 @@ class TstStartup : public QObject
     Q_OBJECT
 
 private slots:
+    // The real program opens the stores these cases seed: they are made as the program makes them.
+    void initTestCase() { CryptoVault::setStretchingForTests(CryptoVault::kPbkdf2Iterations); }
+
     void startsOpensStoreAndShowsWindow()
     {
         Sandbox box;

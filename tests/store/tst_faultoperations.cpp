@@ -197,6 +197,25 @@ struct Shop
         return open(error);
     }
 
+    // The shop as seeded, kept aside: every few rounds the store goes back to it, so that reading
+    // the whole shop (several times a round) does not grow with all the rounds before.
+    QTemporaryDir seededCopy;
+    bool keepSeeded(QString* error)
+    {
+        t.closeAndDestroy();
+        if (!StoreFiles::copyAsAfterCrash(t.dataDir(), seededCopy.path()))
+            return false;
+        return open(error);
+    }
+    bool backToSeeded(QString* error)
+    {
+        t.closeAndDestroy();
+        QFile::remove(QDir(t.dataDir()).filePath("zuvenika_vault.db-shm"));
+        if (!StoreFiles::copyAsAfterCrash(seededCopy.path(), t.dataDir()))
+            return false;
+        return open(error);
+    }
+
     // What a crash at this moment would leave, opened elsewhere.
     ShopState stateAfterCrash()
     {
@@ -593,7 +612,7 @@ private:
         op.seed(shop);
         // First-time work (counters, the log file) is done before the faults start.
         QVERIFY(commitsInFull(op, shop, "warm-up"));
-        QVERIFY2(shop.reopen(&error), qPrintable(error));
+        QVERIFY2(shop.keepSeeded(&error), qPrintable(error));
 
         for (int n = 1;; ++n) {
             QVERIFY2(n < 2000, "the operation never stops doing I/O");
@@ -643,6 +662,8 @@ private:
             QVERIFY2(shop.db().runIntegrityCheck(&error), qPrintable(error));
             QVERIFY2(stateOf(shop.db()) == beforeReopen,
                      qPrintable(tag + " after a reopen:\n  " + differences(beforeReopen, stateOf(shop.db()))));
+            if (n % 8 == 0)
+                QVERIFY2(shop.backToSeeded(&error), qPrintable(error));
         }
     }
 };

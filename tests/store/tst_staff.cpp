@@ -1,5 +1,6 @@
 // Staff members: encrypted personal fields, the save rules, and the credential forms.
 #include "TestRegistry.h"
+#include "store/CryptoVault.h"
 #include "LegacyCredential.h"
 #include "RawSqlite.h"
 #include "StoreFiles.h"
@@ -10,6 +11,7 @@
 
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace zuvenika;
@@ -214,6 +216,9 @@ private slots:
 
     void hashing()
     {
+        // As the program hashes, with the full count (this process otherwise uses a light one).
+        CryptoVault::setStretchingForTests(CryptoVault::kPbkdf2Iterations);
+        const auto lightAgain = qScopeGuard([] { useThrowawayStretching(); });
         QVERIFY(VaultDatabase::hashStaffCredential("   ").isEmpty());
         const QString a = VaultDatabase::hashStaffCredential("1234");
         const QString b = VaultDatabase::hashStaffCredential(" 1234 ");
@@ -221,6 +226,7 @@ private slots:
         const QStringList parts = a.split('$');
         QCOMPARE(parts.size(), 4);
         QCOMPARE(parts[0], QStringLiteral("pbkdf2_sha256"));
+        QCOMPARE(parts[1].toInt(), CryptoVault::kPbkdf2Iterations);
         QVERIFY(parts[1].toInt() >= 100000);
         QCOMPARE(parts[2].size(), 32); // 16 random bytes
         QVERIFY(VaultDatabase::verifyStaffCredential("1234", b));

@@ -1,5 +1,7 @@
 #include "TestRegistry.h"
 
+#include "store/CryptoVault.h"
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -43,6 +45,11 @@ QStringList selfArguments(const QStringList& childArgs)
 }
 
 // Called by the shared main: runs the named area with the arguments after its name.
+void useThrowawayStretching()
+{
+    CryptoVault::setStretchingForTests(1000);
+}
+
 int runRegisteredTest(int argc, char** argv)
 {
     const auto list = [] {
@@ -64,6 +71,7 @@ int runRegisteredTest(int argc, char** argv)
         return 2;
     }
     current() = it->first;
+    useThrowawayStretching();
     // Qt Test sees the program name followed by its own options.
     std::vector<char*> args;
     args.push_back(argv[0]);

@@ -26,6 +26,11 @@ const char* currentTestArea();
 // The arguments that start this same area again in a child process, followed by its own.
 QStringList selfArguments(const QStringList& childArgs);
 
+// Test stores wrap their keys and hash their PINs with light stretching: the full count would spend
+// most of a test run on throwaway keys. Every test process and child helper that opens another's
+// store calls it; a test whose store the real program opens puts the full count back first.
+void useThrowawayStretching();
+
 } // namespace zuvenika::test
 
 #define ZUVENIKA_TEST_REGISTER(entry)                                                                                  \

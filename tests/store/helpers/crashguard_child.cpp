@@ -2,6 +2,7 @@
 // guard with a checkpointing hook, says "ready" and waits to be signalled (or faults by itself).
 //   crashguard_child <dataDir> wait|segv
 #include "store/CrashGuard.h"
+#include "TestRegistry.h"
 #include "store/VaultDatabase.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore); // a fault here is expected; no core file
 
+    zuvenika::test::useThrowawayStretching(); // the parent test made the store
     zuvenika::VaultDatabase db;
     QString error;
     if (!db.open(QString::fromLocal8Bit(argv[1]), &error)) {
