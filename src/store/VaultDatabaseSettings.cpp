@@ -11,11 +11,10 @@ namespace zuvenika {
 namespace {
 
 // Read many times on every sign-in and refresh of the window; plain settings, never a credential.
+// The business and the profile are kept parsed instead (tenantConfig, userProfile).
 bool isHotSetting(const QString& key)
 {
-    static const QSet<QString> keys{QStringLiteral("tenant_config"),
-                                    QStringLiteral("business_logo_base64"),
-                                    QStringLiteral("user_profile"),
+    static const QSet<QString> keys{QStringLiteral("business_logo_base64"),
                                     QStringLiteral("active_operator_staff_id"),
                                     QStringLiteral("active_role_override"),
                                     QStringLiteral("enterprise_verticals_enabled"),
