@@ -119,15 +119,22 @@ QFont IconFont::font(int pixelSize)
     return f;
 }
 
+namespace {
+
+// One number per glyph, colour and size (sizes below 2048 px, as every glyph drawn is).
+quint64 glyphKey(char32_t codePoint, const QColor& colour, int size)
+{
+    return (quint64(colour.rgba()) << 32) | (quint64(size & 0x7FF) << 21) | quint64(codePoint & 0x1FFFFF);
+}
+
+} // namespace
+
 QPixmap IconFont::pixmap(char32_t codePoint, const QColor& colour, int size, double devicePixelRatio)
 {
     init();
     // The same glyphs are drawn for every button, row and page built: each is drawn once.
-    const QString key = QStringLiteral("zuvenika-glyph:%1:%2:%3:%4")
-                            .arg(uint(codePoint), 0, 16)
-                            .arg(colour.rgba(), 0, 16)
-                            .arg(size)
-                            .arg(devicePixelRatio);
+    const QString key = QStringLiteral("zuvenika-glyph:") + QString::number(glyphKey(codePoint, colour, size), 16)
+        + QLatin1Char(':') + QString::number(devicePixelRatio);
     QPixmap cached;
     if (QPixmapCache::find(key, &cached))
         return cached;
@@ -150,8 +157,8 @@ QPixmap IconFont::pixmap(char32_t codePoint, const QColor& colour, int size, dou
 QIcon IconFont::icon(char32_t codePoint, const QColor& colour, int size)
 {
     // Every menu rebuild asks for the same few dozen icons again; they are made once (GUI thread).
-    static QHash<QString, QIcon> made;
-    const QString key = QStringLiteral("%1:%2:%3").arg(uint(codePoint), 0, 16).arg(colour.rgba(), 0, 16).arg(size);
+    static QHash<quint64, QIcon> made;
+    const quint64 key = glyphKey(codePoint, colour, size);
     const auto hit = made.constFind(key);
     if (hit != made.cend())
         return *hit;
