@@ -22,6 +22,7 @@ void PlaceholderPage::showEvent(QShowEvent* event)
                                           QStringLiteral("This section is not available in this version yet."),
                                           QString(), this);
         layout()->addWidget(emptyState);
+        emptyState->show(); // with the page, not in a later pass of the event loop
     }
     QWidget::showEvent(event);
 }
