@@ -103,14 +103,13 @@ MainWindow::MainWindow(VaultDatabase* db, ApiClient* api, SyncEngine* syncEngine
     row->setSpacing(0);
     QFrame* sidebar = buildSidebar(central);
     row->addWidget(sidebar);
-    auto* column = new QVBoxLayout;
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    row->addLayout(column, 1);
-    column->addWidget(buildTopBar(central));
-    column->addWidget(buildUpdateBanner(central));
+    contentColumn = new QVBoxLayout;
+    contentColumn->setContentsMargins(0, 0, 0, 0);
+    contentColumn->setSpacing(0);
+    row->addLayout(contentColumn, 1);
+    contentColumn->addWidget(buildTopBar(central)); // the update banner goes under it once a release is known
     pageStack = new SmoothStackedWidget(central);
-    column->addWidget(pageStack, 1);
+    contentColumn->addWidget(pageStack, 1);
 
     createServices();
     startLanServices();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/PermissionMatrix.h"
+
 #include <QList>
 #include <QMainWindow>
 #include <QMap>
@@ -11,6 +13,7 @@
 class QAction;
 class QDialog;
 class QFrame;
+class QHBoxLayout;
 class QKeySequence;
 class QLabel;
 class QMenu;
@@ -36,7 +39,7 @@ class InventoryPage;
 class LanClusterBeacon;
 class LanSyncServer;
 class LockOverlay;
-class PermissionMatrix;
+
 class PosPage;
 class ReportsPage;
 class SettingsPage;
@@ -147,7 +150,12 @@ private:
     QWidget* buildWorkspacePill(QWidget* parent);
     QWidget* buildNavigation(QWidget* parent);
     QFrame* buildTopBar(QWidget* parent);
-    QFrame* buildUpdateBanner(QWidget* parent);
+    // The chrome most sessions never show is built when first needed, hidden, in its place.
+    QWidget* ensureViewOnlyBadge();
+    QPushButton* ensureExitPreviewButton();
+    QPushButton* ensureModulesButton();
+    QFrame* ensureUpdateBanner();
+    void adoptLateChrome(QWidget* widget);
     QFrame* buildUserDock(QWidget* parent);
     QWidget* addNavGroupLabel(const QString& caption);
     void addNavItem(const QString& key, const QString& title, char32_t glyph, QWidget* page, const QString& hint);
@@ -211,9 +219,23 @@ private:
     // Rebuilds the bar only when what it is built from has changed since the last build (the
     // workspace refresh runs at every change of the store, most of which change no menu).
     void rebuildMenuBarIfChanged();
-    // Everything the bar is built from, as one text: equal texts give equal menus.
-    QString menuBarPlan(const PermissionMatrix& rights, const MenuBuild& build) const;
-    QString builtMenuBarPlan;
+    // Everything the bar is built from: equal plans give equal menus.
+    struct MenuBarPlan
+    {
+        QString language;
+        bool owner = false;
+        bool dark = false;
+        bool hub = false;
+        QStringList packs;
+        PermissionMatrix rights;
+        bool operator==(const MenuBarPlan& other) const
+        {
+            return language == other.language && owner == other.owner && dark == other.dark && hub == other.hub
+                && packs == other.packs && rights == other.rights;
+        }
+    };
+    MenuBarPlan menuBarPlan(const PermissionMatrix& rights, const MenuBuild& build) const;
+    MenuBarPlan builtMenuBarPlan;
     // A menu of the bar: "&" and the translated title.
     QMenu* addBarMenu(const MenuBuild& build, const QString& title);
     void addMenuRows(QMenu* menu, const MenuBuild& build, const QList<MenuRow>& rows);
@@ -260,6 +282,10 @@ private:
     SettingsPage* settingsPage = nullptr;
     LockOverlay* lockOverlay = nullptr;
     QPushButton* editModulesButton = nullptr;
+    QFrame* topBar = nullptr;
+    QHBoxLayout* topBarRow = nullptr;
+    QVBoxLayout* contentColumn = nullptr;
+    QFrame* savedPanel = nullptr;
     QLabel* pageTitleLabel = nullptr;
     QLabel* workspaceLogoLabel = nullptr;
     QLabel* workspaceTitleLabel = nullptr;

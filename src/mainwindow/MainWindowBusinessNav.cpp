@@ -73,7 +73,7 @@ void MainWindow::rebuildBusinessNavWith(const PermissionMatrix& rights)
         return;
     const bool hub = hubRuleHolds(rights);
     showIf(navItemsByKey.value(QStringLiteral("modules")), hub);
-    showIf(modulesButton, hub);
+    showIf(hub ? ensureModulesButton() : modulesButton, hub);
     const bool dashboardOpen = canSee(rights, QStringLiteral("dashboard"));
     if (currentPageKey == QLatin1String("modules") && !hub && dashboardOpen)
         switchToPageWith(QStringLiteral("dashboard"), &rights);

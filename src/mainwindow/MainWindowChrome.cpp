@@ -3,6 +3,7 @@
 // (role preview exit, theme toggle, lock).
 #include "mainwindow/MainWindow.h"
 
+#include "core/AppLocale.h"
 #include "core/PermissionMatrix.h"
 #include "pages/placeholders/IndustryHubPage.h"
 #include "pages/placeholders/SettingsPage.h"
@@ -34,6 +35,16 @@ QPushButton* makeChromeButton(const QString& text, const QString& toolTip, QWidg
     auto* button = new QPushButton(text, parent);
     button->setToolTip(toolTip);
     button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+// A chrome button in its own tint: a glyph and a sheet of its colour.
+QPushButton* makeTintedChromeButton(const QString& text, const QString& toolTip, char32_t glyph, const char* colour,
+                                    const QString& sheet, QWidget* parent)
+{
+    QPushButton* button = makeChromeButton(text, toolTip, parent);
+    button->setIcon(IconFont::icon(glyph, QColor(QLatin1String(colour)), 13));
+    button->setStyleSheet(sheet);
     return button;
 }
 
@@ -103,10 +114,8 @@ QWidget* MainWindow::buildNavigation(QWidget* parent)
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
     navList = new QWidget(scroll);
     navList->setObjectName(QStringLiteral("TransparentWrap"));
-    navList->setStyleSheet(QStringLiteral("background: transparent;"));
     navLayout = new QVBoxLayout(navList);
     navLayout->setContentsMargins(0, 0, 2, 0);
     navLayout->setSpacing(3);
@@ -149,15 +158,12 @@ QWidget* MainWindow::buildNavigation(QWidget* parent)
 
 QWidget* MainWindow::addNavGroupLabel(const QString& caption)
 {
-    auto* row = new QWidget(navList);
-    row->setObjectName(QStringLiteral("TransparentWrap"));
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(12, 10, 8, 2);
-    auto* label = new QLabel(caption, row);
+    // The caption's own margins place it, so a group heading is one widget.
+    auto* label = new QLabel(caption, navList);
     label->setObjectName(QStringLiteral("NavGroupLabel"));
-    layout->addWidget(label);
-    navLayout->addWidget(row);
-    return row;
+    label->setContentsMargins(12, 10, 8, 2);
+    navLayout->addWidget(label);
+    return label;
 }
 
 void MainWindow::addNavItem(const QString& key, const QString& title, char32_t glyph, QWidget* page,
@@ -173,57 +179,47 @@ void MainWindow::addNavItem(const QString& key, const QString& title, char32_t g
 
 QFrame* MainWindow::buildTopBar(QWidget* parent)
 {
-    auto* bar = new QFrame(parent);
-    bar->setObjectName(QStringLiteral("TopBar"));
-    bar->setFixedHeight(60);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(16, 0, 16, 0);
-    row->setSpacing(6);
+    topBar = new QFrame(parent);
+    topBar->setObjectName(QStringLiteral("TopBar"));
+    topBar->setFixedHeight(60);
+    topBarRow = new QHBoxLayout(topBar);
+    topBarRow->setContentsMargins(16, 0, 16, 0);
+    topBarRow->setSpacing(6);
 
-    pageTitleLabel = new QLabel(QStringLiteral("Overview"), bar);
-    pageTitleLabel->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 800;"));
+    pageTitleLabel = new QLabel(QStringLiteral("Overview"), topBar);
+    pageTitleLabel->setObjectName(QStringLiteral("TopBarTitle"));
     pageTitleLabel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    row->addWidget(pageTitleLabel);
-    viewOnlyBadge = IconFont::makePillChip(QStringLiteral("View Only"), QStringLiteral("#D97706"),
-                                           QStringLiteral("rgba(245, 158, 11, 0.16)"), 0xF06E, bar);
-    viewOnlyBadge->setToolTip(QStringLiteral("Your current role has read-only access to this section"));
-    viewOnlyBadge->hide();
-    row->addWidget(viewOnlyBadge);
-    row->addStretch(1);
+    topBarRow->addWidget(pageTitleLabel);
+    // The "View Only" chip and the role preview's exit join here when first needed.
+    topBarRow->addStretch(1);
 
-    exitPreviewButton = makeChromeButton(QStringLiteral("  Exit Role Preview"), QString(), bar);
-    exitPreviewButton->setIcon(IconFont::icon(0xF070, QColor(QStringLiteral("#D97706")), 13));
-    exitPreviewButton->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: rgba(245, 158, 11, 0.15); color: #D97706; border: 1px solid rgba(245, 158, 11, "
-        "0.35); border-radius: 9px; padding: 6px 12px; font-size: 12px; font-weight: 700; }QPushButton:hover { "
-        "background-color: rgba(245, 158, 11, 0.25); }"));
-    exitPreviewButton->hide();
-    connect(exitPreviewButton, &QPushButton::clicked, this, &MainWindow::exitRolePreview);
-    row->addWidget(exitPreviewButton);
-
-    auto* saved = new QFrame(bar);
-    saved->setObjectName(QStringLiteral("SubtlePanel"));
-    saved->setToolTip(QStringLiteral("All changes are saved automatically to your encrypted local vault"));
-    saved->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto* savedRow = new QHBoxLayout(saved);
+    savedPanel = new QFrame(topBar);
+    savedPanel->setObjectName(QStringLiteral("SubtlePanel"));
+    savedPanel->setToolTip(QStringLiteral("All changes are saved automatically to your encrypted local vault"));
+    savedPanel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* savedRow = new QHBoxLayout(savedPanel);
     savedRow->setContentsMargins(10, 6, 10, 6);
     savedRow->setSpacing(6);
-    savedRow->addWidget(IconFont::makeGlyphLabel(0xF058, QStringLiteral("#059669"), 13, saved));
-    savedLabel = new QLabel(QStringLiteral("Saved"), saved);
+    // The top bar's labels take their looks from the application sheet: a sheet of a widget's own
+    // costs its parse and its own style at every window built.
+    QLabel* savedGlyph = IconFont::makeGlyphLabel(0xF058, QStringLiteral("#059669"), 13, savedPanel);
+    savedGlyph->setStyleSheet(QString());
+    savedRow->addWidget(savedGlyph);
+    savedLabel = new QLabel(QStringLiteral("Saved"), savedPanel);
+    savedLabel->setObjectName(QStringLiteral("SavedNotice"));
     savedLabel->setTextFormat(Qt::PlainText);
-    savedLabel->setStyleSheet(QStringLiteral("QLabel { font-size: 12px; font-weight: 700; background: transparent; }"));
     savedRow->addWidget(savedLabel);
-    row->addWidget(saved, 0, Qt::AlignVCenter);
+    topBarRow->addWidget(savedPanel, 0, Qt::AlignVCenter);
 
-    shiftButton = makeChromeButton(QStringLiteral(" Clock In"), QStringLiteral("Daily Staff Shift Check-In & Check-Out"), bar);
+    shiftButton = makeChromeButton(QStringLiteral(" Clock In"), QStringLiteral("Daily Staff Shift Check-In & Check-Out"), topBar);
     connect(shiftButton, &QPushButton::clicked, this, [this] { openShiftDialog(false); });
     phoneSyncButton = makeChromeButton(
         QStringLiteral(" Phone Sync"),
-        QStringLiteral("Scan QR code on your phone to monitor live sales & staff shifts via LAN or Internet"), bar);
+        QStringLiteral("Scan QR code on your phone to monitor live sales & staff shifts via LAN or Internet"), topBar);
     phoneSyncButton->setIcon(IconFont::icon(0xF029, QColor(QStringLiteral("#4F46E5")), 13));
     connect(phoneSyncButton, &QPushButton::clicked, this, &MainWindow::openMobileMonitorDialog);
     cloudSyncButton = makeChromeButton(QStringLiteral(" Cloud Sync"),
-                                       QStringLiteral("Sync changes with your Zuvenika Rovez cloud account"), bar);
+                                       QStringLiteral("Sync changes with your Zuvenika Rovez cloud account"), topBar);
     cloudSyncButton->setIcon(IconFont::icon(0xF021, QColor(QStringLiteral("#6366F1")), 13));
     connect(cloudSyncButton, &QPushButton::clicked, this, [this] {
         if (!syncEngine)
@@ -232,37 +228,86 @@ QFrame* MainWindow::buildTopBar(QWidget* parent)
         UiKit::showToast(this, QStringLiteral("Syncing workspace"),
                          QStringLiteral("Checking for updates with Zuvenika Rovez Cloud..."));
     });
-    modulesButton = makeChromeButton(QStringLiteral(" Modules"),
-                                     QStringLiteral("Search & Launch any of the 244 Industry Packs (Ctrl+K)"), bar);
-    modulesButton->setIcon(IconFont::icon(0xF5FD, QColor(QStringLiteral("#4F46E5")), 13));
-    modulesButton->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: rgba(79, 70, 229, 0.12); color: #4F46E5; border: 1.5px solid rgba(79, 70, 229, "
-        "0.35); border-radius: 8px; padding: 6px 10px; font-size: 12px; font-weight: 800; }QPushButton:hover { "
-        "background-color: #4F46E5; color: #FFFFFF; }"));
-    connect(modulesButton, &QPushButton::clicked, this, [this] {
-        if (hubPage)
-            hubPage->openQuickLauncherDialog(this);
-    });
-    aboutButton = makeChromeButton(QString(), QStringLiteral("About Zuvenika Rovez & Quellaro Code Solutions Support (F1)"), bar);
+    // The hub's button joins before the about button when the hub is first on.
+    aboutButton = makeChromeButton(QString(), QStringLiteral("About Zuvenika Rovez & Quellaro Code Solutions Support (F1)"), topBar);
     aboutButton->setObjectName(QStringLiteral("GhostIconBtn"));
     aboutButton->setFixedSize(32, 32);
     connect(aboutButton, &QPushButton::clicked, this,
             [this] { AboutOverlay::showOn(this, AboutOverlay::Section::AboutSupport); });
-    newSaleButton = makeChromeButton(QStringLiteral(" New Sale"), QStringLiteral("Open Point of Sale (F2)"), bar);
+    newSaleButton = makeChromeButton(QStringLiteral(" New Sale"), QStringLiteral("Open Point of Sale (F2)"), topBar);
     newSaleButton->setObjectName(QStringLiteral("AccentBtn"));
     newSaleButton->setIcon(IconFont::icon(0xF788, Qt::white, 13));
     connect(newSaleButton, &QPushButton::clicked, this, [this] { switchToPage(QStringLiteral("pos")); });
-    for (QPushButton* button : {shiftButton, phoneSyncButton, cloudSyncButton, modulesButton, aboutButton, newSaleButton}) {
+    for (QPushButton* button : {shiftButton, phoneSyncButton, cloudSyncButton, aboutButton, newSaleButton}) {
         if (button != aboutButton)
             fixTopBarButtonSize(button);
-        row->addWidget(button);
+        topBarRow->addWidget(button);
     }
-    return bar;
+    return topBar;
 }
 
-QFrame* MainWindow::buildUpdateBanner(QWidget* parent)
+void MainWindow::adoptLateChrome(QWidget* widget)
 {
-    updateBanner = new QFrame(parent);
+    // The window was built in English and translated once; a part built later follows it.
+    widget->hide();
+    if (!translatedLanguage.isEmpty())
+        AppLocale::translateWidgetTree(widget, translatedLanguage);
+}
+
+QWidget* MainWindow::ensureViewOnlyBadge()
+{
+    if (viewOnlyBadge)
+        return viewOnlyBadge;
+    viewOnlyBadge = IconFont::makePillChip(QStringLiteral("View Only"), QStringLiteral("#D97706"),
+                                           QStringLiteral("rgba(245, 158, 11, 0.16)"), 0xF06E, topBar);
+    viewOnlyBadge->setToolTip(QStringLiteral("Your current role has read-only access to this section"));
+    adoptLateChrome(viewOnlyBadge);
+    topBarRow->insertWidget(topBarRow->indexOf(pageTitleLabel) + 1, viewOnlyBadge);
+    return viewOnlyBadge;
+}
+
+QPushButton* MainWindow::ensureExitPreviewButton()
+{
+    if (exitPreviewButton)
+        return exitPreviewButton;
+    exitPreviewButton = makeTintedChromeButton(
+        QStringLiteral("  Exit Role Preview"), QString(), 0xF070, "#D97706",
+        QStringLiteral("QPushButton { background-color: rgba(245, 158, 11, 0.15); color: #D97706; border: 1px solid "
+                       "rgba(245, 158, 11, 0.35); border-radius: 9px; padding: 6px 12px; font-size: 12px; font-weight: "
+                       "700; }QPushButton:hover { background-color: rgba(245, 158, 11, 0.25); }"),
+        topBar);
+    connect(exitPreviewButton, &QPushButton::clicked, this, &MainWindow::exitRolePreview);
+    adoptLateChrome(exitPreviewButton);
+    topBarRow->insertWidget(topBarRow->indexOf(savedPanel), exitPreviewButton);
+    return exitPreviewButton;
+}
+
+QPushButton* MainWindow::ensureModulesButton()
+{
+    if (modulesButton)
+        return modulesButton;
+    modulesButton = makeTintedChromeButton(
+        QStringLiteral(" Modules"), QStringLiteral("Search & Launch any of the 244 Industry Packs (Ctrl+K)"), 0xF5FD,
+        "#4F46E5",
+        QStringLiteral("QPushButton { background-color: rgba(79, 70, 229, 0.12); color: #4F46E5; border: 1.5px solid "
+                       "rgba(79, 70, 229, 0.35); border-radius: 8px; padding: 6px 10px; font-size: 12px; font-weight: "
+                       "800; }QPushButton:hover { background-color: #4F46E5; color: #FFFFFF; }"),
+        topBar);
+    connect(modulesButton, &QPushButton::clicked, this, [this] {
+        if (hubPage)
+            hubPage->openQuickLauncherDialog(this);
+    });
+    fixTopBarButtonSize(modulesButton);
+    adoptLateChrome(modulesButton);
+    topBarRow->insertWidget(topBarRow->indexOf(aboutButton), modulesButton);
+    return modulesButton;
+}
+
+QFrame* MainWindow::ensureUpdateBanner()
+{
+    if (updateBanner)
+        return updateBanner;
+    updateBanner = new QFrame(centralWidget());
     updateBanner->setObjectName(QStringLiteral("UpdateBanner"));
     updateBanner->setStyleSheet(
         QStringLiteral("#UpdateBanner { background-color: #ECFDF5; border-bottom: 2px solid #10B981; }"));
@@ -291,7 +336,8 @@ QFrame* MainWindow::buildUpdateBanner(QWidget* parent)
         updateBanner->hide();
     });
     row->addWidget(dismiss);
-    updateBanner->hide();
+    adoptLateChrome(updateBanner);
+    contentColumn->insertWidget(contentColumn->indexOf(topBar) + 1, updateBanner);
     return updateBanner;
 }
 
@@ -369,8 +415,7 @@ void MainWindow::showViewOnlyBadgeFor(const PermissionMatrix& rights)
     if (currentPageKey == QLatin1String("module_view"))
         return; // the module's launch decided it
     const bool viewOnly = rights.effectiveLevel(currentPageKey) == AccessLevel::ViewOnly;
-    if (viewOnlyBadge && viewOnlyBadge->isHidden() == viewOnly)
-        viewOnlyBadge->setVisible(viewOnly);
+    showIf(viewOnly ? ensureViewOnlyBadge() : viewOnlyBadge, viewOnly);
 }
 
 void MainWindow::exitRolePreview()

@@ -51,13 +51,16 @@ MainWindow::MenuBuild MainWindow::menuBuildFor(const PermissionMatrix& rights) c
     return build;
 }
 
-QString MainWindow::menuBarPlan(const PermissionMatrix& rights, const MenuBuild& build) const
+MainWindow::MenuBarPlan MainWindow::menuBarPlan(const PermissionMatrix& rights, const MenuBuild& build) const
 {
-    return QStringList{build.language, build.owner ? QStringLiteral("owner") : QString(),
-                       Theme::darkMode_ ? QStringLiteral("dark") : QString(),
-                       BusinessModuleCatalog::isEnterpriseVerticalsEnabled(db) ? QStringLiteral("hub") : QString(),
-                       BusinessModuleCatalog::activePackIds(db).join(QLatin1Char(',')), rights.toJsonString()}
-        .join(QLatin1Char('\n'));
+    MenuBarPlan plan;
+    plan.language = build.language;
+    plan.owner = build.owner;
+    plan.dark = Theme::darkMode_;
+    plan.hub = BusinessModuleCatalog::isEnterpriseVerticalsEnabled(db);
+    plan.packs = BusinessModuleCatalog::activePackIds(db);
+    plan.rights = rights;
+    return plan;
 }
 
 void MainWindow::rebuildMenuBarIfChanged()

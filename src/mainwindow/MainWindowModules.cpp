@@ -55,8 +55,7 @@ void MainWindow::launchEmbeddedModule(const QString& moduleKey, const QString& t
             hubItem->setActive(true);
     }
     pageTitleLabel->setText(title); // a module's own title, never translated
-    if (viewOnlyBadge && viewOnlyBadge->isHidden() == viewOnly)
-        viewOnlyBadge->setVisible(viewOnly);
+    showIf(viewOnly ? ensureViewOnlyBadge() : viewOnlyBadge, viewOnly);
     pageStack->setCurrentIndexSmooth(pageIndexByKey.value(QStringLiteral("module_view")));
 
     // The callbacks may outlive the window: the window can go while the dialog waits.

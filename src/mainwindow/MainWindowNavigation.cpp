@@ -159,7 +159,7 @@ void MainWindow::applyPermissions()
     refreshOperatorTexts(roleName);
     const bool previewing = !db->roleOverrideId().isEmpty();
     if (previewing) {
-        exitPreviewButton->setText(QStringLiteral("  Previewing: ") + roleName + QStringLiteral(" · Exit"));
+        ensureExitPreviewButton()->setText(QStringLiteral("  Previewing: ") + roleName + QStringLiteral(" · Exit"));
         exitPreviewButton->setProperty("zs_orig_text", exitPreviewButton->text());
     }
     showIf(exitPreviewButton, previewing);
@@ -167,7 +167,7 @@ void MainWindow::applyPermissions()
     const bool hub = hubRuleHolds(rights);
     for (auto it = navItemsByKey.cbegin(); it != navItemsByKey.cend(); ++it)
         showIf(it.value(), it.key() == QLatin1String("modules") ? hub : levelAtLeastView(rights, it.key()));
-    showIf(modulesButton, hub);
+    showIf(hub ? ensureModulesButton() : modulesButton, hub);
     showIf(dailySalesGroupLabel, anyOpen(rights, {"dashboard", "pos", "inventory", "documents"}));
 
     rebuildBusinessNavWith(rights);

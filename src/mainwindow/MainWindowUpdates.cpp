@@ -26,12 +26,12 @@ void MainWindow::openSoftwareUpdaterDialog(bool autoCheck)
 
 void MainWindow::refreshUpdateBanner()
 {
-    if (!updateBanner || !updateBannerLabel)
-        return;
     if (!updateCheck || !updateCheck->isUpdateAvailable() || updateBannerDismissed) {
-        updateBanner->hide();
+        if (updateBanner)
+            updateBanner->hide();
         return;
     }
+    ensureUpdateBanner();
     const QString notes = updateCheck->releaseNotes();
     updateBannerLabel->setTextFormat(Qt::PlainText); // the notes come from the update server
     updateBannerLabel->setText(

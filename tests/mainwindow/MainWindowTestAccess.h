@@ -45,7 +45,8 @@ public:
     void trayActivated(int reason) { w.onTrayActivated(reason); }
 
     QLabel* pageTitleLabel() const { return w.pageTitleLabel; }
-    QWidget* viewOnlyBadge() const { return w.viewOnlyBadge; }
+    // The chrome the window builds when first needed: asking builds it, hidden, as the window would.
+    QWidget* viewOnlyBadge() const { return w.ensureViewOnlyBadge(); }
     QLabel* savedLabel() const { return w.savedLabel; }
     QLabel* workspaceTitleLabel() const { return w.workspaceTitleLabel; }
     QLabel* workspaceLogoLabel() const { return w.workspaceLogoLabel; }
@@ -53,20 +54,20 @@ public:
     QLabel* avatarLabel() const { return w.avatarLabel; }
     QLabel* userNameLabel() const { return w.userNameLabel; }
     QLabel* userSubLabel() const { return w.userSubLabel; }
-    QPushButton* exitPreviewButton() const { return w.exitPreviewButton; }
+    QPushButton* exitPreviewButton() const { return w.ensureExitPreviewButton(); }
     QPushButton* shiftButton() const { return w.shiftButton; }
     QPushButton* phoneSyncButton() const { return w.phoneSyncButton; }
     QPushButton* cloudSyncButton() const { return w.cloudSyncButton; }
-    QPushButton* modulesButton() const { return w.modulesButton; }
+    QPushButton* modulesButton() const { return w.ensureModulesButton(); }
     QPushButton* newSaleButton() const { return w.newSaleButton; }
     QPushButton* aboutButton() const { return w.aboutButton; }
     QPushButton* editModulesButton() const { return w.editModulesButton; }
     QPushButton* switchUserButton() const { return w.switchUserButton; }
     QPushButton* themeToggleButton() const { return w.themeToggleButton; }
     QPushButton* lockButton() const { return w.lockButton; }
-    QFrame* updateBanner() const { return w.updateBanner; }
-    QLabel* updateBannerLabel() const { return w.updateBannerLabel; }
-    QPushButton* updateButton() const { return w.updateButton; }
+    QFrame* updateBanner() const { return w.ensureUpdateBanner(); }
+    QLabel* updateBannerLabel() const { return w.ensureUpdateBanner(), w.updateBannerLabel; }
+    QPushButton* updateButton() const { return w.ensureUpdateBanner(), w.updateButton; }
     QWidget* dailySalesGroupLabel() const { return w.dailySalesGroupLabel; }
     QWidget* managementGroupLabel() const { return w.managementGroupLabel; }
     QWidget* workspaceGroupLabel() const { return w.workspaceGroupLabel; }
