@@ -25,6 +25,7 @@
 #include "pages/placeholders/SyncVaultPage.h"
 #include "pages/pos/PosPage.h"
 #include "services/SyncEngine.h"
+#include "services/update/SoftwareUpdateCheck.h"
 #include "services/placeholders/PlaceholderCalls.h"
 #include "core/RoleDefinition.h"
 #include "ui/AboutOverlay.h"
@@ -37,6 +38,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QEventLoop>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -504,6 +506,47 @@ private slots:
         a->exitPreviewButton()->click();
         QVERIFY(f->store().roleOverrideId().isEmpty());
         QCOMPARE(WindowFixture::toastTexts(w.get()).value(0), QStringLiteral("Exited Role Preview"));
+    }
+
+    // The chip, the preview's exit, the hub's button and the update banner are made only when
+    // first needed, while the window is on show: each lands in its place and shows only when asked.
+    void lateChromeTakesItsPlace()
+    {
+        QVERIFY(signIn(Who::Owner));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        // Asked for while nothing needs it: made, but it stays hidden.
+        QVERIFY(!a->updateBanner()->isVisibleTo(w.get()));
+        QCoreApplication::processEvents();
+        QVERIFY(!a->updateBanner()->isVisibleTo(w.get()));
+
+        QVERIFY(f->store().setSecret("enterprise_verticals_enabled", "true"));
+        QVERIFY(f->store().setRoleOverrideId(WindowFixture::roleIdNamed(f->store(), "Cashier")));
+        QVERIFY(w->switchToPage("documents")); // view only for a cashier
+        a->updateCheck()->setReleaseInfo("9.9.9", "Faster checkout");
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+
+        const QList<QWidget*> row{a->pageTitleLabel(),  a->viewOnlyBadge(),   a->exitPreviewButton(),
+                                  a->savedLabel()->parentWidget(), a->shiftButton(), a->phoneSyncButton(),
+                                  a->cloudSyncButton(), a->modulesButton(),  a->aboutButton(), a->newSaleButton()};
+        for (QWidget* late : {a->viewOnlyBadge(), static_cast<QWidget*>(a->exitPreviewButton()),
+                              static_cast<QWidget*>(a->modulesButton())})
+            QVERIFY(late->isVisibleTo(w.get()));
+        QWidget* before = nullptr; // the previous one on show: the cashier sees fewer buttons
+        for (QWidget* widget : row) {
+            if (!widget->isVisibleTo(w.get()))
+                continue;
+            if (before)
+                QVERIFY2(before->geometry().right() < widget->geometry().left(), widget->metaObject()->className());
+            before = widget;
+        }
+        QFrame* banner = a->updateBanner();
+        QVERIFY(banner->isVisibleTo(w.get()));
+        const QWidget* topBar = a->pageTitleLabel()->parentWidget();
+        QCOMPARE(banner->geometry().top(), topBar->geometry().bottom() + 1);
+        QCOMPARE(banner->geometry().left(), topBar->geometry().left());
+        QCOMPARE(a->pageStack()->geometry().top(), banner->geometry().bottom() + 1);
     }
 
     void closedPageFallsBackInOrder_data()
