@@ -39,7 +39,6 @@ class InventoryPage;
 class LanClusterBeacon;
 class LanSyncServer;
 class LockOverlay;
-
 class PosPage;
 class ReportsPage;
 class SettingsPage;

@@ -202,9 +202,7 @@ QFrame* MainWindow::buildTopBar(QWidget* parent)
     savedRow->setSpacing(6);
     // The top bar's labels take their looks from the application sheet: a sheet of a widget's own
     // costs its parse and its own style at every window built.
-    QLabel* savedGlyph = IconFont::makeGlyphLabel(0xF058, QStringLiteral("#059669"), 13, savedPanel);
-    savedGlyph->setStyleSheet(QString());
-    savedRow->addWidget(savedGlyph);
+    savedRow->addWidget(IconFont::makeUnstyledGlyphLabel(0xF058, QStringLiteral("#059669"), 13, savedPanel));
     savedLabel = new QLabel(QStringLiteral("Saved"), savedPanel);
     savedLabel->setObjectName(QStringLiteral("SavedNotice"));
     savedLabel->setTextFormat(Qt::PlainText);

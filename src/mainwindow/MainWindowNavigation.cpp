@@ -167,10 +167,9 @@ void MainWindow::applyPermissions()
     const bool hub = hubRuleHolds(rights);
     for (auto it = navItemsByKey.cbegin(); it != navItemsByKey.cend(); ++it)
         showIf(it.value(), it.key() == QLatin1String("modules") ? hub : levelAtLeastView(rights, it.key()));
-    showIf(hub ? ensureModulesButton() : modulesButton, hub);
     showIf(dailySalesGroupLabel, anyOpen(rights, {"dashboard", "pos", "inventory", "documents"}));
 
-    rebuildBusinessNavWith(rights);
+    rebuildBusinessNavWith(rights); // the hub's top-bar button too
     rebuildMenuBarWith(rights);
 
     showIf(managementGroupLabel, anyOpen(rights, {"accounting", "customers", "staff", "reports", "analytics"}));

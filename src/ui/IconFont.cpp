@@ -182,6 +182,13 @@ void IconFont::attachLeadingIcon(QLineEdit* edit, char32_t codePoint, const QCol
 
 QLabel* IconFont::makeGlyphLabel(char32_t codePoint, const QString& colour, int size, QWidget* parent)
 {
+    QLabel* label = makeUnstyledGlyphLabel(codePoint, colour, size, parent);
+    label->setStyleSheet(QStringLiteral("QLabel#InlineGlyphIcon { background: transparent; border: none; }"));
+    return label;
+}
+
+QLabel* IconFont::makeUnstyledGlyphLabel(char32_t codePoint, const QString& colour, int size, QWidget* parent)
+{
     auto* label = new QLabel(parent);
     label->setObjectName(QStringLiteral("InlineGlyphIcon"));
     const int side = qMax(size, 11) + 3;
@@ -191,7 +198,6 @@ QLabel* IconFont::makeGlyphLabel(char32_t codePoint, const QString& colour, int 
     if (c.lightness() > 135)
         c = c.darker(118);
     label->setPixmap(pixmap(codePoint, c, size, 2.0));
-    label->setStyleSheet(QStringLiteral("QLabel#InlineGlyphIcon { background: transparent; border: none; }"));
     return label;
 }
 

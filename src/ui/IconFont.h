@@ -29,6 +29,8 @@ public:
     static void attachLeadingIcon(QLineEdit* edit, char32_t codePoint, const QColor& colour);
 
     static QLabel* makeGlyphLabel(char32_t codePoint, const QString& colour, int size, QWidget* parent);
+    // The same label without a sheet of its own, for a place whose application-sheet rule styles it.
+    static QLabel* makeUnstyledGlyphLabel(char32_t codePoint, const QString& colour, int size, QWidget* parent);
     static QLabel* makeBadge(char32_t codePoint, const QString& colour, int size, QWidget* parent);
     static QWidget* makePillChip(const QString& text, const QString& colour, const QString& background,
                                  char32_t codePoint, QWidget* parent);

@@ -44,12 +44,12 @@ QStringList selfArguments(const QStringList& childArgs)
     return QStringList{QString::fromStdString(current())} + childArgs;
 }
 
-// Called by the shared main: runs the named area with the arguments after its name.
 void useThrowawayStretching()
 {
     CryptoVault::setStretchingForTests(1000);
 }
 
+// Called by the shared main: runs the named area with the arguments after its name.
 int runRegisteredTest(int argc, char** argv)
 {
     const auto list = [] {
