@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct sqlite3;
@@ -192,6 +193,9 @@ private:
     // Read only while no writer is open (VaultHotReads.h).
     std::unique_ptr<VaultHotReads> hotReads;
     bool hotReadsUsable() const { return db && pendingAnnouncements.empty(); }
+    // Under the lock: the answer kept in the slot, else compute()'s, kept when whole (VaultHotReads.h).
+    template <typename T, typename Compute>
+    T hotRead(std::optional<T> VaultHotReads::*slot, Compute&& compute) const;
     PermissionMatrix computeActivePermissions() const;
     QString computeActiveRoleSlug() const;
     QString computeActiveRoleDisplayName() const;

@@ -154,8 +154,7 @@ void VaultDatabase::clearSession()
 
 TenantConfig VaultDatabase::tenantConfig() const
 {
-    QMutexLocker lock(&mutex);
-    return readThrough(hotReadsUsable() ? &hotReads->tenant : nullptr, [this] {
+    return hotRead(&VaultHotReads::tenant, [this] {
         const QString text = getSecret(QStringLiteral("tenant_config"));
         if (text.isEmpty())
             return TenantConfig();
@@ -172,9 +171,8 @@ bool VaultDatabase::saveTenantConfig(const TenantConfig& config)
 
 UserProfile VaultDatabase::userProfile() const
 {
-    QMutexLocker lock(&mutex);
-    return readThrough(hotReadsUsable() ? &hotReads->profile : nullptr,
-                       [this] { return UserProfile::fromStoredJson(getSecret(QStringLiteral("user_profile"))); });
+    return hotRead(&VaultHotReads::profile,
+                   [this] { return UserProfile::fromStoredJson(getSecret(QStringLiteral("user_profile"))); });
 }
 
 bool VaultDatabase::saveUserProfile(const UserProfile& profile)

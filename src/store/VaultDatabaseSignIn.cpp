@@ -316,7 +316,7 @@ const StaffMember* memberByEmail(const QList<StaffMember>& staff, const QString&
 }
 
 // What the three role functions read, once per call (their answers are kept until the next write,
-// see readThrough). The whole staff list is read only for an account whose rights come from a
+// see hotRead). The whole staff list is read only for an account whose rights come from a
 // member with its e-mail.
 struct RoleContext
 {
@@ -353,21 +353,17 @@ private:
 
 PermissionMatrix VaultDatabase::activePermissions() const
 {
-    QMutexLocker lock(&mutex);
-    return readThrough(hotReadsUsable() ? &hotReads->permissions : nullptr, [this] { return computeActivePermissions(); });
+    return hotRead(&VaultHotReads::permissions, [this] { return computeActivePermissions(); });
 }
 
 QString VaultDatabase::activeRoleSlug() const
 {
-    QMutexLocker lock(&mutex);
-    return readThrough(hotReadsUsable() ? &hotReads->roleSlug : nullptr, [this] { return computeActiveRoleSlug(); });
+    return hotRead(&VaultHotReads::roleSlug, [this] { return computeActiveRoleSlug(); });
 }
 
 QString VaultDatabase::activeRoleDisplayName() const
 {
-    QMutexLocker lock(&mutex);
-    return readThrough(hotReadsUsable() ? &hotReads->roleDisplayName : nullptr,
-                       [this] { return computeActiveRoleDisplayName(); });
+    return hotRead(&VaultHotReads::roleDisplayName, [this] { return computeActiveRoleDisplayName(); });
 }
 
 PermissionMatrix VaultDatabase::computeActivePermissions() const

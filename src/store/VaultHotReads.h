@@ -5,6 +5,7 @@
 
 #include "core/PermissionMatrix.h"
 #include "store/StatementGuard.h"
+#include "store/VaultDatabase.h"
 #include "store/TenantConfig.h"
 #include "store/UserProfile.h"
 
@@ -47,6 +48,13 @@ T readThrough(std::optional<T>* slot, Compute&& compute)
     if (slot && StatementGuard::failureCount() == failuresBefore)
         *slot = value;
     return value;
+}
+
+template <typename T, typename Compute>
+T VaultDatabase::hotRead(std::optional<T> VaultHotReads::*slot, Compute&& compute) const
+{
+    QMutexLocker lock(&mutex);
+    return readThrough(hotReadsUsable() ? &((*hotReads).*slot) : nullptr, std::forward<Compute>(compute));
 }
 
 } // namespace zuvenika
