@@ -7,8 +7,8 @@
 #include "BenchTiming.h"
 
 #include "dialogs/pos/CustomerMatchPanel.h"
-#include "store/Customer.h"
-#include "store/FinancialDocument.h"
+#include "store/customers/Customer.h"
+#include "store/documents/FinancialDocument.h"
 #include "store/VaultDatabase.h"
 
 #include <QCoreApplication>

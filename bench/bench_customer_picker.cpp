@@ -6,8 +6,8 @@
 #include "BenchTiming.h"
 
 #include "dialogs/pos/CustomerPickerDialog.h"
-#include "store/Customer.h"
-#include "store/FinancialDocument.h"
+#include "store/customers/Customer.h"
+#include "store/documents/FinancialDocument.h"
 #include "store/VaultDatabase.h"
 
 #include <QApplication>

@@ -5,9 +5,9 @@
 #include "BenchData.h"
 #include "TempStore.h"
 
-#include "store/DashboardMetrics.h"
-#include "store/FinancialDocument.h"
-#include "store/TenantConfig.h"
+#include "store/workspace/DashboardMetrics.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/settings/TenantConfig.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

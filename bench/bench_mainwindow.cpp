@@ -10,8 +10,8 @@
 
 #include "app/SessionLauncher.h"
 #include "mainwindow/MainWindow.h"
-#include "store/TenantConfig.h"
-#include "store/UserProfile.h"
+#include "store/settings/TenantConfig.h"
+#include "store/settings/UserProfile.h"
 #include "store/VaultDatabase.h"
 #include "ui/SidebarNavItem.h"
 #include "ui/Theme.h"

@@ -18,7 +18,7 @@
 #include "mainwindow/MainWindow.h"
 #include "pages/placeholders/IndustryHubPage.h"
 #include "services/BusinessModuleCatalog.h"
-#include "store/StaffMember.h"
+#include "store/staff/StaffMember.h"
 #include "store/VaultDatabase.h"
 #include "ui/Theme.h"
 

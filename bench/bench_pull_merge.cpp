@@ -8,11 +8,11 @@
 #include "BenchTiming.h"
 #include "SyncBench.h"
 
-#include "store/ExpenseBill.h"
-#include "store/InventoryItem.h"
-#include "store/StaffMember.h"
+#include "store/ledger/ExpenseBill.h"
+#include "store/items/InventoryItem.h"
+#include "store/staff/StaffMember.h"
 #include "store/VaultDatabase.h"
-#include "store/Vendor.h"
+#include "store/ledger/Vendor.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

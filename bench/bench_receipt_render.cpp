@@ -4,8 +4,8 @@
 #include "BenchTiming.h"
 
 #include "services/printing/PdfReceiptPrinter.h"
-#include "store/FinancialDocument.h"
-#include "store/TenantConfig.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/settings/TenantConfig.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 // same file. Prints how the open's time splits between the integrity check, the snapshot and the rest.
 #include "BenchData.h"
 
-#include "store/CryptoVault.h"
+#include "store/engine/CryptoVault.h"
 #include "store/VaultDatabase.h"
 
 #include <QCoreApplication>

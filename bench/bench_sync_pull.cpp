@@ -7,7 +7,7 @@
 #include "SyncBench.h"
 
 #include "services/SyncEngine.h"
-#include "store/InventoryItem.h"
+#include "store/items/InventoryItem.h"
 #include "store/VaultDatabase.h"
 
 #include <QCoreApplication>

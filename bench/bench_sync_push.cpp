@@ -7,7 +7,7 @@
 #include "SyncBench.h"
 
 #include "services/SyncEngine.h"
-#include "store/SyncOutboxEntry.h"
+#include "store/outbox/SyncOutboxEntry.h"
 #include "store/VaultDatabase.h"
 
 #include <QCoreApplication>

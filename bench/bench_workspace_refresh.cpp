@@ -15,8 +15,8 @@
 
 #include "mainwindow/MainWindow.h"
 #include "pages/pos/PosPage.h"
-#include "store/AttendanceRecord.h"
-#include "store/TenantConfig.h"
+#include "store/staff/AttendanceRecord.h"
+#include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"
 #include "ui/Theme.h"
 

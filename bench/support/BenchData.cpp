@@ -1,7 +1,7 @@
 #include "BenchData.h"
 
-#include "store/TenantConfig.h"
-#include "store/UserProfile.h"
+#include "store/settings/TenantConfig.h"
+#include "store/settings/UserProfile.h"
 #include "store/VaultDatabase.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/FinancialDocument.h"
+#include "store/documents/FinancialDocument.h"
 
 namespace zuvenika::bench {
 

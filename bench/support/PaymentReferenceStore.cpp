@@ -2,7 +2,7 @@
 
 #include "BenchData.h"
 
-#include "store/FinancialDocument.h"
+#include "store/documents/FinancialDocument.h"
 #include "store/VaultDatabase.h"
 
 #include <QDir>

@@ -3,8 +3,8 @@
 #include "BenchData.h"
 
 #include "pages/pos/PosPage.h"
-#include "store/TenantConfig.h"
-#include "store/UserProfile.h"
+#include "store/settings/TenantConfig.h"
+#include "store/settings/UserProfile.h"
 #include "store/VaultDatabase.h"
 
 #include <QCoreApplication>

@@ -2,10 +2,10 @@
 
 #include "BenchData.h"
 
-#include "store/CryptoVault.h"
-#include "store/Customer.h"
-#include "store/FinancialDocument.h"
-#include "store/PosCartItem.h"
+#include "store/engine/CryptoVault.h"
+#include "store/customers/Customer.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/sales/PosCartItem.h"
 #include "store/VaultDatabase.h"
 
 #include <QDir>

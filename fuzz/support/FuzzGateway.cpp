@@ -6,7 +6,7 @@
 
 #include "services/integrations/MpesaChargeResult.h"
 #include "services/integrations/MpesaVerifyResult.h"
-#include "store/TenantConfig.h"
+#include "store/settings/TenantConfig.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "RecordBuilders.h"
 
-#include "store/InventoryItem.h"
+#include "store/items/InventoryItem.h"
 #include "store/VaultDatabase.h"
 
 #include <cstdio>

@@ -6,8 +6,8 @@
 #include "FuzzStore.h"
 #include "Renewed.h"
 
-#include "store/CartLine.h"
-#include "store/PosCartItem.h"
+#include "store/sales/CartLine.h"
+#include "store/sales/PosCartItem.h"
 
 #include <cmath>
 #include <cstdio>

@@ -9,7 +9,7 @@
 #include "Renewed.h"
 
 #include "services/fiscal/FiscalDeviceManager.h"
-#include "store/FinancialDocument.h"
+#include "store/documents/FinancialDocument.h"
 
 #include <cstdio>
 #include <cstdlib>

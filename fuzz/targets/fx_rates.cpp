@@ -5,7 +5,7 @@
 #include "FuzzSync.h"
 #include "Renewed.h"
 
-#include "store/FxRate.h"
+#include "store/counter/FxRate.h"
 
 #include <cmath>
 #include <cstdio>

@@ -4,7 +4,7 @@
 #include "FuzzStore.h"
 #include "Renewed.h"
 
-#include "store/ParkedCartSummary.h"
+#include "store/counter/ParkedCartSummary.h"
 
 using namespace zuvenika;
 using namespace zuvenika::fuzz;

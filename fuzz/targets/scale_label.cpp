@@ -6,9 +6,9 @@
 #include "FuzzStore.h"
 #include "Renewed.h"
 
-#include "store/CartLine.h"
-#include "store/DecodedScaleBarcode.h"
-#include "store/PosCartItem.h"
+#include "store/sales/CartLine.h"
+#include "store/sales/DecodedScaleBarcode.h"
+#include "store/sales/PosCartItem.h"
 
 #include <cmath>
 #include <cstdio>

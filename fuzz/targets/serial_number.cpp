@@ -6,7 +6,7 @@
 #include "FuzzStore.h"
 #include "Renewed.h"
 
-#include "store/SerialUnitRecord.h"
+#include "store/sales/SerialUnitRecord.h"
 
 #include <QStringList>
 

@@ -7,9 +7,9 @@
 #include "FuzzSync.h"
 #include "Renewed.h"
 
-#include "store/Category.h"
-#include "store/Customer.h"
-#include "store/FinancialDocument.h"
+#include "store/items/Category.h"
+#include "store/customers/Customer.h"
+#include "store/documents/FinancialDocument.h"
 
 using namespace zuvenika;
 using namespace zuvenika::fuzz;

@@ -8,7 +8,7 @@
 #include "mainwindow/MainWindow.h"
 #include "services/ApiClient.h"
 #include "services/SyncEngine.h"
-#include "store/CrashGuard.h"
+#include "store/engine/CrashGuard.h"
 #include "store/VaultDatabase.h"
 #include "ui/IconFont.h"
 #include "ui/Resources.h"

@@ -1,6 +1,6 @@
 // The sign-in window: brand panel, tab bar, the sign-in and registration pages and the message line.
 #include "app/AuthWindow.h"
-#include "store/DemoTenant.h"
+#include "store/workspace/DemoTenant.h"
 
 #include "BuildConfig.h"
 #include "core/AppConstants.h"

@@ -1,11 +1,11 @@
 #include "app/EmailVerificationDialog.h"
-#include "store/DemoTenant.h"
+#include "store/workspace/DemoTenant.h"
 
 #include "app/AuthWindow.h"
 #include "core/AttemptBackoff.h"
 #include "services/ApiClient.h"
 #include "services/RegistrationCodeService.h"
-#include "store/CryptoVault.h"
+#include "store/engine/CryptoVault.h"
 #include "store/VaultDatabase.h"
 #include "ui/FormEnterKey.h"
 #include "ui/IconFont.h"

@@ -3,7 +3,7 @@
 #include "app/AuthWindow.h"
 #include "core/AttemptBackoff.h"
 #include "services/ApiClient.h"
-#include "store/CryptoVault.h"
+#include "store/engine/CryptoVault.h"
 #include "store/VaultDatabase.h"
 #include "ui/FormEnterKey.h"
 #include "ui/IconFont.h"

@@ -1,10 +1,10 @@
 #include "app/SessionLauncher.h"
-#include "store/DemoTenant.h"
+#include "store/workspace/DemoTenant.h"
 
 #include "app/AuthWindow.h"
 #include "app/StartupTrace.h"
 #include "mainwindow/MainWindow.h"
-#include "store/StaffMember.h"
+#include "store/staff/StaffMember.h"
 #include "store/VaultDatabase.h"
 
 #include <QCoreApplication>

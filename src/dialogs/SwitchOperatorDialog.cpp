@@ -1,8 +1,8 @@
 #include "dialogs/SwitchOperatorDialog.h"
 
 #include "core/AttemptBackoff.h"
-#include "store/CryptoVault.h"
-#include "store/UserProfile.h"
+#include "store/engine/CryptoVault.h"
+#include "store/settings/UserProfile.h"
 #include "store/VaultDatabase.h"
 #include "ui/FormEnterKey.h"
 #include "ui/IconFont.h"

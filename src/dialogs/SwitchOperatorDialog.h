@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/StaffMember.h"
+#include "store/staff/StaffMember.h"
 
 #include <QDialog>
 #include <QList>

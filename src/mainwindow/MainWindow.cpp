@@ -27,7 +27,7 @@
 #include "services/placeholders/LanSyncServer.h"
 #include "services/placeholders/RovezCaptureParser.h"
 #include "services/update/SoftwareUpdateCheck.h"
-#include "store/TenantConfig.h"
+#include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"
 #include "ui/AboutOverlay.h"
 #include "ui/EmptyStateWidget.h"

@@ -8,7 +8,7 @@
 #include "pages/placeholders/IndustryHubPage.h"
 #include "pages/placeholders/SettingsPage.h"
 #include "services/SyncEngine.h"
-#include "store/TenantConfig.h"
+#include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"
 #include "ui/AboutOverlay.h"
 #include "ui/IconFont.h"

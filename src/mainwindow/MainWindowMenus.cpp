@@ -10,7 +10,7 @@
 #include "pages/placeholders/SyncVaultPage.h"
 #include "services/BusinessModuleCatalog.h"
 #include "services/SyncEngine.h"
-#include "store/UserProfile.h"
+#include "store/settings/UserProfile.h"
 #include "store/VaultDatabase.h"
 #include "ui/IconFont.h"
 #include "ui/LockOverlay.h"

@@ -11,7 +11,7 @@
 #include "pages/placeholders/InventoryPage.h"
 #include "pages/pos/PosPage.h"
 #include "services/BusinessModuleCatalog.h"
-#include "store/TenantConfig.h"
+#include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"
 #include "ui/EmptyStateWidget.h"
 #include "ui/SidebarNavItem.h"

@@ -6,7 +6,7 @@
 #include "services/SyncEngine.h"
 #include "services/placeholders/LanClusterBeacon.h"
 #include "services/placeholders/LanSyncServer.h"
-#include "store/AttendanceRecord.h"
+#include "store/staff/AttendanceRecord.h"
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
 

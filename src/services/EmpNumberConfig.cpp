@@ -1,6 +1,6 @@
 #include "services/EmpNumberConfig.h"
 
-#include "store/JsonFields.h"
+#include "store/common/JsonFields.h"
 
 #include <QtGlobal>
 

@@ -5,7 +5,7 @@
 #include "core/Clock.h"
 #include "services/ApiClient.h"
 #include "services/placeholders/LanSyncServer.h"
-#include "store/CryptoVault.h"
+#include "store/engine/CryptoVault.h"
 #include "store/VaultDatabase.h"
 
 #include <QJsonArray>

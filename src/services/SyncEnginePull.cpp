@@ -7,7 +7,7 @@
 #include "services/sync/PullSections.h"
 #include "services/sync/PulledValue.h"
 #include "services/sync/SyncLog.h"
-#include "store/FxRate.h"
+#include "store/counter/FxRate.h"
 #include "store/VaultDatabase.h"
 
 #include <QJsonArray>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "store/CryptoVault.h"
-#include "store/SecurityAuditEvent.h"
-#include "store/SyncOutboxEntry.h"
-#include "store/TenantConfig.h"
-#include "store/UserProfile.h"
-#include "store/VaultHealthStatus.h"
+#include "store/engine/CryptoVault.h"
+#include "store/outbox/SecurityAuditEvent.h"
+#include "store/outbox/SyncOutboxEntry.h"
+#include "store/settings/TenantConfig.h"
+#include "store/settings/UserProfile.h"
+#include "store/engine/VaultHealthStatus.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -74,8 +74,10 @@ struct ZReportRecord;
 // outbox, the audit log and every business record. All access is serialised by one recursive lock;
 // every writer runs in one immediate transaction and emits its signals after the commit.
 //
-// The class is split over several source files by area (VaultDatabase<Area>.cpp); its members are
-// listed by area in store/vault/<Area>.h, so this header reads as the table of contents.
+// The class is split over several source files by area: each area's folder (store/<area>/) holds its
+// VaultDatabase<Area>.cpp files with the records and row helpers they use, and store/common/ what
+// every area shares. Its members are listed by area in store/vault/<Area>.h, so this header reads
+// as the table of contents.
 class VaultDatabase : public QObject
 {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #include "ui/LockOverlay.h"
 
-#include "store/CryptoVault.h"
+#include "store/engine/CryptoVault.h"
 #include "store/VaultDatabase.h"
 #include "ui/FormEnterKey.h"
 #include "ui/IconFont.h"

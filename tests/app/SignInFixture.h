@@ -8,8 +8,8 @@
 
 #include "app/AuthWindow.h"
 #include "services/ApiClient.h"
-#include "store/CryptoVault.h"
-#include "store/StaffMember.h"
+#include "store/engine/CryptoVault.h"
+#include "store/staff/StaffMember.h"
 
 #include <QApplication>
 #include <QJsonObject>

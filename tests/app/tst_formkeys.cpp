@@ -7,7 +7,7 @@
 
 #include "app/EmailVerificationDialog.h"
 #include "app/PasswordResetDialog.h"
-#include "store/CryptoVault.h"
+#include "store/engine/CryptoVault.h"
 #include "ui/AboutOverlay.h"
 #include "ui/LockOverlay.h"
 #include "ui/SegmentedBar.h"

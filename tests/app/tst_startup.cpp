@@ -4,7 +4,7 @@
 // temporary folder, so cases never meet each other or a real instance).
 #include "TestRegistry.h"
 #include "app/SingleInstanceChannel.h"
-#include "store/CryptoVault.h"
+#include "store/engine/CryptoVault.h"
 #include "store/VaultDatabase.h"
 
 #include <QDir>

@@ -16,9 +16,10 @@ const QStringList kLayers = {"core", "store", "services", "ui", "dialogs", "page
 // Headers that only the store's own sources may include: its statement and transaction guards,
 // row codecs and writers, and the helpers of its writers.
 const QStringList kStoreInternals = {
-    "store/StatementGuard.h",  "store/TransactionGuard.h", "store/DocumentRows.h",  "store/CustomerRows.h",
-    "store/StockRows.h",       "store/OperationHelpers.h", "store/FieldContexts.h", "store/JsonListSetting.h",
-    "store/OwnTenantUpsert.h", "store/RecordFields.h",
+    "store/common/StatementGuard.h",  "store/common/TransactionGuard.h", "store/documents/DocumentRows.h",
+    "store/customers/CustomerRows.h", "store/stock/StockRows.h",         "store/common/OperationHelpers.h",
+    "store/common/FieldContexts.h",   "store/common/JsonListSetting.h",  "store/common/OwnTenantUpsert.h",
+    "store/common/RecordFields.h",
 };
 
 struct Include
@@ -89,17 +90,17 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("header");
         QTest::addColumn<bool>("breach");
-        QTest::newRow("store up to the ui") << "store/VaultDatabaseSales.cpp"
+        QTest::newRow("store up to the ui") << "store/sales/VaultDatabaseSales.cpp"
                                             << "ui/UiKit.h" << true;
         QTest::newRow("core up to the store") << "core/Clock.cpp"
                                               << "store/VaultDatabase.h" << true;
         QTest::newRow("pages down to the store") << "pages/pos/PosPage.cpp"
                                                  << "store/VaultDatabase.h" << false;
         QTest::newRow("services to a store guard") << "services/SyncEngine.cpp"
-                                                   << "store/StatementGuard.h" << true;
-        QTest::newRow("store to its own guard") << "store/VaultDatabaseSales.cpp"
-                                                << "store/StatementGuard.h" << false;
-        QTest::newRow("a member list elsewhere") << "store/VaultDatabaseSales.cpp"
+                                                   << "store/common/StatementGuard.h" << true;
+        QTest::newRow("store to its own guard") << "store/sales/VaultDatabaseSales.cpp"
+                                                << "store/common/StatementGuard.h" << false;
+        QTest::newRow("a member list elsewhere") << "store/sales/VaultDatabaseSales.cpp"
                                                  << "store/vault/Sales.h" << true;
         QTest::newRow("a member list in the class") << "store/VaultDatabase.h"
                                                     << "store/vault/Sales.h" << false;

@@ -7,11 +7,11 @@
 
 #include "core/Clock.h"
 #include "dialogs/SwitchOperatorDialog.h"
-#include "store/CryptoVault.h"
-#include "store/SecurityAuditEvent.h"
-#include "store/StaffMember.h"
-#include "store/TenantConfig.h"
-#include "store/UserProfile.h"
+#include "store/engine/CryptoVault.h"
+#include "store/outbox/SecurityAuditEvent.h"
+#include "store/staff/StaffMember.h"
+#include "store/settings/TenantConfig.h"
+#include "store/settings/UserProfile.h"
 #include "store/VaultDatabase.h"
 
 #include <QComboBox>

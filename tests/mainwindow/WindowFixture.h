@@ -7,9 +7,9 @@
 
 #include "core/PermissionMatrix.h"
 #include "core/RoleDefinition.h"
-#include "store/StaffMember.h"
-#include "store/TenantConfig.h"
-#include "store/UserProfile.h"
+#include "store/staff/StaffMember.h"
+#include "store/settings/TenantConfig.h"
+#include "store/settings/UserProfile.h"
 #include "store/VaultDatabase.h"
 #include "ui/SidebarNavItem.h"
 

@@ -15,7 +15,7 @@
 #include "mainwindow/MainWindow.h"
 #include "pages/placeholders/DevicesEcosystemPage.h"
 #include "services/placeholders/CaptureEventRecord.h"
-#include "store/PosCartItem.h"
+#include "store/sales/PosCartItem.h"
 #include "ui/Theme.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 
 #include "mainwindow/MainWindow.h"
 #include "services/placeholders/PlaceholderCalls.h"
-#include "store/CryptoVault.h"
+#include "store/engine/CryptoVault.h"
 #include "ui/LockOverlay.h"
 
 #include <QDir>

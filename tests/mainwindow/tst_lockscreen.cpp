@@ -5,7 +5,7 @@
 #include "TempStore.h"
 
 #include "mainwindow/MainWindow.h"
-#include "store/CryptoVault.h"
+#include "store/engine/CryptoVault.h"
 #include "ui/LockOverlay.h"
 
 #include <QAction>

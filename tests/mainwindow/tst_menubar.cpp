@@ -15,7 +15,7 @@
 #include "pages/placeholders/SettingsPage.h"
 #include "services/BusinessModuleCatalog.h"
 #include "services/placeholders/PlaceholderCalls.h"
-#include "store/CryptoVault.h"
+#include "store/engine/CryptoVault.h"
 #include "ui/AboutOverlay.h"
 #include "ui/IconFont.h"
 #include "ui/LockOverlay.h"

@@ -14,9 +14,9 @@
 #include "pages/pos/PosPage.h"
 #include "services/hardware/HardwareManager.h"
 #include "services/hardware/HardwareRoleConfig.h"
-#include "store/FinancialDocument.h"
-#include "store/PosCartItem.h"
-#include "store/SyncOutboxEntry.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/sales/PosCartItem.h"
+#include "store/outbox/SyncOutboxEntry.h"
 
 #include <QDoubleSpinBox>
 #include <QJsonDocument>

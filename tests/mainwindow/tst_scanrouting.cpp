@@ -14,8 +14,8 @@
 #include "services/hardware/HardwareManager.h"
 #include "services/placeholders/PlaceholderCalls.h"
 #include "services/placeholders/RovezCaptureParser.h"
-#include "store/CryptoVault.h"
-#include "store/PosCartItem.h"
+#include "store/engine/CryptoVault.h"
+#include "store/sales/PosCartItem.h"
 #include "ui/LockOverlay.h"
 
 #include <QDialog>

@@ -25,7 +25,7 @@
 #include "services/placeholders/LanClusterBeacon.h"
 #include "services/placeholders/LanSyncServer.h"
 #include "services/placeholders/PlaceholderCalls.h"
-#include "store/AttendanceRecord.h"
+#include "store/staff/AttendanceRecord.h"
 #include "ui/Theme.h"
 
 #include <QApplication>

@@ -13,7 +13,7 @@
 #include "mainwindow/MainWindow.h"
 #include "services/SyncEngine.h"
 #include "services/placeholders/PlaceholderCalls.h"
-#include "store/AttendanceRecord.h"
+#include "store/staff/AttendanceRecord.h"
 #include "ui/AboutOverlay.h"
 #include "ui/IconFont.h"
 #include "ui/Theme.h"

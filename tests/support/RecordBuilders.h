@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/InventoryItem.h"
+#include "store/items/InventoryItem.h"
 
 #include <QString>
 

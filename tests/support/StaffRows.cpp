@@ -1,7 +1,7 @@
 #include "StaffRows.h"
 
 #include "VaultDatabaseTestAccess.h"
-#include "store/StatementGuard.h"
+#include "store/common/StatementGuard.h"
 
 namespace zuvenika::test {
 

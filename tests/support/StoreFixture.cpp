@@ -1,7 +1,7 @@
 #include "StoreFixture.h"
 
 #include "core/Clock.h"
-#include "store/TenantConfig.h"
+#include "store/settings/TenantConfig.h"
 
 namespace zuvenika::test {
 

@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "store/CryptoVault.h"
+#include "store/engine/CryptoVault.h"
 
 #include <cstdio>
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/OperationsPlaceholderHooks.h"
+#include "store/placeholders/OperationsPlaceholderHooks.h"
 #include "store/VaultDatabase.h"
 
 #include <functional>

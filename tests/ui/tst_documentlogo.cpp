@@ -3,7 +3,7 @@
 #include "TestRegistry.h"
 
 #include "services/printing/PdfReceiptPrinter.h"
-#include "store/TenantConfig.h"
+#include "store/settings/TenantConfig.h"
 #include "ui/Resources.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "TempStore.h"
 
 #include "core/Clock.h"
-#include "store/CryptoVault.h"
+#include "store/engine/CryptoVault.h"
 #include "ui/LockOverlay.h"
 
 #include <QLabel>

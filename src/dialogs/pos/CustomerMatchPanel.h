@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/Customer.h"
-#include "store/CustomerMembershipPass.h"
+#include "store/customers/Customer.h"
+#include "store/customers/CustomerMembershipPass.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/Customer.h"
+#include "store/customers/Customer.h"
 
 #include <QDialog>
 #include <QList>

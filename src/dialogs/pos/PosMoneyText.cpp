@@ -1,7 +1,7 @@
 #include "dialogs/pos/PosMoneyText.h"
 
 #include "core/Rounding.h"
-#include "store/TenantConfig.h"
+#include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"
 
 #include <QLocale>

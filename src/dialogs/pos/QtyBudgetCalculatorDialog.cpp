@@ -2,7 +2,7 @@
 
 #include "dialogs/pos/PosMoneyText.h"
 #include "dialogs/pos/TenderDialogParts.h"
-#include "store/CartLine.h"
+#include "store/sales/CartLine.h"
 #include "store/VaultDatabase.h"
 
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/PosCartItem.h"
+#include "store/sales/PosCartItem.h"
 
 #include <QDialog>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "core/PermissionMatrix.h"
 #include "dialogs/placeholders/PlaceholderModuleDialog.h"
 #include "services/placeholders/PlaceholderCalls.h"
-#include "store/InventoryItem.h"
+#include "store/items/InventoryItem.h"
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
 

@@ -3,8 +3,8 @@
 #include "pages/pos/PaintedButtonRow.h"
 #include "pages/pos/PosCellDelegate.h"
 #include "dialogs/pos/PosMoneyText.h"
-#include "store/CartLine.h"
-#include "store/PosCartItem.h"
+#include "store/sales/CartLine.h"
+#include "store/sales/PosCartItem.h"
 #include "ui/UiKit.h"
 
 #include <QBrush>

@@ -1,8 +1,8 @@
 #include "pages/pos/CatalogSearchIndex.h"
 
-#include "store/Category.h"
-#include "store/DecodedScaleBarcode.h"
-#include "store/InventoryItem.h"
+#include "store/items/Category.h"
+#include "store/sales/DecodedScaleBarcode.h"
+#include "store/items/InventoryItem.h"
 
 #include <algorithm>
 #include <iterator>

@@ -4,8 +4,8 @@
 #include "pages/pos/PaintedChip.h"
 #include "pages/pos/PosCellDelegate.h"
 #include "dialogs/pos/PosMoneyText.h"
-#include "store/Category.h"
-#include "store/InventoryItem.h"
+#include "store/items/Category.h"
+#include "store/items/InventoryItem.h"
 #include "ui/UiKit.h"
 
 #include <QFont>

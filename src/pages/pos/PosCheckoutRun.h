@@ -1,9 +1,9 @@
 #pragma once
 
-#include "store/CartTotals.h"
-#include "store/Customer.h"
-#include "store/PosCartItem.h"
-#include "store/PosSaleSettlement.h"
+#include "store/sales/CartTotals.h"
+#include "store/customers/Customer.h"
+#include "store/sales/PosCartItem.h"
+#include "store/sales/PosSaleSettlement.h"
 
 #include <QJsonArray>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "pages/pos/CartTableModel.h"
 #include "pages/pos/CatalogSearchIndex.h"
 #include "pages/pos/CatalogTableModel.h"
-#include "store/CartLine.h"
+#include "store/sales/CartLine.h"
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "dialogs/pos/SplitStkPayment.h"
-#include "store/Category.h"
-#include "store/CartTotals.h"
-#include "store/Customer.h"
-#include "store/InventoryItem.h"
-#include "store/PosCartItem.h"
+#include "store/items/Category.h"
+#include "store/sales/CartTotals.h"
+#include "store/customers/Customer.h"
+#include "store/items/InventoryItem.h"
+#include "store/sales/PosCartItem.h"
 
 #include <QList>
 #include <QMap>

@@ -14,8 +14,8 @@
 #include "services/integrations/IntegrationGateway.h"
 #include "services/integrations/MSpaceSmsConfig.h"
 #include "services/printing/PdfReceiptPrinter.h"
-#include "store/FinancialDocument.h"
-#include "store/JsonFields.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/common/JsonFields.h"
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
 

@@ -2,13 +2,13 @@
 // cards, pending deliveries, outstanding containers and upcoming bookings.
 #include "pages/pos/PosPage.h"
 
-#include "store/DeliveryDispatchOrder.h"
-#include "store/HospitalityTab.h"
-#include "store/LayawayRecord.h"
-#include "store/ParkedCartSummary.h"
-#include "store/ReturnableContainerRecord.h"
-#include "store/ServiceAppointment.h"
-#include "store/ServiceJobCard.h"
+#include "store/placeholders/DeliveryDispatchOrder.h"
+#include "store/counter/HospitalityTab.h"
+#include "store/placeholders/LayawayRecord.h"
+#include "store/counter/ParkedCartSummary.h"
+#include "store/placeholders/ReturnableContainerRecord.h"
+#include "store/placeholders/ServiceAppointment.h"
+#include "store/placeholders/ServiceJobCard.h"
 #include "store/VaultDatabase.h"
 
 #include <QPushButton>

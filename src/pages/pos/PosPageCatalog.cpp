@@ -7,7 +7,7 @@
 #include "pages/pos/CartTableModel.h"
 #include "pages/pos/CatalogSearchIndex.h"
 #include "pages/pos/CatalogTableModel.h"
-#include "store/StaffMember.h"
+#include "store/staff/StaffMember.h"
 #include "store/VaultDatabase.h"
 #include "ui/TableViewStack.h"
 

@@ -9,7 +9,7 @@
 #include "dialogs/pos/PosMoneyText.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "services/integrations/PosPaymentMethodsConfig.h"
-#include "store/TenantConfig.h"
+#include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
 

@@ -4,8 +4,8 @@
 
 #include "core/Rounding.h"
 #include "dialogs/pos/CustomerMatchPanel.h"
-#include "store/CartLine.h"
-#include "store/PromoVoucherRule.h"
+#include "store/sales/CartLine.h"
+#include "store/placeholders/PromoVoucherRule.h"
 #include "store/VaultDatabase.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // Fiscal signing: which documents are signed, and the sanitized payload that leaves the shop.
 #include "services/fiscal/FiscalDeviceManager.h"
 
-#include "store/FinancialDocument.h"
+#include "store/documents/FinancialDocument.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

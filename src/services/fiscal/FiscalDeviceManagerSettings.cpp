@@ -1,7 +1,7 @@
 // Fiscal signing: the settings record under fiscal_device_config.
 #include "services/fiscal/FiscalDeviceManager.h"
 
-#include "store/JsonFields.h"
+#include "store/common/JsonFields.h"
 #include "store/VaultDatabase.h"
 
 #include <QJsonObject>

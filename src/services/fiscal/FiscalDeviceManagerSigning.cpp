@@ -7,8 +7,8 @@
 #include "core/NetworkGate.h"
 #include "services/ApiClient.h"
 #include "services/fiscal/FiscalMetadata.h"
-#include "store/FinancialDocument.h"
-#include "store/JsonFields.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/common/JsonFields.h"
 #include "store/VaultDatabase.h"
 
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 #include "services/hardware/DiscoveredPeripheral.h"
 
 #include "core/OrderedJsonObject.h"
-#include "store/JsonFields.h"
+#include "store/common/JsonFields.h"
 
 #include <QJsonObject>
 

@@ -1,7 +1,7 @@
 #include "services/hardware/HardwareRoleConfig.h"
 
 #include "core/OrderedJsonObject.h"
-#include "store/JsonFields.h"
+#include "store/common/JsonFields.h"
 
 namespace zuvenika {
 

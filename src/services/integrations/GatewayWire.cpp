@@ -2,7 +2,7 @@
 
 #include "services/integrations/DarajaMpesaConfig.h"
 #include "services/integrations/GatewayRequestDefaults.h"
-#include "store/JsonFields.h"
+#include "store/common/JsonFields.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -4,7 +4,7 @@
 #include "services/ApiClient.h"
 #include "services/sync/PulledFields.h"
 #include "services/sync/PulledValue.h"
-#include "store/CustomerFeedback.h"
+#include "store/customers/CustomerFeedback.h"
 #include "store/VaultDatabase.h"
 
 #include <QJsonArray>

@@ -5,7 +5,7 @@
 #include "services/ApiClient.h"
 #include "services/integrations/GatewayVerifyResult.h"
 #include "services/integrations/GatewayWire.h"
-#include "store/JsonFields.h"
+#include "store/common/JsonFields.h"
 
 #include <QJsonObject>
 #include <QNetworkRequest>

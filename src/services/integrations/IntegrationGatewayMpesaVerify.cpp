@@ -6,7 +6,7 @@
 #include "services/ApiClient.h"
 #include "services/integrations/GatewayWire.h"
 #include "services/integrations/MpesaVerifyResult.h"
-#include "store/JsonFields.h"
+#include "store/common/JsonFields.h"
 #include "store/VaultDatabase.h"
 
 #include <QJsonDocument>

@@ -2,7 +2,7 @@
 // record, and the credential fingerprints with the rule that drops a stale verified state.
 #include "services/integrations/IntegrationGateway.h"
 
-#include "store/JsonFields.h"
+#include "store/common/JsonFields.h"
 #include "store/VaultDatabase.h"
 
 #include <QCryptographicHash>

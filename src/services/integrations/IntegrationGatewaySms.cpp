@@ -2,7 +2,7 @@
 #include "services/integrations/IntegrationGateway.h"
 
 #include "services/integrations/GatewayRequestDefaults.h"
-#include "store/JsonFields.h"
+#include "store/common/JsonFields.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

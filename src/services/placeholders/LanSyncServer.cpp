@@ -3,8 +3,8 @@
 #include "services/placeholders/PlaceholderCalls.h"
 
 #include "core/Clock.h"
-#include "store/AttendanceRecord.h"
-#include "store/CryptoVault.h"
+#include "store/staff/AttendanceRecord.h"
+#include "store/engine/CryptoVault.h"
 #include "store/VaultDatabase.h"
 
 #include <QJsonArray>

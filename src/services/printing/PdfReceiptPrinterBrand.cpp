@@ -1,7 +1,7 @@
 // The business logo of printed documents and the vendor credit line under their footer.
 #include "services/printing/PdfReceiptPrinter.h"
 
-#include "store/TenantConfig.h"
+#include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"
 
 #include <QBuffer>

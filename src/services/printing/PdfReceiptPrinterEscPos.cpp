@@ -6,8 +6,8 @@
 #include "services/fiscal/FiscalMetadata.h"
 #include "services/hardware/HardwareManager.h"
 #include "services/printing/ReceiptText.h"
-#include "store/FinancialDocument.h"
-#include "store/TenantConfig.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/settings/TenantConfig.h"
 
 namespace zuvenika {
 

@@ -6,9 +6,9 @@
 #include "core/QrCodeGenerator.h"
 #include "services/fiscal/FiscalMetadata.h"
 #include "services/printing/ReceiptText.h"
-#include "store/DocumentBalance.h"
-#include "store/FinancialDocument.h"
-#include "store/TenantConfig.h"
+#include "store/documents/DocumentBalance.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/settings/TenantConfig.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -8,8 +8,8 @@
 #include "services/hardware/PrintingSystem.h"
 #include "services/printing/DocumentPrintTargets.h"
 #include "services/printing/ReceiptText.h"
-#include "store/FinancialDocument.h"
-#include "store/TenantConfig.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"
 
 #include <QFileInfo>

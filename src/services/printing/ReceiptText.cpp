@@ -4,8 +4,8 @@
 #include "core/Clock.h"
 #include "core/Rounding.h"
 #include "services/fiscal/FiscalMetadata.h"
-#include "store/FinancialDocument.h"
-#include "store/JsonFields.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/common/JsonFields.h"
 
 #include <QJsonArray>
 #include <QLocale>

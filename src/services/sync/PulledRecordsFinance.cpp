@@ -2,7 +2,7 @@
 #include "services/sync/PulledRecords.h"
 
 #include "services/sync/PulledValue.h"
-#include "store/JournalLine.h"
+#include "store/ledger/JournalLine.h"
 #include "store/VaultDatabase.h"
 
 #include <QJsonArray>

@@ -21,7 +21,7 @@
     // tiers take the wholesale price, and a tier discount (or the tier's own: distributor 10 and
     // trade 5 for items without a usable wholesale price, vip 5) comes off the retail price, at most
     // 90 %; the lower price wins. tierApplied (may be null): the price is more than 0.005 below the
-    // base. For a cart line use cartLineForCustomer (store/CartLine.h), which starts from the
+    // base. For a cart line use cartLineForCustomer (store/sales/CartLine.h), which starts from the
     // line's own prices, its variant's included.
     static double computeCustomerTierUnitPrice(const InventoryItem& item, double quantity, const Customer& customer,
                                                bool* tierApplied);

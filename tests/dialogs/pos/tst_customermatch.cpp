@@ -8,9 +8,9 @@
 
 #include "core/Clock.h"
 #include "dialogs/pos/CustomerMatchPanel.h"
-#include "store/Customer.h"
-#include "store/FinancialDocument.h"
-#include "store/TenantConfig.h"
+#include "store/customers/Customer.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/settings/TenantConfig.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -8,8 +8,8 @@
 #include "StoreFixture.h"
 
 #include "dialogs/pos/CustomerPickerDialog.h"
-#include "store/FinancialDocument.h"
-#include "store/TenantConfig.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/settings/TenantConfig.h"
 #include "ui/IconFont.h"
 #include "ui/Theme.h"
 

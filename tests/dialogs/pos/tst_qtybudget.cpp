@@ -7,8 +7,8 @@
 #include "TestRegistry.h"
 
 #include "dialogs/pos/QtyBudgetCalculatorDialog.h"
-#include "store/CartLine.h"
-#include "store/Customer.h"
+#include "store/sales/CartLine.h"
+#include "store/customers/Customer.h"
 #include "ui/IconFont.h"
 #include "ui/Theme.h"
 

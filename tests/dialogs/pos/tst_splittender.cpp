@@ -14,7 +14,7 @@
 #include "dialogs/pos/SplitTenderDialog.h"
 #include "services/ApiClient.h"
 #include "services/integrations/IntegrationGateway.h"
-#include "store/TenantConfig.h"
+#include "store/settings/TenantConfig.h"
 #include "ui/IconFont.h"
 #include "ui/Theme.h"
 

@@ -10,10 +10,10 @@
 #include "core/PermissionMatrix.h"
 #include "core/RoleDefinition.h"
 #include "pages/pos/PosPage.h"
-#include "store/StaffMember.h"
-#include "store/InventoryItem.h"
-#include "store/TenantConfig.h"
-#include "store/UserProfile.h"
+#include "store/staff/StaffMember.h"
+#include "store/items/InventoryItem.h"
+#include "store/settings/TenantConfig.h"
+#include "store/settings/UserProfile.h"
 #include "store/VaultDatabase.h"
 
 #include <QApplication>

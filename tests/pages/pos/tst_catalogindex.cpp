@@ -5,9 +5,9 @@
 
 #include "pages/pos/CatalogSearchIndex.h"
 #include "pages/pos/CatalogTableModel.h"
-#include "store/Category.h"
-#include "store/DecodedScaleBarcode.h"
-#include "store/InventoryItem.h"
+#include "store/items/Category.h"
+#include "store/sales/DecodedScaleBarcode.h"
+#include "store/items/InventoryItem.h"
 #include "store/VaultDatabase.h"
 
 #include <QRandomGenerator>

@@ -15,7 +15,7 @@
 #include "services/hardware/HardwareRoleConfig.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "services/integrations/MSpaceSmsConfig.h"
-#include "store/FinancialDocument.h"
+#include "store/documents/FinancialDocument.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -7,9 +7,9 @@
 #include "VaultDatabaseTestAccess.h"
 
 #include "dialogs/pos/QtyBudgetCalculatorDialog.h"
-#include "store/FinancialDocument.h"
-#include "store/FxRate.h"
-#include "store/PromoVoucherRule.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/counter/FxRate.h"
+#include "store/placeholders/PromoVoucherRule.h"
 #include "ui/EmptyStateWidget.h"
 #include "ui/TableViewStack.h"
 

@@ -6,8 +6,8 @@
 
 #include "pages/pos/PaintedButtonRow.h"
 #include "pages/pos/PaintedChip.h"
-#include "store/Category.h"
-#include "store/StaffMember.h"
+#include "store/items/Category.h"
+#include "store/staff/StaffMember.h"
 #include "ui/TableViewStack.h"
 
 #include <QComboBox>

@@ -9,12 +9,12 @@
 #include "VaultDatabaseTestAccess.h"
 
 #include "pages/pos/CartTableModel.h"
-#include "store/Customer.h"
-#include "store/FinancialDocument.h"
-#include "store/HospitalityTab.h"
-#include "store/PromoVoucherRule.h"
-#include "store/SecurityAuditEvent.h"
-#include "store/SyncOutboxEntry.h"
+#include "store/customers/Customer.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/counter/HospitalityTab.h"
+#include "store/placeholders/PromoVoucherRule.h"
+#include "store/outbox/SecurityAuditEvent.h"
+#include "store/outbox/SyncOutboxEntry.h"
 #include "ui/Theme.h"
 
 #include <QCheckBox>

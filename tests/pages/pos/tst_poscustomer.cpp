@@ -6,7 +6,7 @@
 #include "TenderDriver.h"
 
 #include "dialogs/pos/CustomerPickerDialog.h"
-#include "store/Customer.h"
+#include "store/customers/Customer.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -5,8 +5,8 @@
 #include "PosFixture.h"
 #include "RawSqlite.h"
 
-#include "store/ProductVariant.h"
-#include "store/SecurityAuditEvent.h"
+#include "store/items/ProductVariant.h"
+#include "store/outbox/SecurityAuditEvent.h"
 
 #include <QCheckBox>
 #include <QJsonDocument>

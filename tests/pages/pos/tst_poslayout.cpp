@@ -6,7 +6,7 @@
 #include "ShotsOut.h"
 
 #include "pages/pos/PaintedButtonRow.h"
-#include "store/SerialUnitRecord.h"
+#include "store/sales/SerialUnitRecord.h"
 #include "ui/EmptyStateWidget.h"
 #include "ui/TableViewStack.h"
 #include "ui/Theme.h"

@@ -5,8 +5,8 @@
 #include "VaultDatabaseTestAccess.h"
 
 #include "pages/pos/PaintedButtonRow.h"
-#include "store/HospitalityTab.h"
-#include "store/ParkedCartSummary.h"
+#include "store/counter/HospitalityTab.h"
+#include "store/counter/ParkedCartSummary.h"
 
 #include <QDialog>
 #include <QLineEdit>

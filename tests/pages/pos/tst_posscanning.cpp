@@ -5,7 +5,7 @@
 #include "PosFixture.h"
 #include "RawSqlite.h"
 
-#include "store/SerialUnitRecord.h"
+#include "store/sales/SerialUnitRecord.h"
 
 #include <QComboBox>
 #include <QDialog>

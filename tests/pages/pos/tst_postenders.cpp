@@ -12,9 +12,9 @@
 #include "services/ApiClient.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "services/integrations/PosPaymentMethodsConfig.h"
-#include "store/FinancialDocument.h"
-#include "store/PromoVoucherRule.h"
-#include "store/SecurityAuditEvent.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/placeholders/PromoVoucherRule.h"
+#include "store/outbox/SecurityAuditEvent.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

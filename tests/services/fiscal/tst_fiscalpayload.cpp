@@ -4,7 +4,7 @@
 #include "TestRegistry.h"
 
 #include "services/fiscal/FiscalDeviceManager.h"
-#include "store/FinancialDocument.h"
+#include "store/documents/FinancialDocument.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -10,9 +10,9 @@
 
 #include "services/fiscal/FiscalDeviceManager.h"
 #include "services/fiscal/FiscalMetadata.h"
-#include "store/FinancialDocument.h"
-#include "store/PosCartItem.h"
-#include "store/SyncOutboxEntry.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/sales/PosCartItem.h"
+#include "store/outbox/SyncOutboxEntry.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

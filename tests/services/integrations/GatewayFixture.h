@@ -12,7 +12,7 @@
 #include "services/integrations/IntegrationGateway.h"
 #include "services/integrations/MpesaChargeResult.h"
 #include "services/integrations/MpesaVerifyResult.h"
-#include "store/TenantConfig.h"
+#include "store/settings/TenantConfig.h"
 
 #include <QTest>
 

@@ -6,7 +6,7 @@
 #include "GatewayFixture.h"
 #include "TestCertificate.h"
 
-#include "store/CustomerFeedback.h"
+#include "store/customers/CustomerFeedback.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

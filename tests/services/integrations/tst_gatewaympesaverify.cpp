@@ -5,7 +5,7 @@
 #include "GatewayFixture.h"
 #include "TestRegistry.h"
 
-#include "store/FinancialDocument.h"
+#include "store/documents/FinancialDocument.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,8 +1,8 @@
 #pragma once
 // The sale, the business and the HTML readers the receipt tests share.
 
-#include "store/FinancialDocument.h"
-#include "store/TenantConfig.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/settings/TenantConfig.h"
 
 #include <QImage>
 #include <QJsonDocument>

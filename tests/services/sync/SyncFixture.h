@@ -7,7 +7,7 @@
 
 #include "services/ApiClient.h"
 #include "services/SyncEngine.h"
-#include "store/TenantConfig.h"
+#include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"
 
 #include <QTest>

@@ -6,8 +6,8 @@
 #include "SyncFixture.h"
 
 #include "services/placeholders/LanSyncServer.h"
-#include "store/CryptoVault.h"
-#include "store/InventoryItem.h"
+#include "store/engine/CryptoVault.h"
+#include "store/items/InventoryItem.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>

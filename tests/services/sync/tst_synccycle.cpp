@@ -7,7 +7,7 @@
 #include "SyncFixture.h"
 #include "TestCertificate.h"
 
-#include "store/InventoryItem.h"
+#include "store/items/InventoryItem.h"
 
 #include <QJsonDocument>
 #include <QRegularExpression>

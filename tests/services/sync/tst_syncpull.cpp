@@ -6,8 +6,8 @@
 
 #include "services/sync/PullSections.h"
 #include "services/sync/PulledValue.h"
-#include "store/FxRate.h"
-#include "store/JournalLine.h"
+#include "store/counter/FxRate.h"
+#include "store/ledger/JournalLine.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

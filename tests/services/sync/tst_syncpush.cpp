@@ -6,8 +6,8 @@
 #include "SyncFixture.h"
 #include "VaultDatabaseTestAccess.h"
 
-#include "store/FinancialDocument.h"
-#include "store/PosCartItem.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/sales/PosCartItem.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 // Child process for the crash guard test: opens a store, leaves changes in its WAL, installs the
 // guard with a checkpointing hook, says "ready" and waits to be signalled (or faults by itself).
 //   crashguard_child <dataDir> wait|segv
-#include "store/CrashGuard.h"
+#include "store/engine/CrashGuard.h"
 #include "TestRegistry.h"
 #include "store/VaultDatabase.h"
 

@@ -1,0 +1,343 @@
+// Customer debt, derived each time from the documents and the opening debt: the statement, the
+// current debt, debt repayments (opening debt first, then the oldest unpaid documents) and the
+// payment of one document.
+#include "store/VaultDatabase.h"
+
+#include "store/customers/Customer.h"
+#include "store/customers/CustomerRows.h"
+#include "store/documents/DocumentBalance.h"
+#include "store/common/FieldContexts.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/common/JsonFields.h"
+#include "store/common/StatementGuard.h"
+#include "store/ledger/StatementLine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zuvenika {
+
+namespace {
+
+// Types that are never part of a customer's account.
+bool outsideTheAccount(const QString& type)
+{
+    return type == QLatin1String("quote") || type == QLatin1String("proforma_invoice")
+        || type == QLatin1String("purchase_order") || type == QLatin1String("delivery_note")
+        || type == QLatin1String("grn");
+}
+
+// Drafts are not debt and void documents never count.
+bool onTheAccount(const FinancialDocument& doc)
+{
+    return doc.status != QLatin1String("void") && doc.status != QLatin1String("draft")
+        && !outsideTheAccount(doc.doc_type);
+}
+
+// The customer id a document's metadata names (empty when none).
+QString documentCustomerId(const FinancialDocument& doc)
+{
+    return json::stringMember(json::parseObject(doc.metadata), QStringLiteral("customer_id")).value_or(QString());
+}
+
+// A document that carries a customer id belongs to that customer only; phone and name decide
+// for documents without one.
+bool belongsTo(const FinancialDocument& doc, const Customer& customer, bool trimIds)
+{
+    const QString docCustomer = documentCustomerId(doc);
+    if (!docCustomer.trimmed().isEmpty())
+        return trimIds ? docCustomer.trimmed() == customer.id.trimmed() : docCustomer == customer.id;
+    const QString key = customerPhoneMatchKey(customer.phone);
+    if (key.size() >= 7 && key == customerPhoneMatchKey(doc.customer_phone))
+        return true;
+    const QString name = customer.name.trimmed().toLower();
+    return !name.isEmpty() && name == doc.customer_name.trimmed().toLower();
+}
+
+void oldestFirst(QList<FinancialDocument>& docs)
+{
+    std::stable_sort(docs.begin(), docs.end(),
+                     [](const FinancialDocument& a, const FinancialDocument& b) { return a.created_at < b.created_at; });
+}
+
+// What a document on the account does to what the customer owes: a credit note or a repayment
+// takes its total off, a paid receipt leaves it, anything else adds what is still unpaid.
+double owedChange(const FinancialDocument& doc)
+{
+    if (doc.doc_type == QLatin1String("credit_note") || isDebtRepaymentReceipt(doc))
+        return -doc.grand_total;
+    if (doc.doc_type == QLatin1String("receipt"))
+        return 0.0;
+    return doc.grand_total - documentAmountPaid(doc);
+}
+
+// The debt after the opening debt and the customer's documents, oldest first (the order the
+// statement adds them in, so both give the same figure to the last bit).
+double debtAfter(const Customer& customer, QList<FinancialDocument>& docs)
+{
+    oldestFirst(docs);
+    double running = std::max(customer.opening_debt, 0.0);
+    for (const FinancialDocument& doc : std::as_const(docs))
+        running += owedChange(doc);
+    return std::max(running, 0.0);
+}
+
+} // namespace
+
+QList<StatementLine> VaultDatabase::buildCustomerStatement(const QString& tenantId, const Customer& customer,
+                                                           double* totalBilled, double* totalPaid,
+                                                           double* balanceDue) const
+{
+    const QString tenant = tenantOr(tenantId);
+    QList<FinancialDocument> docs;
+    for (const FinancialDocument& doc : getDocuments(tenant, QString())) {
+        if (onTheAccount(doc) && belongsTo(doc, customer, true))
+            docs.append(doc);
+    }
+    oldestFirst(docs);
+
+    QList<StatementLine> lines;
+    double running = std::max(customer.opening_debt, 0.0);
+    double billed = running;
+    double paid = 0.0;
+    if (customer.opening_debt > 0.005) {
+        StatementLine open;
+        open.date = QStringLiteral("Opening");
+        open.reference = QStringLiteral("BAL-B/F");
+        open.description = QStringLiteral("Brought-Forward Credit Balance (Opening Debt)");
+        open.debit = customer.opening_debt;
+        open.balance = running;
+        open.kind = QStringLiteral("OPENING");
+        lines.append(open);
+    }
+    for (const FinancialDocument& doc : std::as_const(docs)) {
+        StatementLine line;
+        line.date = doc.created_at.left(10);
+        line.reference = doc.doc_number;
+        if (doc.doc_type == QLatin1String("credit_note")) {
+            line.description = QStringLiteral("Credit Note / Return Adjustment");
+            line.credit = doc.grand_total;
+            paid += doc.grand_total;
+            line.kind = QStringLiteral("CREDIT");
+        } else if (isDebtRepaymentReceipt(doc)) {
+            line.description = QStringLiteral("Debt Repayment (%1)").arg(doc.payment_method);
+            line.credit = doc.grand_total;
+            paid += doc.grand_total;
+            line.kind = QStringLiteral("PAID");
+        } else if (doc.doc_type == QLatin1String("receipt")) {
+            line.description = QStringLiteral("POS Cash/Mobile Sale (%1)").arg(doc.payment_method);
+            line.debit = doc.grand_total;
+            line.credit = doc.grand_total;
+            billed += doc.grand_total;
+            paid += doc.grand_total;
+            line.kind = QStringLiteral("PAID");
+        } else {
+            const double docPaid = documentAmountPaid(doc);
+            const QString method = doc.payment_method.trimmed();
+            line.description = method.compare(QLatin1String("Credit"), Qt::CaseInsensitive) == 0
+                    || method.compare(QLatin1String("On Credit"), Qt::CaseInsensitive) == 0
+                ? QStringLiteral("POS Credit ('Deni') Sale (%1 item(s))").arg(doc.line_items.size())
+                : QStringLiteral("Invoice (%1)").arg(doc.status.toUpper());
+            line.debit = doc.grand_total;
+            line.credit = docPaid;
+            billed += doc.grand_total;
+            paid += docPaid;
+            line.kind = doc.status.toUpper();
+        }
+        running += owedChange(doc);
+        // An overpayment carries forward to later lines but is never shown as a negative balance.
+        line.balance = std::max(running, 0.0);
+        lines.append(line);
+    }
+    if (totalBilled)
+        *totalBilled = billed;
+    if (totalPaid)
+        *totalPaid = paid;
+    if (balanceDue)
+        *balanceDue = std::max(running, 0.0);
+    return lines;
+}
+
+double VaultDatabase::computeCustomerDebtBalance(const QString& tenantId, const Customer& customer) const
+{
+    return computeCustomerDebtBalances(tenantId, {customer}).front();
+}
+
+std::vector<double> VaultDatabase::computeCustomerDebtBalances(const QString& tenantId,
+                                                               const QList<Customer>& customers) const
+{
+    // Each document is read once and handed to the customers it belongs to, found through maps of
+    // their ids, phone keys and names (belongsTo's rules): the cost grows with documents plus
+    // customers, not with both multiplied. Only the fields the account needs are read, and a
+    // document's name and phone are decrypted only when it names no customer id.
+    QHash<QString, QList<int>> byId, byPhone, byName;
+    for (int i = 0; i < customers.size(); ++i) {
+        const Customer& c = customers.at(i);
+        byId[c.id.trimmed()].append(i);
+        const QString key = customerPhoneMatchKey(c.phone);
+        if (key.size() >= 7)
+            byPhone[key].append(i);
+        const QString name = c.name.trimmed().toLower();
+        if (!name.isEmpty())
+            byName[name].append(i);
+    }
+    std::vector<QList<FinancialDocument>> docsOf(size_t(customers.size()));
+    {
+        QMutexLocker lock(&mutex);
+        if (db) {
+            // Newest first, as getDocuments reads them; debtAfter puts each customer's oldest first.
+            StatementGuard q(db, "SELECT id, doc_type, status, grand_total, metadata_enc, customer_name_enc, "
+                                 "customer_phone_enc, created_at FROM documents WHERE tenant_id = ? "
+                                 "ORDER BY created_at DESC;");
+            q.bind(1, tenantOr(tenantId));
+            QList<int> owners;
+            while (q.next()) {
+                FinancialDocument doc;
+                doc.id = q.text(0);
+                doc.doc_type = q.text(1);
+                doc.status = q.text(2);
+                if (!onTheAccount(doc))
+                    continue;
+                doc.grand_total = q.real(3);
+                doc.metadata = dec(kDoc, doc.id, q.text(4));
+                doc.created_at = q.text(7);
+                const QString docCustomer = documentCustomerId(doc).trimmed();
+                if (!docCustomer.isEmpty()) {
+                    owners = byId.value(docCustomer);
+                } else {
+                    owners = byPhone.value(customerPhoneMatchKey(dec(kDoc, doc.id, q.text(6))));
+                    for (int i : byName.value(dec(kDoc, doc.id, q.text(5)).trimmed().toLower())) {
+                        if (!owners.contains(i))
+                            owners.append(i);
+                    }
+                }
+                for (int i : std::as_const(owners))
+                    docsOf[size_t(i)].append(doc);
+            }
+        }
+    }
+    std::vector<double> debts;
+    debts.reserve(docsOf.size());
+    for (int i = 0; i < customers.size(); ++i)
+        debts.push_back(debtAfter(customers.at(i), docsOf[size_t(i)]));
+    return debts;
+}
+
+bool VaultDatabase::recordCustomerDebtPayment(const QString& tenantId, const QString& customerId, double amount,
+                                              const QString& paymentMethod, const QString& reference,
+                                              double* unapplied)
+{
+    if (unapplied)
+        *unapplied = std::max(amount, 0.0);
+    if (!(amount > 0.005))
+        return false;
+    const QString tenant = tenantOr(tenantId);
+    Customer customer;
+    if (!findCustomerById(tenant, customerId, &customer))
+        return false;
+    bool rateOk = false;
+    double rate = getSecret(QStringLiteral("loyalty_spend_per_point"), QStringLiteral("100")).toDouble(&rateOk);
+    if (!rateOk || rate < 1.0)
+        rate = 1.0;
+
+    double applied = 0.0;
+    double remaining = amount;
+    // One transaction: the receipt, the document payments and the customer's points commit together.
+    const bool committed = writeTransaction([&] {
+        const QList<FinancialDocument> docs = getDocuments(tenant, QString());
+        double repaid = 0.0;
+        for (const FinancialDocument& doc : docs) {
+            if (doc.status != QLatin1String("void") && isDebtRepaymentReceipt(doc) && belongsTo(doc, customer, false))
+                repaid += doc.grand_total;
+        }
+        const double openingLeft = std::max(customer.opening_debt - repaid, 0.0);
+        if (remaining > 0.005 && openingLeft > 0.005) {
+            const double part = std::min(remaining, openingLeft);
+            FinancialDocument receipt;
+            receipt.id = newUuid();
+            receipt.local_uuid = receipt.id;
+            receipt.tenant_id = tenant;
+            receipt.doc_type = QStringLiteral("receipt");
+            receipt.status = QStringLiteral("paid");
+            receipt.doc_number = nextDocumentNumber(tenant, QStringLiteral("receipt"));
+            receipt.currency = tenantConfig().base_currency;
+            if (receipt.currency.isEmpty())
+                receipt.currency = QStringLiteral("KES");
+            receipt.subtotal = part;
+            receipt.grand_total = part;
+            receipt.customer_name = customer.name;
+            receipt.customer_phone = customer.phone;
+            receipt.customer_email = customer.email;
+            receipt.payment_method = paymentMethod.isEmpty() ? QStringLiteral("Cash") : paymentMethod;
+            receipt.notes = QStringLiteral("Opening Debt ('Deni') Repayment");
+            DocumentLineItem line;
+            line.name = QStringLiteral("Customer Account Opening Debt Settlement");
+            line.unit = QStringLiteral("pmt");
+            line.quantity = 1;
+            line.unit_price = part;
+            line.tax_rate = 0;
+            receipt.line_items = {line};
+            receipt.metadata = json::compact(QJsonObject{{QStringLiteral("customer_id"), customer.id},
+                                                         {QStringLiteral("is_debt_repayment"), true},
+                                                         {QStringLiteral("payment_reference"), reference}});
+            if (saveDocument(receipt, true)) {
+                applied += part;
+                remaining -= part;
+            }
+        }
+        if (remaining > 0.005) {
+            QList<FinancialDocument> owed;
+            for (const FinancialDocument& doc : docs) {
+                // Only what the statement bills can be paid off; a credit note is owed to the customer.
+                if (onTheAccount(doc) && doc.doc_type != QLatin1String("credit_note")
+                    && documentBalanceDue(doc) > 0.005 && belongsTo(doc, customer, false))
+                    owed.append(doc);
+            }
+            oldestFirst(owed);
+            for (const FinancialDocument& doc : std::as_const(owed)) {
+                if (!(remaining > 0.005))
+                    break;
+                const double pay = std::min(remaining, documentBalanceDue(doc));
+                if (recordInvoicePayment(tenant, doc.id, pay, paymentMethod, reference)) {
+                    applied += pay;
+                    remaining -= pay;
+                }
+            }
+        }
+        customer.loyalty_points += int(std::floor(applied / rate));
+        return upsertCustomer(customer, true);
+    });
+    if (!committed)
+        return false;
+    if (unapplied)
+        *unapplied = std::max(amount - applied, 0.0);
+    return applied > 0.005;
+}
+
+bool VaultDatabase::recordInvoicePayment(const QString& tenantId, const QString& documentRef, double amount,
+                                         const QString& paymentMethod, const QString& reference)
+{
+    if (!(amount > 0.0))
+        return false;
+    const QString tenant = tenantOr(tenantId);
+    const QList<FinancialDocument> docs = getDocuments(tenant, QString());
+    const auto it = std::find_if(docs.begin(), docs.end(), [&](const FinancialDocument& d) {
+        return d.id == documentRef || (!d.local_uuid.isEmpty() && d.local_uuid == documentRef);
+    });
+    if (it == docs.end() || it->status == QLatin1String("void"))
+        return false;
+    FinancialDocument doc = *it;
+    const double newPaid = std::min(documentAmountPaid(doc) + amount, doc.grand_total);
+    QJsonObject meta = json::parseObject(doc.metadata);
+    meta.insert(QStringLiteral("amount_paid"), newPaid);
+    meta.insert(QStringLiteral("last_payment_at"), nowIsoUtc());
+    if (!reference.trimmed().isEmpty())
+        meta.insert(QStringLiteral("payment_reference"), reference);
+    doc.metadata = json::compact(meta);
+    if (!paymentMethod.trimmed().isEmpty())
+        doc.payment_method = paymentMethod;
+    doc.status = newPaid + 0.01 >= doc.grand_total ? QStringLiteral("paid") : QStringLiteral("partial");
+    return saveDocument(doc, true);
+}
+
+} // namespace zuvenika

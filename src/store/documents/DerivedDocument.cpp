@@ -1,0 +1,47 @@
+#include "store/documents/DerivedDocument.h"
+
+#include "store/documents/FinancialDocument.h"
+#include "store/VaultDatabase.h"
+
+namespace zuvenika {
+
+FinancialDocument documentRaisedAgainst(const VaultDatabase& store, const QString& tenantId, const QString& docType,
+                                        const FinancialDocument& source)
+{
+    FinancialDocument d;
+    d.id = VaultDatabase::newUuid();
+    d.local_uuid = d.id;
+    d.tenant_id = tenantId;
+    d.doc_type = docType;
+    d.doc_number = store.nextDocumentNumber(tenantId, docType);
+    d.status = QStringLiteral("paid");
+    d.currency = source.currency.trimmed();
+    if (d.currency.isEmpty())
+        d.currency = store.tenantConfig().base_currency;
+    if (d.currency.isEmpty())
+        d.currency = QStringLiteral("KES");
+    d.customer_name = source.customer_name;
+    d.customer_phone = source.customer_phone;
+    d.customer_email = source.customer_email;
+    d.created_at = VaultDatabase::nowIsoUtc();
+    d.updated_at = d.created_at;
+    return d;
+}
+
+QString documentLineKey(const QString& itemId, const QString& variantId, const QString& name)
+{
+    if (itemId.trimmed().isEmpty())
+        return QStringLiteral("name:") + name.trimmed().toCaseFolded();
+    return QStringLiteral("item:") + itemId.trimmed() + u'|' + variantId.trimmed();
+}
+
+QString serialNumberKey(const QString& serial)
+{
+    QString s = serial.trimmed();
+    for (QChar& c : s)
+        if (c.unicode() < 128)
+            c = c.toUpper();
+    return s;
+}
+
+} // namespace zuvenika

@@ -1,0 +1,40 @@
+#include "store/documents/DocumentBalance.h"
+
+#include "store/documents/FinancialDocument.h"
+#include "store/common/JsonFields.h"
+
+#include <algorithm>
+
+namespace zuvenika {
+
+double documentAmountPaid(const FinancialDocument& doc)
+{
+    if (doc.status == QLatin1String("paid") || doc.doc_type == QLatin1String("receipt"))
+        return doc.grand_total;
+    if (doc.status == QLatin1String("void") || doc.doc_type == QLatin1String("quote")
+        || doc.doc_type == QLatin1String("delivery_note") || doc.metadata.isEmpty())
+        return 0.0;
+    const QJsonObject meta = json::parseObject(doc.metadata);
+    const auto it = meta.constFind(QLatin1String("amount_paid"));
+    if (it == meta.constEnd())
+        return 0.0;
+    const double v = it->toDouble(0.0);
+    return v < 0.0 ? 0.0 : std::min(v, doc.grand_total);
+}
+
+double documentBalanceDue(const FinancialDocument& doc)
+{
+    if (doc.status == QLatin1String("paid") || doc.status == QLatin1String("void")
+        || doc.status == QLatin1String("draft") || doc.doc_type == QLatin1String("receipt")
+        || doc.doc_type == QLatin1String("quote") || doc.doc_type == QLatin1String("delivery_note"))
+        return 0.0;
+    return std::max(doc.grand_total - documentAmountPaid(doc), 0.0);
+}
+
+bool isDebtRepaymentReceipt(const FinancialDocument& doc)
+{
+    return doc.doc_type == QLatin1String("receipt")
+        && json::boolMember(json::parseObject(doc.metadata), QStringLiteral("is_debt_repayment")).value_or(false);
+}
+
+} // namespace zuvenika

@@ -1,0 +1,134 @@
+// Documents: numbering, saving, listing and the metadata replacement.
+#include "store/VaultDatabase.h"
+#include "store/common/OperationHelpers.h"
+
+#include "store/documents/DocumentRows.h"
+#include "store/common/FieldContexts.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/common/JsonFields.h"
+#include "store/common/StatementGuard.h"
+
+namespace zuvenika {
+
+QString VaultDatabase::nextDocumentNumber(const QString& tenantId, const QString& docType) const
+{
+    QMutexLocker lock(&mutex);
+    return DocumentRows::nextNumber(*this, tenantId, docType);
+}
+
+bool VaultDatabase::saveDocument(const FinancialDocument& doc, bool queueSync, QString* error)
+{
+    FinancialDocument row = doc;
+    const QString now = nowIsoUtc();
+    if (row.created_at.isEmpty())
+        row.created_at = now;
+    row.updated_at = now;
+    if (row.id.trimmed().isEmpty())
+        return failWith(error, QStringLiteral("The document has no id; nothing was saved."));
+    return writeAndAnnounce(
+        [&] { return DocumentRows::write(*this, row, DocumentRows::Write::Upsert, queueSync, error); }, DataChanged,
+        QStringLiteral("Saved ") + row.doc_number, error);
+}
+
+QList<FinancialDocument> VaultDatabase::getDocuments(const QString& tenantId, const QString& docType) const
+{
+    QMutexLocker lock(&mutex);
+    QList<FinancialDocument> out;
+    if (!db)
+        return out;
+    const QString sql = QLatin1String(DocumentRows::selectColumns())
+        + (docType.isEmpty() ? QLatin1String("WHERE tenant_id = ? ORDER BY created_at DESC;")
+                             : QLatin1String("WHERE tenant_id = ? AND doc_type = ? ORDER BY created_at DESC;"));
+    StatementGuard q(db, sql);
+    q.bind(1, tenantId);
+    if (!docType.isEmpty())
+        q.bind(2, docType);
+    while (q.next())
+        out.append(DocumentRows::fromRow(*this, q));
+    return out;
+}
+
+bool VaultDatabase::findDocument(const QString& tenantId, const QString& localUuidOrId, FinancialDocument* out) const
+{
+    QMutexLocker lock(&mutex);
+    if (!db || localUuidOrId.isEmpty())
+        return false;
+    StatementGuard q(db, QLatin1String(DocumentRows::selectColumns())
+                             + QLatin1String("WHERE tenant_id = ? AND (local_uuid = ? OR id = ?) LIMIT 1;"));
+    if (!q.bindAll(tenantId, localUuidOrId, localUuidOrId).next())
+        return false;
+    if (out)
+        *out = DocumentRows::fromRow(*this, q);
+    return true;
+}
+
+bool VaultDatabase::updateDocumentMetadata(const QString& localUuid, const QString& metadataJson)
+{
+    QMutexLocker lock(&mutex);
+    if (!db)
+        return false;
+    QString id, tenant, local, type, number;
+    {
+        StatementGuard q(db, "SELECT id, tenant_id, local_uuid, doc_type, doc_number FROM documents "
+                             "WHERE local_uuid = ? OR id = ? LIMIT 1;");
+        if (!q.bindAll(localUuid, localUuid).next())
+            return false;
+        id = q.text(0);
+        tenant = q.text(1);
+        local = q.text(2).isEmpty() ? id : q.text(2);
+        type = q.text(3);
+        number = q.text(4);
+    }
+    const QString stored = enc("doc:", id, metadataJson);
+    if (stored.isEmpty() && !metadataJson.isEmpty())
+        return false;
+    // The synced flag stays as it is: the change itself still has to reach the cloud.
+    return writeTransaction([&] {
+        StatementGuard u(db, "UPDATE documents SET metadata_enc = ?, updated_at = ? WHERE id = ? AND tenant_id = ?;");
+        if (!u.bindAll(stored, nowIsoUtc(), id, tenant).exec() || sqlite3_changes(db) != 1
+            || !indexPaymentReferencesUnlocked(tenant, id, metadataJson))
+            return false;
+        return enqueueOutboxUnlocked(tenant, QStringLiteral("document"), id, local, QStringLiteral("update"),
+                                     QJsonObject{{"doc_type", type},
+                                                 {"doc_number", number},
+                                                 {"metadata", json::parseObject(metadataJson)}});
+    });
+}
+
+bool VaultDatabase::storeCloudDocumentMetadata(const QString& tenantId, const QString& localUuidOrId,
+                                               const QJsonObject& metadata, QString* error)
+{
+    if (localUuidOrId.isEmpty())
+        return failWith(error, QStringLiteral("No document was named."));
+    return writeAndAnnounce(
+        [&] {
+            QString id, stored;
+            {
+                StatementGuard q(db, "SELECT id, metadata_enc FROM documents WHERE tenant_id = ? "
+                                     "AND (local_uuid = ? OR id = ?) ORDER BY local_uuid = ? DESC LIMIT 1;");
+                if (!q.bindAll(tenantId, localUuidOrId, localUuidOrId, localUuidOrId).next())
+                    return failWith(error, QStringLiteral("No document of this business matches %1.").arg(localUuidOrId));
+                id = q.text(0);
+                stored = q.text(1);
+            }
+            bool readable = true;
+            QJsonObject merged = json::parseObject(dec(kDoc, id, stored, &readable));
+            if (!readable)
+                return failWith(error, QStringLiteral("The stored details of the document could not be read."));
+            for (auto it = metadata.constBegin(); it != metadata.constEnd(); ++it)
+                merged.insert(it.key(), it.value());
+            const QString text = json::compact(merged);
+            const QString encrypted = enc(kDoc, id, text);
+            if (encrypted.isEmpty() && !text.isEmpty())
+                return failWith(error, QStringLiteral("The document's details could not be encrypted."));
+            StatementGuard u(db, "UPDATE documents SET metadata_enc = ?, updated_at = ?, "
+                                 "is_synced = NOT EXISTS (SELECT 1 FROM sync_outbox WHERE tenant_id = ? "
+                                 "AND entity_type = 'document' AND entity_id = ? AND status = 'pending') "
+                                 "WHERE id = ? AND tenant_id = ?;");
+            return u.bindAll(encrypted, nowIsoUtc(), tenantId, id, id, tenantId).exec() && sqlite3_changes(db) == 1
+                && indexPaymentReferencesUnlocked(tenantId, id, text);
+        },
+        DataChanged, QString(), error);
+}
+
+} // namespace zuvenika

@@ -1,0 +1,486 @@
+#include "store/engine/CryptoVault.h"
+
+#include <atomic>
+
+#include "BuildConfig.h"
+#include "store/engine/FilePermissions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSysInfo>
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/rand.h>
+#include <openssl/sha.h>
+
+#include <cstring>
+
+namespace zuvenika {
+
+namespace {
+
+constexpr char kKeyMagic[] = "ZSVK01";
+constexpr int kMagicLen = 6;
+constexpr int kSaltLen = 16;
+constexpr int kNonceLen = 12;
+constexpr int kTagLen = 16;
+constexpr int kKeyFileLen = kMagicLen + kSaltLen + kNonceLen + CryptoVault::kKeyBytes + kTagLen; // 82
+const QString kFieldPrefix = QStringLiteral("ENC1:");
+const QString kPinPrefix = QStringLiteral("PBKDF2:");
+
+void setError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+// What a key in memory was unwrapped from: the key file's bytes and a digest of the machine secret.
+QByteArray keySource(const QByteArray& keyFile, const QByteArray& secret)
+{
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(secret.constData()), size_t(secret.size()), digest);
+    return keyFile + QByteArray(reinterpret_cast<const char*>(digest), SHA256_DIGEST_LENGTH);
+}
+
+// Wipes a stack key on every path out of its scope.
+struct KeyBuffer
+{
+    unsigned char bytes[CryptoVault::kKeyBytes] = {};
+    ~KeyBuffer() { OPENSSL_cleanse(bytes, sizeof bytes); }
+};
+
+} // namespace
+
+CryptoVault::CryptoVault()
+{
+    std::memset(masterKey, 0, sizeof masterKey);
+}
+
+CryptoVault::~CryptoVault()
+{
+    OPENSSL_cleanse(masterKey, sizeof masterKey);
+}
+
+QByteArray CryptoVault::machineBoundSecret()
+{
+    QByteArray secret(build::keyContext);
+    // Test seam: lets tests and child processes use a fixed secret independent of the machine.
+    const QByteArray overrideSecret = qgetenv("ZUVENIKA_MACHINE_SECRET");
+    if (!overrideSecret.isEmpty())
+        return secret + overrideSecret;
+    const QByteArray machineId = QSysInfo::machineUniqueId();
+    if (!machineId.isEmpty())
+        return secret + machineId;
+    return secret + QSysInfo::machineHostName().toUtf8() + "::" + QSysInfo::productType().toUtf8();
+}
+
+namespace {
+std::atomic<int> stretchingCount{CryptoVault::kPbkdf2Iterations};
+}
+
+void CryptoVault::setStretchingForTests(int iterations)
+{
+    stretchingCount.store(qMax(1, iterations));
+}
+
+int CryptoVault::stretching()
+{
+    return stretchingCount.load();
+}
+
+bool CryptoVault::deriveKeyPbkdf2(const QByteArray& password, const QByteArray& salt, int iterations,
+                                  unsigned char* out)
+{
+    return PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
+                             reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()),
+                             iterations, EVP_sha256(), kKeyBytes, out) == 1;
+}
+
+QByteArray CryptoVault::aeadEncrypt(const unsigned char* key, const QByteArray& plain, const QByteArray& aad)
+{
+    unsigned char nonce[kNonceLen];
+    if (RAND_bytes(nonce, kNonceLen) != 1)
+        return {};
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    if (!ctx)
+        return {};
+    QByteArray out;
+    out.resize(kNonceLen + plain.size() + kTagLen);
+    auto* o = reinterpret_cast<unsigned char*>(out.data());
+    std::memcpy(o, nonce, kNonceLen);
+    bool good = EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1
+        && EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, kNonceLen, nullptr) == 1
+        && EVP_EncryptInit_ex(ctx, nullptr, nullptr, key, nonce) == 1;
+    int len = 0;
+    if (good && !aad.isEmpty())
+        good = EVP_EncryptUpdate(ctx, nullptr, &len, reinterpret_cast<const unsigned char*>(aad.constData()),
+                                 int(aad.size())) == 1;
+    if (good && !plain.isEmpty())
+        good = EVP_EncryptUpdate(ctx, o + kNonceLen, &len,
+                                 reinterpret_cast<const unsigned char*>(plain.constData()), int(plain.size())) == 1;
+    if (good)
+        good = EVP_EncryptFinal_ex(ctx, o + kNonceLen + plain.size(), &len) == 1;
+    if (good)
+        good = EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, kTagLen, o + kNonceLen + plain.size()) == 1;
+    EVP_CIPHER_CTX_free(ctx);
+    return good ? out : QByteArray();
+}
+
+QByteArray CryptoVault::aeadDecrypt(const unsigned char* key, const QByteArray& blob, const QByteArray& aad,
+                                    bool* ok)
+{
+    if (ok)
+        *ok = false;
+    if (blob.size() < kNonceLen + kTagLen)
+        return {};
+    const auto* b = reinterpret_cast<const unsigned char*>(blob.constData());
+    const int cipherLen = int(blob.size()) - kNonceLen - kTagLen;
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    if (!ctx)
+        return {};
+    QByteArray plain;
+    plain.resize(cipherLen);
+    auto* p = reinterpret_cast<unsigned char*>(plain.data());
+    unsigned char tag[kTagLen];
+    std::memcpy(tag, b + kNonceLen + cipherLen, kTagLen);
+    bool good = EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1
+        && EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, kNonceLen, nullptr) == 1
+        && EVP_DecryptInit_ex(ctx, nullptr, nullptr, key, b) == 1;
+    int len = 0;
+    if (good && !aad.isEmpty())
+        good = EVP_DecryptUpdate(ctx, nullptr, &len, reinterpret_cast<const unsigned char*>(aad.constData()),
+                                 int(aad.size())) == 1;
+    if (good && cipherLen > 0)
+        good = EVP_DecryptUpdate(ctx, p, &len, b + kNonceLen, cipherLen) == 1;
+    if (good)
+        good = EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, kTagLen, tag) == 1;
+    unsigned char finalBuf[16];
+    if (good)
+        good = EVP_DecryptFinal_ex(ctx, finalBuf, &len) == 1;
+    EVP_CIPHER_CTX_free(ctx);
+    if (!good) {
+        if (!plain.isEmpty())
+            OPENSSL_cleanse(plain.data(), size_t(plain.size()));
+        return {};
+    }
+    if (ok)
+        *ok = true;
+    return plain;
+}
+
+bool CryptoVault::initialize(const QString& dataDir, QString* error)
+{
+    QDir dir(dataDir);
+    if (!dir.exists()) {
+        if (!FilePermissions::makePrivateDir(dataDir)) {
+            setError(error, QStringLiteral("Unable to create secure vault directory: ") + dataDir);
+            return false;
+        }
+    }
+    const QString keyPath = dir.filePath(QStringLiteral("vault.key"));
+    const QByteArray magic(kKeyMagic, kMagicLen);
+    const QByteArray secret = machineBoundSecret();
+
+    if (QFile::exists(keyPath)) {
+        QFile f(keyPath);
+        if (!f.open(QIODevice::ReadOnly)) {
+            forgetKey();
+            setError(error, QStringLiteral("Cannot read vault key file."));
+            return false;
+        }
+        const QByteArray data = f.readAll();
+        f.close();
+        if (initialised && !unwrappedFrom.isEmpty() && keySource(data, secret) == unwrappedFrom)
+            return true; // unwrapped ahead from these very bytes on this machine
+        forgetKey();
+        return unwrapKeyFile(data, error);
+    }
+    forgetKey();
+
+    // A fresh key is drawn into a local buffer first, so a failure never leaves a key in memory
+    // that no file stores.
+    KeyBuffer fresh;
+    if (RAND_bytes(fresh.bytes, kKeyBytes) != 1) {
+        setError(error, QStringLiteral("OpenSSL CSPRNG failed to generate master key."));
+        return false;
+    }
+    QByteArray salt(kSaltLen, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltLen) != 1) {
+        setError(error, QStringLiteral("OpenSSL CSPRNG failed to generate salt."));
+        return false;
+    }
+    QByteArray blob;
+    {
+        KeyBuffer wrap;
+        if (!deriveKeyPbkdf2(secret, salt, stretching(), wrap.bytes)) {
+            setError(error, QStringLiteral("PBKDF2 key derivation failed."));
+            return false;
+        }
+        QByteArray keyBytes(reinterpret_cast<const char*>(fresh.bytes), kKeyBytes);
+        blob = aeadEncrypt(wrap.bytes, keyBytes, magic);
+        OPENSSL_cleanse(keyBytes.data(), size_t(keyBytes.size()));
+    }
+    if (blob.isEmpty()) {
+        setError(error, QStringLiteral("Failed to wrap master key with AES-256-GCM."));
+        return false;
+    }
+    const QString tmpPath = keyPath + QStringLiteral(".tmp");
+    if (!FilePermissions::writePrivateFile(tmpPath, magic + salt + blob)) {
+        QFile::remove(tmpPath);
+        setError(error, QStringLiteral("Unable to write vault key file."));
+        return false;
+    }
+    QFile::remove(keyPath);
+    if (!QFile::rename(tmpPath, keyPath)) {
+        QFile::remove(tmpPath);
+        setError(error, QStringLiteral("Atomic rename of vault key file failed."));
+        return false;
+    }
+    std::memcpy(masterKey, fresh.bytes, kKeyBytes);
+    initialised = true;
+    return true;
+}
+
+bool CryptoVault::unwrapKeyFile(const QByteArray& data, QString* error)
+{
+    const QByteArray magic(kKeyMagic, kMagicLen);
+    if (data.size() < kKeyFileLen || data.left(kMagicLen) != magic) {
+        setError(error, QStringLiteral("Vault key file header is invalid or corrupted."));
+        return false;
+    }
+    const QByteArray salt = data.mid(kMagicLen, kSaltLen);
+    const QByteArray blob = data.mid(kMagicLen + kSaltLen);
+    const QByteArray secret = machineBoundSecret();
+    KeyBuffer wrap;
+    if (!deriveKeyPbkdf2(secret, salt, stretching(), wrap.bytes)) {
+        setError(error, QStringLiteral("PBKDF2 key derivation failed."));
+        return false;
+    }
+    bool ok = false;
+    QByteArray key = aeadDecrypt(wrap.bytes, blob, magic, &ok);
+    if (!ok || key.size() != kKeyBytes) {
+        if (!key.isEmpty())
+            OPENSSL_cleanse(key.data(), size_t(key.size()));
+        setError(error, QStringLiteral("Vault key authentication tag verification failed."));
+        return false;
+    }
+    std::memcpy(masterKey, key.constData(), kKeyBytes);
+    OPENSSL_cleanse(key.data(), size_t(key.size()));
+    unwrappedFrom = keySource(data, secret);
+    initialised = true;
+    return true;
+}
+
+void CryptoVault::unwrapAhead(const QString& dataDir)
+{
+    QFile f(QDir(dataDir).filePath(QStringLiteral("vault.key")));
+    if (initialised || !f.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray data = f.readAll();
+    f.close();
+    unwrapKeyFile(data, nullptr);
+}
+
+void CryptoVault::forgetKey()
+{
+    OPENSSL_cleanse(masterKey, sizeof masterKey);
+    unwrappedFrom.clear();
+    initialised = false;
+}
+
+QString CryptoVault::encryptString(const QString& plain, const QByteArray& context) const
+{
+    if (!initialised || plain.isEmpty())
+        return plain;
+    const QByteArray blob = aeadEncrypt(masterKey, plain.toUtf8(), context);
+    if (blob.isEmpty())
+        return {};
+    return kFieldPrefix + QString::fromLatin1(blob.toBase64());
+}
+
+QString CryptoVault::decryptString(const QString& stored, const QByteArray& context, bool* ok) const
+{
+    if (ok)
+        *ok = true;
+    if (stored.isEmpty() || !stored.startsWith(kFieldPrefix))
+        return stored;
+    if (!initialised) {
+        if (ok)
+            *ok = false;
+        return {};
+    }
+    const QByteArray blob = QByteArray::fromBase64(stored.mid(kFieldPrefix.size()).toLatin1());
+    bool good = false;
+    QByteArray plain = aeadDecrypt(masterKey, blob, context, &good);
+    if (ok)
+        *ok = good;
+    if (!good)
+        return {};
+    const QString text = QString::fromUtf8(plain);
+    OPENSSL_cleanse(plain.data(), size_t(plain.size()));
+    return text;
+}
+
+QByteArray CryptoVault::encryptBytes(const QByteArray& plain, const QByteArray& context) const
+{
+    if (!initialised)
+        return {};
+    return aeadEncrypt(masterKey, plain, context);
+}
+
+QByteArray CryptoVault::decryptBytes(const QByteArray& blob, const QByteArray& context, bool* ok) const
+{
+    if (!initialised) {
+        if (ok)
+            *ok = false;
+        return {};
+    }
+    return aeadDecrypt(masterKey, blob, context, ok);
+}
+
+QByteArray CryptoVault::encryptWithPassphrase(const QByteArray& plain, const QString& passphrase,
+                                              const QByteArray& context)
+{
+    QByteArray salt(kSaltLen, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltLen) != 1)
+        return {};
+    KeyBuffer key;
+    if (!deriveKeyPbkdf2(passphrase.toUtf8(), salt, stretching(), key.bytes))
+        return {};
+    const QByteArray blob = aeadEncrypt(key.bytes, plain, context);
+    if (blob.isEmpty())
+        return {};
+    return salt + blob;
+}
+
+QByteArray CryptoVault::decryptWithPassphrase(const QByteArray& data, const QString& passphrase,
+                                              const QByteArray& context, bool* ok)
+{
+    if (ok)
+        *ok = false;
+    if (data.size() < kSaltLen + kNonceLen + kTagLen)
+        return {};
+    KeyBuffer key;
+    if (!deriveKeyPbkdf2(passphrase.toUtf8(), data.left(kSaltLen), stretching(), key.bytes))
+        return {};
+    return aeadDecrypt(key.bytes, data.mid(kSaltLen), context, ok);
+}
+
+QString CryptoVault::hashPin(const QString& pin)
+{
+    QByteArray salt(kSaltLen, '\0');
+    RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltLen);
+    KeyBuffer derived;
+    deriveKeyPbkdf2(pin.toUtf8(), salt, stretching(), derived.bytes);
+    const QByteArray hash(reinterpret_cast<const char*>(derived.bytes), kKeyBytes);
+    return kPinPrefix + QString::fromLatin1(salt.toBase64()) + u':' + QString::fromLatin1(hash.toBase64());
+}
+
+namespace {
+
+// Splits a stored PIN hash into salt and derived key; false when it is not of the hashPin form.
+bool splitPinHash(const QString& stored, QByteArray* salt, QByteArray* key)
+{
+    if (!stored.startsWith(kPinPrefix))
+        return false;
+    const QStringList parts = stored.split(u':', Qt::KeepEmptyParts);
+    if (parts.size() != 3)
+        return false;
+    *salt = QByteArray::fromBase64(parts[1].toLatin1());
+    *key = QByteArray::fromBase64(parts[2].toLatin1());
+    return salt->size() == kSaltLen && key->size() == CryptoVault::kKeyBytes;
+}
+
+} // namespace
+
+bool CryptoVault::isPinHash(const QString& stored)
+{
+    QByteArray salt, key;
+    return splitPinHash(stored, &salt, &key);
+}
+
+bool CryptoVault::verifyPin(const QString& pin, const QString& stored)
+{
+    QByteArray salt, expected;
+    if (!splitPinHash(stored, &salt, &expected))
+        return false;
+    KeyBuffer derived;
+    if (!deriveKeyPbkdf2(pin.toUtf8(), salt, stretching(), derived.bytes))
+        return false;
+    return CRYPTO_memcmp(derived.bytes, expected.constData(), kKeyBytes) == 0;
+}
+
+QString CryptoVault::keyedLookupHash(const QByteArray& data, const QByteArray& context) const
+{
+    if (!initialised)
+        return {};
+    // A sub-key of its own, so that the lookup hashes never use the encryption key directly.
+    static const QByteArray kLabel("zuvenika-lookup-hash-v1");
+    unsigned char subKey[EVP_MAX_MD_SIZE];
+    unsigned int subLen = 0;
+    if (!HMAC(EVP_sha256(), masterKey, kKeyBytes, reinterpret_cast<const unsigned char*>(kLabel.constData()),
+              size_t(kLabel.size()), subKey, &subLen))
+        return {};
+    const QByteArray message = context + '\0' + data;
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    const bool ok = HMAC(EVP_sha256(), subKey, int(subLen), reinterpret_cast<const unsigned char*>(message.constData()),
+                         size_t(message.size()), digest, &len) != nullptr;
+    OPENSSL_cleanse(subKey, sizeof subKey);
+    if (!ok)
+        return {};
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), int(len)).toHex());
+}
+
+QString CryptoVault::sha256Hex(const QByteArray& data)
+{
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(data.constData()), size_t(data.size()), digest);
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), SHA256_DIGEST_LENGTH).toHex());
+}
+
+bool CryptoVault::secretsEqual(const QString& a, const QString& b)
+{
+    // Digests first: equal lengths for the comparison, so the length of neither secret shows.
+    unsigned char da[SHA256_DIGEST_LENGTH];
+    unsigned char db[SHA256_DIGEST_LENGTH];
+    const QByteArray ua = a.toUtf8();
+    const QByteArray ub = b.toUtf8();
+    SHA256(reinterpret_cast<const unsigned char*>(ua.constData()), size_t(ua.size()), da);
+    SHA256(reinterpret_cast<const unsigned char*>(ub.constData()), size_t(ub.size()), db);
+    const bool same = CRYPTO_memcmp(da, db, SHA256_DIGEST_LENGTH) == 0;
+    OPENSSL_cleanse(da, sizeof da);
+    OPENSSL_cleanse(db, sizeof db);
+    return same;
+}
+
+QString CryptoVault::sha256HexOfFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+    if (!ctx)
+        return {};
+    bool good = EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr) == 1;
+    QByteArray chunk;
+    while (good && !f.atEnd()) {
+        chunk = f.read(1 << 20);
+        if (chunk.isEmpty() && f.error() != QFileDevice::NoError)
+            good = false;
+        else
+            good = EVP_DigestUpdate(ctx, chunk.constData(), size_t(chunk.size())) == 1;
+    }
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    if (good)
+        good = EVP_DigestFinal_ex(ctx, digest, &len) == 1;
+    EVP_MD_CTX_free(ctx);
+    if (!good)
+        return {};
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), int(len)).toHex());
+}
+
+} // namespace zuvenika

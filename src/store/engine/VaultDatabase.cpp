@@ -1,0 +1,436 @@
+// Engine: opening, closing, the connection settings, the transaction frame and the field contexts.
+#include "store/VaultDatabase.h"
+#include "store/settings/VaultHotReads.h"
+#include "store/common/OperationHelpers.h"
+
+#include "core/Clock.h"
+#include "store/engine/FilePermissions.h"
+#include "store/common/StatementGuard.h"
+#include "store/common/TransactionGuard.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUuid>
+
+#include <sqlite3.h>
+
+namespace zuvenika {
+
+namespace {
+
+const char* const kConnectionPragmas =
+    "PRAGMA busy_timeout = 5000;"
+    "PRAGMA journal_mode = WAL;"
+    "PRAGMA synchronous = FULL;"
+    "PRAGMA foreign_keys = ON;"
+    "PRAGMA temp_store = MEMORY;"
+    "PRAGMA secure_delete = ON;"
+    "PRAGMA wal_autocheckpoint = 256;";
+
+// Tables whose rows are business data; a store with none of them is "empty" for the snapshot rule.
+const char* const kBusinessTables[] = {
+    "documents", "inventory_items", "customers", "staff_members", "vendors", "expenses_bills",
+    "journal_entries", "inventory_categories", "product_serials", "z_reports", "payroll_payments",
+};
+
+int primaryCode(int code)
+{
+    return code & 0xff;
+}
+
+bool isDamageCode(int code)
+{
+    const int p = primaryCode(code);
+    return p == SQLITE_CORRUPT || p == SQLITE_NOTADB;
+}
+
+} // namespace
+
+VaultDatabase::VaultDatabase(QObject* parent)
+    : QObject(parent)
+    , hotReads(std::make_unique<VaultHotReads>())
+{
+}
+
+VaultDatabase::~VaultDatabase()
+{
+    close();
+}
+
+QString VaultDatabase::newUuid()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QString VaultDatabase::nowIsoUtc()
+{
+    return Clock::nowIsoUtc();
+}
+
+bool VaultDatabase::isOpen() const
+{
+    QMutexLocker lock(&mutex);
+    return db != nullptr;
+}
+
+QString VaultDatabase::currentTenantId() const
+{
+    const TenantConfig config = tenantConfig();
+    if (!config.id.isEmpty())
+        return config.id;
+    const UserProfile profile = userProfile();
+    if (!profile.tenant_id.isEmpty())
+        return profile.tenant_id;
+    return QStringLiteral("local-default-tenant");
+}
+
+QString VaultDatabase::snapshotDir() const
+{
+    return QDir(dataDir).filePath(QStringLiteral("snapshots"));
+}
+
+namespace {
+
+// The kept statements go first: a connection closed with statements still prepared stays open.
+void closeConnection(sqlite3*& handle)
+{
+    releaseStatementCache(handle);
+    sqlite3_close_v2(handle);
+    handle = nullptr;
+}
+
+} // namespace
+
+bool VaultDatabase::openConnection(QString* error, int* sqliteCode)
+{
+    sqlite3* handle = nullptr;
+    const QByteArray path = QFile::encodeName(dbPath);
+    const int rc = sqlite3_open_v2(path.constData(), &handle,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (sqliteCode)
+        *sqliteCode = rc;
+    if (rc != SQLITE_OK || !handle) {
+        if (handle)
+            sqlite3_close_v2(handle);
+        return failWith(error, QStringLiteral("Unable to open SQLite vault database."));
+    }
+    sqlite3_extended_result_codes(handle, 1);
+    enableStatementCache(handle);
+    db = handle;
+    hotReads->clear();
+    return true;
+}
+
+void VaultDatabase::applyConnectionPragmas()
+{
+    // Each runs on its own so that one failing does not skip the rest.
+    for (const QString& pragma : QString::fromLatin1(kConnectionPragmas).split(u';', Qt::SkipEmptyParts)) {
+        const QByteArray sql = pragma.toLatin1() + ';';
+        char* msg = nullptr;
+        sqlite3_exec(db, sql.constData(), nullptr, nullptr, &msg);
+        sqlite3_free(msg);
+    }
+}
+
+void VaultDatabase::restrictStoreFiles() const
+{
+    for (const char* suffix : {"", "-wal", "-shm"})
+        FilePermissions::restrictFile(dbPath + QLatin1String(suffix));
+}
+
+bool VaultDatabase::setAsideDamagedFile(QString* asidePath)
+{
+    const QString stem = dbPath + QStringLiteral(".corrupt.")
+        + QString::number(Clock::nowUtc().toSecsSinceEpoch());
+    bool movedMain = false;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const QString from = dbPath + QLatin1String(suffix);
+        if (!QFileInfo::exists(from))
+            continue;
+        QString to = stem + QLatin1String(suffix);
+        // Never overwrite an earlier set-aside copy of the same second.
+        for (int n = 1; QFileInfo::exists(to); ++n)
+            to = stem + u'.' + QString::number(n) + QLatin1String(suffix);
+        const bool moved = QFile::rename(from, to);
+        if (moved)
+            FilePermissions::restrictFile(to);
+        if (*suffix == '\0') {
+            movedMain = moved;
+            if (asidePath)
+                *asidePath = to;
+        }
+    }
+    return movedMain;
+}
+
+VaultDatabase::IntegrityResult VaultDatabase::checkIntegrity(QString* detail, int* sqliteCode)
+{
+    if (sqliteCode)
+        *sqliteCode = SQLITE_OK;
+    if (!db)
+        return IntegrityResult::Unavailable;
+    StatementGuard q(db, "PRAGMA integrity_check(10);");
+    if (!q.prepared()) {
+        const int code = sqlite3_extended_errcode(db);
+        if (sqliteCode)
+            *sqliteCode = code;
+        if (detail)
+            *detail = QString::fromUtf8(sqlite3_errmsg(db));
+        return isDamageCode(code) ? IntegrityResult::Damaged : IntegrityResult::Unavailable;
+    }
+    QStringList problems;
+    while (q.next()) {
+        const QString line = q.text(0);
+        if (line.compare(QStringLiteral("ok"), Qt::CaseInsensitive) != 0)
+            problems << line;
+    }
+    if (q.lastCode() != SQLITE_DONE) {
+        const int code = sqlite3_extended_errcode(db);
+        if (sqliteCode)
+            *sqliteCode = code;
+        if (detail)
+            *detail = QString::fromUtf8(sqlite3_errmsg(db));
+        return isDamageCode(code) ? IntegrityResult::Damaged : IntegrityResult::Unavailable;
+    }
+    if (detail)
+        *detail = problems.isEmpty() ? QStringLiteral("ok") : problems.join(QStringLiteral("; "));
+    return problems.isEmpty() ? IntegrityResult::Ok : IntegrityResult::Damaged;
+}
+
+bool VaultDatabase::keyFileMissingOverEncryptedData() const
+{
+    // Looks into the database and the snapshots for any "ENC1:" value; files that cannot be read
+    // as databases are skipped.
+    QStringList candidates{dbPath};
+    for (int n = 1; n <= 3; ++n)
+        candidates << QDir(snapshotDir()).filePath(QStringLiteral("vault_snapshot_%1.db").arg(n));
+    for (const QString& path : candidates) {
+        if (!QFileInfo(path).isFile() || QFileInfo(path).size() == 0)
+            continue;
+        sqlite3* h = nullptr;
+        const QByteArray native = QFile::encodeName(path);
+        if (sqlite3_open_v2(native.constData(), &h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            if (h)
+                sqlite3_close_v2(h);
+            continue;
+        }
+        bool found = false;
+        QStringList probes;
+        {
+            StatementGuard cols(h, "SELECT m.name, p.name FROM sqlite_master m, pragma_table_info(m.name) p "
+                                   "WHERE m.type = 'table' AND (p.name LIKE '%\\_enc' ESCAPE '\\' OR m.name = 'secure_kv' "
+                                   "AND p.name = 'v_enc');");
+            while (cols.next())
+                probes << QStringLiteral("SELECT 1 FROM \"%1\" WHERE \"%2\" LIKE 'ENC1:%' LIMIT 1;")
+                              .arg(cols.text(0), cols.text(1));
+        }
+        for (const QString& sql : probes) {
+            StatementGuard probe(h, sql);
+            if (probe.next()) {
+                found = true;
+                break;
+            }
+        }
+        sqlite3_close_v2(h);
+        if (found)
+            return true;
+    }
+    return false;
+}
+
+bool VaultDatabase::open(const QString& directory, QString* error)
+{
+    QMutexLocker lock(&mutex);
+    if (db)
+        return true;
+    lastOpenRecovered = false;
+    lastRecoveryNotice.clear();
+
+    dataDir = directory;
+    if (!QDir(dataDir).exists() && !FilePermissions::makePrivateDir(dataDir))
+        return failWith(error, QStringLiteral("Failed to create data directory: ") + dataDir);
+    FilePermissions::makePrivateDir(snapshotDir());
+    dbPath = QDir(dataDir).filePath(QStringLiteral("zuvenika_vault.db"));
+
+    const QString keyPath = QDir(dataDir).filePath(QStringLiteral("vault.key"));
+    if (!QFileInfo::exists(keyPath) && keyFileMissingOverEncryptedData())
+        return failWith(error,
+                        QStringLiteral("The vault key file \"vault.key\" is missing from %1, but the workspace holds "
+                                       "encrypted data that only that key can open. Put the key file back (or restore "
+                                       "a backup); no new key was made.")
+                            .arg(QDir::toNativeSeparators(dataDir)));
+    if (!vault.initialize(dataDir, error))
+        return false;
+
+    // Created owner-only before SQLite touches it; SQLite gives -wal and -shm the same mode.
+    FilePermissions::ensurePrivateFile(dbPath);
+
+    int code = SQLITE_OK;
+    if (!openConnection(error, &code))
+        return false;
+    applyConnectionPragmas();
+
+    QString detail;
+    const IntegrityResult integrity = checkIntegrity(&detail, &code);
+    if (integrity == IntegrityResult::Unavailable) {
+        // Busy, I/O or full disk: not damage. Nothing is moved; the caller learns why.
+        closeConnection(db);
+        return failWith(error, QStringLiteral("Unable to open SQLite vault database: %1").arg(detail));
+    }
+    if (integrity == IntegrityResult::Damaged) {
+        // Moved while the connection still holds them, so that closing it cannot delete the -wal.
+        QString asidePath;
+        setAsideDamagedFile(&asidePath);
+        closeConnection(db);
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::remove(dbPath + QLatin1String(suffix)); // anything the closing connection left behind
+        QString recoveryError;
+        QString restoredFrom;
+        const bool restored = restoreNewestVerifiedSnapshot(&restoredFrom, &recoveryError);
+        FilePermissions::ensurePrivateFile(dbPath);
+        if (!openConnection(nullptr, &code))
+            return failWith(error, QStringLiteral("Vault recovery failed: ") + recoveryError);
+        applyConnectionPragmas();
+        lastOpenRecovered = true;
+        lastRecoveryNotice = restored
+            ? QStringLiteral("The workspace file was damaged (%1) and was restored from the snapshot %2. "
+                             "The damaged file was kept as %3.")
+                  .arg(detail, QFileInfo(restoredFrom).fileName(), QDir::toNativeSeparators(asidePath))
+            : QStringLiteral("The workspace file was damaged (%1) and no verified snapshot was available, so an "
+                             "empty workspace was started. The damaged file was kept as %2.")
+                  .arg(detail, QDir::toNativeSeparators(asidePath));
+    }
+
+    if (!initSchema(error)) {
+        close();
+        return false;
+    }
+    restrictStoreFiles();
+
+    ensureDefaultRolesAndDepartments(currentTenantId());
+    ensureDefaultChartOfAccounts(currentTenantId());
+
+    // A recovered or empty store never pushes a good generation out of the rotation.
+    bool hasData = false;
+    for (const char* table : kBusinessTables) {
+        StatementGuard q(db, QStringLiteral("SELECT 1 FROM %1 LIMIT 1;").arg(QLatin1String(table)));
+        if (q.next()) {
+            hasData = true;
+            break;
+        }
+    }
+    const bool anySnapshot = QFileInfo::exists(QDir(snapshotDir()).filePath(QStringLiteral("vault_snapshot_1.db")))
+        || QFileInfo::exists(QDir(snapshotDir()).filePath(QStringLiteral("vault_snapshot_2.db")))
+        || QFileInfo::exists(QDir(snapshotDir()).filePath(QStringLiteral("vault_snapshot_3.db")));
+    if (!lastOpenRecovered && (hasData || !anySnapshot))
+        createHotSnapshot();
+
+    if (lastOpenRecovered)
+        appendSecurityAuditEvent(QString(), QStringLiteral("vault_recovered"), QStringLiteral("warning"),
+                                 lastRecoveryNotice, QStringLiteral("System"));
+    return true;
+}
+
+void VaultDatabase::unwrapKeyAhead(const QString& directory)
+{
+    QMutexLocker lock(&mutex);
+    if (!db)
+        vault.unwrapAhead(directory);
+}
+
+void VaultDatabase::close()
+{
+    QMutexLocker lock(&mutex);
+    if (!db)
+        return;
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    closeConnection(db);
+    hotReads->clear();
+}
+
+bool VaultDatabase::writeTransaction(const std::function<bool()>& body, QString* error)
+{
+    PendingAnnouncement committed;
+    bool outermost = false;
+    {
+        QMutexLocker lock(&mutex);
+        if (!db)
+            return failWith(error, QStringLiteral("The store is not open."));
+        TransactionGuard txn(db);
+        if (!txn.usable())
+            return failWith(error, QStringLiteral("Could not start a database transaction: ") + txn.beginError());
+        outermost = txn.isBegun();
+        // A writer may change any row, settings included: what was read before it is read again.
+        hotReads->clear();
+        pendingAnnouncements.emplace_back();
+        const bool done = body();
+        PendingAnnouncement mine = std::move(pendingAnnouncements.back());
+        pendingAnnouncements.pop_back();
+        if (!done)
+            return false; // the guard rolls back; what body announced goes with it
+        QString commitError;
+        if (!txn.commit(&commitError))
+            return failWith(error, QStringLiteral("Could not save to the database: ") + commitError);
+        if (!outermost && !pendingAnnouncements.empty()) {
+            PendingAnnouncement& outer = pendingAnnouncements.back();
+            outer.signalsToEmit |= mine.signalsToEmit;
+            if (!outer.ownSummary)
+                outer.summaries += mine.summaries;
+            return true;
+        }
+        committed = std::move(mine);
+    }
+    if (committed.signalsToEmit & DataChanged)
+        emit dataChanged();
+    if (committed.signalsToEmit & PermissionsChanged)
+        emit permissionsChanged();
+    for (const QString& summary : std::as_const(committed.summaries))
+        emit vaultCommitted(summary);
+    return true;
+}
+
+bool VaultDatabase::writeAndAnnounce(const std::function<bool()>& body, unsigned signalsToEmit, const QString& summary,
+                                     QString* error)
+{
+    return writeTransaction(
+        [&] {
+            if (!body())
+                return false;
+            announce(signalsToEmit, summary);
+            return true;
+        },
+        error);
+}
+
+void VaultDatabase::announce(unsigned signalsToEmit, const QString& summary)
+{
+    if (pendingAnnouncements.empty()) {
+        qWarning("VaultDatabase::announce outside a writer's transaction");
+        return;
+    }
+    PendingAnnouncement& p = pendingAnnouncements.back();
+    p.signalsToEmit |= signalsToEmit;
+    if (!summary.isEmpty()) {
+        if (!p.ownSummary)
+            p.summaries.clear(); // this writer's summary stands for what it ran
+        p.ownSummary = true;
+        p.summaries.append(summary);
+    }
+}
+
+QByteArray VaultDatabase::ctx(const char* prefix, const QString& key)
+{
+    return QByteArray(prefix) + key.toUtf8();
+}
+
+QString VaultDatabase::enc(const char* prefix, const QString& key, const QString& plain) const
+{
+    return vault.encryptString(plain, ctx(prefix, key));
+}
+
+QString VaultDatabase::dec(const char* prefix, const QString& key, const QString& stored, bool* ok) const
+{
+    return vault.decryptString(stored, ctx(prefix, key), ok);
+}
+
+} // namespace zuvenika

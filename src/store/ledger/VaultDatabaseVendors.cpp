@@ -1,0 +1,382 @@
+// Suppliers, expenses and supplier bills, bill payments and the supplier statement.
+#include "store/VaultDatabase.h"
+#include "store/common/FieldContexts.h"
+
+#include "core/Clock.h"
+#include "store/ledger/ExpenseBill.h"
+#include "store/common/RowById.h"
+#include "store/common/StatementGuard.h"
+#include "store/ledger/StatementLine.h"
+#include "store/common/SyncedDelete.h"
+#include "store/ledger/Vendor.h"
+
+#include <algorithm>
+
+namespace zuvenika {
+
+namespace {
+
+
+constexpr char kBillColumns[] =
+    "SELECT id, tenant_id, record_type, ref_number, vendor_id, vendor_name, expense_account_code, "
+    "expense_account_name, paid_from_account_code, payment_method, status, currency, subtotal, tax_amount, "
+    "total_amount, amount_paid, expense_date, due_date, notes_enc, is_reconciled, updated_at FROM expenses_bills ";
+
+constexpr char kVendorColumns[] =
+    "SELECT id, tenant_id, name, contact_person, phone_enc, email_enc, tax_id_enc, payment_terms, "
+    "default_expense_code, opening_balance, notes_enc, updated_at FROM vendors";
+
+QString today()
+{
+    return Clock::today().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// open(id, stored) gives the plain text of one of the row's encrypted fields.
+template <typename Open>
+Vendor vendorFromRow(const StatementGuard& q, const Open& open)
+{
+    Vendor v;
+    v.id = q.text(0);
+    v.tenant_id = q.text(1);
+    v.name = q.text(2);
+    v.contact_person = q.text(3);
+    v.phone = open(v.id, q.text(4));
+    v.email = open(v.id, q.text(5));
+    v.tax_id = open(v.id, q.text(6));
+    v.payment_terms = q.text(7);
+    v.default_expense_code = q.text(8);
+    v.opening_balance = q.real(9);
+    v.notes = open(v.id, q.text(10));
+    v.updated_at = q.text(11);
+    return v;
+}
+
+template <typename Open>
+ExpenseBill billFromRow(const StatementGuard& q, const Open& open)
+{
+    ExpenseBill b;
+    b.id = q.text(0);
+    b.tenant_id = q.text(1);
+    b.record_type = q.text(2);
+    b.ref_number = q.text(3);
+    b.vendor_id = q.text(4);
+    b.vendor_name = q.text(5);
+    b.expense_account_code = q.text(6);
+    b.expense_account_name = q.text(7);
+    b.paid_from_account_code = q.text(8);
+    b.payment_method = q.text(9);
+    b.status = q.text(10);
+    b.currency = q.text(11);
+    b.subtotal = q.real(12);
+    b.tax_amount = q.real(13);
+    b.total_amount = q.real(14);
+    b.amount_paid = q.real(15);
+    b.expense_date = q.text(16);
+    b.due_date = q.text(17);
+    b.notes = open(b.id, q.text(18));
+    b.is_reconciled = q.boolean(19);
+    b.updated_at = q.text(20);
+    return b;
+}
+
+} // namespace
+
+bool VaultDatabase::upsertVendor(const Vendor& vendor, bool queueSync)
+{
+    Vendor v = vendor;
+    if (v.tenant_id.isEmpty())
+        v.tenant_id = currentTenantId();
+    if (v.id.isEmpty()) {
+        if (!v.name.isEmpty()) {
+            const QList<Vendor> existing = getVendors(v.tenant_id);
+            for (const Vendor& other : existing) {
+                if (other.name.compare(v.name, Qt::CaseInsensitive) == 0) {
+                    v.id = other.id;
+                    break;
+                }
+            }
+        }
+        if (v.id.isEmpty())
+            v.id = newUuid();
+    }
+    if (v.updated_at.isEmpty())
+        v.updated_at = nowIsoUtc();
+    return writeAndAnnounce(
+        [&] {
+            QString encrypted[4];
+            const QString plain[4] = {v.phone, v.email, v.tax_id, v.notes};
+            for (int i = 0; i < 4; ++i) {
+                encrypted[i] = enc(kVendor, v.id, plain[i]);
+                if (encrypted[i].isEmpty() && !plain[i].isEmpty())
+                    return false;
+            }
+            StatementGuard q(
+                db,
+                "INSERT INTO vendors (id, tenant_id, name, contact_person, phone_enc, email_enc, tax_id_enc, "
+                "payment_terms, default_expense_code, opening_balance, notes_enc, updated_at) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(id) DO UPDATE SET "
+                "name=excluded.name, contact_person=excluded.contact_person, phone_enc=excluded.phone_enc, "
+                "email_enc=excluded.email_enc, tax_id_enc=excluded.tax_id_enc, "
+                "payment_terms=excluded.payment_terms, default_expense_code=excluded.default_expense_code, "
+                "opening_balance=excluded.opening_balance, notes_enc=excluded.notes_enc, "
+                "updated_at=excluded.updated_at WHERE vendors.tenant_id = excluded.tenant_id;");
+            q.bindAll(v.id, v.tenant_id, v.name, v.contact_person, encrypted[0], encrypted[1], encrypted[2],
+                      v.payment_terms.isEmpty() ? QStringLiteral("Net 30") : v.payment_terms,
+                      v.default_expense_code.isEmpty() ? QStringLiteral("5000") : v.default_expense_code,
+                      v.opening_balance, encrypted[3], v.updated_at);
+            if (!q.exec() || sqlite3_changes(db) != 1)
+                return false;
+            if (!queueSync)
+                return true;
+            const QJsonObject payload{{QStringLiteral("id"), v.id},
+                                      {QStringLiteral("name"), v.name},
+                                      {QStringLiteral("payment_terms"), v.payment_terms},
+                                      {QStringLiteral("default_expense_code"), v.default_expense_code},
+                                      {QStringLiteral("opening_balance"), v.opening_balance}};
+            return enqueueOutboxUnlocked(v.tenant_id, QStringLiteral("vendor"), v.id, v.id, QStringLiteral("upsert"),
+                                         payload);
+        },
+        DataChanged, QStringLiteral("Saved supplier ") + v.name);
+}
+
+QList<Vendor> VaultDatabase::getVendors(const QString& tenantId) const
+{
+    QMutexLocker lock(&mutex);
+    QList<Vendor> out;
+    if (!db)
+        return out;
+    const auto open = [this](const QString& id, const QString& stored) { return dec(kVendor, id, stored); };
+    StatementGuard q(db, QLatin1String(kVendorColumns)
+                             + QLatin1String(" WHERE tenant_id = ? ORDER BY name COLLATE NOCASE ASC;"));
+    q.bind(1, tenantId);
+    while (q.next())
+        out.append(vendorFromRow(q, open));
+    return out;
+}
+
+bool VaultDatabase::findVendor(const QString& tenantId, const QString& vendorId, Vendor* out) const
+{
+    QMutexLocker lock(&mutex);
+    const auto open = [this](const QString& id, const QString& stored) { return dec(kVendor, id, stored); };
+    return readRowById(db, QLatin1String(kVendorColumns), tenantId, vendorId, out,
+                       [&](const StatementGuard& q) { return vendorFromRow(q, open); });
+}
+
+bool VaultDatabase::deleteVendor(const QString& tenantId, const QString& vendorId, bool queueSync)
+{
+    return writeAndAnnounce(
+        [&] {
+            return deleteSyncedRow(*this, db, "DELETE FROM vendors WHERE tenant_id = ? AND id = ?;", tenantId, vendorId,
+                                   QStringLiteral("vendor"), queueSync);
+        },
+        DataChanged);
+}
+
+bool VaultDatabase::upsertExpenseBill(const ExpenseBill& bill, bool queueSync)
+{
+    ExpenseBill b = bill;
+    if (b.tenant_id.isEmpty())
+        b.tenant_id = currentTenantId();
+    if (b.id.isEmpty())
+        b.id = newUuid();
+    if (b.ref_number.isEmpty())
+        b.ref_number = nextAccountingNumber(
+            b.tenant_id, b.record_type == QLatin1String("bill") ? QStringLiteral("BILL") : QStringLiteral("EXP"));
+    if (b.expense_date.isEmpty())
+        b.expense_date = today();
+    if (b.due_date.isEmpty())
+        b.due_date = b.expense_date;
+    if (b.currency.isEmpty()) {
+        b.currency = tenantConfig().base_currency;
+        if (b.currency.isEmpty())
+            b.currency = QStringLiteral("KES");
+    }
+    if (b.status == QLatin1String("paid"))
+        b.amount_paid = b.total_amount;
+    b.updated_at = nowIsoUtc();
+
+    return writeAndAnnounce(
+        [&] {
+            const QString notesEnc = enc(kExp, b.id, b.notes);
+            if (notesEnc.isEmpty() && !b.notes.isEmpty())
+                return false;
+            StatementGuard q(
+                db,
+                "INSERT INTO expenses_bills (id, tenant_id, record_type, ref_number, vendor_id, vendor_name, "
+                "expense_account_code, expense_account_name, paid_from_account_code, payment_method, status, "
+                "currency, subtotal, tax_amount, total_amount, amount_paid, expense_date, due_date, notes_enc, "
+                "is_reconciled, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                "ON CONFLICT(id) DO UPDATE SET record_type=excluded.record_type, "
+                "ref_number=excluded.ref_number, vendor_id=excluded.vendor_id, vendor_name=excluded.vendor_name, "
+                "expense_account_code=excluded.expense_account_code, "
+                "expense_account_name=excluded.expense_account_name, "
+                "paid_from_account_code=excluded.paid_from_account_code, payment_method=excluded.payment_method, "
+                "status=excluded.status, currency=excluded.currency, subtotal=excluded.subtotal, "
+                "tax_amount=excluded.tax_amount, total_amount=excluded.total_amount, "
+                "amount_paid=excluded.amount_paid, expense_date=excluded.expense_date, "
+                "due_date=excluded.due_date, notes_enc=excluded.notes_enc, "
+                "is_reconciled=excluded.is_reconciled, updated_at=excluded.updated_at "
+                "WHERE expenses_bills.tenant_id = excluded.tenant_id;");
+            q.bindAll(b.id, b.tenant_id, b.record_type, b.ref_number, b.vendor_id, b.vendor_name,
+                      b.expense_account_code, b.expense_account_name, b.paid_from_account_code, b.payment_method,
+                      b.status, b.currency, b.subtotal, b.tax_amount, b.total_amount, b.amount_paid, b.expense_date,
+                      b.due_date, notesEnc, b.is_reconciled, b.updated_at);
+            if (!q.exec() || sqlite3_changes(db) != 1)
+                return false;
+            if (!queueSync)
+                return true;
+            const QJsonObject payload{{QStringLiteral("id"), b.id},
+                                      {QStringLiteral("record_type"), b.record_type},
+                                      {QStringLiteral("ref_number"), b.ref_number},
+                                      {QStringLiteral("vendor_name"), b.vendor_name},
+                                      {QStringLiteral("expense_account_code"), b.expense_account_code},
+                                      {QStringLiteral("status"), b.status},
+                                      {QStringLiteral("subtotal"), b.subtotal},
+                                      {QStringLiteral("tax_amount"), b.tax_amount},
+                                      {QStringLiteral("total_amount"), b.total_amount},
+                                      {QStringLiteral("amount_paid"), b.amount_paid},
+                                      {QStringLiteral("expense_date"), b.expense_date},
+                                      {QStringLiteral("due_date"), b.due_date}};
+            return enqueueOutboxUnlocked(b.tenant_id, QStringLiteral("expense_bill"), b.id, b.id,
+                                         QStringLiteral("upsert"), payload);
+        },
+        DataChanged, QStringLiteral("Saved ") + b.ref_number);
+}
+
+QList<ExpenseBill> VaultDatabase::getExpensesAndBills(const QString& tenantId, const QString& recordType) const
+{
+    QMutexLocker lock(&mutex);
+    QList<ExpenseBill> out;
+    if (!db)
+        return out;
+    const QString type = recordType.trimmed();
+    StatementGuard q(db, QLatin1String(kBillColumns)
+                             + (type.isEmpty()
+                                    ? QLatin1String("WHERE tenant_id = ? ORDER BY expense_date DESC, updated_at DESC;")
+                                    : QLatin1String("WHERE tenant_id = ? AND record_type = ? "
+                                                    "ORDER BY expense_date DESC, updated_at DESC;")));
+    q.bind(1, tenantId);
+    if (!type.isEmpty())
+        q.bind(2, type);
+    const auto open = [this](const QString& id, const QString& stored) { return dec(kExp, id, stored); };
+    while (q.next())
+        out.append(billFromRow(q, open));
+    return out;
+}
+
+bool VaultDatabase::findExpenseBill(const QString& tenantId, const QString& billId, ExpenseBill* out) const
+{
+    QMutexLocker lock(&mutex);
+    const auto open = [this](const QString& id, const QString& stored) { return dec(kExp, id, stored); };
+    return readRowById(db, QLatin1String(kBillColumns), tenantId, billId, out,
+                       [&](const StatementGuard& q) { return billFromRow(q, open); });
+}
+
+bool VaultDatabase::deleteExpenseBill(const QString& tenantId, const QString& billId, bool queueSync)
+{
+    return writeAndAnnounce(
+        [&] {
+            return deleteSyncedRow(*this, db, "DELETE FROM expenses_bills WHERE tenant_id = ? AND id = ?;", tenantId,
+                                   billId, QStringLiteral("expense_bill"), queueSync);
+        },
+        DataChanged);
+}
+
+bool VaultDatabase::recordBillPayment(const QString& tenantId, const QString& billId, double amount,
+                                      const QString& paymentMethod, const QString& paidFromAccountCode)
+{
+    if (!(amount > 0.0))
+        return false;
+    const QList<ExpenseBill> all = getExpensesAndBills(tenantId, QString());
+    const auto it = std::find_if(all.begin(), all.end(), [&](const ExpenseBill& b) { return b.id == billId; });
+    if (it == all.end() || it->status == QLatin1String("void"))
+        return false;
+    ExpenseBill bill = *it;
+    bill.amount_paid = std::min(bill.amount_paid + amount, bill.total_amount);
+    if (!paymentMethod.trimmed().isEmpty())
+        bill.payment_method = paymentMethod;
+    if (!paidFromAccountCode.trimmed().isEmpty())
+        bill.paid_from_account_code = paidFromAccountCode;
+    bill.status = bill.total_amount <= bill.amount_paid + 0.01 ? QStringLiteral("paid") : QStringLiteral("partial");
+    return upsertExpenseBill(bill, true);
+}
+
+QList<StatementLine> VaultDatabase::buildVendorStatement(const QString& tenantId, const Vendor& vendor,
+                                                         double* totalBilled, double* totalPaid,
+                                                         double* closingBalance) const
+{
+    const QString tenant = tenantOr(tenantId);
+    QList<StatementLine> lines;
+    double running = std::max(vendor.opening_balance, 0.0);
+    double billed = 0.0;
+    double paid = 0.0;
+    if (running > 0.005) {
+        StatementLine open;
+        open.date = vendor.updated_at.isEmpty() ? today() : vendor.updated_at.left(10);
+        open.reference = QStringLiteral("BAL-B/F");
+        open.description = QStringLiteral("Opening Supplier Payable Balance Brought Forward");
+        open.debit = running;
+        open.balance = running;
+        open.kind = QStringLiteral("OPENING");
+        lines.append(open);
+        billed = running;
+    }
+
+    const QString vendorName = vendor.name.trimmed();
+    QList<ExpenseBill> bills;
+    for (const ExpenseBill& b : getExpensesAndBills(tenant, QString())) {
+        if (b.status == QLatin1String("void"))
+            continue;
+        const bool byId = !vendor.id.isEmpty() && b.vendor_id == vendor.id;
+        const bool byName = !vendorName.isEmpty() && b.vendor_name.trimmed().compare(vendorName, Qt::CaseInsensitive) == 0;
+        if (byId || byName)
+            bills.append(b);
+    }
+    std::stable_sort(bills.begin(), bills.end(), [](const ExpenseBill& a, const ExpenseBill& b) {
+        if (a.expense_date != b.expense_date)
+            return a.expense_date < b.expense_date;
+        return a.ref_number < b.ref_number;
+    });
+
+    for (const ExpenseBill& b : std::as_const(bills)) {
+        StatementLine line;
+        line.date = b.expense_date.isEmpty() ? today() : b.expense_date;
+        line.reference = b.ref_number;
+        const QString notes = b.notes.trimmed();
+        if (!notes.isEmpty())
+            line.description = notes;
+        else if (b.record_type == QLatin1String("bill"))
+            line.description = QStringLiteral("Supplier Bill (%1)").arg(b.expense_account_name);
+        else
+            line.description = QStringLiteral("Direct Supplier Purchase (%1)").arg(b.payment_method);
+        const double lineBilled = b.total_amount;
+        const double linePaid = b.status == QLatin1String("paid")
+            ? b.total_amount
+            : std::min(std::max(b.amount_paid, 0.0), b.total_amount);
+        running += lineBilled - linePaid;
+        line.debit = lineBilled;
+        line.credit = linePaid;
+        line.balance = std::max(running, 0.0);
+        line.kind = b.status.toUpper();
+        billed += lineBilled;
+        paid += linePaid;
+        lines.append(line);
+    }
+
+    if (totalBilled)
+        *totalBilled = billed;
+    if (totalPaid)
+        *totalPaid = paid;
+    if (closingBalance)
+        *closingBalance = std::max(running, 0.0);
+    return lines;
+}
+
+double VaultDatabase::computeVendorPayableBalance(const QString& tenantId, const Vendor& vendor) const
+{
+    double closing = 0.0;
+    buildVendorStatement(tenantId, vendor, nullptr, nullptr, &closing);
+    return closing;
+}
+
+} // namespace zuvenika

@@ -1,0 +1,154 @@
+// Serial units: listing, looking up and registering received units. Serial numbers are compared
+// in one normalised form (trimmed, upper-case) everywhere, the sale commit included.
+#include "store/VaultDatabase.h"
+#include "store/common/FieldContexts.h"
+
+#include "store/items/InventoryItem.h"
+#include "store/sales/SerialUnitRecord.h"
+#include "store/common/StatementGuard.h"
+
+#include <algorithm>
+
+namespace zuvenika {
+
+namespace {
+
+constexpr char kSerialColumns[] =
+    "SELECT id, tenant_id, item_id, variant_id, item_name, serial_number, status, warranty_months, sold_doc_id, "
+    "sold_doc_number, customer_name_enc, customer_phone_enc, received_at, sold_at, warranty_expires_at "
+    "FROM product_serials ";
+
+// One row of kSerialColumns; decrypt opens a customer column of the row's unit id.
+template <typename Decrypt>
+SerialUnitRecord serialFromRow(const StatementGuard& q, const Decrypt& decrypt)
+{
+    SerialUnitRecord u;
+    u.id = q.text(0);
+    u.tenant_id = q.text(1);
+    u.item_id = q.text(2);
+    u.variant_id = q.text(3);
+    u.item_name = q.text(4);
+    u.serial_number = q.text(5);
+    u.status = q.text(6);
+    u.warranty_months = q.integer(7);
+    u.sold_doc_id = q.text(8);
+    u.sold_doc_number = q.text(9);
+    u.customer_name = decrypt(u.id, q.text(10));
+    u.customer_phone = decrypt(u.id, q.text(11));
+    u.received_at = q.text(12);
+    u.sold_at = q.text(13);
+    u.warranty_expires_at = q.text(14);
+    return u;
+}
+
+} // namespace
+
+QList<SerialUnitRecord> VaultDatabase::getSerialUnits(const QString& tenantId, const QString& itemId,
+                                                      const QString& status) const
+{
+    QMutexLocker lock(&mutex);
+    QList<SerialUnitRecord> out;
+    if (!db)
+        return out;
+    const QString tenant = tenantOr(tenantId);
+    QString sql = QLatin1String(kSerialColumns) + QLatin1String("WHERE tenant_id = ?");
+    if (!itemId.trimmed().isEmpty())
+        sql += QLatin1String(" AND item_id = ?");
+    if (!status.trimmed().isEmpty())
+        sql += QLatin1String(" AND status = ?");
+    sql += QLatin1String(" ORDER BY received_at DESC, serial_number ASC;");
+    StatementGuard q(db, sql);
+    int i = 1;
+    q.bind(i++, tenant);
+    if (!itemId.trimmed().isEmpty())
+        q.bind(i++, itemId.trimmed());
+    if (!status.trimmed().isEmpty())
+        q.bind(i++, status.trimmed());
+    const auto decrypt = [this](const QString& id, const QString& stored) { return dec(kSerial, id, stored); };
+    while (q.next())
+        out.append(serialFromRow(q, decrypt));
+    return out;
+}
+
+bool VaultDatabase::findSerialUnit(const QString& tenantId, const QString& serialNumber, SerialUnitRecord* unitOut) const
+{
+    const QString serial = serialNumber.trimmed();
+    if (serial.isEmpty())
+        return false;
+    QMutexLocker lock(&mutex);
+    if (!db)
+        return false;
+    const QString tenant = tenantOr(tenantId);
+    StatementGuard q(db, QLatin1String(kSerialColumns)
+                             + QLatin1String("WHERE tenant_id = ? AND UPPER(TRIM(serial_number)) = UPPER(TRIM(?)) "
+                                             "LIMIT 1;"));
+    if (!q.bindAll(tenant, serial).next())
+        return false;
+    if (unitOut)
+        *unitOut = serialFromRow(q, [this](const QString& id, const QString& stored) { return dec(kSerial, id, stored); });
+    return true;
+}
+
+int VaultDatabase::registerSerialUnits(const QString& tenantId, const QString& itemId, const QString& variantId,
+                                       const QList<QString>& serialNumbers, int warrantyMonths, bool addToStock)
+{
+    const QString tenant = tenantOr(tenantId);
+    if (itemId.trimmed().isEmpty() || serialNumbers.isEmpty())
+        return 0;
+    InventoryItem item;
+    if (!findInventoryItem(tenant, itemId, &item))
+        return 0;
+    const QString variant = variantId.trimmed();
+    QString name = item.name;
+    if (!variant.isEmpty()) {
+        for (const ProductVariant& v : item.variants) {
+            if (v.id == variant) {
+                name += QStringLiteral(" (") + v.name + u')';
+                break;
+            }
+        }
+    }
+    const int warranty = std::max(warrantyMonths > 0 ? warrantyMonths : item.warranty_months, 0);
+    const QString receivedAt = nowIsoUtc();
+
+    int count = 0;
+    const bool committed = writeTransaction([&] {
+        StatementGuard exists(db, "SELECT id FROM product_serials WHERE tenant_id = ? "
+                                  "AND UPPER(TRIM(serial_number)) = UPPER(TRIM(?)) LIMIT 1;");
+        StatementGuard insert(db, "INSERT INTO product_serials(id, tenant_id, item_id, variant_id, item_name, "
+                                  "serial_number, status, warranty_months, sold_doc_id, sold_doc_number, "
+                                  "customer_name_enc, customer_phone_enc, received_at, sold_at, warranty_expires_at) "
+                                  "VALUES(?, ?, ?, ?, ?, ?, 'in_stock', ?, '', '', '', '', ?, '', '');");
+        for (const QString& entry : serialNumbers) {
+            const QString serial = entry.trimmed();
+            if (serial.isEmpty())
+                continue;
+            exists.reset();
+            if (exists.bindAll(tenant, serial).next())
+                continue; // known in some letter case, on this item or another
+            insert.reset();
+            if (insert.bindAll(newUuid(), tenant, itemId, variant, name, serial, warranty, receivedAt).exec())
+                ++count;
+        }
+        if (count > 0 && !addToStock)
+            announce(DataChanged);
+        return true;
+    });
+    if (!committed || count == 0 || !addToStock)
+        return committed ? count : 0;
+    if (!variant.isEmpty() && !item.variants.isEmpty()) {
+        for (ProductVariant& v : item.variants)
+            if (v.id == variant)
+                v.stock_qty += count;
+    } else {
+        item.stock_qty += count;
+    }
+    item.track_serials = true;
+    if (warrantyMonths > 0 && item.warranty_months < 1)
+        item.warranty_months = warrantyMonths;
+    item.updated_at = receivedAt;
+    upsertInventoryItem(item, true);
+    return count;
+}
+
+} // namespace zuvenika

@@ -1,0 +1,183 @@
+// Encrypted key-value settings, the session helpers, the tenant configuration and the user profile.
+#include "store/VaultDatabase.h"
+#include "store/common/FieldContexts.h"
+
+#include "store/common/StatementGuard.h"
+#include "store/common/TransactionGuard.h"
+#include "store/settings/VaultHotReads.h"
+
+namespace zuvenika {
+
+namespace {
+
+// Read many times on every sign-in and refresh of the window; plain settings, never a credential.
+// The business and the profile are kept parsed instead (tenantConfig, userProfile).
+bool isHotSetting(const QString& key)
+{
+    static const QSet<QString> keys{QStringLiteral("business_logo_base64"),
+                                    QStringLiteral("active_operator_staff_id"),
+                                    QStringLiteral("active_role_override"),
+                                    QStringLiteral("enterprise_verticals_enabled"),
+                                    QStringLiteral("active_business_modules"),
+                                    QStringLiteral("app_language")};
+    return keys.contains(key);
+}
+
+} // namespace
+
+bool VaultDatabase::setSecret(const QString& key, const QString& value)
+{
+    QMutexLocker lock(&mutex);
+    if (!db)
+        return false;
+    const QString stored = enc(kKv, key, value);
+    if (stored.isEmpty() && !value.isEmpty())
+        return false; // encryption failed: never store the value in the clear
+    return writeTransaction([&] {
+        StatementGuard q(db, "INSERT INTO secure_kv(k, v_enc, updated_at) VALUES(?, ?, ?) "
+                             "ON CONFLICT(k) DO UPDATE SET v_enc=excluded.v_enc, updated_at=excluded.updated_at;");
+        return q.bindAll(key, stored, nowIsoUtc()).exec();
+    });
+}
+
+QString VaultDatabase::getSecret(const QString& key, const QString& defaultValue) const
+{
+    QMutexLocker lock(&mutex);
+    if (!db)
+        return defaultValue;
+    // Inside a writer the row may have changed since it was cached.
+    const bool cacheable = hotReadsUsable() && isHotSetting(key);
+    if (cacheable) {
+        const auto hit = hotReads->settings.constFind(key);
+        if (hit != hotReads->settings.cend())
+            return hit->isNull() ? defaultValue : *hit;
+    }
+    StatementGuard q(db, "SELECT v_enc FROM secure_kv WHERE k = ? LIMIT 1;");
+    q.bind(1, key);
+    if (!q.next()) {
+        if (cacheable && q.lastCode() == SQLITE_DONE)
+            hotReads->settings.insert(key, QString()); // absent: a null string
+        return defaultValue;
+    }
+    bool ok = false;
+    const QString plain = dec(kKv, key, q.text(0), &ok);
+    if (!ok)
+        return defaultValue; // not cached: a failed read is tried again
+    if (cacheable)
+        hotReads->settings.insert(key, plain.isNull() ? QStringLiteral("") : plain);
+    return plain;
+}
+
+bool VaultDatabase::removeSecret(const QString& key)
+{
+    return writeTransaction([&] {
+        StatementGuard q(db, "DELETE FROM secure_kv WHERE k = ?;");
+        return q.bind(1, key).exec();
+    });
+}
+
+QString VaultDatabase::authToken() const
+{
+    return getSecret(QStringLiteral("auth_token"));
+}
+
+bool VaultDatabase::setAuthToken(const QString& token)
+{
+    if (token.isEmpty())
+        return removeSecret(QStringLiteral("auth_token"));
+    return setSecret(QStringLiteral("auth_token"), token);
+}
+
+QString VaultDatabase::deviceId()
+{
+    QString id = getSecret(QStringLiteral("device_id"));
+    if (id.isEmpty()) {
+        id = QStringLiteral("desktop-") + newUuid();
+        setSecret(QStringLiteral("device_id"), id);
+    }
+    return id;
+}
+
+namespace {
+const char kOwnerTenantCopy[] = "local_owner_tenant_config";
+const char kOwnerProfileCopy[] = "local_owner_profile";
+} // namespace
+
+void VaultDatabase::rememberOwnerWorkspace()
+{
+    QMutexLocker lock(&mutex);
+    const QString ownerEmail = getSecret(QStringLiteral("local_owner_email")).trimmed();
+    if (ownerEmail.isEmpty())
+        return;
+    const QString tenantText = getSecret(QStringLiteral("tenant_config"));
+    const QString profileText = getSecret(QStringLiteral("user_profile"));
+    const TenantConfig tenant = TenantConfig::fromStoredJson(tenantText);
+    const UserProfile profile = UserProfile::fromStoredJson(profileText);
+    const bool ownersProfile = !profileText.isEmpty()
+                               && profile.email.trimmed().compare(ownerEmail, Qt::CaseInsensitive) == 0;
+    const TenantConfig kept = TenantConfig::fromStoredJson(getSecret(QString::fromLatin1(kOwnerTenantCopy)));
+    // The tenant copy follows the owner's own sessions, and any later session of that same tenant.
+    if (!tenantText.isEmpty() && !tenant.id.isEmpty() && (ownersProfile || kept.id == tenant.id))
+        setSecret(QString::fromLatin1(kOwnerTenantCopy), tenantText);
+    if (ownersProfile)
+        setSecret(QString::fromLatin1(kOwnerProfileCopy), profileText);
+}
+
+bool VaultDatabase::restoreRememberedOwnerWorkspace()
+{
+    QMutexLocker lock(&mutex);
+    const QString ownerEmail = getSecret(QStringLiteral("local_owner_email")).trimmed();
+    const QString tenantCopy = getSecret(QString::fromLatin1(kOwnerTenantCopy));
+    const QString profileCopy = getSecret(QString::fromLatin1(kOwnerProfileCopy));
+    bool ok = true;
+    const TenantConfig current = tenantConfig();
+    if (!tenantCopy.isEmpty() && current.id != TenantConfig::fromStoredJson(tenantCopy).id)
+        ok = setSecret(QStringLiteral("tenant_config"), tenantCopy) && ok;
+    const QString profileText = getSecret(QStringLiteral("user_profile"));
+    const bool ownersProfile = !profileText.isEmpty()
+                               && UserProfile::fromStoredJson(profileText).email.trimmed().compare(
+                                      ownerEmail, Qt::CaseInsensitive) == 0;
+    if (!profileCopy.isEmpty() && !ownersProfile)
+        ok = setSecret(QStringLiteral("user_profile"), profileCopy) && ok;
+    return ok;
+}
+
+void VaultDatabase::clearSession()
+{
+    rememberOwnerWorkspace();
+    // The sync engine's own marker ("last_sync_at:" + tenant) stays, so the next sign-in of the
+    // tenant continues from it.
+    for (const char* key : {"auth_token", "user_profile", "tenant_config", "last_sync_at", "active_role_override",
+                            "active_operator_staff_id"})
+        removeSecret(QString::fromLatin1(key));
+}
+
+TenantConfig VaultDatabase::tenantConfig() const
+{
+    return hotRead(&VaultHotReads::tenant, [this] {
+        const QString text = getSecret(QStringLiteral("tenant_config"));
+        if (text.isEmpty())
+            return TenantConfig();
+        TenantConfig config = TenantConfig::fromStoredJson(text);
+        config.business_logo_base64 = getSecret(QStringLiteral("business_logo_base64"));
+        return config;
+    });
+}
+
+bool VaultDatabase::saveTenantConfig(const TenantConfig& config)
+{
+    return setSecret(QStringLiteral("tenant_config"), config.toStoredJson());
+}
+
+UserProfile VaultDatabase::userProfile() const
+{
+    return hotRead(&VaultHotReads::profile,
+                   [this] { return UserProfile::fromStoredJson(getSecret(QStringLiteral("user_profile"))); });
+}
+
+bool VaultDatabase::saveUserProfile(const UserProfile& profile)
+{
+    return setSecret(QStringLiteral("user_profile"), profile.toStoredJson());
+}
+
+} // namespace zuvenika

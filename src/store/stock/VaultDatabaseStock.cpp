@@ -1,0 +1,284 @@
+// Stock movements besides sales and receiving: manual adjustments, physical stock takes, branch
+// transfers and break-bulk conversions. Each one commits in a single transaction: the item writes,
+// the audit event, the variance journal and the transfer list stand or fall together.
+#include "store/VaultDatabase.h"
+#include "store/common/OperationHelpers.h"
+
+#include "core/Clock.h"
+#include "store/items/InventoryItem.h"
+#include "store/ledger/JournalEntry.h"
+#include "store/common/JsonListSetting.h"
+#include "store/stock/StockCountLine.h"
+#include "store/stock/StockRows.h"
+#include "store/stock/StockTransferRecord.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zuvenika {
+
+namespace {
+
+InventoryItem* findItem(QList<InventoryItem>& items, const QString& id)
+{
+    const auto it = std::find_if(items.begin(), items.end(), [&](const InventoryItem& i) { return i.id == id; });
+    return it == items.end() ? nullptr : &*it;
+}
+
+QString twoDecimals(double v)
+{
+    return QString::number(v, 'f', 2);
+}
+
+// An item with variants keeps the total of its variants as its stock, so its stock can only be
+// moved variant by variant.
+QString variantsOnlyText(const InventoryItem& item)
+{
+    return QStringLiteral("'%1' has variants: its stock changes per variant.").arg(item.name);
+}
+
+JsonListSetting<StockTransferRecord> stockTransfers(const VaultDatabase& store, const QString& tenant)
+{
+    return {store, QStringLiteral("stock_transfers_") + tenant,
+            [tenant](const QJsonObject& o) -> std::optional<StockTransferRecord> {
+                return stockTransferFromJson(o, tenant);
+            },
+            stockTransferToJson};
+}
+
+// The value of a count's difference, posted between cost of goods sold and the stock asset.
+JournalEntry varianceJournal(const QString& tenant, const QString& number, int adjusted, double variance,
+                             const QString& auditReference)
+{
+    const double value = std::abs(variance);
+    JournalEntry journal;
+    journal.id = VaultDatabase::newUuid();
+    journal.tenant_id = tenant;
+    journal.entry_number = number;
+    journal.entry_date = Clock::today().toString(QStringLiteral("yyyy-MM-dd"));
+    journal.memo = auditReference.trimmed().isEmpty()
+        ? QStringLiteral("Physical Stock-Take Variance Audit (%1 item(s) adjusted)").arg(adjusted)
+        : auditReference.trimmed();
+    journal.source = QStringLiteral("stock_take");
+    journal.created_at = VaultDatabase::nowIsoUtc();
+    journal.total_debit = value;
+    journal.total_credit = value;
+    const QString cogs = QStringLiteral("5000");
+    const QString cogsName = QStringLiteral("Cost of Goods Sold (Purchases)");
+    const QString stock = QStringLiteral("1200");
+    const QString stockName = QStringLiteral("Merchandise Inventory Asset");
+    if (variance < 0.0)
+        journal.lines = {
+            JournalLine{cogs, cogsName, value, 0.0, QStringLiteral("Inventory shrinkage on physical count")},
+            JournalLine{stock, stockName, 0.0, value, QStringLiteral("Physical count inventory write-down")}};
+    else
+        journal.lines = {JournalLine{stock, stockName, value, 0.0, QStringLiteral("Physical count inventory surplus")},
+                         JournalLine{cogs, cogsName, 0.0, value, QStringLiteral("Inventory surplus adjustment")}};
+    return journal;
+}
+
+} // namespace
+
+bool VaultDatabase::adjustStock(const QString& tenantId, const QString& itemId, double delta,
+                                const QString& variantId, QString* error)
+{
+    InventoryItem item;
+    if (!findInventoryItem(tenantId, itemId, &item))
+        return failWith(error, QStringLiteral("No stock item has that id."));
+
+    QString label = item.name;
+    if (!item.variants.isEmpty()) {
+        if (variantId.trimmed().isEmpty())
+            return failWith(error, QStringLiteral("Choose which variant of '%1' to adjust.").arg(item.name));
+        const auto v = std::find_if(item.variants.begin(), item.variants.end(),
+                                    [&](const ProductVariant& pv) { return pv.id == variantId; });
+        if (v == item.variants.end())
+            return failWith(error, QStringLiteral("'%1' has no such variant.").arg(item.name));
+        label = QStringLiteral("%1 (%2)").arg(item.name, v->name);
+    } else if (!variantId.trimmed().isEmpty()) {
+        return failWith(error, QStringLiteral("'%1' has no variants.").arg(item.name));
+    }
+
+    double before = 0;
+    double after = 0;
+    moveStock(item.stock_qty, item.variants, variantId, [&](double was) {
+        before = was;
+        after = std::max(was + delta, 0.0);
+        return after;
+    });
+    item.updated_at = nowIsoUtc();
+    const QString summary = QStringLiteral("Manual stock adjustment on '%1': %2%3 (from %4 to %5 %6)")
+                                .arg(label, delta >= 0.0 ? QStringLiteral("+") : QString(), twoDecimals(delta),
+                                     twoDecimals(before), twoDecimals(after), item.unit);
+    return writeTransaction(
+        [&] {
+            if (!upsertInventoryItem(item, true, error))
+                return false;
+            return appendSecurityAuditEvent(tenantId, QStringLiteral("stock_adjust"),
+                                            delta < 0.0 ? QStringLiteral("warning") : QStringLiteral("info"), summary)
+                || failWith(error, QStringLiteral("Could not record the adjustment in the audit log."));
+        },
+        error);
+}
+
+bool VaultDatabase::commitPhysicalStockTake(const QString& tenantId, const QList<StockCountLine>& lines,
+                                            const QString& auditReference, JournalEntry* journalOut, QString* error)
+{
+    if (lines.isEmpty())
+        return failWith(error, QStringLiteral("The stock take has no lines."));
+    for (const StockCountLine& line : lines) {
+        if (line.counted_qty < 0.0)
+            return failWith(error, QStringLiteral("Counted quantities cannot be negative ('%1').").arg(line.name));
+    }
+    const QString tenant = tenantOr(tenantId);
+
+    int adjusted = 0;
+    double variance = 0.0;
+    JournalEntry journal;
+    bool posted = false;
+    const bool ok = writeTransaction(
+        [&] {
+            QList<InventoryItem> items = getInventoryItems(tenant, false);
+            for (const StockCountLine& line : lines) {
+                if (std::abs(line.counted_qty - line.system_qty) < 0.0001)
+                    continue;
+                InventoryItem* item = findItem(items, line.item_id);
+                if (!item)
+                    continue;
+                if (!item->variants.isEmpty())
+                    return failWith(error, variantsOnlyText(*item));
+                const double unitCost = line.unit_cost > 0.001 ? line.unit_cost
+                    : item->cost_price > 0.001                 ? item->cost_price
+                                                               : item->unit_price * 0.7;
+                const double stored = item->stock_qty;
+                moveStock(item->stock_qty, item->variants, QString(), [&](double) { return line.counted_qty; });
+                item->updated_at = nowIsoUtc();
+                if (!upsertInventoryItem(*item, true, error))
+                    return false;
+                ++adjusted;
+                variance += (line.counted_qty - stored) * unitCost;
+            }
+            if (adjusted == 0)
+                return true;
+            announce(DataChanged);
+            ensureDefaultChartOfAccounts(tenant);
+            if (std::abs(variance) < 0.01)
+                return true;
+            journal = varianceJournal(tenant, nextAccountingNumber(tenant, QStringLiteral("JRN")), adjusted, variance,
+                                      auditReference);
+            if (!upsertJournalEntry(journal, true))
+                return failWith(error, QStringLiteral("Could not post the stock-take variance journal."));
+            posted = true;
+            return true;
+        },
+        error);
+    if (!ok)
+        return false;
+    if (posted && journalOut)
+        *journalOut = journal;
+    return true;
+}
+
+QList<StockTransferRecord> VaultDatabase::getStockTransfers(const QString& tenantId) const
+{
+    return stockTransfers(*this, tenantOr(tenantId)).load();
+}
+
+bool VaultDatabase::createStockTransfer(const QString& tenantId, StockTransferRecord& transfer, QString* error)
+{
+    if (transfer.items.isEmpty())
+        return failWith(error, QStringLiteral("The transfer has no lines."));
+    const QString tenant = tenantOr(tenantId);
+    const auto stored = stockTransfers(*this, tenant);
+    StockTransferRecord record = transfer;
+    const bool ok = writeAndAnnounce(
+        [&] {
+            // Read inside the transaction: the number and the list must agree with what is written.
+            QList<StockTransferRecord> list = stored.load();
+            if (record.id.isEmpty())
+                record.id = newUuid();
+            record.tenant_id = tenant;
+            if (record.transfer_number.isEmpty())
+                record.transfer_number =
+                    QStringLiteral("TRF-") + QString::number(list.size() + 1).rightJustified(4, u'0');
+            if (record.created_at.isEmpty())
+                record.created_at = nowIsoUtc();
+            const bool inbound = record.direction.compare(QLatin1String("inbound"), Qt::CaseInsensitive) == 0;
+
+            QList<InventoryItem> items = getInventoryItems(tenant, false);
+            for (const StockTransferItem& line : std::as_const(record.items)) {
+                if (!(line.qty > 0.0001))
+                    continue;
+                InventoryItem* item = findItem(items, line.item_id);
+                if (!item)
+                    continue;
+                if (!item->variants.isEmpty())
+                    return failWith(error, variantsOnlyText(*item));
+                const double delta = inbound ? line.qty : -line.qty;
+                moveStock(item->stock_qty, item->variants, QString(),
+                          [delta](double before) { return std::max(before + delta, 0.0); });
+                item->updated_at = record.created_at;
+                if (!upsertInventoryItem(*item, true, error))
+                    return false;
+            }
+            list.prepend(record);
+            return stored.save(*this, list) || failWith(error, QStringLiteral("Could not save the transfer record."));
+        },
+        DataChanged, QString(), error);
+    if (!ok)
+        return false;
+    transfer = record;
+    return true;
+}
+
+bool VaultDatabase::breakBulkInventoryUnit(const QString& tenantId, const QString& bulkItemId,
+                                           const QString& unitItemId, double bulkQuantity, double unitsPerBulk,
+                                           QString* summaryOut, QString* error)
+{
+    const QString tenant = tenantOr(tenantId);
+    if (bulkItemId.isEmpty() || unitItemId.isEmpty() || bulkItemId == unitItemId)
+        return failWith(error, QStringLiteral("Choose two different items."));
+    if (!(bulkQuantity > 0.0001) || !(unitsPerBulk > 0.0001))
+        return failWith(error, QStringLiteral("The quantities must be above zero."));
+    InventoryItem bulk;
+    InventoryItem unit;
+    if (!findInventoryItem(tenant, bulkItemId, &bulk) || !findInventoryItem(tenant, unitItemId, &unit))
+        return failWith(error, QStringLiteral("Both items must exist."));
+    if (!bulk.variants.isEmpty())
+        return failWith(error, variantsOnlyText(bulk));
+    if (!unit.variants.isEmpty())
+        return failWith(error, variantsOnlyText(unit));
+    if (bulk.track_inventory && bulk.stock_qty + 0.000001 < bulkQuantity)
+        return failWith(
+            error,
+            QStringLiteral("Only %1 %2 of '%3' in stock.").arg(twoDecimals(bulk.stock_qty), bulk.unit, bulk.name));
+
+    moveStock(bulk.stock_qty, bulk.variants, QString(),
+              [bulkQuantity](double before) { return std::max(before - bulkQuantity, 0.0); });
+    const double produced = bulkQuantity * unitsPerBulk;
+    if (bulk.cost_price > 0.001) {
+        // Weighted average of what is on hand and what the conversion adds.
+        const double onHand = std::max(unit.stock_qty, 0.0);
+        const double converted = bulk.cost_price / unitsPerBulk;
+        const double oldCost = unit.cost_price > 0.001 ? unit.cost_price : converted;
+        if (produced + onHand > 0.0001)
+            unit.cost_price = (onHand * oldCost + produced * converted) / (produced + onHand);
+    }
+    moveStock(unit.stock_qty, unit.variants, QString(),
+              [produced](double before) { return std::max(before + produced, 0.0); });
+    const QString now = nowIsoUtc();
+    bulk.updated_at = now;
+    unit.updated_at = now;
+
+    if (!writeAndAnnounce(
+            [&] { return upsertInventoryItem(bulk, true, error) && upsertInventoryItem(unit, true, error); }, 0,
+            QStringLiteral("Break-bulk stock converted"), error))
+        return false;
+    if (summaryOut)
+        *summaryOut =
+            QStringLiteral("Converted %1 %2 of '%3' into +%4 %5 of '%6'.")
+                .arg(twoDecimals(bulkQuantity), bulk.unit, bulk.name, twoDecimals(produced), unit.unit, unit.name);
+    return true;
+}
+
+} // namespace zuvenika

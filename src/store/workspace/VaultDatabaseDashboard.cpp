@@ -1,0 +1,120 @@
+// The figures of the dashboard and the live monitor: sales today, this month and over the last
+// seven days, invoices of the month, what customers still owe, low stock and unsent changes.
+#include "store/workspace/DashboardMetrics.h"
+#include "store/common/FieldContexts.h"
+#include "store/VaultDatabase.h"
+
+#include "core/Clock.h"
+#include "store/documents/DocumentBalance.h"
+#include "store/documents/DocumentRows.h"
+#include "store/common/JsonFields.h"
+#include "store/common/StatementGuard.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <array>
+
+namespace zuvenika {
+
+namespace {
+
+constexpr int kRecentDocuments = 8;
+constexpr int kSeriesDays = 7;
+
+// What a document adds to the sales figures. Receipts and issued invoices (credit sales included)
+// add their total, credit notes take theirs off. Drafts, void documents, receipts that repay an
+// earlier debt (the sale was counted when it was made), revenue recognised over a schedule and
+// documents that are no sale (purchase orders, goods received, vouchers, quotes, delivery notes,
+// statements) add nothing.
+double salesAmount(const FinancialDocument& doc, const QJsonObject& meta)
+{
+    if (doc.status == QLatin1String("draft") || doc.status == QLatin1String("void"))
+        return 0.0;
+    if (!json::stringMember(meta, QStringLiteral("deferred_schedule_id")).value_or(QString()).isEmpty())
+        return 0.0;
+    if (doc.doc_type == QLatin1String("invoice"))
+        return doc.grand_total;
+    if (doc.doc_type == QLatin1String("receipt"))
+        return isDebtRepaymentReceipt(doc) ? 0.0 : doc.grand_total;
+    if (doc.doc_type == QLatin1String("credit_note"))
+        return -doc.grand_total;
+    return 0.0;
+}
+
+// The local calendar day of a stored time; invalid (earlier than every day) when it does not parse.
+QDate localDay(const QString& createdAt)
+{
+    const QDateTime at = QDateTime::fromString(createdAt, Qt::ISODateWithMs);
+    return at.isValid() ? at.toLocalTime().date() : QDate();
+}
+
+} // namespace
+
+DashboardMetrics VaultDatabase::computeDashboardMetrics(const QString& tenantId) const
+{
+    DashboardMetrics m;
+    const QDate today = Clock::today();
+    const QDate monthStart(today.year(), today.month(), 1);
+    const QDate seriesStart = today.addDays(-(kSeriesDays - 1));
+    std::array<double, kSeriesDays> series{};
+
+    m.low_stock_items = getLowStockItems(tenantId);
+    m.low_stock_count = int(m.low_stock_items.size());
+    m.pending_sync_count = pendingOutboxCount(tenantId);
+
+    const auto tally = [&](const FinancialDocument& doc) {
+        const QJsonObject meta = doc.metadata.isEmpty() ? QJsonObject() : json::parseObject(doc.metadata);
+        const QDate day = localDay(doc.created_at);
+        const double sale = salesAmount(doc, meta);
+        const bool invoice = doc.doc_type == QLatin1String("invoice");
+        if (day.isValid() && day >= monthStart) {
+            m.month_revenue += sale;
+            if (invoice)
+                ++m.month_invoice_count;
+        }
+        if (day == today)
+            m.today_revenue += sale;
+        if (invoice)
+            m.outstanding_amount += documentBalanceDue(doc);
+        if (day.isValid() && day >= seriesStart && day <= today)
+            series[std::size_t(seriesStart.daysTo(day))] += sale;
+    };
+
+    {
+        QMutexLocker lock(&mutex);
+        if (db) {
+            // Only the rows a figure can use are read, and only their metadata is decrypted: the
+            // documents from a day before the earliest window on (the day covers any zone offset of
+            // the stored time) and the open invoices of any date.
+            const QDate from = std::min(monthStart, seriesStart).addDays(-1);
+            StatementGuard q(db, "SELECT id, doc_type, status, grand_total, created_at, metadata_enc FROM documents "
+                                 "WHERE tenant_id = ? AND (created_at >= ? OR (doc_type = 'invoice' "
+                                 "AND status NOT IN ('paid', 'void', 'draft')));");
+            q.bindAll(tenantId, from.toString(QStringLiteral("yyyy-MM-dd")));
+            while (q.next()) {
+                FinancialDocument doc;
+                doc.id = q.text(0);
+                doc.doc_type = q.text(1);
+                doc.status = q.text(2);
+                doc.grand_total = q.real(3);
+                doc.created_at = q.text(4);
+                doc.metadata = dec(kDoc, doc.id, q.text(5));
+                tally(doc);
+            }
+
+            StatementGuard recent(db, QLatin1String(DocumentRows::selectColumns())
+                                          + QLatin1String("WHERE tenant_id = ? ORDER BY created_at DESC LIMIT ?;"));
+            recent.bindAll(tenantId, kRecentDocuments);
+            while (recent.next())
+                m.recent_documents.append(DocumentRows::fromRow(*this, recent));
+        }
+    }
+
+    const QLocale english = QLocale::c();
+    for (int i = 0; i < kSeriesDays; ++i)
+        m.revenue_last_7_days.append({english.toString(seriesStart.addDays(i), QStringLiteral("ddd")), series[std::size_t(i)]});
+    return m;
+}
+
+} // namespace zuvenika

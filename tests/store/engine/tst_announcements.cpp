@@ -1,0 +1,124 @@
+// What the store tells the program about its writes: nothing before the commit, nothing of a write
+// that is rolled back, one dataChanged for a writer and all it ran, and summaries that stand for
+// the nested writers'. Also the JSON lists kept in the settings table, which skip entries they
+// cannot read and do not write them back.
+#include "RawSqlite.h"
+#include "RecordBuilders.h"
+#include "StoreFixture.h"
+#include "TestRegistry.h"
+#include "VaultDatabaseTestAccess.h"
+
+#include "store/customers/Customer.h"
+#include "store/counter/ParkedCartSummary.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+const QString kTenant = QStringLiteral("t1");
+
+Customer customer(const QString& name)
+{
+    Customer c;
+    c.id = VaultDatabase::newUuid();
+    c.tenant_id = kTenant;
+    c.name = name;
+    return c;
+}
+
+} // namespace
+
+class TstAnnouncements : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<StoreFixture> t;
+    VaultDatabase& db() { return t->store(); }
+
+private slots:
+    void init()
+    {
+        t = std::make_unique<StoreFixture>(QDateTime(QDate(2026, 12, 17), QTime(9, 0), Qt::UTC));
+        QVERIFY(t->openAs(kTenant));
+    }
+    void cleanup() { t.reset(); }
+
+    // An adjustment saves the item through the item writer, then its audit event: the item
+    // writer's announcement must wait for the audit event to be committed too.
+    void signalsComeAfterTheWholeCommit()
+    {
+        const InventoryItem item = makeItem(kTenant, QStringLiteral("rice"), QStringLiteral("Rice"), 10);
+        QVERIFY(db().upsertInventoryItem(item, false));
+        QStringList seen;
+        connect(&db(), &VaultDatabase::vaultCommitted, this, [&](const QString& summary) {
+            RawSqlite raw(t->dbPath(), true);
+            seen << summary + u'|'
+                    + raw.scalar("SELECT COUNT(*) FROM security_audit_log WHERE event_type = 'stock_adjust';")
+                          .toString();
+        });
+        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QString error;
+        QVERIFY2(db().adjustStock(kTenant, item.id, -3, QString(), &error), qPrintable(error));
+        QCOMPARE(seen, QStringList{"Inventory item saved|1"});
+        QCOMPARE(changed.count(), 1);
+    }
+
+    void aRolledBackWriterAnnouncesNothing()
+    {
+        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy committed(&db(), &VaultDatabase::vaultCommitted);
+        const Customer c = customer(QStringLiteral("Wanjiku"));
+        const bool done = VaultDatabaseTestAccess::writeTransaction(db(), [&] {
+            return db().upsertCustomer(c, false) && false; // the outer writer gives up after it
+        });
+        QVERIFY(!done);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(committed.count(), 0);
+        QVERIFY(!db().findCustomerById(kTenant, c.id, nullptr));
+    }
+
+    void nestedWritersAnnounceOnceTheOuterCommits()
+    {
+        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy committed(&db(), &VaultDatabase::vaultCommitted);
+        int changedInside = -1;
+        const bool done = VaultDatabaseTestAccess::writeTransaction(db(), [&] {
+            const bool ok = db().upsertCustomer(customer(QStringLiteral("Achieng")), false)
+                && db().upsertCustomer(customer(QStringLiteral("Baraka")), false);
+            changedInside = int(changed.count());
+            return ok;
+        });
+        QVERIFY(done);
+        QCOMPARE(changedInside, 0);
+        QCOMPARE(changed.count(), 1);
+        // The outer writer has no summary of its own, so the nested ones go out.
+        QCOMPARE(committed.count(), 2);
+        QCOMPARE(committed.at(0).at(0).toString(), QStringLiteral("Customer saved"));
+    }
+
+    void jsonListsSkipWhatTheyCannotRead()
+    {
+        // One good cart and two the reader refuses (no id; not an object).
+        QVERIFY(db().setSecret(QStringLiteral("pos_parked_carts_") + kTenant,
+                               QStringLiteral(R"([{"id":"a","cart_json":"[1]"},{"cart_json":"[2]"},7])")));
+        QCOMPARE(db().getParkedPosCarts(kTenant).size(), 1);
+        ParkedCartSummary cart;
+        cart.id = QStringLiteral("b");
+        cart.cart_json = QStringLiteral("[3]");
+        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QVERIFY(db().parkPosCart(kTenant, cart));
+        const QList<ParkedCartSummary> carts = db().getParkedPosCarts(kTenant);
+        QCOMPARE(carts.size(), 2);
+        QCOMPARE(carts.first().id, QStringLiteral("b")); // newest first
+        const QString stored = db().getSecret(QStringLiteral("pos_parked_carts_") + kTenant);
+        QVERIFY2(!stored.contains(QLatin1String("[2]")) && !stored.contains(QLatin1String(",7")), qPrintable(stored));
+        QCOMPARE(changed.count(), 0); // held carts announce nothing, as before
+    }
+};
+
+ZUVENIKA_TEST_GUILESS_MAIN(TstAnnouncements)
+#include "tst_announcements.moc"

@@ -1,0 +1,298 @@
+#include "TestRegistry.h"
+#include "store/engine/CryptoVault.h"
+
+#include "StoreFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zuvenika;
+using zuvenika::test::StoreFiles;
+
+class TstCryptoVault : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir tmp;
+
+    QString freshDir(const char* name) { return QDir(tmp.path()).filePath(QLatin1String(name)); }
+
+private slots:
+    void keyFileIsMadeOnceAndReadBack()
+    {
+        const QString dir = freshDir("keys");
+        CryptoVault a;
+        QString error;
+        QVERIFY2(a.initialize(dir, &error), qPrintable(error));
+        const QString keyPath = QDir(dir).filePath("vault.key");
+        QCOMPARE(QFileInfo(keyPath).size(), 82);
+        QCOMPARE(StoreFiles::fileMode(keyPath), 0600);
+        QVERIFY(!QFile::exists(keyPath + ".tmp"));
+        QFile f(keyPath);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.read(6), QByteArray("ZSVK01"));
+        f.close();
+
+        const QString stored = a.encryptString("shared secret", "ctx:1");
+        CryptoVault b;
+        QVERIFY(b.initialize(dir, &error));
+        bool ok = false;
+        QCOMPARE(b.decryptString(stored, "ctx:1", &ok), QStringLiteral("shared secret"));
+        QVERIFY(ok);
+    }
+
+    void damagedKeyFile_data()
+    {
+        QTest::addColumn<int>("flipAt");     // -1: none
+        QTest::addColumn<int>("truncateTo"); // -1: none
+        QTest::addColumn<QString>("message");
+        const QString tag = "Vault key authentication tag verification failed.";
+        const QString header = "Vault key file header is invalid or corrupted.";
+        QTest::newRow("magic") << 0 << -1 << header;
+        QTest::newRow("salt") << 10 << -1 << tag;
+        QTest::newRow("nonce") << 22 << -1 << tag;
+        QTest::newRow("wrapped key") << 40 << -1 << tag;
+        QTest::newRow("tag") << 81 << -1 << tag;
+        QTest::newRow("81 bytes") << -1 << 81 << header;
+        QTest::newRow("empty") << -1 << 0 << header;
+    }
+    void damagedKeyFile()
+    {
+        QFETCH(int, flipAt);
+        QFETCH(int, truncateTo);
+        QFETCH(QString, message);
+        const QString dir = freshDir(QTest::currentDataTag());
+        {
+            CryptoVault v;
+            QVERIFY(v.initialize(dir, nullptr));
+        }
+        const QString keyPath = QDir(dir).filePath("vault.key");
+        QFile f(keyPath);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray bytes = f.readAll();
+        f.close();
+        if (flipAt >= 0)
+            bytes[flipAt] = char(bytes[flipAt] ^ 0x01);
+        if (truncateTo >= 0)
+            bytes.truncate(truncateTo);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+
+        CryptoVault v;
+        QString error;
+        QVERIFY(!v.initialize(dir, &error));
+        QCOMPARE(error, message);
+        QVERIFY(!v.isInitialised());
+        // The damaged file is left as it was.
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), bytes);
+    }
+
+    // A key unwrapped ahead is only taken while the key file still holds the bytes it came from.
+    void unwrapAhead_data()
+    {
+        QTest::addColumn<QString>("change"); // what happens to the key file between the two steps
+        QTest::newRow("unchanged") << "none";
+        QTest::newRow("replaced by another key") << "replace";
+        QTest::newRow("damaged") << "damage";
+        QTest::newRow("removed") << "remove";
+    }
+    void unwrapAhead()
+    {
+        QFETCH(QString, change);
+        const QString dir = freshDir(qPrintable("ahead-" + change));
+        const QString keyPath = QDir(dir).filePath("vault.key");
+        QString stored;
+        {
+            CryptoVault v;
+            QVERIFY(v.initialize(dir, nullptr));
+            stored = v.encryptString("till float", "ctx");
+        }
+        CryptoVault v;
+        v.unwrapAhead(dir);
+        QVERIFY(v.isInitialised());
+
+        QString otherStored;
+        if (change == "replace") {
+            const QString other = freshDir(qPrintable("other-" + change));
+            CryptoVault o;
+            QVERIFY(o.initialize(other, nullptr));
+            otherStored = o.encryptString("other till", "ctx");
+            QFile::remove(keyPath);
+            QVERIFY(QFile::copy(QDir(other).filePath("vault.key"), keyPath));
+        } else if (change == "damage") {
+            QFile f(keyPath);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.seek(40);
+            f.write("\x7f");
+            f.close();
+        } else if (change == "remove") {
+            QVERIFY(QFile::remove(keyPath));
+        }
+
+        QString error;
+        const bool ok = v.initialize(dir, &error);
+        bool decrypted = false;
+        if (change == "none") {
+            QVERIFY2(ok, qPrintable(error));
+            QCOMPARE(v.decryptString(stored, "ctx", &decrypted), QStringLiteral("till float"));
+            QVERIFY(decrypted);
+        } else if (change == "replace") {
+            QVERIFY2(ok, qPrintable(error));
+            QCOMPARE(v.decryptString(otherStored, "ctx", &decrypted), QStringLiteral("other till"));
+            QVERIFY(v.decryptString(stored, "ctx", &decrypted).isEmpty());
+            QVERIFY(!decrypted);
+        } else if (change == "damage") {
+            QVERIFY(!ok);
+            QCOMPARE(error, QStringLiteral("Vault key authentication tag verification failed."));
+            QVERIFY(!v.isInitialised());
+        } else {
+            // A new key is made, as for any missing key file; the old one is not kept in memory.
+            QVERIFY2(ok, qPrintable(error));
+            QVERIFY(QFile::exists(keyPath));
+            QVERIFY(v.decryptString(stored, "ctx", &decrypted).isEmpty());
+            QVERIFY(!decrypted);
+        }
+    }
+
+    void unwrapAheadOnlyReads()
+    {
+        const QString dir = freshDir("ahead-nothing");
+        QVERIFY(QDir().mkpath(dir));
+        CryptoVault v;
+        v.unwrapAhead(dir);
+        QVERIFY(!v.isInitialised());
+        QVERIFY(QDir(dir).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+        v.unwrapAhead(freshDir("ahead-no-folder"));
+        QVERIFY(!QFileInfo::exists(freshDir("ahead-no-folder")));
+    }
+
+    void otherMachineCannotOpenTheKey()
+    {
+        const QString dir = freshDir("machine");
+        {
+            CryptoVault v;
+            QVERIFY(v.initialize(dir, nullptr));
+        }
+        const QByteArray before = qgetenv("ZUVENIKA_MACHINE_SECRET");
+        qputenv("ZUVENIKA_MACHINE_SECRET", "another-machine");
+        CryptoVault v;
+        QString error;
+        const bool opened = v.initialize(dir, &error);
+        qputenv("ZUVENIKA_MACHINE_SECRET", before);
+        QVERIFY(!opened);
+        QCOMPARE(error, QStringLiteral("Vault key authentication tag verification failed."));
+    }
+
+    void fieldForm()
+    {
+        CryptoVault v;
+        QVERIFY(v.initialize(freshDir("fields"), nullptr));
+        QCOMPARE(v.encryptString(QString(), "c"), QString());
+        const QString a = v.encryptString("abc", "c");
+        const QString b = v.encryptString("abc", "c");
+        QVERIFY(a.startsWith("ENC1:"));
+        QCOMPARE(a.size(), 5 + 44); // 12 nonce + 3 + 16 tag = 31 bytes, 44 Base64 characters
+        QVERIFY(a != b);
+
+        bool ok = false;
+        QCOMPARE(v.decryptString(a, "c", &ok), QStringLiteral("abc"));
+        QVERIFY(ok);
+        // Moved to another row or key: does not decrypt there.
+        QCOMPARE(v.decryptString(a, "d", &ok), QString());
+        QVERIFY(!ok);
+        // Plain legacy text reads back unchanged.
+        QCOMPARE(v.decryptString("plain value", "c", &ok), QStringLiteral("plain value"));
+        QVERIFY(ok);
+        QCOMPARE(v.decryptString("ENC1:!!!not-base64", "c", &ok), QString());
+        QVERIFY(!ok);
+        const QString unicode = QStringLiteral("Ksh 1,000 — Jüri ☕");
+        QCOMPARE(v.decryptString(v.encryptString(unicode, "u"), "u", &ok), unicode);
+    }
+
+    void notInitialised()
+    {
+        CryptoVault v;
+        QCOMPARE(v.encryptString("abc", "c"), QStringLiteral("abc"));
+        bool ok = true;
+        QCOMPARE(v.decryptString("ENC1:AAAA", "c", &ok), QString());
+        QVERIFY(!ok);
+        QVERIFY(v.encryptBytes("abc", "c").isEmpty());
+    }
+
+    void bytes()
+    {
+        CryptoVault v;
+        QVERIFY(v.initialize(freshDir("bytes"), nullptr));
+        bool ok = true;
+        QVERIFY(v.decryptBytes(QByteArray(27, 'x'), "c", &ok).isEmpty());
+        QVERIFY(!ok);
+        const QByteArray blob = v.encryptBytes("payload", "c");
+        QCOMPARE(blob.size(), 7 + 28);
+        QCOMPARE(v.decryptBytes(blob, "c", &ok), QByteArray("payload"));
+        QVERIFY(ok);
+        QByteArray tampered = blob;
+        tampered[14] = char(tampered[14] ^ 0x40);
+        QVERIFY(v.decryptBytes(tampered, "c", &ok).isEmpty());
+        QVERIFY(!ok);
+    }
+
+    void passphrase()
+    {
+        const QByteArray data = CryptoVault::encryptWithPassphrase("backup body", "correct horse", "bkp");
+        QVERIFY(data.size() >= 44);
+        bool ok = false;
+        QCOMPARE(CryptoVault::decryptWithPassphrase(data, "correct horse", "bkp", &ok), QByteArray("backup body"));
+        QVERIFY(ok);
+        QVERIFY(CryptoVault::decryptWithPassphrase(data, "wrong", "bkp", &ok).isEmpty());
+        QVERIFY(!ok);
+        QVERIFY(CryptoVault::decryptWithPassphrase(data.left(43), "correct horse", "bkp", &ok).isEmpty());
+        QVERIFY(!ok);
+    }
+
+    void pinHash()
+    {
+        const QString h = CryptoVault::hashPin("4821");
+        QVERIFY(h.startsWith("PBKDF2:"));
+        QCOMPARE(h.size(), 76);
+        QVERIFY(CryptoVault::verifyPin("4821", h));
+        QVERIFY(!CryptoVault::verifyPin("4822", h));
+        QVERIFY(h != CryptoVault::hashPin("4821"));
+
+        const QStringList parts = h.split(':');
+        const QString shortSalt = "PBKDF2:" + QString::fromLatin1(QByteArray(15, 'a').toBase64()) + ":" + parts[2];
+        QVERIFY(!CryptoVault::verifyPin("4821", shortSalt));
+        QVERIFY(!CryptoVault::verifyPin("4821", h + ":extra"));
+        QVERIFY(!CryptoVault::verifyPin("4821", "pbkdf2:" + parts[1] + ":" + parts[2]));
+    }
+
+    void keyDerivationKnownAnswerAndBadCount()
+    {
+        // RFC 7914, section 11: the first 32 bytes of PBKDF2-HMAC-SHA256("passwd", "salt", 1).
+        unsigned char out[CryptoVault::kKeyBytes];
+        QVERIFY(CryptoVault::deriveKeyPbkdf2("passwd", "salt", 1, out));
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(out), CryptoVault::kKeyBytes).toHex(),
+                 QByteArray("55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"));
+        QVERIFY(!CryptoVault::deriveKeyPbkdf2("passwd", "salt", 0, out));
+        QVERIFY(!CryptoVault::deriveKeyPbkdf2("passwd", "salt", -5, out));
+    }
+
+    void digest()
+    {
+        QCOMPARE(CryptoVault::sha256Hex(QByteArray()),
+                 QStringLiteral("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"));
+        QTemporaryDir d;
+        QFile f(QDir(d.path()).filePath("x"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        const QByteArray big(3 * 1024 * 1024 + 7, 'z');
+        f.write(big);
+        f.close();
+        QCOMPARE(CryptoVault::sha256HexOfFile(f.fileName()), CryptoVault::sha256Hex(big));
+    }
+};
+
+ZUVENIKA_TEST_GUILESS_MAIN(TstCryptoVault)
+#include "tst_cryptovault.moc"

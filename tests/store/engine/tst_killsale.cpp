@@ -1,0 +1,226 @@
+// A till killed at random moments: every sale the store reported committed survives, and no
+// sale exists half — its document, stock, serial units and outbox entries stand or fall together.
+//
+// ZUVENIKA_KILL_ROUNDS sets the number of kills (100 by default; 1000 for the long run).
+#include "TestRegistry.h"
+#include "RawSqlite.h"
+#include "TempStore.h"
+
+#include "store/documents/FinancialDocument.h"
+#include "store/items/InventoryItem.h"
+#include "store/sales/PosCartItem.h"
+#include "store/VaultDatabase.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/wait.h>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+const QString kTenant = QStringLiteral("local-default-tenant");
+constexpr double kStartStock = 1000000;
+constexpr int kItems = 12;
+constexpr int kSerialItems = 3; // the first ones track serial numbers
+
+// Child: open the store and sell until killed, printing each number only after the commit returned.
+int runChild(const QString& dataDir, quint32 seed)
+{
+    VaultDatabase db;
+    QString error;
+    if (!db.open(dataDir, &error)) {
+        std::printf("OPENFAIL %s\n", qPrintable(error));
+        return 2;
+    }
+    const QList<InventoryItem> items = db.getInventoryItems(kTenant, true);
+    QRandomGenerator rng(seed);
+    std::printf("READY\n");
+    std::fflush(stdout);
+    for (int sale = 0;; ++sale) {
+        std::vector<PosCartItem> cart;
+        const int lines = 1 + int(rng.bounded(4));
+        for (int l = 0; l < lines; ++l) {
+            PosCartItem line;
+            line.item = items.at(int(rng.bounded(qsizetype(items.size()))));
+            if (line.item.track_serials) {
+                line.qty = 1;
+                line.serial_numbers << QStringLiteral("SN-%1-%2-%3").arg(seed).arg(sale).arg(l);
+            } else {
+                line.qty = 1 + int(rng.bounded(5));
+            }
+            cart.push_back(line);
+        }
+        FinancialDocument doc;
+        doc.tenant_id = kTenant;
+        const int kind = int(rng.bounded(10));
+        if (kind < 3) {
+            doc.customer_name = QStringLiteral("Customer %1").arg(rng.bounded(20));
+            doc.customer_phone = QStringLiteral("07%1").arg(10000000 + rng.bounded(20));
+        }
+        if (kind == 0)
+            doc.payment_method = QStringLiteral("Credit");
+        if (!db.completePosSale(doc, cart, &error)) {
+            std::printf("FAIL %s\n", qPrintable(error));
+            std::fflush(stdout);
+            continue;
+        }
+        std::printf("OK %s %s %d\n", qPrintable(doc.id), qPrintable(doc.doc_number), int(doc.line_items.size()));
+        std::fflush(stdout);
+    }
+}
+
+} // namespace
+
+class TstKillSale : public QObject
+{
+    Q_OBJECT
+
+    TempStore t;
+    QHash<QString, double> startStock;
+    int kills = 0, committed = 0, lost = 0;
+
+    // Everything that must hold after any kill.
+    void verifyStore(const QHash<QString, QPair<QString, int>>& printed)
+    {
+        QString error;
+        QVERIFY2(t.reopen(&error), qPrintable(error));
+        VaultDatabase& db = t.store();
+        QVERIFY(db.runIntegrityCheck(&error));
+        int audited = -1;
+        QVERIFY(db.verifySecurityAuditChain(kTenant, &audited));
+
+        QList<FinancialDocument> docs = db.getDocuments(kTenant, QStringLiteral("receipt"));
+        docs += db.getDocuments(kTenant, QStringLiteral("invoice"));
+        QHash<QString, const FinancialDocument*> byId;
+        for (const FinancialDocument& d : docs)
+            byId.insert(d.id, &d);
+
+        // Every sale that was reported committed is there with all its lines.
+        for (auto it = printed.cbegin(); it != printed.cend(); ++it) {
+            const FinancialDocument* d = byId.value(it.key());
+            if (!d) {
+                ++lost;
+                QFAIL(qPrintable("committed sale lost: " + it.value().first));
+            }
+            QCOMPARE(d->doc_number, it.value().first);
+            QCOMPARE(int(d->line_items.size()), it.value().second);
+        }
+
+        // Stock equals the start less what the surviving documents sold; serials and outbox follow.
+        QHash<QString, double> sold;
+        QSet<QString> serialsOnDocs;
+        int trackedLines = 0;
+        for (const FinancialDocument& d : docs) {
+            for (const DocumentLineItem& line : d.line_items) {
+                sold[line.item_id] += line.quantity;
+                ++trackedLines;
+                for (const QString& s : line.serial_numbers)
+                    serialsOnDocs.insert(s + "|" + d.id);
+            }
+        }
+        RawSqlite raw(t.dbPath(), true);
+        for (const QVariantList& r : raw.rows("SELECT id, stock_qty FROM inventory_items WHERE tenant_id = ?", {kTenant}))
+            QCOMPARE(r[1].toDouble(), startStock.value(r[0].toString()) - sold.value(r[0].toString()));
+
+        QSet<QString> serialRows;
+        for (const QVariantList& r : raw.rows("SELECT serial_number, sold_doc_id FROM product_serials WHERE tenant_id = ?",
+                                              {kTenant}))
+            serialRows.insert(r[0].toString() + "|" + r[1].toString());
+        QCOMPARE(serialRows, serialsOnDocs);
+
+        QSet<QString> docIds(byId.keyBegin(), byId.keyEnd());
+        QSet<QString> outboxDocs;
+        for (const QVariantList& r : raw.rows("SELECT entity_id FROM sync_outbox WHERE entity_type = 'document' "
+                                              "AND operation = 'create'"))
+            outboxDocs.insert(r[0].toString());
+        QCOMPARE(outboxDocs, docIds);
+        QCOMPARE(raw.scalar("SELECT COUNT(*) FROM sync_outbox WHERE entity_type = 'inventory_item'").toInt(),
+                 trackedLines);
+        t.closeAndDestroy();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(t.open());
+        for (int i = 0; i < kItems; ++i) {
+            InventoryItem item;
+            item.id = VaultDatabase::newUuid();
+            item.tenant_id = kTenant;
+            item.name = QStringLiteral("Item %1").arg(i);
+            item.unit_price = 10 + i;
+            item.stock_qty = kStartStock;
+            item.track_serials = i < kSerialItems;
+            QVERIFY(t->upsertInventoryItem(item, false));
+            startStock.insert(item.id, kStartStock);
+        }
+        t.closeAndDestroy();
+    }
+
+    void killedAtRandomMoments()
+    {
+        const int rounds = qEnvironmentVariableIntValue("ZUVENIKA_KILL_ROUNDS") > 0
+            ? qEnvironmentVariableIntValue("ZUVENIKA_KILL_ROUNDS") : 100;
+        QHash<QString, QPair<QString, int>> printed; // doc id -> number, lines
+        QRandomGenerator rng(20261216);
+        for (int round = 0; round < rounds; ++round) {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::SeparateChannels);
+            child.start(QCoreApplication::applicationFilePath(),
+                        selfArguments({"--child", t.dataDir(), QString::number(rng.generate())}));
+            QVERIFY(child.waitForStarted());
+            QByteArray out;
+            while (!out.contains("READY\n") && child.state() == QProcess::Running) {
+                child.waitForReadyRead(5000);
+                out += child.readAllStandardOutput();
+            }
+            QVERIFY2(out.contains("READY\n"), out.constData());
+            QTest::qWait(int(rng.bounded(20, 300)));
+            child.kill(); // SIGKILL
+            QVERIFY(child.waitForFinished(10000));
+            out += child.readAllStandardOutput();
+            ++kills;
+            for (const QByteArray& line : out.split('\n')) {
+                if (line.startsWith("OK ")) {
+                    const QList<QByteArray> f = line.split(' ');
+                    printed.insert(QString::fromLatin1(f[1]), {QString::fromLatin1(f[2]), f[3].toInt()});
+                } else {
+                    QVERIFY2(!line.startsWith("FAIL") && !line.startsWith("OPENFAIL"), line.constData());
+                }
+            }
+            verifyStore(printed);
+            if (kills % 100 == 0)
+                qInfo("%d kills, %d sales reported committed so far", kills, int(printed.size()));
+        }
+        committed = int(printed.size());
+        qInfo("kills survived: %d; sales reported committed: %d; lost: %d", kills, committed, lost);
+        QVERIFY(committed > 0);
+    }
+};
+
+static int runArea(int argc, char** argv)
+{
+    if (argc >= 4 && qstrcmp(argv[1], "--child") == 0) {
+        QCoreApplication app(argc, argv);
+        return runChild(QString::fromLocal8Bit(argv[2]), quint32(QByteArray(argv[3]).toUInt()));
+    }
+    // The long run outlasts Qt Test's five-minute watchdog (each check reopens an ever larger store);
+    // give it ten seconds a kill.
+    const int rounds = qEnvironmentVariableIntValue("ZUVENIKA_KILL_ROUNDS");
+    if (rounds > 100 && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(qint64(rounds) * 10000));
+    QCoreApplication app(argc, argv);
+    TstKillSale tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+
+ZUVENIKA_TEST_REGISTER(runArea)
+#include "tst_killsale.moc"

@@ -1,0 +1,402 @@
+// Chart of accounts, journals and reconciliation: the default chart seeded once per tenant, the
+// number series, the balance rule, account matching by code, encryption at rest, tenant isolation.
+#include "TestRegistry.h"
+#include "RawSqlite.h"
+#include "StoreFiles.h"
+#include "TempStore.h"
+
+#include "core/Clock.h"
+#include "store/ledger/ExpenseBill.h"
+#include "store/ledger/JournalEntry.h"
+#include "store/ledger/LedgerAccount.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+JournalEntry entry(double debit, double credit, const QString& tenant = "t1")
+{
+    JournalEntry e;
+    e.tenant_id = tenant;
+    e.memo = "Owner top-up";
+    e.lines = {JournalLine{"1000", "Cash", debit, 0.0, "in"}, JournalLine{"3000", "Equity", 0.0, credit, "capital"}};
+    return e;
+}
+
+void insertRows(const QString& dbPath, const char* table, int n, const QString& tenant)
+{
+    RawSqlite raw(dbPath);
+    QVERIFY(raw.exec("BEGIN"));
+    for (int i = 0; i < n; ++i) {
+        const QString id = QStringLiteral("%1-%2-%3").arg(QLatin1String(table), tenant).arg(i);
+        const QString sql = QLatin1String(table) == QLatin1String("journal_entries")
+            ? QStringLiteral("INSERT INTO journal_entries(id, tenant_id, entry_number, entry_date, lines_enc, created_at) "
+                             "VALUES('%1', '%2', 'x', '2026-01-01', '[]', 'x')")
+            : QStringLiteral("INSERT INTO expenses_bills(id, tenant_id, ref_number, expense_date, updated_at) "
+                             "VALUES('%1', '%2', 'x', '2025-01-01', 'x')");
+        QVERIFY(raw.exec(sql.arg(id, tenant)));
+    }
+    QVERIFY(raw.exec("COMMIT"));
+}
+
+} // namespace
+
+class TstLedger : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempStore> t;
+    QString month;
+
+private slots:
+    void init()
+    {
+        Clock::setFixedNow(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
+        month = QStringLiteral("202612");
+        t = std::make_unique<TempStore>();
+        QVERIFY(t->open());
+    }
+    void cleanup()
+    {
+        t.reset();
+        Clock::clearFixedNow();
+    }
+
+    void defaultChartSeededOnceOnOpen()
+    {
+        const QString tenant = t->store().currentTenantId();
+        QList<LedgerAccount> chart = t->store().getLedgerAccounts(tenant, false);
+        QCOMPARE(chart.size(), 25);
+        QCOMPARE(chart.first().code, QStringLiteral("1000"));
+        QCOMPARE(chart.first().name, QStringLiteral("Cash Drawer & Petty Cash"));
+        QCOMPARE(chart.last().code, QStringLiteral("6900"));
+        int debitNatured = 0;
+        for (const LedgerAccount& a : chart) {
+            QVERIFY(a.is_system && a.is_active);
+            QCOMPARE(a.currency, QStringLiteral("KES"));
+            if (a.account_type == "Asset" || a.account_type == "COGS" || a.account_type == "Expense")
+                ++debitNatured;
+        }
+        QCOMPARE(debitNatured, 6 + 1 + 9);
+        const auto cogs = std::find_if(chart.begin(), chart.end(), [](const LedgerAccount& a) { return a.code == "5000"; });
+        QCOMPARE(cogs->sub_type, QStringLiteral("CostOfGoodsSold"));
+        QVERIFY(t->reopen());
+        QVERIFY(t->store().ensureDefaultChartOfAccounts(tenant));
+        QCOMPARE(t->store().getLedgerAccounts(tenant, false).size(), 25);
+        QCOMPARE(t->store().pendingOutboxCount(tenant), 0); // seeding is not sent anywhere
+    }
+
+    void seedingUsesBaseCurrencyAndRespectsAnOwnChart()
+    {
+        TenantConfig config = t->store().tenantConfig();
+        config.base_currency = "UGX";
+        QVERIFY(t->store().saveTenantConfig(config));
+        QVERIFY(t->store().ensureDefaultChartOfAccounts("t-new"));
+        QCOMPARE(t->store().getLedgerAccounts("t-new", false).first().currency, QStringLiteral("UGX"));
+
+        LedgerAccount own;
+        own.tenant_id = "t-own";
+        own.code = "9000";
+        own.name = "Only account";
+        own.account_type = "Asset";
+        own.is_active = false; // inactive accounts count too
+        QVERIFY(t->store().upsertLedgerAccount(own, false));
+        t->store().ensureDefaultChartOfAccounts("t-own");
+        QCOMPARE(t->store().getLedgerAccounts("t-own", false).size(), 1);
+
+        QVERIFY(!t->store().ensureDefaultChartOfAccounts("   "));
+        QVERIFY(t->store().getLedgerAccounts("   ", false).isEmpty());
+    }
+
+    void numberSeries_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<int>("journals");
+        QTest::addColumn<int>("bills");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("first journal") << "JRN" << 0 << 0 << "JRN-0001";
+        QTest::newRow("JRN-0042") << "JRN" << 41 << 3 << "JRN-0042";
+        QTest::newRow("bill counts every month and both kinds") << "bill" << 5 << 6 << "BILL-%1-0007";
+        QTest::newRow("lower-case jrn is a bill series") << "jrn" << 9 << 4 << "JRN-%1-0005";
+        QTest::newRow("EXP on an empty table") << "EXP" << 0 << 0 << "EXP-%1-0001";
+    }
+    void numberSeries()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(int, journals);
+        QFETCH(int, bills);
+        QFETCH(QString, expected);
+        insertRows(t->dbPath(), "journal_entries", journals, "t1");
+        insertRows(t->dbPath(), "expenses_bills", bills, "t1");
+        insertRows(t->dbPath(), "expenses_bills", 2, "t2"); // other tenants never count
+        QCOMPARE(t->store().nextAccountingNumber("t1", prefix), expected.contains("%1") ? expected.arg(month) : expected);
+    }
+
+    void longJournalNumbersKeepAllDigits()
+    {
+        insertRows(t->dbPath(), "journal_entries", 12344, "t1");
+        QCOMPARE(t->store().nextAccountingNumber("t1", "JRN"), QStringLiteral("JRN-12345"));
+    }
+
+    void closedStoreNumbersFromOne()
+    {
+        t->store().close();
+        QCOMPARE(t->store().nextAccountingNumber("t1", "JRN"), QStringLiteral("JRN-%1-0001").arg(month));
+    }
+
+    void balanceRule_data()
+    {
+        QTest::addColumn<double>("debit");
+        QTest::addColumn<double>("credit");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("balanced") << 100.0 << 100.0 << true;
+        QTest::newRow("under half a cent") << 100.0 << 100.004 << true;
+        QTest::newRow("over half a cent") << 100.0 << 100.0051 << false;
+        QTest::newRow("two cents") << 100.0 << 100.02 << false;
+        QTest::newRow("three cents") << 100.0 << 100.03 << false;
+        QTest::newRow("all zero") << 0.0 << 0.0 << false;
+        QTest::newRow("negative") << -50.0 << -50.0 << false;
+    }
+    void balanceRule()
+    {
+        QFETCH(double, debit);
+        QFETCH(double, credit);
+        QFETCH(bool, accepted);
+        QSignalSpy changed(&t->store(), &VaultDatabase::dataChanged);
+        QCOMPARE(t->store().upsertJournalEntry(entry(debit, credit), true), accepted);
+        QCOMPARE(t->store().getJournalEntries("t1").size(), accepted ? 1 : 0);
+        QCOMPARE(t->store().pendingOutboxCount("t1"), accepted ? 1 : 0);
+        QCOMPARE(changed.count(), accepted ? 1 : 0);
+    }
+
+    void singleLineIsRefused()
+    {
+        JournalEntry e = entry(100, 100);
+        e.lines.removeLast();
+        e.lines.first().credit = 100; // balanced, but one line only
+        QVERIFY(!t->store().upsertJournalEntry(e, false));
+    }
+
+    void entryIsCompletedStoredEncryptedAndUpdatedInPlace()
+    {
+        QSignalSpy committed(&t->store(), &VaultDatabase::vaultCommitted);
+        JournalEntry e = entry(250, 250);
+        e.total_debit = 9999; // ignored: the lines decide
+        e.memo = "Loan from Wanjiru Confidential";
+        QVERIFY(t->store().upsertJournalEntry(e, true));
+        QList<JournalEntry> read = t->store().getJournalEntries("t1");
+        QCOMPARE(read.size(), 1);
+        JournalEntry stored = read.first();
+        QCOMPARE(stored.entry_number, QStringLiteral("JRN-0001"));
+        QCOMPARE(stored.entry_date, QStringLiteral("2026-12-16"));
+        QCOMPARE(stored.total_debit, 250.0);
+        QCOMPARE(stored.total_credit, 250.0);
+        QCOMPARE(stored.memo, e.memo);
+        QCOMPARE(stored.source, QStringLiteral("manual"));
+        QCOMPARE(stored.lines.size(), 2);
+        QCOMPARE(stored.lines.at(1).account_code, QStringLiteral("3000"));
+        QCOMPARE(stored.lines.at(1).memo, QStringLiteral("capital"));
+        QCOMPARE(committed.last().first().toString(), QStringLiteral("Posted journal JRN-0001"));
+        QVERIFY(!StoreFiles::anyFileContains(t->dataDir(), "Wanjiru Confidential"));
+
+        const auto outbox = t->store().getOutboxEntries("t1", true);
+        QCOMPARE(outbox.size(), 1);
+        const QJsonObject payload = QJsonDocument::fromJson(outbox.first().payload.toUtf8()).object();
+        QCOMPARE(outbox.first().entity_type, QStringLiteral("journal_entry"));
+        QCOMPARE(payload.value("lines").toArray().size(), 2);
+        QCOMPARE(payload.value("total_credit").toDouble(), 250.0);
+
+        Clock::setFixedNow(QDateTime(QDate(2026, 12, 17), QTime(9, 0), Qt::UTC));
+        stored.lines[0].debit = 300;
+        stored.lines[1].credit = 300;
+        stored.memo = "Corrected";
+        stored.is_reconciled = true;
+        const QString created = stored.created_at;
+        QVERIFY(t->store().upsertJournalEntry(stored, false));
+        read = t->store().getJournalEntries("t1");
+        QCOMPARE(read.size(), 1);
+        QCOMPARE(read.first().created_at, created);
+        QCOMPARE(read.first().total_debit, 300.0);
+        QCOMPARE(read.first().memo, QStringLiteral("Corrected"));
+        QVERIFY(read.first().is_reconciled);
+    }
+
+    void entriesListNewestFirst()
+    {
+        const QStringList dates{"2026-03-01", "2026-05-01", "2026-05-01"};
+        for (int i = 0; i < dates.size(); ++i) {
+            Clock::setFixedNow(QDateTime(QDate(2026, 12, 16), QTime(9, i), Qt::UTC));
+            JournalEntry e = entry(10, 10);
+            e.entry_date = dates[i];
+            e.entry_number = QStringLiteral("N%1").arg(i);
+            QVERIFY(t->store().upsertJournalEntry(e, false));
+        }
+        QStringList order;
+        for (const JournalEntry& e : t->store().getJournalEntries("t1"))
+            order << e.entry_number;
+        QCOMPARE(order, (QStringList{"N2", "N1", "N0"}));
+    }
+
+    void entryOfAnotherTenantIsNotOverwritten()
+    {
+        JournalEntry mine = entry(100, 100, "t1");
+        mine.id = "jrn-shared";
+        QVERIFY(t->store().upsertJournalEntry(mine, false));
+        JournalEntry theirs = entry(999, 999, "t2");
+        theirs.id = "jrn-shared";
+        QVERIFY(!t->store().upsertJournalEntry(theirs, true));
+        QCOMPARE(t->store().getJournalEntries("t1").first().total_debit, 100.0);
+        QVERIFY(t->store().getJournalEntries("t2").isEmpty());
+        QCOMPARE(t->store().pendingOutboxCount("t2"), 0);
+        // Nor can another tenant delete it.
+        QVERIFY(t->store().deleteJournalEntry("t2", "jrn-shared"));
+        QCOMPARE(t->store().getJournalEntries("t1").size(), 1);
+    }
+
+    void deleteQueuesADeleteEntry()
+    {
+        JournalEntry e = entry(100, 100);
+        e.id = "jrn-1";
+        QVERIFY(t->store().upsertJournalEntry(e, true));
+        QSignalSpy changed(&t->store(), &VaultDatabase::dataChanged);
+        QVERIFY(t->store().deleteJournalEntry("t1", "jrn-1"));
+        QVERIFY(t->store().getJournalEntries("t1").isEmpty());
+        const auto outbox = t->store().getOutboxEntries("t1", false);
+        QCOMPARE(outbox.first().operation, QStringLiteral("delete"));
+        QCOMPARE(outbox.first().entity_id, QStringLiteral("jrn-1"));
+        QVERIFY(t->store().deleteJournalEntry("t1", "never-there"));
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(t->store().getOutboxEntries("t1", false).size(), 2); // nothing to tell about a missing row
+    }
+
+    void accountsMatchByCodeOnly()
+    {
+        const QString tenant = t->store().currentTenantId();
+        const QList<LedgerAccount> before = t->store().getLedgerAccounts(tenant, false);
+        const auto bank = std::find_if(before.begin(), before.end(), [](const LedgerAccount& a) { return a.code == "1010"; });
+
+        LedgerAccount renamed;
+        renamed.code = "1010";
+        renamed.name = "Equity Bank Current";
+        renamed.account_type = "Asset";
+        renamed.sub_type = "Bank";
+        QVERIFY(t->store().upsertLedgerAccount(renamed, true));
+
+        // Same name as "Rent & Lease" in another case, new code: a new account, the old one untouched.
+        LedgerAccount lookalike;
+        lookalike.code = "6050";
+        lookalike.name = "rent & lease";
+        lookalike.account_type = "Expense";
+        QVERIFY(t->store().upsertLedgerAccount(lookalike, false));
+
+        const QList<LedgerAccount> after = t->store().getLedgerAccounts(tenant, false);
+        QCOMPARE(after.size(), 26);
+        const auto bankAfter = std::find_if(after.begin(), after.end(), [](const LedgerAccount& a) { return a.code == "1010"; });
+        QCOMPARE(bankAfter->id, bank->id);
+        QCOMPARE(bankAfter->name, QStringLiteral("Equity Bank Current"));
+        QVERIFY(bankAfter->is_system); // kept from the stored row
+        const auto rent = std::find_if(after.begin(), after.end(), [](const LedgerAccount& a) { return a.code == "6000"; });
+        QCOMPARE(rent->name, QStringLiteral("Rent & Lease"));
+
+        const auto outbox = t->store().getOutboxEntries(tenant, true);
+        QCOMPARE(outbox.size(), 1);
+        QCOMPARE(outbox.first().entity_type, QStringLiteral("ledger_account"));
+        QCOMPARE(outbox.first().entity_id, bank->id);
+    }
+
+    void accountListsOrderByCodeTextAndFilterInactive()
+    {
+        for (const auto& [code, active] : {std::pair{"200", true}, std::pair{"1000", true}, std::pair{"300", false}}) {
+            LedgerAccount a;
+            a.tenant_id = "t9";
+            a.code = code;
+            a.name = QStringLiteral("Account %1").arg(code);
+            a.account_type = "Asset";
+            a.opening_balance = 12.5;
+            a.is_active = active;
+            QVERIFY(t->store().upsertLedgerAccount(a, false));
+        }
+        QStringList all;
+        for (const LedgerAccount& a : t->store().getLedgerAccounts("t9", false))
+            all << a.code;
+        QCOMPARE(all, (QStringList{"1000", "200", "300"}));
+        const QList<LedgerAccount> active = t->store().getLedgerAccounts("t9", true);
+        QCOMPARE(active.size(), 2);
+        QCOMPARE(active.first().balance, 12.5); // a read account carries its opening balance
+    }
+
+    void accountOfAnotherTenantIsNotTakenOver()
+    {
+        const QList<LedgerAccount> chart = t->store().getLedgerAccounts(t->store().currentTenantId(), false);
+        LedgerAccount hijack = chart.first();
+        hijack.tenant_id = "t-other";
+        hijack.name = "Hijacked";
+        QVERIFY(!t->store().upsertLedgerAccount(hijack, true));
+        QCOMPARE(t->store().getLedgerAccounts(chart.first().tenant_id, false).first().name, chart.first().name);
+        QCOMPARE(t->store().pendingOutboxCount("t-other"), 0);
+    }
+
+    void reconciliationMarksAccountBillsAndEntries()
+    {
+        const QString tenant = t->store().currentTenantId();
+        ExpenseBill bill;
+        bill.id = "bill-1";
+        bill.total_amount = 100;
+        QVERIFY(t->store().upsertExpenseBill(bill, false));
+        const QString billSavedAt = t->store().getExpensesAndBills(tenant, "").first().updated_at;
+        JournalEntry e = entry(10, 10, tenant);
+        e.id = "jrn-r";
+        QVERIFY(t->store().upsertJournalEntry(e, false));
+
+        Clock::setFixedNow(QDateTime(QDate(2026, 12, 31), QTime(18, 0), Qt::UTC));
+        QSignalSpy changed(&t->store(), &VaultDatabase::dataChanged);
+        QSignalSpy committed(&t->store(), &VaultDatabase::vaultCommitted);
+        QVERIFY(t->store().markAccountReconciled(tenant, "1010", 5230.50, "2026-12-31", {"bill-1"}, {"jrn-r"}));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(committed.last().first().toString(), QStringLiteral("Account 1010 reconciled"));
+
+        const QList<LedgerAccount> chart = t->store().getLedgerAccounts(tenant, false);
+        const auto bank = std::find_if(chart.begin(), chart.end(), [](const LedgerAccount& a) { return a.code == "1010"; });
+        QCOMPARE(bank->reconciled_balance, 5230.50);
+        QCOMPARE(bank->last_reconciled_date, QStringLiteral("2026-12-31"));
+        const ExpenseBill after = t->store().getExpensesAndBills(tenant, "").first();
+        QVERIFY(after.is_reconciled);
+        QVERIFY(after.updated_at != billSavedAt);
+        QVERIFY(t->store().getJournalEntries(tenant).first().is_reconciled);
+        QCOMPARE(t->store().pendingOutboxCount(tenant), 0);
+
+        // A code that matches nothing still marks what it is given.
+        QVERIFY(t->store().markAccountReconciled(tenant, "7777", 1, "2026-12-31", {}, {}));
+    }
+
+    void lineJsonRoundTripAndMistypedMembers()
+    {
+        const JournalLine line{"1200", "Inventory", 12.5, 0.25, "note"};
+        const JournalLine back = journalLineFromJson(journalLineToJson(line));
+        QCOMPARE(back.account_code, line.account_code);
+        QCOMPARE(back.debit, 12.5);
+        QCOMPARE(back.credit, 0.25);
+        const JournalLine odd = journalLineFromJson(QJsonObject{{"account_code", 1200}, {"debit", "12"}});
+        QCOMPARE(odd.account_code, QString());
+        QCOMPARE(odd.debit, 0.0);
+    }
+
+    void closedStoreRefusesEverything()
+    {
+        t->store().close();
+        QVERIFY(!t->store().upsertJournalEntry(entry(1, 1), false));
+        QVERIFY(!t->store().upsertLedgerAccount(LedgerAccount{}, false));
+        QVERIFY(!t->store().markAccountReconciled("t1", "1000", 1, "2026-01-01", {}, {}));
+        QVERIFY(t->store().getJournalEntries("t1").isEmpty());
+        QVERIFY(!t->store().ensureDefaultChartOfAccounts("t1"));
+    }
+};
+
+ZUVENIKA_TEST_GUILESS_MAIN(TstLedger)
+#include "tst_ledger.moc"

@@ -1,0 +1,350 @@
+// Stock movements: the adjustment and its audit text, variants named or refused, the stock take and
+// its variance journal, transfer numbering and direction, break-bulk at the weighted cost, and each
+// operation leaving every record as it was when a step in the middle fails.
+#include "TestRegistry.h"
+#include "RecordBuilders.h"
+#include "RawSqlite.h"
+#include "StoreFixture.h"
+
+#include "core/Clock.h"
+#include "store/items/InventoryItem.h"
+#include "store/ledger/JournalEntry.h"
+#include "store/stock/StockCountLine.h"
+#include "store/stock/StockTransferRecord.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+const QString kTenant = QStringLiteral("t1");
+
+InventoryItem item(const QString& id, const QString& name, double stock, double cost = 0, double price = 0)
+{
+    return makeItem(kTenant, id, name, stock, price, cost);
+}
+
+StockCountLine count(const QString& id, double system, double counted, double cost = 0)
+{
+    StockCountLine l;
+    l.item_id = id;
+    l.name = id;
+    l.system_qty = system;
+    l.counted_qty = counted;
+    l.unit_cost = cost;
+    return l;
+}
+
+StockTransferItem moved(const QString& id, double qty)
+{
+    StockTransferItem l;
+    l.item_id = id;
+    l.qty = qty;
+    return l;
+}
+
+} // namespace
+
+class TstStock : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<StoreFixture> t;
+
+    VaultDatabase& db() { return t->store(); }
+    void save(const InventoryItem& i) { QVERIFY(db().upsertInventoryItem(i, false)); }
+    double stockOf(const QString& id)
+    {
+        InventoryItem i;
+        return db().findInventoryItem(kTenant, id, &i) ? i.stock_qty : -1;
+    }
+    InventoryItem read(const QString& id)
+    {
+        InventoryItem i;
+        db().findInventoryItem(kTenant, id, &i);
+        return i;
+    }
+    // Makes the next write of a kind fail inside the operation's transaction.
+    void failOn(const QString& triggerSql)
+    {
+        RawSqlite raw(t->dbPath());
+        QVERIFY2(raw.exec(triggerSql), qPrintable(raw.lastError()));
+    }
+
+private slots:
+    void init()
+    {
+        t = std::make_unique<StoreFixture>(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
+        QVERIFY(t->open());
+    }
+    void cleanup()
+    {
+        t.reset();
+    }
+
+    void adjustmentWritesItsAuditEvent_data()
+    {
+        QTest::addColumn<double>("delta");
+        QTest::addColumn<double>("stock");
+        QTest::addColumn<QString>("severity");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("below zero stops at zero") << -5.0 << 0.0 << "warning"
+                                                  << "Manual stock adjustment on 'Sugar 1kg': -5.00 (from 3.00 to 0.00 pcs)";
+        QTest::newRow("no change") << 0.0 << 3.0 << "info"
+                                   << "Manual stock adjustment on 'Sugar 1kg': +0.00 (from 3.00 to 3.00 pcs)";
+        QTest::newRow("increase") << 2.5 << 5.5 << "info"
+                                  << "Manual stock adjustment on 'Sugar 1kg': +2.50 (from 3.00 to 5.50 pcs)";
+    }
+    void adjustmentWritesItsAuditEvent()
+    {
+        QFETCH(double, delta);
+        QFETCH(double, stock);
+        QFETCH(QString, severity);
+        QFETCH(QString, summary);
+        save(item("sugar", "Sugar 1kg", 3));
+        QVERIFY(db().adjustStock(kTenant, "sugar", delta));
+        QCOMPARE(stockOf("sugar"), stock);
+        const auto log = db().getSecurityAuditLog(kTenant, 5);
+        QCOMPARE(log.size(), 1);
+        QCOMPARE(log.first().event_type, QStringLiteral("stock_adjust"));
+        QCOMPARE(log.first().severity, severity);
+        QCOMPARE(log.first().summary, summary);
+        QCOMPARE(db().pendingOutboxCount(kTenant), 1); // the item's sync entry
+    }
+
+    void adjustmentOfAnItemWithVariantsNamesTheVariant()
+    {
+        InventoryItem shirt = item("shirt", "Shirt", 0);
+        shirt.variants = {ProductVariant{"v-s", "Small", "", "", 500, 0, 0, 0, 4},
+                          ProductVariant{"v-m", "Medium", "", "", 500, 0, 0, 0, 6}};
+        save(shirt);
+        QString error;
+        QVERIFY(!db().adjustStock(kTenant, "shirt", 3, QString(), &error));
+        QVERIFY(error.contains("variant"));
+        QVERIFY(!db().adjustStock(kTenant, "shirt", 3, "v-xl", &error));
+        QCOMPARE(stockOf("shirt"), 10.0);
+        QVERIFY(db().getSecurityAuditLog(kTenant, 5).isEmpty());
+
+        QVERIFY(db().adjustStock(kTenant, "shirt", -1, "v-m"));
+        const InventoryItem after = read("shirt");
+        QCOMPARE(after.variants.at(1).stock_qty, 5.0);
+        QCOMPARE(after.stock_qty, 9.0);
+        QCOMPARE(db().getSecurityAuditLog(kTenant, 1).first().summary,
+                 QStringLiteral("Manual stock adjustment on 'Shirt (Medium)': -1.00 (from 6.00 to 5.00 pcs)"));
+
+        save(item("plain", "Plain", 1));
+        QVERIFY(!db().adjustStock(kTenant, "plain", 1, "v-s")); // no such variant on a plain item
+        QVERIFY(!db().adjustStock(kTenant, "missing", 1));
+    }
+
+    void adjustmentFailingInTheAuditLogChangesNothing()
+    {
+        save(item("sugar", "Sugar 1kg", 3));
+        failOn("CREATE TRIGGER no_audit BEFORE INSERT ON security_audit_log BEGIN SELECT RAISE(ABORT, 'full'); END;");
+        QVERIFY(!db().adjustStock(kTenant, "sugar", 4));
+        QCOMPARE(stockOf("sugar"), 3.0);
+        QCOMPARE(db().pendingOutboxCount(kTenant), 0);
+    }
+
+    void stockTakePostsItsVarianceJournal_data()
+    {
+        QTest::addColumn<double>("countedA");
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QStringList>("codes");
+        QTest::addColumn<QStringList>("memos");
+        QTest::addColumn<QString>("memo");
+        // A: 10 on the shelf at cost 10. B: 5 at no cost, valued at 70% of its price 100, counted 6 (+70).
+        QTest::newRow("shrinkage") << 0.0 << "" << 30.0 << QStringList{"5000", "1200"}
+                                   << QStringList{"Inventory shrinkage on physical count", "Physical count inventory write-down"}
+                                   << "Physical Stock-Take Variance Audit (2 item(s) adjusted)";
+        QTest::newRow("surplus") << 12.0 << "  Year-end count  " << 90.0 << QStringList{"1200", "5000"}
+                                 << QStringList{"Physical count inventory surplus", "Inventory surplus adjustment"}
+                                 << "Year-end count";
+    }
+    void stockTakePostsItsVarianceJournal()
+    {
+        QFETCH(double, countedA);
+        QFETCH(QString, reference);
+        QFETCH(double, value);
+        QFETCH(QStringList, codes);
+        QFETCH(QStringList, memos);
+        QFETCH(QString, memo);
+        save(item("a", "Flour", 10, 10));
+        save(item("b", "Oil", 5, 0, 100));
+        JournalEntry journal;
+        // The stored stock is the base, not the sheet's system quantity (8 for A).
+        QVERIFY(db().commitPhysicalStockTake(kTenant, {count("a", 8, countedA), count("b", 5, 6), count("ghost", 1, 2)},
+                                             reference, &journal));
+        QCOMPARE(stockOf("a"), countedA);
+        QCOMPARE(stockOf("b"), 6.0);
+        const QList<JournalEntry> stored = db().getJournalEntries(kTenant);
+        QCOMPARE(stored.size(), 1);
+        for (const JournalEntry& e : {journal, stored.first()}) {
+            QCOMPARE(e.entry_number, QStringLiteral("JRN-0001"));
+            QCOMPARE(e.source, QStringLiteral("stock_take"));
+            QCOMPARE(e.memo, memo);
+            QCOMPARE(e.lines.size(), 2);
+            QCOMPARE(e.lines.at(0).account_code, codes.at(0));
+            QCOMPARE(e.lines.at(0).debit, value);
+            QCOMPARE(e.lines.at(0).memo, memos.at(0));
+            QCOMPARE(e.lines.at(1).account_code, codes.at(1));
+            QCOMPARE(e.lines.at(1).credit, value);
+            QCOMPARE(e.lines.at(1).memo, memos.at(1));
+        }
+        QCOMPARE(stored.first().lines.at(0).account_name,
+                 codes.at(0) == "5000" ? QStringLiteral("Cost of Goods Sold (Purchases)")
+                                       : QStringLiteral("Merchandise Inventory Asset"));
+    }
+
+    void stockTakeWithoutDifferencesOrValue()
+    {
+        save(item("a", "Flour", 10, 10));
+        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QVERIFY(db().commitPhysicalStockTake(kTenant, {count("a", 10, 10.00005)}, "", nullptr));
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(db().pendingOutboxCount(kTenant), 0);
+
+        save(item("cheap", "Sweet", 10, 0.002));
+        QVERIFY(db().commitPhysicalStockTake(kTenant, {count("cheap", 10, 11)}, "", nullptr));
+        QCOMPARE(stockOf("cheap"), 11.0); // valued below a cent: saved, no journal
+        QVERIFY(db().getJournalEntries(kTenant).isEmpty());
+        QVERIFY(!db().commitPhysicalStockTake(kTenant, {}, "", nullptr));
+    }
+
+    void stockTakeRefusesNegativeCountsAndFailsWhole()
+    {
+        save(item("a", "Flour", 10, 10));
+        save(item("b", "Oil", 5, 10));
+        QString error;
+        QVERIFY(!db().commitPhysicalStockTake(kTenant, {count("a", 10, 4), count("b", 5, -2)}, "", nullptr, &error));
+        QVERIFY(error.contains("negative"));
+        QCOMPARE(stockOf("a"), 10.0);
+
+        // The journal cannot be written: the counted items go back too.
+        failOn("CREATE TRIGGER no_journal BEFORE INSERT ON journal_entries BEGIN SELECT RAISE(ABORT, 'x'); END;");
+        QVERIFY(!db().commitPhysicalStockTake(kTenant, {count("a", 10, 4), count("b", 5, 3)}, "", nullptr));
+        QCOMPARE(stockOf("a"), 10.0);
+        QCOMPARE(stockOf("b"), 5.0);
+        QCOMPARE(db().pendingOutboxCount(kTenant), 0);
+    }
+
+    void transfersAreNumberedAndMoveStockByDirection()
+    {
+        save(item("a", "Flour", 10));
+        save(item("b", "Oil", 1));
+        StockTransferRecord out;
+        out.direction = "";
+        out.from_branch = "Main";
+        out.to_branch = "Kisumu";
+        out.items = {moved("a", 4), moved("b", 3), moved("ghost", 2), moved("a", 0.00001)};
+        QVERIFY(db().createStockTransfer(kTenant, out));
+        QCOMPARE(out.transfer_number, QStringLiteral("TRF-0001"));
+        QVERIFY(!out.id.isEmpty());
+        QCOMPARE(out.tenant_id, kTenant);
+        QCOMPARE(stockOf("a"), 6.0);
+        QCOMPARE(stockOf("b"), 0.0);
+
+        StockTransferRecord in;
+        in.direction = "INBOUND";
+        in.items = {moved("a", 2.5)};
+        QVERIFY(db().createStockTransfer(kTenant, in));
+        QCOMPARE(in.transfer_number, QStringLiteral("TRF-0002"));
+        QCOMPARE(stockOf("a"), 8.5);
+
+        const QList<StockTransferRecord> list = db().getStockTransfers(kTenant);
+        QCOMPARE(list.size(), 2);
+        QCOMPARE(list.first().transfer_number, QStringLiteral("TRF-0002"));
+        QCOMPARE(list.last().items.size(), 4); // lines that moved nothing stay in the record
+        QCOMPARE(list.last().to_branch, QStringLiteral("Kisumu"));
+        QCOMPARE(list.last().status, QStringLiteral("completed"));
+
+        StockTransferRecord third;
+        third.items = {moved("a", 1)};
+        QVERIFY(db().createStockTransfer(kTenant, third));
+        QCOMPARE(third.transfer_number, QStringLiteral("TRF-0003"));
+        StockTransferRecord empty;
+        QVERIFY(!db().createStockTransfer(kTenant, empty));
+        QCOMPARE(db().getStockTransfers(kTenant).size(), 3);
+    }
+
+    void storedTransferLineWithoutQuantityReadsAsOne()
+    {
+        QVERIFY(db().setSecret("stock_transfers_t1",
+                               R"([{"id":"x","transfer_number":"TRF-0001","items":[{"item_id":"a","name":"Flour"}]}])"));
+        const QList<StockTransferRecord> list = db().getStockTransfers(kTenant);
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list.first().direction, QStringLiteral("outbound"));
+        QCOMPARE(list.first().items.first().qty, 1.0);
+        QCOMPARE(list.first().items.first().unit, QStringLiteral("pcs"));
+    }
+
+    void transferFailingToStoreItsRecordChangesNothing()
+    {
+        save(item("a", "Flour", 10));
+        failOn("CREATE TRIGGER no_transfer BEFORE INSERT ON secure_kv WHEN NEW.k = 'stock_transfers_t1' "
+               "BEGIN SELECT RAISE(ABORT, 'x'); END;");
+        StockTransferRecord out;
+        out.items = {moved("a", 4)};
+        QVERIFY(!db().createStockTransfer(kTenant, out));
+        QCOMPARE(stockOf("a"), 10.0);
+        QVERIFY(out.id.isEmpty() && out.transfer_number.isEmpty());
+        QVERIFY(db().getStockTransfers(kTenant).isEmpty());
+        QCOMPARE(db().pendingOutboxCount(kTenant), 0);
+    }
+
+    void breakBulkMovesStockAtTheWeightedCost()
+    {
+        InventoryItem sack = item("sack", "Rice 50kg sack", 3, 60);
+        sack.unit = "sack";
+        InventoryItem kilo = item("kilo", "Rice 1kg", 20, 1.00);
+        kilo.unit = "kg";
+        save(sack);
+        save(kilo);
+        QSignalSpy committed(&db(), &VaultDatabase::vaultCommitted);
+        QString summary;
+        QVERIFY(db().breakBulkInventoryUnit(kTenant, "sack", "kilo", 2, 50, &summary));
+        QCOMPARE(stockOf("sack"), 1.0);
+        const InventoryItem unit = read("kilo");
+        QCOMPARE(unit.stock_qty, 120.0);
+        QVERIFY(qAbs(unit.cost_price - 1.1667) < 0.0001);
+        QCOMPARE(summary, QStringLiteral("Converted 2.00 sack of 'Rice 50kg sack' into +100.00 kg of 'Rice 1kg'."));
+        QCOMPARE(committed.last().first().toString(), QStringLiteral("Break-bulk stock converted"));
+    }
+
+    void breakBulkRefusals()
+    {
+        save(item("sack", "Sack", 1, 60));
+        save(item("kilo", "Kilo", 0));
+        QVERIFY(!db().breakBulkInventoryUnit(kTenant, "sack", "sack", 1, 50, nullptr));
+        QVERIFY(!db().breakBulkInventoryUnit(kTenant, "sack", "kilo", 0, 50, nullptr));
+        QVERIFY(!db().breakBulkInventoryUnit(kTenant, "sack", "ghost", 1, 50, nullptr));
+        QVERIFY(!db().breakBulkInventoryUnit(kTenant, "sack", "kilo", 2, 50, nullptr)); // only one sack
+        QCOMPARE(stockOf("kilo"), 0.0);
+
+        InventoryItem untracked = item("bag", "Bag", 0, 0);
+        untracked.track_inventory = false;
+        save(untracked);
+        QVERIFY(db().breakBulkInventoryUnit(kTenant, "bag", "kilo", 2, 10, nullptr));
+        QCOMPARE(stockOf("bag"), 0.0);
+        QCOMPARE(stockOf("kilo"), 20.0);
+    }
+
+    void breakBulkFailingOnTheUnitItemLeavesTheBulkItem()
+    {
+        save(item("sack", "Sack", 3, 60));
+        save(item("kilo", "Kilo", 20, 1));
+        failOn("CREATE TRIGGER no_unit BEFORE UPDATE ON inventory_items WHEN NEW.id = 'kilo' "
+               "BEGIN SELECT RAISE(ABORT, 'x'); END;");
+        QVERIFY(!db().breakBulkInventoryUnit(kTenant, "sack", "kilo", 2, 50, nullptr));
+        QCOMPARE(stockOf("sack"), 3.0);
+        QCOMPARE(stockOf("kilo"), 20.0);
+        QCOMPARE(db().pendingOutboxCount(kTenant), 0);
+    }
+};
+
+ZUVENIKA_TEST_GUILESS_MAIN(TstStock)
+#include "tst_stock.moc"
