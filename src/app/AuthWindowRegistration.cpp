@@ -7,8 +7,8 @@
 #include "services/ApiClient.h"
 #include "services/RegistrationCodeService.h"
 #include "store/VaultDatabase.h"
-#include "ui/SegmentedBar.h"
-#include "ui/SmoothStackedWidget.h"
+#include "ui/widgets/SegmentedBar.h"
+#include "ui/widgets/SmoothStackedWidget.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -7,8 +7,8 @@
 #include "services/RegistrationCodeService.h"
 #include "store/engine/CryptoVault.h"
 #include "store/VaultDatabase.h"
-#include "ui/FormEnterKey.h"
-#include "ui/IconFont.h"
+#include "ui/forms/FormEnterKey.h"
+#include "ui/theme/IconFont.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -5,8 +5,8 @@
 #include "services/ApiClient.h"
 #include "store/engine/CryptoVault.h"
 #include "store/VaultDatabase.h"
-#include "ui/FormEnterKey.h"
-#include "ui/IconFont.h"
+#include "ui/forms/FormEnterKey.h"
+#include "ui/theme/IconFont.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

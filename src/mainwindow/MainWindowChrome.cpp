@@ -10,12 +10,12 @@
 #include "services/SyncEngine.h"
 #include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"
-#include "ui/AboutOverlay.h"
-#include "ui/IconFont.h"
-#include "ui/LockOverlay.h"
-#include "ui/SidebarNavItem.h"
-#include "ui/SmoothStackedWidget.h"
-#include "ui/Theme.h"
+#include "ui/overlays/AboutOverlay.h"
+#include "ui/theme/IconFont.h"
+#include "ui/overlays/LockOverlay.h"
+#include "ui/widgets/SidebarNavItem.h"
+#include "ui/widgets/SmoothStackedWidget.h"
+#include "ui/theme/Theme.h"
 #include "ui/UiKit.h"
 
 #include <QApplication>

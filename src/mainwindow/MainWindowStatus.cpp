@@ -15,10 +15,10 @@
 #include "store/staff/AttendanceRecord.h"
 #include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"
-#include "ui/AboutOverlay.h"
-#include "ui/IconFont.h"
-#include "ui/SidebarNavItem.h"
-#include "ui/Theme.h"
+#include "ui/overlays/AboutOverlay.h"
+#include "ui/theme/IconFont.h"
+#include "ui/widgets/SidebarNavItem.h"
+#include "ui/theme/Theme.h"
 #include "ui/UiKit.h"
 
 #include <QAction>

@@ -6,8 +6,8 @@
 #include "app/EmailVerificationDialog.h"
 #include "core/Clock.h"
 #include "core/RoleDefinition.h"
-#include "ui/SegmentedBar.h"
-#include "ui/SmoothStackedWidget.h"
+#include "ui/widgets/SegmentedBar.h"
+#include "ui/widgets/SmoothStackedWidget.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -26,7 +26,7 @@
 #include "services/placeholders/LanSyncServer.h"
 #include "services/placeholders/PlaceholderCalls.h"
 #include "store/staff/AttendanceRecord.h"
-#include "ui/Theme.h"
+#include "ui/theme/Theme.h"
 
 #include <QApplication>
 #include <QMessageBox>
