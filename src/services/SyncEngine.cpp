@@ -153,6 +153,7 @@ bool SyncEngine::beginChain(const QString& tenantId)
     }
     chainRunning = true;
     pushComplete = true;
+    refusedInPull = 0;
     return true;
 }
 

@@ -123,6 +123,9 @@ private:
     bool chainAgain = false;
     QString chainAgainTenant;
     bool pushComplete = true;  // every entry the chain's pushes sent was confirmed
+    int refusedInPull = 0;     // records of the chain's pull set aside as never storable
+    // The state message with the records the pull set aside counted after it.
+    QString withRefusedCount(const QString& message) const;
     QString flushRequestedFor; // the handshake asked to start this tenant afresh
     QList<PullSection> sections;
 };
