@@ -234,7 +234,9 @@ void ApiClient::handleReply(QNetworkReply* reply, const ApiCallback& callback)
         } else {
             if (response.statusCode == 401)
                 emit unauthorized();
-            QString networkText = reply->errorString();
+            QString networkText = SendOnceBody::closedWithoutAnswerText(reply);
+            if (networkText.isEmpty())
+                networkText = reply->errorString();
             if (response.statusCode == 0
                 && (netError == QNetworkReply::OperationCanceledError || netError == QNetworkReply::TimeoutError))
                 networkText = timeoutText(timeout);

@@ -19,9 +19,22 @@ QNetworkReply* SendOnceBody::post(QNetworkAccessManager* manager, QNetworkReques
     // Read straight from the device: a buffered copy would be rewound and sent again.
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
     request.setHeader(QNetworkRequest::ContentLengthHeader, qint64(body.size()));
+    // HTTP/1.1 only: one request on one connection, whose end without an answer ends the attempt.
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     QNetworkReply* reply = manager->post(request, device);
     device->setParent(reply);
     return reply;
+}
+
+QString SendOnceBody::closedWithoutAnswerText(const QNetworkReply* reply)
+{
+    const QNetworkReply::NetworkError e = reply->error();
+    if (e != QNetworkReply::ContentReSendError && e != QNetworkReply::RemoteHostClosedError)
+        return QString();
+    if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 0)
+        return QString();
+    return QStringLiteral("The connection closed before %1 answered, so it is not known whether the request arrived.")
+        .arg(reply->url().host());
 }
 
 qint64 SendOnceBody::bytesAvailable() const

@@ -22,6 +22,9 @@ public:
 
     // POSTs body through manager with no resend below the caller; the body lives with the reply.
     static QNetworkReply* post(QNetworkAccessManager* manager, QNetworkRequest request, const QByteArray& body);
+    // For a reply whose connection closed before any answer (the HTTP layer's own words for it say
+    // nothing useful): that it is not known whether the request arrived. Empty for other replies.
+    static QString closedWithoutAnswerText(const QNetworkReply* reply);
 
     bool isSequential() const override { return true; }
     bool reset() override { return false; }

@@ -712,6 +712,15 @@ private slots:
                 if (l->text().startsWith("Business: "))
                     business = l->text();
             QCOMPARE(d->email(), QStringLiteral("owner@shop.test"));
+            // Nothing was sent for this opening, so nothing says so.
+            QVERIFY(!d->statusLine->isVisible());
+            QVERIFY2(d->notice->text().startsWith("Enter the <b>6-digit verification code</b> you received at"),
+                     qPrintable(d->notice->text()));
+            QCOMPARE(firstCutControl(d), QString());
+            QVERIFY(QTest::qWaitForWindowExposed(d));
+            QTest::qWait(50);
+            QVERIFY(saveShotIfAsked(grabAsShown(d), QStringLiteral("verify-enter-code-%1.png")
+                                                        .arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'))));
             d->reject();
         }, opens);
         QCOMPARE(shown, opens);

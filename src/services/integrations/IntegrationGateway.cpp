@@ -166,7 +166,9 @@ void IntegrationGateway::startOutside(const QByteArray& verb, const QNetworkRequ
         OutsideReply r;
         r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         r.networkError = reply->error() != QNetworkReply::NoError;
-        r.errorText = r.networkError ? reply->errorString() : QString();
+        r.errorText = SendOnceBody::closedWithoutAnswerText(reply);
+        if (r.errorText.isEmpty() && r.networkError)
+            r.errorText = reply->errorString();
         const QNetworkReply::NetworkError e = reply->error();
         r.mayHaveArrived = e != QNetworkReply::ConnectionRefusedError && e != QNetworkReply::HostNotFoundError
                            && e != QNetworkReply::SslHandshakeFailedError;

@@ -62,13 +62,22 @@ class TstGatewayHangUp : public QObject
         }
     }
 
-    // Starts the route's one request; done turns true when the gateway called back.
-    void start(const QString& route, bool* done)
+    // Starts the route's one request; done turns true when the gateway called back, with what it
+    // reported.
+    void start(const QString& route, bool* done, bool* ok, QString* error)
     {
-        const auto sent = [done](bool, const QString&, const QString&) { *done = true; };
+        const auto sent = [done, ok, error](bool o, const QString&, const QString& e) {
+            *done = true;
+            *ok = o;
+            *error = e;
+        };
         if (route == "daraja" || route == "managed")
             f.gateway->promptCustomerMpesa(150, "KES", "0712345678", "", "Duka",
-                                           [done](const MpesaChargeResult&) { *done = true; });
+                                           [done, ok, error](const MpesaChargeResult& r) {
+                                               *done = true;
+                                               *ok = r.success;
+                                               *error = r.error;
+                                           });
         else if (route == "sms")
             f.gateway->sendSms("0712345678", "Receipt RCP-1: KES 150", sent);
         else if (route == "whatsapp")
@@ -125,11 +134,15 @@ private slots:
         QFETCH(QString, path);
         setUpRoute(route);
         f.server->setReply(path, Reply::closeWithoutAnswer());
-        bool done = false;
-        start(route, &done);
+        bool done = false, ok = true;
+        QString error;
+        start(route, &done, &ok, &error);
         QVERIFY(QTest::qWaitFor([&] { return done; }, 8000));
         QTest::qWait(300);
         QCOMPARE(f.server->requestCount(path), 1);
+        // Nothing claims that it went through, and the person at the till is told something.
+        QVERIFY(!ok);
+        QVERIFY(!error.trimmed().isEmpty());
     }
 };
 
