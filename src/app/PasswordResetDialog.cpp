@@ -164,7 +164,7 @@ void PasswordResetDialog::onSendClicked()
         onReply(ApiResponse{false, 0, {}, QStringLiteral("The cloud service is not available in this session.")});
         return;
     }
-    window->api->post(QStringLiteral("/auth/forgot-password"), QJsonObject{{QStringLiteral("email"), email}}, onReply);
+    window->api->postOnce(QStringLiteral("/auth/forgot-password"), QJsonObject{{QStringLiteral("email"), email}}, onReply);
 }
 
 void PasswordResetDialog::onResetClicked()

@@ -290,6 +290,7 @@ void MainWindow::connectServices()
                     showSyncState(static_cast<int>(state), message, pending);
                 });
         connect(syncEngine, &SyncEngine::signInRequired, this, &MainWindow::promptCloudSignIn);
+        connect(syncEngine, &SyncEngine::cloudSignInOffered, this, &MainWindow::promptOwnerCloudSignIn);
     }
     connect(lanServer, &LanSyncServer::clientConnected, this,
             [this](const QString& address, const QString&) { onLanClientConnected(address); });
