@@ -3,7 +3,7 @@
 #include "services/ApiClient.h"
 #include "services/CloudSession.h"
 #include "store/VaultDatabase.h"
-#include "ui/FormEnterKey.h"
+#include "ui/forms/FormEnterKey.h"
 
 #include <QHBoxLayout>
 #include <QJsonObject>
