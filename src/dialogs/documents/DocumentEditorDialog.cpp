@@ -148,6 +148,7 @@ void DocumentEditorDialog::buildForm(const QString& workingType)
     for (const TypeEntry& s : kStatuses)
         statusBox->addItem(QString::fromUtf8(s.label), QString::fromLatin1(s.key));
     partyLabel = new QLabel(this);
+    partyLabel->setObjectName(QStringLiteral("DocumentPartyLabel"));
     partyBox = new QComboBox(this);
     partyBox->setObjectName(QStringLiteral("DocumentPartyBox"));
     partyBox->setEditable(true);
