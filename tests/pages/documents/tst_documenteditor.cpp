@@ -102,6 +102,32 @@ QJsonObject ownDraft(const QJsonArray& rows = {}, const QString& type = QString(
     return d;
 }
 
+// A supplier and a customer of the fixture's tenant.
+void addVendor(DocumentsFixture& f, const QString& id, const QString& name, const QString& phone = QString(),
+               const QString& email = QString(), const QString& terms = QStringLiteral("Net 30"))
+{
+    Vendor v;
+    v.id = id;
+    v.tenant_id = DocumentsFixture::kTenant;
+    v.name = name;
+    v.phone = phone;
+    v.email = email;
+    v.payment_terms = terms;
+    QVERIFY(f.store().upsertVendor(v, false));
+}
+
+void addCustomer(DocumentsFixture& f, const QString& name, const QString& phone = QString(),
+                 const QString& email = QString())
+{
+    Customer c;
+    c.id = QStringLiteral("c-") + name;
+    c.tenant_id = DocumentsFixture::kTenant;
+    c.name = name;
+    c.phone = phone;
+    c.email = email;
+    QVERIFY(f.store().upsertCustomer(c, false));
+}
+
 } // namespace
 
 class TstDocumentEditor : public QObject
@@ -151,16 +177,8 @@ private slots:
     {
         DocumentsFixture f;
         QVERIFY(f.open());
-        Vendor v;
-        v.id = "v-1";
-        v.tenant_id = DocumentsFixture::kTenant;
-        v.name = "Bidco Supplies";
-        QVERIFY(f.store().upsertVendor(v, false));
-        Customer c;
-        c.id = "c-1";
-        c.tenant_id = DocumentsFixture::kTenant;
-        c.name = "Wanjiku Kamau";
-        QVERIFY(f.store().upsertCustomer(c, false));
+        addVendor(f, "v-1", "Bidco Supplies");
+        addCustomer(f, "Wanjiku Kamau");
         QVERIFY(withEditor(f, "quote", [&](Editor& e) {
             QCOMPARE(e.partyLabel(), QStringLiteral("Customer Name:"));
             QCOMPARE(e.partyEntries(), (QStringList{"", "Wanjiku Kamau"}));
@@ -201,26 +219,9 @@ private slots:
         QFETCH(QString, notes);
         DocumentsFixture f;
         QVERIFY(f.open());
-        Vendor v;
-        v.id = "v-1";
-        v.tenant_id = DocumentsFixture::kTenant;
-        v.name = "Bidco Supplies";
-        v.phone = "0722000111";
-        v.email = "orders@bidco.example";
-        v.payment_terms = "Net 45";
-        QVERIFY(f.store().upsertVendor(v, false));
-        Vendor quiet;
-        quiet.id = "v-2";
-        quiet.tenant_id = DocumentsFixture::kTenant;
-        quiet.name = "Quiet Vendor";
-        QVERIFY(f.store().upsertVendor(quiet, false));
-        Customer c;
-        c.id = "c-1";
-        c.tenant_id = DocumentsFixture::kTenant;
-        c.name = "Wanjiku Kamau";
-        c.phone = "0712345678";
-        c.email = "wanjiku@example.com";
-        QVERIFY(f.store().upsertCustomer(c, false));
+        addVendor(f, "v-1", "Bidco Supplies", "0722000111", "orders@bidco.example", "Net 45");
+        addVendor(f, "v-2", "Quiet Vendor");
+        addCustomer(f, "Wanjiku Kamau", "0712345678", "wanjiku@example.com");
         QVERIFY(withEditor(f, type, [&](Editor& e) {
             e.edit("DocumentPhone")->setText("0700999999");
             e.edit("DocumentNotes")->setText(notesBefore);
