@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -111,8 +113,13 @@ DocumentEditorDialog::DocumentEditorDialog(VaultDatabase* store, const QString& 
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
     QPushButton* save = buttons->button(QDialogButtonBox::Save);
-    save->setText(QStringLiteral("  Save & Generate Document"));
+    save->setText(QStringLiteral("  Save && Generate Document")); // "&&": one ampersand, not a mnemonic
+    save->setIcon(QIcon());
     save->setObjectName(QStringLiteral("PrimaryBtn"));
+    save->setCursor(Qt::PointingHandCursor);
+    // The box polished its buttons when it made them: the new name takes its look only on a new polish.
+    save->style()->unpolish(save);
+    save->style()->polish(save);
     connect(buttons, &QDialogButtonBox::accepted, this, &DocumentEditorDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &DocumentEditorDialog::reject);
     layout()->addWidget(buttons);
@@ -138,6 +145,7 @@ void DocumentEditorDialog::buildForm(const QString& workingType)
 
     auto* form = new QFormLayout;
     form->setVerticalSpacing(10);
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     typeBox = new QComboBox(this);
     typeBox->setObjectName(QStringLiteral("DocumentTypeBox"));
     for (const TypeEntry& t : kTypes)

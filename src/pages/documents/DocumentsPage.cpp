@@ -60,6 +60,14 @@ void DocumentsPage::showEvent(QShowEvent* event)
         rebuildNow();
     else
         fillShownRows();
+    // Once the shown page is laid out, its parts know their widths.
+    QTimer::singleShot(0, this, &DocumentsPage::fitToWidth);
+}
+
+void DocumentsPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitToWidth();
 }
 
 void DocumentsPage::refresh()

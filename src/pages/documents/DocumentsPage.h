@@ -7,6 +7,7 @@
 class QColor;
 class QComboBox;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
@@ -82,6 +83,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class DocumentsPageTestAccess; // the tests read the widgets the page keeps
@@ -100,6 +102,9 @@ private:
     QWidget* buildHeader();
     QWidget* buildTiles();
     QFrame* buildListCard();
+    // What a narrow window gives up so that nothing is cut: the header buttons move below the
+    // title, the tiles drop their "Details" hint, the row buttons show their glyphs only.
+    void fitToWidth();
     // A push button with a leading glyph and the pointing hand.
     static QPushButton* makeButton(const QString& text, const QString& objectName, char32_t glyph,
                                    const QColor& colour, int glyphSize, QWidget* parent,
@@ -137,6 +142,13 @@ private:
     QPushButton* newLpoButton = nullptr;
     QPushButton* statementButton = nullptr;
     QPushButton* primaryButton = nullptr;
+    QWidget* headerActions = nullptr;
+    QHBoxLayout* headerActionsSlot = nullptr; // beside the title
+    QHBoxLayout* actionsBelowRow = nullptr;   // under the title, when the page is narrow
+    QHBoxLayout* filterRow = nullptr;
+    QHBoxLayout* searchAboveRow = nullptr; // the search alone, when the page is narrow
+    QList<QFrame*> kpiCards;
+    bool compactRows = false;
     QTableView* table = nullptr;
     DocumentListModel* model = nullptr;
     TableViewStack* tableStack = nullptr;

@@ -13,12 +13,15 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zuvenika {
 
@@ -65,13 +68,19 @@ constexpr FilterEntry kStatusEntries[] = {
 };
 
 template <size_t N>
-QComboBox* makeFilter(const FilterEntry (&entries)[N], const QString& objectName, int minWidth, QWidget* parent)
+QComboBox* makeFilter(const FilterEntry (&entries)[N], const QString& objectName, int minWidth, int shownEntries,
+                      QWidget* parent)
 {
     auto* box = new QComboBox(parent);
     box->setObjectName(objectName);
-    box->setMinimumWidth(minWidth);
+    // As wide as its first entries need (the type filter: "all"), leaving the room to the search;
+    // the open list shows the longer ones whole.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     for (const FilterEntry& e : entries)
         box->addItem(QString::fromUtf8(e.label), QString::fromLatin1(e.key));
+    box->setProperty("shownEntries", shownEntries);
+    box->setProperty("leastWidth", minWidth);
+    box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) + 24);
     return box;
 }
 
@@ -97,6 +106,10 @@ void DocumentsPage::buildContent()
     layout->setContentsMargins(28, 22, 28, 22);
     layout->setSpacing(14);
     layout->addWidget(buildHeader());
+    actionsBelowRow = new QHBoxLayout;
+    actionsBelowRow->setContentsMargins(0, 0, 0, 0);
+    actionsBelowRow->addStretch();
+    layout->addLayout(actionsBelowRow);
 
     segmentBar = new SegmentedBar(this);
     segmentBar->setObjectName(QStringLiteral("DocumentSegments"));
@@ -111,22 +124,26 @@ void DocumentsPage::buildContent()
 
 QWidget* DocumentsPage::buildHeader()
 {
-    QHBoxLayout* actions = nullptr;
     QWidget* header = UiKit::makePageHeader(
         QStringLiteral("Documents & LPOs Center"),
         QStringLiteral("Generate, search & reprint Invoices, Receipts, LPOs (Local Purchase Orders), Quotations, "
                        "Delivery Notes, Trial Balance & Balance Sheet"),
-        0xF571, QStringLiteral("#4F46E5"), this, &actions);
+        0xF571, QStringLiteral("#4F46E5"), this, &headerActionsSlot);
+    headerActions = new QWidget(header);
+    auto* actions = new QHBoxLayout(headerActions);
+    actions->setContentsMargins(0, 0, 0, 0);
+    actions->setSpacing(8);
+    headerActionsSlot->addWidget(headerActions);
     recurringButton = makeButton(
-        QStringLiteral("  Recurring"), QString(), 0xF021, QColor(0x7C3AED), 13, header,
+        QStringLiteral("  Recurring"), QString(), 0xF021, QColor(0x7C3AED), 13, headerActions,
         QStringLiteral("Manage automated Recurring Retainer Invoices (Weekly, Monthly, Quarterly, Annual)"));
-    newLpoButton = makeButton(QStringLiteral("  + New LPO"), QString(), 0xF0D1, QColor(0xD97706), 14, header,
+    newLpoButton = makeButton(QStringLiteral("  + New LPO"), QString(), 0xF0D1, QColor(0xD97706), 14, headerActions,
                               QStringLiteral("Generate an official Local Purchase Order (LPO) for a supplier/vendor"));
     statementButton = makeButton(
-        QStringLiteral("  + Trial Balance / Balance Sheet"), QString(), 0xF24E, QColor(0x059669), 14, header,
+        QStringLiteral("  + Trial Balance / Balance Sheet"), QString(), 0xF24E, QColor(0x059669), 14, headerActions,
         QStringLiteral("Generate, verify & archive an official Trial Balance, Balance Sheet, or P&L Statement"));
     primaryButton = makeButton(QStringLiteral("  + New Invoice / Document"), QStringLiteral("PrimaryBtn"), 0xF067,
-                               Qt::white, 14, header);
+                               Qt::white, 14, headerActions);
     connect(recurringButton, &QPushButton::clicked, this, &DocumentsPage::openRecurringInvoicesDialog);
     connect(newLpoButton, &QPushButton::clicked, this,
             [this] { openNewDocumentDialog(QStringLiteral("purchase_order")); });
@@ -155,7 +172,8 @@ QWidget* DocumentsPage::buildTiles()
     QFrame* archived = UiKit::makeKpiCard(QStringLiteral("ARCHIVED DOCS"), QStringLiteral("Searchable reprint history"),
                                           0xF571, QStringLiteral("#4F46E5"), &archivedValue, row,
                                           [this] { showArchive(); });
-    for (QFrame* card : {paidCard, open, orders, archived})
+    kpiCards = {paidCard, open, orders, archived};
+    for (QFrame* card : std::as_const(kpiCards))
         tiles->addWidget(card, 1);
     return row;
 }
@@ -176,8 +194,8 @@ QFrame* DocumentsPage::buildListCard()
                                                   "supplier, notes, or amount..."));
     searchEdit->setClearButtonEnabled(true);
     IconFont::attachLeadingIcon(searchEdit, 0xF002, QColor(0x64748B));
-    typeFilter = makeFilter(kTypeEntries, QStringLiteral("DocumentTypeFilter"), 195, card);
-    statusFilter = makeFilter(kStatusEntries, QStringLiteral("DocumentStatusFilter"), 175, card);
+    typeFilter = makeFilter(kTypeEntries, QStringLiteral("DocumentTypeFilter"), 195, 1, card);
+    statusFilter = makeFilter(kStatusEntries, QStringLiteral("DocumentStatusFilter"), 175, 3, card);
     QPushButton* rfq = makeButton(QStringLiteral("  Supplier RFQ && Bids"), QString(), 0xF24E, QColor(0x0284C7), 13,
                                   card,
                                   QStringLiteral("Request-for-Quotation & Multi-Vendor Bid Comparison Matrix (RFQ-XXXX) "
@@ -191,9 +209,14 @@ QFrame* DocumentsPage::buildListCard()
     connect(statusFilter, &QComboBox::currentIndexChanged, this, &DocumentsPage::refresh);
     connect(rfq, &QPushButton::clicked, this, &DocumentsPage::openSupplierRfqMatrixDialog);
     connect(projects, &QPushButton::clicked, this, &DocumentsPage::openProjectContractsDialog);
+    searchAboveRow = new QHBoxLayout;
+    searchAboveRow->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(searchAboveRow);
+    filterRow = filters;
     filters->addWidget(searchEdit, 1);
     filters->addWidget(typeFilter);
     filters->addWidget(statusFilter);
+    filters->addStretch(0);
     filters->addWidget(rfq);
     filters->addWidget(projects);
     column->addLayout(filters);
@@ -229,6 +252,76 @@ QFrame* DocumentsPage::buildListCard()
     tableStack = new TableViewStack(table, empty, card);
     column->addWidget(tableStack, 1);
     return card;
+}
+
+void DocumentsPage::fitToWidth()
+{
+    if (!built)
+        return;
+    const QMargins m = layout()->contentsMargins();
+    const int room = width() - m.left() - m.right();
+
+    // The header buttons stay beside the title while the title and they fit on one line.
+    auto* title = findChild<QLabel*>(QStringLiteral("PageTitle"));
+    const int besideNeeds = 44 + 14 + (title ? title->sizeHint().width() : 0) + 14 + headerActions->sizeHint().width();
+    const bool below = room < besideNeeds;
+    QHBoxLayout* target = below ? actionsBelowRow : headerActionsSlot;
+    if (target->indexOf(headerActions) < 0) {
+        (below ? headerActionsSlot : actionsBelowRow)->removeWidget(headerActions);
+        target->addWidget(headerActions);
+    }
+
+    // The filters are as wide as their first entries need in the font the style sheet gave them.
+    for (QComboBox* box : {typeFilter, statusFilter}) {
+        int widest = 0;
+        for (int i = 0; i < std::min(box->property("shownEntries").toInt(), box->count()); ++i)
+            widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+        box->setMinimumWidth(std::max(box->property("leastWidth").toInt(), widest + 100)); // padding and arrow
+    }
+
+    // The search gets a line of its own when the filters and buttons would leave it too little.
+    const bool searchAbove = room - 40 < 1260;
+    QHBoxLayout* searchTarget = searchAbove ? searchAboveRow : filterRow;
+    if (searchTarget->indexOf(searchEdit) < 0) {
+        (searchAbove ? filterRow : searchAboveRow)->removeWidget(searchEdit);
+        if (searchAbove)
+            searchAboveRow->addWidget(searchEdit, 1);
+        else
+            filterRow->insertWidget(0, searchEdit, 1);
+    }
+
+    // A tile keeps its "Details" hint (the text and its chevron) while its caption still fits.
+    for (QFrame* card : std::as_const(kpiCards)) {
+        auto* top = card->layout() && card->layout()->count() ? card->layout()->itemAt(0)->layout() : nullptr;
+        if (!top || top->count() < 4)
+            continue;
+        QWidget* caption = top->itemAt(0)->widget();
+        if (caption)
+            caption->ensurePolished(); // its look (and width) comes from the style sheet
+        int hint = 0;
+        for (int i = 1; i <= 2; ++i)
+            if (QWidget* w = top->itemAt(i)->widget()) {
+                w->ensurePolished();
+                hint += w->sizeHint().width() + top->spacing();
+            }
+        const QMargins cm = card->layout()->contentsMargins();
+        const int cardRoom = card->width() - cm.left() - cm.right() - 34 - 2 - 2 * top->spacing();
+        const bool showHint = caption && caption->sizeHint().width() + hint <= cardRoom;
+        for (int i = 1; i <= 2; ++i)
+            if (QWidget* w = top->itemAt(i)->widget())
+                w->setVisible(showHint);
+    }
+
+    // Row buttons with words need a wide table; on a narrower one they show their glyphs (their
+    // tool tips still say what they do).
+    const bool compact = table->viewport()->width() < 1180;
+    if (compact != compactRows) {
+        compactRows = compact;
+        for (int row : std::as_const(rowsWithWidgets))
+            table->setIndexWidget(model->index(row, DocumentListModel::Actions), nullptr);
+        rowsWithWidgets.clear();
+        fillShownRows();
+    }
 }
 
 } // namespace zuvenika

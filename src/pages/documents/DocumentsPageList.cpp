@@ -83,6 +83,7 @@ void DocumentsPage::rebuildNow()
     if (!db || !db->isOpen())
         return; // a closed store leaves the page as it was
     applyRights();
+    fitToWidth();
 
     const QString typeKey = typeFilter->currentData().toString();
     const QString search = searchEdit->text().trimmed().toLower();

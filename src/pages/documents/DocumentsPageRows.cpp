@@ -154,7 +154,10 @@ QWidget* DocumentsPage::makeActionCell(const FinancialDocument& d)
         const QColor colour = *look.colour ? QColor(QLatin1String(look.colour)) : Theme::textPrimary();
         QPushButton* b = makeButton(QString::fromUtf8(look.text), QString::fromLatin1(look.objectName), look.glyph,
                                     colour, look.glyphSize, cell, QString::fromUtf8(look.toolTip));
-        if (look.width > 0)
+        if (compactRows && *look.text) {
+            b->setText(QString());
+            b->setFixedSize(32, look.height);
+        } else if (look.width > 0)
             b->setFixedSize(look.width, look.height);
         else
             b->setFixedHeight(look.height);
