@@ -1,5 +1,6 @@
 // The documents page and the document editor as a user sees them in the window, at the window's
-// own size and at 1366 x 768: for the owner with documents of every kind, and for a cashier. No
+// own size and at 1366 x 768: for the owner with documents of every kind, for a cashier, and for a
+// shop without documents. No
 // shown button, list box or label is cut short. ZUVENIKA_SHOTS_OUT keeps the pictures.
 #include "TestRegistry.h"
 #include "MainWindowTestAccess.h"
@@ -98,7 +99,7 @@ private slots:
     {
         QTest::addColumn<QString>("who");
         QTest::addColumn<QSize>("size");
-        for (const char* who : {"owner", "cashier"}) {
+        for (const char* who : {"owner", "cashier", "new shop"}) {
             QTest::newRow(qPrintable(QStringLiteral("%1, window's own size").arg(QLatin1String(who))))
                 << QString::fromLatin1(who) << QSize(1360, 860);
             QTest::newRow(qPrintable(QStringLiteral("%1, 1366 x 768").arg(QLatin1String(who))))
@@ -111,7 +112,8 @@ private slots:
         QFETCH(QSize, size);
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
-        fillDocuments(f.store());
+        if (who != QLatin1String("new shop")) // a shop with no documents yet shows the empty state
+            fillDocuments(f.store());
         if (who == QLatin1String("cashier"))
             QVERIFY(!f.handTo(QStringLiteral("Brian Otieno"), QStringLiteral("Cashier")).isEmpty());
         MainWindow w(&f.store(), nullptr, nullptr);
@@ -120,7 +122,7 @@ private slots:
         WindowFixture::clearToasts(&w);
         const QImage shot = grabAsShown(&w);
         QVERIFY(!shot.isNull());
-        QVERIFY(saveShotIfAsked(shot, QStringLiteral("documents-%1-%2x%3.png").arg(who).arg(size.width()).arg(size.height())));
+        QVERIFY(saveShotIfAsked(shot, QStringLiteral("documents-%1-%2x%3.png").arg(QString(who).replace(u' ', u'-')).arg(size.width()).arg(size.height())));
         QCOMPARE(firstCutControl(a.documentsPage()), QString());
         // Nothing of the page lies beyond the window.
         QVERIFY(a.documentsPage()->width() <= w.width());

@@ -290,27 +290,30 @@ void DocumentsPage::fitToWidth()
             filterRow->insertWidget(0, searchEdit, 1);
     }
 
-    // A tile keeps its "Details" hint (the text and its chevron) while its caption still fits.
+    // The tiles keep their "Details" hint (the text and its chevron) while every caption on show
+    // still fits beside it; they all drop it together, so the row reads alike.
+    QList<QWidget*> hints;
+    bool hintsFit = true;
     for (QFrame* card : std::as_const(kpiCards)) {
         auto* top = card->layout() && card->layout()->count() ? card->layout()->itemAt(0)->layout() : nullptr;
-        if (!top || top->count() < 4)
+        if (!top || top->count() < 4 || !top->itemAt(0)->widget())
             continue;
         QWidget* caption = top->itemAt(0)->widget();
-        if (caption)
-            caption->ensurePolished(); // its look (and width) comes from the style sheet
-        int hint = 0;
+        caption->ensurePolished(); // its look (and width) comes from the style sheet
+        int needed = caption->sizeHint().width();
         for (int i = 1; i <= 2; ++i)
             if (QWidget* w = top->itemAt(i)->widget()) {
                 w->ensurePolished();
-                hint += w->sizeHint().width() + top->spacing();
+                needed += w->sizeHint().width() + top->spacing();
+                hints << w;
             }
         const QMargins cm = card->layout()->contentsMargins();
         const int cardRoom = card->width() - cm.left() - cm.right() - 34 - 2 - 2 * top->spacing();
-        const bool showHint = caption && caption->sizeHint().width() + hint <= cardRoom;
-        for (int i = 1; i <= 2; ++i)
-            if (QWidget* w = top->itemAt(i)->widget())
-                w->setVisible(showHint);
+        if (!card->isHidden() && needed > cardRoom)
+            hintsFit = false;
     }
+    for (QWidget* w : std::as_const(hints))
+        w->setVisible(hintsFit);
 
     // Row buttons with words need a wide table; on a narrower one they show their glyphs (their
     // tool tips still say what they do).
