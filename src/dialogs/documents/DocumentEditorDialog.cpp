@@ -145,7 +145,6 @@ void DocumentEditorDialog::buildForm(const QString& workingType)
 
     auto* form = new QFormLayout;
     form->setVerticalSpacing(10);
-    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     typeBox = new QComboBox(this);
     typeBox->setObjectName(QStringLiteral("DocumentTypeBox"));
     for (const TypeEntry& t : kTypes)
@@ -169,12 +168,20 @@ void DocumentEditorDialog::buildForm(const QString& workingType)
     notesEdit->setObjectName(QStringLiteral("DocumentNotes"));
     notesEdit->setPlaceholderText(
         QStringLiteral("Delivery schedule, payment terms (e.g. Net 30), LPO ref, or instructions..."));
-    form->addRow(QStringLiteral("Document Type:"), typeBox);
-    form->addRow(QStringLiteral("Status:"), statusBox);
-    form->addRow(partyLabel, partyBox);
-    form->addRow(QStringLiteral("Contact Phone:"), phoneEdit);
-    form->addRow(QStringLiteral("Contact Email:"), emailEdit);
-    form->addRow(QStringLiteral("Terms / Notes:"), notesEdit);
+    // Each label sits level with the middle of its field (the fields are taller than a line).
+    const auto addRow = [form](QLabel* label, QWidget* field) {
+        field->ensurePolished();
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setMinimumHeight(field->sizeHint().height());
+        form->addRow(label, field);
+    };
+    const auto text = [this](const char* words) { return new QLabel(QString::fromUtf8(words), this); };
+    addRow(text("Document Type:"), typeBox);
+    addRow(text("Status:"), statusBox);
+    addRow(partyLabel, partyBox);
+    addRow(text("Contact Phone:"), phoneEdit);
+    addRow(text("Contact Email:"), emailEdit);
+    addRow(text("Terms / Notes:"), notesEdit);
     column->addLayout(form);
 
     refreshPartyChoices(currentType());
