@@ -10,7 +10,7 @@
 #include "pages/placeholders/CustomersPage.h"
 #include "pages/placeholders/DashboardPage.h"
 #include "pages/placeholders/DevicesEcosystemPage.h"
-#include "pages/placeholders/DocumentsPage.h"
+#include "pages/documents/DocumentsPage.h"
 #include "pages/placeholders/IndustryHubPage.h"
 #include "pages/placeholders/InventoryPage.h"
 #include "pages/pos/PosPage.h"

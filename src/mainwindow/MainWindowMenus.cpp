@@ -6,7 +6,7 @@
 
 #include "core/AppLocale.h"
 #include "core/PermissionMatrix.h"
-#include "pages/placeholders/DocumentsPage.h"
+#include "pages/documents/DocumentsPage.h"
 #include "pages/placeholders/SyncVaultPage.h"
 #include "services/BusinessModuleCatalog.h"
 #include "services/SyncEngine.h"

@@ -3,7 +3,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowMenuRow.h"
 
-#include "pages/placeholders/DocumentsPage.h"
+#include "pages/documents/DocumentsPage.h"
 #include "pages/placeholders/InventoryPage.h"
 #include "pages/placeholders/SettingsPage.h"
 

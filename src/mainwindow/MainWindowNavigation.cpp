@@ -6,7 +6,7 @@
 #include "core/AppLocale.h"
 #include "core/PermissionMatrix.h"
 #include "pages/placeholders/DevicesEcosystemPage.h"
-#include "pages/placeholders/DocumentsPage.h"
+#include "pages/documents/DocumentsPage.h"
 #include "pages/placeholders/IndustryHubPage.h"
 #include "pages/placeholders/InventoryPage.h"
 #include "pages/pos/PosPage.h"

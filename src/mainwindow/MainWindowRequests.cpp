@@ -3,7 +3,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "core/PermissionMatrix.h"
-#include "pages/placeholders/DocumentsPage.h"
+#include "pages/documents/DocumentsPage.h"
 #include "pages/placeholders/SyncVaultPage.h"
 #include "services/SyncEngine.h"
 #include "store/VaultDatabase.h"

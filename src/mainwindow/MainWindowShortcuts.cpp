@@ -4,7 +4,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "core/PermissionMatrix.h"
-#include "pages/placeholders/DocumentsPage.h"
+#include "pages/documents/DocumentsPage.h"
 #include "pages/placeholders/InventoryPage.h"
 #include "pages/pos/PosPage.h"
 #include "services/BusinessModuleCatalog.h"

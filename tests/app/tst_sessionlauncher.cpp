@@ -2,12 +2,16 @@
 // logout followed by a new sign-in.
 #include "TestRegistry.h"
 #include "SignInFixture.h"
+#include "DocumentsPageProbe.h"
 
 #include "app/SessionLauncher.h"
 #include "mainwindow/MainWindow.h"
 #include "services/placeholders/PlaceholderCalls.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -243,6 +247,19 @@ private slots:
         QFETCH(QString, second);
         f->serveOwnerAccount();
         PlaceholderCalls::clear();
+        // Each document editor that shows is counted and cancelled.
+        int editors = 0;
+        auto* watch = new QTimer(this);
+        watch->setInterval(5);
+        connect(watch, &QTimer::timeout, watch, [&editors] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (d && !editorType(d).isEmpty()) {
+                ++editors;
+                d->reject();
+            }
+        });
+        watch->start();
+        const auto stopWatch = qScopeGuard([watch] { delete watch; });
         makeLauncher("--new-invoice");
         QVERIFY(runWith([](AuthWindow* w) { typeAndSignIn(w, SignInFixture::kOwnerEmail, SignInFixture::kOwnerPassword); }));
         QCOMPARE(signInShown, 1);
@@ -250,9 +267,7 @@ private slots:
         QCOMPARE(db.authToken(), QStringLiteral("cloud-token-1"));
         QCOMPARE(db.currentTenantId(), SignInFixture::kTenantId);
         QVERIFY(slot);
-        const QString newInvoice = QStringLiteral("DocumentsPage::openNewDocumentDialog()");
-        QCOMPARE(PlaceholderCalls::matching(newInvoice), QStringList{newInvoice});
-        PlaceholderCalls::clear();
+        QTRY_COMPARE(editors, 1);
 
         // Records of the business, made during the session.
         const QString staffId = f->addStaff("EMP-0011", "4242");
@@ -283,7 +298,7 @@ private slots:
         if (second == "staff")
             QCOMPARE(db.authToken(), "staff-local-session-" + staffId);
         // The launch argument went to the first window only.
-        QVERIFY(PlaceholderCalls::matching(newInvoice).isEmpty());
+        QCOMPARE(editors, 1);
     }
 
     // "Sign Out" from the menu while a business module waits in its nested loop inside the window:

@@ -2,6 +2,7 @@
 // backup file only opens the restore offer on the cloud and backups page, restoring nothing.
 #include "TestRegistry.h"
 #include "CloudEngine.h"
+#include "DocumentsPageProbe.h"
 #include "MainWindowTestAccess.h"
 #include "WindowFixture.h"
 
@@ -10,8 +11,10 @@
 #include "store/engine/CryptoVault.h"
 #include "ui/overlays/LockOverlay.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -58,7 +61,7 @@ private slots:
         const Levels cashier{{"pos", 2}, {"pos.checkout", 2}, {"documents", 1}, {"documents.invoices", 1},
                              {"sync", 1}, {"sync.cloud", 1}, {"sync.backups", 1}};
         const QStringList none;
-        const QString newInvoice = QStringLiteral("DocumentsPage::openNewDocumentDialog()");
+        const QString newInvoice = QStringLiteral("DocumentEditor(invoice)");
 
         QTest::newRow("pos") << "--pos" << owner << "pos" << none << none << 0 << true;
         QTest::newRow("pos in blanks") << "  --pos \n" << owner << "pos" << none << none << 0 << true;
@@ -133,9 +136,23 @@ private slots:
         WindowFixture::clearToasts(&w);
         PlaceholderCalls::clear();
 
+        // The editor a request opens is noted with its type and cancelled.
+        QStringList editors;
+        auto* watch = new QTimer(&w);
+        watch->setInterval(5);
+        QObject::connect(watch, &QTimer::timeout, watch, [&editors] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            if (const QString type = editorType(d); !type.isEmpty())
+                editors << QStringLiteral("DocumentEditor(%1)").arg(type);
+            d->reject();
+        });
+        watch->start();
         w.handleExternalArgument(text);
+        watch->stop();
         QCOMPARE(a.currentPageKey(), page);
-        QCOMPARE(pageCalls(), calls);
+        QCOMPARE(pageCalls() + editors, calls);
         QCOMPARE(WindowFixture::toastTexts(&w), toast);
         QCOMPARE(cloud.arrived(StandInCloud::kHandshake, cycles), cycles);
         QCOMPARE(!(w.windowState() & Qt::WindowMinimized), raised);

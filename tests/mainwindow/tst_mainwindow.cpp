@@ -3,6 +3,7 @@
 // operator change; the saved notice, the chrome's own buttons and the close steps.
 #include "TestRegistry.h"
 #include "CloudEngine.h"
+#include "DocumentsPageProbe.h"
 #include "MainWindowTestAccess.h"
 #include "../pages/pos/PosPageTestAccess.h"
 #include "ModalDriver.h"
@@ -16,7 +17,7 @@
 #include "pages/placeholders/CustomersPage.h"
 #include "pages/placeholders/DashboardPage.h"
 #include "pages/placeholders/DevicesEcosystemPage.h"
-#include "pages/placeholders/DocumentsPage.h"
+#include "pages/documents/DocumentsPage.h"
 #include "pages/placeholders/IndustryHubPage.h"
 #include "pages/placeholders/InventoryPage.h"
 #include "pages/placeholders/ReportsPage.h"
@@ -296,11 +297,11 @@ private slots:
         QTest::newRow("plain inventory") << "inventory" << "inventory" << "Products & Stock" << QStringList() << false;
         QTest::newRow("empty argument") << "inventory:" << "inventory" << "Products & Stock" << QStringList() << false;
         QTest::newRow("paid documents") << "documents:paid" << "documents" << "Documents & LPOs"
-                                        << QStringList{"DocumentsPage::applyPresetFilter(, paid)"} << false;
+                                        << QStringList{"DocumentsPage filters(, paid)"} << false;
         QTest::newRow("unpaid invoices") << "documents:unpaid" << "documents" << "Documents & LPOs"
-                                         << QStringList{"DocumentsPage::applyPresetFilter(invoice, unpaid)"} << false;
+                                         << QStringList{"DocumentsPage filters(invoice, unpaid)"} << false;
         QTest::newRow("other documents argument") << "documents:unpaid:old" << "documents" << "Documents & LPOs"
-                                                  << QStringList{"DocumentsPage::applyPresetFilter(, )"} << false;
+                                                  << QStringList{"DocumentsPage filters(, )"} << false;
         QTest::newRow("point of sale") << "pos" << "pos" << "Point of Sale" << QStringList() << true;
         QTest::newRow("devices") << "devices" << "devices" << "Devices & IoT"
                                  << QStringList{"DevicesEcosystemPage::refreshAll()"} << false;
@@ -315,24 +316,32 @@ private slots:
         QFETCH(QStringList, calls);
         QFETCH(bool, scanField);
         QVERIFY(signIn(Who::Owner));
+        // What the pages were asked: the stand-ins' records, and the documents page's filters.
+        const auto pageCalls = [this] {
+            QStringList out;
+            for (const QString& c : PlaceholderCalls::all())
+                if (!c.startsWith("SyncEngine::") && !c.startsWith("MainWindow::"))
+                    out << c;
+            if (const QString filters = documentFilters(a->documentsPage()); !filters.isEmpty())
+                out << filters;
+            return out;
+        };
         typeIntoScanField(*a);
+        stirDocumentFilters(a->documentsPage());
         PlaceholderCalls::clear();
         QVERIFY(w->switchToPage(key));
         QCOMPARE(a->currentPageKey(), page);
         QCOMPARE(a->pageStack()->currentIndex(), a->pageIndexByKey().value(page));
         QCOMPARE(a->pageTitleLabel()->text(), title);
         QCOMPARE(activeEntry(*a), page);
-        QStringList pageCalls;
-        for (const QString& c : PlaceholderCalls::all())
-            if (!c.startsWith("SyncEngine::") && !c.startsWith("MainWindow::"))
-                pageCalls << c;
-        QCOMPARE(pageCalls, calls);
+        QCOMPARE(pageCalls(), calls);
         QCOMPARE(scanFieldFocused(*w, *a), scanField);
         // Showing the page already on show runs its step again.
         typeIntoScanField(*a);
+        stirDocumentFilters(a->documentsPage());
         PlaceholderCalls::clear();
         QVERIFY(w->switchToPage(key));
-        QCOMPARE(PlaceholderCalls::all(), calls);
+        QCOMPARE(pageCalls(), calls);
         QCOMPARE(scanFieldFocused(*w, *a), scanField);
     }
 

@@ -4,6 +4,7 @@
 // rebuilds leaving nothing behind.
 #include "CloudEngine.h"
 #include "MainWindowTestAccess.h"
+#include "DocumentsPageProbe.h"
 #include "ModuleDriver.h"
 #include "RecordingUrlHandler.h"
 #include "ScopedLoopbackOnly.h"
@@ -141,13 +142,20 @@ public:
                 d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!d)
                 return;
-            titles << d->windowTitle();
+            // The document editor also says which type it opened on.
+            const QString type = editorType(d);
+            titles << d->windowTitle() + (type.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(type));
+            if (!type.isEmpty())
+                editors << QStringLiteral("DocumentEditor(%1)").arg(type);
             d->reject();
         });
         timer->start();
     }
     QStringList titles;
+    QStringList editors; // "DocumentEditor(<type>)" for each document editor
 };
+
+const QString kNewDocument = QStringLiteral("New Financial / Commercial Document — Auto-Saved");
 
 const QString kOwnerFile = QStringLiteral(
     "&File: Overview [Ctrl+1] | Point of Sale [F2] | New Invoice / Document... [{New}] | - | Sync Now [{Save}] | "
@@ -345,7 +353,7 @@ private slots:
                                   << "dashboard" << none << none;
         QTest::newRow("new document") << "&File"
                                       << "New Invoice / Document..."
-                                      << "documents" << QStringList{"DocumentsPage::openNewDocumentDialog()"} << none;
+                                      << "documents" << none << QStringList{kNewDocument + " [invoice]"};
         QTest::newRow("cloud") << "&File"
                                << "Cloud & Backups"
                                << "sync" << none << none;
@@ -372,23 +380,20 @@ private slots:
                                    << "documents" << none << none;
         QTest::newRow("new invoice") << "&Sales && POS"
                                      << "New Invoice..."
-                                     << "documents" << QStringList{"DocumentsPage::openNewDocumentDialog(invoice)"}
-                                     << none;
+                                     << "documents" << none << QStringList{kNewDocument + " [invoice]"};
         QTest::newRow("new quotation") << "&Sales && POS"
                                        << "New Quotation..."
-                                       << "documents" << QStringList{"DocumentsPage::openNewDocumentDialog(quote)"}
-                                       << none;
+                                       << "documents" << none << QStringList{kNewDocument + " [quote]"};
         QTest::newRow("new order") << "&Sales && POS"
                                    << "New Purchase Order (LPO)..."
-                                   << "documents" << QStringList{"DocumentsPage::openNewDocumentDialog(purchase_order)"}
-                                   << none;
+                                   << "documents" << none
+                                   << QStringList{"New Local Purchase Order (LPO) — Auto-Saved [purchase_order]"};
         QTest::newRow("unpaid") << "&Sales && POS"
                                 << "Unpaid Invoices"
-                                << "documents" << QStringList{"DocumentsPage::applyPresetFilter(invoice, unpaid)"}
-                                << none;
+                                << "documents" << QStringList{"DocumentsPage filters(invoice, unpaid)"} << none;
         QTest::newRow("paid") << "&Sales && POS"
                               << "Paid Invoices & Receipts"
-                              << "documents" << QStringList{"DocumentsPage::applyPresetFilter(, paid)"} << none;
+                              << "documents" << QStringList{"DocumentsPage filters(, paid)"} << none;
         QTest::newRow("customers") << "&Sales && POS"
                                    << "Customers"
                                    << "customers" << none << none;
@@ -466,13 +471,17 @@ private slots:
         QFETCH(QStringList, dialogs);
         build();
         QVERIFY(w->switchToPage("customers"));
+        stirDocumentFilters(a->documentsPage());
         PlaceholderCalls::clear();
         auto* closer = new DialogCloser(w.get(), a->moduleViewHost());
         QAction* action = item(*w, menu, label);
         QVERIFY(action);
         action->trigger();
         QCOMPARE(a->currentPageKey(), page.isEmpty() ? QStringLiteral("customers") : page);
-        QCOMPARE(handlerCalls(), calls);
+        QStringList seen = handlerCalls();
+        if (const QString filters = documentFilters(a->documentsPage()); !filters.isEmpty())
+            seen << filters;
+        QCOMPARE(seen, calls);
         QCOMPARE(closer->titles, dialogs);
         QVERIFY(WindowFixture::toastTexts(w.get()).isEmpty());
     }
@@ -600,7 +609,7 @@ private slots:
         QTest::newRow("Ctrl+B") << QKeySequence("Ctrl+B") << "sync"
                                 << QStringList{"SyncVaultPage::exportEncryptedBackup()"};
         QTest::newRow("New") << QKeySequence(QKeySequence::New) << "documents"
-                             << QStringList{"DocumentsPage::openNewDocumentDialog()"};
+                             << QStringList{"DocumentEditor(invoice)"};
         // The switch comes first, from whatever page was on show.
         QTest::newRow("Ctrl+M") << QKeySequence("Ctrl+M") << "inventory"
                                 << QStringList{"InventoryPage::openProductionBatchesDialog()"};
@@ -617,10 +626,10 @@ private slots:
         const QString start = page == QLatin1String("dashboard") ? QStringLiteral("pos") : QStringLiteral("dashboard");
         QVERIFY(w->switchToPage(start));
         PlaceholderCalls::clear();
-        new DialogCloser(w.get(), a->moduleViewHost());
+        auto* closer = new DialogCloser(w.get(), a->moduleViewHost());
         QTest::keySequence(w->windowHandle(), keys);
         QCOMPARE(a->currentPageKey(), page.isEmpty() ? start : page);
-        QCOMPARE(handlerCalls(), calls);
+        QCOMPARE(handlerCalls() + closer->editors, calls);
     }
 
     void itemsReachTheCloud_data()

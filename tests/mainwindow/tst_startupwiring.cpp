@@ -5,6 +5,7 @@
 // the cloud refuses the session.
 #include "TestRegistry.h"
 #include "CloudEngine.h"
+#include "DocumentsPageProbe.h"
 #include "LoopbackHttpServer.h"
 #include "MainWindowTestAccess.h"
 #include "WindowFixture.h"
@@ -326,7 +327,7 @@ private slots:
         QTest::newRow("numbering asked") << "openNumberingSettingsRequested" << "settings"
                                          << QStringList{"SettingsPage::openNumberingSection()"} << 0 << 0;
         QTest::newRow("dashboard link") << "dashboardNavigate" << "documents"
-                                        << QStringList{"DocumentsPage::applyPresetFilter(invoice, unpaid)"} << 0 << 0;
+                                        << QStringList{"DocumentsPage filters(invoice, unpaid)"} << 0 << 0;
         QTest::newRow("analytics link") << "analyticsNavigate" << "inventory"
                                         << QStringList{"InventoryPage::filterToLowStock()"} << 0 << 0;
         QTest::newRow("phone monitor asked") << "openMobileMonitorRequested" << "accounting"
@@ -355,6 +356,7 @@ private slots:
         event.raw_text = "KBZ 410Q";
         event.source_device = "Phone Companion";
         const bool dark = Theme::darkMode_;
+        stirDocumentFilters(a.documentsPage());
         PlaceholderCalls::clear();
         WindowFixture::clearToasts(&w);
         if (signal == "captureReceived")
@@ -390,7 +392,10 @@ private slots:
             emit a.settingsPage()->shopResetCompleted();
         else if (signal == "themeChanged")
             emit a.settingsPage()->themeChanged(!dark);
-        QCOMPARE(PlaceholderCalls::all(), calls);
+        QStringList seen = PlaceholderCalls::all();
+        if (const QString filters = documentFilters(a.documentsPage()); !filters.isEmpty())
+            seen << filters;
+        QCOMPARE(seen, calls);
         QCOMPARE(a.currentPageKey(), page);
         if (signal == "captureReceived" || signal == "rovezCaptureAutofillRequested")
             QCOMPARE(WindowFixture::toastTexts(&w).value(0), QStringLiteral("Rovez Capture Received (PLATE)"));

@@ -6,6 +6,7 @@
 #include "services/fiscal/FiscalMetadata.h"
 #include "services/hardware/HardwareManager.h"
 #include "services/printing/ReceiptText.h"
+#include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/settings/TenantConfig.h"
 
@@ -93,7 +94,7 @@ QByteArray PdfReceiptPrinter::buildEscPosBytes(const FinancialDocument& doc, con
     r.rule('=');
 
     r.command(kEscPosBoldOn);
-    r.line(receipt::typeHeading(doc.doc_type) + QStringLiteral(" #") + doc.doc_number);
+    r.line(typeKeyHeading(doc.doc_type) + QStringLiteral(" #") + doc.doc_number);
     r.command(kEscPosBoldOff + kEscPosLeft);
 
     r.columns(QStringLiteral("Date:"), receipt::documentDate(doc.created_at, QStringLiteral("yyyy-MM-dd HH:mm")));

@@ -4,6 +4,7 @@
 #include "core/Clock.h"
 #include "core/Rounding.h"
 #include "services/fiscal/FiscalMetadata.h"
+#include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/common/JsonFields.h"
 
@@ -139,12 +140,7 @@ QString documentTitle(const QString& t)
         {QStringLiteral("invoice"), QStringLiteral("TAX INVOICE")},
         {QStringLiteral("receipt"), QStringLiteral("OFFICIAL RECEIPT")},
     };
-    return titles.value(t, typeHeading(t));
-}
-
-QString typeHeading(const QString& docType)
-{
-    return docType.toUpper().replace(QLatin1Char('_'), QLatin1Char(' '));
+    return titles.value(t, typeKeyHeading(t));
 }
 
 QString documentDate(const QString& createdAt, const QString& format)

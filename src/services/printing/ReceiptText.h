@@ -56,8 +56,6 @@ QString quantityText(double quantity);
 double lineAmount(const DocumentLineItem& line);
 // The title of a document type (OFFICIAL RECEIPT, TAX INVOICE, ...).
 QString documentTitle(const QString& docType);
-// The type upper-cased with its underscores as spaces (FINANCIAL STATEMENT).
-QString typeHeading(const QString& docType);
 // created_at in local time in the given format, English month names; now when it does not parse.
 QString documentDate(const QString& createdAt, const QString& format);
 // The footer text, or the standard thanks when it is blank.

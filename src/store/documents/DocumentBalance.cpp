@@ -3,6 +3,8 @@
 #include "store/documents/FinancialDocument.h"
 #include "store/common/JsonFields.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace zuvenika {
@@ -29,6 +31,30 @@ double documentBalanceDue(const FinancialDocument& doc)
         || doc.doc_type == QLatin1String("quote") || doc.doc_type == QLatin1String("delivery_note"))
         return 0.0;
     return std::max(doc.grand_total - documentAmountPaid(doc), 0.0);
+}
+
+QString documentTypeBanner(const QString& docType)
+{
+    static const QHash<QString, QString> words = {
+        {QStringLiteral("invoice"), QStringLiteral("INVOICE")},
+        {QStringLiteral("proforma_invoice"), QStringLiteral("PROFORMA")},
+        {QStringLiteral("receipt"), QStringLiteral("RECEIPT")},
+        {QStringLiteral("payment_voucher"), QStringLiteral("VOUCHER")},
+        {QStringLiteral("purchase_order"), QStringLiteral("LPO")},
+        {QStringLiteral("quote"), QStringLiteral("QUOTATION")},
+        {QStringLiteral("delivery_note"), QStringLiteral("DELIVERY")},
+        {QStringLiteral("grn"), QStringLiteral("GRN")},
+        {QStringLiteral("credit_note"), QStringLiteral("CREDIT")},
+        {QStringLiteral("debit_note"), QStringLiteral("DEBIT")},
+        {QStringLiteral("financial_statement"), QStringLiteral("STATEMENT")},
+    };
+    const auto it = words.constFind(docType);
+    return it != words.constEnd() ? *it : typeKeyHeading(docType);
+}
+
+QString typeKeyHeading(const QString& docType)
+{
+    return docType.toUpper().replace(QLatin1Char('_'), QLatin1Char(' '));
 }
 
 bool isDebtRepaymentReceipt(const FinancialDocument& doc)

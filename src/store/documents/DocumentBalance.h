@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace zuvenika {
 
 struct FinancialDocument;
@@ -9,6 +11,12 @@ struct FinancialDocument;
 // case-sensitive. A draft is not debt: nothing is due on it.
 double documentAmountPaid(const FinancialDocument& doc);
 double documentBalanceDue(const FinancialDocument& doc);
+
+// The upper-case word that names a document type on lists and banners (LPO for "purchase_order");
+// a key without a word of its own reads as typeKeyHeading gives it.
+QString documentTypeBanner(const QString& docType);
+// A type key as a heading: upper case, each underscore a space ("job_card" reads JOB CARD).
+QString typeKeyHeading(const QString& docType);
 
 // A receipt that repays a customer's opening debt: money received against what was owed before,
 // not a sale.

@@ -110,6 +110,9 @@ private slots:
         QTest::newRow("not an object") << "invoice" << "unpaid" << "[300]" << 0.0 << 1000.0;
         QTest::newRow("case matters") << "invoice" << "Paid" << "" << 0.0 << 1000.0;
         QTest::newRow("draft is not debt") << "invoice" << "draft" << R"({"amount_paid":300})" << 300.0 << 0.0;
+        QTest::newRow("draft receipt") << "receipt" << "draft" << R"({"amount_paid":5})" << 1000.0 << 0.0;
+        QTest::newRow("paid quote") << "quote" << "paid" << "" << 1000.0 << 0.0;
+        QTest::newRow("metadata not JSON") << "invoice" << "unpaid" << "amount_paid=400" << 0.0 << 1000.0;
     }
     void paidAndDue()
     {
@@ -121,6 +124,27 @@ private slots:
         const FinancialDocument d = doc("d", type, status, 1000, "", metadata);
         QCOMPARE(documentAmountPaid(d), paid);
         QCOMPARE(documentBalanceDue(d), due);
+    }
+
+    void typeBanners_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("banner");
+        QTest::newRow("invoice") << "invoice" << "INVOICE";
+        QTest::newRow("order") << "purchase_order" << "LPO";
+        QTest::newRow("quote") << "quote" << "QUOTATION";
+        QTest::newRow("statement") << "financial_statement" << "STATEMENT";
+        QTest::newRow("unlisted key") << "stock_return" << "STOCK RETURN";
+        QTest::newRow("unlisted, two underscores") << "job_card" << "JOB CARD";
+        QTest::newRow("empty key") << "" << "";
+        QTest::newRow("case matters: through the fallback") << "Invoice" << "INVOICE";
+        QTest::newRow("case matters: not the order's word") << "Purchase_Order" << "PURCHASE ORDER";
+    }
+    void typeBanners()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, banner);
+        QCOMPARE(documentTypeBanner(type), banner);
     }
 
     void statementRunsOverTheCustomersDocuments()

@@ -1,0 +1,136 @@
+#include "pages/documents/DocumentRowLook.h"
+
+#include "dialogs/pos/PosMoneyText.h"
+#include "store/common/JsonFields.h"
+#include "store/documents/DocumentBalance.h"
+#include "store/documents/FinancialDocument.h"
+
+#include <QHash>
+
+namespace zuvenika {
+
+namespace {
+
+bool is(const QString& value, const char* key)
+{
+    return value == QLatin1String(key);
+}
+
+QString typeColourOf(const QString& type)
+{
+    static const QHash<QString, QString> colours = {
+        {QStringLiteral("purchase_order"), QStringLiteral("#D97706")},
+        {QStringLiteral("grn"), QStringLiteral("#D97706")},
+        {QStringLiteral("receipt"), QStringLiteral("#059669")},
+        {QStringLiteral("payment_voucher"), QStringLiteral("#059669")},
+        {QStringLiteral("quote"), QStringLiteral("#0284C7")},
+        {QStringLiteral("proforma_invoice"), QStringLiteral("#0284C7")},
+        {QStringLiteral("credit_note"), QStringLiteral("#E11D48")},
+        {QStringLiteral("debit_note"), QStringLiteral("#E11D48")},
+        {QStringLiteral("financial_statement"), QStringLiteral("#7C3AED")},
+        {QStringLiteral("delivery_note"), QStringLiteral("#0D9488")},
+    };
+    return colours.value(type, QStringLiteral("#4F46E5"));
+}
+
+QString statusWordOf(const FinancialDocument& d, bool settled)
+{
+    if (is(d.doc_type, "financial_statement"))
+        return QStringLiteral("Balanced");
+    if (is(d.doc_type, "purchase_order"))
+        return settled ? QStringLiteral("Converted") : QStringLiteral("Issued LPO");
+    if (is(d.doc_type, "quote"))
+        return settled ? QStringLiteral("Invoiced") : QStringLiteral("Open Quote");
+    if (settled)
+        return QStringLiteral("Paid");
+    if (is(d.status, "partial"))
+        return QStringLiteral("Part Paid");
+    if (is(d.status, "void"))
+        return QStringLiteral("Cancelled");
+    return QStringLiteral("Unpaid");
+}
+
+} // namespace
+
+bool DocumentRowLook::settledForFiltering(const FinancialDocument& d)
+{
+    return is(d.status, "paid") || is(d.doc_type, "receipt") || is(d.doc_type, "financial_statement");
+}
+
+bool DocumentRowLook::settledForDisplay(const FinancialDocument& d)
+{
+    return is(d.status, "paid") || is(d.doc_type, "financial_statement");
+}
+
+bool DocumentRowLook::isFiscallySigned(const FinancialDocument& d)
+{
+    if (d.metadata.isEmpty())
+        return false;
+    return !json::parseObject(d.metadata).value(QLatin1String("kra_control_code")).toString().isEmpty();
+}
+
+DocumentRowLook DocumentRowLook::of(const FinancialDocument& d)
+{
+    DocumentRowLook look;
+    const bool settled = settledForDisplay(d);
+    look.typeWord = documentTypeBanner(d.doc_type);
+    look.typeColour = typeColourOf(d.doc_type);
+    look.fiscallySigned = isFiscallySigned(d);
+    look.statusWord = statusWordOf(d, settled);
+    if (look.fiscallySigned)
+        look.statusWord += QStringLiteral(" · eTIMS");
+    if (settled) {
+        look.statusColour = QStringLiteral("#059669");
+        look.statusBackground = QStringLiteral("rgba(16, 185, 129, 0.16)");
+    } else if (is(d.status, "partial")) {
+        look.statusColour = QStringLiteral("#0284C7");
+        look.statusBackground = QStringLiteral("rgba(14, 165, 233, 0.16)");
+    } else if (is(d.status, "void")) {
+        look.statusColour = QStringLiteral("#DC2626");
+        look.statusBackground = QStringLiteral("rgba(239, 68, 68, 0.15)");
+    } else {
+        look.statusColour = QStringLiteral("#D97706");
+        look.statusBackground = QStringLiteral("rgba(245, 158, 11, 0.16)");
+    }
+    if (is(d.doc_type, "financial_statement"))
+        look.statusGlyph = 0xF24E;
+    else if (look.fiscallySigned)
+        look.statusGlyph = 0xF5BF;
+    else if (settled)
+        look.statusGlyph = 0xF00C;
+    else
+        look.statusGlyph = 0xF017;
+    return look;
+}
+
+QString DocumentRowLook::party(const FinancialDocument& d)
+{
+    if (!d.customer_name.isEmpty())
+        return d.customer_name;
+    return is(d.doc_type, "purchase_order") ? QStringLiteral("Supplier") : QStringLiteral("Walk-in Customer");
+}
+
+QString DocumentRowLook::amountText(const FinancialDocument& d)
+{
+    if (is(d.status, "partial"))
+        return QStringLiteral("%1 (Bal: %2)")
+            .arg(PosMoneyText::format(d.currency, d.grand_total), PosMoneyText::number(documentBalanceDue(d)));
+    return PosMoneyText::format(d.currency, d.grand_total);
+}
+
+QString DocumentRowLook::amountToolTip(const FinancialDocument& d)
+{
+    if (!is(d.status, "partial"))
+        return QString();
+    return QStringLiteral("Paid: %1 %2 • Balance Due: %1 %3")
+        .arg(d.currency, PosMoneyText::number(documentAmountPaid(d)), PosMoneyText::number(documentBalanceDue(d)));
+}
+
+QString DocumentRowLook::searchText(const FinancialDocument& d)
+{
+    const QStringList parts{d.doc_number,    d.doc_type, documentTypeBanner(d.doc_type),
+                            d.customer_name, d.notes,    QString::number(d.grand_total, 'f', 2)};
+    return parts.join(QLatin1Char(' ')).toLower();
+}
+
+} // namespace zuvenika

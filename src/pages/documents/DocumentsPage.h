@@ -1,0 +1,163 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QWidget>
+
+class QColor;
+class QComboBox;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QModelIndex;
+class QPushButton;
+class QTableView;
+class QTimer;
+
+namespace zuvenika {
+
+class DocumentListModel;
+class FiscalDeviceManager;
+class HardwareManager;
+class IntegrationGateway;
+class SegmentedBar;
+class SyncEngine;
+class TableViewStack;
+class VaultDatabase;
+struct FinancialDocument;
+
+// The documents page (page key "documents"): every commercial and financial document of the
+// tenant in one list with type segments, type and status filters and a free-text search, four
+// tiles above it, and per row the actions its type, status and the role allow. It hosts the
+// document dialogs.
+//
+// The page reads everything from the store on each refresh. Refreshes asked for in one turn of the
+// event loop make one rebuild, and a hidden page only notes that it is behind and catches up when
+// shown, so a busy store costs the window nothing while the page is not on screen.
+//
+// Split by area: DocumentsPage.cpp (construction, refresh scheduling, filters and tiles),
+// DocumentsPageLayout.cpp (the widgets), DocumentsPageList.cpp (rights, tiles and rows of a
+// rebuild), DocumentsPageRows.cpp (the chips and buttons of the rows on screen),
+// DocumentsPageEditor.cpp (the document editor) and DocumentsPageStandIns.cpp (the dialogs and
+// row actions that come with later work).
+class DocumentsPage : public QWidget
+{
+    Q_OBJECT
+public:
+    DocumentsPage(VaultDatabase* store, SyncEngine* syncEngine, HardwareManager* hardware, IntegrationGateway* gateway,
+                  FiscalDeviceManager* fiscal, QWidget* parent = nullptr);
+    ~DocumentsPage() override;
+
+    // Selects the filter entries carrying these keys (a key no entry carries leaves its filter; an
+    // empty key selects "all"), clears the search and refreshes.
+    void applyPresetFilter(const QString& typeKey, const QString& statusKey);
+    // The document editor; an empty key takes the type of the current segment.
+    void openNewDocumentDialog(const QString& docType);
+
+    void openRecurringInvoicesDialog();
+    void openGenerateStatementDialog();
+    void openFinancialStatementPreview(const FinancialDocument& document);
+    void openProjectContractsDialog();
+    void openSupplierRfqMatrixDialog();
+
+    // Row actions.
+    void convertLpoToBill(const FinancialDocument& document);
+    void convertQuoteToInvoice(const FinancialDocument& document);
+    void openReceiveGrnDialog(const FinancialDocument& document);
+    void openPaymentDialog(const FinancialDocument& document);
+    void promptMpesaForInvoice(const FinancialDocument& document);
+    void signDocWithFiscal(const FinancialDocument& document);
+    void openShareMenu(const FinancialDocument& document, QPushButton* button);
+    void shareDocViaChannel(const FinancialDocument& document, const QString& channel);
+    void exportDocPdf(const FinancialDocument& document);
+    void printDoc(const FinancialDocument& document);
+
+    // Industry billing registers.
+    void openPropertyRentRollDialog();
+    void openUtilitySubMetersDialog();
+    void openTenderBondGuaranteesDialog();
+
+public slots:
+    void refresh();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend class DocumentsPageTestAccess; // the tests read the widgets the page keeps
+
+    // ---- Construction and filters (DocumentsPage.cpp) -------------------------------------------
+    void ensureBuilt();
+    void onSegmentChanged(int index);
+    void onRowDoubleClicked(const QModelIndex& index);
+    void openPaidSalesDetail();
+    void showOpenInvoices();
+    void showOrdersAndQuotes();
+    void showArchive();
+
+    // ---- Widgets (DocumentsPageLayout.cpp) -------------------------------------------------------
+    void buildContent();
+    QWidget* buildHeader();
+    QWidget* buildTiles();
+    QFrame* buildListCard();
+    // What a narrow window gives up so that nothing is cut: the header buttons move below the
+    // title, the tiles drop their "Details" hint, the row buttons show their glyphs only.
+    void fitToWidth();
+    // A push button with a leading glyph and the pointing hand.
+    static QPushButton* makeButton(const QString& text, const QString& objectName, char32_t glyph,
+                                   const QColor& colour, int glyphSize, QWidget* parent,
+                                   const QString& toolTip = QString());
+
+    // ---- Rebuild (DocumentsPageList.cpp) ---------------------------------------------------------
+    void rebuildNow();
+    void applyRights();
+
+    // ---- Rows on screen (DocumentsPageRows.cpp) --------------------------------------------------
+    void fillShownRows();
+    QWidget* makeActionCell(const FinancialDocument& document);
+
+    VaultDatabase* db = nullptr;
+    SyncEngine* syncEngine = nullptr;
+    HardwareManager* hardwareManager = nullptr;
+    IntegrationGateway* integrationGateway = nullptr;
+    FiscalDeviceManager* fiscalManager = nullptr;
+
+    bool built = false;
+    bool rebuildWhenShown = false;
+    QTimer* refreshTimer = nullptr;
+
+    SegmentedBar* segmentBar = nullptr;
+    QFrame* paidCard = nullptr;
+    QLabel* paidValue = nullptr;
+    QLabel* openValue = nullptr;
+    QLabel* ordersValue = nullptr;
+    QLabel* archivedValue = nullptr;
+    bool paidDetailAllowed = false;
+    QComboBox* typeFilter = nullptr;
+    QComboBox* statusFilter = nullptr;
+    QLineEdit* searchEdit = nullptr;
+    QPushButton* recurringButton = nullptr;
+    QPushButton* newLpoButton = nullptr;
+    QPushButton* statementButton = nullptr;
+    QPushButton* primaryButton = nullptr;
+    QWidget* headerActions = nullptr;
+    QHBoxLayout* headerActionsSlot = nullptr; // beside the title
+    QHBoxLayout* actionsBelowRow = nullptr;   // under the title, when the page is narrow
+    QHBoxLayout* filterRow = nullptr;
+    QHBoxLayout* searchAboveRow = nullptr; // the search alone, when the page is narrow
+    QList<QFrame*> kpiCards;
+    bool compactRows = false;
+    QTableView* table = nullptr;
+    DocumentListModel* model = nullptr;
+    TableViewStack* tableStack = nullptr;
+
+    // The rights of the last rebuild, which the row buttons follow.
+    int invoicesLevel = 0;
+    int paymentsLevel = 0;
+    // Rows that carry their cell widgets now.
+    QSet<int> rowsWithWidgets;
+};
+
+} // namespace zuvenika

@@ -1,0 +1,139 @@
+// One rebuild of the documents page: the rights of the active role, the four tiles and the rows
+// that pass the segment, the filters and the search.
+#include "pages/documents/DocumentsPage.h"
+
+#include "core/AccessLevel.h"
+#include "core/PermissionMatrix.h"
+#include "dialogs/pos/PosMoneyText.h"
+#include "pages/documents/DocumentListModel.h"
+#include "pages/documents/DocumentRowLook.h"
+#include "store/documents/DocumentBalance.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/VaultDatabase.h"
+#include "ui/SegmentedBar.h"
+#include "ui/TableViewStack.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+
+namespace zuvenika {
+
+namespace {
+
+int levelOf(const PermissionMatrix& rights, const char* key)
+{
+    return static_cast<int>(rights.effectiveLevel(QLatin1String(key)));
+}
+
+// Whether the segment (when no type filter is chosen) lists the type.
+bool segmentHolds(int segment, const QString& type)
+{
+    const auto any = [&type](std::initializer_list<const char*> keys) {
+        for (const char* k : keys)
+            if (type == QLatin1String(k))
+                return true;
+        return false;
+    };
+    switch (segment) {
+    case 1:
+        return any({"invoice", "proforma_invoice"});
+    case 2:
+        return any({"receipt", "payment_voucher"});
+    case 3:
+        return any({"purchase_order"});
+    case 4:
+        return any({"quote"});
+    case 5:
+        return any({"delivery_note", "grn"});
+    case 6:
+        return any({"credit_note", "debit_note"});
+    case 7:
+        return any({"financial_statement"});
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+void DocumentsPage::applyRights()
+{
+    const PermissionMatrix rights = db->activePermissions();
+    invoicesLevel = levelOf(rights, "documents.invoices");
+    paymentsLevel = levelOf(rights, "documents.payments");
+    paidDetailAllowed = levelOf(rights, "dashboard.kpis") >= 1 || levelOf(rights, "analytics.revenue") >= 1
+        || levelOf(rights, "reports.financial") >= 1;
+    paidCard->setVisible(paidDetailAllowed);
+    const bool full = invoicesLevel >= static_cast<int>(AccessLevel::FullAccess);
+    for (QPushButton* b : {recurringButton, newLpoButton, statementButton, primaryButton}) {
+        b->setVisible(full);
+        b->setEnabled(full);
+    }
+}
+
+void DocumentsPage::rebuildNow()
+{
+    refreshTimer->stop();
+    rebuildWhenShown = false;
+    if (!db || !db->isOpen())
+        return; // a closed store leaves the page as it was
+    applyRights();
+    fitToWidth();
+
+    const QString typeKey = typeFilter->currentData().toString();
+    const QString search = searchEdit->text().trimmed().toLower();
+    const int segment = segmentBar->currentIndex();
+    QList<FinancialDocument> all = db->getDocuments(db->currentTenantId(), QString());
+
+    double paid = 0, open = 0, orders = 0;
+    for (const FinancialDocument& d : std::as_const(all)) {
+        if (d.status == QLatin1String("void") || d.doc_type == QLatin1String("financial_statement")
+            || d.doc_type == QLatin1String("delivery_note") || d.doc_type == QLatin1String("grn"))
+            continue;
+        if (d.doc_type == QLatin1String("purchase_order") || d.doc_type == QLatin1String("quote")) {
+            orders += d.grand_total;
+        } else if (d.status == QLatin1String("paid") || d.doc_type == QLatin1String("receipt")) {
+            paid += d.grand_total;
+        } else if (d.status == QLatin1String("partial")) {
+            paid += documentAmountPaid(d);
+            open += documentBalanceDue(d);
+        } else {
+            open += d.grand_total;
+        }
+    }
+    const QString currency = PosMoneyText::baseCurrency(db);
+    paidValue->setText(PosMoneyText::format(currency, paid));
+    openValue->setText(PosMoneyText::format(currency, open));
+    ordersValue->setText(PosMoneyText::format(currency, orders));
+    archivedValue->setText(QString::number(all.size()));
+
+    const QString statusKey = statusFilter->currentData().toString();
+    std::vector<int> kept;
+    kept.reserve(static_cast<size_t>(all.size()));
+    for (int i = 0; i < all.size(); ++i) {
+        const FinancialDocument& d = all.at(i);
+        if (typeKey.isEmpty() ? !segmentHolds(segment, d.doc_type) : d.doc_type != typeKey)
+            continue;
+        if (statusKey == QLatin1String("paid") && !DocumentRowLook::settledForFiltering(d))
+            continue;
+        if (statusKey == QLatin1String("unpaid")
+            && (DocumentRowLook::settledForFiltering(d) || d.status == QLatin1String("void")))
+            continue;
+        if (!search.isEmpty() && !DocumentRowLook::searchText(d).contains(search))
+            continue;
+        kept.push_back(i);
+    }
+
+    // The reset takes the old rows' widgets (and the document copies their buttons hold) away.
+    rowsWithWidgets.clear();
+    model->setRows(std::move(all), std::move(kept));
+    tableStack->syncState();
+    fillShownRows();
+}
+
+} // namespace zuvenika

@@ -1,0 +1,171 @@
+// The documents page and the document editor as a user sees them in the window, at the window's
+// own size and at 1366 x 768: for the owner with documents of every kind, for a cashier, and for a
+// shop without documents. No
+// shown button, list box or label is cut short. ZUVENIKA_SHOTS_OUT keeps the pictures.
+#include "TestRegistry.h"
+#include "MainWindowTestAccess.h"
+#include "ModalDriver.h"
+#include "ShotsOut.h"
+#include "WindowFixture.h"
+
+#include "dialogs/documents/DocumentEditorDialog.h"
+#include "mainwindow/MainWindow.h"
+#include "pages/documents/DocumentsPage.h"
+#include "store/documents/FinancialDocument.h"
+#include "ui/Theme.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+// One document of every kind the page lists, some part paid, signed or cancelled.
+void fillDocuments(VaultDatabase& db)
+{
+    struct Row
+    {
+        const char* number;
+        const char* type;
+        const char* status;
+        double total;
+        const char* customer;
+        const char* metadata;
+    };
+    static const Row rows[] = {
+        {"INV-202603-0001", "invoice", "partial", 12500, "Wanjiku Kamau Enterprises", R"({"amount_paid":4000})"},
+        {"INV-202603-0002", "invoice", "paid", 3480, "Baraka Hardware", R"({"kra_control_code":"RS9F2CA1B7"})"},
+        {"INV-202603-0003", "invoice", "void", 990, "", ""},
+        {"PRF-202603-0001", "proforma_invoice", "sent", 45200, "Nairobi Water Works", ""},
+        {"RCP-202603-0001", "receipt", "paid", 1250, "", ""},
+        {"PV-202603-0001", "payment_voucher", "paid", 18000, "Kenya Power", ""},
+        {"LPO-202603-0001", "purchase_order", "sent", 86400, "Bidco Africa Ltd", ""},
+        {"QUO-202603-0001", "quote", "sent", 23750.5, "Mombasa Traders", ""},
+        {"DLV-202603-0001", "delivery_note", "sent", 5600, "Mombasa Traders", ""},
+        {"GRN-202603-0001", "grn", "paid", 86400, "Bidco Africa Ltd", ""},
+        {"CRN-202603-0001", "credit_note", "paid", 700, "Baraka Hardware", ""},
+        {"DBN-202603-0001", "debit_note", "sent", 1500, "Bidco Africa Ltd", ""},
+        {"TB-202603-0001", "financial_statement", "paid", 0, "Trial Balance — March 2026", ""},
+    };
+    int minute = 0;
+    for (const Row& r : rows) {
+        FinancialDocument d;
+        d.id = QStringLiteral("doc-") + QLatin1String(r.number);
+        d.tenant_id = WindowFixture::kTenantId;
+        d.doc_number = QLatin1String(r.number);
+        d.doc_type = QLatin1String(r.type);
+        d.status = QLatin1String(r.status);
+        d.grand_total = r.total;
+        d.customer_name = QString::fromUtf8(r.customer);
+        d.metadata = QLatin1String(r.metadata);
+        d.created_at = QDateTime(QDate(2026, 3, 9), QTime(7, 0).addSecs(60 * 37 * minute++), Qt::UTC)
+                           .toString(Qt::ISODateWithMs);
+        QVERIFY(db.saveDocument(d, false));
+    }
+}
+
+// The window at that size, on the documents page, painted.
+bool showDocuments(MainWindow& w, const QSize& size)
+{
+    w.resize(size);
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w) || !w.switchToPage(QStringLiteral("documents")))
+        return false;
+    QTest::qWait(400); // the page's fade and its first paint
+    return true;
+}
+
+void addSizes()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("window's own size") << QSize(1360, 860);
+    QTest::newRow("1366 x 768") << QSize(1366, 768);
+}
+
+} // namespace
+
+class TstDocumentsShots : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Theme::apply(*qApp, false); }
+
+    void pageAsShown_data()
+    {
+        QTest::addColumn<QString>("who");
+        QTest::addColumn<QSize>("size");
+        for (const char* who : {"owner", "cashier", "new shop"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, window's own size").arg(QLatin1String(who))))
+                << QString::fromLatin1(who) << QSize(1360, 860);
+            QTest::newRow(qPrintable(QStringLiteral("%1, 1366 x 768").arg(QLatin1String(who))))
+                << QString::fromLatin1(who) << QSize(1366, 768);
+        }
+    }
+    void pageAsShown()
+    {
+        QFETCH(QString, who);
+        QFETCH(QSize, size);
+        WindowFixture f;
+        QVERIFY(f.openPastTheWizard());
+        if (who != QLatin1String("new shop")) // a shop with no documents yet shows the empty state
+            fillDocuments(f.store());
+        if (who == QLatin1String("cashier"))
+            QVERIFY(!f.handTo(QStringLiteral("Brian Otieno"), QStringLiteral("Cashier")).isEmpty());
+        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindowTestAccess a(w);
+        QVERIFY(showDocuments(w, size));
+        WindowFixture::clearToasts(&w);
+        const QImage shot = grabAsShown(&w);
+        QVERIFY(!shot.isNull());
+        QVERIFY(saveShotIfAsked(shot, QStringLiteral("documents-%1-%2x%3.png").arg(QString(who).replace(u' ', u'-')).arg(size.width()).arg(size.height())));
+        QCOMPARE(firstCutControl(a.documentsPage()), QString());
+        // Nothing of the page lies beyond the window.
+        QVERIFY(a.documentsPage()->width() <= w.width());
+    }
+
+    void editorAsShown_data() { addSizes(); }
+    void editorAsShown()
+    {
+        QFETCH(QSize, size);
+        WindowFixture f;
+        QVERIFY(f.openPastTheWizard());
+        QJsonArray rows;
+        rows.append(QJsonObject{{"desc", "Maize Flour 2kg (bale of 12)"}, {"qty", 4}, {"price", 2280}, {"tax", 0}});
+        rows.append(QJsonObject{{"desc", "Cooking Oil 5L"}, {"qty", 2.5}, {"price", 1150}, {"tax", 16}});
+        rows.append(QJsonObject{{"desc", "Delivery to Thika Road site"}, {"qty", 1}, {"price", 1500}, {"tax", 16}});
+        QVERIFY(f.store().saveDocumentDraft(QJsonObject{{"tenant_id", WindowFixture::kTenantId},
+                                                        {"customer", "Wanjiku Kamau Enterprises"},
+                                                        {"phone", "0712 345 678"},
+                                                        {"email", "accounts@wanjiku.example"},
+                                                        {"notes", "Payment Terms: Net 30"},
+                                                        {"rows", rows},
+                                                        {"doc_type", "invoice"}}));
+        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindowTestAccess a(w);
+        QVERIFY(showDocuments(w, size));
+        QString cut = QStringLiteral("not shown");
+        QImage shot;
+        int rowCount = -1;
+        whenModalShows<DocumentEditorDialog>([&](DocumentEditorDialog* d) {
+            QTest::qWaitForWindowExposed(d);
+            QTest::qWait(200);
+            cut = firstCutControl(d);
+            rowCount = d->findChild<QTableWidget*>(QStringLiteral("DocumentLines"))->rowCount();
+            shot = grabAsShown(d);
+            d->reject();
+        });
+        a.documentsPage()->openNewDocumentDialog(QString());
+        QCOMPARE(cut, QString());
+        QCOMPARE(rowCount, 3);
+        QVERIFY(!shot.isNull());
+        QVERIFY(saveShotIfAsked(shot, QStringLiteral("document-editor-%1x%2.png").arg(size.width()).arg(size.height())));
+    }
+};
+
+ZUVENIKA_TEST_MAIN(TstDocumentsShots)
+#include "tst_documentsshots.moc"

@@ -1,0 +1,219 @@
+#pragma once
+// Shared by the documents page's tests: a shop with its owner signed in and the clock fixed,
+// documents and parties made in a line, the page and its kept widgets, and the toasts on show.
+
+#include "StoreFixture.h"
+#include "ToastReader.h"
+
+#include "core/PermissionMatrix.h"
+#include "core/RoleDefinition.h"
+#include "pages/documents/DocumentListModel.h"
+#include "pages/documents/DocumentsPage.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/settings/TenantConfig.h"
+#include "store/settings/UserProfile.h"
+#include "store/staff/StaffMember.h"
+#include "store/VaultDatabase.h"
+#include "ui/SegmentedBar.h"
+#include "ui/TableViewStack.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include <functional>
+#include <memory>
+
+namespace zuvenika {
+
+class DocumentsPageTestAccess
+{
+public:
+    explicit DocumentsPageTestAccess(DocumentsPage& page)
+        : p(page)
+    {
+        p.ensureBuilt(); // the page makes its content on first show or use; a test reads it at once
+    }
+    SegmentedBar* segments() const { return p.segmentBar; }
+    QComboBox* typeFilter() const { return p.typeFilter; }
+    QComboBox* statusFilter() const { return p.statusFilter; }
+    QLineEdit* search() const { return p.searchEdit; }
+    QList<QPushButton*> headerButtons() const
+    {
+        return {p.recurringButton, p.newLpoButton, p.statementButton, p.primaryButton};
+    }
+    QPushButton* primaryButton() const { return p.primaryButton; }
+    QWidget* paidCard() const { return p.paidCard; }
+    QStringList tiles() const
+    {
+        return {p.paidValue->text(), p.openValue->text(), p.ordersValue->text(), p.archivedValue->text()};
+    }
+    QTableView* table() const { return p.table; }
+    DocumentListModel* model() const { return p.model; }
+    TableViewStack* stack() const { return p.tableStack; }
+    // Runs the refreshes that wait for the event loop.
+    void settle() const { QCoreApplication::processEvents(); }
+
+    // The numbers of the rows listed.
+    QStringList numbers() const
+    {
+        QStringList out;
+        for (int r = 0; r < p.model->rowCount(); ++r)
+            out << p.model->document(r).doc_number;
+        return out;
+    }
+    QString text(int row, int column) const { return p.model->index(row, column).data().toString(); }
+    // The chip of a shown row: its text and the colour of its text.
+    QString chipText(int row, int column) const
+    {
+        QWidget* chip = p.table->indexWidget(p.model->index(row, column));
+        if (!chip)
+            return QString();
+        QStringList texts;
+        for (QLabel* l : chip->findChildren<QLabel*>())
+            if (!l->text().isEmpty())
+                texts << l->text();
+        return texts.join(u' ');
+    }
+    QWidget* cell(int row, int column) const { return p.table->indexWidget(p.model->index(row, column)); }
+    // The row buttons of a shown row by tool tip, with "(off)" after a disabled one.
+    QStringList rowButtons(int row) const
+    {
+        QStringList out;
+        if (QWidget* cell = this->cell(row, DocumentListModel::Actions))
+            for (QPushButton* b : cell->findChildren<QPushButton*>())
+                out << b->toolTip() + (b->isEnabled() ? QString() : QStringLiteral(" (off)"));
+        return out;
+    }
+
+private:
+    DocumentsPage& p;
+};
+
+namespace test {
+
+class DocumentsFixture
+{
+public:
+    static inline const QString kTenant = QStringLiteral("tenant-docs-1");
+
+    // 2026-03-10 09:00 in Nairobi.
+    DocumentsFixture()
+        : files(QDateTime(QDate(2026, 3, 10), QTime(6, 0), Qt::UTC))
+    {
+    }
+
+    bool open()
+    {
+        if (!files.openAs(kTenant))
+            return false;
+        TenantConfig tenant;
+        tenant.id = kTenant;
+        tenant.name = QStringLiteral("Duka la Mama");
+        tenant.base_currency = QStringLiteral("KES");
+        UserProfile owner;
+        owner.id = QStringLiteral("user-1");
+        owner.tenant_id = kTenant;
+        owner.name = QStringLiteral("Amina Wanjiru");
+        owner.role = QStringLiteral("owner");
+        return store().saveTenantConfig(tenant) && store().saveUserProfile(owner)
+            && store().setAuthToken(QStringLiteral("local-owner-session-1"))
+            && store().ensureDefaultRolesAndDepartments(kTenant);
+    }
+
+    VaultDatabase& store() { return files.store(); }
+
+    // A stored document of the tenant; `minute` orders them (the newest lists first).
+    FinancialDocument doc(const QString& number, const QString& type, const QString& status, double total,
+                          int minute, const QString& metadata = QString(), const QString& customer = QString())
+    {
+        FinancialDocument d;
+        d.id = QStringLiteral("doc-") + number;
+        d.tenant_id = kTenant;
+        d.doc_type = type;
+        d.doc_number = number;
+        d.status = status;
+        d.grand_total = total;
+        d.subtotal = total;
+        d.metadata = metadata;
+        d.customer_name = customer;
+        d.created_at = QDateTime(QDate(2026, 3, 9), QTime(8, 0).addSecs(60 * minute), Qt::UTC)
+                           .toString(Qt::ISODateWithMs);
+        store().saveDocument(d, false);
+        return d;
+    }
+
+    // Hands the shop to a staff member whose role has these levels of the given keys, every other
+    // key at full access; a key given as -1 is left out of the role altogether.
+    bool operateAs(const QMap<QString, int>& levels)
+    {
+        PermissionMatrix m(AccessLevel::FullAccess);
+        QJsonObject json = m.toJsonObject();
+        for (auto it = levels.cbegin(); it != levels.cend(); ++it) {
+            if (it.value() < 0)
+                json.remove(it.key());
+            else
+                json.insert(it.key(), it.value());
+        }
+        RoleDefinition role;
+        role.id = VaultDatabase::newUuid();
+        role.tenant_id = kTenant;
+        role.name = QStringLiteral("Desk Role");
+        role.slug = PermissionMatrix::slugify(role.name);
+        role.permissions_json = QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact));
+        StaffMember member;
+        member.id = VaultDatabase::newUuid();
+        member.tenant_id = kTenant;
+        member.name = QStringLiteral("Brian Otieno");
+        member.employee_id = QStringLiteral("EMP-0042");
+        member.role_name = role.name;
+        member.login_password = QStringLiteral("2468");
+        if (!store().upsertRole(role, false) || !store().upsertStaffMember(member, false))
+            return false;
+        store().setActiveOperatorStaffId(member.id);
+        return true;
+    }
+
+    DocumentsPage& page()
+    {
+        if (!pagePtr) {
+            pagePtr = std::make_unique<DocumentsPage>(&store(), nullptr, nullptr, nullptr, fiscal);
+            pagePtr->resize(1280, 800);
+            access = std::make_unique<DocumentsPageTestAccess>(*pagePtr);
+        }
+        return *pagePtr;
+    }
+    DocumentsPageTestAccess& a()
+    {
+        page();
+        return *access;
+    }
+    // Shows the page, so its rows on screen get their chips and buttons.
+    bool show()
+    {
+        page().show();
+        if (!QTest::qWaitForWindowExposed(&page()))
+            return false;
+        a().settle();
+        return true;
+    }
+    void useFiscal(FiscalDeviceManager* manager) { fiscal = manager; }
+
+    QStringList toasts() { return toastTextsOn(page().window()); }
+    void clearToasts() { clearToastsOn(page().window()); }
+
+private:
+    StoreFixture files;
+    FiscalDeviceManager* fiscal = nullptr;
+    std::unique_ptr<DocumentsPage> pagePtr;
+    std::unique_ptr<DocumentsPageTestAccess> access;
+};
+
+} // namespace test
+} // namespace zuvenika
