@@ -12,7 +12,7 @@
 #include "mainwindow/MainWindow.h"
 #include "pages/documents/DocumentsPage.h"
 #include "store/documents/FinancialDocument.h"
-#include "ui/Theme.h"
+#include "ui/theme/Theme.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

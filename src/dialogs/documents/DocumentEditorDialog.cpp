@@ -4,7 +4,7 @@
 #include "store/customers/Customer.h"
 #include "store/ledger/Vendor.h"
 #include "store/VaultDatabase.h"
-#include "ui/IconFont.h"
+#include "ui/theme/IconFont.h"
 #include "ui/QuantityText.h"
 #include "ui/UiKit.h"
 

@@ -8,7 +8,7 @@
 #include "pages/documents/DocumentListModel.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/VaultDatabase.h"
-#include "ui/SegmentedBar.h"
+#include "ui/widgets/SegmentedBar.h"
 #include "ui/UiKit.h"
 
 #include <QComboBox>

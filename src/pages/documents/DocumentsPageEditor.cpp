@@ -9,7 +9,7 @@
 #include "services/fiscal/FiscalDeviceManager.h"
 #include "services/SyncEngine.h"
 #include "store/VaultDatabase.h"
-#include "ui/SegmentedBar.h"
+#include "ui/widgets/SegmentedBar.h"
 #include "ui/UiKit.h"
 
 namespace zuvenika {

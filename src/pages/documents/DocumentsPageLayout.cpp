@@ -3,10 +3,10 @@
 #include "pages/documents/DocumentsPage.h"
 
 #include "pages/documents/DocumentListModel.h"
-#include "ui/EmptyStateWidget.h"
-#include "ui/IconFont.h"
-#include "ui/SegmentedBar.h"
-#include "ui/TableViewStack.h"
+#include "ui/widgets/EmptyStateWidget.h"
+#include "ui/theme/IconFont.h"
+#include "ui/widgets/SegmentedBar.h"
+#include "ui/tables/TableViewStack.h"
 #include "ui/UiKit.h"
 
 #include <QComboBox>

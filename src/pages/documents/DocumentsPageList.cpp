@@ -10,8 +10,8 @@
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/VaultDatabase.h"
-#include "ui/SegmentedBar.h"
-#include "ui/TableViewStack.h"
+#include "ui/widgets/SegmentedBar.h"
+#include "ui/tables/TableViewStack.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -6,8 +6,8 @@
 #include "pages/documents/DocumentListModel.h"
 #include "pages/documents/DocumentRowLook.h"
 #include "store/documents/FinancialDocument.h"
-#include "ui/IconFont.h"
-#include "ui/Theme.h"
+#include "ui/theme/IconFont.h"
+#include "ui/theme/Theme.h"
 #include "ui/UiKit.h"
 
 #include <QHBoxLayout>

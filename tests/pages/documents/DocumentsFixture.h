@@ -14,8 +14,8 @@
 #include "store/settings/UserProfile.h"
 #include "store/staff/StaffMember.h"
 #include "store/VaultDatabase.h"
-#include "ui/SegmentedBar.h"
-#include "ui/TableViewStack.h"
+#include "ui/widgets/SegmentedBar.h"
+#include "ui/tables/TableViewStack.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -10,7 +10,7 @@
 #include "pages/documents/DocumentRowLook.h"
 #include "services/placeholders/PlaceholderCalls.h"
 #include "store/documents/DocumentBalance.h"
-#include "ui/EmptyStateWidget.h"
+#include "ui/widgets/EmptyStateWidget.h"
 
 #include <QSignalSpy>
 #include <QStackedWidget>
