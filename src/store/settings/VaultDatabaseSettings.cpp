@@ -33,6 +33,7 @@ bool VaultDatabase::setSecret(const QString& key, const QString& value)
     const QString stored = enc(kKv, key, value);
     if (stored.isEmpty() && !value.isEmpty())
         return false; // encryption failed: never store the value in the clear
+    dropFamilyValue(key); // a family value written from elsewhere is read afresh
     return writeTransaction([&] {
         StatementGuard q(db, "INSERT INTO secure_kv(k, v_enc, updated_at) VALUES(?, ?, ?) "
                              "ON CONFLICT(k) DO UPDATE SET v_enc=excluded.v_enc, updated_at=excluded.updated_at;");
@@ -70,6 +71,7 @@ QString VaultDatabase::getSecret(const QString& key, const QString& defaultValue
 
 bool VaultDatabase::removeSecret(const QString& key)
 {
+    dropFamilyValue(key);
     return writeTransaction([&] {
         StatementGuard q(db, "DELETE FROM secure_kv WHERE k = ?;");
         return q.bind(1, key).exec();
