@@ -54,6 +54,7 @@ public:
     FamilyFrame& scope() { return frame; }
     const QString& tenant() const { return frame.tenant(); }
     bool unreadable() const { return frame.state() == FamilyFrame::State::Unreadable; }
+    bool refuseUnreadable(QString* error) const { return frame.refuseUnreadable(error); }
     const std::vector<R>& records() const { return data->records; }
 
     // The position of the record with exactly this id, or -1.

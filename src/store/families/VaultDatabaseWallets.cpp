@@ -128,7 +128,7 @@ bool VaultDatabase::deductCustomerWalletForSale(const QString& tenantId, const Q
                 return wallets.refuseUnreadable(error);
             Ledger ledger(*this, FamilyRegistry::customerWalletLedger, kLedgerCodec, tenantId);
             if (ledger.unreadable())
-                return ledger.scope().refuseUnreadable(error);
+                return ledger.refuseUnreadable(error);
             const double balance = balanceIn(wallets, customerId);
             if (balance + 0.01 < amount)
                 return failWith(error, QStringLiteral("Insufficient wallet balance: available %1, required %2.")
