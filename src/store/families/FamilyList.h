@@ -118,8 +118,12 @@ public:
         own();
         qsizetype size = 2;
         for (std::size_t i = 0; i < data->records.size(); ++i) {
-            if (data->encoded[i].isEmpty())
-                data->encoded[i] = QJsonDocument(codec.write(data->records[i])).toJson(QJsonDocument::Compact);
+            if (data->encoded[i].isEmpty()) {
+                const QJsonObject obj = codec.write(data->records[i]);
+                data->encoded[i] = QJsonDocument(obj).toJson(QJsonDocument::Compact);
+                // What is cached must be what a reader of the text gets (counts raised, ranges held).
+                data->records[i] = codec.read(obj);
+            }
             size += data->encoded[i].size() + 1;
         }
         QByteArray json;
