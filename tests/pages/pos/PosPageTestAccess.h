@@ -59,6 +59,7 @@ public:
     QLineEdit* customerPhoneEdit() const { return p.customerPhoneEdit; }
     QPushButton* pickCustomerButton() const { return p.pickCustomerButton; }
     QFrame* loyaltyPanel() const { return p.loyaltyPanel; }
+    QLabel* loyaltyLabel() const { return p.loyaltyLabel; }
     QCheckBox* redeemPointsCheck() const { return p.redeemPointsCheck; }
     QButtonGroup* paymentGroup() const { return p.paymentGroup; }
     QGridLayout* paymentChipGrid() const { return p.paymentChipGrid; }

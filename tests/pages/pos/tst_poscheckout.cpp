@@ -21,6 +21,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QComboBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest/QTest>
@@ -677,6 +679,94 @@ private slots:
         QVERIFY(!cash.shown());
         QVERIFY(lastToast(f).contains(toast));
         QCOMPARE(sales(f).size(), 0);
+    }
+
+    // Buy 2 get 1 on three units, a gift voucher on what that leaves and the rest paid from the
+    // customer's wallet: the totals show both promotions, the customer panel the wallet, and the
+    // sale spends the voucher and the wallet once. Saved as PNG files when ZUVENIKA_SHOTS_OUT names
+    // a folder, at the page's default size and at 1366x768.
+    void promotionVoucherAndWalletAsShown_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("default size") << QSize(1500, 900);
+        QTest::newRow("1366x768") << QSize(1366, 768);
+    }
+    void promotionVoucherAndWalletAsShown()
+    {
+        QFETCH(QSize, size);
+        PosFixture f;
+        QVERIFY(f.open());
+        Theme::apply(*qApp, false);
+        const InventoryItem juice = f.item("Mango Juice 1L", 100, [](InventoryItem& i) { i.is_taxable = false; });
+        seedRule(f, "bogo", "", 0);
+        seedRule(f, "voucher", "GIFT-50", 50);
+        const Customer c = savedCustomer(f, "Wanjiku Kamau", 0, 0);
+        QVERIFY(f.store().topUpCustomerWallet("", c.id, 500, "M-Pesa", "", nullptr));
+        PosPage& page = f.page();
+        page.resize(size);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(page.addProductToCart(juice, nullptr, QString()));
+        f.a().customerNameEdit()->setText(c.name);
+        f.a().customerPhoneEdit()->setText(c.phone);
+        page.refreshCustomerMatchAndLoyalty();
+        f.a().voucherEdit()->setText("gift-50");
+        f.clearToasts();
+        f.a().applyVoucherButton()->click();
+        QVERIFY(!lastToast(f).contains("Invalid or Expired Code"));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.a().promoCaptionLabel()->text(), QStringLiteral("Promo: BOGO (1 free) + GIFT-50"));
+        QCOMPARE(f.a().promoValueLabel()->text(), QStringLiteral("- KES 150.00"));
+        QCOMPARE(f.a().totalDueLabel()->text(), QStringLiteral("KES 150.00"));
+        QVERIFY(f.a().loyaltyPanel()->isVisible());
+        QVERIFY2(f.a().loyaltyLabel()->text().contains("Wallet: KES 500.00"), qPrintable(f.a().loyaltyLabel()->text()));
+        const QImage shot = grabAsShown(&page);
+        QCOMPARE(firstCutControl(&page), QString());
+        QVERIFY(saveShotIfAsked(shot, QStringLiteral("pos-promotion-voucher-wallet-%1x%2.png")
+                                          .arg(size.width())
+                                          .arg(size.height())));
+        // Scrolled down as the cashier would, where the totals do not fit the height.
+        for (QScrollArea* area : page.findChildren<QScrollArea*>())
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        QVERIFY(saveShotIfAsked(grabAsShown(&page), QStringLiteral("pos-promotion-voucher-wallet-%1x%2-scrolled.png")
+                                                        .arg(size.width())
+                                                        .arg(size.height())));
+
+        page.setPaymentMethod("Wallet");
+        page.completeCheckout(false);
+        QCOMPARE(sales(f).size(), 1);
+        QCOMPARE(sales(f).first().grand_total, 150.0);
+        QCOMPARE(f.store().getPromoVoucherRules("").front().remaining_balance, 0.0);
+        QCOMPARE(f.store().getCustomerWalletBalance("", c.id), 350.0);
+        QCOMPARE(f.store().getCustomerWalletLedger("", c.id).size(), std::size_t(2));
+    }
+
+    // A code that no rule has, or a spent voucher: the warning, and the totals stay as they were.
+    void unknownOrSpentCode_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("no such rule") << "NOPE-10";
+        QTest::newRow("spent voucher") << "GIFT-50";
+    }
+    void unknownOrSpentCode()
+    {
+        QFETCH(QString, typed);
+        PosFixture f;
+        QVERIFY(f.open());
+        seedRule(f, "voucher", "GIFT-50", 50);
+        QVERIFY(f.store().redeemPromoOrGiftVoucher("", "GIFT-50", 80, nullptr, nullptr, true));
+        const InventoryItem soap = f.item("Soap", 80, [](InventoryItem& i) { i.is_taxable = false; });
+        PosPage& page = f.page();
+        QVERIFY(page.addProductToCart(soap, nullptr, QString()));
+        const QString before = f.a().totalDueLabel()->text();
+        f.a().voucherEdit()->setText(typed);
+        f.clearToasts();
+        f.a().applyVoucherButton()->click();
+        QVERIFY2(lastToast(f).contains("Invalid or Expired Code"), qPrintable(lastToast(f)));
+        QCOMPARE(f.a().totalDueLabel()->text(), before);
+        QCOMPARE(before, QStringLiteral("KES 80.00"));
     }
 
     // The page after a cash sale as the cashier sees it: the change banner over the emptied cart and
