@@ -209,6 +209,9 @@ private:
     PermissionMatrix computeActivePermissions() const;
     QString computeActiveRoleSlug() const;
     QString computeActiveRoleDisplayName() const;
+    // setSecret for a value already in UTF-8. rewrittenWhole: a family value replaced whole on
+    // every change, whose freed pages are not zeroed one by one (they hold cipher text only).
+    bool setSecretUtf8(const QString& key, const QByteArray& utf8, bool rewrittenWhole = false);
     // The record families' parsed values (store/families/FamilyCache.h).
     std::unique_ptr<FamilyCache> familyCache;
     // Every change of a key that is not the frame's own write drops what is cached for it (an empty

@@ -99,7 +99,7 @@ bool FamilyFrame::write(VaultDatabase& writable, const QByteArray& json, std::sh
                         QString* error)
 {
     const bool saved = writable.writeTransaction([&] {
-        if (!writable.setSecret(keyText, QString::fromUtf8(json)))
+        if (!writable.setSecretUtf8(keyText, json, true))
             return false;
         // After setSecret, which drops what was cached for the key.
         writable.announce(VaultDatabase::DataChanged);
