@@ -11,6 +11,8 @@
 
 #include <QDir>
 
+#include <cstdio>
+
 namespace zuvenika::bench {
 
 namespace {
@@ -86,6 +88,23 @@ double FamilyBench::bareSetSecretMs(VaultDatabase& store, int rounds)
 {
     const QString value = store.getSecret(QStringLiteral("promo_voucher_rules_bench-tenant"));
     return medianUsPerCall(rounds, 1, [&] { store.setSecret(QStringLiteral("bench_copy_of_rules"), value); }) / 1000.0;
+}
+
+int FamilyBench::compare10000To100(const char* what, const char* ratioName, double (*op)(VaultDatabase&, int))
+{
+    auto small = storeWithRules(100);
+    auto large = storeWithRules(10000);
+    if (!small || !large)
+        return 1;
+    const double smallMs = op(*small, 41);
+    const double largeMs = op(*large, 21);
+    const double bareSmall = bareSetSecretMs(*small, 21);
+    const double bareLarge = bareSetSecretMs(*large, 11);
+    std::printf("%s: %.3f ms on 100 rules; %.3f ms on 10,000 rules\n", what, smallMs, largeMs);
+    std::printf("bare setSecret of the value: %.3f ms for 100 rules; %.3f ms for 10,000 rules (%.2f)\n", bareSmall,
+                bareLarge, bareLarge / bareSmall);
+    std::printf("ratio %s = %.2f (target <= 40)\n", ratioName, largeMs / smallMs);
+    return 0;
 }
 
 } // namespace zuvenika::bench

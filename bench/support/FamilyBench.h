@@ -23,6 +23,9 @@ public:
     // Median milliseconds of a bare setSecret of the stored rules' text under another key: what
     // storing the value alone costs, without the family.
     static double bareSetSecretMs(VaultDatabase& store, int rounds);
+    // Times op on 100 and on 10,000 rules with the bare setSecret of each value beside it and prints
+    // the figures ending with "ratio <name> = <x> (target <= 40)"; the process's exit code.
+    static int compare10000To100(const char* what, const char* ratioName, double (*op)(VaultDatabase&, int));
 };
 
 } // namespace zuvenika::bench

@@ -37,8 +37,8 @@ class FamilyList
 {
 public:
     FamilyList(const VaultDatabase& store, const FamilyDescriptor& family, const FamilyCodec<R>& codec,
-               const QString& tenantId)
-        : frame(store, family, tenantId)
+               const QString& tenantId, const QString& month = QString())
+        : frame(store, family, tenantId, month)
         , codec(codec)
     {
         load();

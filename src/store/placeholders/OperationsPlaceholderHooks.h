@@ -16,9 +16,8 @@ namespace zuvenika {
 
 // Placeholder: stands in, with the store's placeholder members, for the business-operations record
 // families (layaway, job cards, deliveries, containers, appointments, memberships) until they are
-// built. Without a hook set a placeholder answers as a
-// tenant without such records; a test sets a hook to have it accept, or refuse, as the checkout's
-// tests need. Each hook receives the tenant already resolved (never empty).
+// built. Without a hook set a placeholder answers as a tenant without such records; a test sets a
+// hook to have it accept, or refuse, as the page's tests need. Each hook receives the tenant already resolved (never empty).
 struct OperationsPlaceholderHooks
 {
     std::function<std::vector<LayawayRecord>(const QString& tenantId)> layawayRecords;

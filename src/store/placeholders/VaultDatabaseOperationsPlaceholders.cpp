@@ -1,7 +1,8 @@
 // Placeholder: stands in for the business-operations record families (layaway plans, job cards,
-// delivery dispatches, returnable containers, appointments, membership passes), which later work builds as stored families. Until then each member
-// answers as for a tenant that keeps no such records, unless a test has set its hook
-// (store/placeholders/OperationsPlaceholderHooks.h) to accept or refuse.
+// delivery dispatches, returnable containers, appointments, membership passes), which later work
+// builds as stored families. Until then each member answers as for a tenant that keeps no such
+// records, unless a test has set its hook (store/placeholders/OperationsPlaceholderHooks.h) to
+// accept or refuse.
 #include "store/VaultDatabase.h"
 
 #include "store/placeholders/OperationsPlaceholderHooks.h"

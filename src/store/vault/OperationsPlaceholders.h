@@ -1,7 +1,7 @@
 // VaultDatabase members: placeholders standing in for the business-operations record families
 // (layaway, job cards, deliveries, returnable containers, appointments, memberships) until those
-// families are built. Each answers as a tenant
-// without such records; tests set store/placeholders/OperationsPlaceholderHooks.h to make one accept or refuse.
+// families are built. Each answers as a tenant without such records; tests set
+// store/placeholders/OperationsPlaceholderHooks.h to make one accept or refuse.
 // Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
 
     // The tenant's records of each family, newest first: empty lists.
