@@ -449,6 +449,41 @@ private slots:
         QCOMPARE(t->store().getPromoVoucherRules("").size(), std::size_t(1));
     }
 
+    // Key forms and what each shape reads as present, absent or unreadable.
+    void keyFormsAndShapes_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<bool>("monthKey");
+        QTest::addColumn<QString>("stored"); // null: nothing stored
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("state");
+        using S = FamilyDescriptor::Shape;
+        using F = FamilyFrame::State;
+        const int list = int(S::List), map = int(S::Map), number = int(S::Number);
+        QTest::newRow("nothing stored") << list << false << QString() << "test_shapes_t1" << int(F::Absent);
+        QTest::newRow("blanks are empty") << list << false << " \n " << "test_shapes_t1" << int(F::Absent);
+        QTest::newRow("a list") << list << false << "[]" << "test_shapes_t1" << int(F::Present);
+        QTest::newRow("a month's map") << map << true << R"({"a":1})" << "test_shapes_t1_2026-03" << int(F::Present);
+        QTest::newRow("a list for a map") << map << true << "[]" << "test_shapes_t1_2026-03" << int(F::Unreadable);
+        QTest::newRow("a number") << number << false << " 42.5 " << "test_shapes_t1" << int(F::Present);
+        QTest::newRow("text for a number") << number << false << "\"42\"" << "test_shapes_t1" << int(F::Unreadable);
+        QTest::newRow("two numbers") << number << false << "4,2" << "test_shapes_t1" << int(F::Unreadable);
+    }
+    void keyFormsAndShapes()
+    {
+        QFETCH(int, shape);
+        QFETCH(bool, monthKey);
+        QFETCH(QString, stored);
+        QFETCH(QString, key);
+        const FamilyDescriptor shapes{"test_shapes_", FamilyDescriptor::Shape(shape), FamilyDescriptor::Elements::Skipped,
+                                      FamilyDescriptor::Reset::Cleared, nullptr, 4, monthKey};
+        if (!stored.isNull())
+            QVERIFY(db().setSecret(key, stored));
+        FamilyFrame frame(db(), shapes, "", monthKey ? "2026-03" : QString());
+        QCOMPARE(frame.key(), key);
+        QTEST(int(frame.read()), "state");
+    }
+
     // The transactions-only reset keeps exactly the master-data families, read from the registry.
     void registryKeepsMasterData()
     {
