@@ -34,11 +34,14 @@ struct Category;
 struct Customer;
 struct CustomerFeedback;
 struct CustomerMembershipPass;
+struct CustomerWalletLedgerEntry;
 struct DashboardMetrics;
 struct DecodedScaleBarcode;
 struct DeliveryDispatchOrder;
 struct Department;
 struct ExpenseBill;
+struct FamilyCache;
+struct FamilyCached;
 struct FinancialDocument;
 struct FxRate;
 struct GrnReceiveLine;
@@ -123,7 +126,9 @@ public:
 #include "store/vault/EmployeeNumbers.h"
     // The checkout's pricing helpers: scale labels, quantity for an amount, tier prices
 #include "store/vault/Pricing.h"
-    // Placeholders for the business-operations families (layaway to memberships)
+    // The business record families: promotion and voucher rules, customer wallets
+#include "store/vault/Families.h"
+    // Placeholders for the business-operations families still to be built (layaway to memberships)
 #include "store/vault/OperationsPlaceholders.h"
 
     // The encryption of fields and of byte blobs; the encrypted backup uses it directly.
@@ -139,6 +144,7 @@ private:
     friend class DocumentRows;            // row codec and writer shared by the document writers
     friend class CustomerRows;            // row codec and writer shared by the customer writers
     friend class StockRows;               // stock columns moved straight by the sale and the return
+    friend class FamilyFrame;             // the record families' reads, writes, numbers and cache
     // The steps of the long writers, each defined beside its writer.
     struct SaleCommit;
     struct ReturnSteps;
@@ -173,6 +179,8 @@ private:
         unsigned signalsToEmit = 0;
         QStringList summaries;
         bool ownSummary = false;
+        // Family values this writer wrote, parsed: cached once the outermost transaction commits.
+        std::vector<std::pair<QString, std::shared_ptr<const FamilyCached>>> familyPuts;
     };
     std::vector<PendingAnnouncement> pendingAnnouncements; // one per open writer, innermost last
 
@@ -201,6 +209,14 @@ private:
     PermissionMatrix computeActivePermissions() const;
     QString computeActiveRoleSlug() const;
     QString computeActiveRoleDisplayName() const;
+    // setSecret for a value already in UTF-8. rewrittenWhole: a family value replaced whole on
+    // every change, whose freed pages are not zeroed one by one (they hold cipher text only).
+    bool setSecretUtf8(const QString& key, const QByteArray& utf8, bool rewrittenWhole = false);
+    // The record families' parsed values (store/families/FamilyCache.h).
+    std::unique_ptr<FamilyCache> familyCache;
+    // Every change of a key that is not the frame's own write drops what is cached for it (an empty
+    // key: for every key, as a reset that deletes keys with its own statement needs).
+    void dropFamilyValue(const QString& key);
     bool lastOpenRecovered = false;
     QString lastRecoveryNotice;
     // Set by tests only (VaultDatabaseTestAccess): how the placeholder families answer; goes with them.

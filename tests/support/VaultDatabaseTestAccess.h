@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/families/FamilyCache.h"
 #include "store/placeholders/OperationsPlaceholderHooks.h"
 #include "store/VaultDatabase.h"
 
@@ -19,6 +20,8 @@ public:
     {
         return db.writeTransaction(body, error);
     }
+    // Whether the record families' cache holds a parsed value for the key.
+    static bool familyCached(VaultDatabase& db, const QString& key) { return db.familyCache->entries.contains(key); }
     // The answers of the store's placeholder families, for a test to set (made on first use).
     static OperationsPlaceholderHooks& placeholderHooks(VaultDatabase& db)
     {

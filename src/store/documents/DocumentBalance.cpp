@@ -63,4 +63,10 @@ bool isDebtRepaymentReceipt(const FinancialDocument& doc)
         && json::boolMember(json::parseObject(doc.metadata), QStringLiteral("is_debt_repayment")).value_or(false);
 }
 
+bool isWalletTopUpReceipt(const FinancialDocument& doc)
+{
+    return doc.doc_type == QLatin1String("receipt")
+        && json::boolMember(json::parseObject(doc.metadata), QStringLiteral("is_wallet_topup")).value_or(false);
+}
+
 } // namespace zuvenika

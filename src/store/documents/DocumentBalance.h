@@ -21,5 +21,8 @@ QString typeKeyHeading(const QString& docType);
 // A receipt that repays a customer's opening debt: money received against what was owed before,
 // not a sale.
 bool isDebtRepaymentReceipt(const FinancialDocument& doc);
+// A receipt for money paid into a customer's prepayment wallet: owed to the customer until it is
+// spent, so no sale.
+bool isWalletTopUpReceipt(const FinancialDocument& doc);
 
 } // namespace zuvenika

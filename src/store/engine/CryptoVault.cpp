@@ -300,6 +300,16 @@ QString CryptoVault::encryptString(const QString& plain, const QByteArray& conte
     return kFieldPrefix + QString::fromLatin1(blob.toBase64());
 }
 
+QByteArray CryptoVault::encryptUtf8(const QByteArray& utf8, const QByteArray& context) const
+{
+    if (!initialised || utf8.isEmpty())
+        return utf8;
+    const QByteArray blob = aeadEncrypt(masterKey, utf8, context);
+    if (blob.isEmpty())
+        return {};
+    return kFieldPrefix.toLatin1() + blob.toBase64();
+}
+
 QString CryptoVault::decryptString(const QString& stored, const QByteArray& context, bool* ok) const
 {
     if (ok)

@@ -35,6 +35,9 @@ public:
     // "ENC1:" + Base64(nonce | ciphertext | tag). Returns plain unchanged when not initialised or
     // plain is empty; an empty text when encryption fails.
     QString encryptString(const QString& plain, const QByteArray& context) const;
+    // encryptString's stored form for text already in UTF-8, as ASCII bytes: large values are
+    // sealed without passing through UTF-16 twice.
+    QByteArray encryptUtf8(const QByteArray& utf8, const QByteArray& context) const;
     QString decryptString(const QString& stored, const QByteArray& context, bool* ok = nullptr) const;
 
     // Deterministic keyed hash (HMAC-SHA256 under a key derived from the master key) as hex, for

@@ -2,6 +2,8 @@
 #include "store/VaultDatabase.h"
 #include "store/settings/VaultHotReads.h"
 #include "store/common/OperationHelpers.h"
+#include "store/families/FamilyCache.h"
+#include "store/families/FamilyFrame.h"
 
 #include "core/Clock.h"
 #include "store/engine/FilePermissions.h"
@@ -49,6 +51,7 @@ bool isDamageCode(int code)
 VaultDatabase::VaultDatabase(QObject* parent)
     : QObject(parent)
     , hotReads(std::make_unique<VaultHotReads>())
+    , familyCache(std::make_unique<FamilyCache>())
 {
 }
 
@@ -118,6 +121,7 @@ bool VaultDatabase::openConnection(QString* error, int* sqliteCode)
     enableStatementCache(handle);
     db = handle;
     hotReads->clear();
+    familyCache->clear();
     return true;
 }
 
@@ -346,12 +350,14 @@ void VaultDatabase::close()
     sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     closeConnection(db);
     hotReads->clear();
+    familyCache->clear();
 }
 
 bool VaultDatabase::writeTransaction(const std::function<bool()>& body, QString* error)
 {
     PendingAnnouncement committed;
     bool outermost = false;
+    bool done = false;
     {
         QMutexLocker lock(&mutex);
         if (!db)
@@ -363,23 +369,33 @@ bool VaultDatabase::writeTransaction(const std::function<bool()>& body, QString*
         // A writer may change any row, settings included: what was read before it is read again.
         hotReads->clear();
         pendingAnnouncements.emplace_back();
-        const bool done = body();
+        done = body();
         PendingAnnouncement mine = std::move(pendingAnnouncements.back());
         pendingAnnouncements.pop_back();
-        if (!done)
-            return false; // the guard rolls back; what body announced goes with it
         QString commitError;
-        if (!txn.commit(&commitError))
-            return failWith(error, QStringLiteral("Could not save to the database: ") + commitError);
-        if (!outermost && !pendingAnnouncements.empty()) {
+        if (!done) {
+            // the guard rolls back; what body announced and cached goes with it
+        } else if (!txn.commit(&commitError)) {
+            done = failWith(error, QStringLiteral("Could not save to the database: ") + commitError);
+        } else if (!outermost && !pendingAnnouncements.empty()) {
             PendingAnnouncement& outer = pendingAnnouncements.back();
             outer.signalsToEmit |= mine.signalsToEmit;
             if (!outer.ownSummary)
                 outer.summaries += mine.summaries;
+            for (auto& put : mine.familyPuts)
+                outer.familyPuts.push_back(std::move(put));
             return true;
+        } else {
+            for (auto& [key, value] : mine.familyPuts)
+                familyCache->entries.insert(key, std::move(value));
+            mine.familyPuts.clear();
+            committed = std::move(mine);
         }
-        committed = std::move(mine);
     }
+    if (outermost)
+        FamilyFrame::reportUnreadable(*this);
+    if (!done)
+        return false;
     if (committed.signalsToEmit & DataChanged)
         emit dataChanged();
     if (committed.signalsToEmit & PermissionsChanged)
@@ -387,6 +403,17 @@ bool VaultDatabase::writeTransaction(const std::function<bool()>& body, QString*
     for (const QString& summary : std::as_const(committed.summaries))
         emit vaultCommitted(summary);
     return true;
+}
+
+void VaultDatabase::dropFamilyValue(const QString& key)
+{
+    QMutexLocker lock(&mutex);
+    if (key.isEmpty())
+        familyCache->entries.clear();
+    else
+        familyCache->entries.remove(key);
+    for (PendingAnnouncement& p : pendingAnnouncements)
+        std::erase_if(p.familyPuts, [&](const auto& put) { return key.isEmpty() || put.first == key; });
 }
 
 bool VaultDatabase::writeAndAnnounce(const std::function<bool()>& body, unsigned signalsToEmit, const QString& summary,

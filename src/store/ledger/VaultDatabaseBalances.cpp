@@ -33,6 +33,7 @@ const QString kInventory = QStringLiteral("1200");
 const QString kPayables = QStringLiteral("2000");
 const QString kSalesTax = QStringLiteral("2100");
 const QString kPayrollAccount = QStringLiteral("2200");
+const QString kUnearned = QStringLiteral("2400");
 const QString kEquity = QStringLiteral("3000");
 const QString kSales = QStringLiteral("4000");
 const QString kFallbackExpense = QStringLiteral("6000");
@@ -155,8 +156,15 @@ void postDocument(Chart& chart, const FinancialDocument& doc)
         // Money in against an opening debt: the receivable falls, nothing is sold.
         chart.add(chart.settlementAccount(doc.payment_method), doc.grand_total);
         chart.add(kReceivables, -doc.grand_total);
-    } else if (doc.status == QLatin1String("paid") || doc.doc_type == QLatin1String("receipt")) {
+    } else if (isWalletTopUpReceipt(doc)) {
+        // A prepayment is owed to the customer until it is spent: money in, nothing sold yet.
         chart.add(chart.settlementAccount(doc.payment_method), doc.grand_total);
+        chart.add(kUnearned, doc.grand_total);
+    } else if (doc.status == QLatin1String("paid") || doc.doc_type == QLatin1String("receipt")) {
+        // A sale paid from the wallet spends the prepayment instead of bringing money in.
+        const bool fromWallet = doc.payment_method.compare(QLatin1String("Wallet"), Qt::CaseInsensitive) == 0;
+        chart.add(fromWallet ? kUnearned : chart.settlementAccount(doc.payment_method),
+                  fromWallet ? -doc.grand_total : doc.grand_total);
         chart.add(kSales, net);
         chart.add(kSalesTax, doc.tax_total);
     } else if (doc.doc_type == QLatin1String("invoice") || doc.doc_type == QLatin1String("debit_note")) {

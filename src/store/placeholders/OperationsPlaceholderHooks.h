@@ -3,7 +3,6 @@
 #include "store/customers/CustomerMembershipPass.h"
 #include "store/placeholders/DeliveryDispatchOrder.h"
 #include "store/placeholders/LayawayRecord.h"
-#include "store/placeholders/PromoVoucherRule.h"
 #include "store/placeholders/ReturnableContainerRecord.h"
 #include "store/placeholders/ServiceAppointment.h"
 #include "store/placeholders/ServiceJobCard.h"
@@ -15,13 +14,10 @@
 
 namespace zuvenika {
 
-struct PosCartItem;
-
 // Placeholder: stands in, with the store's placeholder members, for the business-operations record
-// families (layaway, job cards, deliveries, containers, appointments, promotions and vouchers,
-// customer wallets, memberships) until they are built. Without a hook set a placeholder answers as a
-// tenant without such records; a test sets a hook to have it accept, or refuse, as the checkout's
-// tests need. Each hook receives the tenant already resolved (never empty).
+// families (layaway, job cards, deliveries, containers, appointments, memberships) until they are
+// built. Without a hook set a placeholder answers as a tenant without such records; a test sets a
+// hook to have it accept, or refuse, as the page's tests need. Each hook receives the tenant already resolved (never empty).
 struct OperationsPlaceholderHooks
 {
     std::function<std::vector<LayawayRecord>(const QString& tenantId)> layawayRecords;
@@ -29,15 +25,6 @@ struct OperationsPlaceholderHooks
     std::function<std::vector<DeliveryDispatchOrder>(const QString& tenantId)> deliveryDispatches;
     std::function<std::vector<ReturnableContainerRecord>(const QString& tenantId)> returnableContainers;
     std::function<std::vector<ServiceAppointment>(const QString& tenantId)> serviceAppointments;
-    std::function<double(const QString& tenantId, const std::vector<PosCartItem>& cart, QString* labelOut)>
-        autoCartPromotions;
-    std::function<bool(const QString& tenantId, const QString& code, double amount, double* discountOut,
-                       PromoVoucherRule* matchedRule, bool commit)>
-        redeemVoucher;
-    std::function<double(const QString& tenantId, const QString& customerId)> walletBalance;
-    std::function<bool(const QString& tenantId, const QString& customerId, double amount, const QString& saleDocNumber,
-                       QString* error)>
-        walletDrawdown;
     std::function<bool(const QString& tenantId, const QString& customerId, CustomerMembershipPass* outPass)>
         activeMembership;
 };

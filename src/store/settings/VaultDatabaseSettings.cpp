@@ -27,16 +27,33 @@ bool isHotSetting(const QString& key)
 
 bool VaultDatabase::setSecret(const QString& key, const QString& value)
 {
+    return setSecretUtf8(key, value.toUtf8());
+}
+
+bool VaultDatabase::setSecretUtf8(const QString& key, const QByteArray& utf8, bool rewrittenWhole)
+{
     QMutexLocker lock(&mutex);
     if (!db)
         return false;
-    const QString stored = enc(kKv, key, value);
-    if (stored.isEmpty() && !value.isEmpty())
+    const QByteArray stored = vault.encryptUtf8(utf8, ctx(kKv, key));
+    if (stored.isEmpty() && !utf8.isEmpty())
         return false; // encryption failed: never store the value in the clear
+    dropFamilyValue(key); // a family value written from elsewhere is read afresh
     return writeTransaction([&] {
         StatementGuard q(db, "INSERT INTO secure_kv(k, v_enc, updated_at) VALUES(?, ?, ?) "
                              "ON CONFLICT(k) DO UPDATE SET v_enc=excluded.v_enc, updated_at=excluded.updated_at;");
-        return q.bindAll(key, stored, nowIsoUtc()).exec();
+        q.bind(1, key);
+        // Bound as it is (UTF-8; cipher text is ASCII), without a copy: the text may be megabytes.
+        sqlite3_bind_text(q.handle(), 2, stored.isNull() ? "" : stored.constData(), int(stored.size()), SQLITE_STATIC);
+        q.bind(3, nowIsoUtc());
+        // A family value of megabytes replaces its own cipher text on every change: zeroing each
+        // freed page first would write it all twice. Such pages hold cipher text only.
+        if (rewrittenWhole)
+            sqlite3_exec(db, "PRAGMA secure_delete = FAST;", nullptr, nullptr, nullptr);
+        const bool done = q.exec();
+        if (rewrittenWhole)
+            sqlite3_exec(db, "PRAGMA secure_delete = ON;", nullptr, nullptr, nullptr);
+        return done;
     });
 }
 
@@ -70,6 +87,7 @@ QString VaultDatabase::getSecret(const QString& key, const QString& defaultValue
 
 bool VaultDatabase::removeSecret(const QString& key)
 {
+    dropFamilyValue(key);
     return writeTransaction([&] {
         StatementGuard q(db, "DELETE FROM secure_kv WHERE k = ?;");
         return q.bind(1, key).exec();

@@ -24,7 +24,8 @@ constexpr int kSeriesDays = 7;
 
 // What a document adds to the sales figures. Receipts and issued invoices (credit sales included)
 // add their total, credit notes take theirs off. Drafts, void documents, receipts that repay an
-// earlier debt (the sale was counted when it was made), revenue recognised over a schedule and
+// earlier debt (the sale was counted when it was made), wallet top-ups (a prepayment, counted when
+// the wallet is spent), revenue recognised over a schedule and
 // documents that are no sale (purchase orders, goods received, vouchers, quotes, delivery notes,
 // statements) add nothing.
 double salesAmount(const FinancialDocument& doc, const QJsonObject& meta)
@@ -36,7 +37,7 @@ double salesAmount(const FinancialDocument& doc, const QJsonObject& meta)
     if (doc.doc_type == QLatin1String("invoice"))
         return doc.grand_total;
     if (doc.doc_type == QLatin1String("receipt"))
-        return isDebtRepaymentReceipt(doc) ? 0.0 : doc.grand_total;
+        return isDebtRepaymentReceipt(doc) || isWalletTopUpReceipt(doc) ? 0.0 : doc.grand_total;
     if (doc.doc_type == QLatin1String("credit_note"))
         return -doc.grand_total;
     return 0.0;

@@ -3,6 +3,7 @@
 // stopped half-way would leave sales without their journals, or staff without their shifts.
 #include "store/VaultDatabase.h"
 #include "store/common/OperationHelpers.h"
+#include "store/families/FamilyRegistry.h"
 
 #include "store/common/StatementGuard.h"
 
@@ -36,13 +37,6 @@ const char* const kMasterDataTables[] = {
     "vendors",         "staff_members",        "departments",     "positions",
 };
 
-// Per-tenant collections that describe master data (prices, places, kits); a transactions-only
-// reset keeps them with the items and customers they belong to.
-const char* const kMasterDataKeyPrefixes[] = {
-    "customer_price_tiers_", "item_bin_locations_", "customer_memberships_",
-    "warehouse_locations_",  "warehouse_stock_",    "product_kit_bundles_",
-};
-
 // Installation-wide keys of work in progress. "last_sync_at" is an old unsuffixed marker; the sync
 // engine's own per-tenant marker ("last_sync_at:" + tenant) stays, so downloads continue from it.
 const char* const kResetFixedKeys[] = {"pos_cart_draft", "doc_editor_draft", "last_sync_at"};
@@ -65,14 +59,6 @@ bool deleteKey(sqlite3* db, const QString& key, QString* error)
     return failWith(error,
                     QStringLiteral("A saved setting of the business could not be cleared (%1); nothing was changed.")
                         .arg(QString::fromUtf8(sqlite3_errmsg(db))));
-}
-
-bool startsWithAny(const QString& key, const char* const (&prefixes)[6])
-{
-    for (const char* prefix : prefixes)
-        if (key.startsWith(QLatin1String(prefix)))
-            return true;
-    return false;
 }
 
 // Every tenant the file knows of: each one that was ever signed in has its roles and chart.
@@ -111,7 +97,7 @@ bool tenantKeys(sqlite3* db, const QString& tenantId, bool full, QStringList* ke
         bool otherTenant = false;
         for (const QString& longer : longerSuffixes)
             otherTenant = otherTenant || key.endsWith(longer);
-        if (otherTenant || (!full && startsWithAny(key, kMasterDataKeyPrefixes)))
+        if (otherTenant || (!full && FamilyRegistry::keptByTransactionsReset(key)))
             continue;
         keys->append(key);
     }
@@ -182,9 +168,11 @@ bool VaultDatabase::resetShopData(const QString& tenantId, const QString& scope,
                 return false;
             for (const char* fixed : kResetFixedKeys)
                 keys << QString::fromLatin1(fixed);
-            for (const QString& key : keys)
+            for (const QString& key : keys) {
+                dropFamilyValue(key);
                 if (!deleteKey(db, key, error))
                     return false;
+            }
             return true;
         },
         DataChanged, QString(), error);

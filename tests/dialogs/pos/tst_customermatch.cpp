@@ -221,8 +221,8 @@ private slots:
         invoice.created_at = "2026-12-10T08:00:00.000Z";
         invoice.metadata = R"({"customer_id":"c-njeri"})";
         QVERIFY(db().saveDocument(invoice, false));
+        QVERIFY(db().topUpCustomerWallet("", "c-njeri", 300, "Cash", "", nullptr));
         OperationsPlaceholderHooks& hooks = VaultDatabaseTestAccess::placeholderHooks(db());
-        hooks.walletBalance = [](const QString&, const QString& id) { return id == "c-njeri" ? 300.0 : 0.0; };
         hooks.activeMembership = [](const QString&, const QString& id, CustomerMembershipPass* pass) {
             if (id != "c-njeri")
                 return false;

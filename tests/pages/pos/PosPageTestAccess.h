@@ -6,6 +6,7 @@
 #include "pages/pos/PaintedButtonRow.h"
 #include "pages/pos/PosCellDelegate.h"
 #include "pages/pos/PosPage.h"
+#include "store/sales/CartLine.h"
 
 #include <QTableView>
 
@@ -29,6 +30,14 @@ public:
     QString& loadedTabId() { return p.loadedTabId; }
     QString& heldPaymentReference() { return p.heldPaymentReference; }
     QString currentPaymentMethod() const { return p.currentPaymentMethod; }
+    // The amount the applied voucher is worked out on, as the checkout redeems it (0: none applies).
+    double voucherBase() const
+    {
+        const std::vector<PosCartItem> priced = p.pricedCartLines();
+        double base = 0;
+        p.promotionFor(priced, cartTotalsOf(priced, 0, 0).gross, nullptr, &base);
+        return base;
+    }
 
     QFrame* catalogCard() const { return p.catalogCard; }
     QFrame* saleCard() const { return p.saleCard; }
@@ -50,6 +59,7 @@ public:
     QLineEdit* customerPhoneEdit() const { return p.customerPhoneEdit; }
     QPushButton* pickCustomerButton() const { return p.pickCustomerButton; }
     QFrame* loyaltyPanel() const { return p.loyaltyPanel; }
+    QLabel* loyaltyLabel() const { return p.loyaltyLabel; }
     QCheckBox* redeemPointsCheck() const { return p.redeemPointsCheck; }
     QButtonGroup* paymentGroup() const { return p.paymentGroup; }
     QGridLayout* paymentChipGrid() const { return p.paymentChipGrid; }

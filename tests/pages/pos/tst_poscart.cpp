@@ -4,12 +4,11 @@
 #include "TestRegistry.h"
 #include "PosFixture.h"
 #include "TenderDriver.h"
-#include "VaultDatabaseTestAccess.h"
 
 #include "dialogs/pos/QtyBudgetCalculatorDialog.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/counter/FxRate.h"
-#include "store/placeholders/PromoVoucherRule.h"
+#include "store/families/PromoVoucherRule.h"
 #include "ui/widgets/EmptyStateWidget.h"
 #include "ui/tables/TableViewStack.h"
 
@@ -259,23 +258,21 @@ private slots:
         QFETCH(double, codeAskedAbout);
         PosFixture f;
         QVERIFY(f.open());
-        OperationsPlaceholderHooks& hooks = VaultDatabaseTestAccess::placeholderHooks(f.store());
-        hooks.autoCartPromotions = [automatic](const QString&, const std::vector<PosCartItem>&, QString* label) {
-            if (label)
-                *label = automatic > 0 ? QStringLiteral("Weekend") : QString();
-            return automatic;
-        };
-        double asked = -1;
-        hooks.redeemVoucher = [&asked](const QString&, const QString& c, double amount, double* discount,
-                                       PromoVoucherRule* rule, bool commit) {
-            if (c != QLatin1String("SAVE100") || commit)
-                return false;
-            asked = amount;
-            *discount = std::min(100.0, amount);
-            if (rule)
-                rule->code = c;
-            return true;
-        };
+        if (automatic > 0) {
+            // An all-day happy hour that takes exactly `automatic` off the one line below.
+            PromoVoucherRule weekend;
+            weekend.title = "Weekend";
+            weekend.rule_type = "happy_hour";
+            weekend.start_hour = 0;
+            weekend.end_hour = 23;
+            weekend.value = automatic / 120.40 * 100;
+            QVERIFY(f.store().upsertPromoVoucherRule("", weekend));
+        }
+        PromoVoucherRule save100;
+        save100.code = "save100";
+        save100.rule_type = "fixed_code";
+        save100.value = 100;
+        QVERIFY(f.store().upsertPromoVoucherRule("", save100));
         const InventoryItem cloth = f.item("Kitenge", 120.40, [](InventoryItem& i) { i.is_taxable = false; });
         PosPage& page = f.page();
         QVERIFY(page.addProductToCart(cloth, nullptr, QString()));
@@ -284,7 +281,7 @@ private slots:
         f.a().appliedVoucherCode() = code;
         f.a().redeemPointsCheck()->setChecked(true); // redraws the cart
         QTEST(shownTotals(f.a()), "totals");
-        QCOMPARE(asked, codeAskedAbout);
+        QCOMPARE(f.a().voucherBase(), std::max(codeAskedAbout, 0.0));
     }
 
     // The row buttons: minus takes a unit off or removes the line, plus adds one, remove drops it;

@@ -6,13 +6,14 @@
 #include "ShotsOut.h"
 #include "ModalDriver.h"
 #include "TenderDriver.h"
-#include "VaultDatabaseTestAccess.h"
+#include "RawSqlite.h"
 
 #include "pages/pos/CartTableModel.h"
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/counter/HospitalityTab.h"
-#include "store/placeholders/PromoVoucherRule.h"
+#include "store/families/CustomerWalletLedgerEntry.h"
+#include "store/families/PromoVoucherRule.h"
 #include "store/outbox/SecurityAuditEvent.h"
 #include "store/outbox/SyncOutboxEntry.h"
 #include "ui/theme/Theme.h"
@@ -20,6 +21,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QComboBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest/QTest>
@@ -46,10 +49,12 @@ qint64 shownCents(const QString& text)
     return qRound64(amount.toDouble() * 100);
 }
 
-// The tenant's documents, the last sold first (the clock is fixed, so by number).
+// The tenant's documents but wallet deposits (no sale), the last sold first (the clock is fixed, so
+// by number).
 QList<FinancialDocument> sales(PosFixture& f)
 {
     QList<FinancialDocument> all = f.store().getDocuments(PosFixture::kTenant, QString());
+    all.removeIf([](const FinancialDocument& d) { return d.metadata.contains(QLatin1String("is_wallet_topup")); });
     std::sort(all.begin(), all.end(),
               [](const FinancialDocument& a, const FinancialDocument& b) { return a.doc_number > b.doc_number; });
     return all;
@@ -88,6 +93,31 @@ void linkCustomer(PosFixture& f, const Customer& c)
 QString lastToast(PosFixture& f)
 {
     return f.toasts().join(u'|');
+}
+
+// A rule stored through the store's own operation: a code type takes codeOrTitle as its code, an
+// automatic type as its title. A happy hour runs all day.
+void seedRule(PosFixture& f, const QString& type, const QString& codeOrTitle, double value)
+{
+    PromoVoucherRule rule;
+    rule.rule_type = type;
+    const bool automatic = type == QLatin1String("happy_hour") || type == QLatin1String("bogo");
+    (automatic ? rule.title : rule.code) = codeOrTitle;
+    rule.value = value;
+    rule.start_hour = 0;
+    rule.end_hour = 23;
+    QVERIFY(f.store().upsertPromoVoucherRule("", rule));
+}
+
+// Every later write of the settings rows whose key starts with the prefix fails.
+void failKeyWrites(PosFixture& f, const QString& prefix)
+{
+    zuvenika::test::RawSqlite raw(f.dbPath());
+    for (const char* when : {"INSERT", "UPDATE"})
+        QVERIFY2(raw.exec(QStringLiteral("CREATE TRIGGER fault_%1 BEFORE %1 ON secure_kv WHEN NEW.k LIKE '%2%' "
+                                         "BEGIN SELECT RAISE(ABORT, 'fault'); END;")
+                              .arg(QLatin1String(when), prefix)),
+                 qPrintable(raw.lastError()));
 }
 
 } // namespace
@@ -143,20 +173,8 @@ private slots:
             rep.employee_id = "EMP-0007";
             QVERIFY(f.store().upsertStaffMember(rep, false));
             repId = rep.id;
-            OperationsPlaceholderHooks& hooks = VaultDatabaseTestAccess::placeholderHooks(f.store());
-            hooks.autoCartPromotions = [](const QString&, const std::vector<PosCartItem>&, QString* label) {
-                *label = "Weekend";
-                return 16.0;
-            };
-            hooks.redeemVoucher = [](const QString&, const QString& code, double amount, double* discount,
-                                     PromoVoucherRule* rule, bool) {
-                if (code != QLatin1String("GIFT-50"))
-                    return false;
-                *discount = std::min(50.0, amount);
-                if (rule)
-                    rule->code = code;
-                return true;
-            };
+            seedRule(f, "happy_hour", "Weekend", 4); // 4 % of the 400 before tax: 16
+            seedRule(f, "voucher", "GIFT-50", 50);
             const HospitalityTab table = f.store().getHospitalityTabs(PosFixture::kTenant).value(0);
             tabId = table.id;
             tabName = table.space_name;
@@ -305,24 +323,13 @@ private slots:
         PosFixture f;
         QVERIFY(f.open());
         QVERIFY(f.store().setSecret("loyalty_spend_per_point", "10"));
-        OperationsPlaceholderHooks& hooks = VaultDatabaseTestAccess::placeholderHooks(f.store());
-        hooks.autoCartPromotions = [](const QString&, const std::vector<PosCartItem>&, QString* label) {
-            *label = "Clearance";
-            return 700.0;
-        };
-        QList<QPair<double, bool>> redemptions; // (amount asked about, committed)
-        double giftBalance = 500;
-        hooks.redeemVoucher = [&](const QString&, const QString& code, double amount, double* discount,
-                                  PromoVoucherRule* rule, bool commit) {
-            if (code != QLatin1String("GIFT-500"))
-                return false;
-            redemptions << qMakePair(amount, commit);
-            *discount = std::min(giftBalance, amount);
-            if (commit)
-                giftBalance -= *discount;
-            if (rule)
-                rule->code = code;
-            return true;
+        seedRule(f, "happy_hour", "Clearance", 70); // 700 off the 1,000
+        seedRule(f, "voucher", "GIFT-500", 500);
+        const auto giftBalance = [&f] {
+            for (const PromoVoucherRule& r : f.store().getPromoVoucherRules(""))
+                if (r.code == QLatin1String("GIFT-500"))
+                    return r.remaining_balance;
+            return -1.0;
         };
         const InventoryItem jacket = f.item("Jacket", 1000, [](InventoryItem& i) { i.is_taxable = false; });
         PosPage& page = f.page();
@@ -331,19 +338,19 @@ private slots:
         page.rebuildCartTable();
         QCOMPARE(f.a().totalDueLabel()->text(), QStringLiteral("KES 0.00"));
         page.setPaymentMethod("Card");
-        redemptions.clear();
+        QCOMPARE(giftBalance(), 500.0); // pricing the cart spends nothing
         page.completeCheckout(false);
         QCOMPARE(sales(f).size(), 1);
         const FinancialDocument sale = sales(f).first();
         QCOMPARE(sale.grand_total, 0.0);
-        QVERIFY(redemptions.contains(qMakePair(300.0, true)));
-        QCOMPARE(giftBalance, 200.0); // 300 drawn, the discount the sale got
+        QCOMPARE(giftBalance(), 200.0); // 300 drawn once, the discount the sale got
         QCOMPARE(metaOf(sale).value("promo_discount_amt").toDouble(), 1000.0);
         QVERIFY(f.a().appliedVoucherCode().isEmpty());
         QVERIFY(f.a().voucherEdit()->text().isEmpty());
 
         // Walk-in: no points announced or recorded, even though the spend would earn them.
-        hooks.autoCartPromotions = {};
+        for (const PromoVoucherRule& r : f.store().getPromoVoucherRules(""))
+            QVERIFY(f.store().deletePromoVoucherRule("", r.id));
         QVERIFY(page.addProductToCart(jacket, nullptr, QString()));
         f.clearToasts();
         page.completeCheckout(false);
@@ -448,7 +455,9 @@ private slots:
     {
         QTest::addColumn<QString>("record");
         QTest::addColumn<QString>("why");
-        QTest::newRow("wallet drawdown") << "wallet" << "Wallet is frozen by the bank.";
+        QTest::newRow("wallet drawdown")
+            << "wallet" << "The customer's wallet could not be drawn down: Could not save the wallet balances; nothing "
+                           "was changed. Nothing was sold.";
         QTest::newRow("voucher redemption") << "voucher" << "Voucher GIFT-50 could not be redeemed";
         QTest::newRow("voucher spent meanwhile") << "voucher spent" << "now gives 20.00 instead of the 50.00 shown";
         QTest::newRow("tab gone") << "tab" << "The tab of Table 9 could not be settled";
@@ -460,41 +469,50 @@ private slots:
         PosFixture f;
         QVERIFY(f.open());
         const InventoryItem tea = f.item("Tea 500g", 250, [](InventoryItem& i) { i.is_taxable = false; });
-        OperationsPlaceholderHooks& hooks = VaultDatabaseTestAccess::placeholderHooks(f.store());
-        hooks.walletBalance = [](const QString&, const QString&) { return 1000.0; };
-        hooks.walletDrawdown = [](const QString&, const QString&, double, const QString&, QString* error) {
-            *error = "Wallet is frozen by the bank.";
-            return false;
-        };
-        hooks.redeemVoucher = [record](const QString&, const QString&, double amount, double* discount,
-                                       PromoVoucherRule* rule, bool commit) {
-            if (commit && record == QLatin1String("voucher"))
-                return false;
-            *discount = commit && record == QLatin1String("voucher spent") ? 20.0 : std::min(50.0, amount);
-            if (rule)
-                rule->code = "GIFT-50";
-            return true;
+        seedRule(f, "voucher", "GIFT-50", 50);
+        const Customer buyer = savedCustomer(f, "Wanjiku Kamau", 0, 0);
+        QVERIFY(f.store().topUpCustomerWallet("", buyer.id, 1000, "Cash", "", nullptr));
+        const auto sideRecords = [&f, &buyer] {
+            return QStringLiteral("%1 %2 %3")
+                .arg(f.store().getPromoVoucherRules("").front().remaining_balance)
+                .arg(f.store().getCustomerWalletBalance("", buyer.id))
+                .arg(f.store().getCustomerWalletLedger("", "").size());
         };
         PosPage& page = f.page();
         QVERIFY(page.addProductToCart(tea, nullptr, QString()));
         const int outboxBefore = f.store().getOutboxEntries(PosFixture::kTenant, false).size();
         if (record == QLatin1String("wallet")) {
-            linkCustomer(f, savedCustomer(f, "Wanjiku Kamau", 0, 0));
+            linkCustomer(f, buyer);
             page.setPaymentMethod("Wallet");
+            failKeyWrites(f, "customer_wallets_");
         } else {
-            page.setPaymentMethod("Card");
+            page.setPaymentMethod(record == QLatin1String("voucher spent") ? "Cash" : "Card");
         }
         if (record.startsWith("voucher")) {
             f.a().appliedVoucherCode() = "GIFT-50";
             page.rebuildCartTable();
         }
+        if (record == QLatin1String("voucher"))
+            failKeyWrites(f, "promo_voucher_rules_");
         if (record == QLatin1String("tab")) {
             f.a().loadedTabLabel() = "Table 9";
             f.a().loadedTabId() = "no-such-tab";
         }
+        // Spent elsewhere while the cashier counts the cash: 30 of its 50 are gone.
+        std::optional<TenderWatch> tender;
+        if (record == QLatin1String("voucher spent"))
+            tender = TenderWatch::on<CashTenderedDialog>([&f](CashTenderedDialog* d, TenderSeen&) {
+                QVERIFY(f.store().redeemPromoOrGiftVoucher("", "gift-50", 30, nullptr, nullptr, true));
+                d->findChild<QDoubleSpinBox*>("CashTenderedAmount")->setValue(200);
+                d->findChild<QPushButton*>("AccentBtn")->click();
+            });
+        const QString sideBefore = record == QLatin1String("voucher spent") ? QStringLiteral("20 1000 1") : sideRecords();
         f.clearToasts();
         page.completeCheckout(false);
+        if (tender)
+            QVERIFY(tender->shown());
         QCOMPARE(sales(f).size(), 0);
+        QCOMPARE(sideRecords(), sideBefore);
         QCOMPARE(stockOf(f, tea), 50.0);
         QCOMPARE(f.store().getOutboxEntries(PosFixture::kTenant, false).size(), outboxBefore);
         QCOMPARE(f.cart(), QStringList{"Tea 500g x1"});
@@ -508,14 +526,6 @@ private slots:
         PosFixture f;
         QVERIFY(f.open());
         const InventoryItem chips = f.item("Chips", 150, [](InventoryItem& i) { i.is_taxable = false; });
-        OperationsPlaceholderHooks& hooks = VaultDatabaseTestAccess::placeholderHooks(f.store());
-        hooks.walletBalance = [](const QString&, const QString&) { return 150.0; };
-        QStringList drawn;
-        hooks.walletDrawdown = [&drawn](const QString&, const QString& customer, double amount, const QString& number,
-                                        QString*) {
-            drawn << QStringLiteral("%1 %2 %3").arg(customer).arg(amount, 0, 'f', 2).arg(number);
-            return true;
-        };
         HospitalityTab table = f.store().getHospitalityTabs(PosFixture::kTenant).value(0);
         HospitalityTabItem line;
         line.item_id = chips.id;
@@ -527,6 +537,7 @@ private slots:
         PosPage& page = f.page();
         QVERIFY(page.addProductToCart(chips, nullptr, QString()));
         const Customer c = savedCustomer(f, "Wanjiku Kamau", 0, 0);
+        QVERIFY(f.store().topUpCustomerWallet("", c.id, 150, "Cash", "", nullptr));
         linkCustomer(f, c);
         f.a().loadedTabLabel() = table.space_name;
         f.a().loadedTabId() = table.id;
@@ -534,7 +545,12 @@ private slots:
         page.completeCheckout(false);
         QCOMPARE(sales(f).size(), 1);
         const FinancialDocument sale = sales(f).first();
-        QCOMPARE(drawn, QStringList{QStringLiteral("%1 150.00 %2").arg(c.id, sale.doc_number)});
+        const std::vector<CustomerWalletLedgerEntry> drawn = f.store().getCustomerWalletLedger("", c.id);
+        QCOMPARE(drawn.size(), std::size_t(2)); // the top-up, then the one drawdown
+        QCOMPARE(drawn.front().entry_type, QStringLiteral("drawdown"));
+        QCOMPARE(drawn.front().amount, 150.0);
+        QCOMPARE(drawn.front().doc_number, sale.doc_number);
+        QCOMPARE(f.store().getCustomerWalletBalance("", c.id), 0.0);
         QCOMPARE(metaOf(sale).value("hospitality_space").toString(), table.space_name);
         for (const HospitalityTab& t : f.store().getHospitalityTabs(PosFixture::kTenant))
             if (t.id == table.id)
@@ -561,18 +577,18 @@ private slots:
         QFETCH(QString, refusal);
         PosFixture f;
         QVERIFY(f.open());
-        OperationsPlaceholderHooks& hooks = VaultDatabaseTestAccess::placeholderHooks(f.store());
-        hooks.walletBalance = [](const QString&, const QString&) { return 100.0; };
-        hooks.walletDrawdown = [](const QString&, const QString&, double, const QString&, QString*) { return true; };
         const InventoryItem item = f.item("Rice", price, [](InventoryItem& i) { i.is_taxable = false; });
         PosPage& page = f.page();
         QVERIFY(page.addProductToCart(item, nullptr, QString()));
+        const Customer buyer = savedCustomer(f, "Wanjiku Kamau", 0, 0);
+        QVERIFY(f.store().topUpCustomerWallet("", buyer.id, 100, "Cash", "", nullptr));
         if (linked)
-            linkCustomer(f, savedCustomer(f, "Wanjiku Kamau", 0, 0));
+            linkCustomer(f, buyer);
         page.setPaymentMethod("Wallet");
         f.clearToasts();
         page.completeCheckout(false);
         QCOMPARE(sales(f).size(), refusal.isEmpty() ? 1 : 0);
+        QCOMPARE(f.store().getCustomerWalletBalance("", buyer.id), refusal.isEmpty() ? 100 - price : 100.0);
         if (!refusal.isEmpty())
             QVERIFY(lastToast(f).contains(refusal));
         if (refusal.startsWith("Insufficient"))
@@ -663,6 +679,94 @@ private slots:
         QVERIFY(!cash.shown());
         QVERIFY(lastToast(f).contains(toast));
         QCOMPARE(sales(f).size(), 0);
+    }
+
+    // Buy 2 get 1 on three units, a gift voucher on what that leaves and the rest paid from the
+    // customer's wallet: the totals show both promotions, the customer panel the wallet, and the
+    // sale spends the voucher and the wallet once. Saved as PNG files when ZUVENIKA_SHOTS_OUT names
+    // a folder, at the page's default size and at 1366x768.
+    void promotionVoucherAndWalletAsShown_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("default size") << QSize(1500, 900);
+        QTest::newRow("1366x768") << QSize(1366, 768);
+    }
+    void promotionVoucherAndWalletAsShown()
+    {
+        QFETCH(QSize, size);
+        PosFixture f;
+        QVERIFY(f.open());
+        Theme::apply(*qApp, false);
+        const InventoryItem juice = f.item("Mango Juice 1L", 100, [](InventoryItem& i) { i.is_taxable = false; });
+        seedRule(f, "bogo", "", 0);
+        seedRule(f, "voucher", "GIFT-50", 50);
+        const Customer c = savedCustomer(f, "Wanjiku Kamau", 0, 0);
+        QVERIFY(f.store().topUpCustomerWallet("", c.id, 500, "M-Pesa", "", nullptr));
+        PosPage& page = f.page();
+        page.resize(size);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(page.addProductToCart(juice, nullptr, QString()));
+        f.a().customerNameEdit()->setText(c.name);
+        f.a().customerPhoneEdit()->setText(c.phone);
+        page.refreshCustomerMatchAndLoyalty();
+        f.a().voucherEdit()->setText("gift-50");
+        f.clearToasts();
+        f.a().applyVoucherButton()->click();
+        QVERIFY(!lastToast(f).contains("Invalid or Expired Code"));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.a().promoCaptionLabel()->text(), QStringLiteral("Promo: BOGO (1 free) + GIFT-50"));
+        QCOMPARE(f.a().promoValueLabel()->text(), QStringLiteral("- KES 150.00"));
+        QCOMPARE(f.a().totalDueLabel()->text(), QStringLiteral("KES 150.00"));
+        QVERIFY(f.a().loyaltyPanel()->isVisible());
+        QVERIFY2(f.a().loyaltyLabel()->text().contains("Wallet: KES 500.00"), qPrintable(f.a().loyaltyLabel()->text()));
+        const QImage shot = grabAsShown(&page);
+        QCOMPARE(firstCutControl(&page), QString());
+        QVERIFY(saveShotIfAsked(shot, QStringLiteral("pos-promotion-voucher-wallet-%1x%2.png")
+                                          .arg(size.width())
+                                          .arg(size.height())));
+        // Scrolled down as the cashier would, where the totals do not fit the height.
+        for (QScrollArea* area : page.findChildren<QScrollArea*>())
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        QVERIFY(saveShotIfAsked(grabAsShown(&page), QStringLiteral("pos-promotion-voucher-wallet-%1x%2-scrolled.png")
+                                                        .arg(size.width())
+                                                        .arg(size.height())));
+
+        page.setPaymentMethod("Wallet");
+        page.completeCheckout(false);
+        QCOMPARE(sales(f).size(), 1);
+        QCOMPARE(sales(f).first().grand_total, 150.0);
+        QCOMPARE(f.store().getPromoVoucherRules("").front().remaining_balance, 0.0);
+        QCOMPARE(f.store().getCustomerWalletBalance("", c.id), 350.0);
+        QCOMPARE(f.store().getCustomerWalletLedger("", c.id).size(), std::size_t(2));
+    }
+
+    // A code that no rule has, or a spent voucher: the warning, and the totals stay as they were.
+    void unknownOrSpentCode_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("no such rule") << "NOPE-10";
+        QTest::newRow("spent voucher") << "GIFT-50";
+    }
+    void unknownOrSpentCode()
+    {
+        QFETCH(QString, typed);
+        PosFixture f;
+        QVERIFY(f.open());
+        seedRule(f, "voucher", "GIFT-50", 50);
+        QVERIFY(f.store().redeemPromoOrGiftVoucher("", "GIFT-50", 80, nullptr, nullptr, true));
+        const InventoryItem soap = f.item("Soap", 80, [](InventoryItem& i) { i.is_taxable = false; });
+        PosPage& page = f.page();
+        QVERIFY(page.addProductToCart(soap, nullptr, QString()));
+        const QString before = f.a().totalDueLabel()->text();
+        f.a().voucherEdit()->setText(typed);
+        f.clearToasts();
+        f.a().applyVoucherButton()->click();
+        QVERIFY2(lastToast(f).contains("Invalid or Expired Code"), qPrintable(lastToast(f)));
+        QCOMPARE(f.a().totalDueLabel()->text(), before);
+        QCOMPARE(before, QStringLiteral("KES 80.00"));
     }
 
     // The page after a cash sale as the cashier sees it: the change banner over the emptied cart and

@@ -5,7 +5,7 @@
 #include "TestRegistry.h"
 #include "PosFixture.h"
 #include "TenderDriver.h"
-#include "VaultDatabaseTestAccess.h"
+#include "RawSqlite.h"
 
 #include "dialogs/MpesaPromptDialog.h"
 #include "dialogs/pos/PaymentMethodOffer.h"
@@ -13,7 +13,7 @@
 #include "services/integrations/IntegrationGateway.h"
 #include "services/integrations/PosPaymentMethodsConfig.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/placeholders/PromoVoucherRule.h"
+#include "store/families/PromoVoucherRule.h"
 #include "store/outbox/SecurityAuditEvent.h"
 
 #include <QButtonGroup>
@@ -47,20 +47,33 @@ QList<FinancialDocument> sales(PosFixture& f)
     return all;
 }
 
-// The voucher "SAVE10" takes 10 off; its redemption, and so the whole sale, is refused while
-// *refuse holds, a way to make a commit fail after the customer paid.
-void voucherRefusedWhile(PosFixture& f, const bool* refuse)
+// The code "SAVE10" takes 10 off; while the refusal is on, saving the sale fails, a way to make a
+// commit fail after the customer paid.
+class SaleRefusal
 {
-    VaultDatabaseTestAccess::placeholderHooks(f.store()).redeemVoucher =
-        [refuse](const QString&, const QString&, double amount, double* discount, PromoVoucherRule* rule, bool commit) {
-            if (commit && *refuse)
-                return false;
-            *discount = std::min(10.0, amount);
-            if (rule)
-                rule->code = "SAVE10";
-            return true;
-        };
-}
+public:
+    explicit SaleRefusal(PosFixture& f)
+        : f(f)
+    {
+        PromoVoucherRule save10;
+        save10.code = "SAVE10";
+        save10.rule_type = "fixed_code";
+        save10.value = 10;
+        QVERIFY(f.store().upsertPromoVoucherRule("", save10));
+        set(true);
+    }
+    void set(bool on)
+    {
+        zuvenika::test::RawSqlite raw(f.dbPath());
+        QVERIFY2(raw.exec(on ? "CREATE TRIGGER fault_sale BEFORE INSERT ON documents BEGIN SELECT RAISE(ABORT, "
+                               "'fault'); END;"
+                             : "DROP TRIGGER fault_sale;"),
+                 qPrintable(raw.lastError()));
+    }
+
+private:
+    PosFixture& f;
+};
 
 // A shop whose page has the integrations gateway; when stk is asked for, Paystack is checked and
 // answered by a loopback stand-in.
@@ -333,8 +346,7 @@ private slots:
         TenderShop shop;
         QVERIFY(shop.open(true));
         PosFixture& f = shop.f;
-        bool refuse = true;
-        voucherRefusedWhile(f, &refuse);
+        SaleRefusal refuse(f);
         const InventoryItem item = f.item("Phone case", 1010, [](InventoryItem& i) { i.is_taxable = false; });
         PosPage& page = f.page();
         QVERIFY(page.addProductToCart(item, nullptr, QString()));
@@ -352,7 +364,7 @@ private slots:
         QCOMPARE(sales(f).size(), 0);
         QVERIFY(f.toasts().join(u'|').contains("The confirmed M-Pesa payment RKT55AB12X is kept for this sale."));
 
-        refuse = false;
+        refuse.set(false);
         {
             const TenderWatch split = TenderDriver::split(-1, -1, -1, -1);
             page.completeCheckout(false);
@@ -495,8 +507,7 @@ private slots:
         TenderShop shop;
         QVERIFY(shop.open(true));
         PosFixture& f = shop.f;
-        bool refuse = true;
-        voucherRefusedWhile(f, &refuse);
+        SaleRefusal refuse(f);
         const InventoryItem item = f.item("Phone case", 500, [](InventoryItem& i) { i.is_taxable = false; });
         PosPage& page = f.page();
         QVERIFY(page.addProductToCart(item, nullptr, QString()));
@@ -513,7 +524,7 @@ private slots:
         QCOMPARE(f.a().heldPaymentReference(), QStringLiteral("RKT55AB12X"));
 
         // The retry, by F9 or by the STK button: no second prompt, the first reference stored.
-        refuse = false;
+        refuse.set(false);
         shop.mpesa->payWith("SECONDCHARGE1");
         {
             const TenderWatch prompt = TenderDriver::payByStk();
@@ -527,7 +538,7 @@ private slots:
 
         // Held for 990.00, the cart then comes to 1,490.00: No keeps it held, Yes sets it aside
         // (audited) and prompts again.
-        refuse = true;
+        refuse.set(true);
         QVERIFY(page.addProductToCart(item, nullptr, QString()));
         QVERIFY(page.addProductToCart(item, nullptr, QString()));
         f.a().appliedVoucherCode() = "SAVE10";
@@ -540,7 +551,7 @@ private slots:
         QCOMPARE(shop.prompts(), 2);
         QCOMPARE(sales(f).size(), 1);
         QCOMPARE(f.a().heldPaymentReference(), QStringLiteral("RKT55AB12Y"));
-        refuse = false;
+        refuse.set(false);
         QVERIFY(page.addProductToCart(item, nullptr, QString()));
         {
             const TenderWatch box = TenderDriver::answerBox(QMessageBox::No);

@@ -230,6 +230,12 @@ private slots:
                                      << "4000=-100 2100=-16 1100=-116";
         QTest::newRow("opening debt repayment")
             << "receipt" << "paid" << 300.0 << 0.0 << "M-Pesa" << R"({"is_debt_repayment":true})" << "1020=300 1100=-300";
+        // A prepayment is owed to the customer until it is spent: it stands on unearned revenue, and
+        // the sale it later pays draws from there instead of bringing money in.
+        QTest::newRow("wallet top-up, owed until spent")
+            << "receipt" << "paid" << 1500.0 << 0.0 << "M-Pesa" << R"({"is_wallet_topup":true})" << "1020=1500 2400=1500";
+        QTest::newRow("sale paid from the wallet, owed no more")
+            << "receipt" << "paid" << 1160.0 << 160.0 << "wallet" << "" << "2400=-1160 4000=1000 2100=160";
         for (const char* type : {"quote", "proforma_invoice", "purchase_order", "delivery_note", "grn",
                                  "financial_statement"})
             QTest::newRow(type) << type << "paid" << 1160.0 << 160.0 << "Cash" << "" << "";

@@ -104,6 +104,9 @@ private slots:
         QTest::newRow("receipt of any status") << "receipt" << "sent" << none << 0 << 1000.0 << 0 << 0.0;
         QTest::newRow("void receipt") << "receipt" << "void" << none << 0 << 0.0 << 0 << 0.0;
         QTest::newRow("debt repayment receipt") << "receipt" << "paid" << R"({"is_debt_repayment":true})" << 0 << 0.0 << 0 << 0.0;
+        // A prepayment is owed to the customer until it is spent: counted when the wallet pays a sale.
+        QTest::newRow("wallet top-up receipt, owed until spent")
+            << "receipt" << "paid" << R"({"is_wallet_topup":true})" << 0 << 0.0 << 0 << 0.0;
         QTest::newRow("paid invoice") << "invoice" << "paid" << none << 0 << 1000.0 << 1 << 0.0;
         QTest::newRow("unpaid credit sale") << "invoice" << "unpaid" << none << 0 << 1000.0 << 1 << 1000.0;
         QTest::newRow("partly paid credit sale") << "invoice" << "partial" << R"({"amount_paid":300})" << 0 << 1000.0 << 1 << 700.0;

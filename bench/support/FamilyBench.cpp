@@ -1,0 +1,117 @@
+#include "FamilyBench.h"
+
+#include "BenchData.h"
+#include "BenchTiming.h"
+#include "VaultDatabaseTestAccess.h"
+
+#include "store/VaultDatabase.h"
+#include "store/families/FamilyList.h"
+#include "store/families/FamilyRegistry.h"
+#include "store/families/PromoVoucherRule.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QHash>
+
+#include <cstdio>
+
+namespace zuvenika::bench {
+
+namespace {
+
+PromoVoucherRule voucher(int i)
+{
+    PromoVoucherRule r;
+    r.id = VaultDatabase::newUuid();
+    r.tenant_id = QStringLiteral("bench-tenant");
+    r.code = QStringLiteral("GIFT-%1").arg(i, 6, 10, QLatin1Char('0'));
+    r.title = QStringLiteral("Voucher %1").arg(i, 6, 10, QLatin1Char('0'));
+    r.rule_type = QStringLiteral("voucher");
+    r.value = 1e9; // never spent out however often a round redeems it
+    r.remaining_balance = 1e9;
+    r.expires_at = QStringLiteral("2031-12-31");
+    r.created_at = QStringLiteral("2026-01-01T08:00:00.000Z");
+    return r;
+}
+
+int created = 0;
+
+} // namespace
+
+std::unique_ptr<VaultDatabase> FamilyBench::storeWithRules(int n)
+{
+    const QString dir = BenchData::workDir(QStringLiteral("family_%1").arg(n));
+    QDir(dir).removeRecursively();
+    QDir().mkpath(dir);
+    auto store = std::make_unique<VaultDatabase>();
+    if (!store->open(dir, nullptr))
+        return nullptr;
+    TenantConfig config;
+    config.id = QStringLiteral("bench-tenant");
+    store->saveTenantConfig(config);
+    const FamilyCodec<PromoVoucherRule> codec{promoVoucherRuleFromJson, promoVoucherRuleToJson, &PromoVoucherRule::id};
+    VaultDatabaseTestAccess::writeTransaction(*store, [&] {
+        FamilyList<PromoVoucherRule> rules(*store, FamilyRegistry::promoVoucherRules, codec, QString());
+        for (int i = 0; i < n; ++i)
+            rules.insertFront(voucher(i)); // the first made ends up last: the oldest
+        return rules.save(*store);
+    });
+    store->getPromoVoucherRules(QString()); // a warm cache, as after the first sale of the day
+    return store;
+}
+
+const char* FamilyBench::oldestCode()
+{
+    return "GIFT-000000";
+}
+
+void FamilyBench::createOnce(VaultDatabase& store)
+{
+    PromoVoucherRule r = voucher(0);
+    r.id.clear();
+    r.code = QStringLiteral("NEW-%1").arg(++created);
+    store.upsertPromoVoucherRule(QString(), r);
+}
+
+void FamilyBench::updateOnce(VaultDatabase& store)
+{
+    double discount = 0;
+    store.redeemPromoOrGiftVoucher(QString(), QString::fromLatin1(oldestCode()), 1.0, &discount, nullptr, true);
+}
+
+void FamilyBench::bareSetSecretOnce(VaultDatabase& store)
+{
+    static QHash<VaultDatabase*, QString> values;
+    QString& value = values[&store];
+    if (value.isEmpty())
+        value = store.getSecret(QStringLiteral("promo_voucher_rules_bench-tenant"));
+    store.setSecret(QStringLiteral("bench_copy_of_rules"), value);
+}
+
+int FamilyBench::compare10000To100(const char* what, const char* ratioName, void (*op)(VaultDatabase&))
+{
+    auto small = storeWithRules(100);
+    auto large = storeWithRules(10000);
+    if (!small || !large)
+        return 1;
+    const auto ms = [](void (*call)(VaultDatabase&), VaultDatabase& store) {
+        QElapsedTimer t;
+        t.start();
+        call(store);
+        return double(t.nsecsElapsed()) / 1e6;
+    };
+    std::vector<double> opSmall, opLarge, bareSmall, bareLarge;
+    for (int round = 0; round < 25; ++round) {
+        opSmall.push_back(ms(op, *small));
+        opLarge.push_back(ms(op, *large));
+        bareSmall.push_back(ms(bareSetSecretOnce, *small));
+        bareLarge.push_back(ms(bareSetSecretOnce, *large));
+    }
+    const double s = medianOf(opSmall), l = medianOf(opLarge), bs = medianOf(bareSmall), bl = medianOf(bareLarge);
+    std::printf("%s: %.3f ms on 100 rules; %.3f ms on 10,000 rules\n", what, s, l);
+    std::printf("bare setSecret of the value: %.3f ms for 100 rules; %.3f ms for 10,000 rules (%.2f)\n", bs, bl, bl / bs);
+    std::printf("ratio %s = %.2f (target <= 40)\n", ratioName, l / s);
+    return 0;
+}
+
+} // namespace zuvenika::bench

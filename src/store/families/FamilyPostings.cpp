@@ -1,0 +1,92 @@
+#include "store/families/FamilyPostings.h"
+
+#include "store/VaultDatabase.h"
+#include "store/common/OperationHelpers.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/families/FamilyFrame.h"
+#include "store/ledger/JournalEntry.h"
+
+#include "core/Clock.h"
+
+namespace zuvenika {
+
+namespace {
+
+bool failPosting(QString* error, const QString& failure, const QString& what)
+{
+    return failure.isEmpty() ? FamilyFrame::failSaving(error, what) : failWith(error, failure);
+}
+
+} // namespace
+
+bool FamilyPostings::document(VaultDatabase& store, const QString& tenantId, const Document& spec,
+                              FinancialDocument* out, QString* error)
+{
+    FinancialDocument doc;
+    doc.id = VaultDatabase::newUuid();
+    doc.local_uuid = doc.id;
+    doc.tenant_id = tenantId;
+    doc.doc_type = spec.type;
+    doc.doc_number = store.nextDocumentNumber(tenantId, spec.type);
+    doc.status = spec.status;
+    doc.currency = spec.currency.isEmpty() ? QStringLiteral("KES") : spec.currency;
+    doc.customer_name = spec.customerName;
+    doc.customer_phone = spec.customerPhone;
+    if (spec.type == QLatin1String("receipt"))
+        doc.payment_method = spec.paymentMethod.isEmpty() ? QStringLiteral("M-Pesa") : spec.paymentMethod;
+    doc.notes = spec.notes;
+    DocumentLineItem line;
+    line.name = spec.lineName;
+    line.unit = spec.unit;
+    line.quantity = 1;
+    line.unit_price = spec.amount;
+    // A line carries the rate its document's totals charge: none when the document charges no tax.
+    line.tax_rate = spec.taxTotal > 0.005 ? spec.taxRate : 0;
+    doc.line_items = {line};
+    doc.subtotal = spec.amount;
+    doc.tax_total = spec.taxTotal;
+    doc.grand_total = spec.amount + spec.taxTotal;
+    doc.metadata = spec.metadata;
+    doc.created_at = VaultDatabase::nowIsoUtc();
+    doc.updated_at = doc.created_at;
+    if (!store.saveDocument(doc, true))
+        return failPosting(error, spec.failure, spec.type);
+    if (out)
+        *out = doc;
+    return true;
+}
+
+bool FamilyPostings::journal(VaultDatabase& store, const QString& tenantId, const Journal& spec, QString* error)
+{
+    if (spec.amount <= 0.005)
+        return true; // nothing to post is no failure
+    if (!store.ensureDefaultChartOfAccounts(tenantId))
+        return failPosting(error, spec.failure, QStringLiteral("journal"));
+    JournalEntry entry;
+    entry.id = VaultDatabase::newUuid();
+    entry.tenant_id = tenantId;
+    entry.entry_number = store.nextAccountingNumber(tenantId, QStringLiteral("JRN"));
+    entry.entry_date = Clock::today().toString(Qt::ISODate);
+    entry.memo = spec.memo;
+    entry.lines = {JournalLine{spec.debitCode, spec.debitName, spec.amount, 0, spec.memo},
+                   JournalLine{spec.creditCode, spec.creditName, 0, spec.amount, spec.memo}};
+    entry.total_debit = spec.amount;
+    entry.total_credit = spec.amount;
+    entry.created_at = VaultDatabase::nowIsoUtc();
+    return store.upsertJournalEntry(entry, true) || failPosting(error, spec.failure, QStringLiteral("journal"));
+}
+
+bool FamilyPostings::stock(VaultDatabase& store, const QString& tenantId, const QString& itemId, double delta,
+                           const QString& failure, QString* error)
+{
+    return store.adjustStock(tenantId, itemId, delta) || failPosting(error, failure, QStringLiteral("stock change"));
+}
+
+bool FamilyPostings::audit(VaultDatabase& store, const QString& tenantId, const QString& type,
+                           const QString& severity, const QString& summary, QString* error)
+{
+    return store.appendSecurityAuditEvent(tenantId, type, severity, summary)
+        || FamilyFrame::failSaving(error, QStringLiteral("audit event"));
+}
+
+} // namespace zuvenika

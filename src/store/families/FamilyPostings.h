@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+
+namespace zuvenika {
+
+class VaultDatabase;
+struct FinancialDocument;
+
+// The postings that family operations make inside their operation scope. Each fails with the
+// family's own text ("Failed to ...") when it gives one, else with "Could not save the %1; nothing
+// was changed."; the scope then rolls everything back.
+class FamilyPostings
+{
+public:
+    // A document of one line, as the families post money taken ("receipt", paid) or billed
+    // ("invoice"): the amount is the line's price, subtotal and grand total.
+    struct Document
+    {
+        QString type = QStringLiteral("receipt");
+        QString status = QStringLiteral("paid");
+        QString currency;
+        QString customerName;
+        QString customerPhone;
+        QString paymentMethod; // a receipt's; empty: "M-Pesa"
+        QString notes;
+        QString lineName;
+        QString unit = QStringLiteral("pcs");
+        double amount = 0;
+        double taxTotal = 0;  // a family that charges tax gives it; its lines keep the rate
+        double taxRate = 16;
+        QString metadata;     // JSON object text, or empty
+        QString failure;      // the family's "Failed to ..." text, or empty
+    };
+    static bool document(VaultDatabase& store, const QString& tenantId, const Document& spec, FinancialDocument* out,
+                         QString* error);
+
+    // A two-line journal of today, source "manual"; an amount of 0.005 or less posts nothing.
+    struct Journal
+    {
+        QString memo;
+        QString debitCode;
+        QString debitName;
+        QString creditCode;
+        QString creditName;
+        double amount = 0;
+        QString failure;
+    };
+    static bool journal(VaultDatabase& store, const QString& tenantId, const Journal& spec, QString* error);
+
+    static bool stock(VaultDatabase& store, const QString& tenantId, const QString& itemId, double delta,
+                      const QString& failure, QString* error);
+    static bool audit(VaultDatabase& store, const QString& tenantId, const QString& type, const QString& severity,
+                      const QString& summary, QString* error);
+};
+
+} // namespace zuvenika

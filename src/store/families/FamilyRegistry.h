@@ -1,0 +1,29 @@
+#pragma once
+
+#include "store/families/FamilyDescriptor.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace zuvenika {
+
+// Every record family the store keeps, built or still to be built, by its key prefix and reset
+// class. The shop reset and the backup read their lists of keys from here, so a family declared
+// once is treated alike everywhere.
+class FamilyRegistry
+{
+public:
+    // The families built on the frame, described in full.
+    static const FamilyDescriptor promoVoucherRules;
+    static const FamilyDescriptor customerWallets;
+    static const FamilyDescriptor customerWalletLedger;
+
+    static const std::vector<const FamilyDescriptor*>& all();
+    // The family whose prefix begins the key (the longest such prefix), or null.
+    static const FamilyDescriptor* familyOfKey(const QString& key);
+    // Whether a transactions-only reset keeps the key: it belongs to a master-data family.
+    static bool keptByTransactionsReset(const QString& key);
+};
+
+} // namespace zuvenika
