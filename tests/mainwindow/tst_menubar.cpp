@@ -4,6 +4,7 @@
 // rebuilds leaving nothing behind.
 #include "CloudEngine.h"
 #include "MainWindowTestAccess.h"
+#include "../pages/inventory/InventoryPageTestAccess.h"
 #include "ModuleDriver.h"
 #include "RecordingUrlHandler.h"
 #include "ScopedLoopbackOnly.h"
@@ -123,6 +124,21 @@ QStringList handlerCalls()
             && !c.startsWith(QLatin1String("DevicesEcosystemPage::")))
             calls << c;
     return calls;
+}
+
+// The inventory page's two presets are its own, no longer recorded calls: a row that expects one
+// is checked on the page's filters instead (InventoryPageTestAccess::preset), and the rest of its
+// calls as recorded.
+QString takeInventoryPreset(QStringList* calls)
+{
+    const QString low = QStringLiteral("InventoryPage::filterToLowStock()");
+    const QString all = QStringLiteral("InventoryPage::showAllStock()");
+    const QString preset = calls->contains(low) ? QStringLiteral("low")
+        : calls->contains(all)                  ? QStringLiteral("all")
+                                                : QStringLiteral("untouched");
+    calls->removeAll(low);
+    calls->removeAll(all);
+    return preset;
 }
 
 // Closes every dialog that a handler runs, modal window or module dialog inside the window, and
@@ -466,6 +482,9 @@ private slots:
         QFETCH(QStringList, dialogs);
         build();
         QVERIFY(w->switchToPage("customers"));
+        InventoryPageTestAccess inventory(*a->inventoryPage());
+        inventory.markFilters();
+        const QString preset = takeInventoryPreset(&calls);
         PlaceholderCalls::clear();
         auto* closer = new DialogCloser(w.get(), a->moduleViewHost());
         QAction* action = item(*w, menu, label);
@@ -473,6 +492,7 @@ private slots:
         action->trigger();
         QCOMPARE(a->currentPageKey(), page.isEmpty() ? QStringLiteral("customers") : page);
         QCOMPARE(handlerCalls(), calls);
+        QCOMPARE(inventory.preset(), preset);
         QCOMPARE(closer->titles, dialogs);
         QVERIFY(WindowFixture::toastTexts(w.get()).isEmpty());
     }
@@ -616,11 +636,15 @@ private slots:
         showActive();
         const QString start = page == QLatin1String("dashboard") ? QStringLiteral("pos") : QStringLiteral("dashboard");
         QVERIFY(w->switchToPage(start));
+        InventoryPageTestAccess inventory(*a->inventoryPage());
+        inventory.markFilters();
+        const QString preset = takeInventoryPreset(&calls);
         PlaceholderCalls::clear();
         new DialogCloser(w.get(), a->moduleViewHost());
         QTest::keySequence(w->windowHandle(), keys);
         QCOMPARE(a->currentPageKey(), page.isEmpty() ? start : page);
         QCOMPARE(handlerCalls(), calls);
+        QCOMPARE(inventory.preset(), preset);
     }
 
     void itemsReachTheCloud_data()

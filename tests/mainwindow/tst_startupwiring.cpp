@@ -7,6 +7,7 @@
 #include "CloudEngine.h"
 #include "LoopbackHttpServer.h"
 #include "MainWindowTestAccess.h"
+#include "../pages/inventory/InventoryPageTestAccess.h"
 #include "WindowFixture.h"
 
 #include "dialogs/placeholders/ShiftCheckInDialog.h"
@@ -322,7 +323,7 @@ private slots:
         QTest::newRow("dashboard link") << "dashboardNavigate" << "documents"
                                         << QStringList{"DocumentsPage::applyPresetFilter(invoice, unpaid)"} << 0 << 0;
         QTest::newRow("analytics link") << "analyticsNavigate" << "inventory"
-                                        << QStringList{"InventoryPage::filterToLowStock()"} << 0 << 0;
+                                        << QStringList() << 0 << 0;
         QTest::newRow("phone monitor asked") << "openMobileMonitorRequested" << "accounting"
                                              << QStringList{"LiveMonitorDialog::exec()"} << 0 << 0;
         QTest::newRow("setup wizard asked") << "openSetupWizardRequested" << "accounting"
@@ -349,6 +350,8 @@ private slots:
         event.raw_text = "KBZ 410Q";
         event.source_device = "Phone Companion";
         const bool dark = Theme::darkMode_;
+        InventoryPageTestAccess inventory(*a.inventoryPage());
+        inventory.markFilters();
         PlaceholderCalls::clear();
         WindowFixture::clearToasts(&w);
         if (signal == "captureReceived")
@@ -385,6 +388,8 @@ private slots:
         else if (signal == "themeChanged")
             emit a.settingsPage()->themeChanged(!dark);
         QCOMPARE(PlaceholderCalls::all(), calls);
+        // The analytics link lands on the low-stock list; nothing else touches the inventory filters.
+        QCOMPARE(inventory.preset(), signal == "analyticsNavigate" ? QStringLiteral("low") : QStringLiteral("untouched"));
         QCOMPARE(a.currentPageKey(), page);
         if (signal == "captureReceived" || signal == "rovezCaptureAutofillRequested")
             QCOMPARE(WindowFixture::toastTexts(&w).value(0), QStringLiteral("Rovez Capture Received (PLATE)"));

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "pages/pos/PosCellDelegate.h"
+
+namespace zuvenika {
+
+// The product table's delegate: the painted buttons and coloured texts of the sale screen's
+// tables, and the "In Stock" pill with its glyph (ProductTableModel::StockChipRole), without a
+// widget per row.
+class ProductCellDelegate : public PosCellDelegate
+{
+    Q_OBJECT
+public:
+    explicit ProductCellDelegate(QAbstractItemView* view);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+} // namespace zuvenika
