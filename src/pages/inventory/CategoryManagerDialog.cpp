@@ -71,6 +71,8 @@ CategoryManagerDialog::CategoryManagerDialog(VaultDatabase* db_, bool canEdit_, 
 {
     setWindowTitle(QStringLiteral("Product Categories & Subcategories Manager"));
     setMinimumSize(780, 520);
+    // Room for the whole form row at once; the minimum stays for small screens.
+    resize(940, 600);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(24, 20, 24, 20);
     root->setSpacing(14);
@@ -238,6 +240,7 @@ QWidget* CategoryManagerDialog::makeActions(const Category& c, bool main)
         row->addWidget(edit);
         row->addWidget(remove);
     }
+    row->addStretch();
     return UiKit::polishTableActionCell(cell);
 }
 

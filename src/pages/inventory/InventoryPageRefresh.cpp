@@ -10,6 +10,7 @@
 #include "pages/inventory/ProductTableModel.h"
 #include "store/VaultDatabase.h"
 #include "ui/tables/TableViewStack.h"
+#include "ui/widgets/EmptyStateWidget.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -68,6 +69,9 @@ void InventoryPage::applyRights()
     reorderButton->setEnabled(adjustLevel == kFull);
     addProductButton->setVisible(catalogLevel == kFull);
     addProductButton->setEnabled(catalogLevel == kFull);
+    // The empty catalogue's own Add button is the same action.
+    if (QPushButton* addFirst = tableStack->emptyStateWidget()->action())
+        addFirst->setVisible(catalogLevel == kFull);
     table->setColumnHidden(ProductTableModel::ActionsColumn, catalogLevel < kFull && adjustLevel < kFull);
     model->setRights(adjustLevel == kFull, catalogLevel == kFull);
 }

@@ -3,6 +3,7 @@
 #include "pages/inventory/ProductStockChip.h"
 #include "pages/inventory/ProductTableModel.h"
 #include "ui/theme/IconFont.h"
+#include "ui/theme/Theme.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -38,8 +39,49 @@ ProductCellDelegate::ProductCellDelegate(QAbstractItemView* view)
 {
 }
 
+void ProductCellDelegate::paintProduct(QPainter* painter, const QStyleOptionViewItem& option,
+                                       const QModelIndex& index) const
+{
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    const QStringList lines = index.data(Qt::DisplayRole).toString().split(u'\n');
+    opt.text.clear();
+    QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+    const QRect icon = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &opt, opt.widget);
+    const int left = (opt.icon.isNull() ? option.rect.left() + 4 : icon.right()) + 10;
+    const int width = option.rect.right() - 6 - left;
+    if (width <= 0)
+        return;
+    QFont detailFont = opt.font;
+    detailFont.setWeight(QFont::Normal);
+    const QFontMetrics nameMetrics(opt.font);
+    const QFontMetrics detailMetrics(detailFont);
+    const bool twoLines = lines.size() > 1 && !lines.at(1).isEmpty();
+    const int height = nameMetrics.height() + (twoLines ? 2 + detailMetrics.height() : 0);
+    int y = option.rect.top() + (option.rect.height() - height) / 2;
+    const QVariant colour = index.data(Qt::ForegroundRole);
+    painter->save();
+    painter->setFont(opt.font);
+    painter->setPen(colour.isValid() ? colour.value<QColor>() : Theme::textPrimary());
+    painter->drawText(QRect(left, y, width, nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                      nameMetrics.elidedText(lines.value(0), Qt::ElideRight, width));
+    if (twoLines) {
+        y += nameMetrics.height() + 2;
+        painter->setFont(detailFont);
+        painter->setPen(Theme::textMuted());
+        painter->drawText(QRect(left, y, width, detailMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                          detailMetrics.elidedText(lines.at(1), Qt::ElideRight, width));
+    }
+    painter->restore();
+}
+
 void ProductCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    if (index.column() == ProductTableModel::ProductColumn) {
+        paintProduct(painter, option, index);
+        return;
+    }
     const QVariant data = index.data(ProductTableModel::StockChipRole);
     if (!data.isValid()) {
         PosCellDelegate::paint(painter, option, index);

@@ -157,6 +157,7 @@ QVariant ProductTableModel::productData(const InventoryItem& item, int position,
 {
     switch (role) {
     case Qt::DisplayRole:
+    case Qt::ToolTipRole: // the whole text, which a narrow column cuts short
         return ProductRowRules::productText(item, paths.value(item.category_id), today);
     case Qt::DecorationRole:
         return iconOf(item, position);

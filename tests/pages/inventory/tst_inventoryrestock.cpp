@@ -8,6 +8,7 @@
 
 #include "pages/pos/PaintedButtonRow.h"
 #include "services/placeholders/PlaceholderCalls.h"
+#include "ui/widgets/EmptyStateWidget.h"
 #include "store/outbox/SecurityAuditEvent.h"
 
 #include <QApplication>
@@ -293,6 +294,7 @@ private slots:
         f.settle();
         QCOMPARE(!a.table()->isColumnHidden(ProductTableModel::ActionsColumn), column);
         QCOMPARE(!a.addProductButton()->isHidden(), addProduct);
+        QCOMPARE(!a.tableStack()->emptyStateWidget()->action()->isHidden(), addProduct);
         QCOMPARE(!a.reorderButton()->isHidden(), adjust == 2);
         const auto row = a.model()->index(0, ProductTableModel::ActionsColumn)
                              .data(PosCellDelegate::ButtonRowRole)
