@@ -123,18 +123,20 @@ private slots:
         QTest::addColumn<bool>("stocked");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("reachable"); // the role sees the page
+        QTest::addColumn<bool>("dark");
         const QSize own(0, 0); // the window's own size
         const QSize laptop(1366, 768);
-        QTest::newRow("owner") << QString() << true << own << true;
-        QTest::newRow("owner-1366") << QString() << true << laptop << true;
+        QTest::newRow("owner") << QString() << true << own << true << false;
+        QTest::newRow("owner-1366") << QString() << true << laptop << true << false;
         // The cashier's stock menu is locked: the window stays where it was.
-        QTest::newRow("cashier") << "Cashier" << true << own << false;
-        QTest::newRow("cashier-1366") << "Cashier" << true << laptop << false;
+        QTest::newRow("cashier") << "Cashier" << true << own << false << false;
+        QTest::newRow("cashier-1366") << "Cashier" << true << laptop << false << false;
         // View-only stock: no actions, no Add Product.
-        QTest::newRow("auditor") << "Read-Only Auditor" << true << own << true;
-        QTest::newRow("auditor-1366") << "Read-Only Auditor" << true << laptop << true;
-        QTest::newRow("new-shop") << QString() << false << own << true;
-        QTest::newRow("new-shop-1366") << QString() << false << laptop << true;
+        QTest::newRow("auditor") << "Read-Only Auditor" << true << own << true << false;
+        QTest::newRow("auditor-1366") << "Read-Only Auditor" << true << laptop << true << false;
+        QTest::newRow("owner-dark") << QString() << true << own << true << true;
+        QTest::newRow("new-shop") << QString() << false << own << true << false;
+        QTest::newRow("new-shop-1366") << QString() << false << laptop << true << false;
     }
     void pageAsShown()
     {
@@ -142,7 +144,8 @@ private slots:
         QFETCH(bool, stocked);
         QFETCH(QSize, size);
         QFETCH(bool, reachable);
-        Theme::apply(*qApp, false);
+        QFETCH(bool, dark);
+        Theme::apply(*qApp, dark);
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
         if (stocked)
@@ -161,6 +164,7 @@ private slots:
         QCOMPARE(page->isVisible(), reachable);
         QCOMPARE(firstCutControl(reachable ? static_cast<QWidget*>(page) : &w), QString());
         QVERIFY(saveShotIfAsked(grabAsShown(&w), QStringLiteral("inventory-%1.png").arg(QTest::currentDataTag())));
+        Theme::apply(*qApp, false);
     }
 
     void categoryManagerAsShown_data()

@@ -3,6 +3,7 @@
 #include "store/items/InventoryItem.h"
 #include "store/VaultDatabase.h"
 #include "ui/theme/IconFont.h"
+#include "ui/theme/Theme.h"
 #include "ui/UiKit.h"
 
 #include <QComboBox>
@@ -214,7 +215,7 @@ void CategoryManagerDialog::fillRow(int row, const Category& c, const QList<Cate
     auto* type = new QTableWidgetItem(main                  ? QStringLiteral("Main Category")
                                           : parent != all.cend() ? QStringLiteral("Subcategory of ") + parent->name
                                                                  : QStringLiteral("Main Category"));
-    type->setForeground(QColor(main ? QStringLiteral("#0F172A") : QStringLiteral("#6366F1")));
+    type->setForeground(QColor(Theme::readableAccent(main ? QStringLiteral("#0F172A") : QStringLiteral("#6366F1"))));
     table->setItem(row, 1, type);
     table->setItem(row, 2, new QTableWidgetItem(QStringLiteral("%1 item%2").arg(products).arg(products == 1 ? "" : "s")));
     table->setCellWidget(row, 3, makeActions(c, main));

@@ -165,7 +165,7 @@ QVariant ProductTableModel::productData(const InventoryItem& item, int position,
         return semiBold();
     case Qt::ForegroundRole: {
         const QString colour = ProductRowRules::productColour(item, today);
-        return colour.isEmpty() ? QVariant() : QVariant(QColor(colour));
+        return colour.isEmpty() ? QVariant() : QVariant(QColor(Theme::readableAccent(colour)));
     }
     case Qt::UserRole:
         return item.id;
