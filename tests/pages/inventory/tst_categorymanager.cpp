@@ -216,21 +216,35 @@ private slots:
         QCOMPARE(f.store().getInventoryItems(InventoryFixture::kTenant, true).size(), 3);
     }
 
-    void aRefusedSaveShowsNotSaved()
+    void aRefusedChangeShowsNotSaved_data()
     {
+        QTest::addColumn<bool>("deleting");
+        QTest::newRow("save") << false;
+        QTest::newRow("delete") << true;
+    }
+    void aRefusedChangeShowsNotSaved()
+    {
+        QFETCH(bool, deleting);
         InventoryFixture f;
         QVERIFY(f.open());
+        f.category("Food");
         Manager m(f);
         {
             RawSqlite raw(f.dbPath());
-            QVERIFY(raw.exec("CREATE TRIGGER no_category BEFORE INSERT ON inventory_categories BEGIN SELECT "
+            const QString when = deleting ? QStringLiteral("DELETE") : QStringLiteral("INSERT");
+            QVERIFY(raw.exec("CREATE TRIGGER no_category BEFORE " + when + " ON inventory_categories BEGIN SELECT "
                              "RAISE(ABORT, 'disk full'); END;"));
         }
-        m.name->setText("Bakery");
-        m.add->click();
+        if (deleting) {
+            answerMessageBox(&m.dialog, "DeleteCategoryQuestion", QMessageBox::Yes, nullptr);
+            m.rowButtons("Food").at(2)->click();
+        } else {
+            m.name->setText("Bakery");
+            m.add->click();
+            QCOMPARE(m.name->text(), QStringLiteral("Bakery")); // kept, to try again
+        }
         QCOMPARE(toastTextsOn(&m.dialog), (QStringList{"Not saved", "The change could not be stored."}));
-        QCOMPARE(m.name->text(), QStringLiteral("Bakery")); // kept, to try again
-        QVERIFY(m.rows().isEmpty());
+        QCOMPARE(m.rows(), QStringList{"  Food|Main Category|0 items"});
     }
 
     void viewOnlyShowsTheTableAndDone()
