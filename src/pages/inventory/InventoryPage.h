@@ -7,7 +7,6 @@
 #include <QString>
 #include <QWidget>
 
-class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -126,10 +125,6 @@ private:
     QString tenant;
     QList<Category> categories;
     QList<InventoryItem> items;
-    int catalogLevel = 0;
-    int adjustLevel = 0;
-    int categoriesLevel = 0;
-    bool stockValueShown = false;
 
     QFrame* stockValueCard = nullptr;
     QLabel* totalProductsValue = nullptr;

@@ -56,10 +56,11 @@ void InventoryPage::refresh()
 void InventoryPage::applyRights()
 {
     const PermissionMatrix rights = db->activePermissions();
-    categoriesLevel = levelOf(rights, "inventory.categories");
-    catalogLevel = levelOf(rights, "inventory.catalog");
-    adjustLevel = levelOf(rights, "inventory.stock_adjust");
-    stockValueShown = catalogLevel == kFull || levelOf(rights, "analytics.revenue") >= 1
+    const int categoriesLevel = levelOf(rights, "inventory.categories");
+    const int catalogLevel = levelOf(rights, "inventory.catalog");
+    const int adjustLevel = levelOf(rights, "inventory.stock_adjust");
+    // Each further key is read only when the earlier ones do not already allow it.
+    const bool stockValueShown = catalogLevel == kFull || levelOf(rights, "analytics.revenue") >= 1
         || levelOf(rights, "reports.financial") >= 1;
 
     stockValueCard->setVisible(stockValueShown);
