@@ -4,7 +4,7 @@
 #include "mainwindow/MainWindowMenuRow.h"
 
 #include "pages/documents/DocumentsPage.h"
-#include "pages/placeholders/InventoryPage.h"
+#include "pages/inventory/InventoryPage.h"
 #include "pages/placeholders/SettingsPage.h"
 
 #include <QMenu>

@@ -8,7 +8,7 @@
 #include "pages/placeholders/DevicesEcosystemPage.h"
 #include "pages/documents/DocumentsPage.h"
 #include "pages/placeholders/IndustryHubPage.h"
-#include "pages/placeholders/InventoryPage.h"
+#include "pages/inventory/InventoryPage.h"
 #include "pages/pos/PosPage.h"
 #include "services/BusinessModuleCatalog.h"
 #include "store/settings/TenantConfig.h"

@@ -5,7 +5,7 @@
 
 #include "core/PermissionMatrix.h"
 #include "pages/documents/DocumentsPage.h"
-#include "pages/placeholders/InventoryPage.h"
+#include "pages/inventory/InventoryPage.h"
 #include "pages/pos/PosPage.h"
 #include "services/BusinessModuleCatalog.h"
 #include "store/VaultDatabase.h"

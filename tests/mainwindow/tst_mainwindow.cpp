@@ -5,6 +5,7 @@
 #include "CloudEngine.h"
 #include "DocumentsPageProbe.h"
 #include "MainWindowTestAccess.h"
+#include "../pages/inventory/InventoryPageTestAccess.h"
 #include "../pages/pos/PosPageTestAccess.h"
 #include "ModalDriver.h"
 #include "WindowFixture.h"
@@ -19,7 +20,7 @@
 #include "pages/placeholders/DevicesEcosystemPage.h"
 #include "pages/documents/DocumentsPage.h"
 #include "pages/placeholders/IndustryHubPage.h"
-#include "pages/placeholders/InventoryPage.h"
+#include "pages/inventory/InventoryPage.h"
 #include "pages/placeholders/ReportsPage.h"
 #include "pages/placeholders/SettingsPage.h"
 #include "pages/placeholders/StaffPage.h"
@@ -287,26 +288,30 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("calls"); // what the pages were asked to do
+        QTest::addColumn<QString>("stock");     // the inventory page's filters after it (see preset())
         QTest::addColumn<bool>("scanField");    // the point of sale focused its scan field
         QTest::newRow("low stock") << "inventory:low" << "inventory" << "Products & Stock"
-                                   << QStringList{"InventoryPage::filterToLowStock()"} << false;
+                                   << QStringList() << "low" << false;
         QTest::newRow("all stock") << "inventory:all" << "inventory" << "Products & Stock"
-                                   << QStringList{"InventoryPage::showAllStock()"} << false;
+                                   << QStringList() << "all" << false;
         QTest::newRow("other stock argument") << "inventory:LOW" << "inventory" << "Products & Stock"
-                                              << QStringList{"InventoryPage::showAllStock()"} << false;
-        QTest::newRow("plain inventory") << "inventory" << "inventory" << "Products & Stock" << QStringList() << false;
-        QTest::newRow("empty argument") << "inventory:" << "inventory" << "Products & Stock" << QStringList() << false;
+                                              << QStringList() << "all" << false;
+        QTest::newRow("plain inventory") << "inventory" << "inventory" << "Products & Stock" << QStringList()
+                                         << "untouched" << false;
+        QTest::newRow("empty argument") << "inventory:" << "inventory" << "Products & Stock" << QStringList()
+                                        << "untouched" << false;
         QTest::newRow("paid documents") << "documents:paid" << "documents" << "Documents & LPOs"
-                                        << QStringList{"DocumentsPage filters(, paid)"} << false;
+                                        << QStringList{"DocumentsPage filters(, paid)"} << "untouched" << false;
         QTest::newRow("unpaid invoices") << "documents:unpaid" << "documents" << "Documents & LPOs"
-                                         << QStringList{"DocumentsPage filters(invoice, unpaid)"} << false;
+                                         << QStringList{"DocumentsPage filters(invoice, unpaid)"} << "untouched"
+                                         << false;
         QTest::newRow("other documents argument") << "documents:unpaid:old" << "documents" << "Documents & LPOs"
-                                                  << QStringList{"DocumentsPage filters(, )"} << false;
-        QTest::newRow("point of sale") << "pos" << "pos" << "Point of Sale" << QStringList() << true;
+                                                  << QStringList{"DocumentsPage filters(, )"} << "untouched" << false;
+        QTest::newRow("point of sale") << "pos" << "pos" << "Point of Sale" << QStringList() << "untouched" << true;
         QTest::newRow("devices") << "devices" << "devices" << "Devices & IoT"
-                                 << QStringList{"DevicesEcosystemPage::refreshAll()"} << false;
+                                 << QStringList{"DevicesEcosystemPage::refreshAll()"} << "untouched" << false;
         QTest::newRow("an argument other pages ignore") << "reports:today" << "reports" << "Reports Center"
-                                                        << QStringList() << false;
+                                                        << QStringList() << "untouched" << false;
     }
     void switchingRunsThePageStep()
     {
@@ -314,6 +319,7 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QString, title);
         QFETCH(QStringList, calls);
+        QFETCH(QString, stock);
         QFETCH(bool, scanField);
         QVERIFY(signIn(Who::Owner));
         // What the pages were asked: the stand-ins' records, and the documents page's filters.
@@ -326,6 +332,8 @@ private slots:
                 out << filters;
             return out;
         };
+        InventoryPageTestAccess inventory(*a->inventoryPage());
+        inventory.markFilters();
         typeIntoScanField(*a);
         stirDocumentFilters(a->documentsPage());
         PlaceholderCalls::clear();
@@ -335,13 +343,16 @@ private slots:
         QCOMPARE(a->pageTitleLabel()->text(), title);
         QCOMPARE(activeEntry(*a), page);
         QCOMPARE(pageCalls(), calls);
+        QCOMPARE(inventory.preset(), stock);
         QCOMPARE(scanFieldFocused(*w, *a), scanField);
         // Showing the page already on show runs its step again.
+        inventory.markFilters();
         typeIntoScanField(*a);
         stirDocumentFilters(a->documentsPage());
         PlaceholderCalls::clear();
         QVERIFY(w->switchToPage(key));
         QCOMPARE(pageCalls(), calls);
+        QCOMPARE(inventory.preset(), stock);
         QCOMPARE(scanFieldFocused(*w, *a), scanField);
     }
 

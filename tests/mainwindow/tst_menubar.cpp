@@ -5,6 +5,7 @@
 #include "CloudEngine.h"
 #include "MainWindowTestAccess.h"
 #include "DocumentsPageProbe.h"
+#include "../pages/inventory/InventoryPageTestAccess.h"
 #include "ModuleDriver.h"
 #include "RecordingUrlHandler.h"
 #include "ScopedLoopbackOnly.h"
@@ -124,6 +125,21 @@ QStringList handlerCalls()
             && !c.startsWith(QLatin1String("DevicesEcosystemPage::")))
             calls << c;
     return calls;
+}
+
+// The inventory page's two presets are its own, no longer recorded calls: a row that expects one
+// is checked on the page's filters instead (InventoryPageTestAccess::preset), and the rest of its
+// calls as recorded.
+QString takeInventoryPreset(QStringList* calls)
+{
+    const QString low = QStringLiteral("InventoryPage::filterToLowStock()");
+    const QString all = QStringLiteral("InventoryPage::showAllStock()");
+    const QString preset = calls->contains(low) ? QStringLiteral("low")
+        : calls->contains(all)                  ? QStringLiteral("all")
+                                                : QStringLiteral("untouched");
+    calls->removeAll(low);
+    calls->removeAll(all);
+    return preset;
 }
 
 // Closes every dialog that a handler runs, modal window or module dialog inside the window, and
@@ -472,6 +488,9 @@ private slots:
         build();
         QVERIFY(w->switchToPage("customers"));
         stirDocumentFilters(a->documentsPage());
+        InventoryPageTestAccess inventory(*a->inventoryPage());
+        inventory.markFilters();
+        const QString preset = takeInventoryPreset(&calls);
         PlaceholderCalls::clear();
         auto* closer = new DialogCloser(w.get(), a->moduleViewHost());
         QAction* action = item(*w, menu, label);
@@ -482,6 +501,7 @@ private slots:
         if (const QString filters = documentFilters(a->documentsPage()); !filters.isEmpty())
             seen << filters;
         QCOMPARE(seen, calls);
+        QCOMPARE(inventory.preset(), preset);
         QCOMPARE(closer->titles, dialogs);
         QVERIFY(WindowFixture::toastTexts(w.get()).isEmpty());
     }
@@ -625,11 +645,15 @@ private slots:
         showActive();
         const QString start = page == QLatin1String("dashboard") ? QStringLiteral("pos") : QStringLiteral("dashboard");
         QVERIFY(w->switchToPage(start));
+        InventoryPageTestAccess inventory(*a->inventoryPage());
+        inventory.markFilters();
+        const QString preset = takeInventoryPreset(&calls);
         PlaceholderCalls::clear();
         auto* closer = new DialogCloser(w.get(), a->moduleViewHost());
         QTest::keySequence(w->windowHandle(), keys);
         QCOMPARE(a->currentPageKey(), page.isEmpty() ? start : page);
         QCOMPARE(handlerCalls() + closer->editors, calls);
+        QCOMPARE(inventory.preset(), preset);
     }
 
     void itemsReachTheCloud_data()

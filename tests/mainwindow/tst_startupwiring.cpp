@@ -8,6 +8,7 @@
 #include "DocumentsPageProbe.h"
 #include "LoopbackHttpServer.h"
 #include "MainWindowTestAccess.h"
+#include "../pages/inventory/InventoryPageTestAccess.h"
 #include "WindowFixture.h"
 #include "RecordBuilders.h"
 #include "ShotsOut.h"
@@ -329,7 +330,7 @@ private slots:
         QTest::newRow("dashboard link") << "dashboardNavigate" << "documents"
                                         << QStringList{"DocumentsPage filters(invoice, unpaid)"} << 0 << 0;
         QTest::newRow("analytics link") << "analyticsNavigate" << "inventory"
-                                        << QStringList{"InventoryPage::filterToLowStock()"} << 0 << 0;
+                                        << QStringList() << 0 << 0;
         QTest::newRow("phone monitor asked") << "openMobileMonitorRequested" << "accounting"
                                              << QStringList{"LiveMonitorDialog::exec()"} << 0 << 0;
         QTest::newRow("setup wizard asked") << "openSetupWizardRequested" << "accounting"
@@ -357,6 +358,8 @@ private slots:
         event.source_device = "Phone Companion";
         const bool dark = Theme::darkMode_;
         stirDocumentFilters(a.documentsPage());
+        InventoryPageTestAccess inventory(*a.inventoryPage());
+        inventory.markFilters();
         PlaceholderCalls::clear();
         WindowFixture::clearToasts(&w);
         if (signal == "captureReceived")
@@ -396,6 +399,8 @@ private slots:
         if (const QString filters = documentFilters(a.documentsPage()); !filters.isEmpty())
             seen << filters;
         QCOMPARE(seen, calls);
+        // The analytics link lands on the low-stock list; nothing else touches the inventory filters.
+        QCOMPARE(inventory.preset(), signal == "analyticsNavigate" ? QStringLiteral("low") : QStringLiteral("untouched"));
         QCOMPARE(a.currentPageKey(), page);
         if (signal == "captureReceived" || signal == "rovezCaptureAutofillRequested")
             QCOMPARE(WindowFixture::toastTexts(&w).value(0), QStringLiteral("Rovez Capture Received (PLATE)"));

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "store/items/Category.h"
+#include "store/items/InventoryItem.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QModelIndex;
+class QPushButton;
+class QShowEvent;
+class QTableView;
+class QTimer;
+
+namespace zuvenika {
+
+class ProductCellDelegate;
+class ProductTableModel;
+class TableViewStack;
+class VaultDatabase;
+
+// The products-and-stock page (page key "inventory"): the header with the catalogue and stock
+// buttons, four KPI cards, the search field and the category and stock-state filters over the
+// product table. It is also the host of the catalogue and stock dialogs, one opener each.
+//
+// The class is split over several source files by area: InventoryPage.cpp (construction, the
+// coalesced refresh and the two filter presets), InventoryPageLayout.cpp (the widgets),
+// InventoryPageRefresh.cpp (rights, filters, KPI values, the rows), InventoryPageRowActions.cpp
+// (restock and removal), InventoryPageCategories.cpp (the category manager) and
+// InventoryPageStandIns.cpp (the openers whose dialogs come with later work).
+class InventoryPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit InventoryPage(VaultDatabase* db, QWidget* parent = nullptr);
+    ~InventoryPage() override;
+
+    // The stock-state filter entries (text, data), in menu order.
+    static QList<std::pair<QString, QString>> stockStates();
+
+    void filterToLowStock();
+    void showAllStock();
+
+    // Row actions (InventoryPageRowActions.cpp): each starts from the row's copy of the item and
+    // acts on the stored record.
+    void restockItem(const InventoryItem& rowItem);
+    void removeItem(const InventoryItem& rowItem);
+
+    // Stock operations, their dialogs still to come. The stock take needs full access to
+    // "inventory.stock_adjust" and at least one item, and runs as an ordinary modal dialog; the
+    // others run as module dialogs.
+    void openStockTakeDialog();
+    void openProductionBatchesDialog();
+    void openConsignmentLoadoutDialog();
+    void openEquipmentRentalsDialog();
+    void openReorderForecastDialog();
+    void openBarcodeStudioDialog(const InventoryItem* item = nullptr);
+    void openSerialWarrantyDialog(const InventoryItem* item = nullptr);
+
+    // Industry registers, run as module dialogs.
+    void openColdChainTempLogsDialog();
+    void openDimensionalCutPricingDialog();
+    void openWeighbridgeTonnageDialog();
+    void openCooperativeWeighmentsDialog();
+    void openVeterinaryVaccinationCardsDialog();
+
+public slots:
+    void refresh();
+    void openCategoryDialog();
+    void openItemDialog(const InventoryItem* item = nullptr);
+    void importCsv();
+    void exportCsv();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    friend class InventoryPageTestAccess;
+
+    // Construction (InventoryPage.cpp): the content is built on first show or first use.
+    void ensureBuilt() const;
+    void buildContent();
+    // One refresh per turn of the event loop however many changes the store announces in it; a
+    // hidden page refreshes when it shows again.
+    void scheduleRefresh();
+    // Clears the search, shows every category and selects that stock state, then refreshes.
+    void presetFilters(const QString& state);
+
+    // Layout (InventoryPageLayout.cpp).
+    void buildHeader();
+    void buildKpiRow();
+    void buildTableCard();
+    void openToolsStandIn();
+    void onKpiTotalProducts();
+    void onKpiStockValue();
+    void onKpiLowStock();
+    void onKpiExpiry();
+    void onRowButton(const QModelIndex& index, int button);
+
+    // Refresh (InventoryPageRefresh.cpp).
+    void applyRights();
+    void rebuildCategoryFilter();
+    void updateKpis();
+    // Lists the rows that pass the search, category and stock-state filters over the items of the
+    // last refresh (no store read: typing never waits for the store).
+    void applyFilters();
+
+    // Row actions: the stored record behind a row's copy, or a "Record changed" warning (and a
+    // refresh) when it is gone or no longer an active product.
+    bool rereadForAction(const InventoryItem& rowItem, InventoryItem* stored);
+    void showNotSaved(const QString& error);
+
+    VaultDatabase* db = nullptr;
+    bool built = false;
+    bool refreshWhenShown = false;
+    int refreshes = 0; // how many refreshes ran, for the page's own checks
+    QTimer* refreshTimer = nullptr;
+
+    // What the last refresh read.
+    QString tenant;
+    QList<Category> categories;
+    QList<InventoryItem> items;
+
+    QFrame* stockValueCard = nullptr;
+    QLabel* totalProductsValue = nullptr;
+    QLabel* stockValueValue = nullptr;
+    QLabel* lowStockValue = nullptr;
+    QLabel* expiryValue = nullptr;
+    QLineEdit* searchEdit = nullptr;
+    QComboBox* categoryFilter = nullptr;
+    QComboBox* stockStateFilter = nullptr;
+    QPushButton* categoriesButton = nullptr;
+    QPushButton* labelsButton = nullptr;
+    QPushButton* reorderButton = nullptr;
+    QPushButton* toolsButton = nullptr;
+    QPushButton* addProductButton = nullptr;
+    QTableView* table = nullptr;
+    ProductTableModel* model = nullptr;
+    ProductCellDelegate* delegate = nullptr;
+    TableViewStack* tableStack = nullptr;
+};
+
+} // namespace zuvenika

@@ -1,0 +1,126 @@
+// The refresh: the rights and what they gate, the category filter, the KPI values over every
+// active item, and the rows the three filters leave.
+#include "pages/inventory/InventoryPage.h"
+
+#include "core/AccessLevel.h"
+#include "core/Clock.h"
+#include "core/PermissionMatrix.h"
+#include "dialogs/pos/PosMoneyText.h"
+#include "pages/inventory/ProductRowRules.h"
+#include "pages/inventory/ProductTableModel.h"
+#include "store/VaultDatabase.h"
+#include "ui/tables/TableViewStack.h"
+#include "ui/widgets/EmptyStateWidget.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+
+namespace zuvenika {
+
+namespace {
+
+int levelOf(const PermissionMatrix& rights, const char* key)
+{
+    return int(rights.effectiveLevel(QString::fromLatin1(key)));
+}
+
+constexpr int kFull = int(AccessLevel::FullAccess);
+
+} // namespace
+
+void InventoryPage::refresh()
+{
+    ensureBuilt();
+    if (!db || !db->isOpen())
+        return;
+    refreshTimer->stop();
+    refreshWhenShown = false;
+    ++refreshes;
+    applyRights();
+    tenant = db->currentTenantId();
+    // The rows point into the lists: they go before the lists are replaced.
+    model->setCatalog(nullptr, nullptr, {}, {}, QDate());
+    categories = db->getCategories(tenant);
+    items = db->getInventoryItems(tenant, true);
+    rebuildCategoryFilter();
+    updateKpis();
+    applyFilters();
+}
+
+void InventoryPage::applyRights()
+{
+    const PermissionMatrix rights = db->activePermissions();
+    const int categoriesLevel = levelOf(rights, "inventory.categories");
+    const int catalogLevel = levelOf(rights, "inventory.catalog");
+    const int adjustLevel = levelOf(rights, "inventory.stock_adjust");
+    // Each further key is read only when the earlier ones do not already allow it.
+    const bool stockValueShown = catalogLevel == kFull || levelOf(rights, "analytics.revenue") >= 1
+        || levelOf(rights, "reports.financial") >= 1;
+
+    stockValueCard->setVisible(stockValueShown);
+    categoriesButton->setVisible(categoriesLevel >= 1);
+    categoriesButton->setEnabled(categoriesLevel >= 1);
+    reorderButton->setVisible(adjustLevel == kFull);
+    reorderButton->setEnabled(adjustLevel == kFull);
+    addProductButton->setVisible(catalogLevel == kFull);
+    addProductButton->setEnabled(catalogLevel == kFull);
+    // The empty catalogue's own Add button is the same action.
+    if (QPushButton* addFirst = tableStack->emptyStateWidget()->action())
+        addFirst->setVisible(catalogLevel == kFull);
+    table->setColumnHidden(ProductTableModel::ActionsColumn, catalogLevel < kFull && adjustLevel < kFull);
+    model->setRights(adjustLevel == kFull, catalogLevel == kFull);
+}
+
+void InventoryPage::rebuildCategoryFilter()
+{
+    QHash<QString, QString> paths;
+    QHash<QString, QString> colours;
+    const QString chosen = categoryFilter->currentData().toString();
+    categoryFilter->blockSignals(true);
+    categoryFilter->clear();
+    categoryFilter->addItem(QStringLiteral("All Categories"), QString());
+    for (const Category& c : std::as_const(categories)) {
+        const QString path = VaultDatabase::formatCategoryPath(c, categories);
+        categoryFilter->addItem(c.parent_id.trimmed().isEmpty() ? c.name : QStringLiteral("   \u21B3 ") + path, c.id);
+        paths.insert(c.id, path);
+        if (!c.color.isEmpty())
+            colours.insert(c.id, c.color);
+    }
+    if (const int at = categoryFilter->findData(chosen); at >= 0 && !chosen.isEmpty())
+        categoryFilter->setCurrentIndex(at);
+    categoryFilter->blockSignals(false);
+    model->setCatalog(&items, &categories, paths, colours, Clock::today());
+}
+
+void InventoryPage::updateKpis()
+{
+    const QDate today = Clock::today();
+    double value = 0;
+    int low = 0;
+    int expiring = 0;
+    for (const InventoryItem& it : std::as_const(items)) {
+        value += ProductRowRules::stockValue(it);
+        low += ProductRowRules::isLow(it) ? 1 : 0;
+        expiring += ProductRowRules::isNearExpiry(it, today) ? 1 : 0;
+    }
+    totalProductsValue->setText(QString::number(items.size()));
+    stockValueValue->setText(PosMoneyText::format(PosMoneyText::baseCurrency(db), value));
+    lowStockValue->setText(ProductRowRules::counted(low, QStringLiteral("item"), QStringLiteral("items")));
+    expiryValue->setText(ProductRowRules::counted(expiring, QStringLiteral("batch"), QStringLiteral("batches")));
+}
+
+void InventoryPage::applyFilters()
+{
+    ensureBuilt();
+    model->setFilter(searchEdit->text().trimmed().toLower(), categoryFilter->currentData().toString(),
+                     stockStateFilter->currentData().toString());
+    tableStack->syncState();
+}
+
+} // namespace zuvenika

@@ -1,0 +1,196 @@
+// The products-and-stock page and its category manager as a user sees them, in the window at its
+// own size and at 1366 x 768: no shown button, list box or label cut short. The pictures are
+// saved when ZUVENIKA_SHOTS_OUT names a folder, for a person to look at.
+#include "TestRegistry.h"
+#include "MainWindowTestAccess.h"
+#include "ModalDriver.h"
+#include "ShotsOut.h"
+#include "WindowFixture.h"
+
+#include "core/Clock.h"
+#include "mainwindow/MainWindow.h"
+#include "pages/inventory/CategoryManagerDialog.h"
+#include "pages/inventory/InventoryPage.h"
+#include "store/items/Category.h"
+#include "store/items/InventoryItem.h"
+#include "ui/theme/Theme.h"
+
+#include <QApplication>
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+Category addCategory(VaultDatabase& db, const QString& name, const QString& parent, const QString& colour)
+{
+    Category c;
+    c.id = VaultDatabase::newUuid();
+    c.tenant_id = WindowFixture::kTenantId;
+    c.name = name;
+    c.parent_id = parent;
+    c.color = colour;
+    db.upsertCategory(c, false);
+    return c;
+}
+
+void addItem(VaultDatabase& db, const QString& name, double stock, double price,
+             const std::function<void(InventoryItem&)>& adjust)
+{
+    InventoryItem it;
+    it.id = VaultDatabase::newUuid();
+    it.tenant_id = WindowFixture::kTenantId;
+    it.name = name;
+    it.stock_qty = stock;
+    it.unit_price = price;
+    it.low_stock_threshold = 10;
+    adjust(it);
+    db.upsertInventoryItem(it, false);
+}
+
+// A shop's shelf: expiring, expired, low, wholesale, variant, serial and recipe items in a small
+// category tree.
+void stockTheShop(VaultDatabase& db)
+{
+    const QString today = Clock::today().toString(Qt::ISODate);
+    const Category dairy = addCategory(db, "Dairy", {}, "#0EA5E9");
+    const Category drinks = addCategory(db, "Beverages", {}, "#10B981");
+    const Category soda = addCategory(db, "Soft Drinks", drinks.id, "#E11D48");
+    const Category phones = addCategory(db, "Electronics", {}, "#8B5CF6");
+    addItem(db, "Brookside Fresh Milk 500ml", 48, 65, [&](InventoryItem& it) {
+        it.category_id = dairy.id;
+        it.sku = "BRK-500";
+        it.barcode = "6161100100011";
+        it.batch_number = "LOT-2291";
+        it.expiry_date = Clock::today().addDays(4).toString(Qt::ISODate);
+        it.bin_location = "A-01";
+    });
+    addItem(db, "Natural Yoghurt 250ml", 12, 90, [&](InventoryItem& it) {
+        it.category_id = dairy.id;
+        it.sku = "YOG-250";
+        it.expiry_date = Clock::today().addDays(-2).toString(Qt::ISODate);
+    });
+    addItem(db, "Coca-Cola 500ml", 240, 80, [&](InventoryItem& it) {
+        it.category_id = soda.id;
+        it.sku = "COKE-500";
+        it.barcode = "5449000000996";
+        it.wholesale_price = 68;
+        it.wholesale_min_qty = 24;
+    });
+    addItem(db, "Sugar 2kg", 3, 420, [&](InventoryItem& it) {
+        it.sku = "SUG-2KG";
+        it.unit = "bag";
+        it.batch_number = "B-" + today;
+    });
+    addItem(db, "Cotton T-Shirt", 0, 850, [&](InventoryItem& it) {
+        for (const auto& [size, price, stock] : {std::tuple{"Small", 850.0, 6.0}, std::tuple{"Medium", 900.0, 2.0},
+                                                 std::tuple{"Large", 950.0, 9.0}, std::tuple{"XL", 990.0, 1.0}}) {
+            ProductVariant v;
+            v.name = size;
+            v.sku = QStringLiteral("TSH-%1").arg(size).toUpper();
+            v.unit_price = price;
+            v.stock_qty = stock;
+            it.variants << v;
+        }
+    });
+    addItem(db, "Smartphone A15 128GB", 7, 21500, [&](InventoryItem& it) {
+        it.category_id = phones.id;
+        it.sku = "A15-128";
+        it.track_serials = true;
+        it.warranty_months = 12;
+    });
+    addItem(db, "Breakfast Hamper", 15, 2450, [&](InventoryItem& it) {
+        it.track_inventory = false;
+        it.bom_components << BomComponent{} << BomComponent{} << BomComponent{};
+        for (int i = 0; i < 3; ++i)
+            it.bom_components[i].component_item_id = QStringLiteral("part-%1").arg(i);
+    });
+}
+
+} // namespace
+
+class TstInventoryShots : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pageAsShown_data()
+    {
+        QTest::addColumn<QString>("role"); // empty: the owner
+        QTest::addColumn<bool>("stocked");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("reachable"); // the role sees the page
+        QTest::addColumn<bool>("dark");
+        const QSize own(0, 0); // the window's own size
+        const QSize laptop(1366, 768);
+        QTest::newRow("owner") << QString() << true << own << true << false;
+        QTest::newRow("owner-1366") << QString() << true << laptop << true << false;
+        // The cashier's stock menu is locked: the window stays where it was.
+        QTest::newRow("cashier") << "Cashier" << true << own << false << false;
+        QTest::newRow("cashier-1366") << "Cashier" << true << laptop << false << false;
+        // View-only stock: no actions, no Add Product.
+        QTest::newRow("auditor") << "Read-Only Auditor" << true << own << true << false;
+        QTest::newRow("auditor-1366") << "Read-Only Auditor" << true << laptop << true << false;
+        QTest::newRow("owner-dark") << QString() << true << own << true << true;
+        QTest::newRow("new-shop") << QString() << false << own << true << false;
+        QTest::newRow("new-shop-1366") << QString() << false << laptop << true << false;
+    }
+    void pageAsShown()
+    {
+        QFETCH(QString, role);
+        QFETCH(bool, stocked);
+        QFETCH(QSize, size);
+        QFETCH(bool, reachable);
+        QFETCH(bool, dark);
+        Theme::apply(*qApp, dark);
+        WindowFixture f;
+        QVERIFY(f.openPastTheWizard());
+        if (stocked)
+            stockTheShop(f.store());
+        if (!role.isEmpty())
+            QVERIFY(!f.handTo(QStringLiteral("Brian Otieno"), role).isEmpty());
+        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindowTestAccess a(w);
+        if (!size.isEmpty())
+            w.resize(size);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.switchToPage("inventory"), reachable);
+        QTest::qWait(400); // the page fade settles
+        InventoryPage* page = a.inventoryPage();
+        QCOMPARE(page->isVisible(), reachable);
+        QCOMPARE(firstCutControl(reachable ? static_cast<QWidget*>(page) : &w), QString());
+        QVERIFY(saveShotIfAsked(grabAsShown(&w), QStringLiteral("inventory-%1.png").arg(QTest::currentDataTag())));
+        Theme::apply(*qApp, false);
+    }
+
+    void categoryManagerAsShown_data()
+    {
+        QTest::addColumn<bool>("canEdit");
+        QTest::newRow("manager") << true;
+        QTest::newRow("view-only") << false;
+    }
+    void categoryManagerAsShown()
+    {
+        QFETCH(bool, canEdit);
+        Theme::apply(*qApp, false);
+        WindowFixture f;
+        QVERIFY(f.openPastTheWizard());
+        stockTheShop(f.store());
+        CategoryManagerDialog dialog(&f.store(), canEdit);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::qWait(100);
+        // It fits a 1366 x 768 screen at its own size.
+        QVERIFY(dialog.width() <= 1366 && dialog.height() <= 768);
+        QCOMPARE(firstCutControl(&dialog), QString());
+        QVERIFY(saveShotIfAsked(grabAsShown(&dialog),
+                                QStringLiteral("category-manager-%1.png").arg(QTest::currentDataTag())));
+    }
+};
+
+ZUVENIKA_TEST_MAIN(TstInventoryShots)
+#include "tst_inventoryshots.moc"
