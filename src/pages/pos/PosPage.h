@@ -30,6 +30,7 @@ class QShortcut;
 class QScrollArea;
 class QTableView;
 class QTimer;
+class QVBoxLayout;
 
 namespace zuvenika {
 
@@ -54,7 +55,8 @@ struct PosDeskPlaceholder;
 // buttons). It holds the sale being rung up and mirrors it into the store's cart draft.
 //
 // The class is split over several source files by area: PosPage.cpp (construction and restore),
-// PosPageLayout.cpp (the two cards and their connections), PosPageCatalog.cpp (catalogue, search,
+// PosPageLayout.cpp (the catalogue card and the function keys), PosPageSaleCard.cpp (the sale card
+// and its connections), PosPageCatalog.cpp (catalogue, search,
 // rights), PosPageScanning.cpp (scanned codes and adding), PosPageCart.cpp (the cart table and its
 // row buttons), PosPageTotals.cpp (prices and totals), PosPageBadges.cpp (counter-desk counts),
 // PosPagePayment.cpp (payment chips, the change line, the STK checkout), PosPageDraft.cpp (cart
@@ -179,9 +181,23 @@ private:
     void ensureBuilt() const;
     void buildContent();
 
-    // Layout (PosPageLayout.cpp).
+    // Layout (PosPageLayout.cpp; the sale card and its parts in PosPageSaleCard.cpp).
     void buildCatalogCard();
     void buildSaleCard();
+    void buildSaleHeader(QVBoxLayout* layout);
+    void buildCounterDesks(QVBoxLayout* layout);
+    void buildChangeBanner(QVBoxLayout* layout);
+    void buildCartList(QVBoxLayout* layout);
+    void buildCustomerFields(QVBoxLayout* layout);
+    void buildSaleOptions(QVBoxLayout* layout);
+    QPushButton* addPaymentChip(const QString& text, const QString& key, char32_t glyph, const QString& colour,
+                                int glyphSize, int id, const QString& tip);
+    void buildPaymentChips(QVBoxLayout* layout);
+    void buildCashPanel(QVBoxLayout* layout);
+    void buildMpesaActions(QVBoxLayout* layout);
+    void buildTotalsPanel(QVBoxLayout* layout);
+    void buildCompletionButtons(QVBoxLayout* layout);
+    void connectSaleCard();
     void buildShortcuts();
     void connectStore();
     void applyVoucherCode();
