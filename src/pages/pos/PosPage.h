@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/pos/SplitStkPayment.h"
+#include "services/hardware/ScannerBurst.h"
 #include "store/items/Category.h"
 #include "store/sales/CartTotals.h"
 #include "store/customers/Customer.h"
@@ -73,6 +74,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Times the keys of the search field, so Enter can tell a scan from a typed search.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 public:
 
@@ -80,6 +83,9 @@ public:
     void focusScannerInput();
 
     // ---- Adding (PosPageScanning.cpp) ------------------------------------------------------------
+    // A code from the scanner (the window's scanner filter): handleScannedCode, and a warning naming
+    // the code when nothing has it.
+    void takeScannedCode(const QString& code);
     // Adds one unit of the item (of `variant`, or of the variant the cashier picks when the item has
     // variants), with `serial` or one asked for when the item tracks serials. True when the cart
     // gained it; false when it was refused (with its message) or cancelled.
@@ -214,6 +220,7 @@ private:
     bool checkoutAllowed() const;
     void refuseViewOnly();
     bool handleScaleLabel(const QString& code);
+    void warnUnknownCode(const QString& code);
     bool promptSerialFor(const InventoryItem& item, const QString& variantId, QString* serial);
     // True when the serial is an in-stock unit of the item and variant; *stored takes the unit's
     // serial as the store holds it (the typed one may differ in case).
@@ -287,6 +294,7 @@ private:
     QFrame* saleCard = nullptr;
     QScrollArea* saleScroll = nullptr; // holds the sale card
     QLineEdit* searchEdit = nullptr;
+    ScannerBurst searchBurst; // the keys typed into searchEdit since the last pause
     QComboBox* categoryCombo = nullptr;
     QTableView* catalogTable = nullptr;
     TableViewStack* catalogStack = nullptr;

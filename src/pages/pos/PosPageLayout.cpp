@@ -114,6 +114,7 @@ void PosPage::buildCatalogCard()
     catalogStack = new TableViewStack(catalogTable, empty, catalogCard);
     layout->addWidget(catalogStack, 1);
 
+    searchEdit->installEventFilter(this);
     connect(searchEdit, &QLineEdit::textChanged, this, &PosPage::filterCatalog);
     connect(searchEdit, &QLineEdit::returnPressed, this, &PosPage::onSearchOrBarcodeEntered);
     connect(categoryCombo, &QComboBox::currentIndexChanged, this, &PosPage::filterCatalog);

@@ -2,6 +2,8 @@
 // while no text field has the focus, becomes one barcodeScanned.
 #include "services/hardware/HardwareManager.h"
 
+#include "services/hardware/ScannerBurst.h"
+
 #include "store/VaultDatabase.h"
 
 #include <QApplication>
@@ -14,9 +16,9 @@ namespace zuvenika {
 
 namespace {
 
-constexpr int kMinimumScanLength = 4;
-constexpr qint64 kTerminatorGapMs = 84; // at most, from the previous key to the terminator
-constexpr qint64 kRestartGapMs = 66;    // a printable key after such a pause starts a new buffer
+constexpr int kMinimumScanLength = ScannerBurst::kMinimumLength;
+constexpr qint64 kTerminatorGapMs = ScannerBurst::kTerminatorGapMs;
+constexpr qint64 kRestartGapMs = ScannerBurst::kRestartGapMs;
 constexpr qint64 kNoPreviousKeyMs = 9999;
 
 bool focusIsTextField()
