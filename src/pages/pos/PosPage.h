@@ -119,6 +119,10 @@ public:
 
     // ---- Cart draft (PosPageDraft.cpp) ------------------------------------------------------------
     void persistCartDraftNow();
+    // At sign-out: the sale's lines and payment method are saved for the next sign-in, as quitting
+    // leaves them; the customer's name and phone are not, so the next operator never sees who was
+    // being served.
+    void keepCartForNextSignIn();
 
     // ---- Payment methods (PosPagePayment.cpp) -----------------------------------------------------
     void refreshActivePaymentMethods();
