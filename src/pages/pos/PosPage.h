@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+class QBoxLayout;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -74,6 +75,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // Times the keys of the search field, so Enter can tell a scan from a typed search.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -208,6 +210,8 @@ private:
     void buildTotalsPanel(QVBoxLayout* layout);
     void buildCompletionButtons(QVBoxLayout* layout);
     void connectSaleCard();
+    void layOutCompletionButtons();
+    void fitSaleCardWidth();
     void buildShortcuts();
     void connectStore();
     void applyVoucherCode();
@@ -296,7 +300,8 @@ private:
 
     QFrame* catalogCard = nullptr;
     QFrame* saleCard = nullptr;
-    QScrollArea* saleScroll = nullptr; // holds the sale card
+    QScrollArea* saleScroll = nullptr; // the sale card's rows above the totals
+    QBoxLayout* completionRow = nullptr;
     QLineEdit* searchEdit = nullptr;
     ScannerBurst searchBurst; // the keys typed into searchEdit since the last pause
     QComboBox* categoryCombo = nullptr;

@@ -193,7 +193,6 @@ void PosPage::applyPermissions()
     const AccessLevel catalog = rights.effectiveLevel(QStringLiteral("pos.catalog"));
     const AccessLevel checkout = rights.effectiveLevel(QStringLiteral("pos.checkout"));
     catalogCard->setVisible(catalog > AccessLevel::Locked);
-    saleScroll->setVisible(checkout > AccessLevel::Locked);
     saleCard->setVisible(checkout > AccessLevel::Locked);
 
     const bool viewOnly = checkout < AccessLevel::FullAccess;

@@ -71,7 +71,7 @@ void PosPage::buildCatalogCard()
     catalogCard = new QFrame(this);
     catalogCard->setObjectName(QStringLiteral("Card"));
     auto* layout = new QVBoxLayout(catalogCard);
-    layout->setContentsMargins(22, 18, 22, 18);
+    layout->setContentsMargins(14, 18, 14, 18); // narrow sides: the product names need the width
     layout->setSpacing(14);
 
     auto* header = new QHBoxLayout;

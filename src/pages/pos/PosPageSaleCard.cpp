@@ -21,8 +21,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zuvenika {
 
@@ -67,8 +72,24 @@ void PosPage::buildSaleCard()
 {
     saleCard = new QFrame(this);
     saleCard->setObjectName(QStringLiteral("Card"));
-    auto* layout = new QVBoxLayout(saleCard);
-    layout->setContentsMargins(22, 18, 22, 18);
+    auto* card = new QVBoxLayout(saleCard);
+    card->setContentsMargins(0, 0, 0, 18);
+    card->setSpacing(11);
+
+    // Everything above the totals scrolls when the window is too low for it, rather than squeezing
+    // its rows (the cart keeps three lines); the totals and the completion buttons stay in view.
+    saleScroll = new QScrollArea(saleCard);
+    saleScroll->setObjectName(QStringLiteral("SaleCardScroll"));
+    saleScroll->setFrameShape(QFrame::NoFrame);
+    saleScroll->setWidgetResizable(true);
+    saleScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    saleScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
+    saleScroll->viewport()->setAutoFillBackground(false);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("SaleCardContent"));
+    content->setStyleSheet(QStringLiteral("QWidget#SaleCardContent { background: transparent; }"));
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(16, 18, 12, 0); // the scroll bar's room is on the right already
     layout->setSpacing(11);
 
     buildSaleHeader(layout);
@@ -80,8 +101,17 @@ void PosPage::buildSaleCard()
     buildPaymentChips(layout);
     buildCashPanel(layout);
     buildMpesaActions(layout);
-    buildTotalsPanel(layout);
-    buildCompletionButtons(layout);
+    // Up and down only: as wide as the rows need, with room for the scroll bar (kept so on every
+    // resize of the page).
+    saleScroll->setWidget(content);
+    card->addWidget(saleScroll, 1);
+
+    auto* footer = new QVBoxLayout;
+    footer->setContentsMargins(16, 0, 16, 0);
+    footer->setSpacing(11);
+    buildTotalsPanel(footer);
+    buildCompletionButtons(footer);
+    card->addLayout(footer);
     connectSaleCard();
 }
 
@@ -94,9 +124,9 @@ void PosPage::buildSaleHeader(QVBoxLayout* layout)
     titles->setSpacing(1);
     titles->addWidget(posLayoutLabel(QStringLiteral("Current Sale"), saleCard, QStringLiteral("SectionTitle")));
     cartCountLabel = posLayoutLabel(QStringLiteral("0 items"), saleCard, QStringLiteral("Caption"));
+    cartCountLabel->setWordWrap(true); // on a narrow card the auto-save note takes a second line
     titles->addWidget(cartCountLabel);
-    header->addLayout(titles);
-    header->addStretch();
+    header->addLayout(titles, 1);
     drawerButton = posLayoutButton(
         QStringLiteral("  Drawer / Drop"), kActionButton, 0xF51E, QStringLiteral("#10B981"), 12, saleCard,
         QStringLiteral("Open Cash Drawer, Record Mid-Shift Safe Drop, Petty Cash Payout or Float Top-Up"));
@@ -107,7 +137,7 @@ void PosPage::buildSaleHeader(QVBoxLayout* layout)
     layout->addLayout(header);
 }
 
-// The nine counter desks in three rows.
+// The nine counter desks.
 void PosPage::buildCounterDesks(QVBoxLayout* layout)
 {
     struct Desk
@@ -140,9 +170,12 @@ void PosPage::buildCounterDesks(QVBoxLayout* layout)
         {&bookingsButton, " Bookings (0)", 0xF017, "#8B5CF6",
          "Salon, Clinic, Spa, Car Wash & Service Appointments \u2014 Schedule & Load to POS Checkout"},
     };
-    for (const Desk& d : desks)
+    for (const Desk& d : desks) {
         *d.button = posLayoutButton(QString::fromUtf8(d.text), kActionButton, d.glyph, QString::fromLatin1(d.colour),
                                     12, saleCard, QString::fromUtf8(d.tip));
+        // Slimmer sides than other action buttons: three to a row fit beside a wide catalogue.
+        (*d.button)->setStyleSheet(QStringLiteral("QPushButton#TableActionBtn { padding: 5px 6px; }"));
+    }
     const auto deskRow = [&](int spacing, const QList<QPushButton*>& buttons) {
         auto* row = new QHBoxLayout;
         row->setSpacing(spacing);
@@ -150,9 +183,10 @@ void PosPage::buildCounterDesks(QVBoxLayout* layout)
             row->addWidget(b, 1);
         layout->addLayout(row);
     };
-    deskRow(5, {holdButton, recallButton, tablesButton, returnButton});
-    deskRow(6, {layawayButton, jobCardsButton, dispatchButton});
-    deskRow(6, {emptiesButton, bookingsButton});
+    // Three to a row, so the card stays narrow enough for the catalogue's names beside it.
+    deskRow(4, {holdButton, recallButton, tablesButton});
+    deskRow(4, {returnButton, layawayButton, jobCardsButton});
+    deskRow(4, {dispatchButton, emptiesButton, bookingsButton});
 }
 
 // The change reminder of the last sale, hidden until a cash sale gives change.
@@ -257,7 +291,8 @@ void PosPage::buildSaleOptions(QVBoxLayout* layout)
         QStringLiteral(" Promos"), kActionButton, 0xF02B, QStringLiteral("#8B5CF6"), 11, saleCard,
         QStringLiteral("Manage Gift Vouchers (GIFT-XXXX), Promo Codes, Buy-X-Get-Y (BOGO) & Happy Hour Discounts"));
     promosButton->setFixedHeight(32);
-    options->addWidget(salesRepCombo, 1);
+    // The picker has a row of its own, wide enough for a rep's whole name.
+    layout->addWidget(salesRepCombo);
     options->addWidget(voucherEdit, 1);
     options->addWidget(applyVoucherButton);
     options->addWidget(promosButton);
@@ -427,6 +462,7 @@ void PosPage::buildTotalsPanel(QVBoxLayout* layout)
     changeValueLabel = posLayoutLabel(QStringLiteral("0.00"), changeRow, QString(),
                                       QStringLiteral("font-size: 14.5px; font-weight: 800; color: #059669;"));
     changeValueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    changeValueLabel->setWordWrap(true); // the prompt before cash is entered takes two lines on a narrow card
     change->addWidget(changeCaptionLabel);
     change->addWidget(changeValueLabel, 1);
     rows->addWidget(changeRow);
@@ -435,7 +471,8 @@ void PosPage::buildTotalsPanel(QVBoxLayout* layout)
 
 void PosPage::buildCompletionButtons(QVBoxLayout* layout)
 {
-    auto* completion = new QHBoxLayout;
+    completionRow = new QBoxLayout(QBoxLayout::TopToBottom);
+    QBoxLayout* completion = completionRow;
     completion->setSpacing(10);
     completeButton = posLayoutButton(QStringLiteral("  Complete Sale (F9)"), QStringLiteral("AccentBtn"), 0xF058,
                                      QStringLiteral("#FFFFFF"), 16, saleCard);
@@ -446,6 +483,39 @@ void PosPage::buildCompletionButtons(QVBoxLayout* layout)
     completion->addWidget(completeButton, 1);
     completion->addWidget(completePrintButton, 1);
     layout->addLayout(completion);
+}
+
+// The two completion buttons side by side when the card is wide enough for both, else one above
+// the other, so neither is ever cut short.
+void PosPage::layOutCompletionButtons()
+{
+    if (!completionRow)
+        return;
+    const int room = saleCard->maximumWidth() - 32;
+    const int both = completeButton->sizeHint().width() + completePrintButton->sizeHint().width()
+        + completionRow->spacing();
+    const auto direction = room >= both ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (completionRow->direction() != direction)
+        completionRow->setDirection(direction);
+}
+
+void PosPage::fitSaleCardWidth()
+{
+    saleScroll->setMinimumWidth(saleScroll->widget()->minimumSizeHint().width()
+                                + saleScroll->verticalScrollBar()->sizeHint().width());
+    // The sale card takes two fifths of the width, never less than its rows need; the catalogue
+    // takes the rest, so its product names get every pixel the sale card can spare.
+    const QMargins m = layout()->contentsMargins();
+    const int room = width() - m.left() - m.right() - layout()->spacing();
+    saleCard->setFixedWidth(std::max(saleCard->minimumSizeHint().width(), room * 2 / 5));
+    layOutCompletionButtons();
+}
+
+void PosPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (built)
+        fitSaleCardWidth();
 }
 
 // The desks, the customer fields, voucher, tenders and completion.
