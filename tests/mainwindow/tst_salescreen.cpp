@@ -110,10 +110,18 @@ private slots:
         const QString header = catalog->model()->headerData(0, Qt::Horizontal).toString();
         QVERIFY2(catalog->horizontalHeader()->sectionSize(0) >= fm.horizontalAdvance(header.toUpper()),
                  qPrintable(QString::number(catalog->horizontalHeader()->sectionSize(0))));
+        // Beside its picture, each name takes at most the two lines of a row.
+        const int textWidth = column - catalog->iconSize().width() - 24;
         for (int r = 0; r < catalog->model()->rowCount(); ++r) {
             const QModelIndex cell = catalog->model()->index(r, 0);
+            const QString name = cell.data(Qt::DisplayRole).toString().section(u'\n', 0, 0);
             const QString tip = cell.data(Qt::ToolTipRole).toString();
-            QVERIFY2(tip.contains(cell.data(Qt::DisplayRole).toString().section(u'\n', 0, 0)), qPrintable(tip));
+            QVERIFY2(tip.contains(name), qPrintable(tip));
+            QFont font = catalog->font();
+            font.setWeight(cell.data(Qt::FontRole).value<QFont>().weight());
+            const QFontMetrics names(font);
+            const QRect need = names.boundingRect(QRect(0, 0, textWidth, 1000), Qt::TextWordWrap, name);
+            QVERIFY2(need.height() < 3 * names.lineSpacing(), qPrintable(name + QStringLiteral(" in %1 px").arg(textWidth)));
         }
 
         // The totals and the two completion buttons show without scrolling.
@@ -135,7 +143,8 @@ private slots:
             if (l->text() == QLatin1String("Total Due"))
                 total = l;
         QVERIFY(total && inView(total->parentWidget(), &w));
-        QCOMPARE(firstCutControl(scroll->widget()), QString());
+        QCOMPARE(firstCutControl(scroll->parentWidget()), QString()); // the whole sale card
+        QCOMPARE(firstCutControl(catalog->parentWidget()->parentWidget()), QString()); // the catalogue card
 
         // The operator's name and the sales-rep picker.
         auto* name = w.findChild<QLabel*>(QStringLiteral("UserDockName"));

@@ -293,6 +293,7 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::newRow("large") << QSize(1500, 930);
         QTest::newRow("the window's first size") << QSize(1112, 770);
+        QTest::newRow("in the window on a 1366 x 768 laptop") << QSize(1118, 678);
         QTest::newRow("the window's smallest size") << QSize(812, 590);
     }
     void nothingCutInALowWindow()
