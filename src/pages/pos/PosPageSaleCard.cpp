@@ -505,6 +505,9 @@ void PosPage::fitSaleCardWidth()
                                 + saleScroll->verticalScrollBar()->sizeHint().width());
     // The sale card takes two fifths of the width, never less than its rows need; the catalogue
     // takes the rest, so its product names get every pixel the sale card can spare.
+    // Measured with the completion buttons one above the other, their narrowest form: side by side
+    // they would hold the card at a width it may no longer have.
+    completionRow->setDirection(QBoxLayout::TopToBottom);
     const QMargins m = layout()->contentsMargins();
     const int room = width() - m.left() - m.right() - layout()->spacing();
     saleCard->setFixedWidth(std::max(saleCard->minimumSizeHint().width(), room * 2 / 5));

@@ -304,9 +304,11 @@ private slots:
         const InventoryItem milk = f.item("Brookside Milk 500ml", 65);
         Theme::apply(*qApp, false);
         PosPage& page = f.page();
-        page.resize(size);
+        // Shown large first, then brought to the size: the card must follow a window made smaller.
+        page.resize(1500, 930);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.resize(size);
         QVERIFY(page.addProductToCart(milk, nullptr, QString()));
         QCoreApplication::processEvents();
         QWidget* cart = f.a().cartTable()->parentWidget();
