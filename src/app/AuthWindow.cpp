@@ -201,8 +201,10 @@ QWidget* buildBrandPanel(QWidget* parent, QWidget* aboutHost)
     QObject::connect(makerLink, &QPushButton::clicked, panel, [panel, website = maker.website]() {
         UiKit::openExternalLink(panel, QUrl(website));
     });
-    bottom->addWidget(makerLink);
-    bottom->addStretch();
+    // The maker's line has the panel's width to itself (beside the About button it was cut short).
+    makerLink->setMinimumWidth(makerLink->sizeHint().width());
+    col->addWidget(makerLink, 0, Qt::AlignLeft);
+    col->addSpacing(6);
     auto* about = pointingButton(QStringLiteral("About"), panel);
     about->setStyleSheet(QStringLiteral(
         "QPushButton { background: rgba(255, 255, 255, 0.12); border: 1px solid rgba(255, 255, 255, 0.18); "
@@ -212,6 +214,7 @@ QWidget* buildBrandPanel(QWidget* parent, QWidget* aboutHost)
         AboutOverlay::showOn(aboutHost, AboutOverlay::Section::AboutSupport);
     });
     bottom->addWidget(about);
+    bottom->addStretch();
     col->addLayout(bottom);
     // No form here: Enter in the window must never press the maker link or "About".
     FormEnterKey::clearButtonDefaults(panel);

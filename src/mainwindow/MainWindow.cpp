@@ -352,7 +352,7 @@ void MainWindow::routeScannedCode(const QString& code)
         && db->activePermissions().effectiveLevel(QStringLiteral("pos")) >= AccessLevel::ViewOnly)
         switchToPage(QStringLiteral("pos"));
     if (posPage)
-        posPage->handleScannedCode(code);
+        posPage->takeScannedCode(code);
 }
 
 void MainWindow::showSavedNotice(const QString& message)

@@ -11,6 +11,7 @@
 #include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"
 #include "ui/overlays/AboutOverlay.h"
+#include "ui/widgets/ElidedLabel.h"
 #include "ui/theme/IconFont.h"
 #include "ui/overlays/LockOverlay.h"
 #include "ui/widgets/SidebarNavItem.h"
@@ -359,10 +360,11 @@ QFrame* MainWindow::buildUserDock(QWidget* parent)
     row->addWidget(avatarLabel);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(1);
-    userNameLabel = new QLabel(dock);
+    // The operator's name may be long: it is cut short with its whole text in the tool tip.
+    userNameLabel = new ElidedLabel(dock);
     userNameLabel->setObjectName(QStringLiteral("UserDockName"));
     userNameLabel->setTextFormat(Qt::PlainText);
-    userSubLabel = new QLabel(dock);
+    userSubLabel = new ElidedLabel(dock);
     userSubLabel->setObjectName(QStringLiteral("Caption"));
     userSubLabel->setTextFormat(Qt::PlainText);
     userSubLabel->setMaximumWidth(104);

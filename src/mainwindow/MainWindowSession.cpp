@@ -4,6 +4,7 @@
 #include "dialogs/CloudSignInDialog.h"
 #include "dialogs/SwitchOperatorDialog.h"
 #include "pages/placeholders/DevicesEcosystemPage.h"
+#include "pages/pos/PosPage.h"
 #include "services/SyncEngine.h"
 #include "services/placeholders/LanClusterBeacon.h"
 #include "services/placeholders/LanSyncServer.h"
@@ -73,8 +74,12 @@ void MainWindow::endSession()
     if (syncEngine)
         syncEngine->stopPeriodicSync();
     if (db) {
+        // Saved while the session still names its tenant, whose draft it is.
+        if (posPage)
+            posPage->keepCartForNextSignIn();
+        else
+            db->clearPosCartDraft();
         db->clearSession();
-        db->clearPosCartDraft(); // the next operator never sees this customer's sale
     }
     // A module dialog dismissed above still has its nested event loop on the stack, inside this
     // window's code; the launcher deletes the window only after that run has returned.

@@ -32,8 +32,12 @@ public:
     bool openAsOwner(const QString& ownerName = QStringLiteral("Amina Wanjiru"))
     {
         temp = std::make_unique<TempStore>();
-        if (!temp->open())
-            return false;
+        return temp->open() && signInAsOwner(ownerName);
+    }
+
+    // The owner's session as a sign-in leaves it (again, after a sign-out).
+    bool signInAsOwner(const QString& ownerName = QStringLiteral("Amina Wanjiru"))
+    {
         TenantConfig tenant;
         tenant.id = kTenantId;
         tenant.name = kBusiness;

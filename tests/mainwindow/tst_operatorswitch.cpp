@@ -12,6 +12,8 @@
 #include "core/Clock.h"
 #include "dialogs/SwitchOperatorDialog.h"
 #include "mainwindow/MainWindow.h"
+#include "pages/pos/PosPage.h"
+#include "RecordBuilders.h"
 #include "services/SyncEngine.h"
 #include "services/placeholders/PlaceholderCalls.h"
 #include "store/staff/AttendanceRecord.h"
@@ -27,6 +29,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace zuvenika;
@@ -272,6 +275,55 @@ private slots:
         QCOMPARE(ended.count(), 1);
         QVERIFY(f->store().authToken().isEmpty());
         QVERIFY(f->store().activeOperatorStaffId().isEmpty());
+    }
+
+    // The open cart outlives the session as it outlives quitting: the next window (after signing in
+    // again, or after a restart) rings up the same three lines. Signing out takes the customer's
+    // name off the sale; quitting keeps it.
+    void theCartOutlivesTheSession_data()
+    {
+        QTest::addColumn<bool>("signOut");
+        QTest::newRow("sign out, then sign in") << true;
+        QTest::newRow("quit, then start again") << false;
+    }
+    void theCartOutlivesTheSession()
+    {
+        QFETCH(bool, signOut);
+        VaultDatabase& db = f->store();
+        const char* names[] = {"Sugar 2kg", "Milk 500ml", "Soap 800g"};
+        QList<InventoryItem> items;
+        for (const char* name : names) {
+            items << makeItem(WindowFixture::kTenantId, QString(), QString::fromLatin1(name), 20, 100);
+            items.last().is_taxable = false;
+            QVERIFY(db.upsertInventoryItem(items.last(), false));
+        }
+        {
+            MainWindow w(&db, nullptr, nullptr);
+            PosPage* pos = MainWindowTestAccess(w).posPage();
+            for (const InventoryItem& item : items)
+                QVERIFY(pos->addProductToCart(item, nullptr, QString()));
+            QVERIFY(pos->addProductToCart(items.first(), nullptr, QString()));
+            for (QLineEdit* e : pos->findChildren<QLineEdit*>())
+                if (e->placeholderText().startsWith(QLatin1String("Customer name")))
+                    e->setText(QStringLiteral("Mary Njeri"));
+            pos->persistCartDraftNow();
+            if (signOut) {
+                QSignalSpy ended(&w, &MainWindow::sessionLoggedOut);
+                w.performLogout();
+                QCOMPARE(ended.count(), 1);
+                QVERIFY(db.authToken().isEmpty());
+                QVERIFY(f->signInAsOwner());
+            }
+        }
+        QString customer, method;
+        QStringList lines;
+        for (const PosCartItem& line : db.loadPosCartDraft(&customer, nullptr, &method))
+            lines << QStringLiteral("%1 x%2").arg(line.item.name).arg(line.qty);
+        QCOMPARE(lines, (QStringList{"Sugar 2kg x2", "Milk 500ml x1", "Soap 800g x1"}));
+        QCOMPARE(customer, signOut ? QString() : QStringLiteral("Mary Njeri"));
+        QCOMPARE(method, QStringLiteral("Cash"));
+        MainWindow next(&db, nullptr, nullptr);
+        QCOMPARE(MainWindowTestAccess(next).posPage()->currentCartGrossTotal(), 400.0);
     }
 
     // ZUVENIKA_SHOTS_OUT=<folder> keeps the switcher as a cashier sees it, the owner's entry first:

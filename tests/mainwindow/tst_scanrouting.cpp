@@ -46,6 +46,8 @@ QStringList scanOutcome(VaultDatabase& db, QWidget* window)
             out << QStringLiteral("refused: ") + text;
         if (text.startsWith(QLatin1String("Rovez Capture")))
             out << QStringLiteral("notice: ") + text;
+        if (text.startsWith(QLatin1String("No product has the code")))
+            out << QStringLiteral("warning: ") + text;
     }
     return out;
 }
@@ -105,6 +107,8 @@ private slots:
                                               << "pos" << QStringList{"cart: Milk 500ml x1"};
         QTest::newRow("already on the point of sale") << int(Scanner::Free) << "Cashier" << "pos" << "6161" << "pos"
                                                       << QStringList{"cart: Milk 500ml x1"};
+        QTest::newRow("a code nobody has") << int(Scanner::Free) << "Cashier" << "pos" << "6169999999999" << "pos"
+                                           << QStringList{"warning: No product has the code 6169999999999."};
         // Without the point of sale the page stays; the point of sale applies its own rules.
         QTest::newRow("role without the point of sale") << int(Scanner::Free) << "Storekeeper" << "inventory"
                                                         << "6161" << "inventory"

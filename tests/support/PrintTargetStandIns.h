@@ -1,10 +1,11 @@
 #pragma once
 // A stand-in for the print queues and the print dialog (header only: the test programs that use it
 // link the services layer): every job becomes a PDF file in a folder of the test's, and the dialog
-// is answered without being shown.
+// is answered without being shown (and so is the notice before it).
 
 #include "services/printing/DocumentPrintTargets.h"
 
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStringList>
@@ -34,10 +35,16 @@ public:
         dialogTitles << dialog.windowTitle();
         if (!acceptDialog)
             return false;
+        // As the system dialog's "Print to File" does: its own default paper replaces the page the
+        // printer was set up with.
         dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog.printer()->setPageSize(QPageSize(QPageSize::Letter));
         dialog.printer()->setOutputFileName(dialogPdf());
         return true;
     }
+
+    // What the user was told before the dialog, in order.
+    void explainFallback(QWidget*, const QString& why) const override { explanations << why; }
 
     QString queuePdf(const QString& queue) const { return folder + QStringLiteral("/queue-") + queue + QStringLiteral(".pdf"); }
     QString dialogPdf() const { return folder + QStringLiteral("/dialog.pdf"); }
@@ -46,6 +53,7 @@ public:
     bool acceptDialog;
     mutable QStringList queuesUsed;
     mutable QStringList dialogTitles;
+    mutable QStringList explanations;
 };
 
 // Puts the stand-in in place for as long as it lives, then this machine's targets back.

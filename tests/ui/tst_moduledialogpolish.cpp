@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -462,6 +463,29 @@ private slots:
         fillTable(r.table, 100);
         QCoreApplication::processEvents();
         QCOMPARE(visibleRows(r.table), 50);
+    }
+
+    // The filter pauses the row header's painting while it hides rows: afterwards the header paints
+    // again (unless its owner had stopped it) and the shown rows sit one under the other.
+    void filteringLeavesTheRowHeaderAsItWas()
+    {
+        QTableWidget table;
+        fillTable(&table, 40);
+        QLineEdit field;
+        ModuleDialogPolish::attachLiveSearch(&field, &table);
+        table.resize(400, 300);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QHeaderView* rows = table.verticalHeader();
+        field.setText("mango");
+        QVERIFY(rows->updatesEnabled());
+        QCOMPARE(rows->sectionViewportPosition(3), rows->sectionSize(1)); // rows 1 and 3 are the first two mangoes
+        QVERIFY(rows->isSectionHidden(2));
+
+        rows->setUpdatesEnabled(false);
+        field.setText("milk");
+        QVERIFY(!rows->updatesEnabled());
+        QVERIFY(!table.isRowHidden(2) && table.isRowHidden(3));
     }
 
     void liveSearchOutlivesNeitherSide()

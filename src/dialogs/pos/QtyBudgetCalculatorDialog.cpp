@@ -106,7 +106,9 @@ void QtyBudgetCalculatorDialog::build(const QString& currency)
     quantityBox->setObjectName(QStringLiteral("CalculatorQuantity"));
     quantityBox->setLocale(english);
     quantityBox->setDecimals(3);
-    quantityBox->setRange(0.001, 999999);
+    // Below zero too, so a typed minus sign stays what it is and Apply can refuse it, instead of the
+    // box dropping the sign and taking 2 for -2.
+    quantityBox->setRange(-999999, 999999);
     quantityBox->setSuffix(u' ' + item.unit);
     quantityBox->setValue(line.qty);
     budgetBox = new QDoubleSpinBox(this);
@@ -121,9 +123,23 @@ void QtyBudgetCalculatorDialog::build(const QString& currency)
     form->addRow(QStringLiteral("Quantity / Weight:"), quantityBox);
     form->addRow(QStringLiteral("Customer Budget Amount:"), budgetBox);
     column->addLayout(form);
+    refusalLabel = new QLabel(QStringLiteral("Enter a quantity above 0"), this);
+    refusalLabel->setObjectName(QStringLiteral("CalculatorRefusal"));
+    refusalLabel->setStyleSheet(QStringLiteral("font-weight: 700; color: #DC2626;"));
+    refusalLabel->hide();
+    column->addWidget(refusalLabel);
 
     QDialogButtonBox* buttons = TenderDialogParts::okCancelBox(this, QStringLiteral("Apply to Cart"), &applyButton);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        // Half a thousandth rounds to nothing at three decimals.
+        if (quantity() < 0.0005) {
+            refusalLabel->show();
+            quantityBox->setFocus(Qt::OtherFocusReason);
+            quantityBox->selectAll();
+            return;
+        }
+        accept();
+    });
     column->addWidget(buttons);
 
     connect(quantityBox, &QDoubleSpinBox::valueChanged, this, [this](double q) {
@@ -132,12 +148,14 @@ void QtyBudgetCalculatorDialog::build(const QString& currency)
         following = true;
         budgetBox->setValue(budgetFor(q));
         following = false;
+        if (q >= 0.0005)
+            refusalLabel->hide();
     });
     connect(budgetBox, &QDoubleSpinBox::valueChanged, this, [this](double b) {
         if (following)
             return;
         following = true;
-        quantityBox->setValue(quantityFor(b)); // held within the box's range: 0 becomes 0.001
+        quantityBox->setValue(std::max(quantityFor(b), 0.001)); // a budget buys at least the smallest quantity
         following = false;
     });
 

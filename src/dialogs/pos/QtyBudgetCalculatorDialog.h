@@ -6,6 +6,7 @@
 #include <QString>
 
 class QDoubleSpinBox;
+class QLabel;
 class QPushButton;
 
 namespace zuvenika {
@@ -23,8 +24,8 @@ public:
     QtyBudgetCalculatorDialog(const PosCartItem& line, double effectiveUnitPrice, const QString& currency,
                               QWidget* parent = nullptr);
 
-    // Runs the calculator modally over the line. True when applied; only then is quantityOut (may
-    // be null) written. A serial-tracked line opens nothing and gives false.
+    // Runs the calculator modally over the line. True when applied (Apply takes only a quantity
+    // above 0); only then is quantityOut (may be null) written. A serial-tracked line opens nothing and gives false.
     static bool prompt(QWidget* parent, const PosCartItem& line, double effectiveUnitPrice, const QString& currency,
                        double* quantityOut);
     // False for a serial-tracked item or a line holding serial numbers.
@@ -49,6 +50,7 @@ private:
     QDoubleSpinBox* quantityBox = nullptr;
     QDoubleSpinBox* budgetBox = nullptr;
     QPushButton* applyButton = nullptr;
+    QLabel* refusalLabel = nullptr; // "Enter a quantity above 0", shown when Apply refuses
 };
 
 } // namespace zuvenika

@@ -262,7 +262,7 @@ QString CatalogTableModel::productToolTip(const InventoryItem& item)
         return item.name + QStringLiteral("  \u2022  SKU: ") + item.sku;
     if (!item.barcode.isEmpty())
         return item.name + QStringLiteral("  \u2022  Barcode: ") + item.barcode;
-    return {};
+    return item.name; // the whole name, where a narrow column elides it
 }
 
 QString CatalogTableModel::stockText(const InventoryItem& item)

@@ -10,8 +10,6 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QStringList>
 
 namespace zuvenika {
@@ -45,20 +43,7 @@ void PosPage::buildContent()
     buildCatalogCard();
     buildSaleCard();
     layout->addWidget(catalogCard, 3);
-    // The sale card scrolls when the window is too low for it, rather than squeezing its rows
-    // (the totals and the cart) below what they need.
-    saleScroll = new QScrollArea(this);
-    saleScroll->setObjectName(QStringLiteral("SaleCardScroll"));
-    saleScroll->setFrameShape(QFrame::NoFrame);
-    saleScroll->setWidgetResizable(true);
-    saleScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    saleScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
-    saleScroll->viewport()->setAutoFillBackground(false);
-    saleScroll->setWidget(saleCard);
-    // It scrolls up and down only: it is as wide as the card needs, with room for its scroll bar.
-    saleCard->ensurePolished();
-    saleScroll->setMinimumWidth(saleCard->minimumSizeHint().width() + saleScroll->verticalScrollBar()->sizeHint().width());
-    layout->addWidget(saleScroll, 2);
+    layout->addWidget(saleCard, 2);
     buildShortcuts();
     connectStore();
 
@@ -93,6 +78,7 @@ void PosPage::buildContent()
     updateHospitalityBadge();
     rebuildCartTable();
     applyPermissions();
+    fitSaleCardWidth();
 }
 
 // The catalogue and cart models borrow this page's lists and outlive them as child objects; a page

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/pos/SplitStkPayment.h"
+#include "services/hardware/ScannerBurst.h"
 #include "store/items/Category.h"
 #include "store/sales/CartTotals.h"
 #include "store/customers/Customer.h"
@@ -16,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+class QBoxLayout;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -30,6 +32,7 @@ class QShortcut;
 class QScrollArea;
 class QTableView;
 class QTimer;
+class QVBoxLayout;
 
 namespace zuvenika {
 
@@ -54,7 +57,8 @@ struct PosDeskPlaceholder;
 // buttons). It holds the sale being rung up and mirrors it into the store's cart draft.
 //
 // The class is split over several source files by area: PosPage.cpp (construction and restore),
-// PosPageLayout.cpp (the two cards and their connections), PosPageCatalog.cpp (catalogue, search,
+// PosPageLayout.cpp (the catalogue card and the function keys), PosPageSaleCard.cpp (the sale card
+// and its connections), PosPageCatalog.cpp (catalogue, search,
 // rights), PosPageScanning.cpp (scanned codes and adding), PosPageCart.cpp (the cart table and its
 // row buttons), PosPageTotals.cpp (prices and totals), PosPageBadges.cpp (counter-desk counts),
 // PosPagePayment.cpp (payment chips, the change line, the STK checkout), PosPageDraft.cpp (cart
@@ -71,6 +75,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // Times the keys of the search field, so Enter can tell a scan from a typed search.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 public:
 
@@ -78,6 +85,9 @@ public:
     void focusScannerInput();
 
     // ---- Adding (PosPageScanning.cpp) ------------------------------------------------------------
+    // A code from the scanner (the window's scanner filter): handleScannedCode, and a warning naming
+    // the code when nothing has it.
+    void takeScannedCode(const QString& code);
     // Adds one unit of the item (of `variant`, or of the variant the cashier picks when the item has
     // variants), with `serial` or one asked for when the item tracks serials. True when the cart
     // gained it; false when it was refused (with its message) or cancelled.
@@ -111,6 +121,10 @@ public:
 
     // ---- Cart draft (PosPageDraft.cpp) ------------------------------------------------------------
     void persistCartDraftNow();
+    // At sign-out: the sale's lines and payment method are saved for the next sign-in, as quitting
+    // leaves them; the customer's name and phone are not, so the next operator never sees who was
+    // being served.
+    void keepCartForNextSignIn();
 
     // ---- Payment methods (PosPagePayment.cpp) -----------------------------------------------------
     void refreshActivePaymentMethods();
@@ -179,9 +193,25 @@ private:
     void ensureBuilt() const;
     void buildContent();
 
-    // Layout (PosPageLayout.cpp).
+    // Layout (PosPageLayout.cpp; the sale card and its parts in PosPageSaleCard.cpp).
     void buildCatalogCard();
     void buildSaleCard();
+    void buildSaleHeader(QVBoxLayout* layout);
+    void buildCounterDesks(QVBoxLayout* layout);
+    void buildChangeBanner(QVBoxLayout* layout);
+    void buildCartList(QVBoxLayout* layout);
+    void buildCustomerFields(QVBoxLayout* layout);
+    void buildSaleOptions(QVBoxLayout* layout);
+    QPushButton* addPaymentChip(const QString& text, const QString& key, char32_t glyph, const QString& colour,
+                                int glyphSize, int id, const QString& tip);
+    void buildPaymentChips(QVBoxLayout* layout);
+    void buildCashPanel(QVBoxLayout* layout);
+    void buildMpesaActions(QVBoxLayout* layout);
+    void buildTotalsPanel(QVBoxLayout* layout);
+    void buildCompletionButtons(QVBoxLayout* layout);
+    void connectSaleCard();
+    void layOutCompletionButtons();
+    void fitSaleCardWidth();
     void buildShortcuts();
     void connectStore();
     void applyVoucherCode();
@@ -198,6 +228,7 @@ private:
     bool checkoutAllowed() const;
     void refuseViewOnly();
     bool handleScaleLabel(const QString& code);
+    void warnUnknownCode(const QString& code);
     bool promptSerialFor(const InventoryItem& item, const QString& variantId, QString* serial);
     // True when the serial is an in-stock unit of the item and variant; *stored takes the unit's
     // serial as the store holds it (the typed one may differ in case).
@@ -269,8 +300,10 @@ private:
 
     QFrame* catalogCard = nullptr;
     QFrame* saleCard = nullptr;
-    QScrollArea* saleScroll = nullptr; // holds the sale card
+    QScrollArea* saleScroll = nullptr; // the sale card's rows above the totals
+    QBoxLayout* completionRow = nullptr;
     QLineEdit* searchEdit = nullptr;
+    ScannerBurst searchBurst; // the keys typed into searchEdit since the last pause
     QComboBox* categoryCombo = nullptr;
     QTableView* catalogTable = nullptr;
     TableViewStack* catalogStack = nullptr;

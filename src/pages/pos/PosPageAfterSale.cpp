@@ -1,10 +1,11 @@
 // What follows a committed sale: the outbox push, the cash drawer, fiscal signing, the receipt, the
 // SMS receipt, the change banner, the page cleared for the next customer and the confirmation. The
-// sale stands whatever happens here; a failure the cashier must know about (a requested receipt
-// that did not print, a fiscal signing that failed) is shown as a warning.
+// sale stands whatever happens here; a failure the cashier must know about (a receipt that was to
+// print and did not, a fiscal signing that failed) is shown as a warning.
 #include "pages/pos/PosPage.h"
 
 #include "dialogs/pos/PosMoneyText.h"
+#include "pages/pos/AfterSaleOutput.h"
 #include "pages/pos/PosCheckoutRun.h"
 #include "services/SyncEngine.h"
 #include "services/fiscal/FiscalDeviceManager.h"
@@ -64,24 +65,26 @@ void PosPage::finishSale(PosCheckoutRun& run, const FinancialDocument& sale)
     const bool printing = run.print || hardware.auto_print_pos_receipt;
     const bool drawerByPrinter = printing && drawerWanted && hardware.cash_drawer_mode == QLatin1String("printer_rj11")
         && HardwareManager::isRawTransportUri(printer);
-    bool drawerOpened = false;
+    AfterSaleOutput output;
+    output.receiptWanted = printing;
     if (drawerWanted && !drawerByPrinter)
-        drawerOpened = hardwareManager->openCashDrawerNow(nullptr);
+        output.drawerOpened = hardwareManager->openCashDrawerNow(nullptr);
 
     signSaleFiscally(sale);
 
-    bool printed = false;
     if (printing) {
-        QString message;
-        printed = PdfReceiptPrinter::printRovez(this, db, hardwareManager, sale, true, run.print, &message);
+        PdfReceiptPrinter::printRovez(this, db, hardwareManager, sale, true, run.print, nullptr, &output.receipt);
+        // The kick travelled with the receipt only when the printer took its bytes; otherwise (a
+        // receipt saved as a PDF included) the drawer is opened on its own.
         if (drawerByPrinter)
-            drawerOpened = printed || hardwareManager->openCashDrawerNow(nullptr);
-        // Only a receipt the cashier asked for is worth a warning; an automatic one that did not
-        // print is simply not mentioned.
-        if (!printed && run.print) {
+            output.drawerOpened =
+                output.receipt.drawerPulseSent || hardwareManager->openCashDrawerNow(nullptr);
+        // The cashier must know the printer is off before the customer asks for the slip, whether
+        // the receipt was asked for or prints automatically.
+        const QString warning = output.receiptWarning();
+        if (!warning.isEmpty()) {
             finishWarning = true;
-            finishNotes << QStringLiteral("Receipt NOT printed: %1")
-                               .arg(message.isEmpty() ? QStringLiteral("the printer did not take it.") : message);
+            finishNotes << warning;
         }
     }
 
@@ -117,10 +120,8 @@ void PosPage::finishSale(PosCheckoutRun& run, const FinancialDocument& sale)
                                                          : QStringLiteral(" (") + run.paymentReference + u')');
     if (pointsEarned > 0)
         detail += QStringLiteral("  ·  +%1 Loyalty Pts (Bal: %2)").arg(pointsEarned).arg(balance);
-    if (printed)
-        detail += QStringLiteral("  ·  Receipt printed");
-    if (drawerOpened)
-        detail += QStringLiteral("  ·  Cashbox opened");
+    for (const QString& note : output.doneNotes())
+        detail += QStringLiteral("  ·  ") + note;
     for (const QString& note : std::as_const(finishNotes))
         detail += QStringLiteral("  ·  ") + note;
     UiKit::showToast(this, title, detail, finishWarning);

@@ -14,6 +14,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -142,6 +143,7 @@ void PosPage::onSearchOrBarcodeEntered()
 {
     ensureBuilt();
     const QString text = searchEdit->text().trimmed();
+    const bool scanned = searchBurst.endsScan(searchEdit->text().size());
     if (text.isEmpty())
         return;
     if (handleScannedCode(text)) {
@@ -149,10 +151,30 @@ void PosPage::onSearchOrBarcodeEntered()
         return;
     }
     catalogModel->finish();
-    if (catalogModel->rowCount() != 1)
+    if (catalogModel->rowCount() == 1) {
+        addCatalogRow(0);
+        searchEdit->clear();
         return;
-    addCatalogRow(0);
-    searchEdit->clear();
+    }
+    // A scanned code nobody has is named and taken out of the field, so the next scan stands
+    // alone instead of being appended to it; a typed search keeps its text.
+    if (scanned && !checkoutRunning) {
+        warnUnknownCode(text);
+        searchEdit->clear();
+    }
+}
+
+bool PosPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == searchEdit && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString typed = key->text();
+        if (typed.size() == 1 && typed.at(0).isPrint() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            searchBurst.typed();
+        else if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            searchBurst.clear();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PosPage::focusScannerInput()
@@ -171,7 +193,6 @@ void PosPage::applyPermissions()
     const AccessLevel catalog = rights.effectiveLevel(QStringLiteral("pos.catalog"));
     const AccessLevel checkout = rights.effectiveLevel(QStringLiteral("pos.checkout"));
     catalogCard->setVisible(catalog > AccessLevel::Locked);
-    saleScroll->setVisible(checkout > AccessLevel::Locked);
     saleCard->setVisible(checkout > AccessLevel::Locked);
 
     const bool viewOnly = checkout < AccessLevel::FullAccess;

@@ -20,6 +20,21 @@ void PosPage::persistCartDraftNow()
                          customerPhoneEdit->text().trimmed(), currentPaymentMethod);
 }
 
+void PosPage::keepCartForNextSignIn()
+{
+    if (!db)
+        return;
+    QString method = currentPaymentMethod;
+    QList<PosCartItem> lines(cartLines.begin(), cartLines.end());
+    if (!built) // never shown in this session: the draft it would have restored stays as it is
+        lines = db->loadPosCartDraft(nullptr, nullptr, &method);
+    if (lines.isEmpty()) {
+        db->clearPosCartDraft();
+        return;
+    }
+    db->savePosCartDraft(lines, QString(), QString(), method);
+}
+
 void PosPage::clearCart()
 {
     ensureBuilt();

@@ -131,6 +131,18 @@ bool PosPage::handleScannedCode(const QString& raw)
     return handleScaleLabel(code);
 }
 
+void PosPage::takeScannedCode(const QString& code)
+{
+    if (!handleScannedCode(code) && !code.trimmed().isEmpty() && !checkoutRunning)
+        warnUnknownCode(code.trimmed());
+}
+
+void PosPage::warnUnknownCode(const QString& code)
+{
+    UiKit::showToast(this, QStringLiteral("Unknown barcode"), QStringLiteral("No product has the code %1.").arg(code),
+                     true);
+}
+
 bool PosPage::handleScaleLabel(const QString& code)
 {
     const DecodedScaleBarcode label = VaultDatabase::decodeScaleBarcode(code);

@@ -1,6 +1,8 @@
 // The keyboard-wedge scanner filter: a fast burst of keys ended by Tab, Return or Enter, typed
-// while no text field has the focus, becomes one barcodeScanned.
+// while neither a text field nor a payment form has the focus, becomes one barcodeScanned.
 #include "services/hardware/HardwareManager.h"
+
+#include "services/hardware/ScannerBurst.h"
 
 #include "store/VaultDatabase.h"
 
@@ -14,15 +16,26 @@ namespace zuvenika {
 
 namespace {
 
-constexpr int kMinimumScanLength = 4;
-constexpr qint64 kTerminatorGapMs = 84; // at most, from the previous key to the terminator
-constexpr qint64 kRestartGapMs = 66;    // a printable key after such a pause starts a new buffer
+constexpr int kMinimumScanLength = ScannerBurst::kMinimumLength;
+constexpr qint64 kTerminatorGapMs = ScannerBurst::kTerminatorGapMs;
+constexpr qint64 kRestartGapMs = ScannerBurst::kRestartGapMs;
 constexpr qint64 kNoPreviousKeyMs = 9999;
 
 bool focusIsTextField()
 {
     QWidget* focus = QApplication::focusWidget();
     return qobject_cast<QLineEdit*>(focus) || qobject_cast<QTextEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus);
+}
+
+// A payment or tender form (it carries "zs_payment_dialog") takes every key as typing, however
+// fast: an amount typed into its spin box and ended with Enter confirms the tender, it is no scan.
+bool focusInPaymentForm()
+{
+    for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (w->property("zs_payment_dialog").toBool())
+            return true;
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal->property("zs_payment_dialog").toBool();
 }
 
 } // namespace
@@ -61,6 +74,10 @@ bool HardwareManager::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (focusIsTextField())
         return false; // a text field takes scanner input as typing
+    if (focusInPaymentForm()) {
+        scannerBuffer.clear();
+        return false;
+    }
 
     const qint64 gap = takeKeyGap();
     const int k = key->key();

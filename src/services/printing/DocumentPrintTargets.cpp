@@ -1,5 +1,6 @@
 #include "services/printing/DocumentPrintTargets.h"
 
+#include <QMessageBox>
 #include <QMutex>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -28,6 +29,15 @@ bool DocumentPrintTargets::selectQueue(QPrinter& printer, const QString& queue) 
 bool DocumentPrintTargets::runDialog(QPrintDialog& dialog) const
 {
     return dialog.exec() == QDialog::Accepted;
+}
+
+void DocumentPrintTargets::explainFallback(QWidget* parent, const QString& why) const
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Receipt Not Printed"),
+                    why + QStringLiteral("\n\nChoose another printer, or save the receipt as a PDF file."),
+                    QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("PrintFallbackNotice"));
+    box.exec();
 }
 
 std::shared_ptr<const DocumentPrintTargets> DocumentPrintTargets::current()

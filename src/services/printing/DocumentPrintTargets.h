@@ -6,6 +6,7 @@
 
 class QPrintDialog;
 class QPrinter;
+class QWidget;
 
 namespace zuvenika {
 
@@ -20,6 +21,9 @@ public:
     virtual bool selectQueue(QPrinter& printer, const QString& queue) const;
     // Shows the dialog (modal); true when the user accepted it.
     virtual bool runDialog(QPrintDialog& dialog) const;
+    // Tells the user, before the print dialog opens in its place, why the printer did not take the
+    // document (a modal message).
+    virtual void explainFallback(QWidget* parent, const QString& why) const;
 
     static std::shared_ptr<const DocumentPrintTargets> current();
     // Replaces the targets in use; null puts this machine's back.

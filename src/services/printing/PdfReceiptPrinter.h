@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/printing/EscPosCodePage.h"
+#include "services/printing/PrintOutcome.h"
 
 #include <QByteArray>
 #include <QString>
@@ -45,13 +46,19 @@ public:
     // Writes the PDF in one go: false, and no file at the path, when it cannot be written.
     static bool exportToPdf(const FinancialDocument& doc, const TenantConfig& tenant, const QString& footerText,
                             bool thermal, const QString& path, bool showCredit, const QString& paper);
-    // True when the user accepted the dialog and the document was printed.
+    // True when the user accepted the dialog and the document was printed. savedToFile (may be
+    // null) tells whether the user chose to print to a PDF file, which then has the document's own
+    // page (a receipt's roll width), not the dialog's default paper.
     static bool printDocumentDialog(QWidget* parent, const FinancialDocument& doc, const TenantConfig& tenant,
-                                    const QString& footerText, bool thermal, bool showCredit, const QString& paper);
+                                    const QString& footerText, bool thermal, bool showCredit, const QString& paper,
+                                    bool* savedToFile = nullptr);
     // Prints on the configured or best printer: raw ESC/POS bytes, a system print queue, or (when
-    // allowDialog) the print dialog. message (may be null) receives what happened.
+    // allowDialog) the print dialog, which for a receipt opens only after saying why the printer
+    // did not take it. message (may be null) receives what happened; outcome (may be null) where
+    // the document went.
     static bool printRovez(QWidget* parent, VaultDatabase* store, HardwareManager* hardware,
-                           const FinancialDocument& doc, bool receiptMode, bool allowDialog, QString* message);
+                           const FinancialDocument& doc, bool receiptMode, bool allowDialog, QString* message,
+                           PrintOutcome* outcome = nullptr);
 };
 
 } // namespace zuvenika

@@ -120,7 +120,8 @@ bool PdfReceiptPrinter::exportToPdf(const FinancialDocument& doc, const TenantCo
 }
 
 bool PdfReceiptPrinter::printDocumentDialog(QWidget* parent, const FinancialDocument& doc, const TenantConfig& tenant,
-                                            const QString& footerText, bool thermal, bool showCredit, const QString& paper)
+                                            const QString& footerText, bool thermal, bool showCredit, const QString& paper,
+                                            bool* savedToFile)
 {
     const RovezPage page = rovezPageFor(paper, thermal, 0);
     QPrinter printer(QPrinter::ScreenResolution);
@@ -129,14 +130,34 @@ bool PdfReceiptPrinter::printDocumentDialog(QWidget* parent, const FinancialDocu
     dialog.setWindowTitle(QStringLiteral("Print ") + doc.doc_number);
     if (!DocumentPrintTargets::current()->runDialog(dialog))
         return false;
+    // Choosing to print to a file puts the dialog's default paper back; the file gets the
+    // document's own page.
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+    if (toFile)
+        printer.setPageSize(page.size);
+    if (savedToFile)
+        *savedToFile = toFile;
     return rovezPrintHtmlOn(printer, buildHtml(doc, tenant, footerText, page.thermal, showCredit, page.paper), std::nullopt);
 }
 
 bool PdfReceiptPrinter::printRovez(QWidget* parent, VaultDatabase* store, HardwareManager* hardware,
-                                   const FinancialDocument& doc, bool receiptMode, bool allowDialog, QString* message)
+                                   const FinancialDocument& doc, bool receiptMode, bool allowDialog, QString* message,
+                                   PrintOutcome* outcome)
 {
+    PrintOutcome result;
+    // Every return goes through here: the outcome follows the result and the message given.
+    const auto finish = [&](bool printed, PrintOutcome::Route route = PrintOutcome::Route::Printer) {
+        result.route = printed ? route : PrintOutcome::Route::NotPrinted;
+        if (outcome)
+            *outcome = result;
+        return printed;
+    };
+    const auto tell = [&](const QString& text) {
+        rovezTell(message, text);
+        result.message = text;
+    };
     if (!store)
-        return false;
+        return finish(false);
     const TenantConfig tenant = store->tenantConfig();
     const QString footer = store->getSecret(QStringLiteral("receipt_footer"), QStringLiteral("Thank you for your business!"));
     const bool showCredit = shouldShowPoweredByFooter(store);
@@ -148,11 +169,21 @@ bool PdfReceiptPrinter::printRovez(QWidget* parent, VaultDatabase* store, Hardwa
     const QString paper = receiptMode ? config.receipt_paper_width : QStringLiteral("a4");
     const bool thermal = paper == QLatin1String("58mm") || paper == QLatin1String("80mm");
 
-    const auto lastResort = [&] {
+    // The dialog in the printer's place; a receipt says first why its printer did not take it.
+    const auto dialogInstead = [&](const QString& why) {
+        if (receiptMode)
+            DocumentPrintTargets::current()->explainFallback(parent, why);
+        bool toFile = false;
+        const bool printed = printDocumentDialog(parent, doc, tenant, footer, thermal, showCredit, paper, &toFile);
+        if (!printed && result.message.isEmpty())
+            result.message = why;
+        return finish(printed, toFile ? PrintOutcome::Route::PdfFile : PrintOutcome::Route::Printer);
+    };
+    const auto lastResort = [&](const QString& why) {
         if (allowDialog)
-            return printDocumentDialog(parent, doc, tenant, footer, thermal, showCredit, paper);
-        rovezTell(message, QStringLiteral("No physical printer connected"));
-        return false;
+            return dialogInstead(why);
+        tell(QStringLiteral("No physical printer connected"));
+        return finish(false);
     };
 
     if (HardwareManager::isRawTransportUri(uri)) {
@@ -164,24 +195,27 @@ bool PdfReceiptPrinter::printRovez(QWidget* parent, VaultDatabase* store, Hardwa
                                                   config.auto_cut_receipt, pulse, codePage);
         QString error;
         if (HardwareManager::sendRawBytesToUri(uri, bytes, &error)) {
-            rovezTell(message, QStringLiteral("Printed directly to ") + uri);
-            return true;
+            tell(QStringLiteral("Printed directly to ") + uri);
+            result.drawerPulseSent = pulse;
+            return finish(true);
         }
-        rovezTell(message, error);
+        tell(error);
         if (!allowDialog)
-            return false;
-        return printDocumentDialog(parent, doc, tenant, footer, thermal, showCredit, paper);
+            return finish(false);
+        return dialogInstead(QStringLiteral("The receipt printer did not answer: ") + error);
     }
 
     if (uri.startsWith(QLatin1String("spool://"))) {
         const QString queue = uri.mid(8);
         const HardwarePlatform platform = HardwarePlatform::current();
+        const QString missing =
+            QStringLiteral("The receipt printer did not answer: the print queue %1 is not on this computer.").arg(queue);
         if (!platform.printing->queueNames().contains(queue))
-            return lastResort();
+            return lastResort(missing);
         const RovezPage page = rovezPageFor(paper, false, 0);
         QPrinter printer(QPrinter::ScreenResolution);
         if (!DocumentPrintTargets::current()->selectQueue(printer, queue))
-            return lastResort();
+            return lastResort(missing);
         printer.setPageSize(page.size);
         if (page.thermal)
             printer.setPageMargins(page.margins, QPageLayout::Millimeter);
@@ -190,16 +224,17 @@ bool PdfReceiptPrinter::printRovez(QWidget* parent, VaultDatabase* store, Hardwa
         // A job the queue took is not yet on paper: a queue in error after it means it was not.
         const PrintQueueState state = platform.printing->state(queue);
         if (printed && state != PrintQueueState::Error && state != PrintQueueState::Aborted) {
-            rovezTell(message, QStringLiteral("Printed to ") + queue);
-            return true;
+            tell(QStringLiteral("Printed to ") + queue);
+            return finish(true);
         }
-        rovezTell(message, QStringLiteral("Printer %1 reported an error; the document was not printed.").arg(queue));
+        const QString error = QStringLiteral("Printer %1 reported an error; the document was not printed.").arg(queue);
+        tell(error);
         if (!allowDialog)
-            return false;
-        return printDocumentDialog(parent, doc, tenant, footer, thermal, showCredit, paper);
+            return finish(false);
+        return dialogInstead(QStringLiteral("The receipt printer did not answer: ") + error);
     }
 
-    return lastResort();
+    return lastResort(QStringLiteral("No receipt printer is connected or chosen in Settings."));
 }
 
 } // namespace zuvenika

@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -373,6 +374,13 @@ void ModuleDialogPolish::filterRows(QTableWidget* table, const QString& query, i
 {
     const int columns = table->columnCount();
     last = std::min(last, table->rowCount() - 1);
+    // A row header that paints works out each hidden section's place on screen, and that walks
+    // every section before it: hiding most rows of a large table grows with the square of its
+    // size. The header paints once at the end instead; the table's rows follow each hide as before.
+    QHeaderView* rowHeader = table->verticalHeader();
+    const bool pausePainting = rowHeader->updatesEnabled();
+    if (pausePainting)
+        rowHeader->setUpdatesEnabled(false);
     for (int r = std::max(first, 0); r <= last; ++r) {
         bool show = query.isEmpty();
         for (int c = 0; c < columns && !show; ++c) {
@@ -383,6 +391,8 @@ void ModuleDialogPolish::filterRows(QTableWidget* table, const QString& query, i
         if (table->isRowHidden(r) == show)
             table->setRowHidden(r, !show);
     }
+    if (pausePainting)
+        rowHeader->setUpdatesEnabled(true);
 }
 
 LiveTableFilter* ModuleDialogPolish::attachLiveSearch(QLineEdit* field, QTableWidget* table)

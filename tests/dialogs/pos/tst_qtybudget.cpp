@@ -193,7 +193,9 @@ private slots:
         QTest::addColumn<double>("budget");
         QTest::addColumn<double>("heldQuantity");
         QTest::newRow("quantity above the top") << 5000000.0 << -1.0 << 999999.0;
-        QTest::newRow("quantity below the bottom") << 0.0 << -1.0 << 0.001;
+        // Held as typed: Apply refuses it (see typedQuantities).
+        QTest::newRow("zero quantity") << 0.0 << -1.0 << 0.0;
+        QTest::newRow("quantity below the bottom") << -5000000.0 << -1.0 << -999999.0;
         QTest::newRow("budget beyond what the box holds") << -1.0 << 9.0e9 << 999999.0;
         QTest::newRow("smallest budget") << -1.0 << 0.0 << 0.001;
     }
@@ -202,7 +204,7 @@ private slots:
         QFETCH(double, quantity);
         QFETCH(double, budget);
         QtyBudgetCalculatorDialog d(looseSugar(), 100, "KES");
-        if (quantity >= 0)
+        if (quantity != -1)
             quantityOf(d)->setValue(quantity);
         if (budget >= 0)
             budgetOf(d)->setValue(budget);
@@ -210,6 +212,49 @@ private slots:
         QVERIFY(d.budget() >= 0.01 && d.budget() <= 999999999.0);
         QCOMPARE(quantityOf(d)->decimals(), 3);
         QCOMPARE(budgetOf(d)->decimals(), 2);
+    }
+
+    // What a cashier types into the quantity box, then Enter: a quantity above 0 is taken as
+    // typed; 0 or below is refused with its message and the dialog stays open; letters never
+    // reach the box, which keeps the line's quantity.
+    void typedQuantities_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("shown");   // the box's value after the typing
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("minus two") << "-2" << -2.0 << true;
+        QTest::newRow("zero") << "0" << 0.0 << true;
+        QTest::newRow("half a kilo") << "0.5" << 0.5 << false;
+        QTest::newRow("letters") << "abc" << 3.0 << false;
+    }
+    void typedQuantities()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, shown);
+        QFETCH(bool, refused);
+        QWidget page;
+        bool refusalShown = false, stayedOpen = false;
+        double held = -1;
+        whenModalShows<QtyBudgetCalculatorDialog>([&](QtyBudgetCalculatorDialog* d) {
+            QDoubleSpinBox* box = quantityOf(*d);
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, typed);
+            held = box->value();
+            QTest::keyClick(box, Qt::Key_Return);
+            auto* refusal = d->findChild<QLabel*>("CalculatorRefusal");
+            refusalShown = refusal && refusal->isVisible();
+            stayedOpen = d->isVisible();
+            if (stayedOpen)
+                d->reject();
+        });
+        double qty = -1;
+        const bool applied = QtyBudgetCalculatorDialog::prompt(&page, looseSugar(3), 100, "KES", &qty);
+        QCOMPARE(held, shown);
+        QCOMPARE(applied, !refused);
+        QCOMPARE(refusalShown, refused);
+        QCOMPARE(stayedOpen, refused);
+        QCOMPARE(qty, refused ? -1.0 : shown);
     }
 
     void serialLinesAreRefused_data()

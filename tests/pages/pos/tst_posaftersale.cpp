@@ -4,6 +4,7 @@
 // requested receipt that did not print and a failed signing are shown as warnings.
 #include "TestRegistry.h"
 #include "LoopbackHttpServer.h"
+#include "OutputReaders.h"
 #include "PosFixture.h"
 #include "PrintTargetStandIns.h"
 #include "RawPrinterListener.h"
@@ -17,6 +18,7 @@
 #include "services/integrations/MSpaceSmsConfig.h"
 #include "store/documents/FinancialDocument.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -60,21 +62,31 @@ private slots:
         QTest::addColumn<QStringList>("jobs");  // what the printer received: "receipt+pulse", "receipt", "pulse"
         QTest::addColumn<QString>("ending");    // the confirmation's last words
         QTest::addColumn<bool>("warning");
+        QTest::addColumn<bool>("toPdf");        // the print dialog, when offered, saves to a PDF file
         const int reads = int(RawPrinterListener::Mode::ReadsAll);
         QTest::newRow("cash, printed with the drawer kick")
             << "Cash" << true << false << reads << QStringList{"receipt+pulse"}
-            << "  ·  Receipt printed  ·  Cashbox opened" << false;
+            << "  ·  Receipt printed  ·  Cashbox opened" << false << false;
         QTest::newRow("card, printed automatically, no drawer") << "Card" << false << true << reads
-                                                                << QStringList{"receipt"} << "  ·  Receipt printed" << false;
+                                                                << QStringList{"receipt"} << "  ·  Receipt printed" << false << false;
         QTest::newRow("cash, no printing: the drawer directly")
-            << "Cash" << false << false << reads << QStringList{"pulse"} << "  ·  Cashbox opened" << false;
+            << "Cash" << false << false << reads << QStringList{"pulse"} << "  ·  Cashbox opened" << false << false;
         QTest::newRow("cash, the receipt fails, the drawer opens directly")
             << "Cash" << true << false << int(RawPrinterListener::Mode::ResetsFirst) << QStringList{"pulse"}
-            << "  ·  Cashbox opened  ·  Receipt NOT printed" << true;
+            << "  ·  Cashbox opened  ·  Receipt NOT printed" << true << false;
         QTest::newRow("cash, printer gone: warned, no drawer")
-            << "Cash" << true << false << -1 << QStringList{} << "  ·  Receipt NOT printed" << true;
-        QTest::newRow("cash, printer gone, printing automatic: nothing said")
-            << "Cash" << false << true << -1 << QStringList{} << "Change: KES 0.00" << false;
+            << "Cash" << true << false << -1 << QStringList{} << "  ·  Receipt NOT printed" << true << false;
+        // The cashier must know the printer is off before the customer asks for the slip.
+        QTest::newRow("cash, printer gone, printing automatic: warned too")
+            << "Cash" << false << true << -1 << QStringList{} << "  ·  Receipt NOT printed" << true << false;
+        QTest::newRow("cash, printer never reads: not printed, no drawer")
+            << "Cash" << true << false << int(RawPrinterListener::Mode::NeverReads) << QStringList{}
+            << "  ·  Receipt NOT printed" << true << false;
+        QTest::newRow("cash, printer refuses: not printed, no drawer")
+            << "Cash" << true << false << int(RawPrinterListener::Mode::Resets) << QStringList{}
+            << "  ·  Receipt NOT printed" << true << false;
+        QTest::newRow("cash, printer gone, the receipt saved as a PDF: no drawer")
+            << "Cash" << true << false << -1 << QStringList{} << "  ·  Receipt saved as PDF" << false << true;
     }
     void receiptAndDrawer()
     {
@@ -85,6 +97,7 @@ private slots:
         QFETCH(QStringList, jobs);
         QFETCH(QString, ending);
         QFETCH(bool, warning);
+        QFETCH(bool, toPdf);
         PosFixture f;
         QVERIFY(f.open());
         RawPrinterListener listener(printer < 0 ? RawPrinterListener::Mode::ReadsAll
@@ -98,7 +111,7 @@ private slots:
         config.cash_drawer_mode = "printer_rj11";
         hardware.saveConfig(config);
         QTemporaryDir out;
-        ScopedPrintTargets targets(std::make_shared<StandInPrintTargets>(out.path(), false));
+        ScopedPrintTargets targets(std::make_shared<StandInPrintTargets>(out.path(), toPdf));
         f.useServices({nullptr, &hardware, nullptr, nullptr});
         const InventoryItem item = f.item("Torch", 250, [](InventoryItem& i) { i.is_taxable = false; });
         PosPage& page = f.page();
@@ -125,6 +138,16 @@ private slots:
         QCOMPARE(f.page().window()->findChildren<QFrame*>("FloatingToastCard").last()->property("warning").toBool(),
                  warning);
         QVERIFY(targets->dialogTitles.size() <= 1); // a failed raw print may offer the dialog once
+        // The dialog opens only after saying why, and its PDF is the receipt on its own roll width.
+        QCOMPARE(targets->explanations.size(), targets->dialogTitles.size());
+        for (const QString& why : std::as_const(targets->explanations))
+            QVERIFY2(why.startsWith("The receipt printer did not answer: "), qPrintable(why));
+        QCOMPARE(QFileInfo::exists(targets->dialogPdf()), toPdf);
+        if (toPdf) {
+            QVERIFY(qAbs(pdfPageSizePoints(targets->dialogPdf()).width() - 226.77) < 0.5); // 80 mm
+            const QString text = pdfText(targets->dialogPdf());
+            QVERIFY2(text.contains("OFFICIAL RECEIPT") && text.contains("Torch 1 250.00"), qPrintable(text));
+        }
     }
 
     // Signing after the sale: the control code when it signs, a warning when it does not, at once

@@ -293,6 +293,7 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::newRow("large") << QSize(1500, 930);
         QTest::newRow("the window's first size") << QSize(1112, 770);
+        QTest::newRow("in the window on a 1366 x 768 laptop") << QSize(1118, 678);
         QTest::newRow("the window's smallest size") << QSize(812, 590);
     }
     void nothingCutInALowWindow()
@@ -303,9 +304,11 @@ private slots:
         const InventoryItem milk = f.item("Brookside Milk 500ml", 65);
         Theme::apply(*qApp, false);
         PosPage& page = f.page();
-        page.resize(size);
+        // Shown large first, then brought to the size: the card must follow a window made smaller.
+        page.resize(1500, 930);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.resize(size);
         QVERIFY(page.addProductToCart(milk, nullptr, QString()));
         QCoreApplication::processEvents();
         QWidget* cart = f.a().cartTable()->parentWidget();

@@ -309,6 +309,56 @@ private slots:
         QCOMPARE(shownQuestion, question.isEmpty() ? QString() : QStringLiteral("Expired Batch Alert (FEFO Protection)|") + question);
     }
 
+    // Codes sent into the search field at a scanner's pace (5 ms a key, Enter at once), or typed at
+    // a person's (120 ms a key): a scan nobody has is named and leaves the field empty, so the next
+    // scan is read on its own; a typed search keeps its text and says nothing.
+    void scansIntoTheSearchField_data()
+    {
+        QTest::addColumn<QStringList>("codes");
+        QTest::addColumn<int>("keyMs");
+        QTest::addColumn<QStringList>("cart");
+        QTest::addColumn<QStringList>("warnings"); // every warning detail, in order
+        QTest::addColumn<QString>("left");         // the field's text at the end
+        QTest::newRow("unknown then known")
+            << QStringList{"6169999999999", "6161100140018"} << 5 << QStringList{"Milk x1"}
+            << QStringList{"No product has the code 6169999999999."} << QString();
+        QTest::newRow("known then unknown")
+            << QStringList{"6161100140018", "6169999999999"} << 5 << QStringList{"Milk x1"}
+            << QStringList{"No product has the code 6169999999999."} << QString();
+        QTest::newRow("two unknown")
+            << QStringList{"6169999999999", "6160000000042"} << 5 << QStringList()
+            << QStringList{"No product has the code 6169999999999.", "No product has the code 6160000000042."}
+            << QString();
+        QTest::newRow("a typed search") << QStringList{"zzzz"} << 120 << QStringList() << QStringList() << "zzzz";
+    }
+    void scansIntoTheSearchField()
+    {
+        QFETCH(QStringList, codes);
+        QFETCH(int, keyMs);
+        PosFixture f;
+        QVERIFY(f.open());
+        f.item("Milk", 65, [](InventoryItem& i) { i.barcode = "6161100140018"; });
+        f.item("Soap", 180);
+        PosPage& page = f.page();
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QLineEdit* search = f.a().searchEdit();
+        page.focusScannerInput();
+        QStringList warnings;
+        for (const QString& code : codes) {
+            f.clearToasts();
+            QTest::keyClicks(search, code, Qt::NoModifier, keyMs);
+            QTest::keyClick(search, Qt::Key_Return);
+            const QStringList shown = f.toasts();
+            for (int i = 0; i + 1 < shown.size(); ++i)
+                if (shown.at(i) == QLatin1String("Unknown barcode"))
+                    warnings << shown.at(i + 1);
+        }
+        QTEST(f.cart(), "cart");
+        QTEST(warnings, "warnings");
+        QTEST(search->text(), "left");
+    }
+
     // A view-only operator scanning a valid scale label or an item code is refused and the cart
     // stays as it is; an invalid label still answers false without a word.
     void viewOnlyScans_data()

@@ -1,0 +1,26 @@
+#pragma once
+// The small widget makers the sale screen's two cards share (PosPageLayout.cpp,
+// PosPageSaleCard.cpp).
+
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QTableView;
+class QWidget;
+
+namespace zuvenika {
+
+// A counter-desk, header or action button of the sale card.
+QPushButton* posLayoutButton(const QString& text, const QString& objectName, char32_t glyph, const QString& colour,
+                             int glyphSize, QWidget* parent, const QString& toolTip = QString());
+
+QLabel* posLayoutLabel(const QString& text, QWidget* parent, const QString& objectName = QString(),
+                       const QString& style = QString());
+
+// A table over a model in the shared table look, with rows of one fixed height (a long list then
+// never measures its rows), the first column stretched and the others as wide as the rows on
+// screen need.
+void posLayoutStyleTable(QTableView* table, int rowHeight, int iconSize, int minSection);
+
+} // namespace zuvenika
