@@ -5,7 +5,7 @@
 
 #include "pages/placeholders/DocumentsPage.h"
 #include "pages/placeholders/InventoryPage.h"
-#include "pages/placeholders/SettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 
 #include <QMenu>
 

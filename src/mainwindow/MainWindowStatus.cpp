@@ -10,7 +10,7 @@
 #include "dialogs/placeholders/ShiftCheckInDialog.h"
 #include "pages/placeholders/IndustryHubPage.h"
 #include "pages/placeholders/ReportsPage.h"
-#include "pages/placeholders/SettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 #include "services/SyncEngine.h"
 #include "store/staff/AttendanceRecord.h"
 #include "store/settings/TenantConfig.h"

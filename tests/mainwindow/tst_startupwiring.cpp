@@ -16,7 +16,7 @@
 #include "pages/placeholders/DashboardPage.h"
 #include "pages/placeholders/DevicesEcosystemPage.h"
 #include "pages/placeholders/ReportsPage.h"
-#include "pages/placeholders/SettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 #include "pages/placeholders/StaffPage.h"
 #include "pages/placeholders/SyncVaultPage.h"
 #include "services/SyncEngine.h"
@@ -304,32 +304,33 @@ private slots:
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<int>("heartbeats"); // what the engine sent: heartbeats and cycles begun
         QTest::addColumn<int>("cycles");
+        QTest::addColumn<int>("section"); // the settings section shown (-2: not looked at)
         // A capture reaches the autofill, whose notice tells it; nothing else is called.
-        QTest::newRow("capture from a phone") << "captureReceived" << "accounting" << QStringList() << 0 << 0;
+        QTest::newRow("capture from a phone") << "captureReceived" << "accounting" << QStringList() << 0 << 0 << -2;
         QTest::newRow("capture from the devices page") << "rovezCaptureAutofillRequested" << "accounting"
-                                                       << QStringList() << 0 << 0;
-        QTest::newRow("sensor update") << "iotUpdated" << "accounting" << QStringList() << 1 << 0;
-        QTest::newRow("queue update") << "queueUpdated" << "accounting" << QStringList() << 1 << 0;
+                                                       << QStringList() << 0 << 0 << -2;
+        QTest::newRow("sensor update") << "iotUpdated" << "accounting" << QStringList() << 1 << 0 << -2;
+        QTest::newRow("queue update") << "queueUpdated" << "accounting" << QStringList() << 1 << 0 << -2;
         QTest::newRow("z report sealed") << "zReportSealed" << "accounting"
                                          << QStringList{"SyncVaultPage::runEventTriggeredBackups(zreport_Z-0007, true, false)"}
-                                         << 0 << 0;
+                                         << 0 << 0 << -2;
         QTest::newRow("backup timer") << "backupTimer" << "accounting"
-                                      << QStringList{"SyncVaultPage::checkAndRunScheduledBackups()"} << 0 << 0;
+                                      << QStringList{"SyncVaultPage::checkAndRunScheduledBackups()"} << 0 << 0 << -2;
         QTest::newRow("integrations asked") << "openIntegrationsSettingsRequested" << "settings"
-                                            << QStringList{"SettingsPage::openIntegrationsSection()"} << 0 << 0;
+                                            << QStringList() << 0 << 0 << int(SettingsPage::Integrations);
         QTest::newRow("numbering asked") << "openNumberingSettingsRequested" << "settings"
-                                         << QStringList{"SettingsPage::openNumberingSection()"} << 0 << 0;
+                                         << QStringList() << 0 << 0 << int(SettingsPage::Numbering);
         QTest::newRow("dashboard link") << "dashboardNavigate" << "documents"
-                                        << QStringList{"DocumentsPage::applyPresetFilter(invoice, unpaid)"} << 0 << 0;
+                                        << QStringList{"DocumentsPage::applyPresetFilter(invoice, unpaid)"} << 0 << 0 << -2;
         QTest::newRow("analytics link") << "analyticsNavigate" << "inventory"
-                                        << QStringList{"InventoryPage::filterToLowStock()"} << 0 << 0;
+                                        << QStringList{"InventoryPage::filterToLowStock()"} << 0 << 0 << -2;
         QTest::newRow("phone monitor asked") << "openMobileMonitorRequested" << "accounting"
-                                             << QStringList{"LiveMonitorDialog::exec()"} << 0 << 0;
+                                             << QStringList{"LiveMonitorDialog::exec()"} << 0 << 0 << -2;
         QTest::newRow("setup wizard asked") << "openSetupWizardRequested" << "accounting"
-                                            << QStringList{"FirstLaunchWizardDialog::exec()"} << 0 << 0;
-        QTest::newRow("shop reset") << "shopResetCompleted" << "dashboard" << QStringList() << 1 << 1;
+                                            << QStringList{"FirstLaunchWizardDialog::exec()"} << 0 << 0 << -2;
+        QTest::newRow("shop reset") << "shopResetCompleted" << "dashboard" << QStringList() << 1 << 1 << -2;
         QTest::newRow("theme changed") << "themeChanged" << "accounting"
-                                       << QStringList{"IndustryHubPage::refresh()"} << 1 << 0;
+                                       << QStringList{"IndustryHubPage::refresh()"} << 1 << 0 << -2;
     }
     void signalsReachTheirHandlers()
     {
@@ -338,6 +339,7 @@ private slots:
         QFETCH(QStringList, calls);
         QFETCH(int, heartbeats);
         QFETCH(int, cycles);
+        QFETCH(int, section);
         CloudEngine cloud;
         QVERIFY(cloud.start(f->store()));
         MainWindow w(&f->store(), cloud.api.get(), cloud.engine.get());
@@ -386,6 +388,8 @@ private slots:
             emit a.settingsPage()->themeChanged(!dark);
         QCOMPARE(PlaceholderCalls::all(), calls);
         QCOMPARE(a.currentPageKey(), page);
+        if (section != -2)
+            QCOMPARE(a.settingsPage()->currentSection(), section);
         if (signal == "captureReceived" || signal == "rovezCaptureAutofillRequested")
             QCOMPARE(WindowFixture::toastTexts(&w).value(0), QStringLiteral("Rovez Capture Received (PLATE)"));
         QCOMPARE(cloud.arrived(StandInCloud::kHeartbeat, heartbeats), heartbeats);

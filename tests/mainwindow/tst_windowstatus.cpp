@@ -9,6 +9,7 @@
 #include "WindowFixture.h"
 
 #include "dialogs/placeholders/FirstLaunchWizardDialog.h"
+#include "pages/settings/SettingsPage.h"
 #include "dialogs/placeholders/ShiftCheckInDialog.h"
 #include "mainwindow/MainWindow.h"
 #include "services/SyncEngine.h"
@@ -18,6 +19,7 @@
 #include "ui/IconFont.h"
 #include "ui/Theme.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QBuffer>
 #include <QMenu>
@@ -463,7 +465,9 @@ private slots:
         w.openFirstLaunchWizard();
         QCOMPARE(darkWhileOpen, darkAfter);
         QCOMPARE(toastWhileOpen, (QStringList{"Workspace Customized", detail}));
-        QVERIFY(PlaceholderCalls::all().contains("SettingsPage::reloadFromDatabase()"));
+        // The settings page reads what the wizard stored.
+        QCOMPARE(a.settingsPage()->findChild<QAbstractButton*>(QStringLiteral("SecurityDarkMode"))->isChecked(),
+                 darkMode == QLatin1String("true"));
         QCOMPARE(a.pageTitleLabel()->text(), QStringLiteral("Muhtasari")); // the language applied
         QCOMPARE(iconImage(a.themeToggleButton()->icon(), 15),
                  darkAfter ? glyphImage(0xF185, "#FBBF24", 15) : glyphImage(0xF186, "#1D4ED8", 15));

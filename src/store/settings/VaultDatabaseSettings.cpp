@@ -40,6 +40,20 @@ bool VaultDatabase::setSecret(const QString& key, const QString& value)
     });
 }
 
+bool VaultDatabase::setSecrets(const QList<QPair<QString, QString>>& values)
+{
+    if (values.isEmpty())
+        return true;
+    return writeAndAnnounce(
+        [&] {
+            for (const auto& [key, value] : values)
+                if (!(value.isNull() ? removeSecret(key) : setSecret(key, value)))
+                    return false;
+            return true;
+        },
+        DataChanged);
+}
+
 QString VaultDatabase::getSecret(const QString& key, const QString& defaultValue) const
 {
     QMutexLocker lock(&mutex);
