@@ -240,13 +240,15 @@ void SettingsPage::showSecretState(SecretField& field, bool stored)
 void SettingsPage::applyPermissions()
 {
     const PermissionMatrix rights = db ? db->activePermissions() : PermissionMatrix(AccessLevel::Locked);
-    const bool owner = db && db->userProfile().role.trimmed().toLower() == QLatin1String("owner");
+    const bool owner = operatorIsOwner();
     for (int i = 0; i < SectionCount; ++i) {
         SectionFrame& f = frames[i];
         f.level = int(rights.effectiveLevel(featureKey(Section(i))));
         segments->setSegmentVisible(i, f.level > 0);
         const bool writable = f.level >= int(AccessLevel::FullAccess) && !f.serviceMissing;
         f.banner->setVisible(f.level == int(AccessLevel::ViewOnly));
+        if (f.serviceNote)
+            f.serviceNote->setVisible(f.serviceMissing);
         for (QWidget* w : std::as_const(f.writeControls))
             w->setEnabled(writable);
         for (QAbstractButton* b : std::as_const(f.readOnlyButtons))
@@ -254,6 +256,7 @@ void SettingsPage::applyPermissions()
     }
     if (security.dangerZone)
         security.dangerZone->setVisible(owner);
+    refreshNumberingPreview(); // the custom pattern is editable only with its scheme
     if (segments->visibleCount() == 0) {
         segments->hide();
         stack->setCurrentWidget(emptyState);
@@ -270,6 +273,13 @@ void SettingsPage::applyPermissions()
         segments->setCurrentIndex(current);
         stack->setCurrentIndex(current);
     }
+}
+
+bool SettingsPage::operatorIsOwner() const
+{
+    if (!db || db->userProfile().role.trimmed().toLower() != QLatin1String("owner"))
+        return false;
+    return db->activeOperatorStaffId().isEmpty() || db->activeRoleSlug() == QLatin1String("owner");
 }
 
 int SettingsPage::currentSection() const
@@ -350,6 +360,7 @@ void SettingsPage::reloadFromDatabase()
     loading = false;
     refreshFiscalPreview();
     refreshNumberingPreview();
+    refreshVerifiedState();
 }
 
 } // namespace zuvenika

@@ -140,6 +140,8 @@ private:
     void applyPermissions();
     void openSection(Section section);
     bool writeAllowed(Section section);
+    // The shop owner in person: the profile's role, and no staff member operating in their place.
+    bool operatorIsOwner() const;
     // "Settings saved" when every write went in, else "Not saved" and the section shows what is stored.
     void reportSave(bool stored, Section section);
     void warnNotStored();

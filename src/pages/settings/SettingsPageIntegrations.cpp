@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,13 +63,14 @@ void SettingsPage::buildIntegrations()
     auto& ui = integrations;
     QVBoxLayout* methods = addCard(Integrations, QStringLiteral("SMS, Email, WhatsApp & M-Pesa"),
                                    QStringLiteral("The payment methods the point of sale offers."));
-    auto* methodGrid = new ResponsiveFormGrid(200, 4, parent);
+    auto* methodGrid = new QGridLayout;
+    methodGrid->setHorizontalSpacing(24);
     for (const Method& m : kMethods) {
         auto* box = new QCheckBox(QString::fromLatin1(m.text), parent);
+        methodGrid->addWidget(control(Integrations, box), int(ui.methods.size()) / 4, int(ui.methods.size()) % 4);
         ui.methods << box;
-        methodGrid->addSpanningWidget(control(Integrations, box));
     }
-    methods->addWidget(methodGrid);
+    methods->addLayout(methodGrid);
     ui.methodsNote = new QLabel(parent);
     ui.methodsNote->setObjectName(QStringLiteral("Muted"));
     ui.methodsNote->setWordWrap(true);
@@ -156,7 +158,7 @@ void SettingsPage::buildIntegrations()
     testRow->addField(QStringLiteral("Test e-mail"), ui.testEmail);
     mpesa->addWidget(testRow);
     auto* mpesaButtons = new QHBoxLayout;
-    ui.verify = actionButton(Integrations, QStringLiteral("Verify Connection & Activate on POS"), true);
+    ui.verify = actionButton(Integrations, QStringLiteral("Verify Connection && Activate on POS"), true);
     ui.verify->setObjectName(QStringLiteral("MpesaVerify"));
     QPushButton* live = actionButton(Integrations, QStringLiteral("Live STK Test (KES 1)"), false);
     live->setObjectName(QStringLiteral("MpesaLiveTest"));

@@ -12,18 +12,9 @@
 
 namespace zuvenika {
 
-namespace {
-
-bool isOwner(const VaultDatabase* db)
-{
-    return db && db->userProfile().role.trimmed().toLower() == QLatin1String("owner");
-}
-
-} // namespace
-
 void SettingsPage::openResetShopDialog()
 {
-    if (!isOwner(db)) {
+    if (!operatorIsOwner()) {
         UiKit::showToast(this, QStringLiteral("Owner Only"), QStringLiteral("Only the Shop Owner can reset shop data."), true);
         return;
     }
@@ -35,7 +26,7 @@ void SettingsPage::openResetShopDialog()
 
 void SettingsPage::runShopReset(const QString& scope, const QString& confirmation, const QString& password)
 {
-    if (!isOwner(db)) {
+    if (!operatorIsOwner()) {
         UiKit::showToast(this, QStringLiteral("Owner Only"), QStringLiteral("Only the Shop Owner can reset shop data."), true);
         return;
     }

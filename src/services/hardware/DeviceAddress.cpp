@@ -2,6 +2,7 @@
 
 #include "services/hardware/HostPort.h"
 
+#include <QHostAddress>
 #include <QRegularExpression>
 
 namespace zuvenika {
@@ -44,6 +45,9 @@ bool checkNetwork(const QString& rest, QString* out)
 {
     const HostPort hp = HostPort::split(rest);
     if (hp.host.isEmpty() || hp.host.contains(QLatin1Char('/')))
+        return false;
+    // A colon belongs only in an IPv6 literal.
+    if (hp.host.contains(QLatin1Char(':')) && QHostAddress(hp.host).protocol() != QAbstractSocket::IPv6Protocol)
         return false;
     if (hp.hasPort && !validPort(hp.portText))
         return false;
