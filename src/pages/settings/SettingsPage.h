@@ -181,6 +181,7 @@ private:
     void fillDeviceTable();
     void fillDeviceChoices();
     bool hardwareFromScreen(HardwareRoleConfig* config, QString* error) const;
+    bool storeHardwareFromScreen(bool quietOnSuccess);
     void buildSecurity();
     void loadSecurity();
     void askForScreenLockPin();

@@ -320,6 +320,11 @@ bool SettingsPage::hardwareFromScreen(HardwareRoleConfig* config, QString* error
 
 bool SettingsPage::saveHardwareSettings()
 {
+    return storeHardwareFromScreen(false);
+}
+
+bool SettingsPage::storeHardwareFromScreen(bool quietOnSuccess)
+{
     if (!writeAllowed(Hardware))
         return false;
     HardwareRoleConfig config;
@@ -329,7 +334,8 @@ bool SettingsPage::saveHardwareSettings()
         return false;
     }
     const bool stored = hardware->saveConfig(config);
-    reportSave(stored, Hardware);
+    if (!stored || !quietOnSuccess)
+        reportSave(stored, Hardware);
     if (stored)
         loadHardware();
     return stored;
@@ -370,7 +376,7 @@ void SettingsPage::scanHardware()
 
 void SettingsPage::testPrint()
 {
-    if (!writeAllowed(Hardware) || !saveHardwareSettings())
+    if (!storeHardwareFromScreen(true)) // the test's own result follows
         return;
     FinancialDocument doc;
     doc.doc_type = QStringLiteral("receipt");
@@ -397,7 +403,7 @@ void SettingsPage::testPrint()
 
 void SettingsPage::testDrawer()
 {
-    if (!writeAllowed(Hardware) || !saveHardwareSettings())
+    if (!storeHardwareFromScreen(true)) // the test's own result follows
         return;
     QString message;
     if (hardware->openCashDrawerNow(&message))
