@@ -154,7 +154,7 @@ private:
     // Sections, each in its own file.
     void buildBusiness();
     void loadBusiness();
-    bool saveBusiness();
+    bool saveBusiness(bool* announced);
     void buildModules();
     void loadModules();
     void setPackActive(const QString& packId, bool on);

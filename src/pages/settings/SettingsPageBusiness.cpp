@@ -191,7 +191,7 @@ bool SettingsPage::loadLogoFromFile(const QString& path)
     return true;
 }
 
-bool SettingsPage::saveBusiness()
+bool SettingsPage::saveBusiness(bool* announced)
 {
     BusinessProfile p;
     p.name = business.name->text().trimmed();
@@ -210,6 +210,7 @@ bool SettingsPage::saveBusiness()
     const BusinessProfile::SaveResult r = p.save(db);
     if (!r.stored)
         return false;
+    *announced = r.changed; // the profile's one write announced itself
     const QString url = ApiClient::trimmedBaseUrl(business.cloudUrl->text());
     if (api && !url.isEmpty() && url != api->baseUrl()) {
         api->setBaseUrl(url);
@@ -249,10 +250,15 @@ void SettingsPage::saveBusinessAndAppSettings()
         return;
     }
     bool stored = true;
+    bool announced = false;
     if (businessWritable)
-        stored = saveBusiness();
-    if (stored && integrationsWritable)
+        stored = saveBusiness(&announced);
+    if (stored && integrationsWritable) {
         stored = saveIntegrations();
+        // The gateway's saves announce nothing: the point of sale and the window follow this one.
+        if (stored && !announced)
+            db->announceSettingsChanged();
+    }
     reportSave(stored, businessWritable ? Business : Integrations);
     if (stored && integrationsWritable)
         gateway->syncIntegrationsToCloud();

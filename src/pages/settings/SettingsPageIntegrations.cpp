@@ -401,10 +401,8 @@ bool SettingsPage::saveIntegrations()
     const bool stored = gateway->savePosPaymentMethodsConfig(pm) && gateway->savePaystackConfig(ps)
         && gateway->saveDarajaConfig(dj) && gateway->saveMSpaceConfig(sms) && gateway->saveWhatsAppConfig(wa)
         && gateway->saveEmailConfig(mail);
-    if (stored) {
-        db->announceSettingsChanged(); // the point of sale follows at once
+    if (stored)
         loadIntegrations();
-    }
     return stored;
 }
 

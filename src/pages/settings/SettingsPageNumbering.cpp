@@ -112,7 +112,7 @@ void SettingsPage::refreshNumberingPreview()
     if (loading || !numbering.preview)
         return;
     const EmpNumberConfig c = numberingFromScreen();
-    numbering.pattern->setEnabled(c.scheme == QLatin1String("custom") && frames[Numbering].level == 2);
+    numbering.pattern->setEnabled(c.scheme == QLatin1String("custom_pattern") && frames[Numbering].level == 2);
     QString error;
     const QString next =
         EmpNumberGenerator::previewNext(db, QStringLiteral("Sales"), QStringLiteral("Cashier"), QDate(), &c, &error);

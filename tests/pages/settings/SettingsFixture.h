@@ -17,7 +17,9 @@
 #include "store/settings/UserProfile.h"
 #include "store/staff/StaffMember.h"
 
+#include <QComboBox>
 #include <QMap>
+#include <QtTest/QTest>
 #include <QWidget>
 
 #include <memory>
@@ -103,6 +105,14 @@ public:
     T* find(const char* name)
     {
         return page().findChild<T*>(QString::fromLatin1(name));
+    }
+
+    // Chooses the entry of a list box whose data is value.
+    static void pick(QComboBox* box, const QString& value)
+    {
+        const int at = box->findData(value);
+        QVERIFY2(at >= 0, qPrintable(value));
+        box->setCurrentIndex(at);
     }
 
     QStringList toasts() { return toastTextsOn(page().window()); }

@@ -15,17 +15,6 @@
 using namespace zuvenika;
 using namespace zuvenika::test;
 
-namespace {
-
-void pick(QComboBox* box, const QString& value)
-{
-    const int at = box->findData(value);
-    QVERIFY2(at >= 0, qPrintable(value));
-    box->setCurrentIndex(at);
-}
-
-} // namespace
-
 class TstSettingsHardware : public QObject
 {
     Q_OBJECT
@@ -48,10 +37,10 @@ private slots:
         f.find<QComboBox>("HardwareReceiptPrinter")->setEditText("10.0.0.7");
         f.find<QComboBox>("HardwareInvoicePrinter")->setEditText("spool://Office");
         f.find<QComboBox>("HardwareKitchenPrinter")->setEditText("tcp://[::1]");
-        pick(f.find<QComboBox>("HardwarePaperWidth"), paper);
-        pick(f.find<QComboBox>("HardwareDrawerMode"), "direct_port");
+        SettingsFixture::pick(f.find<QComboBox>("HardwarePaperWidth"), paper);
+        SettingsFixture::pick(f.find<QComboBox>("HardwareDrawerMode"), "direct_port");
         f.find<QComboBox>("HardwareDrawerAddress")->setEditText("serial:///dev/ttyUSB0:9600");
-        pick(f.find<QComboBox>("HardwareScannerMode"), "disabled");
+        SettingsFixture::pick(f.find<QComboBox>("HardwareScannerMode"), "disabled");
         f.find<QCheckBox>("HardwareAutoPrint")->setChecked(false);
         f.find<QCheckBox>("HardwareAutoCut")->setChecked(false);
         f.find<QCheckBox>("HardwareOpenOnCash")->setChecked(false);
@@ -90,7 +79,7 @@ private slots:
         QFETCH(QString, typed);
         SettingsFixture f;
         QVERIFY(f.open());
-        pick(f.find<QComboBox>("HardwareDrawerMode"), "direct_port");
+        SettingsFixture::pick(f.find<QComboBox>("HardwareDrawerMode"), "direct_port");
         f.find<QComboBox>("HardwareDrawerAddress")->setEditText("tcp://127.0.0.1:9100");
         f.page().findChild<QComboBox*>(field)->setEditText(typed);
         const QString before = f.store().getSecret("pos_hardware_config", "<none>");
@@ -182,7 +171,7 @@ private slots:
         QVERIFY(f.open());
         RawPrinterListener drawer;
         QVERIFY(drawer.listenOn());
-        pick(f.find<QComboBox>("HardwareDrawerMode"), "direct_port");
+        SettingsFixture::pick(f.find<QComboBox>("HardwareDrawerMode"), "direct_port");
         f.find<QComboBox>("HardwareDrawerAddress")->setEditText(drawer.uri());
         f.page().testDrawer();
         QVERIFY(f.toasts().contains("Money Box Triggered"));
