@@ -5,7 +5,7 @@
 
 #include "core/AppLocale.h"
 #include "core/PermissionMatrix.h"
-#include "dialogs/placeholders/FirstLaunchWizardDialog.h"
+#include "dialogs/FirstLaunchWizardDialog.h"
 #include "dialogs/placeholders/LiveMonitorDialog.h"
 #include "dialogs/placeholders/ShiftCheckInDialog.h"
 #include "pages/placeholders/IndustryHubPage.h"

@@ -7,6 +7,7 @@
 #include "../pages/pos/PosPageTestAccess.h"
 #include "ModalDriver.h"
 #include "WindowFixture.h"
+#include "WizardWatch.h"
 
 #include "core/AppLocale.h"
 #include "core/PermissionMatrix.h"
@@ -105,6 +106,8 @@ bool scanFieldFocused(MainWindow& w, MainWindowTestAccess& a)
 class TstMainWindow : public QObject
 {
     Q_OBJECT
+
+    WizardWatch wizardWatch; // a new shop's wizard shows at start-up: closed as Escape closes it
 
     std::unique_ptr<WindowFixture> f;
     std::unique_ptr<MainWindow> w;

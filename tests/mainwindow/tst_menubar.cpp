@@ -356,7 +356,7 @@ private slots:
                                 << "sync" << QStringList{"SyncVaultPage::exportEncryptedBackup()"} << none << -2;
         QTest::newRow("setup wizard") << "&File"
                                       << "Business Setup Wizard..."
-                                      << "" << QStringList{"FirstLaunchWizardDialog::exec()"} << none << -2;
+                                      << "" << none << QStringList{"Set Up Your Business"} << -2;
         QTest::newRow("settings") << "&File"
                                   << "Settings"
                                   << "settings" << none << none << -2;

@@ -8,6 +8,7 @@
 #include "LoopbackHttpServer.h"
 #include "MainWindowTestAccess.h"
 #include "WindowFixture.h"
+#include "WizardWatch.h"
 
 #include "dialogs/placeholders/ShiftCheckInDialog.h"
 #include "mainwindow/MainWindow.h"
@@ -107,6 +108,7 @@ int runScreenshotModeChild(int argc, char** argv)
     WindowFixture f;
     if (!f.openAsOwner())
         return 3;
+    WizardWatch wizard;
     LoopbackHttpServer releases;
     standInReleaseSource(releases, f.store());
     PlaceholderCalls::clear();
@@ -128,11 +130,13 @@ class TstStartupWiring : public QObject
 
     std::unique_ptr<WindowFixture> f;
     std::unique_ptr<LoopbackHttpServer> releases;
+    std::unique_ptr<WizardWatch> wizard;
 
 private slots:
     void init()
     {
         PlaceholderCalls::clear();
+        wizard = std::make_unique<WizardWatch>();
         f = std::make_unique<WindowFixture>();
         QVERIFY(f->openAsOwner());
         releases = std::make_unique<LoopbackHttpServer>();
@@ -144,6 +148,7 @@ private slots:
         LanSyncServer::startPort = 0;
         ShiftCheckInDialog::nextSignOut = false;
         releases.reset();
+        wizard.reset();
         f.reset();
     }
 
