@@ -9,6 +9,7 @@
 #include "core/PermissionMatrix.h"
 #include "core/RoleDefinition.h"
 #include "pages/settings/SettingsPage.h"
+#include "services/ApiClient.h"
 #include "services/fiscal/FiscalDeviceManager.h"
 #include "services/hardware/HardwareManager.h"
 #include "services/integrations/IntegrationGateway.h"
@@ -41,6 +42,7 @@ public:
         fiscal.reset();
         gateway.reset();
         hardware.reset();
+        api.reset();
     }
 
     // withServices false: the page runs without hardware, gateway and fiscal services.
@@ -56,9 +58,10 @@ public:
         owner.tenant_id = kTenant;
         owner.name = QStringLiteral("Amina Wanjiru");
         owner.role = QStringLiteral("owner");
+        api = std::make_unique<ApiClient>(&store());
         if (withServices) {
             hardware = std::make_unique<HardwareManager>(&store());
-            gateway = std::make_unique<IntegrationGateway>(&store(), nullptr);
+            gateway = std::make_unique<IntegrationGateway>(&store(), api.get());
             fiscal = std::make_unique<FiscalDeviceManager>(&store(), nullptr, hardware.get());
         }
         return store().saveTenantConfig(tenant) && store().saveUserProfile(owner)
@@ -94,7 +97,7 @@ public:
     SettingsPage& page()
     {
         if (!pagePtr) {
-            pagePtr = std::make_unique<SettingsPage>(&store(), nullptr, hardware.get(), gateway.get(), fiscal.get());
+            pagePtr = std::make_unique<SettingsPage>(&store(), api.get(), hardware.get(), gateway.get(), fiscal.get());
             pagePtr->resize(1360, 860);
         }
         return *pagePtr;
@@ -118,6 +121,7 @@ public:
     QStringList toasts() { return toastTextsOn(page().window()); }
     void clearToasts() { clearToastsOn(page().window()); }
 
+    std::unique_ptr<ApiClient> api;
     std::unique_ptr<HardwareManager> hardware;
     std::unique_ptr<IntegrationGateway> gateway;
     std::unique_ptr<FiscalDeviceManager> fiscal;

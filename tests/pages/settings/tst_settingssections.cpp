@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(f.store().getSecret("receipt_footer"), QStringLiteral("Karibu tena!"));
         QCOMPARE(f.store().getSecret("app_language"), QStringLiteral("sw"));
         QCOMPARE(f.store().tenantConfig().language, QStringLiteral("sw"));
-        QCOMPARE(f.store().getSecret("api_base_url"), QString()); // no cloud client here: left as it was
+        QCOMPARE(f.store().getSecret("api_base_url"), QStringLiteral("https://cloud.example.com/api"));
     }
 
     void badBusinessInputIsRefused_data()
