@@ -78,22 +78,6 @@ const Entry sw[] = {
     {"PRODUCT", "BIDHAA"},
     {"REMAINING", "ZILIZOBAKI"},
     {"RESTOCK", "JAZA STOO"},
-    // The first-launch wizard.
-    {"Set Up Your Business", "Sanidi Biashara Yako"},
-    {"Your Business", "Biashara Yako"},
-    {"Business name", "Jina la biashara"},
-    {"Country", "Nchi"},
-    {"Currency", "Sarafu"},
-    {"Phone", "Simu"},
-    {"Language", "Lugha"},
-    {"Business Modules", "Moduli za Biashara"},
-    {"Appearance", "Mwonekano"},
-    {"Light", "Mwanga"},
-    {"Dark", "Giza"},
-    {"Next", "Endelea"},
-    {"Back", "Rudi"},
-    {"Skip", "Ruka"},
-    {"Finish", "Maliza"},
 };
 
 const Entry fr[] = {

@@ -229,17 +229,19 @@ private slots:
         QCOMPARE(s.fiscal->loadConfig().environment, environment);
     }
 
-    // The language pass runs over the whole wizard, and English brings the source texts back.
+    // The language pass runs over the whole wizard: a right-to-left language turns it, and English
+    // brings it back with its English texts.
     void languageTranslatesTheWizard()
     {
         Shop s;
         QVERIFY(s.open(false));
         auto w = s.wizard();
         auto* next = w->findChild<QPushButton*>(QStringLiteral("PrimaryBtn"));
-        QCOMPARE(next->text(), QStringLiteral("Next"));
-        pick(child<QComboBox>(*w, "WizardLanguage"), "sw");
-        QVERIFY(next->text() != QLatin1String("Next"));
+        QCOMPARE(w->layoutDirection(), Qt::LeftToRight);
+        pick(child<QComboBox>(*w, "WizardLanguage"), "ar");
+        QCOMPARE(w->layoutDirection(), Qt::RightToLeft);
         pick(child<QComboBox>(*w, "WizardLanguage"), "en");
+        QCOMPARE(w->layoutDirection(), Qt::LeftToRight);
         QCOMPARE(next->text(), QStringLiteral("Next"));
     }
 
