@@ -9,6 +9,8 @@
 #include "ui/LockOverlay.h"
 #include "ui/ModernToggle.h"
 #include "StaffRows.h"
+#include "FiscalDeviceManagerTestAccess.h"
+#include "RawPrinterListener.h"
 
 #include "services/ApiClient.h"
 #include "services/EmpNumberGenerator.h"
@@ -22,7 +24,9 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -342,6 +346,35 @@ private slots:
         clear->click();
         QVERIFY(f.page().saveFiscalSettings());
         QVERIFY(f.fiscal->loadConfig().signingKey.isEmpty());
+    }
+
+    // A middleware answering on a probe port is listed; picking it sets the profile and endpoint.
+    void discoveryListsLocalMiddleware()
+    {
+        SettingsFixture f;
+        QVERIFY(f.open());
+        QTcpServer middleware;
+        QVERIFY(middleware.listen(QHostAddress::LocalHost));
+        const quint16 nothing = quint16(QUrl(RawPrinterListener::closedPortUri()).port()); // for the other probes
+        QList<quint16> ports(int(FiscalDeviceManager::localMiddlewareProbes().size()), nothing);
+        ports[0] = middleware.serverPort();
+        FiscalDeviceManagerTestAccess(*f.fiscal).setProbePorts(ports);
+        FiscalDeviceManagerTestAccess(*f.fiscal).setProbeRoundMs(60);
+        const FiscalDeviceManager::LocalMiddlewareProbe probe = FiscalDeviceManager::localMiddlewareProbes().front();
+        f.page().discoverFiscalDevices();
+        auto* list = f.find<QListWidget>("FiscalDiscovered");
+        QTRY_VERIFY_WITH_TIMEOUT(f.toasts().contains("Fiscal Discovery Complete"), 10000);
+        QVERIFY(f.toasts().contains(QStringLiteral("Found %1 ETR / Fiscal endpoint option(s).").arg(list->count())));
+        QListWidgetItem* found = nullptr;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->text().startsWith("[Local Middleware (Detected)] "))
+                found = list->item(i);
+        QVERIFY(found);
+        list->setCurrentItem(found);
+        const QString data = found->data(Qt::UserRole).toString();
+        QCOMPARE(f.find<QComboBox>("FiscalProfile")->currentData().toString(), data.section('|', 0, 0));
+        QCOMPARE(f.find<QLineEdit>("FiscalEndpoint")->text(), data.section('|', 1));
+        QCOMPARE(data.section('|', 0, 0), probe.profileKey);
     }
 
     // What leaves the shop follows the share flags on screen.
