@@ -3,6 +3,8 @@
 // never show again anywhere once saved.
 #include "TestRegistry.h"
 #include "SettingsFixture.h"
+#include "LoopbackHttpServer.h"
+#include "TestCertificate.h"
 
 #include "../pos/PosPageTestAccess.h"
 #include "pages/pos/PosPage.h"
@@ -144,6 +146,60 @@ private slots:
         QVERIFY(!f.find<QLabel>("MpesaLastResult")->text().isEmpty());
         QVERIFY(!f.gateway->loadPosPaymentMethodsConfig().mpesaStk);
         QCOMPARE(f.gateway->activeMpesaProvider(), QStringLiteral("paystack")); // as it was
+    }
+
+    // Against an https stand-in of Paystack: a passed check makes the route active and verified and
+    // the STK method on; a refused one turns the method off and leaves records and provider alone.
+    // A second click while the check runs sends nothing more.
+    void verifyAndActivate_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("passed");
+        QTest::newRow("accepted") << 200 << true;
+        QTest::newRow("401") << 401 << false;
+    }
+    void verifyAndActivate()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, passed);
+        QString error;
+        const TestCertificate certificate = TestCertificate::makeForLoopback(&error);
+        QVERIFY2(!certificate.isNull(), qPrintable(error));
+        TrustOnlyCertificate trust(certificate.certificate());
+        LoopbackHttpServer paystack;
+        paystack.useTls(certificate.certificate(), certificate.privateKey());
+        paystack.setReply("/transaction", status == 200 ? LoopbackHttpServer::Reply::json(200, {{"status", true},
+                                                                                                {"message", "Transactions retrieved"}})
+                                                        : LoopbackHttpServer::Reply::json(status, {{"status", false}}));
+        QVERIFY(paystack.listen());
+        SettingsFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.store().setSecret("paystack_api_base_url", paystack.baseUrl()));
+        SettingsFixture::pick(f.find<QComboBox>("MpesaProvider"), "daraja");
+        QVERIFY(f.gateway->setActiveMpesaProvider("daraja"));
+        f.dropPage();
+        SettingsFixture::pick(f.find<QComboBox>("MpesaProvider"), "paystack");
+        f.find<QLineEdit>("PaystackPublicKey")->setText("pk_test_0123456789abcdef");
+        f.find<QLineEdit>("PaystackSecretKey")->setText("sk_test_0123456789abcdef");
+        const QString recordBefore = f.store().getSecret("integration_paystack", "<none>");
+        f.page().verifyAndActivateMpesaStk();
+        f.page().verifyAndActivateMpesaStk(); // while the first check runs
+        QTRY_VERIFY(f.toasts().contains(passed ? "M-Pesa STK Activated" : "Verification Failed"));
+        QCOMPARE(paystack.requestCount("/transaction"), 1);
+        QCOMPARE(f.gateway->loadPosPaymentMethodsConfig().mpesaStk, passed);
+        if (passed) {
+            const PaystackMpesaConfig c = f.gateway->loadPaystackConfig();
+            QVERIFY(c.verified);
+            QCOMPARE(c.verifiedHash, IntegrationGateway::computePaystackHash(c));
+            QCOMPARE(f.gateway->activeMpesaProvider(), QStringLiteral("paystack"));
+            QCOMPARE(f.gateway->activeMpesaProviderDisplayName(), QStringLiteral("Paystack M-Pesa STK"));
+            QVERIFY(f.find<QLabel>("MpesaVerified")->text().startsWith("Verified: "));
+        } else {
+            QCOMPARE(f.find<QLabel>("MpesaLastResult")->text(),
+                     QStringLiteral("Invalid Paystack Secret Key (authentication rejected by Paystack)."));
+            QCOMPARE(f.store().getSecret("integration_paystack", "<none>"), recordBefore);
+            QCOMPARE(f.gateway->activeMpesaProvider(), QStringLiteral("daraja"));
+        }
     }
 
     // After every secret field was saved, no secret text is left in a widget, a toast, the log,
