@@ -15,7 +15,7 @@
 #include "pages/inventory/InventoryPage.h"
 #include "pages/pos/PosPage.h"
 #include "pages/placeholders/ReportsPage.h"
-#include "pages/placeholders/SettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 #include "pages/placeholders/StaffPage.h"
 #include "pages/placeholders/SyncVaultPage.h"
 #include "services/SyncEngine.h"

@@ -6,7 +6,7 @@
 #include "core/AppLocale.h"
 #include "core/PermissionMatrix.h"
 #include "pages/placeholders/IndustryHubPage.h"
-#include "pages/placeholders/SettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 #include "services/SyncEngine.h"
 #include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"
@@ -453,7 +453,8 @@ void MainWindow::lockScreen()
     const PermissionMatrix rights = db ? db->activePermissions() : PermissionMatrix(AccessLevel::FullAccess);
     if (rights.effectiveLevel(QStringLiteral("settings")) >= AccessLevel::ViewOnly
         && rights.effectiveLevel(QStringLiteral("settings.security")) > AccessLevel::Locked) {
-        switchToPage(QStringLiteral("settings"));
+        if (switchToPage(QStringLiteral("settings")) && settingsPage)
+            settingsPage->openSecuritySection(); // where the PIN button is
         UiKit::showToast(this, QStringLiteral("Set up a Screen Lock PIN"),
                          QStringLiteral("Create a 4-digit PIN in Settings to lock your screen anytime."), true);
         return;

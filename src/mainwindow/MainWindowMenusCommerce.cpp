@@ -5,7 +5,7 @@
 
 #include "pages/documents/DocumentsPage.h"
 #include "pages/inventory/InventoryPage.h"
-#include "pages/placeholders/SettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 
 #include <QMenu>
 

@@ -6,7 +6,7 @@
 
 #include "core/ExternalLinkOpener.h"
 #include "dialogs/placeholders/HelpManualDialog.h"
-#include "pages/placeholders/SettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 #include "services/BusinessModuleCatalog.h"
 #include "ui/overlays/AboutOverlay.h"
 #include "ui/theme/IconFont.h"

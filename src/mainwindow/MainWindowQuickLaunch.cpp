@@ -3,7 +3,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "pages/placeholders/IndustryHubPage.h"
-#include "pages/placeholders/SettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 #include "services/BusinessModuleCatalog.h"
 #include "ui/theme/IconFont.h"
 

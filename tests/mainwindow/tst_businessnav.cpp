@@ -9,7 +9,7 @@
 
 #include "mainwindow/MainWindow.h"
 #include "pages/placeholders/IndustryHubPage.h"
-#include "pages/placeholders/SettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 #include "services/BusinessModuleCatalog.h"
 #include "services/placeholders/PlaceholderCalls.h"
 #include "ui/widgets/SidebarNavItem.h"

@@ -9,6 +9,7 @@
 #include "../pages/pos/PosPageTestAccess.h"
 #include "ModalDriver.h"
 #include "WindowFixture.h"
+#include "WizardWatch.h"
 
 #include "core/AppLocale.h"
 #include "core/PermissionMatrix.h"
@@ -22,7 +23,7 @@
 #include "pages/placeholders/IndustryHubPage.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/placeholders/ReportsPage.h"
-#include "pages/placeholders/SettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 #include "pages/placeholders/StaffPage.h"
 #include "pages/placeholders/SyncVaultPage.h"
 #include "pages/pos/PosPage.h"
@@ -107,6 +108,8 @@ bool scanFieldFocused(MainWindow& w, MainWindowTestAccess& a)
 class TstMainWindow : public QObject
 {
     Q_OBJECT
+
+    WizardWatch wizardWatch; // a new shop's wizard shows at start-up: closed as Escape closes it
 
     std::unique_ptr<WindowFixture> f;
     std::unique_ptr<MainWindow> w;
@@ -663,25 +666,27 @@ private slots:
         QTest::addColumn<int>("cycles");     // sync cycles the engine began: handshakes the cloud received
         QTest::addColumn<bool>("scanField"); // the point of sale focused its scan field
         QTest::addColumn<QString>("dialog");  // the title of the modal dialog it opens, closed at once
-        QTest::newRow("new sale") << "newSale" << int(Who::Owner) << "pos" << QStringList() << QStringList() << 0 << true << "";
-        QTest::newRow("edit modules") << "editModules" << int(Who::Owner) << "settings"
-                                      << QStringList{"SettingsPage::openModulesSection()"} << QStringList() << 0 << false << "";
+        QTest::addColumn<int>("section");     // the settings section shown afterwards (-2: not looked at)
+        QTest::newRow("new sale") << "newSale" << int(Who::Owner) << "pos" << QStringList() << QStringList() << 0 << true
+                                  << "" << -2;
+        QTest::newRow("edit modules") << "editModules" << int(Who::Owner) << "settings" << QStringList() << QStringList()
+                                      << 0 << false << "" << int(SettingsPage::Modules);
         QTest::newRow("modules") << "modules" << int(Who::Owner) << "dashboard"
                                  << QStringList{"IndustryHubPage::openQuickLauncherDialog()"} << QStringList() << 0
-                                 << false << "";
+                                 << false << "" << -2;
         QTest::newRow("cloud sync") << "cloudSync" << int(Who::Owner) << "dashboard" << QStringList()
                                     << QStringList{"Syncing workspace", "Checking for updates with Zuvenika Rovez Cloud..."}
-                                    << 1 << false << "";
+                                    << 1 << false << "" << -2;
         QTest::newRow("phone sync") << "phoneSync" << int(Who::Owner) << "dashboard"
-                                    << QStringList{"LiveMonitorDialog::exec()"} << QStringList() << 0 << false << "";
+                                    << QStringList{"LiveMonitorDialog::exec()"} << QStringList() << 0 << false << "" << -2;
         QTest::newRow("lock without a PIN, owner") << "lock" << int(Who::Owner) << "settings" << QStringList()
                                                    << QStringList{"Set up a Screen Lock PIN",
                                                                   "Create a 4-digit PIN in Settings to lock your screen anytime."}
-                                                   << 0 << false << "";
+                                                   << 0 << false << "" << int(SettingsPage::Security);
         // A cashier may not set a PIN: the lock offers the operator switch instead.
         QTest::newRow("lock without a PIN, cashier") << "lock" << int(Who::Cashier) << "pos" << QStringList()
                                                      << QStringList() << 0 << false
-                                                     << "Switch Active User / Staff Operator";
+                                                     << "Switch Active User / Staff Operator" << -2;
     }
     void chromeButtonsAct()
     {
@@ -693,6 +698,7 @@ private slots:
         QFETCH(int, cycles);
         QFETCH(bool, scanField);
         QFETCH(QString, dialog);
+        QFETCH(int, section);
         QVERIFY(f->openAsOwner());
         if (who == int(Who::Cashier))
             QVERIFY(!f->handTo("Brian Otieno", "Cashier").isEmpty());
@@ -720,6 +726,8 @@ private slots:
         QCOMPARE(WindowFixture::toastTexts(w.get()), toast);
         QCOMPARE(cloud.arrived(StandInCloud::kHandshake, cycles), cycles);
         QCOMPARE(scanFieldFocused(*w, *a), scanField);
+        if (section != -2)
+            QCOMPARE(a->settingsPage()->currentSection(), section);
         w.reset();
     }
 
@@ -731,8 +739,10 @@ private slots:
         a->themeToggleButton()->click();
         QCOMPARE(Theme::darkMode_, !before);
         QCOMPARE(f->store().getSecret("dark_mode"), before ? QStringLiteral("false") : QStringLiteral("true"));
-        QVERIFY(PlaceholderCalls::all().contains(
-            QStringLiteral("SettingsPage::setDarkModeChecked(%1)").arg(before ? "false" : "true")));
+        // The settings page's switch follows, without a second theme change of its own.
+        auto* pageSwitch = a->settingsPage()->findChild<QAbstractButton*>(QStringLiteral("SecurityDarkMode"));
+        QVERIFY(pageSwitch);
+        QCOMPARE(pageSwitch->isChecked(), !before);
         a->themeToggleButton()->click();
         QCOMPARE(Theme::darkMode_, before);
         QCOMPARE(f->store().getSecret("dark_mode"), before ? QStringLiteral("true") : QStringLiteral("false"));

@@ -14,7 +14,7 @@
 #include "WindowFixture.h"
 
 #include "mainwindow/MainWindow.h"
-#include "pages/placeholders/SettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 #include "services/BusinessModuleCatalog.h"
 #include "services/placeholders/PlaceholderCalls.h"
 #include "store/engine/CryptoVault.h"
@@ -25,6 +25,7 @@
 #include "ui/widgets/SmoothStackedWidget.h"
 #include "ui/theme/Theme.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -363,119 +364,120 @@ private slots:
         QTest::addColumn<QString>("page");        // on show afterwards; empty: no switch
         QTest::addColumn<QStringList>("calls");   // what the pages and dialogs recorded
         QTest::addColumn<QStringList>("dialogs"); // the dialogs that ran, closed at once
+        QTest::addColumn<int>("section");         // the settings section shown (-2: not looked at)
         const QStringList none;
         QTest::newRow("overview") << "&File"
                                   << "Overview"
-                                  << "dashboard" << none << none;
+                                  << "dashboard" << none << none << -2;
         QTest::newRow("new document") << "&File"
                                       << "New Invoice / Document..."
-                                      << "documents" << none << QStringList{kNewDocument + " [invoice]"};
+                                      << "documents" << none << QStringList{kNewDocument + " [invoice]"} << -2;
         QTest::newRow("cloud") << "&File"
                                << "Cloud & Backups"
-                               << "sync" << none << none;
+                               << "sync" << none << none << -2;
         QTest::newRow("backup") << "&File"
                                 << "Export Encrypted Backup (.bkp)..."
-                                << "sync" << QStringList{"SyncVaultPage::exportEncryptedBackup()"} << none;
+                                << "sync" << QStringList{"SyncVaultPage::exportEncryptedBackup()"} << none << -2;
         QTest::newRow("setup wizard") << "&File"
                                       << "Business Setup Wizard..."
-                                      << "" << QStringList{"FirstLaunchWizardDialog::exec()"} << none;
+                                      << "" << none << QStringList{"Set Up Your Business"} << -2;
         QTest::newRow("settings") << "&File"
                                   << "Settings"
-                                  << "settings" << none << none;
+                                  << "settings" << none << none << -2;
         QTest::newRow("shift") << "&File"
                                << "Start / Manage Shift..."
-                               << "" << QStringList{"ShiftCheckInDialog::exec(optional)"} << none;
+                               << "" << QStringList{"ShiftCheckInDialog::exec(optional)"} << none << -2;
         QTest::newRow("switch operator") << "&File"
                                          << "Switch Operator / Role..."
-                                         << "" << none << QStringList{"Switch Active User / Staff Operator"};
+                                         << "" << none << QStringList{"Switch Active User / Staff Operator"} << -2;
         QTest::newRow("sales pos") << "&Sales && POS"
                                    << "Point of Sale"
-                                   << "pos" << none << none;
+                                   << "pos" << none << none << -2;
         QTest::newRow("documents") << "&Sales && POS"
                                    << "Documents & LPOs"
-                                   << "documents" << none << none;
+                                   << "documents" << none << none << -2;
         QTest::newRow("new invoice") << "&Sales && POS"
                                      << "New Invoice..."
-                                     << "documents" << none << QStringList{kNewDocument + " [invoice]"};
+                                     << "documents" << none << QStringList{kNewDocument + " [invoice]"} << -2;
         QTest::newRow("new quotation") << "&Sales && POS"
                                        << "New Quotation..."
-                                       << "documents" << none << QStringList{kNewDocument + " [quote]"};
+                                       << "documents" << none << QStringList{kNewDocument + " [quote]"} << -2;
         QTest::newRow("new order") << "&Sales && POS"
                                    << "New Purchase Order (LPO)..."
                                    << "documents" << none
-                                   << QStringList{"New Local Purchase Order (LPO) — Auto-Saved [purchase_order]"};
+                                   << QStringList{"New Local Purchase Order (LPO) — Auto-Saved [purchase_order]"} << -2;
         QTest::newRow("unpaid") << "&Sales && POS"
                                 << "Unpaid Invoices"
-                                << "documents" << QStringList{"DocumentsPage filters(invoice, unpaid)"} << none;
+                                << "documents" << QStringList{"DocumentsPage filters(invoice, unpaid)"} << none << -2;
         QTest::newRow("paid") << "&Sales && POS"
                               << "Paid Invoices & Receipts"
-                              << "documents" << QStringList{"DocumentsPage filters(, paid)"} << none;
+                              << "documents" << QStringList{"DocumentsPage filters(, paid)"} << none << -2;
         QTest::newRow("customers") << "&Sales && POS"
                                    << "Customers"
-                                   << "customers" << none << none;
+                                   << "customers" << none << none << -2;
         QTest::newRow("monitor") << "&Sales && POS"
                                  << "Live Phone Monitor (QR Pairing)..."
-                                 << "" << QStringList{"LiveMonitorDialog::exec()"} << none;
+                                 << "" << QStringList{"LiveMonitorDialog::exec()"} << none << -2;
         QTest::newRow("all stock") << "&Inventory"
                                    << "Products & Stock"
-                                   << "inventory" << QStringList{"InventoryPage::showAllStock()"} << none;
+                                   << "inventory" << QStringList{"InventoryPage::showAllStock()"} << none << -2;
         QTest::newRow("low stock") << "&Inventory"
                                    << "Low Stock Items"
-                                   << "inventory" << QStringList{"InventoryPage::filterToLowStock()"} << none;
+                                   << "inventory" << QStringList{"InventoryPage::filterToLowStock()"} << none << -2;
         QTest::newRow("production") << "&Inventory"
                                     << "Multi-Material Manufacturing & Recipe Costing..."
                                     << "inventory" << QStringList{"InventoryPage::openProductionBatchesDialog()"}
-                                    << QStringList{"Manufacturing & Production Batches"};
+                                    << QStringList{"Manufacturing & Production Batches"} << -2;
         QTest::newRow("loadouts") << "&Inventory"
                                   << "Van Loadouts & Supplier Consignment..."
                                   << "inventory" << QStringList{"InventoryPage::openConsignmentLoadoutDialog()"}
-                                  << QStringList{"Van Sales Loadout & Supplier Consignment"};
+                                  << QStringList{"Van Sales Loadout & Supplier Consignment"} << -2;
         QTest::newRow("accounting") << "&Finance && Team"
                                     << "Accounting & Bills"
-                                    << "accounting" << none << none;
+                                    << "accounting" << none << none << -2;
         QTest::newRow("reports") << "&Finance && Team"
                                  << "Reports Center"
-                                 << "reports" << none << none;
+                                 << "reports" << none << none << -2;
         QTest::newRow("analytics") << "&Finance && Team"
                                    << "Analytics & FX"
-                                   << "analytics" << none << none;
+                                   << "analytics" << none << none << -2;
         QTest::newRow("staff") << "&Finance && Team"
                                << "Team & Payroll"
-                               << "staff" << none << none;
+                               << "staff" << none << none << -2;
         QTest::newRow("numbering") << "&Finance && Team"
                                    << "Staff ID Numbering..."
-                                   << "settings" << QStringList{"SettingsPage::openNumberingSection()"} << none;
+                                   << "settings" << none << none << int(SettingsPage::Numbering);
         QTest::newRow("fiscal") << "&Finance && Team"
                                 << "KRA eTIMS & Fiscal Settings..."
-                                << "settings" << QStringList{"SettingsPage::openFiscalSection()"} << none;
+                                << "settings" << none << none << int(SettingsPage::Fiscal);
         QTest::newRow("manage modules") << "&Modules"
                                         << "Manage Business Modules..."
-                                        << "settings" << QStringList{"SettingsPage::openModulesSection()"} << none;
+                                        << "settings" << none << none << int(SettingsPage::Modules);
         QTest::newRow("quick launch") << "&Modules"
                                       << "Quick Launch Feature Search..."
-                                      << "" << none << QStringList{"Quick Launch — Active Business Modules (Ctrl+K)"};
+                                      << "" << none << QStringList{"Quick Launch — Active Business Modules (Ctrl+K)"} << -2;
         QTest::newRow("devices") << "&Tools"
                                  << "Devices & IoT"
-                                 << "devices" << none << none;
+                                 << "devices" << none << none << -2;
         QTest::newRow("integrations") << "&Tools"
                                       << "SMS, WhatsApp, Paystack & QuickBooks..."
-                                      << "settings" << QStringList{"SettingsPage::openIntegrationsSection()"} << none;
+                                      << "settings" << none << none << int(SettingsPage::Integrations);
         QTest::newRow("language") << "&Tools"
                                   << "Language, Country & Currency..."
-                                  << "settings" << none << none;
-        // No page switch before the reset dialog.
+                                  << "settings" << none << none << -2;
+        // No page switch before the reset dialog, which the owner gets.
         QTest::newRow("reset") << "&Tools"
                                << "Reset Shop Data (Start Afresh)..."
-                               << "" << QStringList{"SettingsPage::openResetShopDialog()"} << none;
+                               << "" << none << QStringList{"Reset Shop Data (Start Afresh)"} << -2;
         QTest::newRow("guide") << "&Help"
                                << "User Guide & Documentation"
-                               << "" << QStringList{"HelpManualDialog::open(0)"} << none;
+                               << "" << QStringList{"HelpManualDialog::open(0)"} << none << -2;
         QTest::newRow("m-pesa guide") << "&Help"
                                       << "M-Pesa, POS & Cashbox Guide"
-                                      << "" << QStringList{"HelpManualDialog::open(2)"} << none;
+                                      << "" << QStringList{"HelpManualDialog::open(2)"} << none << -2;
         QTest::newRow("shortcuts guide") << "&Help"
                                          << "Keyboard Shortcuts & Shop Reset Guide"
-                                         << "" << QStringList{"HelpManualDialog::open(9)"} << none;
+                                         << "" << QStringList{"HelpManualDialog::open(9)"} << none << -2;
     }
     // From the customers page, as the owner.
     void itemsReachTheirPage()
@@ -485,6 +487,7 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QStringList, calls);
         QFETCH(QStringList, dialogs);
+        QFETCH(int, section);
         build();
         QVERIFY(w->switchToPage("customers"));
         stirDocumentFilters(a->documentsPage());
@@ -504,6 +507,8 @@ private slots:
         QCOMPARE(inventory.preset(), preset);
         QCOMPARE(closer->titles, dialogs);
         QVERIFY(WindowFixture::toastTexts(w.get()).isEmpty());
+        if (section != -2)
+            QCOMPARE(a->settingsPage()->currentSection(), section);
     }
 
     void industryHubOpensTheHub()
@@ -712,8 +717,8 @@ private slots:
         QTest::keySequence(w->windowHandle(), QKeySequence("Ctrl+D"));
         QCOMPARE(Theme::darkMode_, !dark);
         QCOMPARE(f->store().getSecret("dark_mode"), dark ? QStringLiteral("false") : QStringLiteral("true"));
-        QVERIFY(PlaceholderCalls::all().contains(
-            QStringLiteral("SettingsPage::setDarkModeChecked(%1)").arg(dark ? "false" : "true")));
+        // The settings page's switch follows the window's theme.
+        QCOMPARE(a->settingsPage()->findChild<QAbstractButton*>(QStringLiteral("SecurityDarkMode"))->isChecked(), !dark);
         QCOMPARE(themeItem()->text(),
                  dark ? QStringLiteral("Switch to Dark Mode") : QStringLiteral("Switch to Light Mode"));
         QVERIFY(glyphOf(themeItem(), dark ? 0xF186 : 0xF185));

@@ -9,6 +9,7 @@
 #include "WindowFixture.h"
 
 #include "mainwindow/MainWindow.h"
+#include "pages/settings/SettingsPage.h"
 #include "services/BusinessModuleCatalog.h"
 #include "services/placeholders/PlaceholderCalls.h"
 #include "ui/theme/Theme.h"
@@ -288,7 +289,7 @@ private slots:
         const Seen seen = run([](QDialog* d) { button(d, "  Manage Business Modules...")->click(); });
         QVERIFY(!seen.stillOpen);
         QCOMPARE(a->currentPageKey(), QStringLiteral("settings"));
-        QCOMPARE(PlaceholderCalls::matching("SettingsPage::"), QStringList{"SettingsPage::openModulesSection()"});
+        QCOMPARE(a->settingsPage()->currentSection(), int(SettingsPage::Modules));
     }
 
     // With the industry modules on, the hub's launcher opens and this dialog does not.

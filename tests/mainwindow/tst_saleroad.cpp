@@ -8,6 +8,7 @@
 #include "RawPrinterListener.h"
 #include "RecordBuilders.h"
 #include "WindowFixture.h"
+#include "WizardWatch.h"
 
 #include "dialogs/pos/CashTenderedDialog.h"
 #include "mainwindow/MainWindow.h"
@@ -31,6 +32,8 @@ using namespace zuvenika::test;
 class TstSaleRoad : public QObject
 {
     Q_OBJECT
+
+    WizardWatch wizardWatch; // a new shop's wizard shows at start-up: closed as Escape closes it
 
 private slots:
     void oneSaleFromScanToReceipt()

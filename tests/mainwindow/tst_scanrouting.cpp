@@ -7,6 +7,7 @@
 #include "MainWindowTestAccess.h"
 #include "RecordBuilders.h"
 #include "WindowFixture.h"
+#include "WizardWatch.h"
 
 #include "core/PermissionMatrix.h"
 #include "core/RoleDefinition.h"
@@ -67,6 +68,8 @@ bool stockTheShop(VaultDatabase& db)
 class TstScanRouting : public QObject
 {
     Q_OBJECT
+
+    WizardWatch wizardWatch; // a new shop's wizard shows at start-up: closed as Escape closes it
 
 private slots:
     void init() { PlaceholderCalls::clear(); }

@@ -12,6 +12,7 @@
 #include "WindowFixture.h"
 #include "RecordBuilders.h"
 #include "ShotsOut.h"
+#include "WizardWatch.h"
 
 #include "dialogs/CloudSignInDialog.h"
 #include "dialogs/placeholders/ShiftCheckInDialog.h"
@@ -21,7 +22,7 @@
 #include "pages/placeholders/DashboardPage.h"
 #include "pages/placeholders/DevicesEcosystemPage.h"
 #include "pages/placeholders/ReportsPage.h"
-#include "pages/placeholders/SettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 #include "pages/placeholders/StaffPage.h"
 #include "pages/placeholders/SyncVaultPage.h"
 #include "services/SyncEngine.h"
@@ -115,6 +116,7 @@ int runScreenshotModeChild(int argc, char** argv)
     WindowFixture f;
     if (!f.openAsOwner())
         return 3;
+    WizardWatch wizard;
     LoopbackHttpServer releases;
     standInReleaseSource(releases, f.store());
     PlaceholderCalls::clear();
@@ -136,11 +138,13 @@ class TstStartupWiring : public QObject
 
     std::unique_ptr<WindowFixture> f;
     std::unique_ptr<LoopbackHttpServer> releases;
+    std::unique_ptr<WizardWatch> wizard;
 
 private slots:
     void init()
     {
         PlaceholderCalls::clear();
+        wizard = std::make_unique<WizardWatch>();
         f = std::make_unique<WindowFixture>();
         QVERIFY(f->openAsOwner());
         releases = std::make_unique<LoopbackHttpServer>();
@@ -152,6 +156,7 @@ private slots:
         LanSyncServer::startPort = 0;
         ShiftCheckInDialog::nextSignOut = false;
         releases.reset();
+        wizard.reset();
         f.reset();
     }
 
@@ -312,32 +317,33 @@ private slots:
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<int>("heartbeats"); // what the engine sent: heartbeats and cycles begun
         QTest::addColumn<int>("cycles");
+        QTest::addColumn<int>("section"); // the settings section shown (-2: not looked at)
         // A capture reaches the autofill, whose notice tells it; nothing else is called.
-        QTest::newRow("capture from a phone") << "captureReceived" << "accounting" << QStringList() << 0 << 0;
+        QTest::newRow("capture from a phone") << "captureReceived" << "accounting" << QStringList() << 0 << 0 << -2;
         QTest::newRow("capture from the devices page") << "rovezCaptureAutofillRequested" << "accounting"
-                                                       << QStringList() << 0 << 0;
-        QTest::newRow("sensor update") << "iotUpdated" << "accounting" << QStringList() << 1 << 0;
-        QTest::newRow("queue update") << "queueUpdated" << "accounting" << QStringList() << 1 << 0;
+                                                       << QStringList() << 0 << 0 << -2;
+        QTest::newRow("sensor update") << "iotUpdated" << "accounting" << QStringList() << 1 << 0 << -2;
+        QTest::newRow("queue update") << "queueUpdated" << "accounting" << QStringList() << 1 << 0 << -2;
         QTest::newRow("z report sealed") << "zReportSealed" << "accounting"
                                          << QStringList{"SyncVaultPage::runEventTriggeredBackups(zreport_Z-0007, true, false)"}
-                                         << 0 << 0;
+                                         << 0 << 0 << -2;
         QTest::newRow("backup timer") << "backupTimer" << "accounting"
-                                      << QStringList{"SyncVaultPage::checkAndRunScheduledBackups()"} << 0 << 0;
+                                      << QStringList{"SyncVaultPage::checkAndRunScheduledBackups()"} << 0 << 0 << -2;
         QTest::newRow("integrations asked") << "openIntegrationsSettingsRequested" << "settings"
-                                            << QStringList{"SettingsPage::openIntegrationsSection()"} << 0 << 0;
+                                            << QStringList() << 0 << 0 << int(SettingsPage::Integrations);
         QTest::newRow("numbering asked") << "openNumberingSettingsRequested" << "settings"
-                                         << QStringList{"SettingsPage::openNumberingSection()"} << 0 << 0;
+                                         << QStringList() << 0 << 0 << int(SettingsPage::Numbering);
         QTest::newRow("dashboard link") << "dashboardNavigate" << "documents"
-                                        << QStringList{"DocumentsPage filters(invoice, unpaid)"} << 0 << 0;
+                                        << QStringList{"DocumentsPage filters(invoice, unpaid)"} << 0 << 0 << -2;
         QTest::newRow("analytics link") << "analyticsNavigate" << "inventory"
-                                        << QStringList() << 0 << 0;
+                                        << QStringList() << 0 << 0 << -2;
         QTest::newRow("phone monitor asked") << "openMobileMonitorRequested" << "accounting"
-                                             << QStringList{"LiveMonitorDialog::exec()"} << 0 << 0;
+                                             << QStringList{"LiveMonitorDialog::exec()"} << 0 << 0 << -2;
         QTest::newRow("setup wizard asked") << "openSetupWizardRequested" << "accounting"
-                                            << QStringList{"FirstLaunchWizardDialog::exec()"} << 0 << 0;
-        QTest::newRow("shop reset") << "shopResetCompleted" << "dashboard" << QStringList() << 1 << 1;
+                                            << QStringList{"FirstLaunchWizardDialog::exec()"} << 0 << 0 << -2;
+        QTest::newRow("shop reset") << "shopResetCompleted" << "dashboard" << QStringList() << 1 << 1 << -2;
         QTest::newRow("theme changed") << "themeChanged" << "accounting"
-                                       << QStringList{"IndustryHubPage::refresh()"} << 1 << 0;
+                                       << QStringList{"IndustryHubPage::refresh()"} << 1 << 0 << -2;
     }
     void signalsReachTheirHandlers()
     {
@@ -346,6 +352,7 @@ private slots:
         QFETCH(QStringList, calls);
         QFETCH(int, heartbeats);
         QFETCH(int, cycles);
+        QFETCH(int, section);
         CloudEngine cloud;
         QVERIFY(cloud.start(f->store()));
         MainWindow w(&f->store(), cloud.api.get(), cloud.engine.get());
@@ -402,6 +409,8 @@ private slots:
         // The analytics link lands on the low-stock list; nothing else touches the inventory filters.
         QCOMPARE(inventory.preset(), signal == "analyticsNavigate" ? QStringLiteral("low") : QStringLiteral("untouched"));
         QCOMPARE(a.currentPageKey(), page);
+        if (section != -2)
+            QCOMPARE(a.settingsPage()->currentSection(), section);
         if (signal == "captureReceived" || signal == "rovezCaptureAutofillRequested")
             QCOMPARE(WindowFixture::toastTexts(&w).value(0), QStringLiteral("Rovez Capture Received (PLATE)"));
         QCOMPARE(cloud.arrived(StandInCloud::kHeartbeat, heartbeats), heartbeats);

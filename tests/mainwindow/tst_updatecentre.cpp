@@ -13,7 +13,7 @@
 
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SoftwareUpdaterDialog.h"
-#include "pages/placeholders/SettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 #include "services/update/SoftwareUpdateCheck.h"
 #include "ui/overlays/AboutOverlay.h"
 #include "ui/theme/Theme.h"

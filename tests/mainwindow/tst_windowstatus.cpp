@@ -6,9 +6,11 @@
 #include "CloudEngine.h"
 #include "ShotsOut.h"
 #include "MainWindowTestAccess.h"
+#include "ModalDriver.h"
 #include "WindowFixture.h"
 
-#include "dialogs/placeholders/FirstLaunchWizardDialog.h"
+#include "dialogs/FirstLaunchWizardDialog.h"
+#include "pages/settings/SettingsPage.h"
 #include "dialogs/placeholders/ShiftCheckInDialog.h"
 #include "mainwindow/MainWindow.h"
 #include "services/SyncEngine.h"
@@ -18,6 +20,7 @@
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QBuffer>
 #include <QMenu>
@@ -112,7 +115,6 @@ private slots:
     }
     void cleanup()
     {
-        FirstLaunchWizardDialog::whileRunning = nullptr;
         ShiftCheckInDialog::whileRunning = nullptr;
         ShiftCheckInDialog::nextResult = QDialog::Rejected;
         ShiftCheckInDialog::nextSignOut = false;
@@ -213,8 +215,13 @@ private slots:
         const bool quitOnLast = QGuiApplication::quitOnLastWindowClosed();
         QGuiApplication::setQuitOnLastWindowClosed(false);
         QTimer::singleShot(0, &w, [quit] { quit->trigger(); });
-        QTimer::singleShot(1500, qApp, [] { QCoreApplication::exit(42); });
+        // A fallback stopped once the loop is over: left to fire later, it would end a dialog's loop.
+        QTimer fallback;
+        fallback.setSingleShot(true);
+        connect(&fallback, &QTimer::timeout, qApp, [] { QCoreApplication::exit(42); });
+        fallback.start(1500);
         const int code = QCoreApplication::exec();
+        fallback.stop();
         QGuiApplication::setQuitOnLastWindowClosed(quitOnLast);
         QCOMPARE(code, 0);
         QVERIFY(!w.isVisible());
@@ -449,21 +456,25 @@ private slots:
         QVERIFY(!Theme::darkMode_);
         bool darkWhileOpen = false;
         QStringList toastWhileOpen;
-        FirstLaunchWizardDialog::whileRunning = [&](FirstLaunchWizardDialog& wizard) {
+        // The values stand for what a wizard stored (some it never would): the window's handler
+        // reads them while the real wizard is still open.
+        whenModalShows<FirstLaunchWizardDialog>([&](FirstLaunchWizardDialog* wizard) {
             f->store().setSecret("dark_mode", darkMode);
             if (!country.isEmpty())
                 f->store().setSecret("business_country", country);
             f->store().setSecret("app_language", "sw");
             WindowFixture::clearToasts(&w);
-            PlaceholderCalls::clear();
-            emit wizard.customizationApplied();
+            emit wizard->customizationApplied();
             darkWhileOpen = Theme::darkMode_;
             toastWhileOpen = WindowFixture::toastTexts(&w);
-        };
+            wizard->reject();
+        });
         w.openFirstLaunchWizard();
         QCOMPARE(darkWhileOpen, darkAfter);
         QCOMPARE(toastWhileOpen, (QStringList{"Workspace Customized", detail}));
-        QVERIFY(PlaceholderCalls::all().contains("SettingsPage::reloadFromDatabase()"));
+        // The settings page reads what the wizard stored.
+        QCOMPARE(a.settingsPage()->findChild<QAbstractButton*>(QStringLiteral("SecurityDarkMode"))->isChecked(),
+                 darkMode == QLatin1String("true"));
         QCOMPARE(a.pageTitleLabel()->text(), QStringLiteral("Muhtasari")); // the language applied
         QCOMPARE(iconImage(a.themeToggleButton()->icon(), 15),
                  darkAfter ? glyphImage(0xF185, "#FBBF24", 15) : glyphImage(0xF186, "#1D4ED8", 15));

@@ -93,13 +93,13 @@ HardwareRoleConfig HardwareManager::loadConfig() const
     return parsedConfig;
 }
 
-void HardwareManager::saveConfig(const HardwareRoleConfig& config)
+bool HardwareManager::saveConfig(const HardwareRoleConfig& config)
 {
     if (!storeUsable(store))
-        return;
-    store->setSecret(kHardwareConfigKey, config.toStoredJson());
-    store->setSecret(kReceiptFormatKey, config.receipt_paper_width == QLatin1String("a4") ? QStringLiteral("a4")
-                                                                                          : QStringLiteral("thermal80"));
+        return false;
+    const QString format =
+        config.receipt_paper_width == QLatin1String("a4") ? QStringLiteral("a4") : QStringLiteral("thermal80");
+    return store->setSecrets({{kHardwareConfigKey, config.toStoredJson()}, {kReceiptFormatKey, format}});
 }
 
 PeripheralList HardwareManager::loadSavedManualDevices() const
@@ -142,11 +142,11 @@ PeripheralList HardwareManager::buildBaseChannelList(const PeripheralList& manua
     return out;
 }
 
-void HardwareManager::addManualNetworkDevice(const QString& address, const QString& category, const QString& name)
+bool HardwareManager::addManualNetworkDevice(const QString& address, const QString& category, const QString& name)
 {
     QString where = address.trimmed();
     if (where.isEmpty() || !storeUsable(store))
-        return;
+        return false;
     const HostPort hp = HostPort::split(where);
     if (!hp.hasPort)
         where = HostPort::join(hp.host, 9100); // a bare IPv6 literal comes back bracketed
@@ -165,7 +165,8 @@ void HardwareManager::addManualNetworkDevice(const QString& address, const QStri
         if (v.isObject() && v.toObject().value(QStringLiteral("id")).toString() != device.id)
             kept << keptManualElement(v.toObject());
     kept << device.toManualJson();
-    store->setSecret(kManualDevicesKey, OrderedJsonObject::arrayToCompactJson(kept));
+    if (!store->setSecret(kManualDevicesKey, OrderedJsonObject::arrayToCompactJson(kept)))
+        return false;
 
     auto same = std::find_if(deviceList.begin(), deviceList.end(),
                              [&device](const DiscoveredPeripheral& p) { return p.id == device.id; });
@@ -174,6 +175,7 @@ void HardwareManager::addManualNetworkDevice(const QString& address, const QStri
     else
         deviceList << device;
     emit discoveryFinished(int(deviceList.size()));
+    return true;
 }
 
 bool HardwareManager::isThermalPrinterText(const QString& text)

@@ -39,14 +39,16 @@ public:
 
     // Settings and device records (HardwareManager.cpp)
     HardwareRoleConfig loadConfig() const;
-    // Writes pos_hardware_config and receipt_format ("a4" for paper exactly "a4", else "thermal80").
-    void saveConfig(const HardwareRoleConfig& config);
+    // Writes pos_hardware_config and receipt_format ("a4" for paper exactly "a4", else "thermal80")
+    // together; false when the store did not take them (nothing is changed then).
+    bool saveConfig(const HardwareRoleConfig& config);
     PeripheralList loadSavedManualDevices() const;
     // The scanner and drawer base channels, then each given device whose id is not yet listed.
     static PeripheralList buildBaseChannelList(const PeripheralList& manual);
     // Adds (or replaces) a raw network device "tcp://address", port 9100 when none is given, in the
     // stored manual list and the device list; then announces the list with discoveryFinished.
-    void addManualNetworkDevice(const QString& address, const QString& category, const QString& name);
+    // False, with the list as it was, when the address is empty or the store did not take it.
+    bool addManualNetworkDevice(const QString& address, const QString& category, const QString& name);
     // The current device list (GUI thread).
     PeripheralList devices() const { return deviceList; }
 

@@ -63,20 +63,20 @@ public:
     ~IntegrationGateway() override;
 
     // --- Channel and provider settings. Loads give the defaults when the store is closed or the
-    // stored value is unreadable; saves write the whole record as compact JSON and do nothing with
-    // the store closed.
+    // stored value is unreadable; saves write the whole record as compact JSON and say whether the
+    // store took it (false with the store closed).
     MSpaceSmsConfig loadMSpaceConfig() const;
-    void saveMSpaceConfig(const MSpaceSmsConfig& config);
+    bool saveMSpaceConfig(const MSpaceSmsConfig& config);
     EmailChannelConfig loadEmailConfig() const;
-    void saveEmailConfig(const EmailChannelConfig& config);
+    bool saveEmailConfig(const EmailChannelConfig& config);
     WhatsAppChannelConfig loadWhatsAppConfig() const;
-    void saveWhatsAppConfig(const WhatsAppChannelConfig& config);
+    bool saveWhatsAppConfig(const WhatsAppChannelConfig& config);
     PaystackMpesaConfig loadPaystackConfig() const;
-    void savePaystackConfig(const PaystackMpesaConfig& config);
+    bool savePaystackConfig(const PaystackMpesaConfig& config);
     DarajaMpesaConfig loadDarajaConfig() const;
-    void saveDarajaConfig(const DarajaMpesaConfig& config);
+    bool saveDarajaConfig(const DarajaMpesaConfig& config);
     PosPaymentMethodsConfig loadPosPaymentMethodsConfig() const;
-    void savePosPaymentMethodsConfig(const PosPaymentMethodsConfig& config);
+    bool savePosPaymentMethodsConfig(const PosPaymentMethodsConfig& config);
 
     // Fingerprints of the credentials a check passed (lower-case SHA-256 hex), taken over the values
     // as they are stored: trimmed, and for Daraja a blank transaction type or callback URL as its default.
@@ -88,7 +88,7 @@ public:
 
     // --- M-Pesa provider: "paystack" (the default and fallback), "daraja" or "zuvenika_managed".
     QString activeMpesaProvider() const;
-    void setActiveMpesaProvider(const QString& key);
+    bool setActiveMpesaProvider(const QString& key);
     QString activeMpesaProviderDisplayName() const;
     // Judge the record given (the settings page passes what is on screen), not the stored one.
     bool isPaystackVerified(const PaystackMpesaConfig& config) const;
@@ -96,7 +96,7 @@ public:
     // Needs a cloud sign-in: a local or demo session's token never reaches the cloud.
     bool isManagedMpesaVerified() const;
     QString managedMpesaSummary() const;
-    void setManagedMpesaVerified(bool verified, const QString& summary);
+    bool setManagedMpesaVerified(bool verified, const QString& summary);
     bool isActiveMpesaStkVerified() const;
 
     // --- Phone numbers and M-Pesa codes (pure; any thread).

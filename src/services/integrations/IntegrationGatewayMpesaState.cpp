@@ -35,10 +35,9 @@ QString IntegrationGateway::activeMpesaProvider() const
     return knownMpesaProvider(store->getSecret(QLatin1String(kProviderKey), paystackProvider()));
 }
 
-void IntegrationGateway::setActiveMpesaProvider(const QString& key)
+bool IntegrationGateway::setActiveMpesaProvider(const QString& key)
 {
-    if (storeUsable())
-        store->setSecret(QLatin1String(kProviderKey), knownMpesaProvider(key));
+    return storeUsable() && store->setSecret(QLatin1String(kProviderKey), knownMpesaProvider(key));
 }
 
 QString IntegrationGateway::activeMpesaProviderDisplayName() const
@@ -77,12 +76,12 @@ QString IntegrationGateway::managedMpesaSummary() const
     return storeUsable() ? store->getSecret(QLatin1String(kManagedSummaryKey)) : QString();
 }
 
-void IntegrationGateway::setManagedMpesaVerified(bool verified, const QString& summary)
+bool IntegrationGateway::setManagedMpesaVerified(bool verified, const QString& summary)
 {
     if (!storeUsable())
-        return;
-    store->setSecret(QLatin1String(kManagedVerifiedKey), verified ? QStringLiteral("true") : QStringLiteral("false"));
-    store->setSecret(QLatin1String(kManagedSummaryKey), verified ? summary.trimmed() : QString());
+        return false;
+    return store->setSecrets({{QLatin1String(kManagedVerifiedKey), verified ? QStringLiteral("true") : QStringLiteral("false")},
+                              {QLatin1String(kManagedSummaryKey), verified ? summary.trimmed() : QStringLiteral("")}});
 }
 
 bool IntegrationGateway::isActiveMpesaStkVerified() const

@@ -22,10 +22,10 @@ namespace zuvenika {
 namespace {
 
 const int kPaystackVerifyTimeoutMs = 15000;
-const int kDarajaTokenTimeoutMs = 15000;
+const int kDarajaVerifyTokenTimeoutMs = 15000;
 const int kDarajaQueryTimeoutMs = 18000;
 
-const QString kDarajaNotSetUp = QStringLiteral("Daraja credentials not configured.");
+const QString kDarajaVerifyNotSetUp = QStringLiteral("Daraja credentials not configured.");
 const QString kOffline = QStringLiteral("Offline \u2014 unable to poll M-Pesa status right now.");
 
 // The STK results Safaricom documents as the end of a prompt: insufficient funds, subscriber
@@ -168,7 +168,7 @@ void IntegrationGateway::verifyWithDaraja(const QString& reference, const MpesaV
     if (config.consumerKey.trimmed().isEmpty() || config.consumerSecret.trimmed().isEmpty()
         || config.shortcode.trimmed().isEmpty() || config.passkey.trimmed().isEmpty()) {
         MpesaVerifyResult result;
-        result.message = kDarajaNotSetUp;
+        result.message = kDarajaVerifyNotSetUp;
         answer(onDone, result, {});
         return;
     }
@@ -182,7 +182,7 @@ void IntegrationGateway::verifyWithDaraja(const QString& reference, const MpesaV
     };
     QString refusal;
     const bool sent = requestDarajaToken(
-        config, timeoutMs(kDarajaTokenTimeoutMs), false,
+        config, timeoutMs(kDarajaVerifyTokenTimeoutMs), false,
         [this, config, host, reference, secrets, onDone, stillOpen](const QString& token, const OutsideReply&) {
             if (token.isEmpty()) {
                 stillOpen(QStringLiteral("Waiting for Safaricom OAuth response..."));

@@ -187,10 +187,9 @@ MSpaceSmsConfig IntegrationGateway::loadMSpaceConfig() const
     return config;
 }
 
-void IntegrationGateway::saveMSpaceConfig(const MSpaceSmsConfig& config)
+bool IntegrationGateway::saveMSpaceConfig(const MSpaceSmsConfig& config)
 {
-    if (storeUsable())
-        store->setSecret(QLatin1String(kSmsShape.key), writeSettingsRecord(kSmsShape, config));
+    return storeUsable() && store->setSecret(QLatin1String(kSmsShape.key), writeSettingsRecord(kSmsShape, config));
 }
 
 EmailChannelConfig IntegrationGateway::loadEmailConfig() const
@@ -205,10 +204,9 @@ EmailChannelConfig IntegrationGateway::loadEmailConfig() const
     return config;
 }
 
-void IntegrationGateway::saveEmailConfig(const EmailChannelConfig& config)
+bool IntegrationGateway::saveEmailConfig(const EmailChannelConfig& config)
 {
-    if (storeUsable())
-        store->setSecret(QLatin1String(kEmailShape.key), writeSettingsRecord(kEmailShape, config));
+    return storeUsable() && store->setSecret(QLatin1String(kEmailShape.key), writeSettingsRecord(kEmailShape, config));
 }
 
 WhatsAppChannelConfig IntegrationGateway::loadWhatsAppConfig() const
@@ -219,10 +217,9 @@ WhatsAppChannelConfig IntegrationGateway::loadWhatsAppConfig() const
     return config;
 }
 
-void IntegrationGateway::saveWhatsAppConfig(const WhatsAppChannelConfig& config)
+bool IntegrationGateway::saveWhatsAppConfig(const WhatsAppChannelConfig& config)
 {
-    if (storeUsable())
-        store->setSecret(QLatin1String(kWhatsAppShape.key), writeSettingsRecord(kWhatsAppShape, config));
+    return storeUsable() && store->setSecret(QLatin1String(kWhatsAppShape.key), writeSettingsRecord(kWhatsAppShape, config));
 }
 
 PaystackMpesaConfig IntegrationGateway::loadPaystackConfig() const
@@ -233,13 +230,13 @@ PaystackMpesaConfig IntegrationGateway::loadPaystackConfig() const
     return config;
 }
 
-void IntegrationGateway::savePaystackConfig(const PaystackMpesaConfig& config)
+bool IntegrationGateway::savePaystackConfig(const PaystackMpesaConfig& config)
 {
     if (!storeUsable())
-        return;
+        return false;
     PaystackMpesaConfig saved = config;
     keepVerifiedState(saved, !saved.secretKey.trimmed().isEmpty(), computePaystackHash(saved));
-    store->setSecret(QLatin1String(kPaystackShape.key), writeSettingsRecord(kPaystackShape, saved));
+    return store->setSecret(QLatin1String(kPaystackShape.key), writeSettingsRecord(kPaystackShape, saved));
 }
 
 DarajaMpesaConfig IntegrationGateway::loadDarajaConfig() const
@@ -250,13 +247,13 @@ DarajaMpesaConfig IntegrationGateway::loadDarajaConfig() const
     return config;
 }
 
-void IntegrationGateway::saveDarajaConfig(const DarajaMpesaConfig& config)
+bool IntegrationGateway::saveDarajaConfig(const DarajaMpesaConfig& config)
 {
     if (!storeUsable())
-        return;
+        return false;
     DarajaMpesaConfig saved = withDarajaDefaults(config);
     keepVerifiedState(saved, darajaCredentialsFilled(saved), computeDarajaHash(saved));
-    store->setSecret(QLatin1String(kDarajaShape.key), writeSettingsRecord(kDarajaShape, saved));
+    return store->setSecret(QLatin1String(kDarajaShape.key), writeSettingsRecord(kDarajaShape, saved));
 }
 
 PosPaymentMethodsConfig IntegrationGateway::loadPosPaymentMethodsConfig() const
@@ -269,14 +266,14 @@ PosPaymentMethodsConfig IntegrationGateway::loadPosPaymentMethodsConfig() const
     return config;
 }
 
-void IntegrationGateway::savePosPaymentMethodsConfig(const PosPaymentMethodsConfig& config)
+bool IntegrationGateway::savePosPaymentMethodsConfig(const PosPaymentMethodsConfig& config)
 {
     if (!storeUsable())
-        return;
+        return false;
     PosPaymentMethodsConfig saved = config;
     if (!saved.anyMethodOn())
         saved.cash = true;
-    store->setSecret(QLatin1String(kPaymentShape.key), writeSettingsRecord(kPaymentShape, saved));
+    return store->setSecret(QLatin1String(kPaymentShape.key), writeSettingsRecord(kPaymentShape, saved));
 }
 
 QString IntegrationGateway::computePaystackHash(const PaystackMpesaConfig& config)

@@ -57,6 +57,20 @@ bool VaultDatabase::setSecretUtf8(const QString& key, const QByteArray& utf8, bo
     });
 }
 
+bool VaultDatabase::setSecrets(const QList<QPair<QString, QString>>& values)
+{
+    if (values.isEmpty())
+        return true;
+    return writeAndAnnounce(
+        [&] {
+            for (const auto& [key, value] : values)
+                if (!(value.isNull() ? removeSecret(key) : setSecret(key, value)))
+                    return false;
+            return true;
+        },
+        DataChanged);
+}
+
 QString VaultDatabase::getSecret(const QString& key, const QString& defaultValue) const
 {
     QMutexLocker lock(&mutex);

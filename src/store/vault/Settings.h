@@ -4,6 +4,11 @@
     bool setSecret(const QString& key, const QString& value);
     QString getSecret(const QString& key, const QString& defaultValue = QString()) const;
     bool removeSecret(const QString& key);
+    // Writes every pair in one transaction, all or nothing (a null value removes its key), and
+    // announces dataChanged once after the commit, so the windows showing them follow at once.
+    bool setSecrets(const QList<QPair<QString, QString>>& values);
+    // One dataChanged for settings a service wrote through its own saves.
+    void announceSettingsChanged() { emit dataChanged(); }
     QString authToken() const;
     bool setAuthToken(const QString& token);
     QString deviceId();

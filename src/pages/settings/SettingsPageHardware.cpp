@@ -1,0 +1,415 @@
+// The hardware section: which device prints receipts, invoices and kitchen tickets, the cash
+// drawer and the scanner, the device list with its scan, and the test print and drawer kick.
+#include "pages/settings/SettingsPage.h"
+
+#include "core/NetworkGate.h"
+#include "services/hardware/DeviceAddress.h"
+#include "services/hardware/HardwareManager.h"
+#include "services/printing/PdfReceiptPrinter.h"
+#include "store/VaultDatabase.h"
+#include "store/documents/FinancialDocument.h"
+#include "ui/forms/ResponsiveFormGrid.h"
+#include "ui/UiKit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace zuvenika {
+
+namespace {
+
+const QString kAuto = QStringLiteral("auto");
+const QString kDisabled = QStringLiteral("disabled");
+
+struct Choice
+{
+    const char* value;
+    const char* text;
+};
+
+const Choice kPaper[] = {{"58mm", "58 mm thermal roll"}, {"80mm", "80 mm thermal roll"}, {"a4", "A4 page"}};
+const Choice kDrawerModes[] = {{"printer_rj11", "Through the receipt printer (RJ11)"},
+                               {"direct_port", "Direct port (USB / serial)"},
+                               {"network_escpos", "Network ESC/POS box"},
+                               {"disabled", "No cash drawer"}};
+const Choice kScannerModes[] = {{"hid_auto", "Keyboard-wedge scanner (automatic)"}, {"disabled", "Scanner off"}};
+
+void fillFixed(QComboBox* box, const Choice* begin, const Choice* end)
+{
+    for (const Choice* c = begin; c != end; ++c)
+        box->addItem(QString::fromUtf8(c->text), QString::fromLatin1(c->value));
+}
+
+void pickData(QComboBox* box, const QString& value)
+{
+    const int at = box->findData(value);
+    if (at >= 0)
+        box->setCurrentIndex(at);
+}
+
+// An editable list of addresses: the item's data is the address; typed text is an address too.
+void fillAddresses(QComboBox* box, const QList<QPair<QString, QString>>& items, const QString& current)
+{
+    box->blockSignals(true);
+    box->clear();
+    for (const auto& [value, text] : items)
+        box->addItem(text, value);
+    const int at = box->findData(current);
+    if (at >= 0)
+        box->setCurrentIndex(at);
+    else
+        box->setEditText(current);
+    box->blockSignals(false);
+}
+
+QString addressOf(const QComboBox* box)
+{
+    const QString text = box->currentText().trimmed();
+    const int at = box->findText(text);
+    if (at >= 0 && !box->itemData(at).toString().isEmpty())
+        return box->itemData(at).toString();
+    return text;
+}
+
+QComboBox* editableCombo(QWidget* parent, const char* name)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setMinimumContentsLength(18);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return box;
+}
+
+} // namespace
+
+void SettingsPage::buildHardware()
+{
+    QWidget* parent = sectionWidget(Hardware);
+    QVBoxLayout* card = addCard(Hardware, QStringLiteral("POS Hardware, Printers & Scanners"),
+                                QStringLiteral("Pick a device from the list or type its address, e.g. tcp://192.168.1.50:9100."));
+    auto* grid = new ResponsiveFormGrid(260, 3, parent);
+    hw.receipt = editableCombo(parent, "HardwareReceiptPrinter");
+    grid->addField(QStringLiteral("Receipt printer"), control(Hardware, hw.receipt));
+    hw.invoice = editableCombo(parent, "HardwareInvoicePrinter");
+    grid->addField(QStringLiteral("Invoice printer"), control(Hardware, hw.invoice));
+    hw.kitchen = editableCombo(parent, "HardwareKitchenPrinter");
+    grid->addField(QStringLiteral("Kitchen printer"), control(Hardware, hw.kitchen));
+    hw.paper = new QComboBox(parent);
+    hw.paper->setObjectName(QStringLiteral("HardwarePaperWidth"));
+    fillFixed(hw.paper, std::begin(kPaper), std::end(kPaper));
+    grid->addField(QStringLiteral("Receipt paper"), control(Hardware, hw.paper));
+    hw.drawerMode = new QComboBox(parent);
+    hw.drawerMode->setObjectName(QStringLiteral("HardwareDrawerMode"));
+    fillFixed(hw.drawerMode, std::begin(kDrawerModes), std::end(kDrawerModes));
+    grid->addField(QStringLiteral("Cash drawer"), control(Hardware, hw.drawerMode));
+    hw.drawer = editableCombo(parent, "HardwareDrawerAddress");
+    grid->addField(QStringLiteral("Drawer address"), control(Hardware, hw.drawer));
+    hw.scannerMode = new QComboBox(parent);
+    hw.scannerMode->setObjectName(QStringLiteral("HardwareScannerMode"));
+    fillFixed(hw.scannerMode, std::begin(kScannerModes), std::end(kScannerModes));
+    grid->addField(QStringLiteral("Scanner"), control(Hardware, hw.scannerMode));
+    hw.scanner = new QComboBox(parent);
+    hw.scanner->setObjectName(QStringLiteral("HardwareScannerDevice"));
+    grid->addField(QStringLiteral("Scanner device"), control(Hardware, hw.scanner));
+    card->addWidget(grid);
+    const auto check = [&](QCheckBox*& box, const char* name, const QString& text) {
+        box = new QCheckBox(text, parent);
+        box->setObjectName(QString::fromLatin1(name));
+        card->addWidget(control(Hardware, box));
+    };
+    check(hw.autoPrint, "HardwareAutoPrint", QStringLiteral("Print the receipt after every sale"));
+    check(hw.autoCut, "HardwareAutoCut", QStringLiteral("Cut the paper after the receipt"));
+    check(hw.openOnCash, "HardwareOpenOnCash", QStringLiteral("Open the drawer on cash payments"));
+
+    auto* buttons = new QHBoxLayout;
+    QPushButton* testPrintButton = actionButton(Hardware, QStringLiteral("Test Print"), false);
+    testPrintButton->setObjectName(QStringLiteral("HardwareTestPrint"));
+    QPushButton* testDrawerButton = actionButton(Hardware, QStringLiteral("Test Drawer"), false);
+    testDrawerButton->setObjectName(QStringLiteral("HardwareTestDrawer"));
+    QPushButton* save = actionButton(Hardware, QStringLiteral("Save Hardware Settings"), true);
+    save->setObjectName(QStringLiteral("HardwareSave"));
+    buttons->addWidget(testPrintButton);
+    buttons->addWidget(testDrawerButton);
+    buttons->addStretch(1);
+    buttons->addWidget(save);
+    card->addLayout(buttons);
+    connect(save, &QPushButton::clicked, this, &SettingsPage::saveHardwareSettings);
+    connect(testPrintButton, &QPushButton::clicked, this, &SettingsPage::testPrint);
+    connect(testDrawerButton, &QPushButton::clicked, this, &SettingsPage::testDrawer);
+
+    QVBoxLayout* list = addCard(Hardware, QStringLiteral("Devices"),
+                                QStringLiteral("What this computer can reach: printers, drawers and scanners."));
+    hw.devices = new QTableWidget(0, 5, parent);
+    hw.devices->setObjectName(QStringLiteral("HardwareDevices"));
+    hw.devices->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Category"), QStringLiteral("Transport"),
+                                           QStringLiteral("Brand"), QStringLiteral("Address")});
+    hw.devices->horizontalHeader()->setStretchLastSection(true);
+    hw.devices->verticalHeader()->hide();
+    hw.devices->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    hw.devices->setSelectionBehavior(QAbstractItemView::SelectRows);
+    hw.devices->setMinimumHeight(220);
+    UiKit::styleTable(hw.devices, 36);
+    list->addWidget(hw.devices);
+    auto* scanRow = new QHBoxLayout;
+    hw.status = new QLabel(parent);
+    hw.status->setObjectName(QStringLiteral("HardwareScanStatus"));
+    hw.status->setWordWrap(true);
+    hw.scan = actionButton(Hardware, QStringLiteral("Scan for Devices"), false, true);
+    hw.scan->setObjectName(QStringLiteral("HardwareScan"));
+    scanRow->addWidget(hw.status, 1);
+    scanRow->addWidget(hw.scan);
+    list->addLayout(scanRow);
+    auto* manualRow = new QHBoxLayout;
+    hw.manual = new QLineEdit(parent);
+    hw.manual->setObjectName(QStringLiteral("HardwareManualAddress"));
+    hw.manual->setPlaceholderText(QStringLiteral("Network printer address, e.g. 192.168.1.50 or 192.168.1.50:9100"));
+    manualRow->addWidget(control(Hardware, hw.manual), 1);
+    QPushButton* add = actionButton(Hardware, QStringLiteral("Add"), false);
+    add->setObjectName(QStringLiteral("HardwareManualAdd"));
+    manualRow->addWidget(add);
+    list->addLayout(manualRow);
+    connect(add, &QPushButton::clicked, this, &SettingsPage::addManualDevice);
+    connect(hw.scan, &QPushButton::clicked, this, &SettingsPage::scanHardware);
+    if (hardware) {
+        connect(hardware, &HardwareManager::discoveryFinished, this, [this](int total) {
+            fillDeviceTable();
+            fillDeviceChoices();
+            hw.scan->setEnabled(!frames[Hardware].serviceMissing);
+            QString text = QStringLiteral("%1 device(s) listed.").arg(total);
+            if (!NetworkGate::allowLanScan())
+                text += QStringLiteral(" The local network was not scanned: network access is limited to this computer.");
+            hw.status->setText(text);
+        });
+    }
+}
+
+void SettingsPage::loadHardware()
+{
+    HardwareRoleConfig config;
+    QString stored;
+    if (hardware) {
+        config = hardware->loadConfig();
+    } else if (db) {
+        config = HardwareRoleConfig::fromStoredJson(db->getSecret(QStringLiteral("pos_hardware_config")));
+    }
+    if (db) {
+        stored = db->getSecret(QStringLiteral("pos_hardware_config"));
+        // Settings saved before the paper width was kept start from the stored receipt format.
+        if (!stored.contains(QLatin1String("\"receipt_paper_width\"")))
+            config.receipt_paper_width =
+                db->getSecret(QStringLiteral("receipt_format")) == QLatin1String("a4") ? QStringLiteral("a4") : QStringLiteral("80mm");
+    }
+    const bool wasLoading = loading;
+    loading = true;
+    pickData(hw.paper, config.receipt_paper_width);
+    pickData(hw.drawerMode, config.cash_drawer_mode);
+    pickData(hw.scannerMode, config.scanner_mode);
+    hw.autoPrint->setChecked(config.auto_print_pos_receipt);
+    hw.autoCut->setChecked(config.auto_cut_receipt);
+    hw.openOnCash->setChecked(config.auto_open_on_cash);
+    hw.receipt->setProperty("stored", config.receipt_printer_uri);
+    hw.invoice->setProperty("stored", config.invoice_printer_uri);
+    hw.kitchen->setProperty("stored", config.kitchen_printer_uri);
+    hw.drawer->setProperty("stored", config.cash_drawer_uri);
+    hw.scanner->setProperty("stored", config.scanner_device_uri);
+    fillDeviceChoices();
+    fillDeviceTable();
+    loading = wasLoading;
+}
+
+void SettingsPage::fillDeviceChoices()
+{
+    const PeripheralList devices = hardware ? hardware->devices() : PeripheralList();
+    QList<QPair<QString, QString>> printers, drawers, scanners;
+    for (const DiscoveredPeripheral& d : devices) {
+        const QString text = QStringLiteral("%1 (%2)").arg(d.name, d.id);
+        if (d.category.endsWith(QLatin1String("printer")))
+            printers.append({d.id, text});
+        if (HardwareManager::isRawTransportUri(d.id))
+            drawers.append({d.id, text});
+        if (d.category == QLatin1String("barcode_scanner") && d.id != QLatin1String("hid://global"))
+            scanners.append({d.id, text});
+    }
+    const QPair<QString, QString> autoItem{kAuto, QStringLiteral("Automatic (best printer found)")};
+    const QPair<QString, QString> offItem{kDisabled, QStringLiteral("Disabled")};
+    // What the combo shows unless a load set a stored value: the choice on screen stays.
+    const auto current = [](QComboBox* box) {
+        const QVariant stored = box->property("stored");
+        if (stored.isValid()) {
+            box->setProperty("stored", QVariant());
+            return stored.toString();
+        }
+        return addressOf(box);
+    };
+    fillAddresses(hw.receipt, QList<QPair<QString, QString>>{autoItem, offItem} + printers, current(hw.receipt));
+    fillAddresses(hw.invoice, QList<QPair<QString, QString>>{autoItem, offItem} + printers, current(hw.invoice));
+    fillAddresses(hw.kitchen, QList<QPair<QString, QString>>{offItem} + printers, current(hw.kitchen));
+    fillAddresses(hw.drawer, drawers, current(hw.drawer));
+    const QString scanner = current(hw.scanner);
+    hw.scanner->clear();
+    hw.scanner->addItem(QStringLiteral("Any keyboard-wedge scanner"), QStringLiteral("hid://global"));
+    for (const auto& [value, text] : std::as_const(scanners))
+        hw.scanner->addItem(text, value);
+    pickData(hw.scanner, scanner);
+}
+
+void SettingsPage::fillDeviceTable()
+{
+    const PeripheralList devices = hardware ? hardware->devices() : PeripheralList();
+    hw.devices->setRowCount(int(devices.size()));
+    for (int r = 0; r < devices.size(); ++r) {
+        const DiscoveredPeripheral& d = devices.at(r);
+        const QString cells[] = {d.name, d.category, d.transport, d.brand, d.address.isEmpty() ? d.id : d.address};
+        for (int c = 0; c < 5; ++c)
+            hw.devices->setItem(r, c, new QTableWidgetItem(cells[c]));
+    }
+}
+
+bool SettingsPage::hardwareFromScreen(HardwareRoleConfig* config, QString* error) const
+{
+    struct Field
+    {
+        const QComboBox* box;
+        QString* target;
+        bool words;
+        const char* what;
+    };
+    const Field fields[] = {{hw.receipt, &config->receipt_printer_uri, true, "Receipt printer"},
+                            {hw.invoice, &config->invoice_printer_uri, true, "Invoice printer"},
+                            {hw.kitchen, &config->kitchen_printer_uri, true, "Kitchen printer"}};
+    for (const Field& f : fields) {
+        QString problem;
+        if (!DeviceAddress::normalize(addressOf(f.box), f.target, &problem, f.words)) {
+            *error = QStringLiteral("%1: %2").arg(QString::fromLatin1(f.what), problem);
+            return false;
+        }
+    }
+    if (config->kitchen_printer_uri == kAuto) {
+        *error = QStringLiteral("Kitchen printer: choose a printer or Disabled.");
+        return false;
+    }
+    config->receipt_paper_width = hw.paper->currentData().toString();
+    config->auto_print_pos_receipt = hw.autoPrint->isChecked();
+    config->auto_cut_receipt = hw.autoCut->isChecked();
+    config->cash_drawer_mode = hw.drawerMode->currentData().toString();
+    config->auto_open_on_cash = hw.openOnCash->isChecked();
+    config->scanner_mode = hw.scannerMode->currentData().toString();
+    config->scanner_device_uri = hw.scanner->currentData().toString();
+    const QString drawer = addressOf(hw.drawer);
+    const bool direct = config->cash_drawer_mode == QLatin1String("direct_port")
+        || config->cash_drawer_mode == QLatin1String("network_escpos");
+    config->cash_drawer_uri.clear();
+    if (!drawer.isEmpty() || direct) {
+        QString problem;
+        if (!DeviceAddress::normalize(drawer, &config->cash_drawer_uri, &problem, false)) {
+            *error = QStringLiteral("Drawer address: %1").arg(problem);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SettingsPage::saveHardwareSettings()
+{
+    return storeHardwareFromScreen(false);
+}
+
+bool SettingsPage::storeHardwareFromScreen(bool quietOnSuccess)
+{
+    if (!writeAllowed(Hardware))
+        return false;
+    HardwareRoleConfig config;
+    QString error;
+    if (!hardwareFromScreen(&config, &error)) {
+        UiKit::showToast(this, QStringLiteral("Not saved"), error, true);
+        return false;
+    }
+    const bool stored = hardware->saveConfig(config);
+    if (!stored || !quietOnSuccess)
+        reportSave(stored, Hardware);
+    if (stored)
+        loadHardware();
+    return stored;
+}
+
+void SettingsPage::addManualDevice()
+{
+    if (!writeAllowed(Hardware))
+        return;
+    QString address;
+    QString error;
+    if (!DeviceAddress::normalize(hw.manual->text(), &address, &error, false) || !address.startsWith(QLatin1String("tcp://"))) {
+        UiKit::showToast(this, QStringLiteral("Device not added"),
+                         error.isEmpty() ? QStringLiteral("Type a network address, e.g. 192.168.1.50:9100.") : error, true);
+        return;
+    }
+    if (!hardware->addManualNetworkDevice(address.mid(6), QStringLiteral("thermal_printer"), QString())) {
+        warnNotStored();
+        return;
+    }
+    hw.manual->clear();
+    fillDeviceTable();
+    fillDeviceChoices();
+    UiKit::showToast(this, QStringLiteral("Network device added"), address);
+}
+
+void SettingsPage::scanHardware()
+{
+    if (!hardware)
+        return;
+    hw.status->setText(QStringLiteral(
+        "Scanning USB, OS Spooler, Serial COM/ttyUSB, Bluetooth, and Wi-Fi/LAN subnet (port 9100)..."));
+    hw.scan->setEnabled(false);
+    hardware->scanAllAsync(true);
+    if (!hardware->isScanning())
+        hw.scan->setEnabled(true);
+}
+
+void SettingsPage::testPrint()
+{
+    if (!storeHardwareFromScreen(true)) // the test's own result follows
+        return;
+    FinancialDocument doc;
+    doc.doc_type = QStringLiteral("receipt");
+    doc.doc_number = QStringLiteral("TEST-001");
+    doc.status = QStringLiteral("paid");
+    doc.tenant_id = db->currentTenantId();
+    doc.currency = db->tenantConfig().base_currency;
+    doc.created_at = VaultDatabase::nowIsoUtc();
+    DocumentLineItem line;
+    line.name = QStringLiteral("Printer test line");
+    line.quantity = 1;
+    line.unit_price = 0;
+    line.tax_rate = 0;
+    doc.line_items << line;
+    QString message;
+    if (PdfReceiptPrinter::printRovez(this, db, hardware, doc, true, false, &message)) {
+        UiKit::showToast(this, QStringLiteral("Test Receipt Sent"),
+                         message.isEmpty() ? QStringLiteral("Diagnostic receipt printed.") : message);
+    } else {
+        UiKit::showToast(this, QStringLiteral("Test Print Failed"),
+                         message.isEmpty() ? QStringLiteral("The printer did not take the receipt.") : message, true);
+    }
+}
+
+void SettingsPage::testDrawer()
+{
+    if (!storeHardwareFromScreen(true)) // the test's own result follows
+        return;
+    QString message;
+    if (hardware->openCashDrawerNow(&message))
+        UiKit::showToast(this, QStringLiteral("Money Box Triggered"), message);
+    else
+        UiKit::showToast(this, QStringLiteral("Money Box Status"), message, true);
+}
+
+} // namespace zuvenika

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "dialogs/FirstLaunchWizardDialog.h"
+#include "services/placeholders/PlaceholderCalls.h"
+
+#include <QApplication>
+#include <QObject>
+#include <QTimer>
+
+namespace zuvenika::test {
+
+// Each time the first-launch wizard shows, notes "FirstLaunchWizardDialog::exec()" in the call log
+// (in order with the other start-up steps) and closes it as Escape does: nothing is stored.
+class WizardWatch : public QObject
+{
+public:
+    WizardWatch()
+        : QObject(qApp)
+    {
+        auto* timer = new QTimer(this);
+        timer->setInterval(5);
+        connect(timer, &QTimer::timeout, this, [] {
+            if (auto* wizard = qobject_cast<FirstLaunchWizardDialog*>(QApplication::activeModalWidget())) {
+                PlaceholderCalls::record(QStringLiteral("FirstLaunchWizardDialog::exec()"));
+                wizard->reject();
+            }
+        });
+        timer->start();
+    }
+};
+
+} // namespace zuvenika::test
