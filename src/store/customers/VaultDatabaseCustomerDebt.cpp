@@ -68,7 +68,8 @@ double owedChange(const FinancialDocument& doc)
         return -doc.grand_total;
     if (doc.doc_type == QLatin1String("receipt"))
         return 0.0;
-    return doc.grand_total - documentAmountPaid(doc);
+    // What a credit note offset stays owed here: the credit note itself takes it off, once.
+    return doc.grand_total - documentMoneyReceived(doc);
 }
 
 // The debt after the opening debt and the customer's documents, oldest first (the order the
@@ -91,7 +92,8 @@ QList<StatementLine> VaultDatabase::buildCustomerStatement(const QString& tenant
     const QString tenant = tenantOr(tenantId);
     QList<FinancialDocument> docs;
     for (const FinancialDocument& doc : getDocuments(tenant, QString())) {
-        if (onTheAccount(doc) && belongsTo(doc, customer, true))
+        // A credit held in the wallet is owed by the wallet, not set against the account.
+        if (onTheAccount(doc) && !isWalletCreditNote(doc) && belongsTo(doc, customer, true))
             docs.append(doc);
     }
     oldestFirst(docs);
@@ -132,7 +134,7 @@ QList<StatementLine> VaultDatabase::buildCustomerStatement(const QString& tenant
             paid += doc.grand_total;
             line.kind = QStringLiteral("PAID");
         } else {
-            const double docPaid = documentAmountPaid(doc);
+            const double docPaid = documentMoneyReceived(doc);
             const QString method = doc.payment_method.trimmed();
             line.description = method.compare(QLatin1String("Credit"), Qt::CaseInsensitive) == 0
                     || method.compare(QLatin1String("On Credit"), Qt::CaseInsensitive) == 0
@@ -201,6 +203,8 @@ std::vector<double> VaultDatabase::computeCustomerDebtBalances(const QString& te
                 doc.grand_total = q.real(3);
                 doc.metadata = dec(kDoc, doc.id, q.text(4));
                 doc.created_at = q.text(7);
+                if (isWalletCreditNote(doc))
+                    continue;
                 const QString docCustomer = documentCustomerId(doc).trimmed();
                 if (!docCustomer.isEmpty()) {
                     owners = byId.value(docCustomer);
