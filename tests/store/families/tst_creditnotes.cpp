@@ -14,10 +14,12 @@
 #include "store/documents/FinancialDocument.h"
 #include "store/families/CustomerCreditNoteRecord.h"
 #include "store/families/CustomerWalletLedgerEntry.h"
+#include "store/items/ProductVariant.h"
 #include "store/ledger/StatementLine.h"
 #include "store/outbox/SecurityAuditEvent.h"
 
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace zuvenika;
@@ -111,6 +113,13 @@ private slots:
         QVERIFY(db().upsertInventoryItem(juice, false));
         InventoryItem free = makeItem("t1", "free", "Sample", 10, 0);
         QVERIFY(db().upsertInventoryItem(free, false));
+        InventoryItem tee = makeItem("t1", "tee", "Tee", 10, 800);
+        ProductVariant small;
+        small.id = "tee-s";
+        small.name = "S";
+        small.stock_qty = 10;
+        tee.variants = {small};
+        QVERIFY(db().upsertInventoryItem(tee, false));
     }
     void cleanup() { t.reset(); }
 
@@ -122,6 +131,7 @@ private slots:
         QTest::newRow("quantity 0") << 0.0 << "juice" << "Enter a positive return / credit quantity.";
         QTest::newRow("negative quantity") << -1.0 << "juice" << "Enter a positive return / credit quantity.";
         QTest::newRow("an item without a price") << 2.0 << "free" << "Credit Note amount must be greater than zero.";
+        QTest::newRow("an item kept by variant") << 1.0 << "tee" << "Choose which variant of 'Tee' to adjust.";
     }
     void refused()
     {
@@ -199,7 +209,9 @@ private slots:
         QCOMPARE(nonZeroBalances(db(), "t1"), QStringLiteral("1100=700.00 4000=700.00"));
         CustomerCreditNoteRecord r = credit("c1", 300);
         QString error;
+        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
         QVERIFY2(db().issueCustomerCreditNote("", r, &error), qPrintable(error));
+        QCOMPARE(changed.count(), 1); // once, after the commit
         QCOMPARE(r.credit_note_number, QStringLiteral("CRN-0001"));
         QCOMPARE(r.linked_invoice_number, QStringLiteral("INV-A"));
         const FinancialDocument a = invoice("INV-A");
@@ -347,8 +359,10 @@ private slots:
         r.item_id = "juice";
         r.qty_returned = 1;
         QString error;
+        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
         QVERIFY(!db().issueCustomerCreditNote("", r, &error));
         QTEST(error, "error");
+        QCOMPARE(changed.count(), 0);
         QVERIFY(r.credit_note_number.isEmpty() && r.doc_id.isEmpty());
         QCOMPARE(stockOf("juice"), 10.0);
         QCOMPARE(creditApplied("INV-A"), 0.0);
