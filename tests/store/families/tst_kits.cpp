@@ -253,10 +253,14 @@ private slots:
         QVERIFY(db().getProductKitBundles("").empty());
         QCOMPARE(raw("product_kit_bundles_t1"), stored);
 
-        QVERIFY(db().setSecret("product_kit_bundles_t1", R"([{"id":"k1","kit_code":"KIT-0005"},7])"));
+        QVERIFY(db().setSecret("product_kit_bundles_t1",
+                               R"([{"id":"k1","kit_code":"KIT-0005","components":[{"item_id":"juice"},"x"]},7])"));
         const std::vector<ProductKitBundle> read = db().getProductKitBundles("");
         QCOMPARE(read.size(), std::size_t(2)); // a non-object reads as a kit of defaults
         QCOMPARE(read[1].currency, QStringLiteral("KES"));
+        QCOMPARE(read[0].components.size(), 2); // and as a component of defaults
+        QCOMPARE(read[0].components[1].unit, QStringLiteral("pcs"));
+        QCOMPARE(read[0].components[1].qty_per_kit, 1.0);
         QVERIFY(db().upsertProductKitBundle("", k));
         QCOMPARE(k.kit_code, QStringLiteral("KIT-0006"));
     }
