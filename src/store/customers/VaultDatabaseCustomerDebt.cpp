@@ -331,7 +331,9 @@ bool VaultDatabase::recordInvoicePayment(const QString& tenantId, const QString&
     if (it == docs.end() || it->status == QLatin1String("void"))
         return false;
     FinancialDocument doc = *it;
-    const double newPaid = std::min(documentAmountPaid(doc) + amount, doc.grand_total);
+    // What credit notes offset is settled already: money is taken only up to what is still owed.
+    const double credited = documentCreditApplied(doc);
+    const double newPaid = std::min(documentAmountPaid(doc) + amount, std::max(doc.grand_total - credited, 0.0));
     QJsonObject meta = json::parseObject(doc.metadata);
     meta.insert(QStringLiteral("amount_paid"), newPaid);
     meta.insert(QStringLiteral("last_payment_at"), nowIsoUtc());
@@ -340,7 +342,7 @@ bool VaultDatabase::recordInvoicePayment(const QString& tenantId, const QString&
     doc.metadata = json::compact(meta);
     if (!paymentMethod.trimmed().isEmpty())
         doc.payment_method = paymentMethod;
-    doc.status = newPaid + 0.01 >= doc.grand_total ? QStringLiteral("paid") : QStringLiteral("partial");
+    doc.status = newPaid + credited + 0.01 >= doc.grand_total ? QStringLiteral("paid") : QStringLiteral("partial");
     return saveDocument(doc, true);
 }
 

@@ -233,6 +233,13 @@ private slots:
         QCOMPARE(documentBalanceDue(invoice("INV-B")), 300.0);
         QCOMPARE(invoice("INV-A").metadata, a.metadata);
         QCOMPARE(statementDue(amina), 300.0);
+        // Paying the rest settles it: paid, with only the money received recorded as paid.
+        QVERIFY(db().recordInvoicePayment("t1", "id-INV-B", 500, "Cash", ""));
+        const FinancialDocument b = invoice("INV-B");
+        QCOMPARE(b.status, QStringLiteral("paid"));
+        QCOMPARE(json::parseObject(b.metadata).value("amount_paid").toDouble(), 400.0);
+        QCOMPARE(statementDue(amina), 0.0);
+        QCOMPARE(nonZeroBalances(db(), "t1"), QStringLiteral("1000=400.00 4000=400.00"));
     }
 
     // What no open invoice takes stays on the statement as the customer's credit.
