@@ -2,9 +2,11 @@
 // panel's text and the debt of the matched customer, at every keystroke) on a directory of
 // 100,000 customers against one of 1,000: customers are found through keyed-hash indexes, so the
 // cost must not grow with the directory. Both stores hold the same 1,000 documents, which the
-// debt is read from.
+// debt is read from, and the same 10,000 membership passes, the typed customer's the oldest (the
+// panel shows the matched customer's pass).
 #include "BenchData.h"
 #include "BenchTiming.h"
+#include "OperationsBench.h"
 
 #include "dialogs/pos/CustomerMatchPanel.h"
 #include "store/customers/Customer.h"
@@ -46,7 +48,8 @@ std::unique_ptr<VaultDatabase> preparedStore(const QString& name, qint64 custome
     d.status = QStringLiteral("unpaid");
     d.grand_total = 1250;
     d.metadata = QStringLiteral("{\"customer_id\":\"bench-typed-customer\"}");
-    if (!db->upsertCustomer(c, false, error) || !db->saveDocument(d, false, error))
+    if (!db->upsertCustomer(c, false, error) || !db->saveDocument(d, false, error)
+        || !OperationsBench::addPasses(*db, 10000, c.id))
         return nullptr;
     return db;
 }
@@ -59,7 +62,8 @@ double medianKeystrokeUs(const VaultDatabase* db, bool* matchedAtTheEnd)
         for (qsizetype n = 1; n <= kTyped.size(); ++n)
             last = CustomerMatchPanel::lookUp(db, kTyped.left(n), QString());
     });
-    *matchedAtTheEnd = last.matched && last.summary.contains(QLatin1String("Deni Owed: KES 1,250.00"));
+    *matchedAtTheEnd = last.matched && last.summary.contains(QLatin1String("Deni Owed: KES 1,250.00"))
+        && last.summary.contains(QLatin1String("Pass: Gold Monthly Membership Pass"));
     return us / double(kTyped.size());
 }
 

@@ -1,7 +1,7 @@
 #include "FamilyBench.h"
 
-#include "BenchData.h"
 #include "BenchTiming.h"
+#include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
 
 #include "store/VaultDatabase.h"
@@ -9,7 +9,6 @@
 #include "store/families/FamilyRegistry.h"
 #include "store/families/PromoVoucherRule.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
 
@@ -40,15 +39,9 @@ int created = 0;
 
 std::unique_ptr<VaultDatabase> FamilyBench::storeWithRules(int n)
 {
-    const QString dir = BenchData::workDir(QStringLiteral("family_%1").arg(n));
-    QDir(dir).removeRecursively();
-    QDir().mkpath(dir);
-    auto store = std::make_unique<VaultDatabase>();
-    if (!store->open(dir, nullptr))
+    auto store = OperationsBench::freshStore(QStringLiteral("family_%1").arg(n));
+    if (!store)
         return nullptr;
-    TenantConfig config;
-    config.id = QStringLiteral("bench-tenant");
-    store->saveTenantConfig(config);
     const FamilyCodec<PromoVoucherRule> codec{promoVoucherRuleFromJson, promoVoucherRuleToJson, &PromoVoucherRule::id};
     VaultDatabaseTestAccess::writeTransaction(*store, [&] {
         FamilyList<PromoVoucherRule> rules(*store, FamilyRegistry::promoVoucherRules, codec, QString());

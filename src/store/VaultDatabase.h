@@ -32,6 +32,7 @@ struct AttendanceRecord;
 struct CampaignRecord;
 struct Category;
 struct Customer;
+struct CustomerCreditNoteRecord;
 struct CustomerFeedback;
 struct CustomerMembershipPass;
 struct CustomerWalletLedgerEntry;
@@ -55,6 +56,7 @@ struct OperationsPlaceholderHooks;
 struct ParkedCartSummary;
 struct PayrollRecord;
 struct PosCartItem;
+struct ProductKitBundle;
 struct PosSaleSettlement;
 struct PosReturnItem;
 struct Position;
@@ -128,7 +130,9 @@ public:
 #include "store/vault/Pricing.h"
     // The business record families: promotion and voucher rules, customer wallets
 #include "store/vault/Families.h"
-    // Placeholders for the business-operations families still to be built (layaway to memberships)
+    // The business operations families: memberships, kit bundles, credit notes
+#include "store/vault/BusinessOperations.h"
+    // Placeholders for the business-operations families still to be built (layaway to appointments)
 #include "store/vault/OperationsPlaceholders.h"
 
     // The encryption of fields and of byte blobs; the encrypted backup uses it directly.

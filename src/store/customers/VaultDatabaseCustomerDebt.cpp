@@ -68,7 +68,8 @@ double owedChange(const FinancialDocument& doc)
         return -doc.grand_total;
     if (doc.doc_type == QLatin1String("receipt"))
         return 0.0;
-    return doc.grand_total - documentAmountPaid(doc);
+    // What a credit note offset stays owed here: the credit note itself takes it off, once.
+    return doc.grand_total - documentMoneyReceived(doc);
 }
 
 // The debt after the opening debt and the customer's documents, oldest first (the order the
@@ -91,7 +92,8 @@ QList<StatementLine> VaultDatabase::buildCustomerStatement(const QString& tenant
     const QString tenant = tenantOr(tenantId);
     QList<FinancialDocument> docs;
     for (const FinancialDocument& doc : getDocuments(tenant, QString())) {
-        if (onTheAccount(doc) && belongsTo(doc, customer, true))
+        // A credit held in the wallet is owed by the wallet, not set against the account.
+        if (onTheAccount(doc) && !isWalletCreditNote(doc) && belongsTo(doc, customer, true))
             docs.append(doc);
     }
     oldestFirst(docs);
@@ -132,7 +134,7 @@ QList<StatementLine> VaultDatabase::buildCustomerStatement(const QString& tenant
             paid += doc.grand_total;
             line.kind = QStringLiteral("PAID");
         } else {
-            const double docPaid = documentAmountPaid(doc);
+            const double docPaid = documentMoneyReceived(doc);
             const QString method = doc.payment_method.trimmed();
             line.description = method.compare(QLatin1String("Credit"), Qt::CaseInsensitive) == 0
                     || method.compare(QLatin1String("On Credit"), Qt::CaseInsensitive) == 0
@@ -201,6 +203,8 @@ std::vector<double> VaultDatabase::computeCustomerDebtBalances(const QString& te
                 doc.grand_total = q.real(3);
                 doc.metadata = dec(kDoc, doc.id, q.text(4));
                 doc.created_at = q.text(7);
+                if (isWalletCreditNote(doc))
+                    continue;
                 const QString docCustomer = documentCustomerId(doc).trimmed();
                 if (!docCustomer.isEmpty()) {
                     owners = byId.value(docCustomer);
@@ -327,7 +331,9 @@ bool VaultDatabase::recordInvoicePayment(const QString& tenantId, const QString&
     if (it == docs.end() || it->status == QLatin1String("void"))
         return false;
     FinancialDocument doc = *it;
-    const double newPaid = std::min(documentAmountPaid(doc) + amount, doc.grand_total);
+    // What credit notes offset is settled already: money is taken only up to what is still owed.
+    const double credited = documentCreditApplied(doc);
+    const double newPaid = std::min(documentAmountPaid(doc) + amount, std::max(doc.grand_total - credited, 0.0));
     QJsonObject meta = json::parseObject(doc.metadata);
     meta.insert(QStringLiteral("amount_paid"), newPaid);
     meta.insert(QStringLiteral("last_payment_at"), nowIsoUtc());
@@ -336,7 +342,7 @@ bool VaultDatabase::recordInvoicePayment(const QString& tenantId, const QString&
     doc.metadata = json::compact(meta);
     if (!paymentMethod.trimmed().isEmpty())
         doc.payment_method = paymentMethod;
-    doc.status = newPaid + 0.01 >= doc.grand_total ? QStringLiteral("paid") : QStringLiteral("partial");
+    doc.status = newPaid + credited + 0.01 >= doc.grand_total ? QStringLiteral("paid") : QStringLiteral("partial");
     return saveDocument(doc, true);
 }
 

@@ -30,7 +30,22 @@ double documentBalanceDue(const FinancialDocument& doc)
         || doc.status == QLatin1String("draft") || doc.doc_type == QLatin1String("receipt")
         || doc.doc_type == QLatin1String("quote") || doc.doc_type == QLatin1String("delivery_note"))
         return 0.0;
-    return std::max(doc.grand_total - documentAmountPaid(doc), 0.0);
+    return std::max(doc.grand_total - documentAmountPaid(doc) - documentCreditApplied(doc), 0.0);
+}
+
+double documentCreditApplied(const FinancialDocument& doc)
+{
+    if (doc.metadata.isEmpty())
+        return 0.0;
+    return std::max(json::parseObject(doc.metadata).value(QLatin1String("credit_applied")).toDouble(0.0), 0.0);
+}
+
+double documentMoneyReceived(const FinancialDocument& doc)
+{
+    if (documentCreditApplied(doc) <= 0.0 || doc.doc_type == QLatin1String("receipt"))
+        return documentAmountPaid(doc);
+    const double v = json::parseObject(doc.metadata).value(QLatin1String("amount_paid")).toDouble(0.0);
+    return std::clamp(v, 0.0, std::max(doc.grand_total, 0.0));
 }
 
 QString documentTypeBanner(const QString& docType)
@@ -67,6 +82,13 @@ bool isWalletTopUpReceipt(const FinancialDocument& doc)
 {
     return doc.doc_type == QLatin1String("receipt")
         && json::boolMember(json::parseObject(doc.metadata), QStringLiteral("is_wallet_topup")).value_or(false);
+}
+
+bool isWalletCreditNote(const FinancialDocument& doc)
+{
+    return doc.doc_type == QLatin1String("credit_note")
+        && json::stringMember(json::parseObject(doc.metadata), QStringLiteral("settlement_mode")).value_or(QString())
+        == QLatin1String("credit_wallet");
 }
 
 } // namespace zuvenika

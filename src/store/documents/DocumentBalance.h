@@ -10,7 +10,14 @@ struct FinancialDocument;
 // repayments, dashboards, reports, exports) must get the same answer, so the rules are exact and
 // case-sensitive. A draft is not debt: nothing is due on it.
 double documentAmountPaid(const FinancialDocument& doc);
+// The balance due also leaves out what credit notes took off the document ("credit_applied"), so
+// paid, due and credited make up the grand total.
 double documentBalanceDue(const FinancialDocument& doc);
+// Credit notes' offsets on the document (metadata "credit_applied", never below 0).
+double documentCreditApplied(const FinancialDocument& doc);
+// The money actually received: a document settled partly or wholly by credit notes is "paid"
+// without the money, so its "amount_paid" counts, not its total.
+double documentMoneyReceived(const FinancialDocument& doc);
 
 // The upper-case word that names a document type on lists and banners (LPO for "purchase_order");
 // a key without a word of its own reads as typeKeyHeading gives it.
@@ -24,5 +31,7 @@ bool isDebtRepaymentReceipt(const FinancialDocument& doc);
 // A receipt for money paid into a customer's prepayment wallet: owed to the customer until it is
 // spent, so no sale.
 bool isWalletTopUpReceipt(const FinancialDocument& doc);
+// A credit note whose credit went into the customer's wallet: it offsets no debt, the wallet owes it.
+bool isWalletCreditNote(const FinancialDocument& doc);
 
 } // namespace zuvenika

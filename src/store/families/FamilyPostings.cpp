@@ -8,6 +8,8 @@
 
 #include "core/Clock.h"
 
+#include <algorithm>
+
 namespace zuvenika {
 
 namespace {
@@ -27,7 +29,7 @@ bool FamilyPostings::document(VaultDatabase& store, const QString& tenantId, con
     doc.local_uuid = doc.id;
     doc.tenant_id = tenantId;
     doc.doc_type = spec.type;
-    doc.doc_number = store.nextDocumentNumber(tenantId, spec.type);
+    doc.doc_number = spec.number.isEmpty() ? store.nextDocumentNumber(tenantId, spec.type) : spec.number;
     doc.status = spec.status;
     doc.currency = spec.currency.isEmpty() ? QStringLiteral("KES") : spec.currency;
     doc.customer_name = spec.customerName;
@@ -38,8 +40,9 @@ bool FamilyPostings::document(VaultDatabase& store, const QString& tenantId, con
     DocumentLineItem line;
     line.name = spec.lineName;
     line.unit = spec.unit;
-    line.quantity = 1;
-    line.unit_price = spec.amount;
+    line.item_id = spec.itemId;
+    line.quantity = spec.quantity;
+    line.unit_price = spec.quantity == 1 ? spec.amount : spec.amount / std::max(spec.quantity, 0.0001);
     // A line carries the rate its document's totals charge: none when the document charges no tax.
     line.tax_rate = spec.taxTotal > 0.005 ? spec.taxRate : 0;
     doc.line_items = {line};

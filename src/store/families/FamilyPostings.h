@@ -27,6 +27,9 @@ public:
         QString lineName;
         QString unit = QStringLiteral("pcs");
         double amount = 0;
+        double quantity = 1;  // the line's; its unit price is the amount shared over it
+        QString itemId;       // the stock item the line names, if any
+        QString number;       // a number of the family's own register; empty: the document numbering
         double taxTotal = 0;  // a family that charges tax gives it; its lines keep the rate
         double taxRate = 16;
         QString metadata;     // JSON object text, or empty

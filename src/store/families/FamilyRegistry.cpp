@@ -16,6 +16,15 @@ const FamilyDescriptor FamilyRegistry::customerWallets{"customer_wallets_", Shap
 const FamilyDescriptor FamilyRegistry::customerWalletLedger{"customer_wallet_ledger_", Shape::List,
                                                             FamilyDescriptor::Elements::Defaults, Reset::Cleared,
                                                             "WAL", 4, false, true, "wallet ledger"};
+const FamilyDescriptor FamilyRegistry::customerMemberships{"customer_memberships_", Shape::List,
+                                                           FamilyDescriptor::Elements::Defaults, Reset::Kept,
+                                                           "SUB", 4, false, true, "membership passes"};
+const FamilyDescriptor FamilyRegistry::productKitBundles{"product_kit_bundles_", Shape::List,
+                                                         FamilyDescriptor::Elements::Defaults, Reset::Kept,
+                                                         "KIT", 4, false, true, "kit bundles"};
+const FamilyDescriptor FamilyRegistry::customerCreditNotes{"customer_credit_notes_", Shape::List,
+                                                           FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                           "CRN", 4, false, true, "credit notes"};
 
 namespace {
 
@@ -87,8 +96,6 @@ const FamilyDescriptor kDeclared[] = {
     {"craft_brewery_excise_batches_"},
     {"cryogenic_gas_isotank_orders_"},
     {"custom_event_cake_orders_"},
-    {"customer_credit_notes_"},
-    {"customer_memberships_", Shape::List, FamilyDescriptor::Elements::Skipped, Reset::Kept},
     {"customer_price_tiers_", Shape::List, FamilyDescriptor::Elements::Skipped, Reset::Kept},
     {"customer_trade_ins_"},
     {"cyber_soc_pentest_retainers_"},
@@ -185,7 +192,6 @@ const FamilyDescriptor kDeclared[] = {
     {"precision_drip_irrigation_projects_"},
     {"prepaid_session_punch_passes_"},
     {"prepaid_submeter_vends_"},
-    {"product_kit_bundles_", Shape::List, FamilyDescriptor::Elements::Skipped, Reset::Kept},
     {"production_batches_"},
     {"project_contracts_"},
     {"property_lease_units_"},
@@ -257,7 +263,8 @@ const FamilyDescriptor kDeclared[] = {
 const std::vector<const FamilyDescriptor*>& FamilyRegistry::all()
 {
     static const std::vector<const FamilyDescriptor*> list = [] {
-        std::vector<const FamilyDescriptor*> out{&promoVoucherRules, &customerWallets, &customerWalletLedger};
+        std::vector<const FamilyDescriptor*> out{&promoVoucherRules,   &customerWallets,   &customerWalletLedger,
+                                                 &customerMemberships, &productKitBundles, &customerCreditNotes};
         for (const FamilyDescriptor& d : kDeclared)
             out.push_back(&d);
         return out;

@@ -18,6 +18,9 @@ public:
     static const FamilyDescriptor promoVoucherRules;
     static const FamilyDescriptor customerWallets;
     static const FamilyDescriptor customerWalletLedger;
+    static const FamilyDescriptor customerMemberships;
+    static const FamilyDescriptor productKitBundles;
+    static const FamilyDescriptor customerCreditNotes;
 
     static const std::vector<const FamilyDescriptor*>& all();
     // The family whose prefix begins the key (the longest such prefix), or null.

@@ -151,7 +151,11 @@ void postDocument(Chart& chart, const FinancialDocument& doc)
     if (doc.doc_type == QLatin1String("credit_note")) {
         chart.add(kSales, -net);
         chart.add(kSalesTax, -doc.tax_total);
-        chart.add(kReceivables, -doc.grand_total);
+        // A credit put into the wallet is owed to the customer there, not taken off receivables.
+        if (isWalletCreditNote(doc))
+            chart.add(kUnearned, doc.grand_total);
+        else
+            chart.add(kReceivables, -doc.grand_total);
     } else if (isDebtRepaymentReceipt(doc)) {
         // Money in against an opening debt: the receivable falls, nothing is sold.
         chart.add(chart.settlementAccount(doc.payment_method), doc.grand_total);
@@ -160,7 +164,8 @@ void postDocument(Chart& chart, const FinancialDocument& doc)
         // A prepayment is owed to the customer until it is spent: money in, nothing sold yet.
         chart.add(chart.settlementAccount(doc.payment_method), doc.grand_total);
         chart.add(kUnearned, doc.grand_total);
-    } else if (doc.status == QLatin1String("paid") || doc.doc_type == QLatin1String("receipt")) {
+    } else if ((doc.status == QLatin1String("paid") && documentCreditApplied(doc) <= 0.0)
+               || doc.doc_type == QLatin1String("receipt")) {
         // A sale paid from the wallet spends the prepayment instead of bringing money in.
         const bool fromWallet = doc.payment_method.compare(QLatin1String("Wallet"), Qt::CaseInsensitive) == 0;
         chart.add(fromWallet ? kUnearned : chart.settlementAccount(doc.payment_method),
@@ -168,7 +173,8 @@ void postDocument(Chart& chart, const FinancialDocument& doc)
         chart.add(kSales, net);
         chart.add(kSalesTax, doc.tax_total);
     } else if (doc.doc_type == QLatin1String("invoice") || doc.doc_type == QLatin1String("debit_note")) {
-        const double paid = documentAmountPaid(doc);
+        // Only the money received; what credit notes offset stays receivable until their own posting.
+        const double paid = documentMoneyReceived(doc);
         if (paid > 0.001)
             chart.add(chart.settlementAccount(doc.payment_method), paid);
         const double rest = std::max(doc.grand_total - paid, 0.0);

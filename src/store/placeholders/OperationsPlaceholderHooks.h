@@ -1,6 +1,5 @@
 #pragma once
 
-#include "store/customers/CustomerMembershipPass.h"
 #include "store/placeholders/DeliveryDispatchOrder.h"
 #include "store/placeholders/LayawayRecord.h"
 #include "store/placeholders/ReturnableContainerRecord.h"
@@ -15,7 +14,7 @@
 namespace zuvenika {
 
 // Placeholder: stands in, with the store's placeholder members, for the business-operations record
-// families (layaway, job cards, deliveries, containers, appointments, memberships) until they are
+// families (layaway, job cards, deliveries, containers, appointments) until they are
 // built. Without a hook set a placeholder answers as a tenant without such records; a test sets a
 // hook to have it accept, or refuse, as the page's tests need. Each hook receives the tenant already resolved (never empty).
 struct OperationsPlaceholderHooks
@@ -25,8 +24,6 @@ struct OperationsPlaceholderHooks
     std::function<std::vector<DeliveryDispatchOrder>(const QString& tenantId)> deliveryDispatches;
     std::function<std::vector<ReturnableContainerRecord>(const QString& tenantId)> returnableContainers;
     std::function<std::vector<ServiceAppointment>(const QString& tenantId)> serviceAppointments;
-    std::function<bool(const QString& tenantId, const QString& customerId, CustomerMembershipPass* outPass)>
-        activeMembership;
 };
 
 } // namespace zuvenika

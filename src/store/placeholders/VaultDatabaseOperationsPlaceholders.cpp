@@ -1,5 +1,5 @@
 // Placeholder: stands in for the business-operations record families (layaway plans, job cards,
-// delivery dispatches, returnable containers, appointments, membership passes), which later work
+// delivery dispatches, returnable containers, appointments), which later work
 // builds as stored families. Until then each member answers as for a tenant that keeps no such
 // records, unless a test has set its hook (store/placeholders/OperationsPlaceholderHooks.h) to
 // accept or refuse.
@@ -40,13 +40,6 @@ std::vector<ServiceAppointment> VaultDatabase::getServiceAppointments(const QStr
     const auto* hooks = operationsPlaceholderHooks.get();
     return hooks && hooks->serviceAppointments ? hooks->serviceAppointments(tenantOr(tenantId))
                                                : std::vector<ServiceAppointment>();
-}
-
-bool VaultDatabase::findActiveCustomerMembership(const QString& tenantId, const QString& customerId,
-                                                 CustomerMembershipPass* outPass) const
-{
-    const auto* hooks = operationsPlaceholderHooks.get();
-    return hooks && hooks->activeMembership && hooks->activeMembership(tenantOr(tenantId), customerId, outPass);
 }
 
 } // namespace zuvenika

@@ -1,5 +1,5 @@
 // VaultDatabase members: placeholders standing in for the business-operations record families
-// (layaway, job cards, deliveries, returnable containers, appointments, memberships) until those
+// (layaway, job cards, deliveries, returnable containers, appointments) until those
 // families are built. Each answers as a tenant without such records; tests set
 // store/placeholders/OperationsPlaceholderHooks.h to make one accept or refuse.
 // Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
@@ -10,7 +10,3 @@
     std::vector<DeliveryDispatchOrder> getDeliveryDispatches(const QString& tenantId) const;
     std::vector<ReturnableContainerRecord> getReturnableContainers(const QString& tenantId) const;
     std::vector<ServiceAppointment> getServiceAppointments(const QString& tenantId) const;
-
-    // The customer's current membership pass: none, so false with outPass untouched.
-    bool findActiveCustomerMembership(const QString& tenantId, const QString& customerId,
-                                      CustomerMembershipPass* outPass) const;

@@ -4,7 +4,6 @@
 // pass days, debt and credit limit) from the store; and the panel shown, hidden and its redeem box.
 #include "StoreFixture.h"
 #include "TestRegistry.h"
-#include "VaultDatabaseTestAccess.h"
 
 #include "core/Clock.h"
 #include "dialogs/pos/CustomerMatchPanel.h"
@@ -47,6 +46,19 @@ class TstCustomerMatch : public QObject
     std::unique_ptr<StoreFixture> t;
 
     VaultDatabase& db() { return t->store(); }
+    // A pass without a fee (so no receipt) enrolled through the store.
+    CustomerMembershipPass enrol(const QString& customerId, const QString& name, const QString& plan,
+                                 const QString& cycle)
+    {
+        CustomerMembershipPass pass;
+        pass.customer_id = customerId;
+        pass.customer_name = name;
+        pass.plan_name = plan;
+        pass.billing_cycle = cycle;
+        if (!db().enrollOrRenewMembership("", pass, "Cash", nullptr))
+            qWarning("enrolment refused");
+        return pass;
+    }
     void save(Customer c)
     {
         c.tenant_id = db().currentTenantId();
@@ -222,19 +234,12 @@ private slots:
         invoice.metadata = R"({"customer_id":"c-njeri"})";
         QVERIFY(db().saveDocument(invoice, false));
         QVERIFY(db().topUpCustomerWallet("", "c-njeri", 300, "Cash", "", nullptr));
-        OperationsPlaceholderHooks& hooks = VaultDatabaseTestAccess::placeholderHooks(db());
-        hooks.activeMembership = [](const QString&, const QString& id, CustomerMembershipPass* pass) {
-            if (id != "c-njeri")
-                return false;
-            pass->plan_name = "Gold Gym";
-            pass->expiry_date = "2026-12-19";
-            return true;
-        };
+        enrol("c-njeri", "Mama Njeri", "Gold Gym", "monthly"); // through 2027-01-16, without a fee
         const CustomerMatchPanel::Match m = CustomerMatchPanel::lookUp(&db(), " +254 712 345 678 ", "");
         QVERIFY(m.matched);
         QCOMPARE(m.summary,
                  QString::fromUtf8("\u2605 Mama Njeri") + kDot + "120 Loyalty Pts (= UGX 60)" + kDot
-                     + "Wallet: UGX 300.00" + kDot + "Pass: Gold Gym (3d left)" + kDot
+                     + "Wallet: UGX 300.00" + kDot + "Pass: Gold Gym (31d left)" + kDot
                      + "Deni Owed: UGX 1,250.25 / Limit: UGX 5,000");
         QVERIFY(m.redeemOffered);
         QCOMPARE(m.redeemText, QStringLiteral("Redeem 120 pts"));
@@ -242,6 +247,22 @@ private slots:
         t->store().close();
         QVERIFY(!CustomerMatchPanel::lookUp(&db(), "0712345678", "").matched);
         QVERIFY(!CustomerMatchPanel::lookUp(nullptr, "0712345678", "").matched);
+    }
+
+    // The pass shown is the customer's own active one; a pack whose last visit was checked in shows none.
+    void lookUpShowsOnlyAnActivePass()
+    {
+        save(customer("c-amina", "Amina", "0722000111", 0));
+        save(customer("c-other", "Baraka", "0733000111", 0));
+        enrol("c-other", "Baraka", "Swim Annual", "annual");
+        const CustomerMembershipPass pack = enrol("c-amina", "Amina", "Car Wash 10", "10_visit_pack");
+        QVERIFY(CustomerMatchPanel::lookUp(&db(), "0722000111", "").summary.contains("Pass: Car Wash 10 (182d left)"));
+        QString error;
+        for (int visit = 0; visit < 10; ++visit)
+            QVERIFY2(db().checkInMembershipVisit("", pack.id, &error), qPrintable(error));
+        const CustomerMatchPanel::Match m = CustomerMatchPanel::lookUp(&db(), "0722000111", "");
+        QVERIFY(m.matched);
+        QVERIFY2(!m.summary.contains("Pass:"), qPrintable(m.summary));
     }
 
     void panelShownAndHidden_data()

@@ -113,6 +113,15 @@ private slots:
         QTest::newRow("draft receipt") << "receipt" << "draft" << R"({"amount_paid":5})" << 1000.0 << 0.0;
         QTest::newRow("paid quote") << "quote" << "paid" << "" << 1000.0 << 0.0;
         QTest::newRow("metadata not JSON") << "invoice" << "unpaid" << "amount_paid=400" << 0.0 << 1000.0;
+        // A credit is counted once, by its credit note: what it offset is neither paid nor due.
+        QTest::newRow("credit applied is not due")
+            << "invoice" << "partial" << R"({"amount_paid":300,"credit_applied":200})" << 300.0 << 500.0;
+        QTest::newRow("credit applied is not paid")
+            << "invoice" << "unpaid" << R"({"credit_applied":400})" << 0.0 << 600.0;
+        QTest::newRow("credit applied never makes a balance negative")
+            << "invoice" << "partial" << R"({"amount_paid":900,"credit_applied":400})" << 900.0 << 0.0;
+        QTest::newRow("negative credit applied counts as none")
+            << "invoice" << "unpaid" << R"({"credit_applied":-50})" << 0.0 << 1000.0;
     }
     void paidAndDue()
     {
@@ -177,6 +186,9 @@ private slots:
                                        meta({{"customer_id", "cust-other"}}));
         theirs.customer_name = wanjiku.name;
         save(theirs);
+        // A credit held in the wallet is counted once, by the wallet: it offsets nothing here.
+        save(doc("crn-w", "credit_note", "paid", 250, "2026-12-06T09:00:00.000Z",
+                 meta({{"customer_id", wanjiku.id}, {"settlement_mode", "credit_wallet"}})));
 
         double billed = 0, paid = 0, due = 0;
         const QList<StatementLine> lines = db().buildCustomerStatement(kTenant, wanjiku, &billed, &paid, &due);
@@ -392,6 +404,9 @@ private slots:
         FinancialDocument draft = doc("inv-dr", "invoice", "draft", 5000, "2026-12-07T08:00:00.000Z",
                                       meta({{"customer_id", "cust-b"}}));
         save(draft);
+        // Counted once, by the wallet: a credit note whose credit went into the wallet owes nothing here.
+        save(doc("crn-wb", "credit_note", "paid", 40, "2026-12-07T09:00:00.000Z",
+                 meta({{"customer_id", "cust-b"}, {"settlement_mode", "credit_wallet"}})));
         FinancialDocument cash = doc("rcp-b", "receipt", "paid", 220, "2026-12-07T09:00:00.000Z",
                                      meta({{"customer_id", "cust-b"}}));
         save(cash);

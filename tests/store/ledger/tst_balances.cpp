@@ -228,6 +228,14 @@ private slots:
             << "debit_note" << "unpaid" << 232.0 << 32.0 << "Credit" << "" << "1100=232 4000=200 2100=32";
         QTest::newRow("credit note") << "credit_note" << "paid" << 116.0 << 16.0 << "Cash" << ""
                                      << "4000=-100 2100=-16 1100=-116";
+        // Counted once, by the credit note: credit held in the wallet is owed there, not off receivables.
+        QTest::newRow("credit note into the wallet")
+            << "credit_note" << "paid" << 100.0 << 0.0 << "Cash" << R"({"settlement_mode":"credit_wallet"})"
+            << "4000=-100 2400=100";
+        // Only the money received: what credit notes offset stays receivable until their own posting.
+        QTest::newRow("invoice settled by credit, part in cash")
+            << "invoice" << "paid" << 1160.0 << 160.0 << "Cash" << R"({"amount_paid":160,"credit_applied":1000})"
+            << "1000=160 1100=1000 4000=1000 2100=160";
         QTest::newRow("opening debt repayment")
             << "receipt" << "paid" << 300.0 << 0.0 << "M-Pesa" << R"({"is_debt_repayment":true})" << "1020=300 1100=-300";
         // A prepayment is owed to the customer until it is spent: it stands on unearned revenue, and

@@ -1,5 +1,5 @@
 // The stand-ins of the business-operations families: a tenant without layaway plans, job cards,
-// deliveries, containers, bookings or passes, and the hooks through
+// deliveries, containers or bookings, and the hooks through
 // which a test makes one accept or refuse.
 #include "StoreFixture.h"
 #include "TestRegistry.h"
@@ -32,14 +32,9 @@ private slots:
         QVERIFY(db.getDeliveryDispatches("").empty());
         QVERIFY(db.getReturnableContainers("").empty());
         QVERIFY(db.getServiceAppointments("").empty());
-
-        CustomerMembershipPass pass;
-        pass.plan_name = "untouched";
-        QVERIFY(!db.findActiveCustomerMembership("", "c1", &pass));
-        QCOMPARE(pass.plan_name, QStringLiteral("untouched"));
     }
 
-    // A test can give a family records or a pass; every hook gets the current tenant for an empty
+    // A test can give a family records; every hook gets the current tenant for an empty
     // one.
     void hooksAcceptAndRefuse()
     {
@@ -52,20 +47,11 @@ private slots:
             done.status = "completed";
             return std::vector<LayawayRecord>{open, done};
         };
-        hooks.activeMembership = [&](const QString& tenant, const QString&, CustomerMembershipPass* out) {
-            tenants << tenant;
-            if (out)
-                out->plan_name = "Gold Monthly Membership Pass";
-            return true;
-        };
 
         QCOMPARE(db.getLayawayRecords("").size(), size_t(2));
-        CustomerMembershipPass pass;
-        QVERIFY(db.findActiveCustomerMembership("", "c1", &pass));
-        QCOMPARE(pass.plan_name, QStringLiteral("Gold Monthly Membership Pass"));
 
-        QCOMPARE(tenants.size(), 2);
-        QCOMPARE(tenants.removeAll("t1"), 2);
+        QCOMPARE(tenants.size(), 1);
+        QCOMPARE(tenants.removeAll("t1"), 1);
         // Families without a hook keep their empty answer.
         QVERIFY(db.getServiceJobCards("").empty());
     }

@@ -1,0 +1,27 @@
+#include "LedgerBalances.h"
+
+#include "store/VaultDatabase.h"
+#include "store/ledger/LedgerAccount.h"
+#include "store/ledger/TrialBalanceCheck.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace zuvenika::test {
+
+QString nonZeroBalances(VaultDatabase& store, const QString& tenantId)
+{
+    if (!store.ensureDefaultChartOfAccounts(tenantId))
+        return QStringLiteral("no chart");
+    TrialBalanceCheck check;
+    QStringList out;
+    for (const LedgerAccount& a : store.computeChartOfAccountsWithBalances(tenantId, &check))
+        if (std::abs(a.balance) > 0.004)
+            out << a.code + u'=' + QString::number(a.balance, 'f', 2);
+    if (!check.balanced())
+        out << QStringLiteral("difference=") + QString::number(check.difference, 'f', 2);
+    return out.join(u' ');
+}
+
+} // namespace zuvenika::test

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace zuvenika {
+class VaultDatabase;
+}
+
+namespace zuvenika::test {
+
+// The tenant's computed balances (the default chart seeded first) as "code=amount" for every account
+// that is not at 0, by code, amounts with two decimals; a difference left between debits and
+// credits is added as "difference=amount".
+QString nonZeroBalances(VaultDatabase& store, const QString& tenantId);
+
+} // namespace zuvenika::test
