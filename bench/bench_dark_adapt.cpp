@@ -4,7 +4,7 @@
 //
 // Target held: the dark look costs at most 1.5 times the light one, so that dark mode never makes
 // a busy page noticeably slower to open.
-#include "ui/Theme.h"
+#include "ui/theme/Theme.h"
 
 #include <QApplication>
 #include <QDialog>

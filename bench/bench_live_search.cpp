@@ -7,7 +7,7 @@
 // costly (a module reloading its register must not slow down noticeably because of the search).
 #include "BenchData.h"
 
-#include "ui/ModuleDialogPolish.h"
+#include "ui/tables/ModuleDialogPolish.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -13,8 +13,8 @@
 #include "store/settings/TenantConfig.h"
 #include "store/settings/UserProfile.h"
 #include "store/VaultDatabase.h"
-#include "ui/SidebarNavItem.h"
-#include "ui/Theme.h"
+#include "ui/widgets/SidebarNavItem.h"
+#include "ui/theme/Theme.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

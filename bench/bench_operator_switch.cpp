@@ -20,7 +20,7 @@
 #include "services/BusinessModuleCatalog.h"
 #include "store/staff/StaffMember.h"
 #include "store/VaultDatabase.h"
-#include "ui/Theme.h"
+#include "ui/theme/Theme.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -18,7 +18,7 @@
 #include "store/staff/AttendanceRecord.h"
 #include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"
-#include "ui/Theme.h"
+#include "ui/theme/Theme.h"
 
 #include <QApplication>
 #include <QDir>

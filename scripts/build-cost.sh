@@ -49,15 +49,18 @@ printf 'build wall time: %.1f s\n' "$build_wall"
 echo "summed build step time: $steps s"
 echo "test run wall time: $(printf '%.1f' "$test_wall") s (ctest exit code $test_rc)"
 echo
+# The lists are cut with awk, which reads to the end: head would close the pipe early and, under
+# pipefail, the SIGPIPE of sort would end the script before its closing lines. grep finding nothing
+# (a run with no test) is no reason to stop either.
 echo "ten slowest build steps (s):"
 awk 'NR > 1 && !seen[$1" "$2" "$5]++ { printf "%8.1f  %s\n", ($2 - $1) / 1000, $4 }' "$dir/.ninja_log" |
-  sort -rn | head -n 10
+  sort -rn | awk 'NR <= 10'
 echo
 echo "ten slowest tests (s):"
-grep -E '^ *[0-9]+/[0-9]+ Test +#' "$dir/test.log" |
-  sed -E 's/.*Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec.*/\2 \1/' | sort -rn | head -n 10 |
+{ grep -E '^ *[0-9]+/[0-9]+ Test +#' "$dir/test.log" || true; } |
+  sed -E 's/.*Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec.*/\2 \1/' | sort -rn | awk 'NR <= 10' |
   awk '{ printf "%8.1f  %s\n", $1, $2 }'
-grep -E 'tests passed|tests failed|Total Test time' "$dir/test.log" | sed 's/^/ctest: /'
+{ grep -E 'tests passed|tests failed|Total Test time' "$dir/test.log" || true; } | sed 's/^/ctest: /'
 echo
 echo "build_seconds_per_kloc = $per_kloc (target <= 20)"
 printf 'clean_build_and_tests_seconds = %.0f (target <= 1200)\n' "$total"

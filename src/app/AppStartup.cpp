@@ -10,9 +10,9 @@
 #include "services/SyncEngine.h"
 #include "store/engine/CrashGuard.h"
 #include "store/VaultDatabase.h"
-#include "ui/IconFont.h"
+#include "ui/theme/IconFont.h"
 #include "ui/Resources.h"
-#include "ui/Theme.h"
+#include "ui/theme/Theme.h"
 
 #include <QIcon>
 #include <QLabel>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/EmailVerificationDialog.h"
+
 #include <QDialog>
 #include <QJsonObject>
 #include <QPointer>
@@ -57,7 +59,10 @@ public:
     bool tryLocalStaffLogin(const QString& identifier, const QString& pin);
     // Stores a cloud session from a reply body; false (and nothing stored) without a token.
     bool ingestAuthPayload(const QJsonObject& payload);
-    bool promptEmailVerificationDialog(const QJsonObject& request, const QString& expectedCode);
+    // delivery: what the dialog may say about the code (only a send accepted just now is "sent").
+    bool promptEmailVerificationDialog(const QJsonObject& request, const QString& expectedCode,
+                                       EmailVerificationDialog::Delivery delivery = EmailVerificationDialog::Delivery::Earlier,
+                                       const QString& notSentReason = QString());
     // Takes the cloud address typed on the sign-in page (https, or http to this computer only);
     // false with the reason when it cannot be used.
     bool applyServerAddress(QString* error);
@@ -73,6 +78,8 @@ private:
     void onCountryChanged(int index);
     QJsonObject buildRegistrationRequest(const QString& code) const;
     void handleRegistrationReply(const QJsonObject& request, const QString& code, const ApiResponse& reply);
+    void openVerificationAfterCodeSend(const QJsonObject& request, const QString& code, const ApiResponse& cloud,
+                                       const ApiResponse& codeService);
     void handleLoginReply(const QString& identifier, const QString& password, int status, bool ok,
                           const QJsonObject& body, const QString& error);
     bool tryOfflineOwnerLogin(const QString& identifier, const QString& password, bool* handled);

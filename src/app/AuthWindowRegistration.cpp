@@ -7,8 +7,8 @@
 #include "services/ApiClient.h"
 #include "services/RegistrationCodeService.h"
 #include "store/VaultDatabase.h"
-#include "ui/SegmentedBar.h"
-#include "ui/SmoothStackedWidget.h"
+#include "ui/widgets/SegmentedBar.h"
+#include "ui/widgets/SmoothStackedWidget.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -88,7 +88,7 @@ void AuthWindow::onRegisterClicked()
         return;
     }
     QPointer<AuthWindow> self(this);
-    api->post(QStringLiteral("/auth/register"), request, [self, request, code](const ApiResponse& reply) {
+    api->postOnce(QStringLiteral("/auth/register"), request, [self, request, code](const ApiResponse& reply) {
         if (self)
             self->handleRegistrationReply(request, code, reply);
     });
@@ -104,19 +104,44 @@ void AuthWindow::handleRegistrationReply(const QJsonObject& request, const QStri
     codeRequest.insert(QStringLiteral("send_emails"), !reply.ok);
     if (db)
         codeRequest.insert(QStringLiteral("machine_id"), db->deviceId());
-    RegistrationCodeService(db, api).sendCode(codeRequest);
+    const RegistrationCodeService codeService(db, api);
 
     const QString email = request.value(QStringLiteral("email")).toString();
     if (reply.ok && db)
         db->setSecret(emailVerifiedKey(email), QStringLiteral("false"));
     if (!reply.ok && reply.statusCode != 0
         && !reply.data.value(QStringLiteral("requires_email_verification")).toBool(false)) {
+        codeService.sendCode(codeRequest);
         setBusy(false, reply.error.isEmpty() ? QStringLiteral("Could not complete registration. Please check your details.")
                                              : reply.error);
         return;
     }
+    if (reply.ok) {
+        // The cloud took the registration and mails the code itself.
+        codeService.sendCode(codeRequest);
+        openVerificationAfterCodeSend(request, code, reply, ApiResponse{});
+        return;
+    }
+    // Only the code service can mail it now: the dialog waits for its answer, so that it says
+    // what really happened.
+    QPointer<AuthWindow> self(this);
+    ApiResponse cloud = reply;
+    cloud.error.clear(); // a request to verify is no reason why a mail failed
+    codeService.sendCode(codeRequest, [self, request, code, cloud](const ApiResponse& sent) {
+        if (self)
+            self->openVerificationAfterCodeSend(request, code, cloud, sent);
+    });
+}
+
+void AuthWindow::openVerificationAfterCodeSend(const QJsonObject& request, const QString& code,
+                                               const ApiResponse& cloud, const ApiResponse& codeService)
+{
     setBusy(false, QString());
-    if (promptEmailVerificationDialog(request, code))
+    const bool sent = cloud.ok || codeService.ok;
+    if (promptEmailVerificationDialog(request, code,
+                                      sent ? EmailVerificationDialog::Delivery::Sent
+                                           : EmailVerificationDialog::Delivery::NotSent,
+                                      sent ? QString() : EmailVerificationDialog::notSentReason(cloud, codeService)))
         accept();
 }
 
@@ -146,9 +171,10 @@ void AuthWindow::onEnterCodeClicked()
         accept();
 }
 
-bool AuthWindow::promptEmailVerificationDialog(const QJsonObject& request, const QString& expectedCode)
+bool AuthWindow::promptEmailVerificationDialog(const QJsonObject& request, const QString& expectedCode,
+                                               EmailVerificationDialog::Delivery delivery, const QString& notSentReason)
 {
-    EmailVerificationDialog dialog(this, request, expectedCode);
+    EmailVerificationDialog dialog(this, request, expectedCode, delivery, notSentReason);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     if (dialog.sessionStarted() || !db)

@@ -7,8 +7,8 @@
 #include "services/RegistrationCodeService.h"
 #include "store/engine/CryptoVault.h"
 #include "store/VaultDatabase.h"
-#include "ui/FormEnterKey.h"
-#include "ui/IconFont.h"
+#include "ui/forms/FormEnterKey.h"
+#include "ui/theme/IconFont.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace zuvenika {
@@ -32,6 +33,15 @@ const QString kErrorStyle = QStringLiteral("background: #FEF2F2; color: #DC2626;
 
 // Five wrong codes in a row, then one minute before each further try.
 constexpr AttemptBackoff::Policy kWrongCodeBackoff{5, 60, 60};
+
+// A reason set inside a sentence of ours: its own full stops go.
+QString withoutFinalStops(QString text)
+{
+    text = text.trimmed();
+    while (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
+}
 
 QString waitText(int seconds)
 {
@@ -52,7 +62,8 @@ QString EmailVerificationDialog::backoffKey(const QString& email)
 }
 
 EmailVerificationDialog::EmailVerificationDialog(AuthWindow* window, const QJsonObject& request,
-                                                 const QString& expectedCode)
+                                                 const QString& expectedCode, Delivery delivery,
+                                                 const QString& notSentReason)
     : QDialog(window)
     , window(window)
     , db(window ? window->db : nullptr)
@@ -63,6 +74,57 @@ EmailVerificationDialog::EmailVerificationDialog(AuthWindow* window, const QJson
     ownerEmail = request.value(QStringLiteral("email")).toString().trimmed().toLower();
     businessName = request.value(QStringLiteral("company_name")).toString(QStringLiteral("Your Business")).trimmed();
     build();
+    showDelivery(delivery, notSentReason);
+}
+
+QString EmailVerificationDialog::notSentReason(const ApiResponse& cloud, const ApiResponse& codeService)
+{
+    if (cloud.statusCode == 0 && codeService.statusCode == 0)
+        return QStringLiteral("the Zuvenika cloud and the registration-code service could not be reached");
+    // The words of each service that answered; one that stayed silent is said to be unreachable.
+    QStringList said;
+    for (const ApiResponse* r : {&cloud, &codeService}) {
+        if (r->statusCode != 0 && !r->error.isEmpty())
+            said << r->error;
+    }
+    if (codeService.statusCode == 0)
+        said << QStringLiteral("the registration-code service could not be reached");
+    if (said.isEmpty())
+        said << QStringLiteral("the registration-code service answered with HTTP status %1").arg(codeService.statusCode);
+    return said.join(QStringLiteral("; "));
+}
+
+void EmailVerificationDialog::showDelivery(Delivery delivery, const QString& reason)
+{
+    const QString email = ownerEmail.toHtmlEscaped();
+    const QString business = businessName.toHtmlEscaped();
+    switch (delivery) {
+    case Delivery::Sent:
+        notice->setText(QStringLiteral("We have sent a <b>6-digit verification code</b> to <b>%1</b> (and notified Quellaro "
+                                       "Code Solutions of your new business registration).<br><br>Please check your email "
+                                       "inbox (and Spam/Junk folder) and enter the 6-digit code below to verify your email "
+                                       "and activate <b>%2</b>.")
+                            .arg(email, business));
+        showStatus(QStringLiteral("Verification code sent to %1. Enter the 6-digit code below.").arg(ownerEmail), false);
+        return;
+    case Delivery::NotSent: {
+        const QString why = withoutFinalStops(reason);
+        notice->setText(QStringLiteral("The <b>6-digit verification code</b> could not be sent to <b>%1</b>: %3.<br><br>"
+                                       "No email is on its way. When you are connected, press <b>Resend 6-Digit "
+                                       "Code</b> below to receive a code and activate <b>%2</b>.")
+                            .arg(email, business, why.toHtmlEscaped()));
+        showStatus(QStringLiteral("No verification code was sent to %1 (%2). Press Resend to try again.").arg(ownerEmail, why),
+                   true);
+        return;
+    }
+    case Delivery::Earlier:
+        notice->setText(QStringLiteral("Enter the <b>6-digit verification code</b> you received at <b>%1</b> to verify your "
+                                       "email and activate <b>%2</b>.<br><br>No code yet? Press <b>Resend 6-Digit "
+                                       "Code</b> below for a new one, and check your Spam/Junk folder too.")
+                            .arg(email, business));
+        statusLine->hide();
+        return;
+    }
 }
 
 void EmailVerificationDialog::build()
@@ -90,14 +152,9 @@ void EmailVerificationDialog::build()
     header->addLayout(titles, 1);
     col->addLayout(header);
 
-    auto* notice = new QLabel(this);
+    notice = new QLabel(this);
     notice->setTextFormat(Qt::RichText);
     notice->setWordWrap(true);
-    notice->setText(QStringLiteral("We have sent a <b>6-digit verification code</b> to <b>%1</b> (and notified Quellaro Code "
-                                   "Solutions of your new business registration).<br><br>Please check your email inbox "
-                                   "(and Spam/Junk folder) and enter the 6-digit code below to verify your email and "
-                                   "activate <b>%2</b>.")
-                        .arg(ownerEmail.toHtmlEscaped(), businessName.toHtmlEscaped()));
     notice->setStyleSheet(QStringLiteral("background: #F8FAFC; border: 1px solid #E2E8F0; border-radius: 10px; "
                                          "padding: 12px 14px; color: #334155; font-size: 12.5px;"));
     col->addWidget(notice);
@@ -106,7 +163,6 @@ void EmailVerificationDialog::build()
     statusLine->setWordWrap(true);
     statusLine->setTextFormat(Qt::PlainText); // may carry a server's words
     col->addWidget(statusLine);
-    showStatus(QStringLiteral("Verification code sent to %1. Enter the 6-digit code below.").arg(ownerEmail), false);
 
     auto* caption = new QLabel(QStringLiteral("6-DIGIT EMAIL VERIFICATION CODE *"), this);
     caption->setStyleSheet(QStringLiteral("font-size: 11px; font-weight: 700; color: #475569; letter-spacing: 0.5px;"));
@@ -131,6 +187,8 @@ void EmailVerificationDialog::build()
                                                "QPushButton:hover { color: #1D4ED8; text-decoration: underline; }"));
     connect(resendButton, &QPushButton::clicked, this, &EmailVerificationDialog::onResendClicked);
     col->addWidget(resendButton, 0, Qt::AlignLeft);
+    // A taller dialog (maximised, a small screen) keeps its texts together above the buttons.
+    col->addStretch(1);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(10);
@@ -180,44 +238,45 @@ void EmailVerificationDialog::onResendClicked()
     resendButton->setEnabled(false);
     resendButton->setText(QStringLiteral("  Sending fresh 6-digit code..."));
     if (!api) {
-        finishResend(false, QStringLiteral("The cloud service is not available in this session."));
+        finishResend(false, QStringLiteral("the cloud service is not available in this session"));
         return;
     }
     QPointer<EmailVerificationDialog> self(this);
-    api->post(QStringLiteral("/auth/resend-verification"),
-              QJsonObject{{QStringLiteral("email"), ownerEmail}, {QStringLiteral("verification_code"), expectedCode}},
-              [self](const ApiResponse& reply) {
-                  if (!self)
-                      return;
-                  if (reply.ok) {
-                      self->finishResend(true, QString());
-                      return;
-                  }
-                  // The cloud could not send it: the registration-code service is asked instead,
-                  // and only its own success counts as sent.
-                  RegistrationCodeService(self->db, self->api)
-                      .sendCode(self->resendCodeRequest(), [self, cloudError = reply.error](const ApiResponse& sent) {
-                          if (self)
-                              self->finishResend(sent.ok, cloudError);
-                      });
-              });
+    api->postOnce(QStringLiteral("/auth/resend-verification"),
+                  QJsonObject{{QStringLiteral("email"), ownerEmail}, {QStringLiteral("verification_code"), expectedCode}},
+                  [self](const ApiResponse& reply) {
+                      if (!self)
+                          return;
+                      if (reply.ok) {
+                          self->finishResend(true, QString());
+                          return;
+                      }
+                      // The cloud could not send it: the registration-code service is asked instead,
+                      // and only its own success counts as sent.
+                      RegistrationCodeService(self->db, self->api)
+                          .sendCode(self->resendCodeRequest(), [self, reply](const ApiResponse& sent) {
+                              if (self)
+                                  self->finishResend(sent.ok, notSentReason(reply, sent));
+                          });
+                  });
 }
 
-void EmailVerificationDialog::finishResend(bool sent, const QString& error)
+void EmailVerificationDialog::finishResend(bool sent, const QString& reason)
 {
     resendButton->setEnabled(true);
     resendButton->setText(kResendText);
     if (sent) {
+        showDelivery(Delivery::Sent, QString());
         showStatus(QStringLiteral("A new 6-digit verification code has been sent to %1. Please check your inbox and "
                                   "Spam folder.")
                        .arg(ownerEmail),
                    false);
         return;
     }
-    const QString reason = error.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(error);
-    showStatus(QStringLiteral("A new 6-digit code could not be sent to %1%2. Please check your connection and try "
+    showDelivery(Delivery::NotSent, reason);
+    showStatus(QStringLiteral("A new 6-digit code could not be sent to %1 (%2). Please check your connection and try "
                               "Resend again.")
-                   .arg(ownerEmail, reason),
+                   .arg(ownerEmail, withoutFinalStops(reason)),
                true);
 }
 

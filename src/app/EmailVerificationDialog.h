@@ -25,7 +25,15 @@ class EmailVerificationDialog : public QDialog
     Q_OBJECT
 
 public:
-    EmailVerificationDialog(AuthWindow* window, const QJsonObject& request, const QString& expectedCode);
+    // What the dialog may say about the code: a send was accepted just now, a send was tried and
+    // failed, or no send belongs to this opening (a code received earlier).
+    enum class Delivery { Sent, NotSent, Earlier };
+
+    EmailVerificationDialog(AuthWindow* window, const QJsonObject& request, const QString& expectedCode,
+                            Delivery delivery = Delivery::Earlier, const QString& notSentReason = QString());
+
+    // Why no code went out, from the replies of the cloud and of the registration-code service.
+    static QString notSentReason(const ApiResponse& cloud, const ApiResponse& codeService);
 
     // Six decimal digits, 100000 to 999999, from the system's secure random source.
     static QString drawCode();
@@ -39,15 +47,17 @@ public:
     void completeEmailVerification(const ApiResponse& reply, const QString& digits);
 
     QLineEdit* codeEdit = nullptr;
+    QLabel* notice = nullptr;
     QLabel* statusLine = nullptr;
     QPushButton* resendButton = nullptr;
     QPushButton* verifyButton = nullptr;
 
 private:
     void build();
+    void showDelivery(Delivery delivery, const QString& reason);
     void onResendClicked();
     void onVerifyClicked();
-    void finishResend(bool sent, const QString& error);
+    void finishResend(bool sent, const QString& reason);
     void showStatus(const QString& text, bool error);
     bool completeLocalAccount(QString* error);
     bool localCodeMatches(const QString& digits) const;

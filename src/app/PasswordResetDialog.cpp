@@ -5,8 +5,8 @@
 #include "services/ApiClient.h"
 #include "store/engine/CryptoVault.h"
 #include "store/VaultDatabase.h"
-#include "ui/FormEnterKey.h"
-#include "ui/IconFont.h"
+#include "ui/forms/FormEnterKey.h"
+#include "ui/theme/IconFont.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -164,7 +164,7 @@ void PasswordResetDialog::onSendClicked()
         onReply(ApiResponse{false, 0, {}, QStringLiteral("The cloud service is not available in this session.")});
         return;
     }
-    window->api->post(QStringLiteral("/auth/forgot-password"), QJsonObject{{QStringLiteral("email"), email}}, onReply);
+    window->api->postOnce(QStringLiteral("/auth/forgot-password"), QJsonObject{{QStringLiteral("email"), email}}, onReply);
 }
 
 void PasswordResetDialog::onResetClicked()

@@ -33,7 +33,7 @@ public:
     static QString trText(const QString& text, const QString& languageCode);
     // Sets the tree's layout direction for the language and rewrites the texts of labels, buttons,
     // check boxes, table headers, sidebar items and segmented bars from their English sources.
-    // GUI thread only; defined in the ui library (src/ui/AppLocaleWidgets.cpp).
+    // GUI thread only; defined in the ui library (src/ui/locale/AppLocaleWidgets.cpp).
     static void translateWidgetTree(QWidget* root, const QString& languageCode);
 };
 

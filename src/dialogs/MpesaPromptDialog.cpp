@@ -6,8 +6,8 @@
 #include "services/integrations/MpesaChargeResult.h"
 #include "services/integrations/MpesaVerifyResult.h"
 #include "store/VaultDatabase.h"
-#include "ui/FormEnterKey.h"
-#include "ui/IconFont.h"
+#include "ui/forms/FormEnterKey.h"
+#include "ui/theme/IconFont.h"
 #include "ui/UiKit.h"
 
 #include <QColor>

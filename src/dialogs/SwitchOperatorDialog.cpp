@@ -4,8 +4,8 @@
 #include "store/engine/CryptoVault.h"
 #include "store/settings/UserProfile.h"
 #include "store/VaultDatabase.h"
-#include "ui/FormEnterKey.h"
-#include "ui/IconFont.h"
+#include "ui/forms/FormEnterKey.h"
+#include "ui/theme/IconFont.h"
 #include "ui/UiKit.h"
 
 #include <QColor>

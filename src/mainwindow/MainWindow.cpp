@@ -29,12 +29,12 @@
 #include "services/update/SoftwareUpdateCheck.h"
 #include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"
-#include "ui/AboutOverlay.h"
-#include "ui/EmptyStateWidget.h"
-#include "ui/LockOverlay.h"
+#include "ui/overlays/AboutOverlay.h"
+#include "ui/widgets/EmptyStateWidget.h"
+#include "ui/overlays/LockOverlay.h"
 #include "ui/Resources.h"
-#include "ui/SmoothStackedWidget.h"
-#include "ui/Theme.h"
+#include "ui/widgets/SmoothStackedWidget.h"
+#include "ui/theme/Theme.h"
 #include "ui/UiKit.h"
 
 #include <QApplication>
@@ -290,6 +290,7 @@ void MainWindow::connectServices()
                     showSyncState(static_cast<int>(state), message, pending);
                 });
         connect(syncEngine, &SyncEngine::signInRequired, this, &MainWindow::promptCloudSignIn);
+        connect(syncEngine, &SyncEngine::cloudSignInOffered, this, &MainWindow::promptOwnerCloudSignIn);
     }
     connect(lanServer, &LanSyncServer::clientConnected, this,
             [this](const QString& address, const QString&) { onLanClientConnected(address); });

@@ -191,6 +191,8 @@ private:
     void endSession();
     // The cloud refused the session; asks to sign in again.
     void promptCloudSignIn();
+    // The owner signed in offline and the cloud answers: a sign-in in place lets the changes go.
+    void promptOwnerCloudSignIn();
 
     // Module view (MainWindowModules.cpp): the embedded dialog has finished; starts the launch
     // queued meanwhile, if any.
@@ -344,6 +346,7 @@ private:
     bool loggingOut = false;
     bool lanClientToastShown = false;
     QPointer<QMessageBox> cloudSignInPrompt; // while it is on show
+    QPointer<QDialog> ownerSignInPrompt;     // while it is on show
 
     // Shown in the stack when the operator may open no page at all, so the previous operator's
     // page never stays on screen. Not a page key: switchToPage cannot reach it.

@@ -9,8 +9,8 @@
 #include "pages/placeholders/IndustryHubPage.h"
 #include "services/BusinessModuleCatalog.h"
 #include "store/VaultDatabase.h"
-#include "ui/IconFont.h"
-#include "ui/SidebarNavItem.h"
+#include "ui/theme/IconFont.h"
+#include "ui/widgets/SidebarNavItem.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

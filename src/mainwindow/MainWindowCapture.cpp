@@ -10,7 +10,7 @@
 #include "pages/pos/PosPage.h"
 #include "services/placeholders/CaptureEventRecord.h"
 #include "store/VaultDatabase.h"
-#include "ui/SmoothStackedWidget.h"
+#include "ui/widgets/SmoothStackedWidget.h"
 #include "ui/UiKit.h"
 
 #include <QApplication>

@@ -10,12 +10,12 @@
 #include "services/SyncEngine.h"
 #include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"
-#include "ui/AboutOverlay.h"
-#include "ui/IconFont.h"
-#include "ui/LockOverlay.h"
-#include "ui/SidebarNavItem.h"
-#include "ui/SmoothStackedWidget.h"
-#include "ui/Theme.h"
+#include "ui/overlays/AboutOverlay.h"
+#include "ui/theme/IconFont.h"
+#include "ui/overlays/LockOverlay.h"
+#include "ui/widgets/SidebarNavItem.h"
+#include "ui/widgets/SmoothStackedWidget.h"
+#include "ui/theme/Theme.h"
 #include "ui/UiKit.h"
 
 #include <QApplication>
@@ -223,8 +223,12 @@ QFrame* MainWindow::buildTopBar(QWidget* parent)
         if (!syncEngine)
             return;
         syncEngine->synchronizeNow();
-        UiKit::showToast(this, QStringLiteral("Syncing workspace"),
-                         QStringLiteral("Checking for updates with Zuvenika Rovez Cloud..."));
+        // Said only when a cycle really runs; otherwise the engine's own words say why not.
+        if (syncEngine->state() == SyncEngine::State::Syncing)
+            UiKit::showToast(this, QStringLiteral("Syncing workspace"),
+                             QStringLiteral("Checking for updates with Zuvenika Rovez Cloud..."));
+        else
+            UiKit::showToast(this, QStringLiteral("Not syncing"), syncEngine->message(), true);
     });
     // The hub's button joins before the about button when the hub is first on.
     aboutButton = makeChromeButton(QString(), QStringLiteral("About Zuvenika Rovez & Quellaro Code Solutions Support (F1)"), topBar);

@@ -12,9 +12,9 @@
 #include "services/SyncEngine.h"
 #include "store/settings/UserProfile.h"
 #include "store/VaultDatabase.h"
-#include "ui/IconFont.h"
-#include "ui/LockOverlay.h"
-#include "ui/Theme.h"
+#include "ui/theme/IconFont.h"
+#include "ui/overlays/LockOverlay.h"
+#include "ui/theme/Theme.h"
 
 #include <QAction>
 #include <QMenu>

@@ -8,10 +8,10 @@
 #include "dialogs/placeholders/HelpManualDialog.h"
 #include "pages/placeholders/SettingsPage.h"
 #include "services/BusinessModuleCatalog.h"
-#include "ui/AboutOverlay.h"
-#include "ui/IconFont.h"
-#include "ui/MakerContact.h"
-#include "ui/Theme.h"
+#include "ui/overlays/AboutOverlay.h"
+#include "ui/theme/IconFont.h"
+#include "ui/legal/MakerContact.h"
+#include "ui/theme/Theme.h"
 
 #include <QMenu>
 

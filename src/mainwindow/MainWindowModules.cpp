@@ -4,8 +4,8 @@
 
 #include "core/PermissionMatrix.h"
 #include "store/VaultDatabase.h"
-#include "ui/SidebarNavItem.h"
-#include "ui/SmoothStackedWidget.h"
+#include "ui/widgets/SidebarNavItem.h"
+#include "ui/widgets/SmoothStackedWidget.h"
 #include "ui/UiKit.h"
 
 #include <QDialog>

@@ -13,9 +13,9 @@
 #include "services/BusinessModuleCatalog.h"
 #include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"
-#include "ui/EmptyStateWidget.h"
-#include "ui/SidebarNavItem.h"
-#include "ui/SmoothStackedWidget.h"
+#include "ui/widgets/EmptyStateWidget.h"
+#include "ui/widgets/SidebarNavItem.h"
+#include "ui/widgets/SmoothStackedWidget.h"
 #include "ui/UiKit.h"
 
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "pages/placeholders/IndustryHubPage.h"
 #include "pages/placeholders/SettingsPage.h"
 #include "services/BusinessModuleCatalog.h"
-#include "ui/IconFont.h"
+#include "ui/theme/IconFont.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

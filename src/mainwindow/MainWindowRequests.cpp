@@ -7,7 +7,7 @@
 #include "pages/placeholders/SyncVaultPage.h"
 #include "services/SyncEngine.h"
 #include "store/VaultDatabase.h"
-#include "ui/LockOverlay.h"
+#include "ui/overlays/LockOverlay.h"
 #include "ui/UiKit.h"
 
 #include <QFileInfo>

@@ -1,6 +1,7 @@
 // Ending and handing over the session: logout and the operator switcher.
 #include "mainwindow/MainWindow.h"
 
+#include "dialogs/CloudSignInDialog.h"
 #include "dialogs/SwitchOperatorDialog.h"
 #include "pages/placeholders/DevicesEcosystemPage.h"
 #include "services/SyncEngine.h"
@@ -108,6 +109,26 @@ void MainWindow::promptCloudSignIn()
     });
     cloudSignInPrompt = box;
     box->open();
+}
+
+void MainWindow::promptOwnerCloudSignIn()
+{
+    if (loggingOut || !db || !syncEngine)
+        return;
+    if (ownerSignInPrompt) {
+        ownerSignInPrompt->raise();
+        return;
+    }
+    auto* dialog = new CloudSignInDialog(db, api, db->pendingOutboxCount(db->currentTenantId()), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this] {
+        UiKit::showToast(this, QStringLiteral("Signed in to the cloud"),
+                         QStringLiteral("The changes recorded on this computer are being sent."));
+        if (syncEngine)
+            syncEngine->synchronizeNow();
+    });
+    ownerSignInPrompt = dialog;
+    dialog->open();
 }
 
 } // namespace zuvenika

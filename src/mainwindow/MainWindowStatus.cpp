@@ -15,10 +15,10 @@
 #include "store/staff/AttendanceRecord.h"
 #include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"
-#include "ui/AboutOverlay.h"
-#include "ui/IconFont.h"
-#include "ui/SidebarNavItem.h"
-#include "ui/Theme.h"
+#include "ui/overlays/AboutOverlay.h"
+#include "ui/theme/IconFont.h"
+#include "ui/widgets/SidebarNavItem.h"
+#include "ui/theme/Theme.h"
 #include "ui/UiKit.h"
 
 #include <QAction>
@@ -165,7 +165,10 @@ void MainWindow::showSyncState(int state, const QString& message, int pending)
                          : which == SyncEngine::State::Synced ? "#10B981"
                                                               : "#6366F1";
     cloudSyncButton->setIcon(IconFont::icon(0xF021, QColor(QLatin1String(colour)), 13));
-    if (which == SyncEngine::State::Syncing || pending < 1) {
+    // The owner's offline session: the engine's message itself counts what waits for the cloud sign-in.
+    const bool countedInMessage = which == SyncEngine::State::Offline && syncEngine
+                                  && syncEngine->waitingForCloudSignIn() && message != QLatin1String("Working offline");
+    if (which == SyncEngine::State::Syncing || pending < 1 || countedInMessage) {
         setEnglishText(cloudSyncButton, QStringLiteral(" ") + message);
         return;
     }

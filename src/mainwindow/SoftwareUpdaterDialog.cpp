@@ -3,7 +3,7 @@
 #include "core/AppConstants.h"
 #include "core/ExternalLinkOpener.h"
 #include "services/update/SoftwareUpdateCheck.h"
-#include "ui/IconFont.h"
+#include "ui/theme/IconFont.h"
 
 #include <QCryptographicHash>
 #include <QDir>

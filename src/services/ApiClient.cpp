@@ -3,6 +3,7 @@
 #include "BuildConfig.h"
 #include "core/AppConstants.h"
 #include "core/NetworkGate.h"
+#include "services/SendOnceBody.h"
 #include "store/VaultDatabase.h"
 
 #include <QJsonDocument>
@@ -181,13 +182,18 @@ void ApiClient::post(const QString& path, const QJsonObject& body, const ApiCall
     send("POST", buildRequest(path), QJsonDocument(body).toJson(QJsonDocument::Compact), callback);
 }
 
+void ApiClient::postOnce(const QString& path, const QJsonObject& body, const ApiCallback& callback)
+{
+    send("POST", buildRequest(path), QJsonDocument(body).toJson(QJsonDocument::Compact), callback, true);
+}
+
 void ApiClient::put(const QString& path, const QJsonObject& body, const ApiCallback& callback)
 {
     send("PUT", buildRequest(path), QJsonDocument(body).toJson(QJsonDocument::Compact), callback);
 }
 
 void ApiClient::send(const QByteArray& verb, const QNetworkRequest& request, const QByteArray& body,
-                     const ApiCallback& callback)
+                     const ApiCallback& callback, bool once)
 {
     QString refusal;
     if (!NetworkGate::allowUrl(request.url(), &refusal)) {
@@ -201,6 +207,8 @@ void ApiClient::send(const QByteArray& verb, const QNetworkRequest& request, con
     QNetworkReply* reply = nullptr;
     if (verb == "GET")
         reply = nam->get(request);
+    else if (once)
+        reply = SendOnceBody::post(nam, request, body);
     else if (verb == "POST")
         reply = nam->post(request, body);
     else
@@ -226,7 +234,9 @@ void ApiClient::handleReply(QNetworkReply* reply, const ApiCallback& callback)
         } else {
             if (response.statusCode == 401)
                 emit unauthorized();
-            QString networkText = reply->errorString();
+            QString networkText = SendOnceBody::closedWithoutAnswerText(reply);
+            if (networkText.isEmpty())
+                networkText = reply->errorString();
             if (response.statusCode == 0
                 && (netError == QNetworkReply::OperationCanceledError || netError == QNetworkReply::TimeoutError))
                 networkText = timeoutText(timeout);

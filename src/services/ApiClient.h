@@ -41,6 +41,9 @@ public:
 
     void get(const QString& path, const QMap<QString, QString>& query, const ApiCallback& callback);
     void post(const QString& path, const QJsonObject& body, const ApiCallback& callback);
+    // A POST that charges, prompts or sends a message: it leaves once, and a connection that
+    // closes before the answer ends it as a failure without a resend by the HTTP layer.
+    void postOnce(const QString& path, const QJsonObject& body, const ApiCallback& callback);
     void put(const QString& path, const QJsonObject& body, const ApiCallback& callback);
 
     void handleReply(QNetworkReply* reply, const ApiCallback& callback);
@@ -59,7 +62,7 @@ signals:
 private:
     friend class ApiClientTestAccess; // tests answer requests in process through a manager of their own
     void send(const QByteArray& verb, const QNetworkRequest& request, const QByteArray& body,
-              const ApiCallback& callback);
+              const ApiCallback& callback, bool once = false);
 
     VaultDatabase* store = nullptr;
     QNetworkAccessManager* nam = nullptr;

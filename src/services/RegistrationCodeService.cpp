@@ -37,7 +37,7 @@ void RegistrationCodeService::sendCode(const QJsonObject& body, const ApiCallbac
             onReply(ApiResponse{false, 0, {}, QStringLiteral("The registration-code service is not available in this session.")});
         return;
     }
-    api->post(baseUrl() + QStringLiteral("/api/zuvenika-rovez/register-send-otp"), body, onReply);
+    api->postOnce(baseUrl() + QStringLiteral("/api/zuvenika-rovez/register-send-otp"), body, onReply);
 }
 
 void RegistrationCodeService::confirmCode(const QString& email, const QString& code) const

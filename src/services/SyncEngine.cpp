@@ -28,7 +28,7 @@ SyncEngine::SyncEngine(VaultDatabase* store, ApiClient* apiClient, QObject* pare
     periodic->setInterval(kPeriodicIntervalMs);
     heartbeatDebounce->setInterval(kHeartbeatDebounceMs);
     heartbeatDebounce->setSingleShot(true);
-    connect(periodic, &QTimer::timeout, this, &SyncEngine::synchronizeNow);
+    connect(periodic, &QTimer::timeout, this, [this] { runCycle(false); });
     connect(heartbeatDebounce, &QTimer::timeout, this, &SyncEngine::pushMonitorHeartbeat);
     if (store)
         connect(store, &VaultDatabase::dataChanged, this, &SyncEngine::onDataChanged);
@@ -39,7 +39,7 @@ SyncEngine::~SyncEngine() = default;
 void SyncEngine::startPeriodicSync()
 {
     periodic->start(kPeriodicIntervalMs);
-    synchronizeNow();
+    runCycle(false);
 }
 
 void SyncEngine::stopPeriodicSync()
@@ -95,12 +95,54 @@ bool SyncEngine::noteRefusedToken(const ApiResponse& response, const QString& to
 
 void SyncEngine::synchronizeNow()
 {
+    runCycle(true);
+}
+
+bool SyncEngine::waitingForCloudSignIn() const
+{
+    return store && store->isOpen() && store->authToken().startsWith(QLatin1String("local-owner-session-"));
+}
+
+QString SyncEngine::cloudSignInWaitText() const
+{
+    const int pending = store ? store->pendingOutboxCount(store->currentTenantId()) : 0;
+    if (pending <= 0)
+        return QStringLiteral("Signed in offline: sign in to the cloud to sync");
+    return pending == 1 ? QStringLiteral("1 change waits for a cloud sign-in")
+                        : QStringLiteral("%1 changes wait for a cloud sign-in").arg(pending);
+}
+
+void SyncEngine::offerCloudSignIn(bool askedByUser)
+{
+    setState(State::Offline, cloudSignInWaitText());
+    if (cloudProbeInFlight || (!askedByUser && cloudSignInOfferedOnce))
+        return;
+    // Whether the cloud answers at all: the request carries no token and nothing of the session,
+    // and any HTTP answer (a refusal too) shows the cloud is there.
+    cloudProbeInFlight = true;
+    QPointer<SyncEngine> self(this);
+    api->get(QStringLiteral("/sync/handshake"), {}, [self](const ApiResponse& response) {
+        if (!self)
+            return;
+        self->cloudProbeInFlight = false;
+        if (response.statusCode == 0 || !self->waitingForCloudSignIn())
+            return;
+        self->cloudSignInOfferedOnce = true;
+        emit self->cloudSignInOffered();
+    });
+}
+
+void SyncEngine::runCycle(bool askedByUser)
+{
     pushMonitorHeartbeat();
     if (!store || !api || currentState == State::Syncing)
         return;
     const QString token = cloudSessionToken();
     if (token.isEmpty()) {
-        setState(State::Offline, QStringLiteral("Working offline"));
+        if (waitingForCloudSignIn())
+            offerCloudSignIn(askedByUser);
+        else
+            setState(State::Offline, QStringLiteral("Working offline"));
         return;
     }
     const TenantConfig config = store->tenantConfig();
@@ -153,6 +195,7 @@ bool SyncEngine::beginChain(const QString& tenantId)
     }
     chainRunning = true;
     pushComplete = true;
+    refusedInPull = 0;
     return true;
 }
 
@@ -192,6 +235,8 @@ void SyncEngine::pushOutboxFast()
     pushMonitorHeartbeat();
     if (!cloudSessionToken().isEmpty())
         runPushStep(store->currentTenantId());
+    else if (waitingForCloudSignIn())
+        setState(State::Offline, cloudSignInWaitText()); // the count of what waits stays true
 }
 
 } // namespace zuvenika

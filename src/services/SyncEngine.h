@@ -22,7 +22,8 @@ struct SyncOutboxEntry;
 // the live-monitor heartbeat keeps the cloud relay supplied with the shop's snapshot.
 //
 // Only a cloud session reaches the cloud: signed out, demo and local sessions send nothing, and a
-// token the cloud refused is not sent again (signInRequired() asks for a new sign-in). Push and
+// token the cloud refused is not sent again (signInRequired() asks for a new sign-in). An owner
+// who signed in offline is asked to sign in to the cloud once it can be reached. Push and
 // pull are single-flight: asked for while the chain runs, they run once more when it ends.
 //
 // The class is split by area over SyncEngine.cpp (cycle, states, handshake), SyncEnginePush.cpp,
@@ -51,6 +52,9 @@ public:
     void stopPeriodicSync();
     void pushMonitorHeartbeat();
     void pushOutboxFast();
+
+    // The session is the owner's offline one: changes wait until the owner signs in to the cloud.
+    bool waitingForCloudSignIn() const;
 
     // The cloud's time of the tenant's last successful pull; empty before the first.
     QString lastSyncIso() const;
@@ -83,6 +87,8 @@ signals:
     void monitorRelayUpdated(bool reachable, const QString& displayTime);
     // The cloud refused the session token; syncing waits for a new sign-in.
     void signInRequired();
+    // The owner signed in offline and the cloud answers now: a cloud sign-in lets the changes go.
+    void cloudSignInOffered();
 
 private:
     // The token when it may go to the cloud: not empty, not one of this computer's own session
@@ -91,6 +97,11 @@ private:
     // True when the response tells that the cloud refused the token the request carried.
     bool noteRefusedToken(const ApiResponse& response, const QString& token);
     void onHandshakeReply(const ApiResponse& response, const QString& tenantId, const QString& token);
+    // askedByUser: Sync Now or the status button, not the timer.
+    void runCycle(bool askedByUser);
+    // Says how many changes wait for the owner's cloud sign-in, and asks whether the cloud answers.
+    void offerCloudSignIn(bool askedByUser);
+    QString cloudSignInWaitText() const;
 
     // The chain (push, pull, exchange rates) and its single-flight rule.
     bool beginChain(const QString& tenantId);
@@ -119,10 +130,15 @@ private:
     QString relayDisplayTime;
 
     QString refusedToken;
+    bool cloudProbeInFlight = false;
+    bool cloudSignInOfferedOnce = false; // the timer offers it once; Sync Now every time
     bool chainRunning = false;
     bool chainAgain = false;
     QString chainAgainTenant;
     bool pushComplete = true;  // every entry the chain's pushes sent was confirmed
+    int refusedInPull = 0;     // records of the chain's pull set aside as never storable
+    // The state message with the records the pull set aside counted after it.
+    QString withRefusedCount(const QString& message) const;
     QString flushRequestedFor; // the handshake asked to start this tenant afresh
     QList<PullSection> sections;
 };

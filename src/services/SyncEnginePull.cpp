@@ -55,10 +55,11 @@ void SyncEngine::applyPulledChanges(const ApiResponse& response, const QString& 
         return;
     }
     const PullSummary summary = PullSections::apply(*store, response.data, tenantId, sections);
+    refusedInPull = summary.refused;
     if (summary.failed > 0) {
         // The marker stays where it was, so the next pull brings the records that did not store.
         qCWarning(lcSync) << summary.failed << "pulled record(s) could not be stored; the pull is asked again.";
-        endChain(State::Paused, QStringLiteral("Sync paused"));
+        endChain(State::Paused, withRefusedCount(QStringLiteral("Sync paused")));
         return;
     }
     // The marker moves to the cloud's own time only; without one it stays.
@@ -107,10 +108,21 @@ void SyncEngine::sendFx(const QString& baseCurrency)
         }
         // The rates alone never spoil the outcome; an incomplete push does.
         if (self->pushComplete)
-            self->endChain(State::Synced, QStringLiteral("Synced ") + Clock::nowUtc().toLocalTime().toString(QStringLiteral("HH:mm")));
+            self->endChain(State::Synced,
+                           self->withRefusedCount(QStringLiteral("Synced ")
+                                                  + Clock::nowUtc().toLocalTime().toString(QStringLiteral("HH:mm"))));
         else
-            self->endChain(State::Paused, QStringLiteral("Sync incomplete"));
+            self->endChain(State::Paused, self->withRefusedCount(QStringLiteral("Sync incomplete")));
     });
+}
+
+QString SyncEngine::withRefusedCount(const QString& message) const
+{
+    if (refusedInPull <= 0)
+        return message;
+    return message
+        + (refusedInPull == 1 ? QStringLiteral(" \u00B7 1 record refused")
+                              : QStringLiteral(" \u00B7 %1 records refused").arg(refusedInPull));
 }
 
 } // namespace zuvenika

@@ -1,7 +1,7 @@
 #include "ui/UiKit.h"
 
-#include "ui/IconFont.h"
-#include "ui/KpiCardFrame.h"
+#include "ui/theme/IconFont.h"
+#include "ui/widgets/KpiCardFrame.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

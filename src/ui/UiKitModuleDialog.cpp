@@ -1,9 +1,9 @@
 #include "ui/UiKit.h"
 
 #include "core/PermissionMatrix.h"
-#include "ui/ArmedModuleHost.h"
-#include "ui/IconFont.h"
-#include "ui/ModuleDialogPolish.h"
+#include "ui/widgets/ArmedModuleHost.h"
+#include "ui/theme/IconFont.h"
+#include "ui/tables/ModuleDialogPolish.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

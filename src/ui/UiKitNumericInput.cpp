@@ -1,6 +1,6 @@
 #include "ui/UiKit.h"
 
-#include "ui/RovezNumericInputFilter.h"
+#include "ui/forms/RovezNumericInputFilter.h"
 
 namespace zuvenika {
 

@@ -1,7 +1,7 @@
 #include "ui/UiKit.h"
 
-#include "ui/IconFont.h"
-#include "ui/Theme.h"
+#include "ui/theme/IconFont.h"
+#include "ui/theme/Theme.h"
 
 #include <QBuffer>
 #include <QIcon>

@@ -1,7 +1,7 @@
 #include "ui/UiKit.h"
 
-#include "ui/IconFont.h"
-#include "ui/TableCellWidgetDelegate.h"
+#include "ui/theme/IconFont.h"
+#include "ui/tables/TableCellWidgetDelegate.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>

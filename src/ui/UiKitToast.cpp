@@ -1,6 +1,6 @@
 #include "ui/UiKit.h"
 
-#include "ui/IconFont.h"
+#include "ui/theme/IconFont.h"
 
 #include <QFrame>
 #include <QGraphicsOpacityEffect>

@@ -3,8 +3,8 @@
 #include "SignInFixture.h"
 
 #include "core/AppConstants.h"
-#include "ui/SegmentedBar.h"
-#include "ui/SmoothStackedWidget.h"
+#include "ui/widgets/SegmentedBar.h"
+#include "ui/widgets/SmoothStackedWidget.h"
 
 #include <QComboBox>
 #include <QLabel>

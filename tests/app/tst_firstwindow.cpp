@@ -3,7 +3,7 @@
 #include "TestRegistry.h"
 #include "app/ZuvenikaApplication.h"
 #include "mainwindow/MainWindow.h"
-#include "ui/Theme.h"
+#include "ui/theme/Theme.h"
 
 #include "TempStore.h"
 #include "../mainwindow/MainWindowTestAccess.h"

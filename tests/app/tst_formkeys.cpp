@@ -8,10 +8,10 @@
 #include "app/EmailVerificationDialog.h"
 #include "app/PasswordResetDialog.h"
 #include "store/engine/CryptoVault.h"
-#include "ui/AboutOverlay.h"
-#include "ui/LockOverlay.h"
-#include "ui/SegmentedBar.h"
-#include "ui/SmoothStackedWidget.h"
+#include "ui/overlays/AboutOverlay.h"
+#include "ui/overlays/LockOverlay.h"
+#include "ui/widgets/SegmentedBar.h"
+#include "ui/widgets/SmoothStackedWidget.h"
 
 #include <QComboBox>
 #include <QFrame>

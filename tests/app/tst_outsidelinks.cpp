@@ -6,9 +6,9 @@
 #include "ScopedLoopbackOnly.h"
 #include "SignInFixture.h"
 
-#include "ui/AboutOverlay.h"
-#include "ui/MakerContact.h"
-#include "ui/SmoothStackedWidget.h"
+#include "ui/overlays/AboutOverlay.h"
+#include "ui/legal/MakerContact.h"
+#include "ui/widgets/SmoothStackedWidget.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -2,12 +2,13 @@
 // the registration-code service on loopback.
 #include "TestRegistry.h"
 #include "SignInFixture.h"
+#include "ShotsOut.h"
 
 #include "app/EmailVerificationDialog.h"
 #include "core/Clock.h"
 #include "core/RoleDefinition.h"
-#include "ui/SegmentedBar.h"
-#include "ui/SmoothStackedWidget.h"
+#include "ui/widgets/SegmentedBar.h"
+#include "ui/widgets/SmoothStackedWidget.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 
 using namespace zuvenika;
@@ -66,6 +68,14 @@ void clickEnterCode(AuthWindow& w)
     for (QPushButton* b : w.findChildren<QPushButton*>())
         if (b->text() == QLatin1String("Already received a 6-digit verification code? Enter Code"))
             b->click();
+}
+
+// An address on 127.0.0.1 where nothing listens.
+QString deadAddress()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort());
 }
 
 QString otherCodeThan(const QString& code)
@@ -230,6 +240,95 @@ private slots:
         codeRequest.insert("machine_id", db().deviceId());
         QCOMPARE(sent->json(), codeRequest);
         QVERIFY(!sent->hasHeader("Authorization"));
+    }
+
+    // The dialog says a code went out only when a service accepted the send; otherwise it says
+    // why not, in the error style, and Resend stays for another try.
+    void codeDeliveryIsToldAsItIs_data()
+    {
+        QTest::addColumn<int>("cloudStatus");       // 0: unreachable; 422 asks for verification
+        QTest::addColumn<int>("codeServiceStatus"); // 0: unreachable
+        QTest::addColumn<bool>("sent");
+        QTest::addColumn<QString>("reason");
+        const QString bothDown = "the Zuvenika cloud and the registration-code service could not be reached";
+        QTest::newRow("cloud and code service unreachable") << 0 << 0 << false << bothDown;
+        QTest::newRow("code service refuses, cloud unreachable") << 0 << 429 << false << "Too many codes for this address today";
+        QTest::newRow("cloud asks to verify, code service refuses") << 422 << 400 << false << "Too many codes for this address today";
+        QTest::newRow("cloud asks to verify, code service unreachable") << 422 << 0 << false
+                                                                        << "the registration-code service could not be reached";
+        QTest::newRow("code service accepts, cloud unreachable") << 0 << 200 << true << "";
+        QTest::newRow("cloud accepts, code service unreachable") << 201 << 0 << true << "";
+    }
+    void codeDeliveryIsToldAsItIs()
+    {
+        QFETCH(int, cloudStatus);
+        QFETCH(int, codeServiceStatus);
+        QFETCH(bool, sent);
+        QFETCH(QString, reason);
+        if (cloudStatus == 422)
+            f->server().setReply("/auth/register", Reply::json(422, {{"message", "Verify your email first"},
+                                                                     {"requires_email_verification", true}}));
+        else if (cloudStatus)
+            f->server().setReply("/auth/register", Reply::json(cloudStatus, {{"message", "Registered"}}));
+        f->server().setReply("/auth/resend-verification", Reply::json(503, {{"message", "Mailer is down"}}));
+        if (codeServiceStatus)
+            f->codeService().setHandler([codeServiceStatus](const Request&) {
+                return Reply::json(codeServiceStatus, codeServiceStatus < 300
+                                                          ? QJsonObject{}
+                                                          : QJsonObject{{"error", "Too many codes for this address today."}});
+            });
+        else
+            db().setSecret("registration_code_base_url", deadAddress());
+        AuthWindow w(&db(), &f->api());
+        w.ensureRegistrationPage(); // otherwise built after the first paint
+        w.serverUrlEdit->setText(cloudStatus ? f->server().baseUrl() : deadAddress());
+        fillRegistration(w);
+
+        QString notice, status, style, resentStatus, resentStyle;
+        bool resendShown = false, cutControl = false;
+        QVERIFY(inVerificationDialog([&] { w.onRegisterClicked(); }, [&](EmailVerificationDialog* d) {
+            notice = d->notice->text();
+            status = d->statusLine->isVisible() ? d->statusLine->text() : QString();
+            style = d->statusLine->styleSheet();
+            resendShown = d->resendButton->isVisible() && d->resendButton->isEnabled();
+            for (const QSize size : {d->size(), QSize(1366, 768)}) {
+                d->resize(size);
+                QTest::qWait(50);
+                cutControl = cutControl || !firstCutControl(d).isEmpty();
+                const QString name = QStringLiteral("verify-%1-%2x%3.png")
+                                         .arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-').replace(',', ""))
+                                         .arg(size.width())
+                                         .arg(size.height());
+                QVERIFY(saveShotIfAsked(grabAsShown(d), name));
+            }
+            QVERIFY(resend(d)); // the cloud fails to resend; the code service answers as before
+            resentStatus = d->statusLine->text();
+            resentStyle = d->statusLine->styleSheet();
+            d->reject();
+        }));
+        QVERIFY(!cutControl);
+        QVERIFY(resendShown);
+        if (sent) {
+            QVERIFY2(notice.startsWith("We have sent a <b>6-digit verification code</b> to <b>" + kEmail + "</b>"),
+                     qPrintable(notice));
+            QCOMPARE(status, "Verification code sent to " + kEmail + ". Enter the 6-digit code below.");
+            QVERIFY(style.contains("#047857"));
+        } else {
+            QVERIFY2(!notice.contains("We have sent"), qPrintable(notice));
+            QVERIFY2(notice.contains("could not be sent to <b>" + kEmail + "</b>: " + reason.toHtmlEscaped()), qPrintable(notice));
+            QCOMPARE(status, "No verification code was sent to " + kEmail + " (" + reason
+                                 + "). Press Resend to try again.");
+            QVERIFY(style.contains("#DC2626"));
+        }
+        // Resend is judged by its own replies in the same way.
+        if (codeServiceStatus >= 200 && codeServiceStatus < 300) {
+            QVERIFY(resentStatus.startsWith("A new 6-digit verification code has been sent to " + kEmail));
+            QVERIFY(resentStyle.contains("#047857"));
+        } else {
+            QVERIFY2(resentStatus.startsWith("A new 6-digit code could not be sent to " + kEmail), qPrintable(resentStatus));
+            QVERIFY(resentStyle.contains("#DC2626"));
+        }
+        QCOMPARE(db().getSecret("email_verified:" + kEmail), QStringLiteral("false"));
     }
 
     void cloudRefusesTheRegistration_data()
@@ -613,6 +712,15 @@ private slots:
                 if (l->text().startsWith("Business: "))
                     business = l->text();
             QCOMPARE(d->email(), QStringLiteral("owner@shop.test"));
+            // Nothing was sent for this opening, so nothing says so.
+            QVERIFY(!d->statusLine->isVisible());
+            QVERIFY2(d->notice->text().startsWith("Enter the <b>6-digit verification code</b> you received at"),
+                     qPrintable(d->notice->text()));
+            QCOMPARE(firstCutControl(d), QString());
+            QVERIFY(QTest::qWaitForWindowExposed(d));
+            QTest::qWait(50);
+            QVERIFY(saveShotIfAsked(grabAsShown(d), QStringLiteral("verify-enter-code-%1.png")
+                                                        .arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'))));
             d->reject();
         }, opens);
         QCOMPARE(shown, opens);

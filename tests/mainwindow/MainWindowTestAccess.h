@@ -2,7 +2,7 @@
 // The main window's members as its tests read them (the window keeps them private).
 
 #include "mainwindow/MainWindow.h"
-#include "ui/EmptyStateWidget.h"
+#include "ui/widgets/EmptyStateWidget.h"
 
 #include <QMap>
 #include <QString>

@@ -11,7 +11,7 @@
 #include "store/settings/TenantConfig.h"
 #include "store/settings/UserProfile.h"
 #include "store/VaultDatabase.h"
-#include "ui/SidebarNavItem.h"
+#include "ui/widgets/SidebarNavItem.h"
 
 #include <QFrame>
 #include <QLabel>

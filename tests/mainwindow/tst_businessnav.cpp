@@ -12,7 +12,7 @@
 #include "pages/placeholders/SettingsPage.h"
 #include "services/BusinessModuleCatalog.h"
 #include "services/placeholders/PlaceholderCalls.h"
-#include "ui/SidebarNavItem.h"
+#include "ui/widgets/SidebarNavItem.h"
 
 #include <QLabel>
 #include <QLayout>

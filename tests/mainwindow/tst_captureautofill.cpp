@@ -16,7 +16,7 @@
 #include "pages/placeholders/DevicesEcosystemPage.h"
 #include "services/placeholders/CaptureEventRecord.h"
 #include "store/sales/PosCartItem.h"
-#include "ui/Theme.h"
+#include "ui/theme/Theme.h"
 
 #include <QApplication>
 #include <QClipboard>

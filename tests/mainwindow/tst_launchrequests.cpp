@@ -8,7 +8,7 @@
 #include "mainwindow/MainWindow.h"
 #include "services/placeholders/PlaceholderCalls.h"
 #include "store/engine/CryptoVault.h"
-#include "ui/LockOverlay.h"
+#include "ui/overlays/LockOverlay.h"
 
 #include <QDir>
 #include <QFile>

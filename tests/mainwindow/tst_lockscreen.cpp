@@ -6,7 +6,7 @@
 
 #include "mainwindow/MainWindow.h"
 #include "store/engine/CryptoVault.h"
-#include "ui/LockOverlay.h"
+#include "ui/overlays/LockOverlay.h"
 
 #include <QAction>
 #include <QFrame>

@@ -28,11 +28,11 @@
 #include "services/update/SoftwareUpdateCheck.h"
 #include "services/placeholders/PlaceholderCalls.h"
 #include "core/RoleDefinition.h"
-#include "ui/AboutOverlay.h"
-#include "ui/EmptyStateWidget.h"
-#include "ui/SidebarNavItem.h"
-#include "ui/SmoothStackedWidget.h"
-#include "ui/Theme.h"
+#include "ui/overlays/AboutOverlay.h"
+#include "ui/widgets/EmptyStateWidget.h"
+#include "ui/widgets/SidebarNavItem.h"
+#include "ui/widgets/SmoothStackedWidget.h"
+#include "ui/theme/Theme.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -16,12 +16,12 @@
 #include "services/BusinessModuleCatalog.h"
 #include "services/placeholders/PlaceholderCalls.h"
 #include "store/engine/CryptoVault.h"
-#include "ui/AboutOverlay.h"
-#include "ui/IconFont.h"
-#include "ui/LockOverlay.h"
-#include "ui/MakerContact.h"
-#include "ui/SmoothStackedWidget.h"
-#include "ui/Theme.h"
+#include "ui/overlays/AboutOverlay.h"
+#include "ui/theme/IconFont.h"
+#include "ui/overlays/LockOverlay.h"
+#include "ui/legal/MakerContact.h"
+#include "ui/widgets/SmoothStackedWidget.h"
+#include "ui/theme/Theme.h"
 
 #include <QAction>
 #include <QApplication>

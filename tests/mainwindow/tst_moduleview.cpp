@@ -13,9 +13,9 @@
 #include "mainwindow/MainWindow.h"
 #include "services/BusinessModuleCatalog.h"
 #include "services/placeholders/PlaceholderCalls.h"
-#include "ui/IconFont.h"
-#include "ui/SmoothStackedWidget.h"
-#include "ui/Theme.h"
+#include "ui/theme/IconFont.h"
+#include "ui/widgets/SmoothStackedWidget.h"
+#include "ui/theme/Theme.h"
 
 #include <QLabel>
 #include <QTest>

@@ -18,10 +18,10 @@
 #include "store/engine/CryptoVault.h"
 #include "store/sales/PosCartItem.h"
 #include "store/outbox/SecurityAuditEvent.h"
-#include "ui/IconFont.h"
-#include "ui/SidebarNavItem.h"
-#include "ui/SmoothStackedWidget.h"
-#include "ui/Theme.h"
+#include "ui/theme/IconFont.h"
+#include "ui/widgets/SidebarNavItem.h"
+#include "ui/widgets/SmoothStackedWidget.h"
+#include "ui/theme/Theme.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -11,7 +11,7 @@
 #include "mainwindow/MainWindow.h"
 #include "services/BusinessModuleCatalog.h"
 #include "services/placeholders/PlaceholderCalls.h"
-#include "ui/Theme.h"
+#include "ui/theme/Theme.h"
 
 #include <QApplication>
 #include <QLabel>

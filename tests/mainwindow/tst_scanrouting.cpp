@@ -16,7 +16,7 @@
 #include "services/placeholders/RovezCaptureParser.h"
 #include "store/engine/CryptoVault.h"
 #include "store/sales/PosCartItem.h"
-#include "ui/LockOverlay.h"
+#include "ui/overlays/LockOverlay.h"
 
 #include <QDialog>
 #include <QLineEdit>

@@ -8,7 +8,10 @@
 #include "LoopbackHttpServer.h"
 #include "MainWindowTestAccess.h"
 #include "WindowFixture.h"
+#include "RecordBuilders.h"
+#include "ShotsOut.h"
 
+#include "dialogs/CloudSignInDialog.h"
 #include "dialogs/placeholders/ShiftCheckInDialog.h"
 #include "mainwindow/MainWindow.h"
 #include "pages/placeholders/AnalyticsFxPage.h"
@@ -25,8 +28,11 @@
 #include "services/placeholders/LanClusterBeacon.h"
 #include "services/placeholders/LanSyncServer.h"
 #include "services/placeholders/PlaceholderCalls.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/engine/CryptoVault.h"
+#include "store/sales/PosCartItem.h"
 #include "store/staff/AttendanceRecord.h"
-#include "ui/Theme.h"
+#include "ui/theme/Theme.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -438,6 +444,85 @@ private slots:
         QCOMPARE(ended.count(), signsOut ? 1 : 0);
         QCOMPARE(f->store().authToken().isEmpty(), signsOut);
         QVERIFY(QTest::qWaitFor([&] { return prompts().isEmpty(); }, 2000)); // closed and gone
+    }
+
+    // An owner who signed in offline made a sale; the cloud is back. Sync Now leads to the sign-in
+    // prompt, the status counts what waits until then, and the owner's password there makes the
+    // session a cloud session: the sale goes to the cloud once, and nothing went before.
+    void ownerSignedInOfflineIsLedToACloudSignIn()
+    {
+        const QString email = QStringLiteral("amina@duka.test");
+        const QString password = QStringLiteral(" Siri ya duka1");
+        QVERIFY(f->store().setSecret("local_owner_email", email));
+        InventoryItem item = makeItem(WindowFixture::kTenantId, QString(), "Unga Pembe 2kg", 20, 180);
+        QVERIFY(f->store().upsertInventoryItem(item, false));
+        PosCartItem line;
+        line.item = item;
+        line.qty = 1;
+        FinancialDocument sale;
+        sale.tenant_id = WindowFixture::kTenantId;
+        QString error;
+        QVERIFY2(f->store().completePosSale(sale, {line}, &error), qPrintable(error));
+        const int waiting = f->store().pendingOutboxCount(WindowFixture::kTenantId);
+        QVERIFY(waiting > 0);
+
+        CloudEngine cloud;
+        QVERIFY(cloud.start(f->store()));
+        QVERIFY(f->store().setAuthToken("local-owner-session-1")); // the offline sign-in's session
+        const QString login = QStringLiteral("/auth/login");
+        cloud.cloud.server().setReply(login, LoopbackHttpServer::Reply::json(401, {{"message", "Invalid email or password."}}));
+        MainWindow w(&f->store(), cloud.api.get(), cloud.engine.get());
+        MainWindowTestAccess a(w);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto prompts = [&] { return w.findChildren<CloudSignInDialog*>(); };
+        // The first cycle finds the cloud and offers the sign-in; Later closes it.
+        QVERIFY(QTest::qWaitFor([&] { return !prompts().isEmpty(); }, 8000));
+        prompts().first()->laterButton->click();
+        QVERIFY(QTest::qWaitFor([&] { return prompts().isEmpty(); }, 2000));
+        const QString status = a.cloudSyncButton()->text();
+        QVERIFY2(status.contains(QStringLiteral("%1 changes wait for a cloud sign-in").arg(waiting)), qPrintable(status));
+        QCOMPARE(cloud.cloud.count(StandInCloud::kPush), 0);
+        QVERIFY(saveShotIfAsked(grabAsShown(&w), QStringLiteral("owner-waiting-window.png")));
+
+        // Sync Now leads to it again.
+        a.cloudSyncButton()->click();
+        QVERIFY(QTest::qWaitFor([&] { return !prompts().isEmpty(); }, 8000));
+        CloudSignInDialog* prompt = prompts().first();
+        QCOMPARE(prompt->email(), email);
+        for (const QSize size : {prompt->size(), QSize(1366, 768)}) {
+            prompt->resize(size);
+            QTest::qWait(50);
+            QCOMPARE(firstCutControl(prompt), QString());
+            QVERIFY(saveShotIfAsked(grabAsShown(prompt), QStringLiteral("owner-cloud-sign-in-%1x%2.png")
+                                                             .arg(size.width())
+                                                             .arg(size.height())));
+        }
+        prompt->passwordEdit->setText("wrong password");
+        prompt->signInButton->click();
+        QVERIFY(QTest::qWaitFor([&] { return prompt->statusLine->isVisible(); }, 5000));
+        QCOMPARE(prompt->statusLine->text(), QStringLiteral("Invalid email or password."));
+        QCOMPARE(f->store().authToken(), QStringLiteral("local-owner-session-1"));
+
+        QCOMPARE(cloud.cloud.server().lastRequest(login)->json().value("email").toString(), email);
+        cloud.cloud.server().setReply(
+            login, LoopbackHttpServer::Reply::json(
+                       200, {{"token", StandInCloud::kToken},
+                             {"handshake", QJsonObject{{"id", WindowFixture::kTenantId}, {"name", WindowFixture::kBusiness}}},
+                             {"user", QJsonObject{{"id", "user-1"}, {"email", email}, {"role", "owner"},
+                                                  {"tenant_id", WindowFixture::kTenantId}}}}));
+        prompt->passwordEdit->setText(password);
+        prompt->signInButton->click();
+        QVERIFY(cloud.cloud.waitFor(StandInCloud::kPush, 1, 8000));
+        QCOMPARE(f->store().authToken(), StandInCloud::kToken);
+        QVERIFY(QTest::qWaitFor([&] { return f->store().pendingOutboxCount(WindowFixture::kTenantId) == 0; }, 8000));
+        QTest::qWait(300);
+        QCOMPARE(cloud.cloud.count(StandInCloud::kPush), 1);
+        bool saleSent = false;
+        for (const QJsonObject& m : cloud.cloud.pushedMutations())
+            saleSent = saleSent || m.value("entity_id").toString() == sale.id;
+        QVERIFY(saleSent);
+        QVERIFY(CryptoVault::verifyPin(password, f->store().getSecret("local_owner_pass_hash")));
     }
 
     void sessionEndsWithItsServices_data()

@@ -15,8 +15,8 @@
 #include "mainwindow/SoftwareUpdaterDialog.h"
 #include "pages/placeholders/SettingsPage.h"
 #include "services/update/SoftwareUpdateCheck.h"
-#include "ui/AboutOverlay.h"
-#include "ui/Theme.h"
+#include "ui/overlays/AboutOverlay.h"
+#include "ui/theme/Theme.h"
 
 #include <QApplication>
 #include <QCryptographicHash>

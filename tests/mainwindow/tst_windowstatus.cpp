@@ -14,9 +14,9 @@
 #include "services/SyncEngine.h"
 #include "services/placeholders/PlaceholderCalls.h"
 #include "store/staff/AttendanceRecord.h"
-#include "ui/AboutOverlay.h"
-#include "ui/IconFont.h"
-#include "ui/Theme.h"
+#include "ui/overlays/AboutOverlay.h"
+#include "ui/theme/IconFont.h"
+#include "ui/theme/Theme.h"
 
 #include <QAction>
 #include <QBuffer>

@@ -98,6 +98,13 @@ LoopbackHttpServer::Reply LoopbackHttpServer::Reply::noAnswer()
     return r;
 }
 
+LoopbackHttpServer::Reply LoopbackHttpServer::Reply::closeWithoutAnswer()
+{
+    Reply r;
+    r.hangUp = true;
+    return r;
+}
+
 QJsonObject LoopbackHttpServer::Request::json() const
 {
     return QJsonDocument::fromJson(body).object();
@@ -231,6 +238,10 @@ void LoopbackHttpServer::onReadyRead(QTcpSocket* socket)
     emit requestReceived();
     if (reply.silent)
         return; // keep the connection open and say nothing
+    if (reply.hangUp) {
+        socket->disconnectFromHost();
+        return;
+    }
 
     QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
     if (!reply.body.isEmpty() || reply.status != 204)

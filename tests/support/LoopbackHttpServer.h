@@ -21,8 +21,9 @@ namespace zuvenika::test {
 // A small HTTP/1.1 peer on 127.0.0.1 (free port) that stands in for a remote service in tests.
 // Replies are scripted per path (or by a handler); every request is recorded. One request per
 // connection; the connection closes after the reply, except for a silent reply, which accepts the
-// request and never answers. With useTls it speaks https with the given certificate (see
-// TestCertificate); clients must trust that certificate themselves.
+// request and never answers, and a hang-up, which closes the connection without any reply. With
+// useTls it speaks https with the given certificate (see TestCertificate); clients must trust that
+// certificate themselves.
 class LoopbackHttpServer : public QObject
 {
     Q_OBJECT
@@ -35,12 +36,14 @@ public:
         QByteArray contentType = "application/json";
         bool silent = false;
         QList<QPair<QByteArray, QByteArray>> headers; // extra reply headers (Location, ...)
+        bool hangUp = false; // read the request, then close the connection without a word
 
         static Reply json(int status, const QJsonObject& object);
         static Reply jsonArray(int status, const QJsonArray& array);
         static Reply raw(int status, const QByteArray& body, const QByteArray& contentType = "application/json");
         static Reply empty(int status = 200);
         static Reply noAnswer();
+        static Reply closeWithoutAnswer();
     };
 
     struct Request

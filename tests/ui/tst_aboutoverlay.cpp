@@ -1,10 +1,10 @@
 // The about overlay: sections, size, dismissal, the legal PDF export and its toasts.
 #include "TestRegistry.h"
-#include "ui/AboutOverlay.h"
-#include "ui/LegalDocuments.h"
-#include "ui/SegmentedBar.h"
-#include "ui/SmoothStackedWidget.h"
-#include "ui/Theme.h"
+#include "ui/overlays/AboutOverlay.h"
+#include "ui/legal/LegalDocuments.h"
+#include "ui/widgets/SegmentedBar.h"
+#include "ui/widgets/SmoothStackedWidget.h"
+#include "ui/theme/Theme.h"
 
 #include <QDir>
 #include <QFile>

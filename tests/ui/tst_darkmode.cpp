@@ -1,9 +1,9 @@
 // Dark-mode adaptation of inline colours: the colour rule, the sheet rewrite, one widget's pass,
 // and the application-wide filter on a dialog full of styled labels.
 #include "TestRegistry.h"
-#include "ui/DarkModeAdaptation.h"
-#include "ui/DarkModeContrastFilter.h"
-#include "ui/Theme.h"
+#include "ui/theme/DarkModeAdaptation.h"
+#include "ui/theme/DarkModeContrastFilter.h"
+#include "ui/theme/Theme.h"
 
 #include <QApplication>
 #include <QDialog>

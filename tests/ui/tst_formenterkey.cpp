@@ -1,7 +1,7 @@
 // Enter in a form: it presses the form's action once, wherever it is pressed, and no other button.
 #include "TestRegistry.h"
 
-#include "ui/FormEnterKey.h"
+#include "ui/forms/FormEnterKey.h"
 
 #include <QApplication>
 #include <QComboBox>

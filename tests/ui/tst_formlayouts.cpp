@@ -1,9 +1,9 @@
 // Empty-state panel, table view stack and the responsive form grid.
 #include "TestRegistry.h"
-#include "ui/EmptyStateWidget.h"
-#include "ui/ModernToggle.h"
-#include "ui/ResponsiveFormGrid.h"
-#include "ui/TableViewStack.h"
+#include "ui/widgets/EmptyStateWidget.h"
+#include "ui/widgets/ModernToggle.h"
+#include "ui/forms/ResponsiveFormGrid.h"
+#include "ui/tables/TableViewStack.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 // The icon font and the UI font load from the resources; glyphs draw into pixmaps and widgets of
 // the stated sizes and colours.
 #include "TestRegistry.h"
-#include "ui/IconFont.h"
+#include "ui/theme/IconFont.h"
 
 #include <QFile>
 #include <QFontDatabase>

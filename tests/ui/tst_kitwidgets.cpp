@@ -1,9 +1,9 @@
 // Segmented bar, sidebar item, toggle and smooth stack: states, signals and sizes.
 #include "TestRegistry.h"
-#include "ui/ModernToggle.h"
-#include "ui/SegmentedBar.h"
-#include "ui/SidebarNavItem.h"
-#include "ui/SmoothStackedWidget.h"
+#include "ui/widgets/ModernToggle.h"
+#include "ui/widgets/SegmentedBar.h"
+#include "ui/widgets/SidebarNavItem.h"
+#include "ui/widgets/SmoothStackedWidget.h"
 
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>

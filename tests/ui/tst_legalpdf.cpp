@@ -1,9 +1,9 @@
 // Legal texts, their page HTML and the PDF export: checked with the poppler tools.
 #include "OutputReaders.h"
 #include "TestRegistry.h"
-#include "ui/LegalDocuments.h"
-#include "ui/LegalPdfWriter.h"
-#include "ui/MakerContact.h"
+#include "ui/legal/LegalDocuments.h"
+#include "ui/legal/LegalPdfWriter.h"
+#include "ui/legal/MakerContact.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -5,7 +5,7 @@
 
 #include "core/Clock.h"
 #include "store/engine/CryptoVault.h"
-#include "ui/LockOverlay.h"
+#include "ui/overlays/LockOverlay.h"
 
 #include <QLabel>
 #include <QLineEdit>

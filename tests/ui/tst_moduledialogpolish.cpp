@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
-#include "ui/ModuleDialogPolish.h"
-#include "ui/ModernToggle.h"
-#include "ui/ResponsiveFormGrid.h"
+#include "ui/tables/ModuleDialogPolish.h"
+#include "ui/widgets/ModernToggle.h"
+#include "ui/forms/ResponsiveFormGrid.h"
 #include "ui/UiKit.h"
 
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 #include "TestRegistry.h"
-#include "ui/Theme.h"
+#include "ui/theme/Theme.h"
 #include "ui/UiKit.h"
 
 #include <QIcon>

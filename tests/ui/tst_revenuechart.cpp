@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
-#include "ui/RevenueChartWidget.h"
-#include "ui/Theme.h"
+#include "ui/widgets/RevenueChartWidget.h"
+#include "ui/theme/Theme.h"
 
 #include <QImage>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 // Light and dark looks: the filled style sheet, the palette, the accent rule and the chevrons.
 #include "TestRegistry.h"
-#include "ui/Theme.h"
+#include "ui/theme/Theme.h"
 
 #include <QApplication>
 #include <QFile>

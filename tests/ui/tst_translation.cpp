@@ -2,9 +2,9 @@
 #include "TestRegistry.h"
 #include "core/AppLocale.h"
 #include "core/TranslationDictionary.h"
-#include "ui/ModernToggle.h"
-#include "ui/SegmentedBar.h"
-#include "ui/SidebarNavItem.h"
+#include "ui/widgets/ModernToggle.h"
+#include "ui/widgets/SegmentedBar.h"
+#include "ui/widgets/SidebarNavItem.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

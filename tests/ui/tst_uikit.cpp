@@ -1,6 +1,6 @@
 // Toasts, KPI cards, page headers, guide banners, the table look and action cells.
 #include "TestRegistry.h"
-#include "ui/KpiCardFrame.h"
+#include "ui/widgets/KpiCardFrame.h"
 #include "ui/UiKit.h"
 
 #include <QFrame>

@@ -3,7 +3,7 @@
 #include "core/Rounding.h"
 #include "dialogs/pos/PosMoneyText.h"
 #include "dialogs/pos/TenderDialogParts.h"
-#include "ui/IconFont.h"
+#include "ui/theme/IconFont.h"
 
 #include <QDoubleSpinBox>
 #include <QFrame>

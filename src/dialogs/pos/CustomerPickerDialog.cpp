@@ -3,7 +3,7 @@
 #include "dialogs/pos/PosMoneyText.h"
 #include "dialogs/pos/TenderDialogParts.h"
 #include "store/VaultDatabase.h"
-#include "ui/IconFont.h"
+#include "ui/theme/IconFont.h"
 #include "ui/UiKit.h"
 
 #include <QColor>

@@ -4,8 +4,8 @@
 #include "dialogs/pos/TenderDialogParts.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "store/VaultDatabase.h"
-#include "ui/FormEnterKey.h"
-#include "ui/IconFont.h"
+#include "ui/forms/FormEnterKey.h"
+#include "ui/theme/IconFont.h"
 
 #include <QColor>
 #include <QFormLayout>

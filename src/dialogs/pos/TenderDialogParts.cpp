@@ -1,6 +1,6 @@
 #include "dialogs/pos/TenderDialogParts.h"
 
-#include "ui/IconFont.h"
+#include "ui/theme/IconFont.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #include "pages/placeholders/PlaceholderPage.h"
 
-#include "ui/EmptyStateWidget.h"
+#include "ui/widgets/EmptyStateWidget.h"
 
 #include <QVBoxLayout>
 

@@ -2,8 +2,8 @@
 
 #include "pages/pos/PaintedButtonRow.h"
 #include "pages/pos/PaintedChip.h"
-#include "ui/IconFont.h"
-#include "ui/Theme.h"
+#include "ui/theme/IconFont.h"
+#include "ui/theme/Theme.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

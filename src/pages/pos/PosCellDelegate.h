@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/TableCellWidgetDelegate.h"
+#include "ui/tables/TableCellWidgetDelegate.h"
 
 #include <QCache>
 #include <QPersistentModelIndex>

@@ -5,7 +5,7 @@
 #include "pages/pos/CartTableModel.h"
 #include "dialogs/pos/PosMoneyText.h"
 #include "store/VaultDatabase.h"
-#include "ui/TableViewStack.h"
+#include "ui/tables/TableViewStack.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -9,7 +9,7 @@
 #include "pages/pos/CatalogTableModel.h"
 #include "store/staff/StaffMember.h"
 #include "store/VaultDatabase.h"
-#include "ui/TableViewStack.h"
+#include "ui/tables/TableViewStack.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -7,9 +7,9 @@
 #include "pages/pos/CatalogTableModel.h"
 #include "pages/pos/PosCellDelegate.h"
 #include "store/VaultDatabase.h"
-#include "ui/EmptyStateWidget.h"
-#include "ui/IconFont.h"
-#include "ui/TableViewStack.h"
+#include "ui/widgets/EmptyStateWidget.h"
+#include "ui/theme/IconFont.h"
+#include "ui/tables/TableViewStack.h"
 #include "ui/UiKit.h"
 
 #include <QButtonGroup>

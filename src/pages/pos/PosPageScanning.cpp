@@ -10,7 +10,7 @@
 #include "store/sales/DecodedScaleBarcode.h"
 #include "store/sales/SerialUnitRecord.h"
 #include "store/VaultDatabase.h"
-#include "ui/IconFont.h"
+#include "ui/theme/IconFont.h"
 #include "ui/UiKit.h"
 
 #include <QDialog>

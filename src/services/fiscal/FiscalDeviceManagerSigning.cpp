@@ -6,6 +6,7 @@
 #include "core/Clock.h"
 #include "core/NetworkGate.h"
 #include "services/ApiClient.h"
+#include "services/SendOnceBody.h"
 #include "services/fiscal/FiscalMetadata.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/common/JsonFields.h"
@@ -242,7 +243,7 @@ void FiscalDeviceManager::signDocument(const FinancialDocument& doc, const QStri
     request.setRawHeader("X-KRA-SIGNATURE", signature.toLatin1());
     request.setRawHeader("cmcKey", signingKey.toUtf8());
     request.setTransferTimeout(timeoutMs);
-    QNetworkReply* reply = nam->post(request, body);
+    QNetworkReply* reply = SendOnceBody::post(nam.get(), request, body);
     connect(reply, &QNetworkReply::finished, this, [this, reply, pending] { onFiscalSignReply(reply, pending); });
 }
 

@@ -4,6 +4,7 @@
 #include "core/ExternalLinkOpener.h"
 #include "core/NetworkGate.h"
 #include "services/ApiClient.h"
+#include "services/SendOnceBody.h"
 #include "services/integrations/GatewayWire.h"
 #include "store/VaultDatabase.h"
 
@@ -157,14 +158,17 @@ void IntegrationGateway::startOutside(const QByteArray& verb, const QNetworkRequ
 {
     if (freshConnection && liveReplies.isEmpty())
         nam->clearConnectionCache();
-    QNetworkReply* reply = verb == "GET" ? nam->get(request) : nam->post(request, body);
+    // Every direct POST of the gateway charges, prompts or sends a message: it goes once.
+    QNetworkReply* reply = verb == "GET" ? nam->get(request) : SendOnceBody::post(nam.get(), request, body);
     liveReplies.insert(reply);
     connect(reply, &QNetworkReply::finished, this, [this, reply, onReply]() {
         liveReplies.remove(reply);
         OutsideReply r;
         r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         r.networkError = reply->error() != QNetworkReply::NoError;
-        r.errorText = r.networkError ? reply->errorString() : QString();
+        r.errorText = SendOnceBody::closedWithoutAnswerText(reply);
+        if (r.errorText.isEmpty() && r.networkError)
+            r.errorText = reply->errorString();
         const QNetworkReply::NetworkError e = reply->error();
         r.mayHaveArrived = e != QNetworkReply::ConnectionRefusedError && e != QNetworkReply::HostNotFoundError
                            && e != QNetworkReply::SslHandshakeFailedError;
@@ -188,7 +192,7 @@ void IntegrationGateway::postCloudMail(const QJsonObject& body, const QStringLis
     QPointer<IntegrationGateway> self(this);
     ApiClient* client = api;
     enqueueMessage([self, client, path, body, secrets, onDone]() {
-        client->post(path, body, [self, secrets, onDone](const ApiResponse& response) {
+        client->postOnce(path, body, [self, secrets, onDone](const ApiResponse& response) {
             // The relay answers through the cloud client, which may outlive the gateway.
             if (self)
                 self->messageFinished();

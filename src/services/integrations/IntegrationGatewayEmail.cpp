@@ -56,14 +56,21 @@ void IntegrationGateway::sendEmail(const QString& to, const QString& subject, co
             {QStringLiteral("html"), body},
         };
         const QStringList secrets{apiKey};
+        // The service's own words; when no answer came at all, what happened on the way.
+        const auto failureText = [](const OutsideReply& reply) {
+            const QString said = QString::fromUtf8(reply.body).left(kEmailFailureTextLength);
+            if (said.isEmpty() && reply.status == 0 && !reply.errorText.isEmpty())
+                return QStringLiteral("No word that the e-mail was sent: %1").arg(reply.errorText);
+            return said;
+        };
         QString refusal;
         const bool queued = postMessage(
             request, QJsonDocument(payload).toJson(QJsonDocument::Compact),
-            [onDone, secrets](const OutsideReply& reply) {
+            [onDone, secrets, failureText](const OutsideReply& reply) {
                 if (reply.ok())
                     report(onDone, true, QStringLiteral("Email Dispatched"), QString(), secrets);
                 else
-                    report(onDone, false, QString(), QString::fromUtf8(reply.body).left(kEmailFailureTextLength), secrets);
+                    report(onDone, false, QString(), failureText(reply), secrets);
             },
             &refusal);
         if (!queued)

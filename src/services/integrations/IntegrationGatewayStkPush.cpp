@@ -351,7 +351,7 @@ void IntegrationGateway::promptThroughCloud(double amount, const QString& curren
         {QStringLiteral("description"), description.isEmpty() ? QStringLiteral("POS M-Pesa Payment") : description},
     };
     QPointer<IntegrationGateway> self(this);
-    api->post(QStringLiteral("/payments/initiate"), body, [self, onDone, amount](const ApiResponse& response) {
+    api->postOnce(QStringLiteral("/payments/initiate"), body, [self, onDone, amount](const ApiResponse& response) {
         if (!self)
             return;
         const QJsonObject& data = response.data;

@@ -15,7 +15,8 @@ enum class PullOutcome {
     Stored,
     Skipped,   // left out on purpose: its storing condition does not hold
     KeptLocal, // the local row it names has changes waiting to be sent
-    Failed     // the store did not take it
+    Refused,   // it breaks a rule of the store, so it can never be stored: set aside
+    Failed     // the store did not take it this time
 };
 
 // Whether the local row of this id has changes waiting to be sent.
@@ -24,14 +25,14 @@ using PullPendingCheck = std::function<bool(const QString& id)>;
 // One section of the pull reply: the top-level key, the outbox entity type of its records (for the
 // check of local changes waiting to be sent) and how one element is stored. The frame has checked
 // the element's id and tenant already; apply gets both, and the pending check for a row it finds
-// by another key. A section without apply is not read; elements without an id reach apply only
-// when acceptsMissingId.
+// by another key; a refused element gets the store's reason in refusal. A section without apply
+// is not read; elements without an id reach apply only when acceptsMissingId.
 struct PullSection
 {
     QString key;
     QString entityType;
     std::function<PullOutcome(VaultDatabase& store, const QJsonObject& element, const QString& id,
-                              const QString& tenantId, const PullPendingCheck& pending)>
+                              const QString& tenantId, const PullPendingCheck& pending, QString* refusal)>
         apply;
     bool acceptsMissingId = false;
 };
@@ -53,17 +54,20 @@ struct PullMapping
 
 // A section of one record type: the mapping fills the record (from the local row, or the record's
 // defaults), the id and tenant are the ones the frame checked, then the storing condition (may be
-// empty: always) and the store's writer, with queuing off.
+// empty: always), the store's rule (may be empty; a reason when the record breaks it) and the
+// store's writer, with queuing off.
 template <typename Record>
 PullSection makePullSection(const QString& key, const QString& entityType, const PullMapping<Record>& mapping,
                             std::function<bool(const Record&)> storable,
-                            std::function<bool(VaultDatabase&, const Record&)> write)
+                            std::function<bool(VaultDatabase&, const Record&)> write,
+                            std::function<QString(const Record&)> storeRule = {})
 {
     PullSection section{key, entityType, {}, bool(mapping.match)};
     if (!mapping.mapped())
         return section;
-    section.apply = [mapping, storable, write](VaultDatabase& store, const QJsonObject& element, const QString& id,
-                                              const QString& tenantId, const PullPendingCheck& pending) {
+    section.apply = [mapping, storable, write, storeRule](VaultDatabase& store, const QJsonObject& element,
+                                                         const QString& id, const QString& tenantId,
+                                                         const PullPendingCheck& pending, QString* refusal) {
         Record record;
         QString rowId = id;
         bool existing = false;
@@ -82,6 +86,14 @@ PullSection makePullSection(const QString& key, const QString& entityType, const
         record.tenant_id = tenantId;
         if (storable && !storable(record))
             return PullOutcome::Skipped;
+        if (storeRule) {
+            const QString reason = storeRule(record);
+            if (!reason.isEmpty()) {
+                if (refusal)
+                    *refusal = reason;
+                return PullOutcome::Refused;
+            }
+        }
         return write(store, record) ? PullOutcome::Stored : PullOutcome::Failed;
     };
     return section;

@@ -46,12 +46,12 @@ QList<PullSection> PullSections::standard(const PullMappings& m)
         makePullSection<ExpenseBill>(
             "expenses_bills", "expense_bill", m.bills, [](const ExpenseBill& r) { return !r.id.isEmpty(); },
             [](Store& s, const ExpenseBill& r) { return s.upsertExpenseBill(r, false); }),
-        // An entry the store would refuse (unbalanced, nothing debited) is left out here, so that a
+        // An entry the store would refuse (unbalanced, nothing debited) is set aside, so that a
         // record the cloud keeps sending does not hold the pull cursor back for ever.
         makePullSection<JournalEntry>(
-            "journal_entries", "journal_entry", m.journals,
-            [](const JournalEntry& r) { return !r.id.isEmpty() && VaultDatabase::isPostableJournal(r); },
-            [](Store& s, const JournalEntry& r) { return s.upsertJournalEntry(r, false); }),
+            "journal_entries", "journal_entry", m.journals, [](const JournalEntry& r) { return !r.id.isEmpty(); },
+            [](Store& s, const JournalEntry& r) { return s.upsertJournalEntry(r, false); },
+            [](const JournalEntry& r) { return VaultDatabase::journalRefusal(r); }),
     };
 }
 
@@ -84,7 +84,8 @@ PullSummary PullSections::apply(VaultDatabase& store, const QJsonObject& reply, 
                 ++summary.keptLocal;
                 continue;
             }
-            switch (section.apply(store, element, id, tenantId, pending)) {
+            QString refusal;
+            switch (section.apply(store, element, id, tenantId, pending, &refusal)) {
             case PullOutcome::Stored:
                 ++summary.stored;
                 break;
@@ -93,6 +94,18 @@ PullSummary PullSections::apply(VaultDatabase& store, const QJsonObject& reply, 
                 break;
             case PullOutcome::KeptLocal:
                 ++summary.keptLocal;
+                break;
+            case PullOutcome::Refused:
+                // Out of the pull, but not out of sight.
+                if (store.appendSecurityAuditEvent(
+                        tenantId, QStringLiteral("sync_record_refused"), QStringLiteral("warning"),
+                        QStringLiteral("A record pulled from the cloud was set aside: %1 %2 could not be stored "
+                                       "because %3.")
+                            .arg(section.key, id.isEmpty() ? QStringLiteral("(without id)") : id, refusal),
+                        QStringLiteral("Cloud sync")))
+                    ++summary.refused;
+                else
+                    ++summary.failed;
                 break;
             case PullOutcome::Failed:
                 ++summary.failed;

@@ -46,7 +46,8 @@ struct PullSummary
     int stored = 0;
     int skipped = 0; // no id, another tenant's, or its storing condition does not hold
     int keptLocal = 0; // its local row has changes waiting to be sent
-    int failed = 0;  // the store did not take it
+    int refused = 0; // it breaks a rule of the store: set aside, with a warning in the audit log
+    int failed = 0;  // the store did not take it this time
 };
 
 class PullSections
@@ -61,7 +62,9 @@ public:
     // is not an object, count as empty. Elements without an id (unless the section finds their
     // local row by another key), or naming another tenant, are skipped; an empty tenant id is the
     // tenant's own. A record whose local row still has changes waiting to be sent is left as it
-    // is: the local change wins until the cloud has it.
+    // is: the local change wins until the cloud has it. A record that breaks a rule of the store is
+    // set aside with a warning audit event naming its section, id and the store's reason; when
+    // that event cannot be written either, the record counts as failed.
     static PullSummary apply(VaultDatabase& store, const QJsonObject& reply, const QString& tenantId,
                              const QList<PullSection>& sections);
 };

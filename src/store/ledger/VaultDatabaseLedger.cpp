@@ -139,14 +139,26 @@ QString VaultDatabase::nextAccountingNumber(const QString& tenantId, const QStri
 
 bool VaultDatabase::isPostableJournal(const JournalEntry& entry)
 {
+    return journalRefusal(entry).isEmpty();
+}
+
+QString VaultDatabase::journalRefusal(const JournalEntry& entry)
+{
     double debit = 0.0;
     double credit = 0.0;
     for (const JournalLine& line : entry.lines) {
         debit += line.debit;
         credit += line.credit;
     }
+    if (entry.lines.size() < 2)
+        return QStringLiteral("a journal needs two lines or more");
     // Debits and credits must agree to the cent.
-    return entry.lines.size() >= 2 && std::abs(debit - credit) < 0.005 && debit > 0.0;
+    if (std::abs(debit - credit) >= 0.005)
+        return QStringLiteral("its debits (%1) and credits (%2) differ")
+            .arg(QString::number(debit, 'f', 2), QString::number(credit, 'f', 2));
+    if (!(debit > 0.0))
+        return QStringLiteral("nothing is debited");
+    return QString();
 }
 
 bool VaultDatabase::upsertJournalEntry(const JournalEntry& entry, bool queueSync)

@@ -1,6 +1,6 @@
 #pragma once
-// What the window reads again and again between two writes to the store: a few plain settings and
-// the active operator's rights. Emptied whenever a writer begins and whenever the connection
+// What the window reads again and again between two writes to the store: a few plain settings,
+// the active operator's rights and the staff count each proposal of an employee number reads. Emptied whenever a writer begins and whenever the connection
 // changes, so a value here is always the one the database holds; no credential is kept.
 
 #include "core/PermissionMatrix.h"
@@ -24,9 +24,11 @@ struct VaultHotReads
     std::optional<QString> roleDisplayName;
     std::optional<TenantConfig> tenant;
     std::optional<UserProfile> profile;
+    QHash<QString, int> staffCounts; // by tenant id
 
     void clear()
     {
+        staffCounts.clear();
         settings.clear();
         permissions.reset();
         roleSlug.reset();

@@ -2,6 +2,7 @@
 #include "store/VaultDatabase.h"
 
 #include "store/common/StatementGuard.h"
+#include "store/settings/VaultHotReads.h"
 
 namespace zuvenika {
 
@@ -24,9 +25,22 @@ int VaultDatabase::staffRecordCount(const QString& tenantId) const
     QMutexLocker lock(&mutex);
     if (!db)
         return 0;
+    // Counting walks every staff row of the tenant; the count is kept until the next writer, so
+    // proposing a number costs the same with 10 staff or 2,000.
+    const bool cacheable = hotReadsUsable();
+    if (cacheable) {
+        const auto hit = hotReads->staffCounts.constFind(tenantId);
+        if (hit != hotReads->staffCounts.cend())
+            return *hit;
+    }
     StatementGuard q(db, "SELECT COUNT(*) FROM staff_members WHERE tenant_id = ?;");
     q.bind(1, tenantId);
-    return q.next() ? q.integer(0) : 0;
+    if (!q.next())
+        return 0; // a failed count is not kept
+    const int count = q.integer(0);
+    if (cacheable)
+        hotReads->staffCounts.insert(tenantId, count);
+    return count;
 }
 
 bool VaultDatabase::isEmployeeIdTaken(const QString& tenantId, const QString& employeeId) const

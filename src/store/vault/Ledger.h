@@ -11,6 +11,8 @@
     bool upsertJournalEntry(const JournalEntry& entry, bool queueSync);
     // That rule alone, with the totals taken from the lines.
     static bool isPostableJournal(const JournalEntry& entry);
+    // Why the rule refuses the entry, for a person to read; empty when it may be posted.
+    static QString journalRefusal(const JournalEntry& entry);
     QList<JournalEntry> getJournalEntries(const QString& tenantId) const;
     bool findJournalEntry(const QString& tenantId, const QString& entryId, JournalEntry* out) const;
     bool deleteJournalEntry(const QString& tenantId, const QString& entryId, bool queueSync = true);

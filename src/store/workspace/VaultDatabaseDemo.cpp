@@ -192,62 +192,84 @@ void addLine(FinancialDocument& doc, const InventoryItem& item, double quantity,
 
 struct PartyContact { QString name, phone, email; };
 
-} // namespace
-
-void VaultDatabase::seedOfflineDemoWorkspace(const QString& role)
+// The customers and suppliers the documents name.
+struct DemoParties
 {
-    const QString T = kDemoTenantId;
+    QList<Customer> customers;
+    QList<Vendor> vendors;
 
+    PartyContact contact(Party party) const
+    {
+        switch (party) {
+        case Party::CustomerA:
+        case Party::CustomerB: {
+            const Customer& c = customers.at(party == Party::CustomerA ? 0 : 1);
+            return {c.name, c.phone, c.email};
+        }
+        case Party::Supplier1:
+        case Party::Supplier2: {
+            const Vendor& v = vendors.at(party == Party::Supplier1 ? 0 : 1);
+            return {v.name, v.phone, v.email};
+        }
+        case Party::None:
+            break;
+        }
+        return {};
+    }
+    const Vendor& vendor(Party party) const { return vendors.at(party == Party::Supplier1 ? 0 : 1); }
+};
+
+// ---- Steps of the seeding, in the order the rows are written -----------------------------------
+
+TenantConfig demoTenantConfig()
+{
     TenantConfig config;
-    config.id = T;
+    config.id = kDemoTenantId;
     config.name = QStringLiteral("Savanna Crest Traders Ltd");
     config.business_type = QStringLiteral("retail");
     config.country_code = QStringLiteral("KE");
     config.base_currency = kCurrency;
     config.timezone = QStringLiteral("Africa/Nairobi");
     config.is_demo = true;
-    saveTenantConfig(config);
+    return config;
+}
 
+UserProfile demoProfile(const QString& role)
+{
     UserProfile profile;
     profile.id = QStringLiteral("demo-") + role;
-    profile.tenant_id = T;
+    profile.tenant_id = kDemoTenantId;
     profile.name = QStringLiteral("Amani Wanjiru (%1)").arg(displayRoleWord(role));
     profile.email = role + u'@' + QString::fromLatin1(build::demo::mailDomain);
     profile.role = role;
     profile.branch_name = kBranch;
     profile.permissions = {QStringLiteral("*")};
-    saveUserProfile(profile);
+    return profile;
+}
 
-    setAuthToken(QStringLiteral("offline-demo-session-") + role);
-    setRoleOverrideId(QString());
-    setActiveOperatorStaffId(QString());
-
-    ensureDefaultRolesAndDepartments(T);
-    ensureDefaultChartOfAccounts(T);
-
-    if (!getInventoryItems(T, false).isEmpty()) {
-        emit dataChanged();
-        emit permissionsChanged();
-        return;
-    }
-
+QList<Category> seedCategories(VaultDatabase& store)
+{
     QList<Category> categories;
     for (const CategoryRow& row : kCategories) {
         Category c;
-        c.id = newUuid();
-        c.tenant_id = T;
+        c.id = VaultDatabase::newUuid();
+        c.tenant_id = kDemoTenantId;
         c.name = text(row.name);
         c.color = text(row.color);
-        upsertCategory(c, false);
+        store.upsertCategory(c, false);
         categories.append(c);
     }
+    return categories;
+}
 
-    // Items 1 to 7; the documents below refer to them whether or not each write succeeded.
+// Items 1 to 7; the documents refer to them whether or not each write succeeded.
+QList<InventoryItem> seedItems(VaultDatabase& store, const QList<Category>& categories)
+{
     QList<InventoryItem> items;
     for (const ItemRow& row : kItems) {
         InventoryItem it;
-        it.id = newUuid();
-        it.tenant_id = T;
+        it.id = VaultDatabase::newUuid();
+        it.tenant_id = kDemoTenantId;
         it.sku = text(row.sku);
         it.barcode = text(row.barcode);
         it.name = text(row.name);
@@ -259,39 +281,49 @@ void VaultDatabase::seedOfflineDemoWorkspace(const QString& role)
         it.cost_price = row.cost;
         it.currency = kCurrency;
         it.tax_rate = kTaxRate;
-        upsertInventoryItem(it, false);
+        store.upsertInventoryItem(it, false);
         items.append(it);
     }
-    const auto item = [&](int number) -> const InventoryItem& { return items.at(number - 1); };
+    return items;
+}
 
+QList<Customer> seedCustomers(VaultDatabase& store)
+{
     QList<Customer> customers;
     for (const CustomerRow& row : kCustomers) {
         Customer c;
-        c.id = newUuid();
-        c.tenant_id = T;
+        c.id = VaultDatabase::newUuid();
+        c.tenant_id = kDemoTenantId;
         c.name = text(row.name);
         c.phone = text(row.phone);
         c.email = text(row.email);
         c.tax_id = text(row.taxId);
         c.lpo_no = text(row.lpo);
-        upsertCustomer(c, false);
+        store.upsertCustomer(c, false);
         customers.append(c);
     }
+    return customers;
+}
 
+void seedPositions(VaultDatabase& store)
+{
     for (const char* name : kPositions) {
         Position p;
-        p.id = newUuid();
-        p.tenant_id = T;
+        p.id = VaultDatabase::newUuid();
+        p.tenant_id = kDemoTenantId;
         p.name = text(name);
-        upsertPosition(p, false);
+        store.upsertPosition(p, false);
     }
+}
 
-    const QList<RoleDefinition> roles = getRoles(T);
+void seedStaff(VaultDatabase& store)
+{
+    const QList<RoleDefinition> roles = store.getRoles(kDemoTenantId);
     QList<StaffMember> staff;
     for (const StaffRow& row : kDemoStaff) {
         StaffMember m;
-        m.id = newUuid();
-        m.tenant_id = T;
+        m.id = VaultDatabase::newUuid();
+        m.tenant_id = kDemoTenantId;
         m.name = text(row.name);
         m.employee_id = text(row.employeeId);
         for (const RoleDefinition& r : roles)
@@ -308,21 +340,28 @@ void VaultDatabase::seedOfflineDemoWorkspace(const QString& role)
         m.basic_salary = row.salary;
         m.salary_currency = kCurrency;
         m.status = QStringLiteral("active");
-        m.login_pin_hash = hashStaffCredential(text(row.pin)); // the PIN itself is never stored
+        m.login_pin_hash = VaultDatabase::hashStaffCredential(text(row.pin)); // the PIN itself is never stored
         staff.append(m);
     }
     for (const StaffMember& m : staff)
-        upsertStaffMember(m, false);
+        store.upsertStaffMember(m, false);
+}
 
-    const QString cachedAt = nowIsoUtc();
+void seedFxRates(VaultDatabase& store)
+{
+    const QString cachedAt = VaultDatabase::nowIsoUtc();
     for (const FxRow& row : kFxRates)
-        upsertFxRate(FxRate{kCurrency, text(row.target), row.rate, cachedAt});
+        store.upsertFxRate(FxRate{kCurrency, text(row.target), row.rate, cachedAt});
+}
 
+// Made here, stored after the documents that name them.
+QList<Vendor> demoVendors()
+{
     QList<Vendor> vendors;
     for (const VendorRow& row : kVendors) {
         Vendor v;
-        v.id = newUuid();
-        v.tenant_id = T;
+        v.id = VaultDatabase::newUuid();
+        v.tenant_id = kDemoTenantId;
         v.name = text(row.name);
         v.contact_person = text(row.contact);
         v.phone = text(row.phone);
@@ -332,39 +371,30 @@ void VaultDatabase::seedOfflineDemoWorkspace(const QString& role)
         v.default_expense_code = text(row.expenseCode);
         vendors.append(v);
     }
-    const auto contact = [&](Party party) -> PartyContact {
-        switch (party) {
-        case Party::CustomerA:
-        case Party::CustomerB: {
-            const Customer& c = customers.at(party == Party::CustomerA ? 0 : 1);
-            return {c.name, c.phone, c.email};
-        }
-        case Party::Supplier1:
-        case Party::Supplier2: {
-            const Vendor& v = vendors.at(party == Party::Supplier1 ? 0 : 1);
-            return {v.name, v.phone, v.email};
-        }
-        case Party::None:
-            break;
-        }
-        return {};
-    };
+    return vendors;
+}
 
-    // A week of sales: receipt n is dated n - 7 days from now, cash sales to customer A on even n.
+// A week of sales: receipt n is dated n - 7 days from now, cash sales to customer A on even n.
+void seedReceipts(VaultDatabase& store, const InventoryItem& item, const DemoParties& parties)
+{
     for (int n = 1; n <= int(kReceiptQuantities.size()); ++n) {
         FinancialDocument doc = document(QStringLiteral("receipt"), QStringLiteral("RCP-DEMO-00%1").arg(n),
                                          QStringLiteral("paid"));
         const bool cashSale = n % 2 == 0;
-        doc.customer_name = cashSale ? contact(Party::CustomerA).name : QStringLiteral("Walk-in Customer");
+        doc.customer_name = cashSale ? parties.contact(Party::CustomerA).name : QStringLiteral("Walk-in Customer");
         doc.payment_method = cashSale ? QStringLiteral("Cash") : QStringLiteral("M-Pesa");
         doc.is_synced = true;
         doc.created_at = Clock::nowUtc().addDays(n - 7).toString(Qt::ISODate);
-        addLine(doc, item(1), kReceiptQuantities[std::size_t(n - 1)], item(1).unit_price);
-        saveDocument(doc, false);
+        addLine(doc, item, kReceiptQuantities[std::size_t(n - 1)], item.unit_price);
+        store.saveDocument(doc, false);
     }
+}
+
+void seedDocuments(VaultDatabase& store, const QList<InventoryItem>& items, const DemoParties& parties)
+{
     for (const DocumentRow& row : kDocuments) {
         FinancialDocument doc = document(text(row.type), text(row.number), text(row.status));
-        const PartyContact party = contact(row.party);
+        const PartyContact party = parties.contact(row.party);
         doc.customer_name = party.name;
         if (row.phone)
             doc.customer_phone = party.phone;
@@ -372,15 +402,18 @@ void VaultDatabase::seedOfflineDemoWorkspace(const QString& role)
             doc.customer_email = party.email;
         doc.notes = text(row.notes);
         doc.created_at = createdAt(row.dayOffset);
-        const InventoryItem& it = item(row.item);
+        const InventoryItem& it = items.at(row.item - 1);
         addLine(doc, it, row.quantity, row.atCost ? it.cost_price : it.unit_price);
-        saveDocument(doc, false);
+        store.saveDocument(doc, false);
     }
+}
 
+void seedFeedback(VaultDatabase& store, const DemoParties& parties)
+{
     CustomerFeedback feedback;
-    feedback.id = newUuid();
-    feedback.tenant_id = T;
-    feedback.customer_name = contact(Party::CustomerA).name;
+    feedback.id = VaultDatabase::newUuid();
+    feedback.tenant_id = kDemoTenantId;
+    feedback.customer_name = parties.contact(Party::CustomerA).name;
     feedback.customer_phone = QStringLiteral("+254700100205");
     feedback.channel = QStringLiteral("sms");
     feedback.direction = QStringLiteral("inbound");
@@ -388,22 +421,22 @@ void VaultDatabase::seedOfflineDemoWorkspace(const QString& role)
     feedback.rating = 5;
     feedback.message =
         QStringLiteral("Asante! Coffee beans arrived right on time this morning. Will order 5 more bags on Friday.");
-    feedback.created_at = nowIsoUtc();
-    upsertCustomerFeedback(feedback);
+    feedback.created_at = VaultDatabase::nowIsoUtc();
+    store.upsertCustomerFeedback(feedback);
+}
 
-    for (const Vendor& v : vendors)
-        upsertVendor(v, false);
-
+void seedExpenses(VaultDatabase& store, const DemoParties& parties)
+{
     const QDate today = Clock::today();
     for (const ExpenseRow& row : kExpenses) {
         ExpenseBill e;
-        e.id = newUuid();
-        e.tenant_id = T;
+        e.id = VaultDatabase::newUuid();
+        e.tenant_id = kDemoTenantId;
         e.currency = kCurrency;
         e.record_type = text(row.type);
         e.ref_number = text(row.reference);
         if (row.vendor != Party::None) {
-            const Vendor& v = vendors.at(row.vendor == Party::Supplier1 ? 0 : 1);
+            const Vendor& v = parties.vendor(row.vendor);
             e.vendor_id = v.id;
             e.vendor_name = v.name;
         } else {
@@ -421,13 +454,16 @@ void VaultDatabase::seedOfflineDemoWorkspace(const QString& role)
         e.expense_date = today.addDays(row.dayOffset).toString(QStringLiteral("yyyy-MM-dd"));
         e.due_date = today.addDays(row.dueOffset).toString(QStringLiteral("yyyy-MM-dd"));
         e.notes = text(row.notes);
-        upsertExpenseBill(e, false);
+        store.upsertExpenseBill(e, false);
     }
+}
 
-    // Statement snapshots: the debit column of the trial balance, and the total of the assets.
+// Statement snapshots: the debit column of the trial balance, and the total of the assets.
+void seedStatements(VaultDatabase& store)
+{
     double trialBalance = 0;
     double assets = 0;
-    for (const LedgerAccount& a : computeChartOfAccountsWithBalances(T)) {
+    for (const LedgerAccount& a : store.computeChartOfAccountsWithBalances(kDemoTenantId)) {
         const bool debitNatured = a.account_type == QLatin1String("Asset") || a.account_type == QLatin1String("COGS")
                                   || a.account_type == QLatin1String("Expense");
         if (debitNatured && a.balance > 0)
@@ -443,11 +479,48 @@ void VaultDatabase::seedOfflineDemoWorkspace(const QString& role)
         doc.customer_name = text(row.title);
         doc.notes = text(row.notes);
         doc.metadata = json::compact(QJsonObject{{QStringLiteral("statement_kind"), text(row.kind)}});
-        doc.created_at = nowIsoUtc();
+        doc.created_at = VaultDatabase::nowIsoUtc();
         doc.subtotal = figure;
         doc.grand_total = figure;
-        saveDocument(doc, false);
+        store.saveDocument(doc, false);
     }
+}
+
+} // namespace
+
+void VaultDatabase::seedOfflineDemoWorkspace(const QString& role)
+{
+    const QString T = kDemoTenantId;
+    saveTenantConfig(demoTenantConfig());
+    saveUserProfile(demoProfile(role));
+    setAuthToken(QStringLiteral("offline-demo-session-") + role);
+    setRoleOverrideId(QString());
+    setActiveOperatorStaffId(QString());
+
+    ensureDefaultRolesAndDepartments(T);
+    ensureDefaultChartOfAccounts(T);
+
+    if (!getInventoryItems(T, false).isEmpty()) {
+        emit dataChanged();
+        emit permissionsChanged();
+        return;
+    }
+
+    const QList<Category> categories = seedCategories(*this);
+    const QList<InventoryItem> items = seedItems(*this, categories);
+    DemoParties parties;
+    parties.customers = seedCustomers(*this);
+    seedPositions(*this);
+    seedStaff(*this);
+    seedFxRates(*this);
+    parties.vendors = demoVendors();
+    seedReceipts(*this, items.at(0), parties);
+    seedDocuments(*this, items, parties);
+    seedFeedback(*this, parties);
+    for (const Vendor& v : parties.vendors)
+        upsertVendor(v, false);
+    seedExpenses(*this, parties);
+    seedStatements(*this);
 }
 
 } // namespace zuvenika

@@ -6,8 +6,8 @@
 #include "ModalDriver.h"
 
 #include "dialogs/pos/CashTenderedDialog.h"
-#include "ui/IconFont.h"
-#include "ui/Theme.h"
+#include "ui/theme/IconFont.h"
+#include "ui/theme/Theme.h"
 
 #include <QApplication>
 #include <QDir>

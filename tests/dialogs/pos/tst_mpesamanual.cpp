@@ -10,8 +10,8 @@
 #include "services/integrations/IntegrationGateway.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/settings/TenantConfig.h"
-#include "ui/IconFont.h"
-#include "ui/Theme.h"
+#include "ui/theme/IconFont.h"
+#include "ui/theme/Theme.h"
 
 #include <QApplication>
 #include <QDir>

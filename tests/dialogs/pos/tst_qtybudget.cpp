@@ -9,8 +9,8 @@
 #include "dialogs/pos/QtyBudgetCalculatorDialog.h"
 #include "store/sales/CartLine.h"
 #include "store/customers/Customer.h"
-#include "ui/IconFont.h"
-#include "ui/Theme.h"
+#include "ui/theme/IconFont.h"
+#include "ui/theme/Theme.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

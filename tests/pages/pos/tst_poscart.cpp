@@ -9,8 +9,8 @@
 #include "store/documents/FinancialDocument.h"
 #include "store/counter/FxRate.h"
 #include "store/families/PromoVoucherRule.h"
-#include "ui/EmptyStateWidget.h"
-#include "ui/TableViewStack.h"
+#include "ui/widgets/EmptyStateWidget.h"
+#include "ui/tables/TableViewStack.h"
 
 #include <QBrush>
 #include <QCheckBox>

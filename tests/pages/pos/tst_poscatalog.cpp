@@ -8,7 +8,7 @@
 #include "pages/pos/PaintedChip.h"
 #include "store/items/Category.h"
 #include "store/staff/StaffMember.h"
-#include "ui/TableViewStack.h"
+#include "ui/tables/TableViewStack.h"
 
 #include <QComboBox>
 #include <QDialog>

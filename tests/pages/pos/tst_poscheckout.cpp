@@ -16,7 +16,7 @@
 #include "store/families/PromoVoucherRule.h"
 #include "store/outbox/SecurityAuditEvent.h"
 #include "store/outbox/SyncOutboxEntry.h"
-#include "ui/Theme.h"
+#include "ui/theme/Theme.h"
 
 #include <QCheckBox>
 #include <QDir>

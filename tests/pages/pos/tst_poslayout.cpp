@@ -7,9 +7,9 @@
 
 #include "pages/pos/PaintedButtonRow.h"
 #include "store/sales/SerialUnitRecord.h"
-#include "ui/EmptyStateWidget.h"
-#include "ui/TableViewStack.h"
-#include "ui/Theme.h"
+#include "ui/widgets/EmptyStateWidget.h"
+#include "ui/tables/TableViewStack.h"
+#include "ui/theme/Theme.h"
 #include "ui/UiKit.h"
 
 #include <QButtonGroup>

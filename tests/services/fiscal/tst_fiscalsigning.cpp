@@ -578,6 +578,21 @@ private slots:
         }
     }
 
+    void droppedConnectionGetsOneSigningRequest()
+    {
+        // The endpoint reads the signing request and closes without a reply: it is not sent again
+        // underneath, and the document stays unsigned.
+        configure();
+        server->setReply(kPath, Reply::closeWithoutAnswer());
+        const FinancialDocument invoice = savedDocument("invoice", "INV-0007", 1160);
+        const SignOutcome out = sign(invoice, true);
+        QCOMPARE(out.calls, 1);
+        QTest::qWait(300);
+        QCOMPARE(server->requestCount(kPath), 1);
+        QVERIFY(!out.result.success);
+        QVERIFY(!metaOf(reread(invoice).metadata).contains("kra_control_code"));
+    }
+
     void oneRequestPerDocumentAndResigningOnlyWhenConfirmed()
     {
         configure();

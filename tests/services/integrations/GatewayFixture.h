@@ -154,6 +154,14 @@ public:
         pointServicesAt(server->baseUrl());
     }
 
+    // reset(), then ready to charge: Paystack checked, and the operations' own time-outs uncapped.
+    void resetForCharges()
+    {
+        reset();
+        gateway->setTransferTimeoutCapMs(0);
+        gateway->savePaystackConfig(checkedPaystack());
+    }
+
     void pointServicesAt(const QString& base)
     {
         setting("mspace_sms_base_url", base);

@@ -95,12 +95,7 @@ class TstGatewayStkPush : public QObject
 
 private slots:
     void initTestCase() { QVERIFY(f.start()); }
-    void init()
-    {
-        f.reset();
-        f.gateway->setTransferTimeoutCapMs(0);
-        f.gateway->savePaystackConfig(checkedPaystack());
-    }
+    void init() { f.resetForCharges(); }
     void cleanupTestCase() { f.stop(); }
 
     void badPhoneSendsNothing_data()

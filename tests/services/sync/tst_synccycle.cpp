@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTimer>
 #include <QUrlQuery>
 
 using namespace zuvenika;
@@ -148,14 +149,13 @@ private slots:
         QCOMPARE(f->reported.size(), 4);
     }
 
-    // Signed out, demo and local sessions send nothing at all, the heartbeat included; each
-    // cycle says so with the waiting changes.
+    // Signed out, demo and staff sessions send nothing at all, the heartbeat included; each
+    // cycle says so with the waiting changes. (The owner's offline session: below.)
     void sessionsThatStayLocal_data()
     {
         QTest::addColumn<QString>("token");
         QTest::newRow("signed out") << "";
         QTest::newRow("demo") << "offline-demo-session-41b2";
-        QTest::newRow("local owner") << "local-owner-session-41b2";
         QTest::newRow("staff at the till") << "staff-local-session-41b2";
     }
     void sessionsThatStayLocal()
@@ -173,6 +173,57 @@ private slots:
         QCOMPARE(f->reported[0].message, QStringLiteral("Working offline"));
         QCOMPARE(f->reported[0].pending, 1);
         f->engine->stopPeriodicSync();
+    }
+
+    // An owner who signed in offline is not left offline for good: each cycle counts what waits for
+    // a cloud sign-in, and once the cloud answers (asked without any token) the sign-in is offered,
+    // by the timer once and by Sync Now every time. Nothing of the session goes out.
+    void ownerSignedInOfflineIsOfferedTheCloud()
+    {
+        QVERIFY(f->store().setAuthToken("local-owner-session-41b2"));
+        queueOneChange();
+        QSignalSpy offered(f->engine.get(), &SyncEngine::cloudSignInOffered);
+        f->engine->startPeriodicSync();
+        QVERIFY(offered.wait(5000));
+        QCOMPARE(f->reported.last().state, State::Offline);
+        QCOMPARE(f->reported.last().message, QStringLiteral("1 change waits for a cloud sign-in"));
+        QVERIFY(f->engine->waitingForCloudSignIn());
+        queueOneChange("item-2");
+        f->engine->pushOutboxFast(); // after a sale: the count stays true, nothing is sent
+        QCOMPARE(f->reported.last().message, QStringLiteral("2 changes wait for a cloud sign-in"));
+
+        f->engine->periodicTimer()->start(60); // several ticks: the timer offers it only once
+        QTest::qWait(400);
+        f->engine->periodicTimer()->stop();
+        QTest::qWait(150);
+        QCOMPARE(offered.count(), 1);
+        f->engine->synchronizeNow(); // asked for: offered again
+        QVERIFY(offered.wait(5000));
+        f->engine->stopPeriodicSync();
+
+        QVERIFY(f->cloud.count(QString()) >= 2);
+        QCOMPARE(f->cloud.count(StandInCloud::kHandshake), f->cloud.count(QString()));
+        for (const LoopbackHttpServer::Request& r : f->cloud.server().requests()) {
+            QCOMPARE(r.method, QByteArray("GET"));
+            QVERIFY(!r.hasHeader("Authorization"));
+            QVERIFY(r.body.isEmpty());
+        }
+        QCOMPARE(f->store().pendingOutboxCount(SyncFixture::kTenant), 2);
+    }
+
+    void ownerSignedInOfflineIsNotOfferedAnUnreachableCloud()
+    {
+        QVERIFY(f->store().setAuthToken("local-owner-session-41b2"));
+        QTcpServer probe; // a port where nothing listens once it closes
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const quint16 dead = probe.serverPort();
+        probe.close();
+        QVERIFY(f->store().setSecret("api_base_url", QStringLiteral("http://127.0.0.1:%1").arg(dead)));
+        QSignalSpy offered(f->engine.get(), &SyncEngine::cloudSignInOffered);
+        f->engine->synchronizeNow();
+        QTest::qWait(1000);
+        QCOMPARE(offered.count(), 0);
+        QCOMPARE(f->reported.last().message, QStringLiteral("Signed in offline: sign in to the cloud to sync"));
     }
 
     void businessWithoutIdIsReady()

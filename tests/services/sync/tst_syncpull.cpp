@@ -3,11 +3,13 @@
 // cloud leaves out, the marker that moves only to the cloud's time, and the exchange rates.
 #include "TestRegistry.h"
 #include "SyncFixture.h"
+#include "FaultVfs.h"
 
 #include "services/sync/PullSections.h"
 #include "services/sync/PulledValue.h"
 #include "store/counter/FxRate.h"
 #include "store/ledger/JournalLine.h"
+#include "store/outbox/SecurityAuditEvent.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -68,6 +70,13 @@ PullMappings testMappings()
     return m;
 }
 
+QJsonObject journal(const QString& id, double debit, double credit)
+{
+    return QJsonObject{{"id", id},
+                       {"lines_json", QJsonArray{QJsonObject{{"account_code", "1000"}, {"debit", debit}},
+                                                 QJsonObject{{"account_code", "4000"}, {"credit", credit}}}}};
+}
+
 QJsonObject category(const QString& id, const QString& name, const QString& tenant = QString())
 {
     QJsonObject o{{"id", id}, {"name", name}};
@@ -98,6 +107,8 @@ class TstSyncPull : public QObject
     }
 
 private slots:
+    void initTestCase() { FaultVfs::install(); } // passes every call through until armed
+    void cleanupTestCase() { FaultVfs::uninstall(); }
     void init()
     {
         f = std::make_unique<SyncFixture>();
@@ -251,6 +262,64 @@ private slots:
             found = int(f->store().getJournalEntries(SyncFixture::kTenant).size());
         }
         QCOMPARE(found == 1, stored);
+    }
+
+    // A record the store can never take is set aside in sight: the records around it are stored,
+    // the marker moves on, a warning names it, and the state's message counts it.
+    void recordThatCanNeverStoreIsSetAsideInSight()
+    {
+        const QJsonObject reply{
+            {"journal_entries", QJsonArray{journal("j-good-1", 100, 100), journal("j-short", 100, 99),
+                                           journal("j-good-2", 250, 250)}},
+            {"server_time", "2026-03-04T10:00:00Z"}};
+        const SyncFixture::Reported end = pull(reply);
+        QCOMPARE(end.state, State::Synced);
+        QVERIFY2(end.message.startsWith("Synced ") && end.message.endsWith(QString::fromUtf8(" \u00B7 1 record refused")),
+                 qPrintable(end.message));
+        QCOMPARE(f->engine->lastSyncIso(), QStringLiteral("2026-03-04T10:00:00Z"));
+        QStringList ids;
+        for (const JournalEntry& e : f->store().getJournalEntries(SyncFixture::kTenant))
+            ids << e.id;
+        ids.sort();
+        QCOMPARE(ids, (QStringList{"j-good-1", "j-good-2"}));
+
+        QList<SecurityAuditEvent> refused;
+        for (const SecurityAuditEvent& e : f->store().getSecurityAuditLog(SyncFixture::kTenant, 50))
+            if (e.event_type == "sync_record_refused")
+                refused << e;
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(refused.first().severity, QStringLiteral("warning"));
+        QVERIFY2(refused.first().summary.contains("journal_entries j-short"), qPrintable(refused.first().summary));
+        QVERIFY2(refused.first().summary.contains("debits (100.00) and credits (99.00) differ"),
+                 qPrintable(refused.first().summary));
+        QVERIFY(f->store().verifySecurityAuditChain(SyncFixture::kTenant));
+
+        // The next pull has nothing refused: the count belongs to its own pull.
+        const SyncFixture::Reported next = pull(QJsonObject{{"server_time", "2026-03-04T10:05:00Z"}});
+        QVERIFY2(!next.message.contains("refused"), qPrintable(next.message));
+    }
+
+    // A write that may pass on a later try (here an I/O error of the disk) holds the marker back,
+    // so the record comes again with the next pull.
+    void passingStoreFailureHoldsTheMarker()
+    {
+        QVERIFY(f->store().setSecret("last_sync_at:t-sync", "S20"));
+        const QJsonObject reply{{"journal_entries", QJsonArray{journal("j-io", 100, 100)}}, {"server_time", "S21"}};
+        f->cloud.pullReply = reply;
+        FaultVfs::arm(1, FaultVfs::Write);
+        const SyncFixture::Reported end = f->runToEnd([&] { f->engine->runPullStep(SyncFixture::kTenant); });
+        const bool fired = FaultVfs::fired();
+        FaultVfs::disarm();
+        QVERIFY(fired);
+        QCOMPARE(end.state, State::Paused);
+        QCOMPARE(end.message, QStringLiteral("Sync paused"));
+        QCOMPARE(f->engine->lastSyncIso(), QStringLiteral("S20"));
+        QVERIFY(f->store().getJournalEntries(SyncFixture::kTenant).isEmpty());
+
+        const SyncFixture::Reported again = pull(reply);
+        QCOMPARE(again.state, State::Synced);
+        QCOMPARE(f->engine->lastSyncIso(), QStringLiteral("S21"));
+        QCOMPARE(f->store().getJournalEntries(SyncFixture::kTenant).size(), 1);
     }
 
     // A row with changes still waiting to be sent is not overwritten; once they are sent, the

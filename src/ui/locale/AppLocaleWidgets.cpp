@@ -1,0 +1,16 @@
+// The widget half of AppLocale: the core library links no widgets, so the walk lives here.
+#include "core/AppLocale.h"
+
+#include "ui/locale/WidgetTreeTranslator.h"
+
+namespace zuvenika {
+
+void AppLocale::translateWidgetTree(QWidget* root, const QString& languageCode)
+{
+    if (!root)
+        return;
+    const QString code = languageCode.trimmed().toLower();
+    WidgetTreeTranslator::translate(root, code, languageByCode(code).rightToLeft);
+}
+
+} // namespace zuvenika

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/forms/FormFieldEntry.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+
+namespace zuvenika {
+
+class LiveTableFilter;
+
+// Restyles a module dialog written for modal use so it fits the main window's module view: the
+// entry form above the record table moves into a record form popup opened from a toolbar button,
+// and the table gets a live search. Works from the widget tree and object names only; the module's
+// own widgets and connections are moved, never copied.
+class ModuleDialogPolish
+{
+public:
+    static void polishModuleDialog(QWidget* dialog);
+
+    // Walks a layout in order, gathering inputs (with their labels) and note labels.
+    static void collectFormFields(QLayout* layout, QPushButton* primary, QList<FormFieldEntry>& fields,
+                                  QList<QLabel*>& notes, QSet<QWidget*>& visited);
+    static bool isFormInput(const QWidget* widget);
+    static QString inferFieldLabel(const QWidget* widget);
+
+    // The live search line edit, a child of `dialog`, filtering `table`.
+    static QLineEdit* makeLiveSearchField(QWidget* dialog, QTableWidget* table);
+    // Keeps the rows of `table` filtered by the text of `field`, for as long as the table lives.
+    static LiveTableFilter* attachLiveSearch(QLineEdit* field, QTableWidget* table);
+    // Shows the rows [first, last] of `table` that match `query` (already trimmed, lower case).
+    static void filterRows(QTableWidget* table, const QString& query, int first, int last);
+
+    static constexpr const char* kLiveSearchPlaceholder = "Live search records across all columns...";
+};
+
+} // namespace zuvenika

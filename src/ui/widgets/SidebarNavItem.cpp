@@ -1,0 +1,178 @@
+#include "ui/widgets/SidebarNavItem.h"
+
+#include "ui/theme/IconFont.h"
+#include "ui/theme/Theme.h"
+
+#include <QEnterEvent>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace zuvenika {
+
+SidebarNavItem::SidebarNavItem(const QString& title_, char32_t glyph_, const QString& shortcutHint_,
+                               QWidget* parent)
+    : QWidget(parent), title(title_), glyph(glyph_), shortcutHint(shortcutHint_)
+{
+    setFixedHeight(40);
+    setCursor(Qt::PointingHandCursor);
+    setMouseTracking(true);
+}
+
+void SidebarNavItem::setLabel(const QString& text)
+{
+    title = text;
+    update();
+}
+
+void SidebarNavItem::setActive(bool on)
+{
+    if (active == on)
+        return;
+    active = on;
+    update();
+}
+
+void SidebarNavItem::setSubmenuStyle(bool on)
+{
+    if (submenuStyle == on)
+        return;
+    submenuStyle = on;
+    setFixedHeight(on ? 34 : 40);
+    update();
+}
+
+QSize SidebarNavItem::sizeHint() const
+{
+    return {220, 40};
+}
+
+QFont SidebarNavItem::titleFont() const
+{
+    QFont f = font();
+    f.setPixelSize(submenuStyle ? 12 : 13);
+    f.setWeight(active ? QFont::Bold : QFont::DemiBold);
+    return f;
+}
+
+QFont SidebarNavItem::hintFont() const
+{
+    QFont f = font();
+    f.setPixelSize(10);
+    f.setWeight(QFont::Bold);
+    return f;
+}
+
+int SidebarNavItem::titleWidth() const
+{
+    const int reserved = shortcutHint.isEmpty() ? 10 : QFontMetrics(hintFont()).horizontalAdvance(shortcutHint) + 30;
+    return qMax(width() - titleLeft() - reserved, 20);
+}
+
+QString SidebarNavItem::displayedTitle() const
+{
+    return QFontMetrics(titleFont()).elidedText(title, Qt::ElideRight, titleWidth());
+}
+
+void SidebarNavItem::enterEvent(QEnterEvent* event)
+{
+    hovered = true;
+    update();
+    QWidget::enterEvent(event);
+}
+
+void SidebarNavItem::leaveEvent(QEvent* event)
+{
+    // Leaving with the button down cancels the click: a release after re-entering emits nothing.
+    hovered = false;
+    pressed = false;
+    update();
+    QWidget::leaveEvent(event);
+}
+
+void SidebarNavItem::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        pressed = true;
+        update();
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void SidebarNavItem::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (pressed && event->button() == Qt::LeftButton) {
+        pressed = false;
+        update();
+        if (rect().contains(event->position().toPoint()))
+            emit clicked();
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void SidebarNavItem::paintEvent(QPaintEvent*)
+{
+    const bool dark = Theme::darkMode_;
+    const int W = width();
+    const int H = height();
+    const int L = submenuStyle ? 14 : 1;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    if (submenuStyle) {
+        p.setPen(QPen(QColor(dark ? "#334155" : "#CBD5E1"), 1.5));
+        p.drawLine(QPointF(8, 0), QPointF(8, H));
+    }
+
+    const QRectF bg(L, 1.5, W - 1 - L, H - 3);
+    if (active) {
+        p.setPen(QPen(QColor(dark ? "#3B82F6" : "#1E40AF"), 1.2));
+        p.setBrush(QColor(dark ? "#2563EB" : "#1D4ED8"));
+        p.drawRoundedRect(bg, 9, 9);
+    } else if (hovered || pressed) {
+        p.setPen(QPen(QColor(dark ? "#334155" : "#BFDBFE"), 1.0));
+        p.setBrush(QColor(dark ? "#1E293B" : "#EFF6FF"));
+        p.drawRoundedRect(bg, 9, 9);
+    }
+
+    QColor glyphColour, titleColour;
+    if (active) {
+        glyphColour = titleColour = QColor("#FFFFFF");
+    } else if (hovered) {
+        glyphColour = QColor(dark ? "#60A5FA" : "#1D4ED8");
+        titleColour = QColor(dark ? "#FFFFFF" : "#1D4ED8");
+    } else {
+        glyphColour = QColor(dark ? "#94A3B8" : "#475569");
+        titleColour = QColor(dark ? "#E2E8F0" : "#0F172A");
+    }
+
+    const int glyphSize = submenuStyle ? 13 : 16;
+    const QPixmap pm = IconFont::pixmap(glyph, glyphColour, glyphSize, 2.0);
+    if (!pm.isNull())
+        p.drawPixmap(QPointF(submenuStyle ? 24 : 15, (H - glyphSize) / 2), pm);
+
+    if (!shortcutHint.isEmpty()) {
+        const QFont hf = hintFont();
+        const int a = QFontMetrics(hf).horizontalAdvance(shortcutHint);
+        const QRectF pill(W - a - 22, (H - 20) / 2, a + 12, 20);
+        if (active) {
+            p.setPen(QPen(QColor(255, 255, 255, 110), 1.0));
+            p.setBrush(QColor(255, 255, 255, 42));
+        } else {
+            p.setPen(QPen(QColor(dark ? "#334155" : "#CBD5E1"), 1.0));
+            p.setBrush(QColor(dark ? "#16223B" : "#F1F5F9"));
+        }
+        p.drawRoundedRect(pill, 6, 6);
+        p.setFont(hf);
+        p.setPen(active ? QColor("#FFFFFF") : QColor(dark ? "#CBD5E1" : "#334155"));
+        p.drawText(pill, Qt::AlignCenter, shortcutHint);
+    }
+
+    p.setFont(titleFont());
+    p.setPen(titleColour);
+    p.drawText(QRect(titleLeft(), 0, titleWidth(), H), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+               displayedTitle());
+}
+
+} // namespace zuvenika
