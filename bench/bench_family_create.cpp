@@ -9,5 +9,5 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     using zuvenika::bench::FamilyBench;
     return FamilyBench::compare10000To100("upsertPromoVoucherRule (new code)", "family_create_10000_vs_100",
-                                          &FamilyBench::createMs);
+                                          &FamilyBench::createOnce);
 }

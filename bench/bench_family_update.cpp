@@ -8,5 +8,5 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     using zuvenika::bench::FamilyBench;
     return FamilyBench::compare10000To100("redeemPromoOrGiftVoucher (commit, oldest voucher)",
-                                          "family_update_10000_vs_100", &FamilyBench::updateMs);
+                                          "family_update_10000_vs_100", &FamilyBench::updateOnce);
 }

@@ -10,6 +10,8 @@
 #include "store/families/PromoVoucherRule.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QHash>
 
 #include <cstdio>
 
@@ -63,47 +65,52 @@ const char* FamilyBench::oldestCode()
     return "GIFT-000000";
 }
 
-double FamilyBench::createMs(VaultDatabase& store, int rounds)
+void FamilyBench::createOnce(VaultDatabase& store)
 {
-    return medianUsPerCall(rounds, 1, [&] {
-               PromoVoucherRule r = voucher(0);
-               r.id.clear();
-               r.code = QStringLiteral("NEW-%1").arg(++created);
-               store.upsertPromoVoucherRule(QString(), r);
-           })
-        / 1000.0;
+    PromoVoucherRule r = voucher(0);
+    r.id.clear();
+    r.code = QStringLiteral("NEW-%1").arg(++created);
+    store.upsertPromoVoucherRule(QString(), r);
 }
 
-double FamilyBench::updateMs(VaultDatabase& store, int rounds)
+void FamilyBench::updateOnce(VaultDatabase& store)
 {
-    return medianUsPerCall(rounds, 1, [&] {
-               double discount = 0;
-               store.redeemPromoOrGiftVoucher(QString(), QString::fromLatin1(oldestCode()), 1.0, &discount, nullptr,
-                                              true);
-           })
-        / 1000.0;
+    double discount = 0;
+    store.redeemPromoOrGiftVoucher(QString(), QString::fromLatin1(oldestCode()), 1.0, &discount, nullptr, true);
 }
 
-double FamilyBench::bareSetSecretMs(VaultDatabase& store, int rounds)
+void FamilyBench::bareSetSecretOnce(VaultDatabase& store)
 {
-    const QString value = store.getSecret(QStringLiteral("promo_voucher_rules_bench-tenant"));
-    return medianUsPerCall(rounds, 1, [&] { store.setSecret(QStringLiteral("bench_copy_of_rules"), value); }) / 1000.0;
+    static QHash<VaultDatabase*, QString> values;
+    QString& value = values[&store];
+    if (value.isEmpty())
+        value = store.getSecret(QStringLiteral("promo_voucher_rules_bench-tenant"));
+    store.setSecret(QStringLiteral("bench_copy_of_rules"), value);
 }
 
-int FamilyBench::compare10000To100(const char* what, const char* ratioName, double (*op)(VaultDatabase&, int))
+int FamilyBench::compare10000To100(const char* what, const char* ratioName, void (*op)(VaultDatabase&))
 {
     auto small = storeWithRules(100);
     auto large = storeWithRules(10000);
     if (!small || !large)
         return 1;
-    const double smallMs = op(*small, 41);
-    const double largeMs = op(*large, 21);
-    const double bareSmall = bareSetSecretMs(*small, 21);
-    const double bareLarge = bareSetSecretMs(*large, 11);
-    std::printf("%s: %.3f ms on 100 rules; %.3f ms on 10,000 rules\n", what, smallMs, largeMs);
-    std::printf("bare setSecret of the value: %.3f ms for 100 rules; %.3f ms for 10,000 rules (%.2f)\n", bareSmall,
-                bareLarge, bareLarge / bareSmall);
-    std::printf("ratio %s = %.2f (target <= 40)\n", ratioName, largeMs / smallMs);
+    const auto ms = [](void (*call)(VaultDatabase&), VaultDatabase& store) {
+        QElapsedTimer t;
+        t.start();
+        call(store);
+        return double(t.nsecsElapsed()) / 1e6;
+    };
+    std::vector<double> opSmall, opLarge, bareSmall, bareLarge;
+    for (int round = 0; round < 25; ++round) {
+        opSmall.push_back(ms(op, *small));
+        opLarge.push_back(ms(op, *large));
+        bareSmall.push_back(ms(bareSetSecretOnce, *small));
+        bareLarge.push_back(ms(bareSetSecretOnce, *large));
+    }
+    const double s = medianOf(opSmall), l = medianOf(opLarge), bs = medianOf(bareSmall), bl = medianOf(bareLarge);
+    std::printf("%s: %.3f ms on 100 rules; %.3f ms on 10,000 rules\n", what, s, l);
+    std::printf("bare setSecret of the value: %.3f ms for 100 rules; %.3f ms for 10,000 rules (%.2f)\n", bs, bl, bl / bs);
+    std::printf("ratio %s = %.2f (target <= 40)\n", ratioName, l / s);
     return 0;
 }
 

@@ -16,16 +16,17 @@ public:
     static std::unique_ptr<VaultDatabase> storeWithRules(int n);
     // The code of the oldest stored gift voucher.
     static const char* oldestCode();
-    // Median milliseconds per call of upsertPromoVoucherRule adding a new code.
-    static double createMs(VaultDatabase& store, int rounds);
-    // Median milliseconds per call of redeemPromoOrGiftVoucher, commit on, on the oldest voucher.
-    static double updateMs(VaultDatabase& store, int rounds);
-    // Median milliseconds of a bare setSecret of the stored rules' text under another key: what
-    // storing the value alone costs, without the family.
-    static double bareSetSecretMs(VaultDatabase& store, int rounds);
-    // Times op on 100 and on 10,000 rules with the bare setSecret of each value beside it and prints
-    // the figures ending with "ratio <name> = <x> (target <= 40)"; the process's exit code.
-    static int compare10000To100(const char* what, const char* ratioName, double (*op)(VaultDatabase&, int));
+    // upsertPromoVoucherRule adding a new code.
+    static void createOnce(VaultDatabase& store);
+    // redeemPromoOrGiftVoucher, commit on, on the oldest voucher.
+    static void updateOnce(VaultDatabase& store);
+    // A bare setSecret of the stored rules' text under another key: what storing the value alone
+    // costs, without the family.
+    static void bareSetSecretOnce(VaultDatabase& store);
+    // Times op on 100 and on 10,000 rules, the two in turn in every round so that both meet the same
+    // load of the machine, with the bare setSecret of each value beside it; prints the medians ending
+    // with "ratio <name> = <x> (target <= 40)". Returns the process's exit code.
+    static int compare10000To100(const char* what, const char* ratioName, void (*op)(VaultDatabase&));
 };
 
 } // namespace zuvenika::bench
