@@ -30,6 +30,7 @@ class TransactionGuard;
 struct VaultHotReads;
 struct AttendanceRecord;
 struct CampaignRecord;
+struct ConsignmentLoadout;
 struct Category;
 struct Customer;
 struct CustomerFeedback;
@@ -54,11 +55,14 @@ struct LedgerAccount;
 struct OperationsPlaceholderHooks;
 struct ParkedCartSummary;
 struct PayrollRecord;
+struct PickingListEntry;
 struct PosCartItem;
+struct ProductionBatchOrder;
 struct PosSaleSettlement;
 struct PosReturnItem;
 struct Position;
 struct PromoVoucherRule;
+struct ReorderForecastItem;
 struct ReturnableContainerRecord;
 struct RoleDefinition;
 struct SerialUnitRecord;
@@ -68,6 +72,8 @@ struct StaffMember;
 struct StatementLine;
 struct StockCountLine;
 struct StockTransferRecord;
+struct StockWastageRecord;
+struct SupplierPurchaseReturn;
 struct TaskItem;
 struct TrialBalanceCheck;
 struct Vendor;
@@ -128,6 +134,9 @@ public:
 #include "store/vault/Pricing.h"
     // The business record families: promotion and voucher rules, customer wallets
 #include "store/vault/Families.h"
+    // The stock record families: production, consignment, write-offs, supplier returns, bins; the
+    // reorder forecast and picking order
+#include "store/vault/StockFamilies.h"
     // Placeholders for the business-operations families still to be built (layaway to memberships)
 #include "store/vault/OperationsPlaceholders.h"
 

@@ -274,10 +274,10 @@ QList<LedgerAccount> VaultDatabase::computeChartOfAccountsWithBalances(const QSt
     }
 
     for (const JournalEntry& entry : getJournalEntries(tenantId)) {
-        const bool stockCount = entry.source == QLatin1String("stock_take");
         for (const JournalLine& line : entry.lines) {
-            // A stock count already set the quantities the stock value comes from.
-            const QString code = stockCount && line.account_code == kInventory ? kEquity : line.account_code;
+            // Inventory is the stock value, which already holds every quantity and cost change a
+            // journal on it records (a count, a write-off, a return): its lines stand against equity.
+            const QString code = line.account_code == kInventory ? kEquity : line.account_code;
             chart.post(code, line.debit, line.credit);
         }
     }

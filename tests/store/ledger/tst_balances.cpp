@@ -386,6 +386,20 @@ private slots:
         QVERIFY(check.balanced());
     }
 
+    // Any journal on inventory, not only a count's, records a change the stock value already holds.
+    void aManualJournalOnInventoryIsNotCountedTwice()
+    {
+        QVERIFY(store().upsertInventoryItem(item("kept", 6, 50), false));
+        JournalEntry e = journal("6600", "1200", 100);
+        e.source = "manual";
+        QVERIFY(store().upsertJournalEntry(e, false));
+        TrialBalanceCheck check;
+        const QList<LedgerAccount> accounts = balances(&check);
+        QVERIFY2(mismatch(accounts, "1200=300 6600=100 3000=400").isEmpty(),
+                 qPrintable(mismatch(accounts, "1200=300 6600=100 3000=400")));
+        QVERIFY(check.balanced());
+    }
+
     void openingDebtRepaymentReducesReceivables()
     {
         Customer c;
