@@ -152,6 +152,7 @@ Fields storedFields(const VaultDatabase& s, const QString& section, const QStrin
                  {"payment_method", b.payment_method}, {"status", b.status}, {"currency", b.currency},
                  {"subtotal", num(b.subtotal)}, {"tax_amount", num(b.tax_amount)},
                  {"total_amount", num(b.total_amount)}, {"amount_paid", num(b.amount_paid)},
+                 {"credit_offset", num(b.credit_offset)},
                  {"expense_date", b.expense_date}, {"due_date", b.due_date}, {"notes", b.notes},
                  {"is_reconciled", yes(b.is_reconciled)}};
     } else if (section == "journal_entries") {
@@ -565,6 +566,23 @@ private slots:
             << Fields{{"record_type", "bill"}, {"status", "partial"}, {"amount_paid", "300"},
                       {"total_amount", "800"}, {"expense_account_name", "Rent & Lease"}, {"notes", "March rent"},
                       {"ref_number", "BILL-7"}};
+        // Debit-note offsets are no money paid: they travel with the bill, and a record that leaves
+        // them out keeps what the store holds.
+        QTest::newRow("a pulled bill's credit offset")
+            << QJsonArray()
+            << obj("{'id': 'b1', 'record_type': 'bill', 'status': 'partial', 'total_amount': 1000,"
+                   " 'amount_paid': 600, 'credit_offset': 400}")
+            << "b1" << Fields{{"amount_paid", "600"}, {"credit_offset", "400"}};
+        QTest::newRow("stored: credit offset kept when left out")
+            << QJsonArray{obj("{'id': 'b1', 'record_type': 'bill', 'status': 'partial', 'total_amount': 5000,"
+                              " 'amount_paid': 1500, 'credit_offset': 1500}")}
+            << obj("{'id': 'b1', 'status': 'partial', 'amount_paid': 2000}") << "b1"
+            << Fields{{"amount_paid", "2000"}, {"credit_offset", "1500"}};
+        QTest::newRow("a credit offset above the amount paid is held to it")
+            << QJsonArray()
+            << obj("{'id': 'b1', 'record_type': 'bill', 'status': 'partial', 'total_amount': 1000,"
+                   " 'amount_paid': 300, 'credit_offset': 500}")
+            << "b1" << Fields{{"amount_paid", "300"}, {"credit_offset", "300"}};
     }
     void bills() { checkSection("expenses_bills"); }
 
