@@ -3,6 +3,7 @@
 #include "store/common/FieldContexts.h"
 #include "store/common/OperationHelpers.h"
 #include "store/common/StatementGuard.h"
+#include "store/families/FamilyRegistry.h"
 
 #include <QJsonArray>
 #include <QJsonParseError>
@@ -180,6 +181,15 @@ void FamilyFrame::reportUnreadable(VaultDatabase& store)
                                                .arg(key)))
             c.reportedUnreadable.insert(key);
     }
+}
+
+bool VaultDatabase::familyValueUnreadable(const QString& keyPrefix, const QString& tenantId) const
+{
+    const FamilyDescriptor* family = FamilyRegistry::familyOfKey(keyPrefix);
+    if (!family || keyPrefix != QLatin1String(family->prefix))
+        return false;
+    FamilyFrame frame(*this, *family, tenantId);
+    return frame.read() == FamilyFrame::State::Unreadable;
 }
 
 } // namespace zuvenika

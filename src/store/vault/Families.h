@@ -2,6 +2,11 @@
 // (store/families/): promotion and voucher rules, customer wallets and their ledger.
 // Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
 
+    // Whether the tenant's value of the family with this key prefix is stored but cannot be read
+    // (damaged, not JSON, or of the wrong kind): its getter then answers empty and every write is
+    // refused, and a desk listing it warns. False for an unknown prefix.
+    bool familyValueUnreadable(const QString& keyPrefix, const QString& tenantId) const;
+
     // Promotion and voucher rules, newest first. An empty tenant id means the current tenant, in
     // every member below.
     std::vector<PromoVoucherRule> getPromoVoucherRules(const QString& tenantId) const;

@@ -395,6 +395,10 @@ private slots:
         QCOMPARE(rawValue(key), stored);
         QCOMPARE(count("SELECT COUNT(*) FROM documents"), 0);
         QCOMPARE(unreadableEvents(), 1);
+        if (map) {
+            QVERIFY(db().familyValueUnreadable("customer_wallets_", ""));
+            QVERIFY(!db().familyValueUnreadable("customer_wallet_ledger_", ""));
+        }
         const SecurityAuditEvent e = db().getSecurityAuditLog("t1", 1).value(0);
         QCOMPARE(e.severity, QStringLiteral("warning"));
         QVERIFY(e.summary.contains(key));
