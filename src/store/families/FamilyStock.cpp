@@ -2,6 +2,7 @@
 
 #include "store/VaultDatabase.h"
 #include "store/common/OperationHelpers.h"
+#include "store/families/FamilyFrame.h"
 #include "store/items/InventoryItem.h"
 #include "store/settings/TenantConfig.h"
 
@@ -17,6 +18,18 @@ bool FamilyStock::find(const VaultDatabase& store, const QString& tenant, const 
     return true;
 }
 
+bool FamilyStock::takeOut(VaultDatabase& store, const FamilyFrame& family, const QString& itemId, double quantity,
+                          const QString& shortText, InventoryItem* item, QString* error)
+{
+    if (!find(store, family.tenant(), itemId, QStringLiteral("Selected product not found."), item, error))
+        return false;
+    if (shortOf(*item, quantity))
+        return failWith(error, shortText);
+    if (family.state() == FamilyFrame::State::Unreadable)
+        return family.refuseUnreadable(error);
+    return FamilyPostings::stock(store, family.tenant(), item->id, -quantity, QString(), error);
+}
+
 bool FamilyStock::shortOf(const InventoryItem& item, double quantity)
 {
     return item.track_inventory && item.stock_qty + 0.000001 < quantity;
@@ -27,6 +40,20 @@ double FamilyStock::unitCost(double given, const InventoryItem& item, double sha
     if (given > 0)
         return given;
     return item.cost_price > 0 ? item.cost_price : share * item.unit_price;
+}
+
+FamilyPostings::Journal FamilyStock::offInventory(const QString& memo, const QString& debitCode,
+                                                  const QString& debitName, double amount, const QString& createdAt)
+{
+    FamilyPostings::Journal j;
+    j.memo = memo;
+    j.debitCode = debitCode;
+    j.debitName = debitName;
+    j.creditCode = QStringLiteral("1200");
+    j.creditName = QStringLiteral("Merchandise Inventory Asset");
+    j.amount = amount;
+    j.createdAt = createdAt;
+    return j;
 }
 
 QString FamilyStock::unitOf(const InventoryItem& item)

@@ -73,15 +73,9 @@ bool VaultDatabase::recordSupplierPurchaseReturn(const QString& tenantId, Suppli
             Returns list(*this, FamilyRegistry::supplierPurchaseReturns, kReturnCodec, tenantId);
             const QString& tenant = list.tenant();
             InventoryItem item;
-            if (!FamilyStock::find(*this, tenant, done.item_id, QStringLiteral("Selected product not found."), &item,
-                                   error))
-                return false;
             const double qty = done.qty_returned;
-            if (FamilyStock::shortOf(item, qty))
-                return failWith(error, QStringLiteral("Return quantity exceeds current stock on hand."));
-            if (list.unreadable())
-                return list.refuseUnreadable(error);
-            if (!FamilyPostings::stock(*this, tenant, item.id, -qty, QString(), error))
+            if (!FamilyStock::takeOut(*this, list.scope(), done.item_id, qty,
+                                      QStringLiteral("Return quantity exceeds current stock on hand."), &item, error))
                 return false;
 
             if (done.id.isEmpty())
@@ -103,16 +97,13 @@ bool VaultDatabase::recordSupplierPurchaseReturn(const QString& tenantId, Suppli
                 return false;
 
             const QString quantity = FamilyStock::twoDecimals(qty);
-            FamilyPostings::Journal journal;
-            journal.memo = QStringLiteral("Supplier Purchase Return %1 to %2 (%3 %4 %5)")
-                               .arg(done.return_number, done.vendor_name, quantity, done.unit, done.item_name);
-            journal.debitCode = refund ? QStringLiteral("1010") : QStringLiteral("2000");
-            journal.debitName = refund ? QStringLiteral("Business Bank / Cash Refund")
-                                       : QStringLiteral("Accounts Payable (Supplier Debit Note)");
-            journal.creditCode = QStringLiteral("1200");
-            journal.creditName = QStringLiteral("Merchandise Inventory Asset");
-            journal.amount = done.total_return_amount;
-            journal.createdAt = done.created_at;
+            const FamilyPostings::Journal journal = FamilyStock::offInventory(
+                QStringLiteral("Supplier Purchase Return %1 to %2 (%3 %4 %5)")
+                    .arg(done.return_number, done.vendor_name, quantity, done.unit, done.item_name),
+                refund ? QStringLiteral("1010") : QStringLiteral("2000"),
+                refund ? QStringLiteral("Business Bank / Cash Refund")
+                       : QStringLiteral("Accounts Payable (Supplier Debit Note)"),
+                done.total_return_amount, done.created_at);
             done.journal_number.clear();
             if (!FamilyPostings::journal(*this, tenant, journal, error, &done.journal_number))
                 return false;

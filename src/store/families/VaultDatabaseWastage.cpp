@@ -35,15 +35,9 @@ bool VaultDatabase::recordStockWastageWriteOff(const QString& tenantId, StockWas
             WriteOffs list(*this, FamilyRegistry::stockWastage, kWastageCodec, tenantId);
             const QString& tenant = list.tenant();
             InventoryItem item;
-            if (!FamilyStock::find(*this, tenant, done.item_id, QStringLiteral("Selected product not found."), &item,
-                                   error))
-                return false;
             const double qty = done.qty_written_off;
-            if (FamilyStock::shortOf(item, qty))
-                return failWith(error, QStringLiteral("Write-off quantity exceeds current stock on hand."));
-            if (list.unreadable())
-                return list.refuseUnreadable(error);
-            if (!FamilyPostings::stock(*this, tenant, item.id, -qty, QString(), error))
+            if (!FamilyStock::takeOut(*this, list.scope(), done.item_id, qty,
+                                      QStringLiteral("Write-off quantity exceeds current stock on hand."), &item, error))
                 return false;
 
             if (done.id.isEmpty())
@@ -64,15 +58,11 @@ bool VaultDatabase::recordStockWastageWriteOff(const QString& tenantId, StockWas
                 done.created_at = nowIsoUtc();
             const QString quantity = FamilyStock::twoDecimals(qty);
 
-            FamilyPostings::Journal journal;
-            journal.memo = QStringLiteral("Stock Write-Off %1 (%2 · %3 %4 — %5)")
-                               .arg(done.wastage_number, done.item_name, quantity, done.unit, done.reason_category);
-            journal.debitCode = QStringLiteral("6600");
-            journal.debitName = QStringLiteral("Inventory Spoilage, Breakage & Shrinkage");
-            journal.creditCode = QStringLiteral("1200");
-            journal.creditName = QStringLiteral("Merchandise Inventory Asset");
-            journal.amount = done.total_cost_value;
-            journal.createdAt = done.created_at;
+            const FamilyPostings::Journal journal = FamilyStock::offInventory(
+                QStringLiteral("Stock Write-Off %1 (%2 · %3 %4 — %5)")
+                    .arg(done.wastage_number, done.item_name, quantity, done.unit, done.reason_category),
+                QStringLiteral("6600"), QStringLiteral("Inventory Spoilage, Breakage & Shrinkage"),
+                done.total_cost_value, done.created_at);
             done.journal_number.clear();
             if (!FamilyPostings::journal(*this, tenant, journal, error, &done.journal_number))
                 return false;
