@@ -30,6 +30,11 @@ bool FamilyStock::takeOut(VaultDatabase& store, const FamilyFrame& family, const
     return FamilyPostings::stock(store, family.tenant(), item->id, -quantity, QString(), error);
 }
 
+bool FamilyStock::saveItem(VaultDatabase& store, const InventoryItem& item, QString* error)
+{
+    return store.upsertInventoryItem(item, true) || FamilyFrame::failSaving(error, QStringLiteral("item"));
+}
+
 bool FamilyStock::shortOf(const InventoryItem& item, double quantity)
 {
     return item.track_inventory && item.stock_qty + 0.000001 < quantity;

@@ -25,6 +25,8 @@ public:
     // out of stock through the audited adjustment.
     static bool takeOut(VaultDatabase& store, const FamilyFrame& family, const QString& itemId, double quantity,
                         const QString& shortText, InventoryItem* item, QString* error);
+    // Saves an item's prices, cost or recipe inside the operation's writer.
+    static bool saveItem(VaultDatabase& store, const InventoryItem& item, QString* error);
     // A tracked item whose stock cannot cover the quantity; an untracked one is never short.
     static bool shortOf(const InventoryItem& item, double quantity);
     // The cost given when above 0, else the item's cost price when above 0, else share x retail price.
