@@ -7,6 +7,7 @@
 
 #include "store/VaultDatabase.h"
 #include "store/items/InventoryItem.h"
+#include "store/items/ProductVariant.h"
 #include "store/ledger/LedgerAccount.h"
 #include "store/ledger/TrialBalanceCheck.h"
 #include "store/outbox/SecurityAuditEvent.h"
@@ -46,6 +47,17 @@ inline double stockValue(const VaultDatabase& db)
         if (i.track_inventory && i.stock_qty > 0 && i.cost_price > 0)
             v += i.stock_qty * i.cost_price;
     return v;
+}
+
+// "Shirt", kept by variant: 4 of its one variant, Large, on hand.
+inline bool saveVariantItem(VaultDatabase& db, const QString& id)
+{
+    InventoryItem shirt = makeItem("t1", id, "Shirt", 0, 800, 300);
+    ProductVariant large;
+    large.name = "Large";
+    large.stock_qty = 4;
+    shirt.variants = {large};
+    return db.upsertInventoryItem(shirt, false);
 }
 
 // Every write to the table fails until the trigger is dropped.

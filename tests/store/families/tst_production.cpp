@@ -5,7 +5,6 @@
 #include "TestRegistry.h"
 
 #include "store/families/ProductionBatchOrder.h"
-#include "store/items/ProductVariant.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;
@@ -158,12 +157,7 @@ private slots:
         QFETCH(QList<BomComponent>, components);
         QFETCH(QString, message);
         saveItem("oil", "Palm Oil", "kg", 24.9, 300, 180);
-        InventoryItem shirt = makeItem("t1", "shirt", "Shirt", 0, 800, 300);
-        ProductVariant large;
-        large.name = "Large";
-        large.stock_qty = 4;
-        shirt.variants = {large};
-        QVERIFY(db().upsertInventoryItem(shirt, false));
+        QVERIFY(saveVariantItem(db(), "shirt"));
         const QList<InventoryItem> before = db().getInventoryItems("t1", false);
 
         ProductionBatchOrder b;

@@ -6,7 +6,6 @@
 #include "TestRegistry.h"
 
 #include "store/families/SupplierPurchaseReturn.h"
-#include "store/items/ProductVariant.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/outbox/SyncOutboxEntry.h"
@@ -269,12 +268,7 @@ private slots:
         QFETCH(QString, storedList);
         QFETCH(QString, message);
         saveItem("oil", 2, 400, 250);
-        InventoryItem shirt = makeItem("t1", "shirt", "Shirt", 0, 800, 300);
-        ProductVariant large;
-        large.name = "Large";
-        large.stock_qty = 4;
-        shirt.variants = {large};
-        QVERIFY(db().upsertInventoryItem(shirt, false));
+        QVERIFY(saveVariantItem(db(), "shirt"));
         saveBill("b1", "2026-03-10", 1000, 0);
         if (!storedList.isEmpty())
             QVERIFY(db().setSecret("supplier_purchase_returns_t1", storedList));

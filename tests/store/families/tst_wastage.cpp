@@ -5,7 +5,6 @@
 #include "TestRegistry.h"
 
 #include "store/families/StockWastageRecord.h"
-#include "store/items/ProductVariant.h"
 #include "store/ledger/JournalEntry.h"
 
 using namespace zuvenika;
@@ -125,7 +124,7 @@ private slots:
         QTest::newRow("no quantity") << "i1" << 0.0 << "" << enter;
         QTest::newRow("unknown item") << "nope" << 1.0 << "" << "Selected product not found.";
         QTest::newRow("3.6 of 3.5 on hand") << "i1" << 3.6 << "" << "Write-off quantity exceeds current stock on hand.";
-        QTest::newRow("kept by variant") << "v1" << 1.0 << "" << "Choose which variant of 'Juice v1' to adjust.";
+        QTest::newRow("kept by variant") << "v1" << 1.0 << "" << "Choose which variant of 'Shirt' to adjust.";
         QTest::newRow("unreadable list") << "i1" << 1.0 << "{not json"
                                          << "Stored records could not be read (stock_wastage_); nothing was changed.";
     }
@@ -136,12 +135,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, message);
         saveItem("i1", 3.5, 200, 100);
-        InventoryItem v = makeItem("t1", "v1", "Juice v1", 0, 200, 100);
-        ProductVariant variant;
-        variant.name = "Mango";
-        variant.stock_qty = 5;
-        v.variants = {variant};
-        QVERIFY(db().upsertInventoryItem(v, false));
+        QVERIFY(saveVariantItem(db(), "v1"));
         if (!stored.isEmpty())
             QVERIFY(db().setSecret("stock_wastage_t1", stored));
         const int eventsBefore = db().getSecurityAuditLog("t1", 1000).size();
@@ -154,7 +148,7 @@ private slots:
         QCOMPARE(error, message);
         QVERIFY(r.wastage_number.isEmpty());
         QCOMPARE(zuvenika::test::stored(db(), "i1").stock_qty, 3.5);
-        QCOMPARE(zuvenika::test::stored(db(), "v1").stock_qty, 5.0);
+        QCOMPARE(zuvenika::test::stored(db(), "v1").stock_qty, 4.0);
         QVERIFY(db().getJournalEntries("t1").isEmpty());
         QCOMPARE(db().getSecret("stock_wastage_t1"), stored);
         QCOMPARE(eventsOf(db(), "stock_adjust"), 0);
