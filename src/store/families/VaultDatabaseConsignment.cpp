@@ -143,11 +143,8 @@ bool VaultDatabase::dispatchConsignmentLoadout(const QString& tenantId, Consignm
             }
             done.item_name = item.name;
             done.unit = FamilyStock::unitOf(item);
-            if (done.id.isEmpty())
-                done.id = newUuid();
+            list.stamp(done, QStringLiteral("CSG"));
             done.tenant_id = tenant;
-            if (done.consignment_number.isEmpty())
-                done.consignment_number = list.nextNumber(QStringLiteral("CSG"));
             done.currency = FamilyStock::currency(*this, done.currency);
             done.status = QStringLiteral("dispatched");
             if (done.created_at.isEmpty())

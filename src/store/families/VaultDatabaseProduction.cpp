@@ -129,11 +129,8 @@ bool VaultDatabase::executeProductionBatch(const QString& tenantId, ProductionBa
             if (!FamilyStock::saveItem(*this, product, error))
                 return false;
 
-            if (done.id.isEmpty())
-                done.id = newUuid();
+            list.stamp(done, QStringLiteral("MFG"));
             done.tenant_id = tenant;
-            if (done.batch_number.isEmpty())
-                done.batch_number = list.nextNumber(QStringLiteral("MFG"));
             done.currency = FamilyStock::currency(*this, done.currency);
             done.status = QStringLiteral("completed");
             if (done.created_at.isEmpty())

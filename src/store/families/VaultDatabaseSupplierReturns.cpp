@@ -78,11 +78,8 @@ bool VaultDatabase::recordSupplierPurchaseReturn(const QString& tenantId, Suppli
                                       QStringLiteral("Return quantity exceeds current stock on hand."), &item, error))
                 return false;
 
-            if (done.id.isEmpty())
-                done.id = newUuid();
+            list.stamp(done, QStringLiteral("PRN"));
             done.tenant_id = tenant;
-            if (done.return_number.isEmpty())
-                done.return_number = list.nextNumber(QStringLiteral("PRN"));
             done.item_name = item.name;
             done.sku = item.sku;
             done.unit = FamilyStock::unitOf(item);

@@ -40,11 +40,8 @@ bool VaultDatabase::recordStockWastageWriteOff(const QString& tenantId, StockWas
                                       QStringLiteral("Write-off quantity exceeds current stock on hand."), &item, error))
                 return false;
 
-            if (done.id.isEmpty())
-                done.id = newUuid();
+            list.stamp(done, QStringLiteral("WST"));
             done.tenant_id = tenant;
-            if (done.wastage_number.isEmpty())
-                done.wastage_number = list.nextNumber(QStringLiteral("WST"));
             done.item_name = item.name;
             done.sku = item.sku;
             done.unit = FamilyStock::unitOf(item);
