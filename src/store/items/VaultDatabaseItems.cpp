@@ -219,6 +219,8 @@ bool VaultDatabase::upsertInventoryItem(const InventoryItem& item, bool queueSyn
             FamilyMap bins(*this, FamilyRegistry::itemBinLocations, row.tenant_id);
             if (bins.unreadable())
                 return bins.refuseUnreadable(error);
+            if (bins.value().value(row.id) == QJsonValue(bin))
+                return true; // a stock change saves the item with the bin it already has
             bins.set(row.id, bin);
             return bins.save(*this, error);
         },
