@@ -30,6 +30,7 @@ class TransactionGuard;
 struct VaultHotReads;
 struct AttendanceRecord;
 struct CampaignRecord;
+struct ConsignmentLoadout;
 struct Category;
 struct Customer;
 struct CustomerCreditNoteRecord;
@@ -55,12 +56,15 @@ struct LedgerAccount;
 struct OperationsPlaceholderHooks;
 struct ParkedCartSummary;
 struct PayrollRecord;
+struct PickingListEntry;
 struct PosCartItem;
 struct ProductKitBundle;
+struct ProductionBatchOrder;
 struct PosSaleSettlement;
 struct PosReturnItem;
 struct Position;
 struct PromoVoucherRule;
+struct ReorderForecastItem;
 struct ReturnableContainerRecord;
 struct RoleDefinition;
 struct SerialUnitRecord;
@@ -70,6 +74,8 @@ struct StaffMember;
 struct StatementLine;
 struct StockCountLine;
 struct StockTransferRecord;
+struct StockWastageRecord;
+struct SupplierPurchaseReturn;
 struct TaskItem;
 struct TrialBalanceCheck;
 struct Vendor;
@@ -132,6 +138,9 @@ public:
 #include "store/vault/Families.h"
     // The business operations families: memberships, kit bundles, credit notes
 #include "store/vault/BusinessOperations.h"
+    // The stock record families: production, consignment, write-offs, supplier returns, bins; the
+    // reorder forecast and picking order
+#include "store/vault/StockFamilies.h"
     // Placeholders for the business-operations families still to be built (layaway to appointments)
 #include "store/vault/OperationsPlaceholders.h"
 

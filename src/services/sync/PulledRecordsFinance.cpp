@@ -43,6 +43,8 @@ void fillPulledBill(const PulledFields& f, ExpenseBill& b)
     f.number("tax_amount", b.tax_amount, 0);
     f.number("total_amount", b.total_amount, 0);
     f.number("amount_paid", b.amount_paid, 0);
+    // Settled by debit notes, not money; the save holds it within the amount paid.
+    f.number("credit_offset", b.credit_offset, 0);
     f.string("expense_date", b.expense_date);
     f.string("due_date", b.due_date);
     f.string("notes", b.notes);

@@ -128,7 +128,7 @@ CREATE TABLE IF NOT EXISTS expenses_bills (
   paid_from_account_code TEXT NOT NULL DEFAULT '1000', payment_method TEXT NOT NULL DEFAULT 'Cash',
   status TEXT NOT NULL DEFAULT 'paid', currency TEXT NOT NULL DEFAULT 'KES', subtotal REAL NOT NULL DEFAULT 0,
   tax_amount REAL NOT NULL DEFAULT 0, total_amount REAL NOT NULL DEFAULT 0, amount_paid REAL NOT NULL DEFAULT 0,
-  expense_date TEXT NOT NULL, due_date TEXT DEFAULT '', notes_enc TEXT DEFAULT '',
+  credit_offset REAL NOT NULL DEFAULT 0, expense_date TEXT NOT NULL, due_date TEXT DEFAULT '', notes_enc TEXT DEFAULT '',
   is_reconciled INTEGER NOT NULL DEFAULT 0, updated_at TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS journal_entries (
   id TEXT PRIMARY KEY NOT NULL, tenant_id TEXT NOT NULL, entry_number TEXT NOT NULL, entry_date TEXT NOT NULL,
@@ -158,6 +158,7 @@ CREATE INDEX IF NOT EXISTS idx_jrn_tenant_date ON journal_entries(tenant_id, ent
 )SQL";
 
 const char* const kMigrations[] = {
+    "ALTER TABLE expenses_bills ADD COLUMN credit_offset REAL NOT NULL DEFAULT 0;",
     "ALTER TABLE staff_members ADD COLUMN role_id TEXT DEFAULT '';",
     "ALTER TABLE staff_members ADD COLUMN role_name TEXT DEFAULT '';",
     "ALTER TABLE staff_members ADD COLUMN email_enc TEXT DEFAULT '';",

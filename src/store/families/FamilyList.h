@@ -110,6 +110,15 @@ public:
         return frame.number(code, issued);
     }
 
+    // A new record's id and number, each when the caller left it empty.
+    void stamp(R& record, const QString& code)
+    {
+        if ((record.*(codec.id)).isEmpty())
+            record.*(codec.id) = VaultDatabase::newUuid();
+        if ((record.*(codec.number)).isEmpty())
+            record.*(codec.number) = nextNumber(code);
+    }
+
     // Writes the list (and the counter a new number advanced) inside the caller's writer.
     bool save(VaultDatabase& writable, QString* error = nullptr)
     {

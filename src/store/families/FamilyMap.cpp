@@ -24,6 +24,11 @@ void FamilyMap::set(const QString& key, const QJsonValue& v)
     map->object.insert(key, v);
 }
 
+void FamilyMap::remove(const QString& key)
+{
+    map->object.remove(key);
+}
+
 bool FamilyMap::save(VaultDatabase& writable, QString* error)
 {
     if (unreadable())

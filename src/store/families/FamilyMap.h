@@ -17,6 +17,7 @@ public:
     bool refuseUnreadable(QString* error) const { return frame.refuseUnreadable(error); }
     const QJsonObject& value() const { return map->object; }
     void set(const QString& key, const QJsonValue& v);
+    void remove(const QString& key);
     bool save(VaultDatabase& writable, QString* error = nullptr);
 
 private:

@@ -59,7 +59,8 @@ bool FamilyPostings::document(VaultDatabase& store, const QString& tenantId, con
     return true;
 }
 
-bool FamilyPostings::journal(VaultDatabase& store, const QString& tenantId, const Journal& spec, QString* error)
+bool FamilyPostings::journal(VaultDatabase& store, const QString& tenantId, const Journal& spec, QString* error,
+                             QString* numberOut)
 {
     if (spec.amount <= 0.005)
         return true; // nothing to post is no failure
@@ -75,8 +76,12 @@ bool FamilyPostings::journal(VaultDatabase& store, const QString& tenantId, cons
                    JournalLine{spec.creditCode, spec.creditName, 0, spec.amount, spec.memo}};
     entry.total_debit = spec.amount;
     entry.total_credit = spec.amount;
-    entry.created_at = VaultDatabase::nowIsoUtc();
-    return store.upsertJournalEntry(entry, true) || failPosting(error, spec.failure, QStringLiteral("journal"));
+    entry.created_at = spec.createdAt.isEmpty() ? VaultDatabase::nowIsoUtc() : spec.createdAt;
+    if (!store.upsertJournalEntry(entry, true))
+        return failPosting(error, spec.failure, QStringLiteral("journal"));
+    if (numberOut)
+        *numberOut = entry.entry_number;
+    return true;
 }
 
 bool FamilyPostings::stock(VaultDatabase& store, const QString& tenantId, const QString& itemId, double delta,

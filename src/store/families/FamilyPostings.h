@@ -48,8 +48,11 @@ public:
         QString creditName;
         double amount = 0;
         QString failure;
+        QString createdAt; // the record's own time; empty: now
     };
-    static bool journal(VaultDatabase& store, const QString& tenantId, const Journal& spec, QString* error);
+    // numberOut receives the entry's number when one was posted.
+    static bool journal(VaultDatabase& store, const QString& tenantId, const Journal& spec, QString* error,
+                        QString* numberOut = nullptr);
 
     static bool stock(VaultDatabase& store, const QString& tenantId, const QString& itemId, double delta,
                       const QString& failure, QString* error);

@@ -26,6 +26,23 @@ const FamilyDescriptor FamilyRegistry::customerCreditNotes{"customer_credit_note
                                                            FamilyDescriptor::Elements::Defaults, Reset::Cleared,
                                                            "CRN", 4, false, true, "credit notes"};
 
+const FamilyDescriptor FamilyRegistry::productionBatches{"production_batches_", Shape::List,
+                                                         FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                         "MFG", 4, false, true, "production batches"};
+const FamilyDescriptor FamilyRegistry::consignmentLoadouts{"consignment_loadouts_", Shape::List,
+                                                           FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                           "CSG", 4, false, true, "consignment loadouts"};
+const FamilyDescriptor FamilyRegistry::stockWastage{"stock_wastage_", Shape::List,
+                                                    FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                    "WST", 4, false, true, "stock write-offs"};
+const FamilyDescriptor FamilyRegistry::supplierPurchaseReturns{"supplier_purchase_returns_", Shape::List,
+                                                               FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                               "PRN", 4, false, true, "supplier returns"};
+// Bins describe where items live: kept with the items by a transactions-only reset.
+const FamilyDescriptor FamilyRegistry::itemBinLocations{"item_bin_locations_", Shape::Map,
+                                                        FamilyDescriptor::Elements::Defaults, Reset::Kept,
+                                                        nullptr, 4, false, true, "bin locations"};
+
 namespace {
 
 // Families that later work builds on the frame: only the prefix and the reset class are fixed now.
@@ -88,7 +105,6 @@ const FamilyDescriptor kDeclared[] = {
     {"compounding_gmp_batches_"},
     {"concert_stage_rigging_orders_"},
     {"consignment_in_batches_"},
-    {"consignment_loadouts_"},
     {"container_depot_demurrage_"},
     {"cooperative_weighments_"},
     {"cotton_ginnery_export_lots_"},
@@ -154,7 +170,6 @@ const FamilyDescriptor kDeclared[] = {
     {"industrial_welding_ndt_orders_"},
     {"insurance_split_claims_"},
     {"isp_fiber_subscribers_"},
-    {"item_bin_locations_", Shape::List, FamilyDescriptor::Elements::Skipped, Reset::Kept},
     {"ivf_fertility_cycle_cases_"},
     {"kitchen_exhaust_duct_jobs_"},
     {"land_subdivision_plot_sales_"},
@@ -192,7 +207,6 @@ const FamilyDescriptor kDeclared[] = {
     {"precision_drip_irrigation_projects_"},
     {"prepaid_session_punch_passes_"},
     {"prepaid_submeter_vends_"},
-    {"production_batches_"},
     {"project_contracts_"},
     {"property_lease_units_"},
     {"prosthetics_orthotics_cases_"},
@@ -229,12 +243,10 @@ const FamilyDescriptor kDeclared[] = {
     {"staff_expense_claims_"},
     {"staff_sales_quotas_"},
     {"statutory_remittances_"},
-    {"stock_wastage_"},
     {"student_hostel_allocations_"},
     {"studio_gear_rentals_"},
     {"subsea_cable_wavelength_leases_"},
     {"sugar_mill_crushing_batches_"},
-    {"supplier_purchase_returns_"},
     {"supplier_qc_lots_"},
     {"supplier_rfqs_"},
     {"sworn_translation_notary_jobs_"},
@@ -263,8 +275,10 @@ const FamilyDescriptor kDeclared[] = {
 const std::vector<const FamilyDescriptor*>& FamilyRegistry::all()
 {
     static const std::vector<const FamilyDescriptor*> list = [] {
-        std::vector<const FamilyDescriptor*> out{&promoVoucherRules,   &customerWallets,   &customerWalletLedger,
-                                                 &customerMemberships, &productKitBundles, &customerCreditNotes};
+        std::vector<const FamilyDescriptor*> out{&promoVoucherRules,   &customerWallets,     &customerWalletLedger,
+                                                 &customerMemberships, &productKitBundles,   &customerCreditNotes,
+                                                 &productionBatches,   &consignmentLoadouts, &stockWastage,
+                                                 &supplierPurchaseReturns, &itemBinLocations};
         for (const FamilyDescriptor& d : kDeclared)
             out.push_back(&d);
         return out;

@@ -21,6 +21,11 @@ public:
     static const FamilyDescriptor customerMemberships;
     static const FamilyDescriptor productKitBundles;
     static const FamilyDescriptor customerCreditNotes;
+    static const FamilyDescriptor productionBatches;
+    static const FamilyDescriptor consignmentLoadouts;
+    static const FamilyDescriptor stockWastage;
+    static const FamilyDescriptor supplierPurchaseReturns; // also appended by quality control
+    static const FamilyDescriptor itemBinLocations;        // also written and read by the item saves
 
     static const std::vector<const FamilyDescriptor*>& all();
     // The family whose prefix begins the key (the longest such prefix), or null.

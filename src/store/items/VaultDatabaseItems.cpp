@@ -7,6 +7,8 @@
 #include "store/common/JsonFields.h"
 #include "store/common/StatementGuard.h"
 #include "store/common/TransactionGuard.h"
+#include "store/families/FamilyMap.h"
+#include "store/families/FamilyRegistry.h"
 
 #include <QJsonArray>
 
@@ -23,9 +25,11 @@ constexpr char kItemColumns[] =
     "COALESCE(expiry_date, ''), COALESCE(variants_json, '[]'), COALESCE(track_serials, 0), "
     "COALESCE(warranty_months, 0), COALESCE(bom_json, '[]') FROM inventory_items ";
 
-QString binMapKey(const QString& tenantId)
+// Each item's bin lives in the tenant's bin map, read and written through the family frame so that
+// its cache sees every write and a map that cannot be read is never written over.
+QJsonObject binsOf(const VaultDatabase& store, const QString& tenantId)
 {
-    return QStringLiteral("item_bin_locations_") + tenantId;
+    return FamilyMap(store, FamilyRegistry::itemBinLocations, tenantId).value();
 }
 
 struct VariantIdRepair
@@ -92,7 +96,7 @@ QList<InventoryItem> VaultDatabase::getInventoryItems(const QString& tenantId, b
     QList<InventoryItem> out;
     if (!db)
         return out;
-    const QJsonObject bins = json::parseObject(getSecret(binMapKey(tenantId)));
+    const QJsonObject bins = binsOf(*this, tenantId);
     QList<VariantIdRepair> repairs;
     {
         StatementGuard q(db, QLatin1String(kItemColumns)
@@ -126,7 +130,7 @@ bool VaultDatabase::findInventoryItem(const QString& tenantId, const QString& it
         return false;
     if (out) {
         // The full read repairs missing variant ids; the single read leaves that to it.
-        *out = itemFromRow(q, json::parseObject(getSecret(binMapKey(tenantId))), nullptr);
+        *out = itemFromRow(q, binsOf(*this, tenantId), nullptr);
     }
     return true;
 }
@@ -208,14 +212,17 @@ bool VaultDatabase::upsertInventoryItem(const InventoryItem& item, bool queueSyn
                 && !enqueueOutboxUnlocked(row.tenant_id, QStringLiteral("inventory_item"), row.id, row.id,
                                           QStringLiteral("upsert"), InventoryItemJson::syncPayload(row, variants, true)))
                 return failWith(error, QStringLiteral("The item's sync entry could not be queued; nothing was saved."));
+            // An item saved without a bin leaves the map alone; one with a bin is saved with it or not at all.
             const QString bin = row.bin_location.trimmed();
-            if (!bin.isEmpty()) {
-                const QString key = binMapKey(tenantOr(row.tenant_id));
-                QJsonObject bins = json::parseObject(getSecret(key));
-                bins.insert(row.id, bin);
-                setSecret(key, json::compact(bins)); // a lost bin text is not worth losing the item for
-            }
-            return true;
+            if (bin.isEmpty())
+                return true;
+            FamilyMap bins(*this, FamilyRegistry::itemBinLocations, row.tenant_id);
+            if (bins.unreadable())
+                return bins.refuseUnreadable(error);
+            if (bins.value().value(row.id) == QJsonValue(bin))
+                return true; // a stock change saves the item with the bin it already has
+            bins.set(row.id, bin);
+            return bins.save(*this, error);
         },
         DataChanged, QStringLiteral("Inventory item saved"), error);
 }

@@ -24,6 +24,8 @@ struct ExpenseBill
     double tax_amount = 0.0;
     double total_amount = 0.0;
     double amount_paid = 0.0;
+    // The part of amount_paid that supplier debit notes settled: no money left for it.
+    double credit_offset = 0.0;
     QString expense_date;
     QString due_date;
     QString notes;

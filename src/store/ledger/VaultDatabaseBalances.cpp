@@ -198,15 +198,18 @@ void postBill(Chart& chart, const ExpenseBill& bill)
     const double paid = bill.status == QLatin1String("paid")
         ? bill.total_amount
         : std::min(std::max(bill.amount_paid, 0.0), bill.total_amount);
-    if (paid > 0.001) {
+    // What debit notes settled left no money account: it stays on payables for the return's
+    // journal to take.
+    const double money = std::max(paid - std::max(bill.credit_offset, 0.0), 0.0);
+    if (money > 0.001) {
         // Money leaves a cash, bank or other asset account. A bill received with its goods names
         // payables as its account until it is paid; paying it must not draw on payables again.
         const QString from = chart.hasDebitNatured(bill.paid_from_account_code)
             ? bill.paid_from_account_code
             : chart.settlementAccount(bill.payment_method);
-        chart.add(from, -paid);
+        chart.add(from, -money);
     }
-    const double owed = std::max(bill.total_amount - paid, 0.0);
+    const double owed = std::max(bill.total_amount - money, 0.0);
     if (owed > 0.001)
         chart.add(kPayables, owed);
 }
@@ -280,10 +283,10 @@ QList<LedgerAccount> VaultDatabase::computeChartOfAccountsWithBalances(const QSt
     }
 
     for (const JournalEntry& entry : getJournalEntries(tenantId)) {
-        const bool stockCount = entry.source == QLatin1String("stock_take");
         for (const JournalLine& line : entry.lines) {
-            // A stock count already set the quantities the stock value comes from.
-            const QString code = stockCount && line.account_code == kInventory ? kEquity : line.account_code;
+            // Inventory is the stock value, which already holds every quantity and cost change a
+            // journal on it records (a count, a write-off, a return): its lines stand against equity.
+            const QString code = line.account_code == kInventory ? kEquity : line.account_code;
             chart.post(code, line.debit, line.credit);
         }
     }

@@ -20,7 +20,8 @@ namespace {
 constexpr char kBillColumns[] =
     "SELECT id, tenant_id, record_type, ref_number, vendor_id, vendor_name, expense_account_code, "
     "expense_account_name, paid_from_account_code, payment_method, status, currency, subtotal, tax_amount, "
-    "total_amount, amount_paid, expense_date, due_date, notes_enc, is_reconciled, updated_at FROM expenses_bills ";
+    "total_amount, amount_paid, expense_date, due_date, notes_enc, is_reconciled, updated_at, credit_offset "
+    "FROM expenses_bills ";
 
 constexpr char kVendorColumns[] =
     "SELECT id, tenant_id, name, contact_person, phone_enc, email_enc, tax_id_enc, payment_terms, "
@@ -76,6 +77,7 @@ ExpenseBill billFromRow(const StatementGuard& q, const Open& open)
     b.notes = open(b.id, q.text(18));
     b.is_reconciled = q.boolean(19);
     b.updated_at = q.text(20);
+    b.credit_offset = q.real(21);
     return b;
 }
 
@@ -193,6 +195,7 @@ bool VaultDatabase::upsertExpenseBill(const ExpenseBill& bill, bool queueSync)
     }
     if (b.status == QLatin1String("paid"))
         b.amount_paid = b.total_amount;
+    b.credit_offset = std::clamp(b.credit_offset, 0.0, std::max(b.amount_paid, 0.0));
     b.updated_at = nowIsoUtc();
 
     return writeAndAnnounce(
@@ -205,7 +208,8 @@ bool VaultDatabase::upsertExpenseBill(const ExpenseBill& bill, bool queueSync)
                 "INSERT INTO expenses_bills (id, tenant_id, record_type, ref_number, vendor_id, vendor_name, "
                 "expense_account_code, expense_account_name, paid_from_account_code, payment_method, status, "
                 "currency, subtotal, tax_amount, total_amount, amount_paid, expense_date, due_date, notes_enc, "
-                "is_reconciled, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                "is_reconciled, updated_at, credit_offset) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                "?, ?, ?, ?, ?) "
                 "ON CONFLICT(id) DO UPDATE SET record_type=excluded.record_type, "
                 "ref_number=excluded.ref_number, vendor_id=excluded.vendor_id, vendor_name=excluded.vendor_name, "
                 "expense_account_code=excluded.expense_account_code, "
@@ -215,12 +219,12 @@ bool VaultDatabase::upsertExpenseBill(const ExpenseBill& bill, bool queueSync)
                 "tax_amount=excluded.tax_amount, total_amount=excluded.total_amount, "
                 "amount_paid=excluded.amount_paid, expense_date=excluded.expense_date, "
                 "due_date=excluded.due_date, notes_enc=excluded.notes_enc, "
-                "is_reconciled=excluded.is_reconciled, updated_at=excluded.updated_at "
-                "WHERE expenses_bills.tenant_id = excluded.tenant_id;");
+                "is_reconciled=excluded.is_reconciled, updated_at=excluded.updated_at, "
+                "credit_offset=excluded.credit_offset WHERE expenses_bills.tenant_id = excluded.tenant_id;");
             q.bindAll(b.id, b.tenant_id, b.record_type, b.ref_number, b.vendor_id, b.vendor_name,
                       b.expense_account_code, b.expense_account_name, b.paid_from_account_code, b.payment_method,
                       b.status, b.currency, b.subtotal, b.tax_amount, b.total_amount, b.amount_paid, b.expense_date,
-                      b.due_date, notesEnc, b.is_reconciled, b.updated_at);
+                      b.due_date, notesEnc, b.is_reconciled, b.updated_at, b.credit_offset);
             if (!q.exec() || sqlite3_changes(db) != 1)
                 return false;
             if (!queueSync)
@@ -235,6 +239,7 @@ bool VaultDatabase::upsertExpenseBill(const ExpenseBill& bill, bool queueSync)
                                       {QStringLiteral("tax_amount"), b.tax_amount},
                                       {QStringLiteral("total_amount"), b.total_amount},
                                       {QStringLiteral("amount_paid"), b.amount_paid},
+                                      {QStringLiteral("credit_offset"), b.credit_offset},
                                       {QStringLiteral("expense_date"), b.expense_date},
                                       {QStringLiteral("due_date"), b.due_date}};
             return enqueueOutboxUnlocked(b.tenant_id, QStringLiteral("expense_bill"), b.id, b.id,

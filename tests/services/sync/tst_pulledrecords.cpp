@@ -20,9 +20,16 @@
 #include "store/staff/StaffMember.h"
 #include "store/payroll/TaskItem.h"
 #include "store/ledger/Vendor.h"
+#include "store/families/SupplierPurchaseReturn.h"
+#include "store/ledger/TrialBalanceCheck.h"
+#include "store/outbox/SyncOutboxEntry.h"
+#include "TempStore.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMap>
+
+#include <tuple>
 
 using namespace zuvenika;
 using namespace zuvenika::test;
@@ -152,6 +159,7 @@ Fields storedFields(const VaultDatabase& s, const QString& section, const QStrin
                  {"payment_method", b.payment_method}, {"status", b.status}, {"currency", b.currency},
                  {"subtotal", num(b.subtotal)}, {"tax_amount", num(b.tax_amount)},
                  {"total_amount", num(b.total_amount)}, {"amount_paid", num(b.amount_paid)},
+                 {"credit_offset", num(b.credit_offset)},
                  {"expense_date", b.expense_date}, {"due_date", b.due_date}, {"notes", b.notes},
                  {"is_reconciled", yes(b.is_reconciled)}};
     } else if (section == "journal_entries") {
@@ -565,8 +573,106 @@ private slots:
             << Fields{{"record_type", "bill"}, {"status", "partial"}, {"amount_paid", "300"},
                       {"total_amount", "800"}, {"expense_account_name", "Rent & Lease"}, {"notes", "March rent"},
                       {"ref_number", "BILL-7"}};
+        // Debit-note offsets are no money paid: they travel with the bill, and a record that leaves
+        // them out keeps what the store holds.
+        QTest::newRow("a pulled bill's credit offset")
+            << QJsonArray()
+            << obj("{'id': 'b1', 'record_type': 'bill', 'status': 'partial', 'total_amount': 1000,"
+                   " 'amount_paid': 600, 'credit_offset': 400}")
+            << "b1" << Fields{{"amount_paid", "600"}, {"credit_offset", "400"}};
+        QTest::newRow("stored: credit offset kept when left out")
+            << QJsonArray{obj("{'id': 'b1', 'record_type': 'bill', 'status': 'partial', 'total_amount': 5000,"
+                              " 'amount_paid': 1500, 'credit_offset': 1500}")}
+            << obj("{'id': 'b1', 'status': 'partial', 'amount_paid': 2000}") << "b1"
+            << Fields{{"amount_paid", "2000"}, {"credit_offset", "1500"}};
+        QTest::newRow("a credit offset above the amount paid is held to it")
+            << QJsonArray()
+            << obj("{'id': 'b1', 'record_type': 'bill', 'status': 'partial', 'total_amount': 1000,"
+                   " 'amount_paid': 300, 'credit_offset': 500}")
+            << "b1" << Fields{{"amount_paid", "300"}, {"credit_offset", "300"}};
     }
     void bills() { checkSection("expenses_bills"); }
+
+    // A supplier return offset against two bills on one desktop, its bills and journal pulled into
+    // another: the offsets come along, so the second store reads no money paid for them.
+    void anOffsetReturnInASecondStore()
+    {
+        TempStore first;
+        QVERIFY(first.open());
+        TenantConfig tenant;
+        tenant.id = SyncFixture::kTenant;
+        QVERIFY(first->saveTenantConfig(tenant));
+        QVERIFY(first->ensureDefaultChartOfAccounts(SyncFixture::kTenant));
+        InventoryItem oil;
+        oil.id = "oil";
+        oil.tenant_id = SyncFixture::kTenant;
+        oil.name = "Cooking Oil";
+        oil.stock_qty = 24;
+        oil.cost_price = 250;
+        QVERIFY(first->upsertInventoryItem(oil, false));
+        for (const auto& [id, date, total] : {std::tuple{"older", "2026-03-01", 5000.0}, {"newer", "2026-03-10", 1000.0}}) {
+            ExpenseBill b;
+            b.id = id;
+            b.tenant_id = SyncFixture::kTenant;
+            b.record_type = "bill";
+            b.vendor_name = "Bidco";
+            b.expense_account_code = "1200";
+            b.paid_from_account_code = "2000";
+            b.status = "unpaid";
+            b.total_amount = total;
+            b.subtotal = total;
+            b.expense_date = date;
+            QVERIFY(first->upsertExpenseBill(b, true));
+        }
+        SupplierPurchaseReturn r;
+        r.vendor_name = "Bidco";
+        r.item_id = "oil";
+        r.qty_returned = 10;
+        QVERIFY(first->recordSupplierPurchaseReturn(SyncFixture::kTenant, r, nullptr));
+
+        // The newest payload of each record, as the push sends it.
+        QMap<QString, QJsonObject> bills;
+        QMap<QString, qint64> newest;
+        QJsonArray journals;
+        for (const SyncOutboxEntry& e : first->getOutboxEntries(SyncFixture::kTenant, false)) {
+            QJsonObject payload = QJsonDocument::fromJson(e.payload.toUtf8()).object();
+            if (e.entity_type == "expense_bill" && e.id > newest.value(e.entity_id)) {
+                newest[e.entity_id] = e.id;
+                bills[e.entity_id] = payload;
+            }
+            if (e.entity_type == "journal_entry") {
+                payload["lines_json"] = payload.value("lines"); // the pull's name for the lines
+                journals.append(payload);
+            }
+        }
+        QCOMPARE(bills.value("newer").value("credit_offset").toDouble(), 1000.0);
+        QCOMPARE(bills.value("older").value("credit_offset").toDouble(), 1500.0);
+        QCOMPARE(journals.size(), 1);
+
+        QVERIFY(f->store().ensureDefaultChartOfAccounts(SyncFixture::kTenant));
+        QCOMPARE(pull("expenses_bills", QJsonArray{bills.value("newer"), bills.value("older")}).state,
+                 SyncEngine::State::Synced);
+        QCOMPARE(pull("journal_entries", journals).state, SyncEngine::State::Synced);
+        const QList<LedgerAccount> accounts = f->store().computeChartOfAccountsWithBalances(SyncFixture::kTenant, nullptr);
+        const auto balance = [&](const QString& code) {
+            for (const LedgerAccount& a : accounts)
+                if (a.code == code)
+                    return a.balance;
+            return -1.0;
+        };
+        QCOMPARE(balance("2000"), 3500.0);
+        for (const QString& money : {"1000", "1010", "1020"})
+            QCOMPARE(balance(money), 0.0);
+
+        // A later record of the older bill that says nothing of its offset keeps the one stored.
+        QJsonObject withoutOffset = bills.value("older");
+        withoutOffset.remove("credit_offset");
+        withoutOffset["notes"] = "Checked";
+        QCOMPARE(pull("expenses_bills", QJsonArray{withoutOffset}).state, SyncEngine::State::Synced);
+        ExpenseBill older;
+        QVERIFY(f->store().findExpenseBill(SyncFixture::kTenant, "older", &older));
+        QCOMPARE(older.credit_offset, 1500.0);
+    }
 
     void journals_data()
     {

@@ -351,14 +351,19 @@ private slots:
     {
         QTest::addColumn<double>("payment");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("unpaid") << 0.0 << "1200=100 2100=-16 2000=116";
-        QTest::newRow("partly paid in cash") << 50.0 << "1200=100 2100=-16 2000=66 1000=-50";
-        QTest::newRow("paid in cash") << 116.0 << "1200=100 2100=-16 1000=-116";
+        QTest::addColumn<double>("offset");
+        QTest::newRow("unpaid") << 0.0 << "1200=100 2100=-16 2000=116" << 0.0;
+        QTest::newRow("partly paid in cash") << 50.0 << "1200=100 2100=-16 2000=66 1000=-50" << 0.0;
+        QTest::newRow("paid in cash") << 116.0 << "1200=100 2100=-16 1000=-116" << 0.0;
+        // A debit note's offset is no money: it stays on payables for the return's journal to take.
+        QTest::newRow("settled in part by a debit note") << 0.0 << "1200=100 2100=-16 2000=116" << 50.0;
+        QTest::newRow("by a debit note and in cash") << 50.0 << "1200=100 2100=-16 2000=66 1000=-50" << 50.0;
     }
     void goodsBilledIntoStockAreCountedOnce()
     {
         QFETCH(double, payment);
         QFETCH(QString, expected);
+        QFETCH(double, offset);
         // Four units received at 25 and their supplier bill booked to inventory, owed to payables
         // until paid, as a goods receipt leaves it.
         QVERIFY(store().upsertInventoryItem(item("received", 4, 25), false));
@@ -367,6 +372,10 @@ private slots:
         b.total_amount = 116;
         b.tax_amount = 16;
         b.subtotal = 100;
+        b.amount_paid = offset;
+        b.credit_offset = offset;
+        if (offset > 0)
+            b.status = "partial";
         QVERIFY(store().upsertExpenseBill(b, false));
         if (payment > 0)
             QVERIFY(store().recordBillPayment(kTenant, "goods-bill", payment, "Cash", QString()));
@@ -391,6 +400,20 @@ private slots:
         const QList<LedgerAccount> accounts = balances(&check);
         QVERIFY2(mismatch(accounts, "1200=400 5000=100 3000=500").isEmpty(),
                  qPrintable(mismatch(accounts, "1200=400 5000=100 3000=500")));
+        QVERIFY(check.balanced());
+    }
+
+    // Any journal on inventory, not only a count's, records a change the stock value already holds.
+    void aManualJournalOnInventoryIsNotCountedTwice()
+    {
+        QVERIFY(store().upsertInventoryItem(item("kept", 6, 50), false));
+        JournalEntry e = journal("6600", "1200", 100);
+        e.source = "manual";
+        QVERIFY(store().upsertJournalEntry(e, false));
+        TrialBalanceCheck check;
+        const QList<LedgerAccount> accounts = balances(&check);
+        QVERIFY2(mismatch(accounts, "1200=300 6600=100 3000=400").isEmpty(),
+                 qPrintable(mismatch(accounts, "1200=300 6600=100 3000=400")));
         QVERIFY(check.balanced());
     }
 

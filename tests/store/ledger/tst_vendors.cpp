@@ -144,6 +144,39 @@ private slots:
         QCOMPARE(payload.value("ref_number").toString(), QStringLiteral("BILL-202612-0007"));
     }
 
+    // What debit notes settled is kept within the amount paid, by both reads, by a payment and in
+    // the sync entry, so that no other desktop reads it as money paid.
+    void creditOffsetIsKeptWithTheBill_data()
+    {
+        QTest::addColumn<double>("paid");
+        QTest::addColumn<double>("offset");
+        QTest::addColumn<double>("kept");
+        QTest::newRow("within the amount paid") << 600.0 << 400.0 << 400.0;
+        QTest::newRow("above the amount paid") << 300.0 << 400.0 << 300.0;
+        QTest::newRow("negative") << 300.0 << -5.0 << 0.0;
+    }
+    void creditOffsetIsKeptWithTheBill()
+    {
+        QFETCH(double, paid);
+        QFETCH(double, offset);
+        QFETCH(double, kept);
+        ExpenseBill b = bill(1000, "partial");
+        b.id = "b1";
+        b.amount_paid = paid;
+        b.credit_offset = offset;
+        QVERIFY(t->store().upsertExpenseBill(b, true));
+        QCOMPARE(only().credit_offset, kept);
+        ExpenseBill found;
+        QVERIFY(t->store().findExpenseBill("t1", "b1", &found));
+        QCOMPARE(found.credit_offset, kept);
+        const QJsonObject payload =
+            QJsonDocument::fromJson(t->store().getOutboxEntries("t1", true).first().payload.toUtf8()).object();
+        QCOMPARE(payload.value("credit_offset").toDouble(), kept);
+        QVERIFY(t->store().recordBillPayment("t1", "b1", 100, "Cash", QString()));
+        QCOMPARE(only().credit_offset, kept);
+        QCOMPARE(only().amount_paid, paid + 100);
+    }
+
     void payments_data()
     {
         QTest::addColumn<QString>("status");

@@ -1,0 +1,82 @@
+#include "store/families/FamilyStock.h"
+
+#include "store/VaultDatabase.h"
+#include "store/common/OperationHelpers.h"
+#include "store/families/FamilyFrame.h"
+#include "store/items/InventoryItem.h"
+#include "store/settings/TenantConfig.h"
+
+namespace zuvenika {
+
+bool FamilyStock::find(const VaultDatabase& store, const QString& tenant, const QString& itemId,
+                       const QString& notFound, InventoryItem* out, QString* error)
+{
+    if (!store.findInventoryItem(tenant, itemId, out))
+        return failWith(error, notFound);
+    if (!out->variants.isEmpty())
+        return failWith(error, QStringLiteral("Choose which variant of '%1' to adjust.").arg(out->name));
+    return true;
+}
+
+bool FamilyStock::takeOut(VaultDatabase& store, const FamilyFrame& family, const QString& itemId, double quantity,
+                          const QString& shortText, InventoryItem* item, QString* error)
+{
+    if (!find(store, family.tenant(), itemId, QStringLiteral("Selected product not found."), item, error))
+        return false;
+    if (shortOf(*item, quantity))
+        return failWith(error, shortText);
+    if (family.state() == FamilyFrame::State::Unreadable)
+        return family.refuseUnreadable(error);
+    return FamilyPostings::stock(store, family.tenant(), item->id, -quantity, QString(), error);
+}
+
+bool FamilyStock::saveItem(VaultDatabase& store, const InventoryItem& item, QString* error)
+{
+    return store.upsertInventoryItem(item, true) || FamilyFrame::failSaving(error, QStringLiteral("item"));
+}
+
+bool FamilyStock::shortOf(const InventoryItem& item, double quantity)
+{
+    return item.track_inventory && item.stock_qty + 0.000001 < quantity;
+}
+
+double FamilyStock::unitCost(double given, const InventoryItem& item, double share)
+{
+    if (given > 0)
+        return given;
+    return item.cost_price > 0 ? item.cost_price : share * item.unit_price;
+}
+
+FamilyPostings::Journal FamilyStock::offInventory(const QString& memo, const QString& debitCode,
+                                                  const QString& debitName, double amount, const QString& createdAt)
+{
+    FamilyPostings::Journal j;
+    j.memo = memo;
+    j.debitCode = debitCode;
+    j.debitName = debitName;
+    j.creditCode = QStringLiteral("1200");
+    j.creditName = QStringLiteral("Merchandise Inventory Asset");
+    j.amount = amount;
+    j.createdAt = createdAt;
+    return j;
+}
+
+QString FamilyStock::unitOf(const InventoryItem& item)
+{
+    return item.unit.isEmpty() ? QStringLiteral("pcs") : item.unit;
+}
+
+QString FamilyStock::currency(const VaultDatabase& store, const QString& given)
+{
+    if (!given.isEmpty())
+        return given;
+    const QString base = store.tenantConfig().base_currency;
+    return base.isEmpty() ? QStringLiteral("KES") : base;
+}
+
+QString FamilyStock::twoDecimals(double v)
+{
+    return QString::number(v, 'f', 2);
+}
+
+} // namespace zuvenika

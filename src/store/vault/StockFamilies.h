@@ -1,0 +1,37 @@
+// VaultDatabase members: the stock record families kept on the family frame (store/families/):
+// production batches, consignment loadouts, stock write-offs, supplier returns and bin locations;
+// the reorder forecast with its purchase orders and the picking order, which keep no records.
+// Each operation runs in one transaction: refused or failed, it changes nothing.
+// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+
+    // Newest first; an empty tenant id means the current tenant, in every member below.
+    std::vector<ProductionBatchOrder> getProductionBatches(const QString& tenantId) const;
+    // Consumes the raw materials, adds the finished goods at the weighted cost and stores the batch.
+    bool executeProductionBatch(const QString& tenantId, ProductionBatchOrder& order, QString* error,
+                                bool saveRecipe, double retailPrice, double wholesalePrice);
+
+    std::vector<ConsignmentLoadout> getConsignmentLoadouts(const QString& tenantId) const;
+    bool dispatchConsignmentLoadout(const QString& tenantId, ConsignmentLoadout& loadout, QString* error);
+    // False when no loadout with that id is still open.
+    bool reconcileConsignmentLoadout(const QString& tenantId, const QString& loadoutId, double returnedQty,
+                                     double cashRemitted, const QString& paymentMethod,
+                                     FinancialDocument* receiptOut);
+
+    std::vector<StockWastageRecord> getStockWastageRecords(const QString& tenantId) const;
+    bool recordStockWastageWriteOff(const QString& tenantId, StockWastageRecord& record, QString* error);
+
+    std::vector<SupplierPurchaseReturn> getSupplierPurchaseReturns(const QString& tenantId) const;
+    bool recordSupplierPurchaseReturn(const QString& tenantId, SupplierPurchaseReturn& record, QString* error);
+
+    // Sets (trimmed) or, for an empty code, clears one item's bin; an id of spaces does nothing.
+    // A map that cannot be read is left as it is.
+    void setItemBinLocation(const QString& tenantId, const QString& itemId, const QString& binCode);
+    // Items with a bin first, by bin then name (both ignoring case); rows without a bin by name.
+    static std::vector<PickingListEntry> buildSortedPickingList(const std::vector<PickingListEntry>& entries);
+
+    // Items low or running out within the look-back window's sales, soonest first.
+    std::vector<ReorderForecastItem> computeReorderForecast(const QString& tenantId, int lookbackDays,
+                                                            int coverDays) const;
+    // One untaxed purchase order per supplier; returns how many were saved.
+    int generateAutoPurchaseOrders(const QString& tenantId, const std::vector<ReorderForecastItem>& lines,
+                                   const QString& defaultSupplier, QList<QString>* createdNumbers);
