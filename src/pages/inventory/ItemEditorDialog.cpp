@@ -17,6 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -75,14 +78,31 @@ ItemEditorDialog::ItemEditorDialog(VaultDatabase* db, const InventoryItem* item,
         || db->activePermissions().effectiveLevel(QStringLiteral("inventory.stock_adjust")) == AccessLevel::FullAccess;
     setWindowTitle(editing ? QStringLiteral("Edit Product — ") + original.name : QStringLiteral("Add Product"));
     setMinimumWidth(680);
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(24, 22, 24, 20);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(24, 22, 24, 20);
+    outer->setSpacing(16);
+    // The form scrolls when the screen is lower than it (a laptop, the variant and recipe panels
+    // open); the buttons stay in view below it.
+    body = new QWidget;
+    auto* main = new QVBoxLayout(body);
+    main->setContentsMargins(0, 0, 0, 0);
     main->setSpacing(16);
+    scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(body);
+    // The form lies on the dialog's own ground, not on a panel of the scroll area's.
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    outer->addWidget(scroll, 1);
     buildForm(main);
+    outer->addLayout(buttonRow);
     refreshImagePreview();
     fillCategoryCombo(original.category_id);
     fillComponentCombo();
     rebuildComponentTable();
+    fitInto(QSize());
+    nameEdit->setFocus();
 }
 
 void ItemEditorDialog::buildForm(QVBoxLayout* main)
@@ -117,7 +137,7 @@ void ItemEditorDialog::buildForm(QVBoxLayout* main)
     categoryCombo = new QComboBox;
     auto* addCategory = new QPushButton(QStringLiteral("+"));
     addCategory->setObjectName(QStringLiteral("TableActionBtn"));
-    addCategory->setFixedSize(34, 34);
+    addCategory->setFixedHeight(34);
     addCategory->setToolTip(QStringLiteral("Manage or create Categories & Subcategories"));
     connect(addCategory, &QPushButton::clicked, this, &ItemEditorDialog::manageCategoriesFromEditor);
     field(0, QStringLiteral("Category / Subcategory"), pair(categoryCombo, addCategory));
@@ -210,6 +230,7 @@ void ItemEditorDialog::buildForm(QVBoxLayout* main)
     main->addWidget(recipePanel);
 
     auto* buttons = new QHBoxLayout;
+    buttonRow = buttons;
     buttons->addStretch();
     auto* cancel = new QPushButton(QStringLiteral("  Cancel"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -220,7 +241,6 @@ void ItemEditorDialog::buildForm(QVBoxLayout* main)
     connect(saveButton, &QPushButton::clicked, this, &ItemEditorDialog::save);
     buttons->addWidget(cancel);
     buttons->addWidget(saveButton);
-    main->addLayout(buttons);
 
     variableToggle->setChecked(!original.variants.isEmpty());
     variantPanel->setVisible(variableToggle->isChecked());
@@ -230,7 +250,7 @@ void ItemEditorDialog::buildForm(QVBoxLayout* main)
     recipePanel->setVisible(recipeToggle->isChecked());
     connect(recipeToggle, &ModernToggle::toggled, this, [this](bool on) {
         recipePanel->setVisible(on);
-        adjustSize();
+        fitInto(QSize());
     });
 }
 
@@ -240,6 +260,21 @@ void ItemEditorDialog::onVariableProductToggled(bool on)
     stockSpin->setEnabled(stockEditable && !on);
     if (on)
         variantPanel->startIfEmpty();
+    fitInto(QSize());
+}
+
+void ItemEditorDialog::fitInto(const QSize& available)
+{
+    if (available.isValid())
+        room = available;
+    QSize space = room;
+    if (!space.isValid())
+        space = screen() ? screen()->availableGeometry().size() : QSize(1366, 768);
+    // Room for the title bar, the margins and the button row.
+    const int chrome = 22 + 20 + 16 + buttonRow->sizeHint().height() + 40;
+    const QSize wanted = body->sizeHint();
+    scroll->setMinimumWidth(wanted.width() + scroll->verticalScrollBar()->sizeHint().width());
+    scroll->setMinimumHeight(std::min(wanted.height(), std::max(space.height() - chrome, 200)));
     adjustSize();
 }
 

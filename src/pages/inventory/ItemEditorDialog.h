@@ -12,6 +12,8 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QHBoxLayout;
+class QScrollArea;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -55,6 +57,9 @@ public:
     void addRecipeComponent();
     void deleteRecipeComponent(int row);
     void save();
+    // Sizes the dialog to its form, scrolling it when the form is higher than the available room
+    // (the screen's, unless a size is given; an invalid size keeps the last one).
+    void fitInto(const QSize& available);
 
 private:
     void buildForm(QVBoxLayout* main);
@@ -82,6 +87,10 @@ private:
     bool changed = false;
     QString saved;
 
+    QSize room;
+    QWidget* body = nullptr;
+    QScrollArea* scroll = nullptr;
+    QHBoxLayout* buttonRow = nullptr;
     QPushButton* pictureButton = nullptr;
     QPushButton* removeButton = nullptr;
     QLineEdit* nameEdit = nullptr;

@@ -19,12 +19,14 @@ namespace zuvenika {
 
 namespace {
 
-QDoubleSpinBox* moneySpin(double value, int decimals)
+// The range's width would leave the variation's name no room; amounts in a row are short.
+QDoubleSpinBox* moneySpin(double value, int decimals, int width)
 {
     auto* s = new QDoubleSpinBox;
     s->setRange(0, 1000000000);
     s->setDecimals(decimals);
     s->setValue(value);
+    s->setFixedWidth(width);
     return s;
 }
 
@@ -74,6 +76,7 @@ VariantBuilderPanel::VariantBuilderPanel(const QList<ProductVariant>& variants, 
     for (int c = 1; c < 6; ++c)
         tableWidget->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     outer->addWidget(tableWidget);
+    tableWidget->horizontalHeader()->setMinimumSectionSize(60);
 
     auto* tip = new QLabel(QStringLiteral("Tip: Each variation gets its own SKU, scannable POS barcode, price & "
                                           "stock. Parent stock & starting price sync automatically."));
@@ -83,8 +86,7 @@ VariantBuilderPanel::VariantBuilderPanel(const QList<ProductVariant>& variants, 
 
     connect(generate, &QPushButton::clicked, this, &VariantBuilderPanel::generateVariants);
     connect(add, &QPushButton::clicked, this, &VariantBuilderPanel::addVariantRow);
-    if (!working.isEmpty())
-        rebuildVariantTable();
+    rebuildVariantTable();
 }
 
 QStringList VariantBuilderPanel::parseAttributeValues(const QString& text)
@@ -139,6 +141,7 @@ void VariantBuilderPanel::rebuildVariantTable()
         r.id = v.id;
         r.name = new QLineEdit(v.name);
         r.name->setPlaceholderText(QStringLiteral("e.g. Large / Black"));
+        r.name->setMinimumWidth(150);
         r.sku = new QLineEdit(v.sku);
         r.sku->setPlaceholderText(QStringLiteral("SKU-VAR"));
         r.sku->setMinimumWidth(95);
@@ -157,13 +160,13 @@ void VariantBuilderPanel::rebuildVariantTable()
                 [barcodeEdit] { barcodeEdit->setText(BarcodeGenerator::generateEan13(QString())); });
         codeRow->addWidget(r.barcode, 1);
         codeRow->addWidget(autoCode);
-        r.cost = moneySpin(v.cost_price, 2);
-        r.price = moneySpin(v.unit_price, 2);
+        r.cost = moneySpin(v.cost_price, 2, 104);
+        r.price = moneySpin(v.unit_price, 2, 104);
         auto* stockCell = new QWidget;
         auto* stockRow = new QHBoxLayout(stockCell);
         stockRow->setContentsMargins(2, 2, 4, 2);
         stockRow->setSpacing(4);
-        r.stock = moneySpin(v.stock_qty, 1);
+        r.stock = moneySpin(v.stock_qty, 1, 84);
         r.stock->setEnabled(stockEditable);
         if (!stockEditable)
             r.stock->setToolTip(QStringLiteral("View-only access for your current role"));
@@ -183,6 +186,16 @@ void VariantBuilderPanel::rebuildVariantTable()
         tableWidget->setCellWidget(i, 5, stockCell);
         rows.append(r);
     }
+    // Wide enough for every column beside a readable name; the dialog grows to hold it.
+    int width = std::max(170, tableWidget->horizontalHeader()->sectionSizeHint(0)) + 2 * tableWidget->frameWidth() + 4;
+    for (int c = 1; c < 6; ++c) {
+        int column = tableWidget->horizontalHeader()->sectionSizeHint(c);
+        for (int r = 0; r < tableWidget->rowCount(); ++r)
+            if (QWidget* cell = tableWidget->cellWidget(r, c))
+                column = std::max(column, cell->sizeHint().width());
+        width += column;
+    }
+    tableWidget->setMinimumWidth(width);
 }
 
 ProductVariant VariantBuilderPanel::blankVariant() const
