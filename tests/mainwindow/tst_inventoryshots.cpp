@@ -11,11 +11,16 @@
 #include "mainwindow/MainWindow.h"
 #include "pages/inventory/CategoryManagerDialog.h"
 #include "pages/inventory/InventoryPage.h"
+#include "pages/inventory/ItemEditorDialog.h"
+#include "ui/UiKit.h"
 #include "store/items/Category.h"
 #include "store/items/InventoryItem.h"
 #include "ui/theme/Theme.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QScreen>
+#include <QPainter>
 #include <QtTest/QTest>
 
 #include <memory>
@@ -189,6 +194,51 @@ private slots:
         QCOMPARE(firstCutControl(&dialog), QString());
         QVERIFY(saveShotIfAsked(grabAsShown(&dialog),
                                 QStringLiteral("category-manager-%1.png").arg(QTest::currentDataTag())));
+    }
+
+    void itemEditorAsShown_data()
+    {
+        QTest::addColumn<bool>("full"); // picture, variants and recipe; else a new item in a new shop
+        QTest::addColumn<QSize>("screen"); // empty: the dialog at its own size
+        QTest::newRow("new-item") << false << QSize();
+        QTest::newRow("new-item-1366") << false << QSize(1366, 768);
+        QTest::newRow("full-item") << true << QSize();
+        QTest::newRow("full-item-1366") << true << QSize(1366, 768);
+    }
+    void itemEditorAsShown()
+    {
+        QFETCH(bool, full);
+        QFETCH(QSize, screen);
+        Theme::apply(*qApp, false);
+        WindowFixture f;
+        QVERIFY(f.openPastTheWizard());
+        InventoryItem item;
+        if (full) {
+            stockTheShop(f.store());
+            QImage photo(400, 300, QImage::Format_RGB32);
+            photo.fill(QColor("#F59E0B"));
+            QPainter(&photo).fillRect(100, 60, 200, 180, QColor("#1E293B"));
+            addItem(f.store(), "Chapati Combo", 0, 180, [&](InventoryItem& it) {
+                it.sku = "CHP-01";
+                it.image_data = UiKit::encodeProductImage(photo);
+                it.variants = {ProductVariant{"v-s", "Single", "CHP-01-S", "6161234567890", 60, 0, 0, 35, 40},
+                               ProductVariant{"v-d", "Double Pack", "CHP-01-D", "6161234567906", 110, 0, 0, 65, 12}};
+                it.bom_components = {BomComponent{"x", "Wheat Flour 2kg", 0.25, 0}, BomComponent{"y", "Cooking Oil", 0.05, 0}};
+                item = it;
+            });
+        }
+        ItemEditorDialog dialog(&f.store(), full ? &item : nullptr, {});
+        if (screen.isValid())
+            dialog.fitInto(screen); // a laptop's screen
+
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::qWait(100);
+        const QSize room = screen.isValid() ? screen : dialog.screen()->availableGeometry().size();
+        QVERIFY2(dialog.width() <= room.width() && dialog.height() <= room.height(),
+                 qPrintable(QString("%1 x %2").arg(dialog.width()).arg(dialog.height())));
+        QCOMPARE(firstCutControl(&dialog), QString());
+        QVERIFY(saveShotIfAsked(grabAsShown(&dialog), QStringLiteral("item-editor-%1.png").arg(QTest::currentDataTag())));
     }
 };
 

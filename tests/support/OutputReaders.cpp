@@ -38,6 +38,19 @@ QString pdfText(const QString& path, int page)
     return runTool("pdftotext", args).simplified();
 }
 
+QImage pdfPageImage(const QString& path, int page, int dpi)
+{
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath("page");
+    const QString n = QString::number(page);
+    QProcess p;
+    p.start(QStandardPaths::findExecutable("pdftoppm"),
+            {"-r", QString::number(dpi), "-f", n, "-l", n, "-singlefile", "-png", path, prefix});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    return QImage(prefix + ".png");
+}
+
 QByteArray decodeQrImage(const QImage& image)
 {
     QTemporaryDir dir;

@@ -31,7 +31,8 @@ class VaultDatabase;
 // The class is split over several source files by area: InventoryPage.cpp (construction, the
 // coalesced refresh and the two filter presets), InventoryPageLayout.cpp (the widgets),
 // InventoryPageRefresh.cpp (rights, filters, KPI values, the rows), InventoryPageRowActions.cpp
-// (restock and removal), InventoryPageCategories.cpp (the category manager) and
+// (restock and removal), InventoryPageCategories.cpp (the category manager),
+// InventoryPageItemEditor.cpp (the item editor) and
 // InventoryPageStandIns.cpp (the openers whose dialogs come with later work).
 class InventoryPage : public QWidget
 {

@@ -99,12 +99,6 @@ void InventoryPage::openSerialWarrantyDialog(const InventoryItem* item)
     PlaceholderModuleDialog::runModule(this, QStringLiteral("Serial / IMEI & Warranty Lookup"));
 }
 
-void InventoryPage::openItemDialog(const InventoryItem* item)
-{
-    PlaceholderCalls::record(QStringLiteral("InventoryPage::openItemDialog(%1)").arg(itemArgument(item)));
-    PlaceholderModuleDialog::runModal(this, item ? QStringLiteral("Edit Product") : QStringLiteral("Add New Product"));
-}
-
 void InventoryPage::importCsv()
 {
     standIn(this, "importCsv()", QStringLiteral("Import Excel (.XLSX) / CSV"));

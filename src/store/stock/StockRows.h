@@ -26,6 +26,9 @@ enum class StockMoved { Item, Variant, NoSuchVariant };
 StockMoved moveStock(double& stock, QList<ProductVariant>& variants, const QString& variantId,
                      const StockChange& change);
 
+// The summary of the "stock_adjust" audit event of a manual adjustment of label.
+QString stockAdjustSummary(const QString& label, double delta, double before, double after, const QString& unit);
+
 // The stock columns of item rows, read and written straight inside a writer's transaction (the
 // sale and the return move many rows and do not rewrite the whole item). The statements are
 // prepared once per writer and reused for every line.

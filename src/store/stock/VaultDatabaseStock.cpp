@@ -107,9 +107,7 @@ bool VaultDatabase::adjustStock(const QString& tenantId, const QString& itemId, 
         return after;
     });
     item.updated_at = nowIsoUtc();
-    const QString summary = QStringLiteral("Manual stock adjustment on '%1': %2%3 (from %4 to %5 %6)")
-                                .arg(label, delta >= 0.0 ? QStringLiteral("+") : QString(), twoDecimals(delta),
-                                     twoDecimals(before), twoDecimals(after), item.unit);
+    const QString summary = stockAdjustSummary(label, delta, before, after, item.unit);
     return writeTransaction(
         [&] {
             if (!upsertInventoryItem(item, true, error))
@@ -119,6 +117,79 @@ bool VaultDatabase::adjustStock(const QString& tenantId, const QString& itemId, 
                 || failWith(error, QStringLiteral("Could not record the adjustment in the audit log."));
         },
         error);
+}
+
+bool VaultDatabase::saveEditedInventoryItem(const InventoryItem& edited, bool* created, QString* error)
+{
+    if (edited.id.trimmed().isEmpty())
+        return failWith(error, QStringLiteral("The item has no id; nothing was saved."));
+    const QString tenant = tenantOr(edited.tenant_id);
+    struct Difference
+    {
+        QString label;
+        QString variantId; // empty: the item's own stock
+        double delta = 0;
+        double before = 0;
+    };
+    bool isNew = false;
+    InventoryItem record = edited;
+    record.tenant_id = tenant;
+    const bool ok = writeAndAnnounce(
+        [&] {
+            InventoryItem stored;
+            isNew = !findInventoryItem(tenant, edited.id, &stored);
+            if (isNew) {
+                stored = InventoryItem();
+                stored.stock_qty = 0;
+            } else {
+                record.track_inventory = stored.track_inventory;
+                record.is_active = stored.is_active;
+            }
+            // The record is written with the stored stock; the differences then move it.
+            QList<Difference> moves;
+            const double ownBefore = stored.variants.isEmpty() ? stored.stock_qty : 0.0;
+            const double ownAfter = edited.variants.isEmpty() ? std::max(edited.stock_qty, 0.0) : 0.0;
+            record.stock_qty = ownBefore;
+            if (std::abs(ownAfter - ownBefore) > 0.0001)
+                moves.append({record.name, QString(), ownAfter - ownBefore, ownBefore});
+            for (ProductVariant& v : record.variants) {
+                if (v.id.trimmed().isEmpty())
+                    v.id = newUuid();
+                const auto was = std::find_if(stored.variants.cbegin(), stored.variants.cend(),
+                                              [&](const ProductVariant& s) { return s.id == v.id; });
+                const double before = was == stored.variants.cend() ? 0.0 : std::max(was->stock_qty, 0.0);
+                const double after = std::max(v.stock_qty, 0.0);
+                v.stock_qty = before;
+                if (std::abs(after - before) > 0.0001)
+                    moves.append({QStringLiteral("%1 (%2)").arg(record.name, v.name), v.id, after - before, before});
+            }
+            for (const ProductVariant& s : std::as_const(stored.variants)) {
+                const bool kept = std::any_of(record.variants.cbegin(), record.variants.cend(),
+                                              [&](const ProductVariant& v) { return v.id == s.id; });
+                if (!kept && s.stock_qty > 0.0001)
+                    moves.append({QStringLiteral("%1 (%2)").arg(stored.name, s.name), s.id, -s.stock_qty, s.stock_qty});
+            }
+            for (const Difference& m : std::as_const(moves))
+                moveStock(record.stock_qty, record.variants, m.variantId,
+                          [&](double was) { return std::max(was + m.delta, 0.0); });
+            record.updated_at = nowIsoUtc();
+            if (!upsertInventoryItem(record, true, error))
+                return false;
+            for (const Difference& m : std::as_const(moves)) {
+                const QString summary =
+                    stockAdjustSummary(m.label, m.delta, m.before, std::max(m.before + m.delta, 0.0), record.unit);
+                if (!appendSecurityAuditEvent(tenant, QStringLiteral("stock_adjust"),
+                                              m.delta < 0.0 ? QStringLiteral("warning") : QStringLiteral("info"),
+                                              summary))
+                    return failWith(error, QStringLiteral("Could not record the stock change in the audit log; "
+                                                          "nothing was saved."));
+            }
+            return true;
+        },
+        DataChanged, QStringLiteral("Inventory item saved"), error);
+    if (ok && created)
+        *created = isNew;
+    return ok;
 }
 
 bool VaultDatabase::commitPhysicalStockTake(const QString& tenantId, const QList<StockCountLine>& lines,

@@ -5,6 +5,13 @@
     // transaction. An item with variants is adjusted per variant: variantId names it.
     bool adjustStock(const QString& tenantId, const QString& itemId, double delta, const QString& variantId = QString(),
                      QString* error = nullptr);
+    // Saves an item from the item editor against the stored record (read afresh by id): the edited
+    // fields are written, its tracking and active flags kept, and every stock difference (the
+    // item's own, or each variant's, also a variant added with stock or removed while holding
+    // some) is moved as an adjustment with its "stock_adjust" event, all in one transaction. An id
+    // not stored yet creates the item, its opening stock adjusted after it is created. created
+    // says which happened.
+    bool saveEditedInventoryItem(const InventoryItem& edited, bool* created = nullptr, QString* error = nullptr);
     // Sets the counted quantities and posts the value of the difference as one journal, all in one
     // transaction. Negative counts are refused.
     bool commitPhysicalStockTake(const QString& tenantId, const QList<StockCountLine>& lines,

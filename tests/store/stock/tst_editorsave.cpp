@@ -1,0 +1,188 @@
+// The item editor's save: edited fields and every stock difference (the item's own, a variant's,
+// a variant added with stock or removed while holding some, a new item's opening stock) written
+// together, each difference as an audited adjustment; a failure anywhere stores none of it.
+#include "RawSqlite.h"
+#include "RecordBuilders.h"
+#include "StoreFixture.h"
+#include "TestRegistry.h"
+
+#include "store/items/InventoryItem.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+const QString kTenant = QStringLiteral("t1");
+
+// Variants as "id:name:stock" texts.
+QList<ProductVariant> variantsOf(const QStringList& specs)
+{
+    QList<ProductVariant> out;
+    for (const QString& spec : specs) {
+        const QStringList p = spec.split(u':');
+        ProductVariant v;
+        v.id = p.at(0);
+        v.name = p.at(1);
+        v.unit_price = 500;
+        v.stock_qty = p.at(2).toDouble();
+        out.append(v);
+    }
+    return out;
+}
+
+} // namespace
+
+class TstEditorSave : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<StoreFixture> t;
+    VaultDatabase& db() { return t->store(); }
+    InventoryItem read(const QString& id)
+    {
+        InventoryItem i;
+        db().findInventoryItem(kTenant, id, &i);
+        return i;
+    }
+    QStringList auditSummaries()
+    {
+        QStringList out;
+        for (const auto& e : db().getSecurityAuditLog(kTenant, 20)) {
+            if (e.event_type == QLatin1String("stock_adjust"))
+                out.prepend(e.summary);
+        }
+        return out;
+    }
+
+private slots:
+    void init()
+    {
+        t = std::make_unique<StoreFixture>(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
+        QVERIFY(t->open());
+    }
+    void cleanup() { t.reset(); }
+
+    void stockDifferencesBecomeAdjustments_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<double>("storedStock");
+        QTest::addColumn<QStringList>("storedVariants");
+        QTest::addColumn<double>("editedStock");
+        QTest::addColumn<QStringList>("editedVariants");
+        QTest::addColumn<double>("stock");
+        QTest::addColumn<QStringList>("events");
+        const QStringList shirt = {"v-s:Small:4", "v-m:Medium:6"};
+        QTest::newRow("own stock changed")
+            << true << 3.0 << QStringList() << 5.0 << QStringList() << 5.0
+            << QStringList{"Manual stock adjustment on 'Shirt': +2.00 (from 3.00 to 5.00 pcs)"};
+        QTest::newRow("own stock lowered")
+            << true << 3.0 << QStringList() << 1.0 << QStringList() << 1.0
+            << QStringList{"Manual stock adjustment on 'Shirt': -2.00 (from 3.00 to 1.00 pcs)"};
+        QTest::newRow("nothing moved") << true << 3.0 << QStringList() << 3.0 << QStringList() << 3.0 << QStringList();
+        QTest::newRow("variant changed")
+            << true << 0.0 << shirt << 0.0 << QStringList{"v-s:Small:4", "v-m:Medium:8"} << 12.0
+            << QStringList{"Manual stock adjustment on 'Shirt (Medium)': +2.00 (from 6.00 to 8.00 pcs)"};
+        QTest::newRow("variant removed holding stock")
+            << true << 0.0 << shirt << 0.0 << QStringList{"v-m:Medium:6"} << 6.0
+            << QStringList{"Manual stock adjustment on 'Shirt (Small)': -4.00 (from 4.00 to 0.00 pcs)"};
+        QTest::newRow("variant added with stock")
+            << true << 0.0 << shirt << 0.0 << QStringList{"v-s:Small:4", "v-m:Medium:6", "v-l:Large:3"} << 13.0
+            << QStringList{"Manual stock adjustment on 'Shirt (Large)': +3.00 (from 0.00 to 3.00 pcs)"};
+        QTest::newRow("plain item made variable")
+            << true << 5.0 << QStringList() << 0.0 << QStringList{"v-s:Small:2"} << 2.0
+            << QStringList{"Manual stock adjustment on 'Shirt': -5.00 (from 5.00 to 0.00 pcs)",
+                           "Manual stock adjustment on 'Shirt (Small)': +2.00 (from 0.00 to 2.00 pcs)"};
+        QTest::newRow("new item's opening stock")
+            << false << 0.0 << QStringList() << 7.0 << QStringList() << 7.0
+            << QStringList{"Manual stock adjustment on 'Shirt': +7.00 (from 0.00 to 7.00 pcs)"};
+        QTest::newRow("new item without stock") << false << 0.0 << QStringList() << 0.0 << QStringList() << 0.0
+                                                << QStringList();
+    }
+    void stockDifferencesBecomeAdjustments()
+    {
+        QFETCH(bool, stored);
+        QFETCH(double, storedStock);
+        QFETCH(QStringList, storedVariants);
+        QFETCH(double, editedStock);
+        QFETCH(QStringList, editedVariants);
+        QFETCH(double, stock);
+        QFETCH(QStringList, events);
+        InventoryItem before = makeItem(kTenant, "shirt", "Shirt", storedStock, 500, 300);
+        before.variants = variantsOf(storedVariants);
+        before.track_inventory = false; // the editor never shows these two: they are kept as stored
+        before.is_active = false;
+        if (stored)
+            QVERIFY(db().upsertInventoryItem(before, false));
+        InventoryItem edited = before;
+        edited.track_inventory = true;
+        edited.is_active = true;
+        edited.cost_price = 320;
+        edited.stock_qty = editedStock;
+        edited.variants = variantsOf(editedVariants);
+        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        bool created = !stored;
+        QString error;
+        QVERIFY2(db().saveEditedInventoryItem(edited, &created, &error), qPrintable(error));
+        QCOMPARE(created, !stored);
+        QCOMPARE(changed.size(), 1);
+        const InventoryItem after = read("shirt");
+        QCOMPARE(after.stock_qty, stock);
+        QCOMPARE(after.cost_price, 320.0);
+        QCOMPARE(after.track_inventory, !stored);
+        QCOMPARE(after.is_active, !stored);
+        QCOMPARE(after.variants.size(), edited.variants.size());
+        for (int i = 0; i < edited.variants.size(); ++i)
+            QCOMPARE(after.variants.at(i).stock_qty, edited.variants.at(i).stock_qty);
+        QCOMPARE(auditSummaries(), events);
+    }
+
+    void failurePartWayStoresNothing()
+    {
+        QVERIFY(db().upsertInventoryItem(makeItem(kTenant, "sugar", "Sugar", 3, 100, 80), false));
+        {
+            RawSqlite raw(t->dbPath());
+            QVERIFY(raw.exec("CREATE TRIGGER no_audit BEFORE INSERT ON security_audit_log "
+                             "BEGIN SELECT RAISE(ABORT, 'full'); END;"));
+        }
+        InventoryItem edited = read("sugar");
+        edited.name = "Sugar 2kg";
+        edited.stock_qty = 9;
+        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QString error;
+        QVERIFY(!db().saveEditedInventoryItem(edited, nullptr, &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(changed.size(), 0);
+        const InventoryItem after = read("sugar");
+        QCOMPARE(after.name, QStringLiteral("Sugar"));
+        QCOMPARE(after.stock_qty, 3.0);
+        QCOMPARE(db().pendingOutboxCount(kTenant), 0);
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("variantName");
+        QTest::newRow("no id") << "  " << "Small";
+        QTest::newRow("variant without a name") << "shirt" << " ";
+    }
+    void refusals()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, variantName);
+        InventoryItem edited = makeItem(kTenant, id, "Shirt", 0, 500, 300);
+        edited.variants = variantsOf({"v-s:x:4"});
+        edited.variants[0].name = variantName;
+        QString error;
+        QVERIFY(!db().saveEditedInventoryItem(edited, nullptr, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(db().getInventoryItems(kTenant, false).isEmpty());
+        QVERIFY(auditSummaries().isEmpty());
+    }
+};
+
+ZUVENIKA_TEST_GUILESS_MAIN(TstEditorSave)
+#include "tst_editorsave.moc"
