@@ -183,7 +183,7 @@ public:
     DocumentsPage& page()
     {
         if (!pagePtr) {
-            pagePtr = std::make_unique<DocumentsPage>(&store(), nullptr, nullptr, nullptr, fiscal);
+            pagePtr = std::make_unique<DocumentsPage>(&store(), nullptr, nullptr, gateway, fiscal);
             pagePtr->resize(1280, 800);
             access = std::make_unique<DocumentsPageTestAccess>(*pagePtr);
         }
@@ -204,6 +204,8 @@ public:
         return true;
     }
     void useFiscal(FiscalDeviceManager* manager) { fiscal = manager; }
+    void useGateway(IntegrationGateway* through) { gateway = through; }
+    QString dbPath() const { return files.dbPath(); }
 
     QStringList toasts() { return toastTextsOn(page().window()); }
     void clearToasts() { clearToastsOn(page().window()); }
@@ -211,6 +213,7 @@ public:
 private:
     StoreFixture files;
     FiscalDeviceManager* fiscal = nullptr;
+    IntegrationGateway* gateway = nullptr;
     std::unique_ptr<DocumentsPage> pagePtr;
     std::unique_ptr<DocumentsPageTestAccess> access;
 };
