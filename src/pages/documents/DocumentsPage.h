@@ -133,6 +133,8 @@ private:
     // else keeps it open with its input and shows the refusal.
     void acceptWhenStored(QDialog* dialog, const std::function<bool(QString* error)>& store);
     // The statement's PDF through the report engine: the save dialog over `over`, then the toast.
+    // The platform's save dialog for a PDF (tests answer through savePathPrompt); empty when cancelled.
+    QString askPdfPath(QWidget* over, const QString& caption, const QString& proposedName);
     // The report of a stored statement, rebuilt for the last 365 days.
     TypesetDocument storedStatementReport(const FinancialDocument& statement) const;
     void exportStatementPdf(const TypesetDocument& report, const QString& proposedName, QWidget* over,
@@ -180,6 +182,7 @@ private:
     // The rights of the last rebuild, which the row buttons follow.
     int invoicesLevel = 0;
     int paymentsLevel = 0;
+    std::function<QString(const QString& caption, const QString& proposedName)> savePathPrompt;
     // Rows that carry their cell widgets now.
     QSet<int> rowsWithWidgets;
 };

@@ -179,8 +179,7 @@ void DocumentsPage::exportDocPdf(const FinancialDocument& doc)
                            QStringLiteral("Statement PDF saved"));
         return;
     }
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save PDF"), doc.doc_number + QStringLiteral(".pdf"),
-                                                      QStringLiteral("PDF Files (*.pdf)"));
+    const QString path = askPdfPath(this, QStringLiteral("Save PDF"), doc.doc_number + QStringLiteral(".pdf"));
     if (path.isEmpty())
         return;
     const HardwareRoleConfig config = hardwareManager ? hardwareManager->loadConfig() : HardwareRoleConfig();
@@ -208,6 +207,13 @@ void DocumentsPage::printDoc(const FinancialDocument& doc)
 }
 
 // ---- Shared by the row actions --------------------------------------------------------------------
+
+QString DocumentsPage::askPdfPath(QWidget* over, const QString& caption, const QString& proposedName)
+{
+    if (savePathPrompt)
+        return savePathPrompt(caption, proposedName);
+    return QFileDialog::getSaveFileName(over, caption, proposedName, QStringLiteral("PDF Files (*.pdf)"));
+}
 
 bool DocumentsPage::rereadForAction(const FinancialDocument& shown, FinancialDocument* fresh,
                                     bool (*stillOffered)(const FinancialDocument&))

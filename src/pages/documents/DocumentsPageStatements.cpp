@@ -18,7 +18,6 @@
 
 #include <QComboBox>
 #include <QDialog>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -128,8 +127,7 @@ TypesetDocument DocumentsPage::storedStatementReport(const FinancialDocument& st
 void DocumentsPage::exportStatementPdf(const TypesetDocument& report, const QString& proposedName, QWidget* over,
                                        const QString& doneTitle)
 {
-    const QString path = QFileDialog::getSaveFileName(over, QStringLiteral("Export Statement PDF"), proposedName,
-                                                      QStringLiteral("PDF Files (*.pdf)"));
+    const QString path = askPdfPath(over, QStringLiteral("Export Statement PDF"), proposedName);
     if (path.isEmpty())
         return;
     if (!TypesetReportEngine::exportPdf(path, report)) {
