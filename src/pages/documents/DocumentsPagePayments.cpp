@@ -55,7 +55,7 @@ void DocumentsPage::openPaymentDialog(const FinancialDocument& shown)
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("PaymentDialog"));
     dialog.setWindowTitle(QStringLiteral("Receive Payment — ") + doc.doc_number);
-    dialog.setMinimumWidth(420);
+    dialog.setMinimumWidth(520); // room for the reference hint in full
     auto* layout = new QVBoxLayout(&dialog);
     layout->setContentsMargins(22, 20, 22, 18);
     layout->setSpacing(12);
