@@ -5,6 +5,7 @@
 #include "LoopbackHttpServer.h"
 #include "ModalDriver.h"
 #include "OutputReaders.h"
+#include "PrintTargetStandIns.h"
 #include "MpesaPromptStandIn.h"
 #include "RecordingUrlHandler.h"
 #include "services/ApiClient.h"
@@ -372,6 +373,19 @@ private slots:
             QVERIFY2(qAbs(pdfPageSizePoints(path).width() - widthPt) < 1.0,
                      qPrintable(QString::number(pdfPageSizePoints(path).width())));
         }
+    }
+
+    // A statement prints its report through the print dialog, all of it on paper.
+    void statementPrints()
+    {
+        Shop s;
+        QVERIFY(s.open());
+        QTemporaryDir dir;
+        ScopedPrintTargets targets(std::make_shared<StandInPrintTargets>(dir.path(), true));
+        s.f.page().printDoc(s.f.doc("BS-202603-0002", "financial_statement", "paid", 0, 1));
+        QCOMPARE(targets->dialogTitles, QStringList{"Print Balance Sheet"});
+        QCOMPARE(pdfPages(targets->dialogPdf()), 1);
+        QVERIFY(pdfText(targets->dialogPdf()).contains("Balance Sheet"));
     }
 };
 
