@@ -17,7 +17,11 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTableWidget>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <tuple>
 
 using namespace zuvenika;
 using namespace zuvenika::test;
@@ -164,6 +168,86 @@ private slots:
         QCOMPARE(rowCount, 3);
         QVERIFY(!shot.isNull());
         QVERIFY(saveShotIfAsked(shot, QStringLiteral("document-editor-%1x%2.png").arg(size.width()).arg(size.height())));
+    }
+
+    // The dialogs and the menu of the row actions over the window.
+    void actionsAsShown_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QSize>("size");
+        for (const char* what : {"payment", "share-menu", "receiving", "statement-generator", "statement-preview"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, window's own size").arg(QLatin1String(what))))
+                << QString::fromLatin1(what) << QSize(1360, 860);
+            QTest::newRow(qPrintable(QStringLiteral("%1, 1366 x 768").arg(QLatin1String(what))))
+                << QString::fromLatin1(what) << QSize(1366, 768);
+        }
+    }
+    void actionsAsShown()
+    {
+        QFETCH(QString, what);
+        QFETCH(QSize, size);
+        WindowFixture f;
+        QVERIFY(f.openPastTheWizard());
+        fillDocuments(f.store());
+        FinancialDocument order;
+        QVERIFY(f.store().findDocument(WindowFixture::kTenantId, QStringLiteral("doc-LPO-202603-0001"), &order));
+        for (const auto& [name, qty, price] :
+             {std::tuple{"Bidco Elianto Corn Oil 20L Jerrican", 12.0, 4850.0}, std::tuple{"Kimbo 10kg", 2.5, 2100.0}}) {
+            DocumentLineItem l;
+            l.name = QString::fromLatin1(name);
+            l.quantity = qty;
+            l.unit_price = price;
+            order.line_items.append(l);
+        }
+        QVERIFY(f.store().saveDocument(order, false));
+        FinancialDocument doc;
+        const char* id = what == QLatin1String("receiving") ? "doc-LPO-202603-0001"
+            : what.startsWith(QLatin1String("statement"))   ? "doc-TB-202603-0001"
+                                                            : "doc-INV-202603-0001";
+        QVERIFY(f.store().findDocument(WindowFixture::kTenantId, QString::fromLatin1(id), &doc));
+        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindowTestAccess a(w);
+        QVERIFY(showDocuments(w, size));
+        DocumentsPage* page = a.documentsPage();
+        QString cut = QStringLiteral("not shown");
+        QImage shot;
+        auto look = [&](QWidget* shown) {
+            QTest::qWait(250);
+            cut = firstCutControl(shown);
+            shot = grabAsShown(shown);
+        };
+        if (what == QLatin1String("share-menu")) {
+            QTimer watch;
+            connect(&watch, &QTimer::timeout, this, [&] {
+                if (QWidget* menu = QApplication::activePopupWidget()) {
+                    watch.stop();
+                    look(menu);
+                    menu->close();
+                }
+            });
+            watch.start(20);
+            auto* button = new QPushButton(QStringLiteral("Share"), page);
+            button->move(900, 300);
+            button->show();
+            page->openShareMenu(doc, button);
+        } else {
+            whenModalShows<QDialog>([&](QDialog* d) {
+                QTest::qWaitForWindowExposed(d);
+                look(d);
+                d->reject();
+            });
+            if (what == QLatin1String("payment"))
+                page->openPaymentDialog(doc);
+            else if (what == QLatin1String("receiving"))
+                page->openReceiveGrnDialog(doc);
+            else if (what == QLatin1String("statement-generator"))
+                page->openGenerateStatementDialog();
+            else
+                page->openFinancialStatementPreview(doc);
+        }
+        QCOMPARE(cut, QString());
+        QVERIFY(!shot.isNull());
+        QVERIFY(saveShotIfAsked(shot, QStringLiteral("%1-%2x%3.png").arg(what).arg(size.width()).arg(size.height())));
     }
 };
 

@@ -4,8 +4,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QColor;
 class QComboBox;
+class QDialog;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
@@ -26,6 +29,7 @@ class SyncEngine;
 class TableViewStack;
 class VaultDatabase;
 struct FinancialDocument;
+struct TypesetDocument;
 
 // The documents page (page key "documents"): every commercial and financial document of the
 // tenant in one list with type segments, type and status filters and a free-text search, four
@@ -39,8 +43,10 @@ struct FinancialDocument;
 // Split by area: DocumentsPage.cpp (construction, refresh scheduling, filters and tiles),
 // DocumentsPageLayout.cpp (the widgets), DocumentsPageList.cpp (rights, tiles and rows of a
 // rebuild), DocumentsPageRows.cpp (the chips and buttons of the rows on screen),
-// DocumentsPageEditor.cpp (the document editor) and DocumentsPageStandIns.cpp (the dialogs and
-// row actions that come with later work).
+// DocumentsPageEditor.cpp (the document editor), the row actions (DocumentsPagePayments.cpp,
+// DocumentsPageSharing.cpp, DocumentsPageConversions.cpp), the statements
+// (DocumentsPageStatements.cpp) and DocumentsPageStandIns.cpp (the dialogs that come with later
+// work).
 class DocumentsPage : public QWidget
 {
     Q_OBJECT
@@ -114,6 +120,26 @@ private:
     void rebuildNow();
     void applyRights();
 
+    // ---- Row actions (DocumentsPagePayments.cpp, DocumentsPageSharing.cpp,
+    //      DocumentsPageConversions.cpp, DocumentsPageStatements.cpp) -------------------------------
+    // The stored record of a row, read again before an action writes: false (after the "Record
+    // changed" warning and a refresh) when it is gone or no longer passes stillOffered.
+    bool rereadForAction(const FinancialDocument& shown, FinancialDocument* fresh,
+                         bool (*stillOffered)(const FinancialDocument&));
+    void pushOutbox();
+    // The warning for a refused write, with the store's text.
+    void showNotSaved(const QString& storeError);
+    // Runs the store call of a dialog's confirming button: accepts the dialog when it stored,
+    // else keeps it open with its input and shows the refusal.
+    void acceptWhenStored(QDialog* dialog, const std::function<bool(QString* error)>& store);
+    // The statement's PDF through the report engine: the save dialog over `over`, then the toast.
+    // The platform's save dialog for a PDF (tests answer through savePathPrompt); empty when cancelled.
+    QString askPdfPath(QWidget* over, const QString& caption, const QString& proposedName);
+    // The report of a stored statement, rebuilt for the last 365 days.
+    TypesetDocument storedStatementReport(const FinancialDocument& statement) const;
+    void exportStatementPdf(const TypesetDocument& report, const QString& proposedName, QWidget* over,
+                            const QString& doneTitle);
+
     // ---- Rows on screen (DocumentsPageRows.cpp) --------------------------------------------------
     void fillShownRows();
     QWidget* makeActionCell(const FinancialDocument& document);
@@ -156,6 +182,7 @@ private:
     // The rights of the last rebuild, which the row buttons follow.
     int invoicesLevel = 0;
     int paymentsLevel = 0;
+    std::function<QString(const QString& caption, const QString& proposedName)> savePathPrompt;
     // Rows that carry their cell widgets now.
     QSet<int> rowsWithWidgets;
 };

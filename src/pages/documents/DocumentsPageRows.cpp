@@ -5,6 +5,7 @@
 #include "core/AccessLevel.h"
 #include "pages/documents/DocumentListModel.h"
 #include "pages/documents/DocumentRowLook.h"
+#include "store/common/JsonFields.h"
 #include "store/documents/FinancialDocument.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
@@ -126,7 +127,9 @@ QWidget* DocumentsPage::makeActionCell(const FinancialDocument& d)
         const bool isVoid = d.status == QLatin1String("void");
         if (d.doc_type == QLatin1String("purchase_order") && unpaid && invoicesLevel >= full) {
             add(kReceive, true, [](DocumentsPage* p, const FinancialDocument& doc, QPushButton*) { p->openReceiveGrnDialog(doc); });
-            add(kToBill, true, [](DocumentsPage* p, const FinancialDocument& doc, QPushButton*) { p->convertLpoToBill(doc); });
+            // Each goods-received note already posted the bill for what it received.
+            if (json::stringMember(json::parseObject(d.metadata), QStringLiteral("last_grn_number")).value_or(QString()).isEmpty())
+                add(kToBill, true, [](DocumentsPage* p, const FinancialDocument& doc, QPushButton*) { p->convertLpoToBill(doc); });
         }
         if (d.doc_type == QLatin1String("quote") && unpaid && invoicesLevel >= full)
             add(kToInvoice, true, [](DocumentsPage* p, const FinancialDocument& doc, QPushButton*) { p->convertQuoteToInvoice(doc); });

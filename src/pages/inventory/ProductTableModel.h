@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/items/InventoryItem.h"
+
 #include <QAbstractTableModel>
 #include <QDate>
 #include <QHash>
@@ -12,7 +14,6 @@
 namespace zuvenika {
 
 struct Category;
-struct InventoryItem;
 
 // The rows of the product table: the items of the last refresh that pass the search, category and
 // stock-state filters, in store order, with the columns "Product", "Code / Barcode", "In Stock",

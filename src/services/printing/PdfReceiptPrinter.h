@@ -43,7 +43,8 @@ public:
                                        bool drawerPulse, EscPosCodePage codePage = EscPosCodePage::defaultPage());
 
     // Output (PdfReceiptPrinterOutput.cpp), GUI thread only.
-    // Writes the PDF in one go: false, and no file at the path, when it cannot be written.
+    // Writes the PDF through PdfFileWriter: false, and an earlier file at the path untouched, when
+    // it cannot be written.
     static bool exportToPdf(const FinancialDocument& doc, const TenantConfig& tenant, const QString& footerText,
                             bool thermal, const QString& path, bool showCredit, const QString& paper);
     // True when the user accepted the dialog and the document was printed. savedToFile (may be

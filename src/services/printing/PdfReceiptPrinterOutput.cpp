@@ -7,20 +7,18 @@
 #include "services/hardware/HardwareRoleConfig.h"
 #include "services/hardware/PrintingSystem.h"
 #include "services/printing/DocumentPrintTargets.h"
+#include "services/printing/PdfFileWriter.h"
 #include "services/printing/ReceiptText.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"
 
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTemporaryFile>
 #include <QTextDocument>
 
-#include <cstdio>
 
 namespace zuvenika {
 
@@ -89,34 +87,12 @@ void rovezTell(QString* message, const QString& text)
 bool PdfReceiptPrinter::exportToPdf(const FinancialDocument& doc, const TenantConfig& tenant, const QString& footerText,
                                     bool thermal, const QString& path, bool showCredit, const QString& paper)
 {
-    const QFileInfo target(path);
-    if (path.isEmpty() || target.isDir())
-        return false;
-    // Written beside the target and moved over it only when whole: a failed export leaves no file
-    // and never half of one.
-    QTemporaryFile part(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
-    if (!part.open())
-        return false;
-    part.close();
-
     const RovezPage page = rovezPageFor(paper, thermal, 14);
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(part.fileName());
-    printer.setPageSize(page.size);
-    printer.setPageMargins(page.margins, QPageLayout::Millimeter);
-    const QString html = buildHtml(doc, tenant, footerText, page.thermal, showCredit, page.paper);
-    if (!rovezPrintHtmlOn(printer, html, rovezDocumentFont(10)))
-        return false;
-    if (QFileInfo(part.fileName()).size() <= 0)
-        return false;
-    if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(target.absoluteFilePath()).constData())
-        != 0)
-        return false;
-    part.setAutoRemove(false);
-    QFile::setPermissions(target.absoluteFilePath(),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    return true;
+    PdfFileWriter::PageSetup setup;
+    setup.size = page.size;
+    setup.marginsMm = page.margins;
+    return PdfFileWriter::writeHtml(path, buildHtml(doc, tenant, footerText, page.thermal, showCredit, page.paper), setup,
+                                    rovezDocumentFont(10), true);
 }
 
 bool PdfReceiptPrinter::printDocumentDialog(QWidget* parent, const FinancialDocument& doc, const TenantConfig& tenant,

@@ -9,6 +9,7 @@
 #include "store/common/FieldContexts.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/common/JsonFields.h"
+#include "store/common/OperationHelpers.h"
 #include "store/common/StatementGuard.h"
 #include "store/ledger/StatementLine.h"
 
@@ -319,18 +320,17 @@ bool VaultDatabase::recordCustomerDebtPayment(const QString& tenantId, const QSt
 }
 
 bool VaultDatabase::recordInvoicePayment(const QString& tenantId, const QString& documentRef, double amount,
-                                         const QString& paymentMethod, const QString& reference)
+                                         const QString& paymentMethod, const QString& reference,
+                                         const QString& payerPhone, QString* error)
 {
     if (!(amount > 0.0))
-        return false;
+        return failWith(error, QStringLiteral("The amount must be above 0; nothing was recorded."));
     const QString tenant = tenantOr(tenantId);
-    const QList<FinancialDocument> docs = getDocuments(tenant, QString());
-    const auto it = std::find_if(docs.begin(), docs.end(), [&](const FinancialDocument& d) {
-        return d.id == documentRef || (!d.local_uuid.isEmpty() && d.local_uuid == documentRef);
-    });
-    if (it == docs.end() || it->status == QLatin1String("void"))
-        return false;
-    FinancialDocument doc = *it;
+    FinancialDocument doc;
+    if (!findDocument(tenant, documentRef, &doc))
+        return failWith(error, QStringLiteral("The document was not found; nothing was recorded."));
+    if (doc.status == QLatin1String("void"))
+        return failWith(error, QStringLiteral("The document %1 is void; nothing was recorded.").arg(doc.doc_number));
     // What credit notes offset is settled already: money is taken only up to what is still owed.
     const double credited = documentCreditApplied(doc);
     const double newPaid = std::min(documentAmountPaid(doc) + amount, std::max(doc.grand_total - credited, 0.0));
@@ -342,8 +342,11 @@ bool VaultDatabase::recordInvoicePayment(const QString& tenantId, const QString&
     doc.metadata = json::compact(meta);
     if (!paymentMethod.trimmed().isEmpty())
         doc.payment_method = paymentMethod;
+    // The payer's number goes with the payment in the one save, or not at all.
+    if (!payerPhone.trimmed().isEmpty())
+        doc.customer_phone = payerPhone.trimmed();
     doc.status = newPaid + credited + 0.01 >= doc.grand_total ? QStringLiteral("paid") : QStringLiteral("partial");
-    return saveDocument(doc, true);
+    return saveDocument(doc, true, error);
 }
 
 } // namespace zuvenika

@@ -5,6 +5,9 @@
 #include "store/common/TransactionGuard.h"
 
 #include <QHash>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace zuvenika {
 
@@ -27,7 +30,16 @@ QString DocumentNumbering::format(const QString& docType, const QDate& date, qin
 
 qint64 DocumentNumbering::sequenceOf(const QString& docType, const QString& docNumber)
 {
-    const QString prefix = prefixForType(docType) + u'-';
+    // Statements carry the prefix of their kind, all counted in the one series of the type.
+    static const QStringList statementPrefixes{"FIN-", "TB-", "BS-", "PNL-", "AP-", "AR-", "VAT-"};
+    QString prefix = prefixForType(docType) + u'-';
+    if (docType == QLatin1String("financial_statement")) {
+        const auto it = std::find_if(statementPrefixes.begin(), statementPrefixes.end(),
+                                     [&](const QString& p) { return docNumber.startsWith(p); });
+        if (it == statementPrefixes.end())
+            return 0;
+        prefix = *it;
+    }
     if (!docNumber.startsWith(prefix))
         return 0;
     const QStringView rest = QStringView(docNumber).mid(prefix.size());

@@ -172,14 +172,7 @@ struct VaultDatabase::GoodsReceipt
         QHash<QString, double> ordered;
         for (const GrnReceiveLine& line : lines)
             ordered[documentLineKey(line.item_id, line.variant_id, line.name)] += line.ordered_qty;
-        QHash<QString, double> received;
-        for (const FinancialDocument& note : store.getDocuments(tenant, QStringLiteral("grn"))) {
-            if (note.status == QLatin1String("void")
-                || json::stringMember(json::parseObject(note.metadata), QStringLiteral("source_lpo_id")) != order.id)
-                continue;
-            for (const DocumentLineItem& l : note.line_items)
-                received[documentLineKey(l.item_id, l.variant_id, l.name)] += l.quantity;
-        }
+        const QHash<QString, double> received = store.receivedForPurchaseOrder(tenant, order.id);
         bool full = true;
         for (auto it = ordered.cbegin(); it != ordered.cend(); ++it)
             if (it.value() > received.value(it.key()) + 0.000001)
@@ -251,6 +244,21 @@ struct VaultDatabase::GoodsReceipt
             || failWith(error, QStringLiteral("The supplier bill could not be saved; nothing was received."));
     }
 };
+
+QHash<QString, double> VaultDatabase::receivedForPurchaseOrder(const QString& tenantId, const QString& orderId) const
+{
+    QHash<QString, double> received;
+    if (orderId.isEmpty())
+        return received;
+    for (const FinancialDocument& note : getDocuments(tenantOr(tenantId), QStringLiteral("grn"))) {
+        if (note.status == QLatin1String("void")
+            || json::stringMember(json::parseObject(note.metadata), QStringLiteral("source_lpo_id")) != orderId)
+            continue;
+        for (const DocumentLineItem& l : note.line_items)
+            received[documentLineKey(l.item_id, l.variant_id, l.name)] += l.quantity;
+    }
+    return received;
+}
 
 bool VaultDatabase::receivePurchaseOrderGrn(const QString& tenantId, const FinancialDocument& purchaseOrder,
                                             const QList<GrnReceiveLine>& lines, const QString& vendorId,

@@ -21,9 +21,11 @@
     // 0.005 was applied; unapplied receives what was left over (more than the debt).
     bool recordCustomerDebtPayment(const QString& tenantId, const QString& customerId, double amount,
                                    const QString& paymentMethod, const QString& reference, double* unapplied = nullptr);
-    // Adds a payment to one document found by id or local id (capped at its total).
+    // Adds a payment to one document found by id or local id (capped at its total). A payer's
+    // phone that is not empty replaces the document's customer phone in the same save.
     bool recordInvoicePayment(const QString& tenantId, const QString& documentRef, double amount,
-                              const QString& paymentMethod, const QString& reference);
+                              const QString& paymentMethod, const QString& reference,
+                              const QString& payerPhone = QString(), QString* error = nullptr);
 
     // Newest first, at most 150 campaigns and 250 feedback entries. The writers fill in a blank id
     // and creation time and hand the id back through savedId; an existing row keeps its tenant and

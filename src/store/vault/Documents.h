@@ -5,6 +5,14 @@
     // when a document is saved, and numbers already taken are skipped).
     QString nextDocumentNumber(const QString& tenantId, const QString& docType) const;
     bool saveDocument(const FinancialDocument& doc, bool queueSync, QString* error = nullptr);
+    // Conversions, each in one transaction with the source's new status "paid". The source is read
+    // again inside it: one that is gone, settled, void (or an order with a goods-received note) is
+    // refused with recordChangedText() and nothing is written.
+    bool convertPurchaseOrderToBill(const QString& tenantId, const QString& orderId, const ExpenseBill& bill,
+                                    QString* error = nullptr);
+    bool convertQuotationToInvoice(const QString& tenantId, const QString& quoteId, const FinancialDocument& invoice,
+                                   QString* error = nullptr);
+    static QString recordChangedText();
     QList<FinancialDocument> getDocuments(const QString& tenantId, const QString& docType) const;
     // The one document of the tenant whose local uuid or id is the key (an empty key finds none).
     bool findDocument(const QString& tenantId, const QString& localUuidOrId, FinancialDocument* out) const;

@@ -25,6 +25,9 @@
     bool breakBulkInventoryUnit(const QString& tenantId, const QString& bulkItemId, const QString& unitItemId,
                                 double bulkQuantity, double unitsPerBulk, QString* summaryOut,
                                 QString* error = nullptr);
+    // What the goods-received notes of an order hold so far, per order line (documentLineKey of
+    // item, variant and name); void notes do not count.
+    QHash<QString, double> receivedForPurchaseOrder(const QString& tenantId, const QString& orderId) const;
     // Books a delivery against a purchase order in one transaction: the goods-received note, the
     // stock at the weighted-average cost, the serial units, the order's received state (judged on
     // everything received for it so far), the supplier and its unpaid bill.

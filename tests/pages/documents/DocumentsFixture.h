@@ -57,6 +57,15 @@ public:
     QTableView* table() const { return p.table; }
     DocumentListModel* model() const { return p.model; }
     TableViewStack* stack() const { return p.tableStack; }
+    // Answers the page's save dialogs: the caption and proposed name asked go to `asked`.
+    void answerSavePath(const QString& path, QStringList* asked = nullptr)
+    {
+        p.savePathPrompt = [path, asked](const QString& caption, const QString& proposed) {
+            if (asked)
+                *asked << caption << proposed;
+            return path;
+        };
+    }
     // Runs the refreshes that wait for the event loop.
     void settle() const { QCoreApplication::processEvents(); }
 
@@ -183,7 +192,7 @@ public:
     DocumentsPage& page()
     {
         if (!pagePtr) {
-            pagePtr = std::make_unique<DocumentsPage>(&store(), nullptr, nullptr, nullptr, fiscal);
+            pagePtr = std::make_unique<DocumentsPage>(&store(), nullptr, hardware, gateway, fiscal);
             pagePtr->resize(1280, 800);
             access = std::make_unique<DocumentsPageTestAccess>(*pagePtr);
         }
@@ -204,6 +213,9 @@ public:
         return true;
     }
     void useFiscal(FiscalDeviceManager* manager) { fiscal = manager; }
+    void useGateway(IntegrationGateway* through) { gateway = through; }
+    void useHardware(HardwareManager* manager) { hardware = manager; }
+    QString dbPath() const { return files.dbPath(); }
 
     QStringList toasts() { return toastTextsOn(page().window()); }
     void clearToasts() { clearToastsOn(page().window()); }
@@ -211,6 +223,8 @@ public:
 private:
     StoreFixture files;
     FiscalDeviceManager* fiscal = nullptr;
+    IntegrationGateway* gateway = nullptr;
+    HardwareManager* hardware = nullptr;
     std::unique_ptr<DocumentsPage> pagePtr;
     std::unique_ptr<DocumentsPageTestAccess> access;
 };

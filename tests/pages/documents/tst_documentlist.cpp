@@ -125,9 +125,15 @@ private slots:
         QCOMPARE(a.rowButtons(0),
                  (QStringList{"Open & Reprint Financial Statement", "Export PDF", "Print Statement"}));
         PlaceholderCalls::clear();
-        whenModalShows<QDialog>([](QDialog* d) { d->reject(); });
+        QString shownTitle;
+        whenModalShows<QDialog>([&](QDialog* d) {
+            shownTitle = d->windowTitle();
+            d->reject();
+        });
         a.cell(0, DocumentListModel::Actions)->findChildren<QPushButton*>().first()->click();
-        QCOMPARE(PlaceholderCalls::all(), QStringList{"DocumentsPage::openFinancialStatementPreview(TB-1)"});
+        // The preview of the stored statement, rebuilt as a trial balance.
+        QCOMPARE(shownTitle, QStringLiteral("TB-1 — Trial Balance"));
+        QVERIFY(PlaceholderCalls::all().first().startsWith("TypesetReportEngine::buildReport(9, "));
     }
 
     // The amounts and the tiles: a part-paid invoice splits between paid and open; a draft receipt

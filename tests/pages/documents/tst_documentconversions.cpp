@@ -1,0 +1,327 @@
+// Conversions, goods received and financial statements as the documents page runs them: what is
+// stored, what the rows then offer, and that a failure or a stale row leaves nothing half-done.
+#include "TestRegistry.h"
+#include "DocumentsFixture.h"
+#include "ModalDriver.h"
+#include "RawSqlite.h"
+#include "services/placeholders/PlaceholderCalls.h"
+#include "store/ledger/ExpenseBill.h"
+#include "store/ledger/LedgerAccount.h"
+
+#include <QDoubleSpinBox>
+#include <QRegularExpression>
+#include <QTableWidget>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+DocumentLineItem line(const QString& name, double qty, double price)
+{
+    DocumentLineItem l;
+    l.name = name;
+    l.quantity = qty;
+    l.unit_price = price;
+    l.tax_rate = 16;
+    return l;
+}
+
+FinancialDocument stored(DocumentsFixture& f, const QString& number)
+{
+    FinancialDocument d;
+    f.store().findDocument(DocumentsFixture::kTenant, QStringLiteral("doc-") + number, &d);
+    return d;
+}
+
+// A source with lines and totals, as the editor would store it.
+FinancialDocument source(DocumentsFixture& f, const QString& number, const QString& type,
+                         const QList<DocumentLineItem>& lines, const QString& customer = QString())
+{
+    FinancialDocument d = f.doc(number, type, "sent", 0, 1, QString(), customer);
+    d.line_items = lines;
+    d.subtotal = 0;
+    for (const DocumentLineItem& l : lines)
+        d.subtotal += l.net();
+    d.tax_total = d.subtotal * 0.16;
+    d.grand_total = d.subtotal + d.tax_total;
+    d.currency = QStringLiteral("KES");
+    f.store().saveDocument(d, false);
+    return d;
+}
+
+QList<QDoubleSpinBox*> receivedBoxes(QDialog* dialog)
+{
+    QList<QDoubleSpinBox*> out;
+    auto* table = dialog->findChild<QTableWidget*>(QStringLiteral("GrnLines"));
+    for (int r = 0; r < table->rowCount(); ++r)
+        out << qobject_cast<QDoubleSpinBox*>(table->cellWidget(r, 2));
+    return out;
+}
+
+QPushButton* primary(QDialog* dialog)
+{
+    return dialog->findChild<QPushButton*>(QStringLiteral("PrimaryBtn"));
+}
+
+} // namespace
+
+class TstDocumentConversions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // An order without a name or notes becomes a bill to "Supplier", due in 30 days, and the order
+    // is listed as converted.
+    void orderBecomesBill()
+    {
+        DocumentsFixture f;
+        QVERIFY(f.open());
+        const FinancialDocument order = source(f, "LPO-1", "purchase_order", {line("Maize 90kg", 4, 250)});
+        QVERIFY(f.show());
+        f.page().convertLpoToBill(order);
+        const QList<ExpenseBill> bills = f.store().getExpensesAndBills(DocumentsFixture::kTenant, "bill");
+        QCOMPARE(bills.size(), 1);
+        QCOMPARE(bills.first().vendor_name, QStringLiteral("Supplier"));
+        QCOMPARE(bills.first().notes, QStringLiteral("Converted from LPO-1"));
+        QCOMPARE(bills.first().due_date, QStringLiteral("2026-04-09"));
+        QCOMPARE(bills.first().status, QStringLiteral("unpaid"));
+        QCOMPARE(bills.first().total_amount, 1160.0);
+        QCOMPARE(stored(f, "LPO-1").status, QStringLiteral("paid"));
+        f.a().settle();
+        QCOMPARE(f.a().chipText(0, DocumentListModel::StatusFiscal), QStringLiteral("Converted"));
+        QVERIFY(f.toasts().contains("LPO Converted to Supplier Bill"));
+    }
+
+    // A quotation becomes a "sent" invoice with its lines, totals and customer; the quotation shows
+    // as invoiced.
+    void quotationBecomesInvoice()
+    {
+        DocumentsFixture f;
+        QVERIFY(f.open());
+        const FinancialDocument quote =
+            source(f, "QUO-1", "quote", {line("Paint 4L", 2, 1800), line("Brush", 3, 150)}, "Amina Wanjiru");
+        QVERIFY(f.show());
+        f.page().convertQuoteToInvoice(quote);
+        const QList<FinancialDocument> invoices = f.store().getDocuments(DocumentsFixture::kTenant, "invoice");
+        QCOMPARE(invoices.size(), 1);
+        const FinancialDocument& inv = invoices.first();
+        QCOMPARE(inv.status, QStringLiteral("sent"));
+        QCOMPARE(inv.customer_name, QStringLiteral("Amina Wanjiru"));
+        QCOMPARE(inv.line_items.size(), 2);
+        QCOMPARE(inv.line_items.at(1).name, QStringLiteral("Brush"));
+        QCOMPARE(inv.grand_total, quote.grand_total);
+        QCOMPARE(inv.notes, QStringLiteral("Converted from QUO-1"));
+        QVERIFY2(QRegularExpression(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z$)").match(inv.created_at).hasMatch(),
+                 qPrintable(inv.created_at));
+        QCOMPARE(stored(f, "QUO-1").status, QStringLiteral("paid"));
+        f.a().settle();
+        QVERIFY(f.a().numbers().contains(inv.doc_number));
+        const int row = f.a().numbers().indexOf("QUO-1");
+        QCOMPARE(f.a().chipText(row, DocumentListModel::StatusFiscal), QStringLiteral("Invoiced"));
+    }
+
+    void failureOrStaleLeavesOne_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("injectFault");
+        QTest::newRow("order, fault after the bill") << "purchase_order" << true;
+        QTest::newRow("quotation, fault after the invoice") << "quote" << true;
+        QTest::newRow("order, second click on a stale row") << "purchase_order" << false;
+        QTest::newRow("quotation, second click on a stale row") << "quote" << false;
+    }
+    // A failure while the source is settled leaves neither the new record nor the change; acting
+    // twice on the same row copy converts once and then says the record changed.
+    void failureOrStaleLeavesOne()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, injectFault);
+        DocumentsFixture f;
+        QVERIFY(f.open());
+        const FinancialDocument src = source(f, "SRC-1", type, {line("Cement", 10, 700)});
+        QVERIFY(f.show());
+        auto convert = [&] {
+            if (type == QLatin1String("quote"))
+                f.page().convertQuoteToInvoice(src);
+            else
+                f.page().convertLpoToBill(src);
+        };
+        auto made = [&] {
+            return type == QLatin1String("quote")
+                ? int(f.store().getDocuments(DocumentsFixture::kTenant, "invoice").size())
+                : int(f.store().getExpensesAndBills(DocumentsFixture::kTenant, "bill").size());
+        };
+        if (injectFault) {
+            RawSqlite raw(f.dbPath());
+            QVERIFY2(raw.exec("CREATE TRIGGER fault BEFORE UPDATE ON documents WHEN NEW.status = 'paid' "
+                              "BEGIN SELECT RAISE(ABORT, 'fault'); END;"),
+                     qPrintable(raw.lastError()));
+            convert();
+            QCOMPARE(made(), 0);
+            QCOMPARE(stored(f, "SRC-1").status, QStringLiteral("sent"));
+            QVERIFY(f.toasts().contains("Not saved"));
+            return;
+        }
+        convert();
+        QCOMPARE(made(), 1);
+        f.clearToasts();
+        convert();
+        QCOMPARE(made(), 1);
+        QCOMPARE(f.toasts(), (QStringList{"Record changed",
+                                          "This record changed since the list was shown; the list has been refreshed."}));
+    }
+
+    // Receiving: nothing received keeps the dialog open with the store's refusal; 3 of 5 leaves
+    // the order partial, offered for receiving but not for billing, and the next receipt starts
+    // at what is still to come.
+    void goodsReceived()
+    {
+        DocumentsFixture f;
+        QVERIFY(f.open());
+        const FinancialDocument order =
+            source(f, "LPO-7", "purchase_order", {line("Sugar 50kg", 5, 4200), line("Salt", 2.5, 80)}, "Kapa Oil");
+        QVERIFY(f.show());
+
+        QStringList ordered;
+        bool stayedOpen = false;
+        whenModalShows<QDialog>([&](QDialog* d) {
+            auto* table = d->findChild<QTableWidget*>(QStringLiteral("GrnLines"));
+            ordered << table->item(0, 1)->text() << table->item(1, 1)->text();
+            for (QDoubleSpinBox* box : receivedBoxes(d))
+                box->setValue(0);
+            primary(d)->click();
+            stayedOpen = d->isVisible();
+            d->reject();
+        });
+        f.page().openReceiveGrnDialog(order);
+        QCOMPARE(ordered, (QStringList{"5 pcs", "2.5 pcs"}));
+        QVERIFY(stayedOpen);
+        QVERIFY(f.toasts().contains("No line has a received quantity; nothing was received."));
+        QCOMPARE(f.store().getDocuments(DocumentsFixture::kTenant, "grn").size(), 0);
+
+        whenModalShows<QDialog>([&](QDialog* d) {
+            const QList<QDoubleSpinBox*> boxes = receivedBoxes(d);
+            boxes.at(0)->setValue(3);
+            boxes.at(1)->setValue(0);
+            primary(d)->click();
+        });
+        f.page().openReceiveGrnDialog(order);
+        QCOMPARE(stored(f, "LPO-7").status, QStringLiteral("partial"));
+        f.a().settle();
+        const QStringList buttons = f.a().rowButtons(f.a().numbers().indexOf("LPO-7"));
+        QVERIFY2(buttons.filter("Receive").size() == 1, qPrintable(buttons.join('|')));
+        QVERIFY2(!buttons.contains("Convert this LPO into an Accounts Payable Supplier Bill"), qPrintable(buttons.join('|')));
+
+        QList<double> starts;
+        whenModalShows<QDialog>([&](QDialog* d) {
+            for (QDoubleSpinBox* box : receivedBoxes(d))
+                starts << box->value();
+            d->reject();
+        });
+        f.page().openReceiveGrnDialog(stored(f, "LPO-7"));
+        QCOMPARE(starts, (QList<double>{2, 2.5}));
+    }
+
+    // Statement numbers share one counter across kinds and never repeat, even after a removal.
+    void statementNumbers()
+    {
+        DocumentsFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.show());
+        auto save = [&](int kindIndex) {
+            whenModalShows<QDialog>([kindIndex](QDialog* d) {
+                d->findChild<QComboBox*>(QStringLiteral("StatementKind"))->setCurrentIndex(kindIndex);
+                primary(d)->click();
+            });
+            f.page().openGenerateStatementDialog();
+        };
+        save(0);
+        save(2);
+        QStringList numbers;
+        for (const FinancialDocument& d : f.store().getDocuments(DocumentsFixture::kTenant, "financial_statement"))
+            numbers << d.doc_number;
+        numbers.sort();
+        QCOMPARE(numbers, (QStringList{"PNL-202603-0002", "TB-202603-0001"}));
+        QCOMPARE(f.a().segments()->currentIndex(), 7);
+        QVERIFY(f.toasts().contains("Financial Statement Archived"));
+
+        RawSqlite raw(f.dbPath());
+        QVERIFY(raw.exec("DELETE FROM documents WHERE doc_number = 'PNL-202603-0002';"));
+        save(1);
+        bool found = false;
+        for (const FinancialDocument& d : f.store().getDocuments(DocumentsFixture::kTenant, "financial_statement"))
+            found = found || d.doc_number == QLatin1String("BS-202603-0003");
+        QVERIFY(found);
+    }
+
+    void statementTotal_data()
+    {
+        QTest::addColumn<int>("kindIndex");
+        QTest::addColumn<QList<double>>("openings"); // Asset, Asset, Liability, Equity
+        QTest::addColumn<double>("total");
+        QTest::newRow("balance sheet: assets as they stand") << 1 << QList<double>{500, -20, 0, 480} << 480.0;
+        QTest::newRow("trial balance: credit asset adds nothing, debit liability adds") << 0
+                                                                                      << QList<double>{-30, 0, -200, 170}
+                                                                                      << 200.0;
+    }
+    void statementTotal()
+    {
+        QFETCH(int, kindIndex);
+        QFETCH(QList<double>, openings);
+        QFETCH(double, total);
+        DocumentsFixture f;
+        QVERIFY(f.open());
+        const char* types[] = {"Asset", "Asset", "Liability", "Equity"};
+        const char* codes[] = {"1000", "1100", "2000", "3000"};
+        for (int i = 0; i < 4; ++i) {
+            LedgerAccount a;
+            a.id = QStringLiteral("acc-%1").arg(i);
+            a.tenant_id = DocumentsFixture::kTenant;
+            a.code = QString::fromLatin1(codes[i]);
+            a.name = a.code;
+            a.account_type = QString::fromLatin1(types[i]);
+            a.opening_balance = openings.at(i);
+            QVERIFY(f.store().upsertLedgerAccount(a, false));
+        }
+        QVERIFY(f.show());
+        whenModalShows<QDialog>([kindIndex](QDialog* d) {
+            d->findChild<QComboBox*>(QStringLiteral("StatementKind"))->setCurrentIndex(kindIndex);
+            primary(d)->click();
+        });
+        f.page().openGenerateStatementDialog();
+        const QList<FinancialDocument> s = f.store().getDocuments(DocumentsFixture::kTenant, "financial_statement");
+        QCOMPARE(s.size(), 1);
+        QCOMPARE(s.first().grand_total, total);
+        QCOMPARE(s.first().subtotal, total);
+    }
+
+    void storedStatementKind_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("metadata");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("AR- without a kind") << "AR-202603-0004" << "" << "Customer Receivables Aging Schedule";
+        QTest::newRow("kind in any letter case") << "SNAP-0005" << R"({"statement_kind":"BALANCE_SHEET"})"
+                                                   << "Balance Sheet";
+        QTest::newRow("neither") << "X-1" << "not json" << "Trial Balance";
+    }
+    void storedStatementKind()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, metadata);
+        QFETCH(QString, title);
+        DocumentsFixture f;
+        QVERIFY(f.open());
+        const FinancialDocument d = f.doc(number, "financial_statement", "paid", 0, 1, metadata);
+        QString shown;
+        whenModalShows<QDialog>([&](QDialog* dialog) {
+            shown = dialog->windowTitle();
+            dialog->reject();
+        });
+        f.page().openFinancialStatementPreview(d);
+        QCOMPARE(shown, number + QStringLiteral(" — ") + title);
+    }
+};
+
+ZUVENIKA_TEST_MAIN(TstDocumentConversions)
+#include "tst_documentconversions.moc"
