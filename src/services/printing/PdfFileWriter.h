@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QFont>
+#include <QMarginsF>
+#include <QPageSize>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QPainter;
+class QPrinter;
+
+namespace zuvenika {
+
+// The one way a PDF file is written: into a part file beside the target, checked (not empty,
+// begins "%PDF-", ends with its "%%EOF" marker) and renamed over the target in one step. A failed
+// write leaves an earlier file at the path untouched and no part file behind.
+class PdfFileWriter
+{
+public:
+    PdfFileWriter() = delete;
+
+    struct PageSetup
+    {
+        QPageSize size = QPageSize(QPageSize::A4);
+        QMarginsF marginsMm;
+        bool highResolution = false; // the printer's resolution, else the screen's
+        int dotsPerInch = 0;         // above 0: this resolution instead
+    };
+
+    // An HTML document laid out by the rich-text engine. With fitToPage the text takes the
+    // printable area as it stands; otherwise the engine paginates with its own margins.
+    static bool writeHtml(const QString& path, const QString& html, const PageSetup& page,
+                          const std::optional<QFont>& defaultFont, bool fitToPage, QString* error = nullptr);
+
+    // Pages painted by the caller: paint(painter, printer, pageIndex) for each of pageCount pages.
+    using PagePainter = std::function<void(QPainter&, QPrinter&, int)>;
+    static bool writePainted(const QString& path, const PageSetup& page, int pageCount, const PagePainter& paint,
+                             QString* error = nullptr);
+
+    // A file that begins like a PDF and carries its end-of-file marker.
+    static bool looksLikeCompletePdf(const QString& path);
+};
+
+} // namespace zuvenika
