@@ -4,6 +4,7 @@
 #include "services/hardware/ScannerBurst.h"
 #include "store/items/Category.h"
 #include "store/sales/CartTotals.h"
+#include "store/counter/HospitalityTabItem.h"
 #include "store/customers/Customer.h"
 #include "store/items/InventoryItem.h"
 #include "store/sales/PosCartItem.h"
@@ -273,6 +274,11 @@ private:
     // are filled, then the customer is matched again, the cart redrawn and the draft saved once.
     void loadDeskCart(std::vector<PosCartItem> lines, const QString& customerName, const QString& customerPhone,
                       const QString& paymentMethod);
+    static PosCartItem cartLineFromTab(const HospitalityTabItem& tabItem, double qty,
+                                       const QMap<QString, InventoryItem>& stock);
+    // The lines a Split took off a tab go back onto it (read again by id) when their cart is
+    // cleared or replaced before its sale; a completed sale forgets them.
+    void returnSplitLines();
     void printKitchenTicket(const HospitalityTab& tab, PosDeskFrame& desk);
     bool rebuildParkedCart(const ParkedCartSummary& parked, std::vector<PosCartItem>* lines, QJsonObject* cart) const;
 
@@ -385,6 +391,8 @@ private:
     QShortcut* checkoutShortcut = nullptr;
     QString loadedTabId;
     QString loadedTabLabel;
+    QString splitTabId;
+    QList<HospitalityTabItem> splitTakenLines;
     // Full access to checkout as last applied (applyPermissions runs on every change of rights); the
     // catalogue's Add buttons follow it without asking the store on each keystroke.
     bool checkoutFullAccess = true;

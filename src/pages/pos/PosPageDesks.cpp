@@ -1,4 +1,4 @@
-// Placeholder: stands in for the counter desks (tables and kitchen tickets, returns,
+// Placeholder: stands in for the counter desks (returns,
 // layaway, job cards, deliveries, containers, bookings, promotions, the cash drawer desk), the
 // industry desks opened from this page and the customer picker, until each is built. Every one of
 // them runs a module dialog with one label naming the desk (through UiKit::execModuleDialog, so it
@@ -23,7 +23,6 @@ struct PosDeskPlaceholder
 
 namespace {
 
-constexpr PosDeskPlaceholder kDeskTables{"Tables, Rooms & Bar Tabs"};
 constexpr PosDeskPlaceholder kDeskReturns{"Returns & Refunds"};
 constexpr PosDeskPlaceholder kDeskLayaway{"Lipa Pole Pole (Layaway)"};
 constexpr PosDeskPlaceholder kDeskJobCards{"Service & Repair Job Cards"};
@@ -72,7 +71,6 @@ void PosPage::runDeskPlaceholder(const PosDeskPlaceholder& desk)
     UiKit::execModuleDialog(dialog);
 }
 
-void PosPage::openHospitalityTabsDialog() { runDeskPlaceholder(kDeskTables); }
 void PosPage::openPosReturnWizardDialog() { runDeskPlaceholder(kDeskReturns); }
 void PosPage::openLayawayDialog() { runDeskPlaceholder(kDeskLayaway); }
 void PosPage::openJobCardsDialog() { runDeskPlaceholder(kDeskJobCards); }

@@ -210,7 +210,7 @@ private slots:
     {
         QTest::addColumn<int>("desk");
         QTest::addColumn<QString>("title");
-        const QStringList titles{"Tables, Rooms & Bar Tabs", "Returns & Refunds",
+        const QStringList titles{"Returns & Refunds",
                                  "Lipa Pole Pole (Layaway)", "Service & Repair Job Cards", "Delivery Dispatch",
                                  "Returnable Containers (Empties / Gas)", "Appointments & Bookings",
                                  "Promotions & Gift Vouchers", "Cash Drawer & Safe Drops",
@@ -230,7 +230,6 @@ private slots:
         QFETCH(QString, title);
         using Desk = void (PosPage::*)();
         const Desk desks[] = {
-            &PosPage::openHospitalityTabsDialog,
             &PosPage::openPosReturnWizardDialog,     &PosPage::openLayawayDialog,
             &PosPage::openJobCardsDialog,            &PosPage::openDeliveryDispatchDialog,
             &PosPage::openReturnableContainersDialog, &PosPage::openAppointmentsDialog,
@@ -246,7 +245,7 @@ private slots:
             &PosPage::openDiagnosticLabSpecimensDialog, &PosPage::openRoadsideTowRecoveryDialog,
             &PosPage::openSchoolBusTransportDialog,  &PosPage::openChurchNgoDonorLedgerDialog,
         };
-        QCOMPARE(int(std::size(desks)), 28);
+        QCOMPARE(int(std::size(desks)), 27);
         PosFixture f;
         QVERIFY(f.open());
         PosPage& page = f.page();

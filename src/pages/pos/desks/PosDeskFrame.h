@@ -19,6 +19,8 @@ class VaultDatabase;
 class PosDeskFrame
 {
 public:
+    // The feature key of the sale desks (hold, recall, tables).
+    static QString checkoutKey() { return QStringLiteral("pos.checkout"); }
     // False when there is no store or it is not open: the desk then shows nothing.
     static bool storeReady(const VaultDatabase* store);
     // True with full access to `featureKey` for the active role (no store: full access).

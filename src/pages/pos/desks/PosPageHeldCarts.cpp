@@ -26,8 +26,6 @@ namespace zuvenika {
 
 namespace {
 
-const QString kCheckoutKey = QStringLiteral("pos.checkout");
-
 // The cart as a parked record carries it: no prices, taxes or serials, so a recall is priced anew.
 QJsonObject parkedCartObject(const std::vector<PosCartItem>& lines, const QString& name, const QString& phone,
                              const QString& payment)
@@ -81,7 +79,7 @@ void PosPage::holdCurrentCart()
     ensureBuilt();
     if (refuseWhileCheckingOut())
         return;
-    if (!PosDeskFrame::storeReady(db) || !PosDeskFrame::fullAccess(db, kCheckoutKey))
+    if (!PosDeskFrame::storeReady(db) || !PosDeskFrame::fullAccess(db, PosDeskFrame::checkoutKey()))
         return;
     if (cartLines.empty()) {
         openRecallParkedCartsDialog();
@@ -110,6 +108,9 @@ void PosPage::holdCurrentCart()
         QJsonDocument(parkedCartObject(cartLines, name, phone, currentPaymentMethod)).toJson(QJsonDocument::Compact));
     if (!db->parkPosCart(db->currentTenantId(), record))
         return;
+    // Split lines go with the parked cart, not back onto their tab as well.
+    splitTabId.clear();
+    splitTakenLines.clear();
     clearCart();
     updateParkedCartBadge();
     focusScannerInput();
@@ -120,6 +121,7 @@ void PosPage::holdCurrentCart()
 void PosPage::loadDeskCart(std::vector<PosCartItem> lines, const QString& customerName, const QString& customerPhone,
                            const QString& paymentMethod)
 {
+    returnSplitLines();
     suspendDraftSaving = true;
     cartLines = std::move(lines);
     customerNameEdit->setText(customerName);
@@ -172,7 +174,7 @@ void PosPage::openRecallParkedCartsDialog()
                          false);
         return;
     }
-    PosDeskFrame desk(this, db, QStringLiteral("Recall Parked / Held Sales"), kCheckoutKey,
+    PosDeskFrame desk(this, db, QStringLiteral("Recall Parked / Held Sales"), PosDeskFrame::checkoutKey(),
                       &PosPage::updateParkedCartBadge);
     QDialog& dialog = desk.dialog();
     auto* table = new QTableWidget(0, 5, &dialog);
