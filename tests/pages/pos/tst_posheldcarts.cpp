@@ -1,6 +1,7 @@
 // Holding and recalling carts on the real page: the label proposed and kept, what a parked record
 // carries, a recall priced anew from the stock items, and the answers that must keep both carts.
 #include "TestRegistry.h"
+#include "DeskAnswers.h"
 #include "PosFixture.h"
 #include "ToastReader.h"
 
@@ -25,32 +26,6 @@ using namespace zuvenika::test;
 
 namespace {
 
-QList<QPointer<QTimer>>& pendingAnswers()
-{
-    static QList<QPointer<QTimer>> timers;
-    return timers;
-}
-
-// Runs `answer` once a modal of type T is on top (a desk's own dialog stays modal beneath it). An
-// answer no dialog took ends with its test.
-template <typename T>
-void answerWhen(const std::function<void(T*)>& answer)
-{
-    auto* timer = new QTimer;
-    pendingAnswers().append(timer);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (auto* modal = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            // The answer may open dialogs of its own, whose event loops can delete the timer (and
-            // this lambda) under it: it runs from a copy.
-            const std::function<void(T*)> run = answer;
-            timer->stop();
-            timer->deleteLater();
-            run(modal);
-        }
-    });
-    timer->start();
-}
 
 QStringList rowTexts(QTableWidget* t, int row)
 {
@@ -112,14 +87,7 @@ class TstPosHeldCarts : public QObject
     }
 
 private slots:
-    void cleanup()
-    {
-        for (const QPointer<QTimer>& timer : std::as_const(pendingAnswers()))
-            delete timer.data();
-        pendingAnswers().clear();
-        while (QWidget* modal = QApplication::activeModalWidget())
-            delete modal;
-    }
+    void cleanup() { dropDeskAnswers(); }
 
     void holdProposesAndKeepsTheLabel_data()
     {

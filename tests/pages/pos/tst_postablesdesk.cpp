@@ -1,6 +1,7 @@
 // The tables desk on the real page: the spaces and their tiles, filters and search, the cart sent
 // onto a space, merges, Bill Out and Split into the checkout, and new spaces.
 #include "TestRegistry.h"
+#include "DeskAnswers.h"
 #include "PosFixture.h"
 #include "RawSqlite.h"
 #include "ToastReader.h"
@@ -27,33 +28,6 @@ namespace {
 
 const QString kDeskTitle = QStringLiteral("Hotel, Restaurant & Bar — Tables, Rooms, Running Tabs & KOT / BOT");
 
-QList<QPointer<QTimer>>& pendingAnswers()
-{
-    static QList<QPointer<QTimer>> timers;
-    return timers;
-}
-
-// Runs `answer` once a modal of type T, other than `below`, is on top.
-template <typename T>
-void answerWhen(const std::function<void(T*)>& answer, QWidget* below = nullptr)
-{
-    auto* timer = new QTimer;
-    pendingAnswers().append(timer);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer, below] {
-        auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
-        // A question box closing is not the dialog that follows it.
-        if (std::is_same_v<T, QDialog> && qobject_cast<QMessageBox*>(modal))
-            return;
-        if (modal && modal != below) {
-            const std::function<void(T*)> run = answer; // the answer's dialogs may delete the timer
-            timer->stop();
-            timer->deleteLater();
-            run(modal);
-        }
-    });
-    timer->start();
-}
 
 QTableWidget* gridOf(QDialog* d) { return d->findChild<QTableWidget*>(QStringLiteral("HospitalitySpaceGrid")); }
 
@@ -137,14 +111,7 @@ class TstPosTablesDesk : public QObject
     }
 
 private slots:
-    void cleanup()
-    {
-        for (const QPointer<QTimer>& timer : std::as_const(pendingAnswers()))
-            delete timer.data();
-        pendingAnswers().clear();
-        while (QWidget* modal = QApplication::activeModalWidget())
-            delete modal;
-    }
+    void cleanup() { dropDeskAnswers(); }
 
     // A new shop sees its 14 spaces, all free; no row offers the cart while the cart is empty.
     void defaultSpacesFiltersAndSearch()
