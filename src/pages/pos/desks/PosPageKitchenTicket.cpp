@@ -56,8 +56,12 @@ public:
     {
         painter.setFont(font(points, QFont::Bold));
         painter.setPen(QColor(QLatin1String(colour)));
-        const int h = painter.fontMetrics().height();
-        painter.drawText(QRect(0, y, width, h + 8), Qt::AlignCenter, text);
+        // A heading wider than the roll (a long business name, the reprint title) wraps onto
+        // further lines instead of running off both edges.
+        const int h = painter.fontMetrics()
+                          .boundingRect(QRect(0, 0, width, 10000), Qt::AlignHCenter | Qt::TextWordWrap, text)
+                          .height();
+        painter.drawText(QRect(0, y, width, h + 8), Qt::AlignCenter | Qt::TextWordWrap, text);
         y += h + 12;
     }
     void separator()
