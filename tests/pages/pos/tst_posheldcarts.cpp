@@ -26,7 +26,6 @@ using namespace zuvenika::test;
 
 namespace {
 
-
 QStringList rowTexts(QTableWidget* t, int row)
 {
     QStringList out;

@@ -14,14 +14,18 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <array>
 
 namespace zuvenika {
@@ -241,9 +245,12 @@ void PosPage::openHospitalityTabsDialog()
     UiKit::styleTable(grid, 52);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int c = 1; c < 5; ++c)
-        grid->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    // The status text is the one that can give way (elided, whole in its tooltip); every other
+    // column keeps its contents' width, so the row buttons stay in view.
+    for (int c = 0; c < 5; ++c)
+        grid->horizontalHeader()->setSectionResizeMode(c, c == 1 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    grid->setTextElideMode(Qt::ElideRight);
+    grid->setWordWrap(false);
     layout->addWidget(grid, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -254,6 +261,24 @@ void PosPage::openHospitalityTabsDialog()
     QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
     bottom->addWidget(close);
     layout->addLayout(bottom);
+
+    // Opened on its own, the desk starts wide enough for the grid's columns (the status text at
+    // a readable width), as far as the screen allows.
+    bool fitted = false;
+    auto fitToGrid = [&] {
+        if (fitted || UiKit::isModuleHostArmed())
+            return;
+        fitted = true;
+        int needed = 320 + grid->verticalScrollBar()->sizeHint().width() + 2 * grid->frameWidth();
+        for (int c : {0, 2, 3, 4})
+            needed += std::max(static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(c),
+                               grid->horizontalHeader()->sectionSizeHint(c));
+        const QMargins m = layout->contentsMargins();
+        needed += m.left() + m.right();
+        const QRect screen = (dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen())->availableGeometry();
+        dialog.resize(std::clamp(needed, dialog.minimumWidth(), std::max(dialog.minimumWidth(), screen.width() - 32)),
+                      std::clamp(760, dialog.minimumHeight(), std::max(dialog.minimumHeight(), screen.height() - 48)));
+    };
 
     // Row actions read the tab again by id: a copy from the grid may be stale.
     auto stored = [&](const HospitalityTab& row, HospitalityTab* out) {
@@ -515,6 +540,7 @@ void PosPage::openHospitalityTabsDialog()
                     status += QStringLiteral("  ·  ") + who.join(QStringLiteral(" · "));
             }
             auto* statusItem = new QTableWidgetItem(status);
+            statusItem->setToolTip(status);
             statusItem->setForeground(QColor(busyRow ? "#5B21B6" : "#64748B"));
             grid->setItem(r, 1, statusItem);
 
@@ -567,8 +593,10 @@ void PosPage::openHospitalityTabsDialog()
                 QObject::connect(s, &QPushButton::clicked, &dialog, [&split, t] { split(t); });
                 QObject::connect(o, &QPushButton::clicked, &dialog, [&billOut, t] { billOut(t); });
             }
+            buttons->addStretch(1);
             grid->setCellWidget(r, 4, UiKit::polishTableActionCell(cell));
         }
+        fitToGrid();
     });
     QObject::connect(filterCombo, &QComboBox::currentIndexChanged, &dialog, [&desk] { desk.refresh(); });
     QObject::connect(searchEdit, &QLineEdit::textChanged, &dialog, [&desk] { desk.refresh(); });
