@@ -114,7 +114,7 @@ private slots:
         pos("cargo_waybills", "Cargo & Parcel Waybills", "Cargo & Parcel Waybills");
         page("stock_take", "Guided Stock-Take", "Guided Physical Stock-Take & Variance Audit Sheet",
              "InventoryPage::openStockTakeDialog()");
-        pos("tables_kot", "Tables & Kitchen (KOT)", "Tables, Rooms & Bar Tabs");
+        pos("tables_kot", "Tables & Kitchen (KOT)", "Hotel, Restaurant & Bar — Tables, Rooms, Running Tabs & KOT / BOT");
         pos("hotel_folios", "Hotel Room Folios", "Hotel Room Folios");
         pos("banquet_catering", "Events & Catering", "Banquet Event Orders");
         pos("prescriptions", "Prescriptions (Rx)", "Regulated Prescriptions");

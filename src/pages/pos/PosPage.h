@@ -4,6 +4,7 @@
 #include "services/hardware/ScannerBurst.h"
 #include "store/items/Category.h"
 #include "store/sales/CartTotals.h"
+#include "store/counter/HospitalityTabItem.h"
 #include "store/customers/Customer.h"
 #include "store/items/InventoryItem.h"
 #include "store/sales/PosCartItem.h"
@@ -24,6 +25,7 @@ class QComboBox;
 class QFrame;
 class QGridLayout;
 class QJsonArray;
+class QJsonObject;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
@@ -50,6 +52,9 @@ class SyncEngine;
 class TableViewStack;
 class VaultDatabase;
 struct PosDeskPlaceholder;
+struct ParkedCartSummary;
+struct HospitalityTab;
+class PosDeskFrame;
 
 // The sale screen (page key "pos"): the catalogue card on the left (search and scan field, category
 // filter, product list) and the sale card on the right (counter desks, the cart, customer, sales
@@ -63,8 +68,9 @@ struct PosDeskPlaceholder;
 // row buttons), PosPageTotals.cpp (prices and totals), PosPageBadges.cpp (counter-desk counts),
 // PosPagePayment.cpp (payment chips, the change line, the STK checkout), PosPageDraft.cpp (cart
 // draft and clearing), PosPageCheckout.cpp (the checkout up to the commit), PosPageAfterSale.cpp
-// (what follows a committed sale), PosPageTenders.cpp (the tender dialogs), PosPageDesks.cpp and
-// PosPageSplitAndCustomer.cpp (operations whose desks and dialogs come with later work).
+// (what follows a committed sale), PosPageTenders.cpp (the tender dialogs), desks/ (the counter desks built so far, on
+// PosDeskFrame), PosPageDesks.cpp and PosPageSplitAndCustomer.cpp (operations whose desks and
+// dialogs come with later work).
 class PosPage : public QWidget
 {
     Q_OBJECT
@@ -175,6 +181,14 @@ public:
     void openSchoolBusTransportDialog();
     void openChurchNgoDonorLedgerDialog();
 
+    // ---- Kitchen and bar tickets (desks/PosPageKitchenTicket.cpp) --------------------------------
+    // The ticket of the tab's lines at `station` (all when blank): the unsent ones, or all of them
+    // as a reprint when none is unsent. True only when this call wrote the file; an earlier file
+    // at the path is left as it was otherwise.
+    bool exportKotThermalPdf(const HospitalityTab& tab, const QString& station, const QString& path);
+    // Documents folder, "KOT_", the space name made safe for a file name, the time, ".pdf".
+    static QString suggestedKitchenTicketPath(const QString& spaceName);
+
 public slots:
     void reloadCatalog();
     void applyPermissions();
@@ -255,6 +269,18 @@ private:
     CartTotals totalsOf(const std::vector<PosCartItem>& priced, QString* promoLabel, int* pointsUsed) const;
 
     void runDeskPlaceholder(const PosDeskPlaceholder& desk);
+
+    // Desks (desks/): a desk's cart replaces the page's, the draft is not saved while the fields
+    // are filled, then the customer is matched again, the cart redrawn and the draft saved once.
+    void loadDeskCart(std::vector<PosCartItem> lines, const QString& customerName, const QString& customerPhone,
+                      const QString& paymentMethod);
+    static PosCartItem cartLineFromTab(const HospitalityTabItem& tabItem, double qty,
+                                       const QMap<QString, InventoryItem>& stock);
+    // The lines a Split took off a tab go back onto it (read again by id) when their cart is
+    // cleared or replaced before its sale; a completed sale forgets them.
+    void returnSplitLines();
+    void printKitchenTicket(const HospitalityTab& tab, PosDeskFrame& desk);
+    bool rebuildParkedCart(const ParkedCartSummary& parked, std::vector<PosCartItem>* lines, QJsonObject* cart) const;
 
     // Checkout (PosPageCheckout.cpp): the run is taken when the tender starts.
     PosCheckoutRun startCheckoutRun(bool print, const QString& payRef) const;
@@ -365,6 +391,8 @@ private:
     QShortcut* checkoutShortcut = nullptr;
     QString loadedTabId;
     QString loadedTabLabel;
+    QString splitTabId;
+    QList<HospitalityTabItem> splitTakenLines;
     // Full access to checkout as last applied (applyPermissions runs on every change of rights); the
     // catalogue's Add buttons follow it without asking the store on each keystroke.
     bool checkoutFullAccess = true;

@@ -44,9 +44,12 @@ void PosPage::finishSale(PosCheckoutRun& run, const FinancialDocument& sale)
     }
     if (!loadedTabId.isEmpty()) {
         loadedTabId.clear();
-        loadedTabLabel.clear();
         updateHospitalityBadge();
     }
+    // A split's lines were sold with it: nothing goes back onto its tab.
+    loadedTabLabel.clear();
+    splitTabId.clear();
+    splitTakenLines.clear();
     if (syncEngine)
         syncEngine->pushOutboxFast();
 

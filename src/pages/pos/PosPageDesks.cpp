@@ -1,13 +1,10 @@
-// Placeholder: stands in for the counter desks (held carts, tables and kitchen tickets, returns,
+// Placeholder: stands in for the counter desks (returns,
 // layaway, job cards, deliveries, containers, bookings, promotions, the cash drawer desk), the
 // industry desks opened from this page and the customer picker, until each is built. Every one of
 // them runs a module dialog with one label naming the desk (through UiKit::execModuleDialog, so it
 // opens embedded when the window has armed its module host), and changes nothing.
 #include "pages/pos/PosPage.h"
 
-#include "core/AccessLevel.h"
-#include "core/PermissionMatrix.h"
-#include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
 
 #include <QDialog>
@@ -26,9 +23,6 @@ struct PosDeskPlaceholder
 
 namespace {
 
-constexpr PosDeskPlaceholder kDeskHold{"Hold / Park Cart"};
-constexpr PosDeskPlaceholder kDeskRecall{"Recall Parked Carts"};
-constexpr PosDeskPlaceholder kDeskTables{"Tables, Rooms & Bar Tabs"};
 constexpr PosDeskPlaceholder kDeskReturns{"Returns & Refunds"};
 constexpr PosDeskPlaceholder kDeskLayaway{"Lipa Pole Pole (Layaway)"};
 constexpr PosDeskPlaceholder kDeskJobCards{"Service & Repair Job Cards"};
@@ -77,22 +71,6 @@ void PosPage::runDeskPlaceholder(const PosDeskPlaceholder& desk)
     UiKit::execModuleDialog(dialog);
 }
 
-void PosPage::holdCurrentCart()
-{
-    ensureBuilt();
-    if (refuseWhileCheckingOut())
-        return;
-    if (db && db->activePermissions().effectiveLevel(QStringLiteral("pos.checkout")) != AccessLevel::FullAccess)
-        return;
-    if (cartLines.empty()) {
-        openRecallParkedCartsDialog();
-        return;
-    }
-    runDeskPlaceholder(kDeskHold);
-}
-
-void PosPage::openRecallParkedCartsDialog() { runDeskPlaceholder(kDeskRecall); }
-void PosPage::openHospitalityTabsDialog() { runDeskPlaceholder(kDeskTables); }
 void PosPage::openPosReturnWizardDialog() { runDeskPlaceholder(kDeskReturns); }
 void PosPage::openLayawayDialog() { runDeskPlaceholder(kDeskLayaway); }
 void PosPage::openJobCardsDialog() { runDeskPlaceholder(kDeskJobCards); }

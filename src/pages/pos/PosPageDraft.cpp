@@ -47,6 +47,7 @@ void PosPage::clearCart()
                                          .arg(PosMoneyText::baseCurrency(db))
                                          .arg(QString::number(currentCartGrossTotal(), 'f', 2)),
                                      QString());
+    returnSplitLines();
     cartLines.clear();
     appliedVoucherCode.clear();
     voucherEdit->clear();

@@ -41,6 +41,8 @@ bool writeThroughPart(const QString& path, const PdfFileWriter::PageSetup& page,
     {
         QPrinter printer(page.highResolution ? QPrinter::HighResolution : QPrinter::ScreenResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
+        if (page.dotsPerInch > 0)
+            printer.setResolution(page.dotsPerInch);
         printer.setOutputFileName(partPath);
         printer.setPageSize(page.size);
         printer.setPageMargins(page.marginsMm, QPageLayout::Millimeter);

@@ -26,6 +26,7 @@ public:
         QPageSize size = QPageSize(QPageSize::A4);
         QMarginsF marginsMm;
         bool highResolution = false; // the printer's resolution, else the screen's
+        int dotsPerInch = 0;         // above 0: this resolution instead
     };
 
     // An HTML document laid out by the rich-text engine. With fitToPage the text takes the

@@ -6,6 +6,7 @@
 #include "ShotsOut.h"
 
 #include "pages/pos/PaintedButtonRow.h"
+#include "store/counter/ParkedCartSummary.h"
 #include "store/sales/SerialUnitRecord.h"
 #include "ui/widgets/EmptyStateWidget.h"
 #include "ui/tables/TableViewStack.h"
@@ -209,7 +210,7 @@ private slots:
     {
         QTest::addColumn<int>("desk");
         QTest::addColumn<QString>("title");
-        const QStringList titles{"Recall Parked Carts", "Tables, Rooms & Bar Tabs", "Returns & Refunds",
+        const QStringList titles{"Returns & Refunds",
                                  "Lipa Pole Pole (Layaway)", "Service & Repair Job Cards", "Delivery Dispatch",
                                  "Returnable Containers (Empties / Gas)", "Appointments & Bookings",
                                  "Promotions & Gift Vouchers", "Cash Drawer & Safe Drops",
@@ -229,7 +230,6 @@ private slots:
         QFETCH(QString, title);
         using Desk = void (PosPage::*)();
         const Desk desks[] = {
-            &PosPage::openRecallParkedCartsDialog,   &PosPage::openHospitalityTabsDialog,
             &PosPage::openPosReturnWizardDialog,     &PosPage::openLayawayDialog,
             &PosPage::openJobCardsDialog,            &PosPage::openDeliveryDispatchDialog,
             &PosPage::openReturnableContainersDialog, &PosPage::openAppointmentsDialog,
@@ -245,7 +245,7 @@ private slots:
             &PosPage::openDiagnosticLabSpecimensDialog, &PosPage::openRoadsideTowRecoveryDialog,
             &PosPage::openSchoolBusTransportDialog,  &PosPage::openChurchNgoDonorLedgerDialog,
         };
-        QCOMPARE(int(std::size(desks)), 29);
+        QCOMPARE(int(std::size(desks)), 27);
         PosFixture f;
         QVERIFY(f.open());
         PosPage& page = f.page();
@@ -272,8 +272,13 @@ private slots:
             shownTitle = modal->windowTitle();
             qobject_cast<QDialog*>(modal)->reject();
         });
+        ParkedCartSummary parked;
+        parked.id = VaultDatabase::newUuid();
+        parked.label = QStringLiteral("Wanjiku");
+        parked.cart_json = QStringLiteral("{\"items\":[]}");
+        QVERIFY(f.store().parkPosCart(PosFixture::kTenant, parked));
         f.page().holdCurrentCart();
-        QCOMPARE(shownTitle, QStringLiteral("Recall Parked Carts"));
+        QCOMPARE(shownTitle, QStringLiteral("Recall Parked / Held Sales"));
 
         QWidget host;
         auto* hostLayout = new QVBoxLayout(&host);

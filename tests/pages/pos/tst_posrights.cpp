@@ -82,8 +82,8 @@ private slots:
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("opened"); // the dialog or toast it brings up with full access
-        QTest::newRow("F4 with an empty cart recalls") << int(Qt::Key_F4) << "Recall Parked Carts";
-        QTest::newRow("F6 tables") << int(Qt::Key_F6) << "Tables, Rooms & Bar Tabs";
+        QTest::newRow("F4 with an empty cart recalls") << int(Qt::Key_F4) << "No Parked Carts";
+        QTest::newRow("F6 tables") << int(Qt::Key_F6) << "Hotel, Restaurant & Bar — Tables, Rooms, Running Tabs & KOT / BOT";
         QTest::newRow("F9 completes") << int(Qt::Key_F9) << "Cart is empty";
     }
     void functionKeys()

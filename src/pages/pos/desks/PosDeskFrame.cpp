@@ -1,0 +1,88 @@
+#include "pages/pos/desks/PosDeskFrame.h"
+
+#include "core/AccessLevel.h"
+#include "core/PermissionMatrix.h"
+#include "dialogs/pos/PosMoneyText.h"
+#include "pages/pos/PosPage.h"
+#include "store/VaultDatabase.h"
+#include "ui/UiKit.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+namespace zuvenika {
+
+bool PosDeskFrame::storeReady(const VaultDatabase* store) { return store && store->isOpen(); }
+
+bool PosDeskFrame::fullAccess(const VaultDatabase* store, const QString& featureKey)
+{
+    return !store || store->activePermissions().effectiveLevel(featureKey) == AccessLevel::FullAccess;
+}
+
+PosDeskFrame::PosDeskFrame(PosPage* page, VaultDatabase* store, const QString& title, const QString& featureKey,
+                           Badge badge)
+    : owner(page)
+    , db(store)
+    , feature(featureKey)
+    , money(PosMoneyText::baseCurrency(store))
+    , shell(page)
+    , body(new QVBoxLayout(&shell))
+    , badgeUpdate(badge)
+{
+    shell.setWindowTitle(title);
+    shell.setMinimumSize(680, 400);
+    body->setContentsMargins(22, 18, 22, 18);
+    body->setSpacing(12);
+}
+
+QString PosDeskFrame::tenant() const { return db ? db->currentTenantId() : QString(); }
+
+QString PosDeskFrame::format(double amount) const { return PosMoneyText::format(money, amount); }
+
+void PosDeskFrame::refresh()
+{
+    if (refreshAction)
+        refreshAction();
+}
+
+int PosDeskFrame::run()
+{
+    refresh();
+    return UiKit::execModuleDialog(shell);
+}
+
+bool PosDeskFrame::writeAllowed()
+{
+    return !db || UiKit::writeAllowed(db->activePermissions(), feature, &shell);
+}
+
+void PosDeskFrame::restrict(QAbstractButton* button) const
+{
+    if (!viewOnly())
+        return;
+    button->setEnabled(false);
+    button->setToolTip(QString::fromUtf8(UiKit::kViewOnlyButtonTip));
+}
+
+bool PosDeskFrame::confirm(const QString& title, const QString& text)
+{
+    return QMessageBox::question(&shell, title, text, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel)
+        == QMessageBox::Yes;
+}
+
+void PosDeskFrame::changed(const QString& title, const QString& detail)
+{
+    refresh();
+    if (badgeUpdate)
+        (owner->*badgeUpdate)();
+    UiKit::showToast(&shell, title, detail, false);
+}
+
+void PosDeskFrame::notSaved(const QString& storeText)
+{
+    UiKit::showToast(&shell, QStringLiteral("Not saved"),
+                     storeText.isEmpty() ? QStringLiteral("The change could not be stored.") : storeText, true);
+}
+
+} // namespace zuvenika

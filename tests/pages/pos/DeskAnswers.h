@@ -1,0 +1,55 @@
+#pragma once
+// Answers to the dialogs a counter desk opens over its own (still modal) dialog, for the desks'
+// tests: each waits for a modal of its type on top and is dropped with its test.
+
+#include <QApplication>
+#include <QDialog>
+#include <QList>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <type_traits>
+
+namespace zuvenika::test {
+
+inline QList<QPointer<QTimer>>& pendingDeskAnswers()
+{
+    static QList<QPointer<QTimer>> timers;
+    return timers;
+}
+
+// Runs `answer` once a modal of type T, other than `below`, is on top.
+template <typename T>
+void answerWhen(const std::function<void(T*)>& answer, QWidget* below = nullptr)
+{
+    auto* timer = new QTimer;
+    pendingDeskAnswers().append(timer);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer, below] {
+        auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
+        // A question box closing is not the dialog that follows it.
+        if (std::is_same_v<T, QDialog> && qobject_cast<QMessageBox*>(modal))
+            return;
+        if (modal && modal != below) {
+            const std::function<void(T*)> run = answer; // the answer's dialogs may delete the timer
+            timer->stop();
+            timer->deleteLater();
+            run(modal);
+        }
+    });
+    timer->start();
+}
+
+// At a test's end: answers no dialog took, and dialogs a failed check left open.
+inline void dropDeskAnswers()
+{
+    for (const QPointer<QTimer>& timer : std::as_const(pendingDeskAnswers()))
+        delete timer.data();
+    pendingDeskAnswers().clear();
+    while (QWidget* modal = QApplication::activeModalWidget())
+        delete modal;
+}
+
+} // namespace zuvenika::test

@@ -1,0 +1,103 @@
+// The desks as a cashier sees them: the recall list and the tables desk (two tables taken, a
+// cart waiting) at the size they open with and on a 1366 x 768 laptop screen, with nothing cut
+// short. Under Xvfb with ZUVENIKA_SHOTS_OUT set, the shots are kept.
+#include "TestRegistry.h"
+#include "DeskAnswers.h"
+#include "PosFixture.h"
+#include "ShotsOut.h"
+
+#include "store/counter/HospitalityTab.h"
+#include "store/counter/ParkedCartSummary.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QScreen>
+#include <QtTest/QTest>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+class TstPosDeskShots : public QObject
+{
+    Q_OBJECT
+
+    // Opens a desk, looks at it at each size and keeps what it found.
+    static QStringList look(const std::function<void()>& open, const QString& name)
+    {
+        QStringList cut;
+        answerWhen<QDialog>([&cut, name](QDialog* d) {
+            for (const QSize size : {QSize(), QSize(1366, 768)}) {
+                if (size.isValid()) {
+                    d->resize(size);
+                    d->move(d->screen()->availableGeometry().topLeft()); // as a laptop's window fills it
+                }
+                QTest::qWait(300); // the window manager repaints after a resize
+                const QString tag = size.isValid() ? QStringLiteral("1366x768") : QStringLiteral("default");
+                const QString first = firstCutControl(d);
+                if (!first.isEmpty())
+                    cut << tag + QStringLiteral(": ") + first;
+                QVERIFY(saveShotIfAsked(grabAsShown(d), name + u'_' + tag + QStringLiteral(".png")));
+            }
+            d->reject();
+        });
+        open();
+        return cut;
+    }
+
+private slots:
+    void cleanup() { dropDeskAnswers(); }
+
+    void recallList()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        for (const char* label : {"Wanjiku Kamau", "Counter Hold · 08:42"}) {
+            ParkedCartSummary p;
+            p.id = VaultDatabase::newUuid();
+            p.label = QString::fromUtf8(label);
+            p.created_at = QStringLiteral("2026-03-10T05:42:00Z");
+            p.item_count = 7;
+            p.grand_total = 12450.5;
+            p.cart_json = QStringLiteral("{\"items\":[]}");
+            QVERIFY(f.store().parkPosCart(PosFixture::kTenant, p));
+        }
+        QCOMPARE(look([&f] { f.page().openRecallParkedCartsDialog(); }, QStringLiteral("recall")), QStringList());
+    }
+
+    void tablesWithTwoTaken()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        const InventoryItem chips = f.item(QStringLiteral("Chips Masala"), 350);
+        const InventoryItem tusker = f.item(QStringLiteral("Tusker Lager 500ml"), 300);
+        QList<HospitalityTab> tabs = f.store().getHospitalityTabs(PosFixture::kTenant);
+        for (int t : {0, 10}) {
+            HospitalityTab tab = tabs[t];
+            tab.guest_name = t ? QStringLiteral("Mr Otieno") : QStringLiteral("Family Mwangi");
+            tab.waiter_name = QStringLiteral("Brian");
+            for (const InventoryItem& it : {chips, tusker}) {
+                HospitalityTabItem line;
+                line.item_id = it.id;
+                line.name = it.name;
+                line.qty = 2;
+                line.unit_price = it.unit_price;
+                line.tax_rate = 16;
+                line.kot_printed = t == 0;
+                tab.items << line;
+            }
+            QVERIFY(f.store().upsertHospitalityTab(PosFixture::kTenant, tab));
+        }
+        // The ticket of the table with unsent lines, kept beside the shots to be looked at as a page.
+        const QString out = qEnvironmentVariable("ZUVENIKA_SHOTS_OUT");
+        if (!out.isEmpty()) {
+            HospitalityTab room = f.store().getHospitalityTabs(PosFixture::kTenant).value(10);
+            room.items[0].notes = QStringLiteral("No chili, extra crispy");
+            QVERIFY(f.page().exportKotThermalPdf(room, QString(), QDir(out).filePath(QStringLiteral("ticket.pdf"))));
+        }
+        QVERIFY(f.page().addProductToCart(chips, nullptr, QString()));
+        QCOMPARE(look([&f] { f.page().openHospitalityTabsDialog(); }, QStringLiteral("tables")), QStringList());
+    }
+};
+
+ZUVENIKA_TEST_MAIN(TstPosDeskShots)
+#include "tst_posdeskshots.moc"

@@ -1,0 +1,404 @@
+// The tables desk on the real page: the spaces and their tiles, filters and search, the cart sent
+// onto a space, merges, Bill Out and Split into the checkout, and new spaces.
+#include "TestRegistry.h"
+#include "DeskAnswers.h"
+#include "PosFixture.h"
+#include "RawSqlite.h"
+#include "ToastReader.h"
+
+#include "store/counter/HospitalityTab.h"
+#include "store/documents/FinancialDocument.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QtTest/QTest>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+const QString kDeskTitle = QStringLiteral("Hotel, Restaurant & Bar — Tables, Rooms, Running Tabs & KOT / BOT");
+
+
+QTableWidget* gridOf(QDialog* d) { return d->findChild<QTableWidget*>(QStringLiteral("HospitalitySpaceGrid")); }
+
+int rowOf(QTableWidget* grid, const QString& space)
+{
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (grid->item(r, 0)->text().trimmed() == space)
+            return r;
+    return -1;
+}
+
+QPushButton* rowButton(QTableWidget* grid, const QString& space, const QString& caption)
+{
+    const int r = rowOf(grid, space);
+    if (r < 0)
+        return nullptr;
+    for (QPushButton* b : grid->cellWidget(r, 4)->findChildren<QPushButton*>())
+        if (b->text().trimmed().startsWith(caption))
+            return b;
+    return nullptr;
+}
+
+QStringList spaces(QTableWidget* grid)
+{
+    QStringList out;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        out << grid->item(r, 0)->text().trimmed();
+    return out;
+}
+
+HospitalityTab tabNamed(PosFixture& f, const QString& name, int nth = 0)
+{
+    for (const HospitalityTab& t : f.store().getHospitalityTabs(PosFixture::kTenant))
+        if (t.space_name == name && nth-- == 0)
+            return t;
+    return {};
+}
+
+QStringList linesOf(const HospitalityTab& tab)
+{
+    QStringList out;
+    for (const HospitalityTabItem& i : tab.items)
+        out << QStringLiteral("%1 x%2 @%3").arg(i.name).arg(i.qty).arg(i.station);
+    return out;
+}
+
+HospitalityTabItem tabLine(const InventoryItem& item, double qty, bool sent = false)
+{
+    HospitalityTabItem line;
+    line.item_id = item.id;
+    line.name = item.name;
+    line.qty = qty;
+    line.unit_price = item.unit_price;
+    line.kot_printed = sent;
+    return line;
+}
+
+bool putOnTab(PosFixture& f, const QString& space, const QList<HospitalityTabItem>& lines)
+{
+    HospitalityTab tab = tabNamed(f, space);
+    tab.items += lines;
+    return f.store().upsertHospitalityTab(PosFixture::kTenant, tab);
+}
+
+} // namespace
+
+class TstPosTablesDesk : public QObject
+{
+    Q_OBJECT
+
+    // Opens the desk and runs `act` on it; the desk is closed afterwards unless the act closed it.
+    static void inDesk(PosFixture& f, const std::function<void(QDialog*)>& act)
+    {
+        answerWhen<QDialog>([act](QDialog* d) {
+            QCOMPARE(d->windowTitle(), kDeskTitle);
+            act(d);
+            if (d->isVisible())
+                d->reject();
+        });
+        f.page().openHospitalityTabsDialog();
+    }
+
+private slots:
+    void cleanup() { dropDeskAnswers(); }
+
+    // A new shop sees its 14 spaces, all free; no row offers the cart while the cart is empty.
+    void defaultSpacesFiltersAndSearch()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        bool seen = false;
+        inDesk(f, [&seen](QDialog* d) {
+            seen = true;
+            QTableWidget* grid = gridOf(d);
+            QCOMPARE(grid->rowCount(), 14);
+            QStringList tiles;
+            for (QLabel* l : d->findChildren<QLabel*>())
+                if (l->text().contains(QLatin1String("Occupied")) || l->text().contains(QLatin1String("Printed")))
+                    tiles << l->text();
+            QCOMPARE(tiles, (QStringList{"0 / 14 Occupied", "All Printed ✓"}));
+            for (int r = 0; r < grid->rowCount(); ++r)
+                QVERIFY(grid->cellWidget(r, 4)->findChildren<QPushButton*>().isEmpty());
+            auto* filter = d->findChildren<QComboBox*>().last();
+            auto* search = d->findChildren<QLineEdit*>().last();
+            filter->setCurrentIndex(filter->findData(QStringLiteral("bar")));
+            QCOMPARE(spaces(grid), (QStringList{"Bar Counter 1", "Bar Counter 2"}));
+            filter->setCurrentIndex(filter->findData(QStringLiteral("occupied")));
+            QCOMPARE(grid->rowCount(), 0);
+            filter->setCurrentIndex(filter->findData(QStringLiteral("all")));
+            search->setText(QStringLiteral("room 1"));
+            QCOMPARE(spaces(grid), (QStringList{"Room 101", "Room 102", "Room 103", "Room 104"}));
+            search->setText(QStringLiteral("  ROOM 10 "));
+            QCOMPARE(grid->rowCount(), 4);
+        });
+        QVERIFY(seen);
+    }
+
+    // "auto" sends drinks to the bar by their names; new lines come after the ones already there.
+    void sendCartAppendsWithStations()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        const InventoryItem ale = f.item(QStringLiteral("Ginger Ale"), 120);
+        const InventoryItem steak = f.item(QStringLiteral("Steak"), 900);
+        const InventoryItem burger = f.item(QStringLiteral("Beef Burger"), 650);
+        QVERIFY(putOnTab(f, QStringLiteral("Table 4"), {tabLine(burger, 1, true)}));
+        f.page().reloadCatalog();
+        for (const InventoryItem& it : {ale, steak, burger})
+            QVERIFY(f.page().addProductToCart(it, nullptr, QString()));
+        f.a().customerPhoneEdit()->setText(QStringLiteral("0712345678"));
+        QString summary, toast;
+        inDesk(f, [&](QDialog* d) {
+            for (QLabel* l : d->findChildren<QLabel*>())
+                if (l->text().startsWith(QLatin1String("Active Cart")))
+                    summary = l->text();
+            const QList<QLineEdit*> fields = d->findChildren<QLineEdit*>();
+            fields[0]->setText(QStringLiteral("Mr Otieno"));
+            QPushButton* add = rowButton(gridOf(d), QStringLiteral("Table 4"), QStringLiteral("+ Add Cart"));
+            QVERIFY(add);
+            QVERIFY(rowButton(gridOf(d), QStringLiteral("Table 5"), QStringLiteral("Send Cart")));
+            add->click();
+            toast = toastTextsOn(d).value(0);
+            QCOMPARE(rowButton(gridOf(d), QStringLiteral("Table 4"), QStringLiteral("KOT"))->text(),
+                     QStringLiteral(" KOT (3)"));
+        });
+        QVERIFY2(summary.startsWith(QStringLiteral("Active Cart (3 items · KES ")), qPrintable(summary));
+        QCOMPARE(toast, QStringLiteral("Order Sent to Table 4"));
+        const HospitalityTab tab = tabNamed(f, QStringLiteral("Table 4"));
+        QCOMPARE(linesOf(tab), (QStringList{"Beef Burger x1 @kitchen", "Ginger Ale x1 @bar", "Steak x1 @bar",
+                                            "Beef Burger x1 @kitchen"}));
+        QCOMPARE(tab.guest_name, QStringLiteral("Mr Otieno"));
+        QCOMPARE(tab.guest_phone, QStringLiteral("0712345678"));
+        QVERIFY(f.cart().isEmpty());
+        QCOMPARE(f.a().tablesButton()->text(), QStringLiteral(" Tables / KOT (1)"));
+    }
+
+    // The picker's choice counts by position: of two spaces named alike, the one chosen receives.
+    void mergeTakesThePickedPosition_data()
+    {
+        QTest::addColumn<int>("pick");
+        QTest::addColumn<int>("receiver"); // which "Terrace" space gets the bill
+        QTest::newRow("first Terrace") << 0 << 0;
+        QTest::newRow("second Terrace") << 1 << 1;
+    }
+    void mergeTakesThePickedPosition()
+    {
+        QFETCH(int, pick);
+        QFETCH(int, receiver);
+        PosFixture f;
+        QVERIFY(f.open());
+        const InventoryItem chips = f.item(QStringLiteral("Chips"), 150);
+        for (int i = 0; i < 2; ++i) {
+            HospitalityTab t;
+            t.id = VaultDatabase::newUuid();
+            t.space_name = QStringLiteral("Terrace");
+            QVERIFY(f.store().upsertHospitalityTab(PosFixture::kTenant, t));
+        }
+        QVERIFY(putOnTab(f, QStringLiteral("Table 1"), {tabLine(chips, 2)}));
+        QStringList offered;
+        inDesk(f, [&](QDialog* d) {
+            answerWhen<QInputDialog>([&](QInputDialog* picker) {
+                offered = picker->comboBoxItems();
+                auto* combo = picker->findChild<QComboBox*>();
+                int seen = -1;
+                for (int i = 0; i < offered.size(); ++i)
+                    if (offered[i] == QLatin1String("Terrace (Available)") && ++seen == pick)
+                        combo->setCurrentIndex(i);
+                picker->accept();
+            }, d);
+            rowButton(gridOf(d), QStringLiteral("Table 1"), QStringLiteral("Merge"))->click();
+            QVERIFY(toastTextsOn(d).contains(QStringLiteral("Table 1 merged into Terrace")));
+        });
+        QCOMPARE(offered.size(), 15);
+        QVERIFY(offered.filter(QRegularExpression(QStringLiteral("^Table 1 "))).isEmpty());
+        QVERIFY(offered.contains(QStringLiteral("Table 2 (Available)")));
+        QVERIFY(tabNamed(f, QStringLiteral("Table 1")).items.isEmpty());
+        QCOMPARE(tabNamed(f, QStringLiteral("Terrace"), receiver).items.size(), 1);
+        QVERIFY(tabNamed(f, QStringLiteral("Terrace"), 1 - receiver).items.isEmpty());
+    }
+
+    // Bill Out loads the whole bill (asking first when the cart holds lines); the sale clears the
+    // tab in its own transaction, and a sale that fails leaves it on the table.
+    void billOutAndTheSale_data()
+    {
+        QTest::addColumn<bool>("withCart");
+        QTest::addColumn<bool>("saleFails");
+        QTest::newRow("empty cart, sale") << false << false;
+        QTest::newRow("cart replaced, sale") << true << false;
+        QTest::newRow("sale fails") << false << true;
+    }
+    void billOutAndTheSale()
+    {
+        QFETCH(bool, withCart);
+        QFETCH(bool, saleFails);
+        PosFixture f;
+        QVERIFY(f.open());
+        const InventoryItem chips = f.item(QStringLiteral("Chips"), 150);
+        HospitalityTab tab = tabNamed(f, QStringLiteral("Room 101"));
+        tab.guest_name = QStringLiteral("Mr Otieno");
+        tab.items = {tabLine(chips, 2)};
+        HospitalityTabItem gone;
+        gone.item_id = QStringLiteral("item-no-longer-stored");
+        gone.name = QStringLiteral("Chef Special");
+        gone.unit = QStringLiteral("plate");
+        gone.unit_price = 500;
+        tab.items << gone;
+        QVERIFY(f.store().upsertHospitalityTab(PosFixture::kTenant, tab));
+        if (withCart)
+            QVERIFY(f.page().addProductToCart(f.item(QStringLiteral("Bread"), 60), nullptr, QString()));
+        QString asked;
+        inDesk(f, [&](QDialog* d) {
+            if (withCart)
+                answerWhen<QMessageBox>([&asked](QMessageBox* box) {
+                    asked = box->text();
+                    box->button(QMessageBox::Yes)->click();
+                }, d);
+            rowButton(gridOf(d), QStringLiteral("Room 101"), QStringLiteral("Bill Out"))->click();
+        });
+        QCOMPARE(asked, withCart ? QStringLiteral("Replace current POS cart with the running bill for Room 101?")
+                                 : QString());
+        QCOMPARE(f.cart(), (QStringList{"Chips x2", "Chef Special x1"}));
+        QVERIFY(!f.a().cartLines()[1].item.track_inventory);
+        QCOMPARE(f.a().cartLines()[1].item.unit, QStringLiteral("plate"));
+        QCOMPARE(f.a().customerNameEdit()->text(), QStringLiteral("Mr Otieno"));
+        QCOMPARE(f.a().loadedTabId(), tab.id);
+        QVERIFY(f.toasts().contains(QStringLiteral("Room 101 Loaded to Checkout")));
+
+        if (saleFails) {
+            RawSqlite raw(f.dbPath());
+            for (const char* when : {"INSERT", "UPDATE"})
+                QVERIFY(raw.exec(QStringLiteral("CREATE TRIGGER fault_%1 BEFORE %1 ON secure_kv WHEN NEW.k LIKE "
+                                                "'hospitality_tabs_%' BEGIN SELECT RAISE(ABORT, 'fault'); END;")
+                                     .arg(QLatin1String(when))));
+        }
+        f.page().setPaymentMethod(QStringLiteral("Card"));
+        f.page().completeCheckout(false);
+        const int sales = int(f.store().getDocuments(PosFixture::kTenant, QString()).size());
+        QCOMPARE(sales, saleFails ? 0 : 1);
+        QCOMPARE(tabNamed(f, QStringLiteral("Room 101")).items.size(), saleFails ? 2 : 0);
+        QCOMPARE(f.a().loadedTabId().isEmpty(), !saleFails);
+    }
+
+    void billOutCancelledKeepsCartAndTab()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        QVERIFY(putOnTab(f, QStringLiteral("Table 2"), {tabLine(f.item(QStringLiteral("Chips"), 150), 1)}));
+        QVERIFY(f.page().addProductToCart(f.item(QStringLiteral("Bread"), 60), nullptr, QString()));
+        inDesk(f, [](QDialog* d) {
+            answerWhen<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Cancel)->click(); }, d);
+            rowButton(gridOf(d), QStringLiteral("Table 2"), QStringLiteral("Bill Out"))->click();
+            QVERIFY(d->isVisible());
+        });
+        QCOMPARE(f.cart(), QStringList{"Bread x1"});
+        QCOMPARE(tabNamed(f, QStringLiteral("Table 2")).items.size(), 1);
+    }
+
+    // Split asks before replacing a cart, bills what was chosen and keeps the rest on the space;
+    // clearing the split cart before its sale puts its lines back; a completed sale keeps them off.
+    void splitAndItsMemory_data()
+    {
+        QTest::addColumn<bool>("sell");
+        QTest::newRow("cleared before the sale") << false;
+        QTest::newRow("sold") << true;
+    }
+    void splitAndItsMemory()
+    {
+        QFETCH(bool, sell);
+        PosFixture f;
+        QVERIFY(f.open());
+        const InventoryItem chips = f.item(QStringLiteral("Chips"), 150);
+        const InventoryItem soda = f.item(QStringLiteral("Soda 500ml"), 100);
+        QVERIFY(putOnTab(f, QStringLiteral("Table 3"), {tabLine(chips, 3, true), tabLine(soda, 2)}));
+        QVERIFY(f.page().addProductToCart(f.item(QStringLiteral("Bread"), 60), nullptr, QString()));
+        QString asked;
+        inDesk(f, [&](QDialog* d) {
+            answerWhen<QMessageBox>([&](QMessageBox* box) {
+                asked = box->windowTitle();
+                answerWhen<QDialog>([](QDialog* split) {
+                    auto spins = split->findChildren<QDoubleSpinBox*>();
+                    spins[0]->setValue(1);
+                    spins[1]->setValue(2);
+                    split->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+                }, d);
+                box->button(QMessageBox::Yes)->click();
+            }, d);
+            rowButton(gridOf(d), QStringLiteral("Table 3"), QStringLiteral("Split"))->click();
+        });
+        QCOMPARE(asked, QStringLiteral("Replace Active Cart?"));
+        QCOMPARE(f.cart(), (QStringList{"Chips x1", "Soda 500ml x2"}));
+        QCOMPARE(f.a().loadedTabLabel(), QStringLiteral("Table 3 (Split)"));
+        QVERIFY(f.a().loadedTabId().isEmpty());
+        QCOMPARE(linesOf(tabNamed(f, QStringLiteral("Table 3"))), QStringList{"Chips x2 @kitchen"});
+
+        if (sell) {
+            f.page().setPaymentMethod(QStringLiteral("Card"));
+            f.page().completeCheckout(false);
+            QCOMPARE(f.store().getDocuments(PosFixture::kTenant, QString()).size(), 1);
+            f.page().clearCart();
+            QCOMPARE(linesOf(tabNamed(f, QStringLiteral("Table 3"))), QStringList{"Chips x2 @kitchen"});
+        } else {
+            f.page().clearCart();
+            QCOMPARE(linesOf(tabNamed(f, QStringLiteral("Table 3"))),
+                     (QStringList{"Chips x2 @kitchen", "Chips x1 @kitchen", "Soda 500ml x2 @kitchen"}));
+            QCOMPARE(f.a().tablesButton()->text(), QStringLiteral(" Tables / KOT (1)"));
+        }
+    }
+
+    // Add keeps its dialog, and what was typed, while the name is empty.
+    void addNeedsAName()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        bool stayedOpen = false;
+        inDesk(f, [&](QDialog* d) {
+            answerWhen<QDialog>([&](QDialog* add) {
+                auto* ok = add->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+                auto* type = add->findChild<QComboBox*>();
+                type->setCurrentIndex(1);
+                ok->click();
+                stayedOpen = add->isVisible() && type->currentIndex() == 1
+                    && toastTextsOn(add).contains(QStringLiteral("Missing Details"));
+                add->findChild<QLineEdit*>()->setText(QStringLiteral("  Room 205 "));
+                ok->click();
+            }, d);
+            d->findChildren<QPushButton*>().first()->click();
+            QVERIFY(rowOf(gridOf(d), QStringLiteral("Room 205")) >= 0);
+        });
+        QVERIFY(stayedOpen);
+        const HospitalityTab added = tabNamed(f, QStringLiteral("Room 205"));
+        QCOMPARE(added.space_type, QStringLiteral("room"));
+        QVERIFY(added.items.isEmpty());
+        QCOMPARE(f.store().getHospitalityTabs(PosFixture::kTenant).size(), 15);
+    }
+
+    // Below full checkout access the desk does not open.
+    void viewOnlyDoesNotOpen()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.operateAs({{"pos.checkout", AccessLevel::ViewOnly}}));
+        bool opened = false;
+        answerWhen<QDialog>([&opened](QDialog* d) {
+            opened = true;
+            d->reject();
+        });
+        f.page().openHospitalityTabsDialog();
+        QTest::qWait(30);
+        QVERIFY(!opened);
+    }
+};
+
+ZUVENIKA_TEST_MAIN(TstPosTablesDesk)
+#include "tst_postablesdesk.moc"
