@@ -67,8 +67,14 @@ void PosPage::finishSale(PosCheckoutRun& run, const FinancialDocument& sale)
         && HardwareManager::isRawTransportUri(printer);
     AfterSaleOutput output;
     output.receiptWanted = printing;
+    QString drawerMessage;
     if (drawerWanted && !drawerByPrinter)
-        output.drawerOpened = hardwareManager->openCashDrawerNow(nullptr);
+        output.drawerOpened = hardwareManager->openCashDrawerNow(&drawerMessage);
+    // A pulse that waited in a print queue was cancelled: the cashier opens the drawer by hand.
+    if (!output.drawerOpened && drawerMessage.startsWith(QLatin1String("Cash drawer NOT opened"))) {
+        finishWarning = true;
+        finishNotes << drawerMessage;
+    }
 
     signSaleFiscally(sale);
 

@@ -189,8 +189,7 @@ PrintJobEnd CupsPrintingSystem::follow(const QString& queue, int jobId, int time
 
 bool CupsPrintingSystem::cancel(const QString& queue, int jobId) const
 {
-    // Purged as well, so that nothing of it is left for the printer to pick up later.
-    return cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), jobId, 1) == IPP_STATUS_OK;
+    return cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), jobId, 0) == IPP_STATUS_OK;
 }
 
 } // namespace zuvenika
