@@ -70,7 +70,8 @@ void PosPage::finishSale(PosCheckoutRun& run, const FinancialDocument& sale)
     QString drawerMessage;
     if (drawerWanted && !drawerByPrinter)
         output.drawerOpened = hardwareManager->openCashDrawerNow(&drawerMessage);
-    // A pulse that waited in a print queue was cancelled: the cashier opens the drawer by hand.
+    // A pulse that did not reach the printer of a queue in time was withdrawn: the cashier must
+    // know the drawer stayed shut.
     if (!output.drawerOpened && drawerMessage.startsWith(QLatin1String("Cash drawer NOT opened"))) {
         finishWarning = true;
         finishNotes << drawerMessage;

@@ -41,7 +41,7 @@ bool HardwareManager::openCashDrawerNow(QString* message)
     }
 
     const QString printer = resolveBestPrinterUri(true);
-    QString spoolFailure; // a pulse that waited in the queue and was cancelled
+    QString spoolFailure; // a pulse that did not reach the printer in time (withdrawn)
     if (isRawTransportUri(printer)) {
         if (sendRawBytesToUri(printer, kick, &error))
             return report(true, QStringLiteral("Cash drawer pulse sent via ") + printer);
@@ -82,7 +82,7 @@ bool HardwareManager::sendKickThroughSpooler(const QString& queue, QString* why)
     // Only a pulse that waited is worth naming; any other failure of this path leaves the next
     // paths to try and their own message.
     if (why && end.stage == PrintJobEnd::Stage::Waiting)
-        *why = QStringLiteral("Cash drawer NOT opened: the pulse waited in %1 (%2) and was cancelled.")
+        *why = QStringLiteral("Cash drawer NOT opened: the pulse did not reach the printer on %1 in time (%2).")
                    .arg(queue, end.reason.isEmpty() ? QStringLiteral("the printer did not answer") : end.reason);
     return false;
 }

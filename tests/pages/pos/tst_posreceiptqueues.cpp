@@ -141,8 +141,10 @@ private slots:
                              : setup == "paused"                         ? "waiting"
                              : setup == "rejecting"                      ? "not-printed"
                                                                          : QString();
-        if (!shot.isEmpty())
+        if (!shot.isEmpty() && !qEnvironmentVariableIsEmpty("ZUVENIKA_SHOTS_OUT")) {
+            QTest::qWait(600); // the page repainted and the toast shown before the grab
             QVERIFY(saveShotIfAsked(grabAsShown(page.window()), "pos-receipt-" + shot + "-1366x768.png"));
+        }
 
         if (receipt == "later") {
             // The printer comes back: the receipt prints, the drawer stays shut.
