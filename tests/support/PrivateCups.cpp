@@ -116,9 +116,12 @@ bool PrivateCups::command(const QString& program, const QStringList& arguments, 
 bool PrivateCups::addQueue(const QString& name, quint16 port, const QString& model) const
 {
     // snmp=false: the loopback listener answers no status queries, which would stall each job.
-    return command(QStringLiteral("lpadmin"), {"-p", name, "-E", "-v",
-                                               QStringLiteral("socket://127.0.0.1:%1/?snmp=false").arg(port), "-m",
-                                               model.isEmpty() ? QStringLiteral("raw") : model});
+    QStringList args{"-p", name, "-E", "-v", QStringLiteral("socket://127.0.0.1:%1/?snmp=false").arg(port), "-m",
+                     model.isEmpty() ? QStringLiteral("raw") : model};
+    // A driver queue turns the page into PostScript with poppler, quicker to start than Ghostscript.
+    if (!model.isEmpty())
+        args << "-o" << "pdftops-renderer-default=pdftops";
+    return command(QStringLiteral("lpadmin"), args);
 }
 
 QString PrivateCups::lastJobState(const QString& queue) const
