@@ -154,8 +154,8 @@ private slots:
         QVERIFY(w.findChild<QFrame*>("PosChangeBanner")->isVisible());
         const QStringList toast = WindowFixture::toastTexts(&w);
         QVERIFY2(toast.contains("Sale completed — " + sale.doc_number), qPrintable(toast.join(u'|')));
-        QVERIFY2(toast.contains(QStringLiteral("Tendered: KES %1  ·  Change: KES %2  ·  Receipt printed  ·  Cashbox opened")
-                                    .arg(tendered, change)),
+        QVERIFY2(toast.contains(QStringLiteral("Tendered: KES %1  ·  Change: KES %2  ·  Receipt printed on %3  ·  Cashbox opened")
+                                    .arg(tendered, change, printer.uri())),
                  qPrintable(toast.join(u'|')));
     }
 };

@@ -6,7 +6,10 @@
 #include "services/hardware/HardwarePlatform.h"
 #include "services/hardware/NetworkInterfaces.h"
 #include "services/hardware/PrintingSystem.h"
+#include "services/hardware/SpoolerCommand.h"
 
+
+#include <QFile>
 
 #include <atomic>
 #include <memory>
@@ -14,7 +17,8 @@
 namespace zuvenika::test {
 
 // A printing system made of the queues a test lists, in its order. A queue without a description
-// is one the system lists but does not describe.
+// is one the system lists but does not describe. Jobs given to it are kept (the file's bytes) and
+// end as the queue's jobEnd says.
 class StandInPrintingSystem : public PrintingSystem
 {
 public:
@@ -23,6 +27,15 @@ public:
         QString name;
         std::optional<PrintQueueInfo> info = PrintQueueInfo{};
         PrintQueueState state = PrintQueueState::Idle;
+        PrintJobEnd jobEnd = {PrintJobEnd::Stage::Completed, QString()};
+        bool accepting = true;
+    };
+    struct Job
+    {
+        QString queue;
+        QByteArray bytes;
+        bool raw = false;
+        bool cancelled = false;
     };
 
     StandInPrintingSystem(QList<Queue> queues = {}, QString defaultQueue = {})
@@ -53,9 +66,45 @@ public:
                 return q.state;
         return PrintQueueState::Error;
     }
+    PrintQueueReadiness readiness(const QString& queue) const override
+    {
+        for (const Queue& q : queues)
+            if (q.name == queue)
+                return {true, q.accepting, false, QString()};
+        return {};
+    }
+    // The spooler program runs as on this machine (a test's own script stands in for it).
+    int submit(const QString& spooler, const QString& queue, const QString& path, bool raw,
+               QString* error) const override
+    {
+        QStringList args{QStringLiteral("-d"), queue};
+        if (raw)
+            args << QStringLiteral("-o") << QStringLiteral("raw");
+        if (!SpoolerCommand::run(spooler, args << path, SpoolerCommand::kTimeoutMs, error))
+            return 0;
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        jobs.append({queue, file.readAll(), raw, false});
+        return int(jobs.size());
+    }
+    PrintJobEnd follow(const QString& queue, int, int) const override
+    {
+        for (const Queue& q : queues)
+            if (q.name == queue)
+                return q.state == PrintQueueState::Error || q.state == PrintQueueState::Aborted
+                           ? PrintJobEnd{PrintJobEnd::Stage::Aborted, QStringLiteral("stopped on an error")}
+                           : q.jobEnd;
+        return {PrintJobEnd::Stage::Aborted, QString()};
+    }
+    bool cancel(const QString&, int jobId) const override
+    {
+        jobs[jobId - 1].cancelled = true;
+        return true;
+    }
 
     QList<Queue> queues;
     QString defaultQueue;
+    mutable QList<Job> jobs;
 };
 
 // The interfaces a test gives; counts how often it was asked.

@@ -6,7 +6,8 @@ QStringList AfterSaleOutput::doneNotes() const
 {
     QStringList notes;
     if (receiptWanted && receipt.route == PrintOutcome::Route::Printer)
-        notes << QStringLiteral("Receipt printed");
+        notes << (receipt.printer.isEmpty() ? QStringLiteral("Receipt printed")
+                                            : QStringLiteral("Receipt printed on ") + receipt.printer);
     else if (receiptWanted && receipt.route == PrintOutcome::Route::PdfFile)
         notes << QStringLiteral("Receipt saved as PDF");
     if (drawerOpened)
@@ -16,7 +17,12 @@ QStringList AfterSaleOutput::doneNotes() const
 
 QString AfterSaleOutput::receiptWarning() const
 {
-    if (!receiptWanted || receipt.route != PrintOutcome::Route::NotPrinted)
+    if (!receiptWanted)
+        return QString();
+    if (receipt.route == PrintOutcome::Route::Waiting)
+        return QStringLiteral("Receipt waiting in %1: %2; it prints when the printer is back")
+            .arg(receipt.printer, receipt.message);
+    if (receipt.route != PrintOutcome::Route::NotPrinted)
         return QString();
     return QStringLiteral("Receipt NOT printed: %1")
         .arg(receipt.message.isEmpty() ? QStringLiteral("the printer did not take it.") : receipt.message);

@@ -16,9 +16,11 @@ struct AfterSaleOutput
     PrintOutcome receipt;
     bool drawerOpened = false;
 
-    // The confirmation's notes of what went well, in order ("Receipt printed", "Cashbox opened").
+    // The confirmation's notes of what went well, in order ("Receipt printed on Receipt80",
+    // "Cashbox opened").
     QStringList doneNotes() const;
-    // The warning for a receipt that was to print and did not (empty when there is none).
+    // The warning for a receipt that was to print and did not, or waits in its queue (empty when
+    // there is none).
     QString receiptWarning() const;
 };
 

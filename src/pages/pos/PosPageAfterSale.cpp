@@ -70,8 +70,15 @@ void PosPage::finishSale(PosCheckoutRun& run, const FinancialDocument& sale)
         && HardwareManager::isRawTransportUri(printer);
     AfterSaleOutput output;
     output.receiptWanted = printing;
+    QString drawerMessage;
     if (drawerWanted && !drawerByPrinter)
-        output.drawerOpened = hardwareManager->openCashDrawerNow(nullptr);
+        output.drawerOpened = hardwareManager->openCashDrawerNow(&drawerMessage);
+    // A pulse that did not reach the printer of a queue in time was withdrawn: the cashier must
+    // know the drawer stayed shut.
+    if (!output.drawerOpened && drawerMessage.startsWith(QLatin1String("Cash drawer NOT opened"))) {
+        finishWarning = true;
+        finishNotes << drawerMessage;
+    }
 
     signSaleFiscally(sale);
 

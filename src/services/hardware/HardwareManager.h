@@ -110,9 +110,10 @@ private:
     void applyScanResult(const PeripheralList& result);
     // The queue's text for the keyword test: its name, and its description and make when known.
     static QString queueKeywordText(const QString& queue, const HardwarePlatform& platform);
-    // The kick as a raw job on a queue the printing system lists, through the spooler program of
-    // the setting print_spooler_path (default /usr/bin/lp).
-    bool sendKickThroughSpooler(const QString& queue) const;
+    // The kick as a raw job of its own on a queue the printing system lists, through the spooler
+    // program of the setting print_spooler_path (default /usr/bin/lp), followed until printed; one
+    // not printed in time is cancelled. why receives the reason when it did not print.
+    bool sendKickThroughSpooler(const QString& queue, QString* why) const;
     // Milliseconds since the previous key press, or 9999 when there was none; restarts the timer.
     qint64 takeKeyGap();
 

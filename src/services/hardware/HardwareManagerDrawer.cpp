@@ -2,10 +2,7 @@
 #include "services/hardware/HardwareManager.h"
 
 #include "services/hardware/HardwarePlatform.h"
-#include "services/hardware/OffGuiThread.h"
-#include "services/hardware/PrintingSystem.h"
-#include "services/hardware/SpoolerCommand.h"
-#include "store/VaultDatabase.h"
+#include "services/hardware/SpooledJob.h"
 
 #include <QDir>
 #include <QTemporaryFile>
@@ -44,6 +41,7 @@ bool HardwareManager::openCashDrawerNow(QString* message)
     }
 
     const QString printer = resolveBestPrinterUri(true);
+    QString spoolFailure; // a pulse that did not reach the printer in time (withdrawn)
     if (isRawTransportUri(printer)) {
         if (sendRawBytesToUri(printer, kick, &error))
             return report(true, QStringLiteral("Cash drawer pulse sent via ") + printer);
@@ -53,43 +51,40 @@ bool HardwareManager::openCashDrawerNow(QString* message)
         const QString queue = printer.mid(8);
         const bool chosenByUser = !config.receipt_printer_uri.trimmed().isEmpty()
                                   && config.receipt_printer_uri != QLatin1String("auto");
-        if ((chosenByUser || isThermalPrinterText(queueKeywordText(queue, HardwarePlatform::current())))
-            && sendKickThroughSpooler(queue))
-            return report(true, QStringLiteral("Cash drawer RJ11 pulse sent to printer queue ") + queue);
+        if ((chosenByUser || isThermalPrinterText(queueKeywordText(queue, HardwarePlatform::current())))) {
+            if (sendKickThroughSpooler(queue, &spoolFailure))
+                return report(true, QStringLiteral("Cash drawer RJ11 pulse sent to printer queue ") + queue);
+        }
     }
     // A copy: a scan finishing while a send runs replaces the device list.
     const PeripheralList candidates = deviceList;
     for (const DiscoveredPeripheral& p : candidates)
         if (p.category == QLatin1String("cash_drawer") && isRawTransportUri(p.id) && sendRawBytesToUri(p.id, standalone))
             return report(true, QStringLiteral("Cash drawer opened via standalone trigger ") + p.id);
+    if (!spoolFailure.isEmpty())
+        return report(false, spoolFailure);
     return report(false, QStringLiteral("Drawer pulse ready (connect a USB, Serial, Bluetooth, LAN, or CUPS/Windows "
                                         "POS thermal printer to trigger RJ11 Pin 2/5)."));
 }
 
-bool HardwareManager::sendKickThroughSpooler(const QString& queue) const
+bool HardwareManager::sendKickThroughSpooler(const QString& queue, QString* why) const
 {
-    const HardwarePlatform platform = HardwarePlatform::current();
-    if (!platform.printing->queueNames().contains(queue))
-        return false; // only a queue the printing system itself lists reaches the spooler
-    const QString program = store && store->isOpen()
-                                ? store->getSecret(QStringLiteral("print_spooler_path"), QStringLiteral("/usr/bin/lp"))
-                                : QStringLiteral("/usr/bin/lp");
     // Created owner-only; removed when this object goes, whatever the spooler did.
     QTemporaryFile file(QDir::tempPath() + QStringLiteral("/zuvenika_drawer_XXXXXX.bin"));
     if (!file.open() || file.write(buildEscPosDrawerKickPayload()) != 12 || !file.flush())
         return false;
-    const QString path = file.fileName();
     file.close();
-    bool ok = false;
-    runOffGuiThread([&] {
-        ok = SpoolerCommand::run(program, {QStringLiteral("-d"), queue, QStringLiteral("-o"), QStringLiteral("raw"), path},
-                                 SpoolerCommand::kTimeoutMs, nullptr);
-    });
-    if (!ok)
-        return false;
-    // The job was queued; a queue that has stopped on an error will not print it.
-    const PrintQueueState state = platform.printing->state(queue);
-    return state != PrintQueueState::Error && state != PrintQueueState::Aborted;
+    // A pulse that has not reached the drawer in time is cancelled: the drawer never springs
+    // open later with nobody at the till.
+    const PrintJobEnd end = SpooledJob::send(SpooledJob::spoolerProgram(store), queue, file.fileName(), true, true);
+    if (end.stage == PrintJobEnd::Stage::Completed)
+        return true;
+    // Only a pulse that waited is worth naming; any other failure of this path leaves the next
+    // paths to try and their own message.
+    if (why && end.stage == PrintJobEnd::Stage::Waiting)
+        *why = QStringLiteral("Cash drawer NOT opened: the pulse did not reach the printer on %1 in time (%2).")
+                   .arg(queue, end.reason.isEmpty() ? QStringLiteral("the printer did not answer") : end.reason);
+    return false;
 }
 
 } // namespace zuvenika

@@ -1,7 +1,7 @@
 #include "services/hardware/HardwarePlatform.h"
 
 #include "services/hardware/NetworkInterfaces.h"
-#include "services/hardware/PrintingSystem.h"
+#include "services/hardware/CupsPrintingSystem.h"
 
 #include <QMutex>
 
@@ -21,7 +21,7 @@ HardwarePlatform& installedPlatform()
 
 HardwarePlatform HardwarePlatform::system()
 {
-    return {std::make_shared<QtPrintingSystem>(), std::make_shared<QtNetworkInterfaces>(), DeviceFolder()};
+    return {std::make_shared<CupsPrintingSystem>(), std::make_shared<QtNetworkInterfaces>(), DeviceFolder()};
 }
 
 HardwarePlatform HardwarePlatform::current()

@@ -1,39 +1,11 @@
 #include "services/hardware/PrintingSystem.h"
 
-#include <QPrinterInfo>
-
 namespace zuvenika {
 
-QStringList QtPrintingSystem::queueNames() const
+bool isRawPrintQueue(const PrintQueueInfo& info)
 {
-    return QPrinterInfo::availablePrinterNames();
-}
-
-QString QtPrintingSystem::defaultQueueName() const
-{
-    return QPrinterInfo::defaultPrinterName();
-}
-
-std::optional<PrintQueueInfo> QtPrintingSystem::describe(const QString& queue) const
-{
-    const QPrinterInfo info = QPrinterInfo::printerInfo(queue);
-    if (info.isNull())
-        return std::nullopt;
-    return PrintQueueInfo{info.description(), info.makeAndModel(), info.isDefault()};
-}
-
-PrintQueueState QtPrintingSystem::state(const QString& queue) const
-{
-    switch (QPrinterInfo::printerInfo(queue).state()) {
-    case QPrinter::Active:
-        return PrintQueueState::Active;
-    case QPrinter::Aborted:
-        return PrintQueueState::Aborted;
-    case QPrinter::Error:
-        return PrintQueueState::Error;
-    default:
-        return PrintQueueState::Idle;
-    }
+    const QString model = info.makeAndModel.trimmed();
+    return model.isEmpty() || model.compare(QLatin1String("Local Raw Printer"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace zuvenika

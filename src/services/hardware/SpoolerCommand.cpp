@@ -5,7 +5,8 @@
 
 namespace zuvenika {
 
-bool SpoolerCommand::run(const QString& program, const QStringList& arguments, int timeoutMs, QString* error)
+bool SpoolerCommand::run(const QString& program, const QStringList& arguments, int timeoutMs, QString* error,
+                         QString* output)
 {
     const auto fail = [error](const QString& text) {
         if (error)
@@ -29,9 +30,11 @@ bool SpoolerCommand::run(const QString& program, const QStringList& arguments, i
         return fail(QStringLiteral("The print spooler %1 did not finish within %2 seconds.")
                         .arg(program).arg(timeoutMs / 1000.0));
     }
+    const QString said = QString::fromLocal8Bit(p.readAll()).trimmed();
+    if (output)
+        *output = said;
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return fail(QStringLiteral("The print spooler %1 failed: %2")
-                        .arg(program, QString::fromLocal8Bit(p.readAll()).trimmed()));
+        return fail(QStringLiteral("The print spooler %1 failed: %2").arg(program, said));
     return true;
 }
 

@@ -13,7 +13,9 @@ public:
     static constexpr int kTimeoutMs = 10000;
 
     // True when the program ran and exited normally with code 0; otherwise false with the reason.
-    static bool run(const QString& program, const QStringList& arguments, int timeoutMs, QString* error);
+    // output (may be null) receives what the program printed.
+    static bool run(const QString& program, const QStringList& arguments, int timeoutMs, QString* error,
+                    QString* output = nullptr);
 };
 
 } // namespace zuvenika

@@ -20,14 +20,14 @@ namespace {
 
 const int kPaystackChargeTimeoutMs = 25000;
 const int kPaystackLookupTimeoutMs = 15000;
-const int kDarajaTokenTimeoutMs = 18000;
+const int kStkDarajaTokenTimeoutMs = 18000;
 const int kDarajaStkTimeoutMs = 25000;
 
 const QString kInvalidPhone = QStringLiteral("Enter a valid customer M-Pesa phone number (e.g. 0712 345 678).");
 const QString kPaystackNotSetUp =
     QStringLiteral("Configure and verify your Paystack Secret Key in Settings -> Payments "
                    "& SMS first (or switch to Daraja / Zuvenika Managed).");
-const QString kDarajaNotSetUp =
+const QString kStkDarajaNotSetUp =
     QStringLiteral("Configure and verify your Safaricom Daraja credentials in Settings -> Payments & SMS first.");
 const QString kManagedOffline =
     QStringLiteral("Connect to the internet (signed in) for Zuvenika Managed M-Pesa STK Push, or use M-Pesa Manual.");
@@ -117,7 +117,7 @@ void IntegrationGateway::promptCustomerMpesa(double amount, const QString& curre
         const DarajaMpesaConfig& c = call.config;
         if (c.consumerKey.trimmed().isEmpty() || c.consumerSecret.trimmed().isEmpty() || c.shortcode.trimmed().isEmpty()
             || c.passkey.trimmed().isEmpty()) {
-            refuse(onDone, kDarajaNotSetUp);
+            refuse(onDone, kStkDarajaNotSetUp);
             return;
         }
         // Safaricom posts the payment's outcome to the callback, so it must be an https address.
@@ -281,7 +281,7 @@ void IntegrationGateway::promptThroughDaraja(const DarajaCall& call, const Mpesa
     const QString host = darajaBaseUrl(call.config.isSandbox);
     QString refusal;
     const bool sent = requestDarajaToken(
-        call.config, timeoutMs(kDarajaTokenTimeoutMs), true,
+        call.config, timeoutMs(kStkDarajaTokenTimeoutMs), true,
         [this, call, host, secrets, onDone](const QString& token, const OutsideReply& reply) {
             if (token.isEmpty()) {
                 const QJsonObject obj = GatewayWire::bodyObject(reply.body);

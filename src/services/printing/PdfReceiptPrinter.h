@@ -49,13 +49,16 @@ public:
                             bool thermal, const QString& path, bool showCredit, const QString& paper);
     // True when the user accepted the dialog and the document was printed. savedToFile (may be
     // null) tells whether the user chose to print to a PDF file, which then has the document's own
-    // page (a receipt's roll width), not the dialog's default paper.
+    // page (a receipt's roll width), not the dialog's default paper. With chosenQueue (may be null)
+    // a queue picked in the dialog is handed back instead of printed on, for the caller to give it
+    // the job and follow it.
     static bool printDocumentDialog(QWidget* parent, const FinancialDocument& doc, const TenantConfig& tenant,
                                     const QString& footerText, bool thermal, bool showCredit, const QString& paper,
-                                    bool* savedToFile = nullptr);
-    // Prints on the configured or best printer: raw ESC/POS bytes, a system print queue, or (when
-    // allowDialog) the print dialog, which for a receipt opens only after saying why the printer
-    // did not take it. message (may be null) receives what happened; outcome (may be null) where
+                                    bool* savedToFile = nullptr, QString* chosenQueue = nullptr);
+    // Prints on the configured or best printer: raw ESC/POS bytes, a system print queue (ESC/POS
+    // bytes in its raw mode when it has no driver, else the rendered page; the job followed to its
+    // end), or (when allowDialog) the print dialog, which for a receipt opens only after saying why
+    // the printer did not take it. A job still waiting in its queue opens no dialog. message (may be null) receives what happened; outcome (may be null) where
     // the document went.
     static bool printRovez(QWidget* parent, VaultDatabase* store, HardwareManager* hardware,
                            const FinancialDocument& doc, bool receiptMode, bool allowDialog, QString* message,

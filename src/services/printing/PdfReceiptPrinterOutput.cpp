@@ -6,6 +6,7 @@
 #include "services/hardware/HardwarePlatform.h"
 #include "services/hardware/HardwareRoleConfig.h"
 #include "services/hardware/PrintingSystem.h"
+#include "services/hardware/SpooledJob.h"
 #include "services/printing/DocumentPrintTargets.h"
 #include "services/printing/PdfFileWriter.h"
 #include "services/printing/ReceiptText.h"
@@ -13,10 +14,13 @@
 #include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTemporaryFile>
 #include <QTextDocument>
 
 
@@ -66,6 +70,15 @@ QFont rovezDocumentFont(int pointSize)
     return f;
 }
 
+// The page as a PDF file at path, through the one PDF writer; false when it could not be written whole.
+bool rovezWritePdf(const QString& path, const RovezPage& page, const QString& html, int fontPoints)
+{
+    PdfFileWriter::PageSetup setup;
+    setup.size = page.size;
+    setup.marginsMm = page.margins;
+    return PdfFileWriter::writeHtml(path, html, setup, rovezDocumentFont(fontPoints), true);
+}
+
 bool rovezIsCashSale(const FinancialDocument& doc)
 {
     if (doc.payment_method.compare(QLatin1String("Cash"), Qt::CaseInsensitive) == 0)
@@ -97,7 +110,7 @@ bool PdfReceiptPrinter::exportToPdf(const FinancialDocument& doc, const TenantCo
 
 bool PdfReceiptPrinter::printDocumentDialog(QWidget* parent, const FinancialDocument& doc, const TenantConfig& tenant,
                                             const QString& footerText, bool thermal, bool showCredit, const QString& paper,
-                                            bool* savedToFile)
+                                            bool* savedToFile, QString* chosenQueue)
 {
     const RovezPage page = rovezPageFor(paper, thermal, 0);
     QPrinter printer(QPrinter::ScreenResolution);
@@ -113,6 +126,10 @@ bool PdfReceiptPrinter::printDocumentDialog(QWidget* parent, const FinancialDocu
         printer.setPageSize(page.size);
     if (savedToFile)
         *savedToFile = toFile;
+    if (chosenQueue && !toFile && printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty()) {
+        *chosenQueue = printer.printerName(); // the caller gives it to that queue and follows the job
+        return true;
+    }
     return rovezPrintHtmlOn(printer, buildHtml(doc, tenant, footerText, page.thermal, showCredit, page.paper), std::nullopt);
 }
 
@@ -123,7 +140,7 @@ bool PdfReceiptPrinter::printRovez(QWidget* parent, VaultDatabase* store, Hardwa
     PrintOutcome result;
     // Every return goes through here: the outcome follows the result and the message given.
     const auto finish = [&](bool printed, PrintOutcome::Route route = PrintOutcome::Route::Printer) {
-        result.route = printed ? route : PrintOutcome::Route::NotPrinted;
+        result.route = printed || route == PrintOutcome::Route::Waiting ? route : PrintOutcome::Route::NotPrinted;
         if (outcome)
             *outcome = result;
         return printed;
@@ -145,15 +162,60 @@ bool PdfReceiptPrinter::printRovez(QWidget* parent, VaultDatabase* store, Hardwa
     const QString paper = receiptMode ? config.receipt_paper_width : QStringLiteral("a4");
     const bool thermal = paper == QLatin1String("58mm") || paper == QLatin1String("80mm");
 
+    const EscPosCodePage codePage =
+        EscPosCodePage::fromSetting(store->getSecret(QStringLiteral("receipt_code_page"), QStringLiteral("pc850")));
+    const QString spooler = SpooledJob::spoolerProgram(store);
+
+    // A queue of the printing system, followed to its end: ESC/POS bytes through the spooler's raw
+    // mode when the queue has no driver (a page rendered here would reach the printer as PDF
+    // source), else the rendered page. The drawer pulse never rides in a queue's receipt: it is a
+    // job of its own. A job still waiting when the follow time is up stays queued and prints when
+    // the printer is back.
+    const auto onQueue = [&](const QString& queue) {
+        result.printer = queue;
+        const std::optional<PrintQueueInfo> info = HardwarePlatform::current().printing->describe(queue);
+        PrintJobEnd end;
+        if (!info || isRawPrintQueue(*info)) {
+            const QByteArray bytes = buildEscPosBytes(doc, tenant, footer, paper == QLatin1String("58mm"), showCredit,
+                                                      config.auto_cut_receipt, false, codePage);
+            end = SpooledJob::sendBytes(spooler, queue, bytes, true, false);
+        } else {
+            QTemporaryFile pdf(QDir::tempPath() + QStringLiteral("/zuvenika_print_XXXXXX.pdf"));
+            const RovezPage page = rovezPageFor(paper, false, 0);
+            if (!pdf.open())
+                return PrintJobEnd{PrintJobEnd::Stage::Refused, QStringLiteral("The page could not be prepared.")};
+            pdf.close();
+            const QString html = buildHtml(doc, tenant, footer, page.thermal, showCredit, page.paper);
+            if (!rovezWritePdf(pdf.fileName(), page, html, page.thermal ? 8 : 10))
+                return PrintJobEnd{PrintJobEnd::Stage::Refused, QStringLiteral("The page could not be prepared.")};
+            end = SpooledJob::send(spooler, queue, pdf.fileName(), false, false);
+        }
+        if (end.stage != PrintJobEnd::Stage::Completed && end.reason.isEmpty())
+            end.reason = QStringLiteral("%1 did not print it").arg(queue);
+        return end;
+    };
+
     // The dialog in the printer's place; a receipt says first why its printer did not take it.
+    // What the dialog prints on a queue is given to that queue and followed the same way.
     const auto dialogInstead = [&](const QString& why) {
         if (receiptMode)
             DocumentPrintTargets::current()->explainFallback(parent, why);
         bool toFile = false;
-        const bool printed = printDocumentDialog(parent, doc, tenant, footer, thermal, showCredit, paper, &toFile);
-        if (!printed && result.message.isEmpty())
-            result.message = why;
-        return finish(printed, toFile ? PrintOutcome::Route::PdfFile : PrintOutcome::Route::Printer);
+        QString chosen;
+        result.printer.clear();
+        if (!printDocumentDialog(parent, doc, tenant, footer, thermal, showCredit, paper, &toFile, &chosen)) {
+            if (result.message.isEmpty())
+                result.message = why;
+            return finish(false);
+        }
+        if (chosen.isEmpty())
+            return finish(true, toFile ? PrintOutcome::Route::PdfFile : PrintOutcome::Route::Printer);
+        const PrintJobEnd end = onQueue(chosen);
+        if (end.stage == PrintJobEnd::Stage::Completed)
+            return finish(true);
+        tell(end.reason);
+        return finish(false, end.stage == PrintJobEnd::Stage::Waiting ? PrintOutcome::Route::Waiting
+                                                                     : PrintOutcome::Route::NotPrinted);
     };
     const auto lastResort = [&](const QString& why) {
         if (allowDialog)
@@ -165,13 +227,12 @@ bool PdfReceiptPrinter::printRovez(QWidget* parent, VaultDatabase* store, Hardwa
     if (HardwareManager::isRawTransportUri(uri)) {
         const bool pulse = receiptMode && config.auto_open_on_cash
                            && config.cash_drawer_mode == QLatin1String("printer_rj11") && rovezIsCashSale(doc);
-        const EscPosCodePage codePage =
-            EscPosCodePage::fromSetting(store->getSecret(QStringLiteral("receipt_code_page"), QStringLiteral("pc850")));
         const QByteArray bytes = buildEscPosBytes(doc, tenant, footer, paper == QLatin1String("58mm"), showCredit,
                                                   config.auto_cut_receipt, pulse, codePage);
         QString error;
         if (HardwareManager::sendRawBytesToUri(uri, bytes, &error)) {
             tell(QStringLiteral("Printed directly to ") + uri);
+            result.printer = uri;
             result.drawerPulseSent = pulse;
             return finish(true);
         }
@@ -183,31 +244,19 @@ bool PdfReceiptPrinter::printRovez(QWidget* parent, VaultDatabase* store, Hardwa
 
     if (uri.startsWith(QLatin1String("spool://"))) {
         const QString queue = uri.mid(8);
-        const HardwarePlatform platform = HardwarePlatform::current();
-        const QString missing =
-            QStringLiteral("The receipt printer did not answer: the print queue %1 is not on this computer.").arg(queue);
-        if (!platform.printing->queueNames().contains(queue))
-            return lastResort(missing);
-        const RovezPage page = rovezPageFor(paper, false, 0);
-        QPrinter printer(QPrinter::ScreenResolution);
-        if (!DocumentPrintTargets::current()->selectQueue(printer, queue))
-            return lastResort(missing);
-        printer.setPageSize(page.size);
-        if (page.thermal)
-            printer.setPageMargins(page.margins, QPageLayout::Millimeter);
-        const QString html = buildHtml(doc, tenant, footer, page.thermal, showCredit, page.paper);
-        const bool printed = rovezPrintHtmlOn(printer, html, rovezDocumentFont(page.thermal ? 8 : 10));
-        // A job the queue took is not yet on paper: a queue in error after it means it was not.
-        const PrintQueueState state = platform.printing->state(queue);
-        if (printed && state != PrintQueueState::Error && state != PrintQueueState::Aborted) {
+        const PrintJobEnd end = onQueue(queue);
+        if (end.stage == PrintJobEnd::Stage::Completed) {
             tell(QStringLiteral("Printed to ") + queue);
             return finish(true);
         }
-        const QString error = QStringLiteral("Printer %1 reported an error; the document was not printed.").arg(queue);
-        tell(error);
+        tell(end.reason);
+        // Waiting is not a failure that opens the dialog: the queue keeps the job, which would
+        // then print twice.
+        if (end.stage == PrintJobEnd::Stage::Waiting)
+            return finish(false, PrintOutcome::Route::Waiting);
         if (!allowDialog)
             return finish(false);
-        return dialogInstead(QStringLiteral("The receipt printer did not answer: ") + error);
+        return dialogInstead(end.reason);
     }
 
     return lastResort(QStringLiteral("No receipt printer is connected or chosen in Settings."));

@@ -66,9 +66,9 @@ private slots:
         const int reads = int(RawPrinterListener::Mode::ReadsAll);
         QTest::newRow("cash, printed with the drawer kick")
             << "Cash" << true << false << reads << QStringList{"receipt+pulse"}
-            << "  ·  Receipt printed  ·  Cashbox opened" << false << false;
+            << "  ·  Receipt printed on @printer  ·  Cashbox opened" << false << false;
         QTest::newRow("card, printed automatically, no drawer") << "Card" << false << true << reads
-                                                                << QStringList{"receipt"} << "  ·  Receipt printed" << false << false;
+                                                                << QStringList{"receipt"} << "  ·  Receipt printed on @printer" << false << false;
         QTest::newRow("cash, no printing: the drawer directly")
             << "Cash" << false << false << reads << QStringList{"pulse"} << "  ·  Cashbox opened" << false << false;
         QTest::newRow("cash, the receipt fails, the drawer opens directly")
@@ -104,6 +104,7 @@ private slots:
                                                 : RawPrinterListener::Mode(printer));
         QVERIFY(listener.listenOn());
         const QString uri = printer < 0 ? RawPrinterListener::closedPortUri() : listener.uri();
+        ending.replace("@printer", uri); // a printed receipt names the printer it went to
         HardwareManager hardware(&f.store());
         HardwareRoleConfig config;
         config.receipt_printer_uri = uri;

@@ -1,6 +1,6 @@
 // Printing in one call: raw ESC/POS bytes to a printer on a loopback listener (with the drawer pulse
 // for cash sales only), a raw printer that fails with and without the dialog, known and unknown
-// spool queues (a queue in error afterwards is no success), and the paths without a printer.
+// spool queues (driver and raw queues, jobs followed to their end), and the paths without a printer.
 #include "HardwareStandIns.h"
 #include "OutputReaders.h"
 #include "PrintTargetStandIns.h"
@@ -12,6 +12,7 @@
 #include "services/hardware/HardwareManager.h"
 #include "services/printing/PdfReceiptPrinter.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,6 +74,8 @@ private slots:
         out = std::make_unique<QTemporaryDir>();
         for (const char* key : {"receipt_footer", "hide_quellarocode_footer", "receipt_code_page"})
             QVERIFY(t->store().removeSecret(key));
+        // The stand-in queues keep the jobs; the spooler program only has to run.
+        QVERIFY(t->store().setSecret("print_spooler_path", "/bin/true"));
     }
 
     // The receipt printer gets the ESC/POS bytes of the document as its settings make them: the
@@ -189,47 +192,72 @@ private slots:
         }
     }
 
+    // A queue of the printing system: a driver queue gets the rendered page, a raw one the ESC/POS
+    // bytes (never the pulse); the job is followed, and only a completed one is printed. A job
+    // still waiting opens no dialog; a refused or failed one says why before the dialog.
     void spoolQueues_data()
     {
         QTest::addColumn<QString>("uri");
         QTest::addColumn<bool>("receiptMode");
-        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("model"); // the queue's make and model
+        QTest::addColumn<int>("stage");     // how its job ends
+        QTest::addColumn<bool>("accepting");
         QTest::addColumn<bool>("allowDialog");
         QTest::addColumn<bool>("printed");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("target"); // "queue", "dialog" or ""
+        QTest::addColumn<QString>("target"); // "page", "escpos", "dialog" or ""
         QTest::addColumn<double>("pageWidth");
         const QString ok = "Printed to Front Desk";
-        const QString error = "Printer Front Desk reported an error; the document was not printed.";
-        QTest::newRow("known queue, receipt") << "spool://Front Desk" << true << int(PrintQueueState::Idle) << false << true
-                                              << ok << "queue" << 226.77;
-        QTest::newRow("known queue, invoice on A4") << "spool://Front Desk" << false << int(PrintQueueState::Active) << false
-                                                    << true << ok << "queue" << 595.28;
-        QTest::newRow("queue in error afterwards") << "spool://Front Desk" << true << int(PrintQueueState::Error) << false
-                                                   << false << error << "queue" << 226.77;
-        QTest::newRow("queue aborted, then the dialog") << "spool://Front Desk" << true << int(PrintQueueState::Aborted)
-                                                        << true << true << error << "dialog" << 226.77;
-        QTest::newRow("unknown queue") << "spool://Gone Printer" << true << int(PrintQueueState::Idle) << false << false
-                                       << "No physical printer connected" << "" << 0.0;
-        QTest::newRow("unknown queue, then the dialog") << "spool://Gone Printer" << true << int(PrintQueueState::Idle)
-                                                        << true << true << kUntouched << "dialog" << 226.77;
-        QTest::newRow("disabled") << "disabled" << true << int(PrintQueueState::Idle) << false << false
+        const QString driver = "Generic PostScript Printer";
+        const QString raw = "Local Raw Printer";
+        const int done = int(PrintJobEnd::Stage::Completed);
+        const int aborted = int(PrintJobEnd::Stage::Aborted);
+        const int waiting = int(PrintJobEnd::Stage::Waiting);
+        QTest::newRow("driver queue, receipt") << "spool://Front Desk" << true << driver << done << true << false << true
+                                               << ok << "page" << 226.77;
+        QTest::newRow("driver queue, invoice on A4") << "spool://Front Desk" << false << driver << done << true << false
+                                                     << true << ok << "page" << 595.28;
+        QTest::newRow("raw queue: ESC/POS") << "spool://Front Desk" << true << raw << done << true << false << true << ok
+                                            << "escpos" << 0.0;
+        QTest::newRow("queue without a model is raw") << "spool://Front Desk" << true << "" << done << true << false << true
+                                                      << ok << "escpos" << 0.0;
+        QTest::newRow("job aborted") << "spool://Front Desk" << true << driver << aborted << true << false << false
+                                     << "Filter failed" << "" << 0.0;
+        QTest::newRow("job aborted, then the dialog") << "spool://Front Desk" << true << driver << aborted << true << true
+                                                      << true << "Filter failed" << "dialog" << 226.77;
+        QTest::newRow("job waiting: no dialog") << "spool://Front Desk" << true << raw << waiting << true << true << false
+                                                << "the queue is paused" << "" << 0.0;
+        QTest::newRow("not accepting, then the dialog")
+            << "spool://Front Desk" << true << raw << done << false << true << true << "Front Desk is not accepting jobs"
+            << "dialog" << 226.77;
+        QTest::newRow("unknown queue") << "spool://Gone Printer" << true << driver << done << true << false << false
+                                       << "No printer queue named Gone Printer" << "" << 0.0;
+        QTest::newRow("unknown queue, then the dialog") << "spool://Gone Printer" << true << driver << done << true << true
+                                                        << true << "No printer queue named Gone Printer" << "dialog"
+                                                        << 226.77;
+        QTest::newRow("disabled") << "disabled" << true << driver << done << true << false << false
                                   << "No physical printer connected" << "" << 0.0;
-        QTest::newRow("other scheme, invoice, dialog") << "ipp://printer" << false << int(PrintQueueState::Idle) << true
+        QTest::newRow("other scheme, invoice, dialog") << "ipp://printer" << false << driver << done << true << true
                                                        << true << kUntouched << "dialog" << 595.28;
     }
     void spoolQueues()
     {
         QFETCH(QString, uri);
         QFETCH(bool, receiptMode);
-        QFETCH(int, state);
+        QFETCH(QString, model);
+        QFETCH(int, stage);
+        QFETCH(bool, accepting);
         QFETCH(bool, allowDialog);
         QFETCH(bool, printed);
         QFETCH(QString, message);
         QFETCH(QString, target);
         QFETCH(double, pageWidth);
-        ScopedHardwarePlatform platform(queues({{"Front Desk", PrintQueueInfo{}, PrintQueueState(state)}}),
-                                        DeviceFolder("/nonexistent"));
+        Queue front{"Front Desk", PrintQueueInfo{"Counter", model, false}};
+        front.jobEnd = {PrintJobEnd::Stage(stage), stage == int(PrintJobEnd::Stage::Waiting) ? "the queue is paused"
+                                                                                             : "Filter failed"};
+        front.accepting = accepting;
+        const auto system = queues({front});
+        ScopedHardwarePlatform platform(system, DeviceFolder("/nonexistent"));
         ScopedPrintTargets targets(std::make_shared<StandInPrintTargets>(out->path(), true));
         HardwareManager hw(&t->store());
         PrintSetup s;
@@ -240,12 +268,31 @@ private slots:
             d.doc_type = "invoice";
 
         QString said = kUntouched;
-        QCOMPARE(PdfReceiptPrinter::printRovez(nullptr, &t->store(), &hw, d, receiptMode, allowDialog, &said), printed);
+        PrintOutcome outcome;
+        QCOMPARE(PdfReceiptPrinter::printRovez(nullptr, &t->store(), &hw, d, receiptMode, allowDialog, &said, &outcome),
+                 printed);
         QCOMPARE(said, message);
-        const QString pdf = target == "queue" ? targets->queuePdf("Front Desk")
-                            : target == "dialog" ? targets->dialogPdf()
-                                                 : QString();
-        QCOMPARE(QDir(out->path()).entryList(QDir::Files).size(), pdf.isEmpty() ? 0 : (target == "dialog" && uri.contains("Front") ? 2 : 1));
+        QCOMPARE(outcome.route == PrintOutcome::Route::Waiting, stage == int(PrintJobEnd::Stage::Waiting));
+        const bool submitted = uri.contains("Front") && accepting;
+        QCOMPARE(system->jobs.size(), submitted ? 1 : 0);
+        QCOMPARE(targets->dialogTitles.size(), target == "dialog" ? 1 : 0);
+        if (target == "dialog" && uri.startsWith("spool://"))
+            QCOMPARE(targets->explanations, QStringList{message});
+        if (target == "escpos") {
+            QVERIFY(system->jobs.at(0).raw);
+            QCOMPARE(system->jobs.at(0).bytes, PdfReceiptPrinter::buildEscPosBytes(d, t->store().tenantConfig(),
+                                                                                 "Thank you for your business!", false,
+                                                                                 true, true, false));
+            return;
+        }
+        QString pdf = target == "dialog" ? targets->dialogPdf() : QString();
+        if (target == "page") {
+            QVERIFY(!system->jobs.at(0).raw);
+            pdf = out->path() + "/job.pdf";
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(system->jobs.at(0).bytes);
+        }
         if (!pdf.isEmpty()) {
             QVERIFY(qAbs(pdfPageSizePoints(pdf).width() - pageWidth) < 0.5);
             QVERIFY(pdfText(pdf).contains(receiptMode ? "OFFICIAL RECEIPT" : "TAX INVOICE"));

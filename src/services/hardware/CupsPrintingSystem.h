@@ -1,0 +1,24 @@
+#pragma once
+
+#include "services/hardware/PrintingSystem.h"
+
+namespace zuvenika {
+
+// The printing system of this machine: its queues through Qt's printer list; their readiness and
+// the jobs through the CUPS client library (the server it names, CUPS_SERVER included); jobs are
+// given to it with the spooler command so that their id is known.
+class CupsPrintingSystem : public PrintingSystem
+{
+public:
+    QStringList queueNames() const override;
+    QString defaultQueueName() const override;
+    std::optional<PrintQueueInfo> describe(const QString& queue) const override;
+    PrintQueueState state(const QString& queue) const override;
+    PrintQueueReadiness readiness(const QString& queue) const override;
+    int submit(const QString& spooler, const QString& queue, const QString& path, bool raw,
+               QString* error) const override;
+    PrintJobEnd follow(const QString& queue, int jobId, int timeoutMs) const override;
+    bool cancel(const QString& queue, int jobId) const override;
+};
+
+} // namespace zuvenika

@@ -1,0 +1,156 @@
+#include "PrivateCups.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTcpServer>
+#include <QThread>
+
+#include <cups/cups.h>
+
+namespace zuvenika::test {
+
+namespace {
+
+quint16 freeLoopbackPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+bool writeText(const QString& path, const QString& text)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text.toUtf8()) == text.toUtf8().size();
+}
+
+} // namespace
+
+PrivateCups::PrivateCups() = default;
+
+PrivateCups::~PrivateCups()
+{
+    if (cupsd.state() != QProcess::NotRunning) {
+        cupsd.terminate();
+        if (!cupsd.waitForFinished(5000)) {
+            cupsd.kill();
+            cupsd.waitForFinished(2000);
+        }
+    }
+}
+
+QString PrivateCups::socketPath() const
+{
+    return folder ? folder->path() + QStringLiteral("/cups.sock") : QString();
+}
+
+bool PrivateCups::start(QString* why)
+{
+    const auto fail = [why](const QString& text) {
+        if (why)
+            *why = text;
+        return false;
+    };
+    // Short path: the socket's name must fit a socket address.
+    folder = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/zcups-XXXXXX"));
+    if (!folder->isValid())
+        return fail(QStringLiteral("no private folder for cupsd"));
+    const QString d = folder->path();
+    const QStringList subfolders{"spool", "spool/tmp", "cache", "state", "ppd", "ssl"};
+    for (const QString& sub : subfolders)
+        QDir(d).mkpath(sub);
+    // cupsd's filters run as another user: they must reach the folder's files.
+    const QFile::Permissions all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                   | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
+                                   | QFile::ExeOther;
+    QFile::setPermissions(d, all);
+    for (const QString& sub : subfolders)
+        QFile::setPermissions(d + u'/' + sub, all);
+    const quint16 port = freeLoopbackPort();
+    const QString conf = QStringLiteral("LogLevel warn\nListen 127.0.0.1:%1\nListen %2/cups.sock\nBrowsing No\n"
+                                        "BrowseLocalProtocols none\nDefaultAuthType None\nMaxJobTime 0\n"
+                                        "<Location />\n  Allow all\n</Location>\n<Location /admin>\n  Allow all\n"
+                                        "</Location>\n")
+                             .arg(port)
+                             .arg(d);
+    const QString files = QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/state\n"
+                                         "TempDir %1/spool/tmp\nErrorLog %1/error_log\nAccessLog %1/access_log\n"
+                                         "PageLog %1/page_log\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n")
+                              .arg(d);
+    if (!writeText(d + "/cupsd.conf", conf) || !writeText(d + "/cups-files.conf", files))
+        return fail(QStringLiteral("cannot write cupsd's configuration in ") + d);
+    if (!QFile::exists("/usr/sbin/cupsd"))
+        return fail(QStringLiteral("/usr/sbin/cupsd is not installed (scripts/install-deps.sh installs cups)"));
+    qputenv("CUPS_SERVER", socketPath().toUtf8());
+    cupsd.setProcessChannelMode(QProcess::MergedChannels);
+    cupsd.start(QStringLiteral("/usr/sbin/cupsd"),
+                {"-f", "-c", d + "/cupsd.conf", "-s", d + "/cups-files.conf"});
+    if (!cupsd.waitForStarted(5000))
+        return fail(QStringLiteral("cupsd did not start: ") + cupsd.errorString());
+    const QDeadlineTimer deadline(15000);
+    while (!deadline.hasExpired()) {
+        if (cupsd.state() == QProcess::NotRunning)
+            break;
+        if (QFile::exists(socketPath()) && command(QStringLiteral("lpstat"), {"-r"}))
+            return true;
+        QThread::msleep(100);
+    }
+    QFile log(d + "/error_log");
+    log.open(QIODevice::ReadOnly);
+    return fail(QStringLiteral("cupsd did not come up: ") + QString::fromLocal8Bit(cupsd.readAll())
+                + QString::fromLocal8Bit(log.readAll().right(2000)));
+}
+
+bool PrivateCups::command(const QString& program, const QStringList& arguments, QString* output) const
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, arguments);
+    const bool ran = p.waitForFinished(15000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (output)
+        *output = QString::fromLocal8Bit(p.readAll());
+    return ran;
+}
+
+bool PrivateCups::addQueue(const QString& name, quint16 port, const QString& model) const
+{
+    // snmp=false: the loopback listener answers no status queries, which would stall each job.
+    QStringList args{"-p", name, "-E", "-v", QStringLiteral("socket://127.0.0.1:%1/?snmp=false").arg(port), "-m",
+                     model.isEmpty() ? QStringLiteral("raw") : model};
+    // A driver queue turns the page into PostScript with poppler, quicker to start than Ghostscript.
+    if (!model.isEmpty())
+        args << "-o" << "pdftops-renderer-default=pdftops";
+    return command(QStringLiteral("lpadmin"), args);
+}
+
+QString PrivateCups::lastJobState(const QString& queue) const
+{
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+    int newest = -1;
+    for (int i = 0; i < count; ++i)
+        if (newest < 0 || jobs[i].id > jobs[newest].id)
+            newest = i;
+    const ipp_jstate_t state = newest >= 0 ? jobs[newest].state : ipp_jstate_t(0);
+    cupsFreeJobs(count, jobs);
+    switch (state) {
+    case IPP_JSTATE_PENDING:
+        return QStringLiteral("pending");
+    case IPP_JSTATE_HELD:
+        return QStringLiteral("held");
+    case IPP_JSTATE_PROCESSING:
+        return QStringLiteral("processing");
+    case IPP_JSTATE_STOPPED:
+        return QStringLiteral("stopped");
+    case IPP_JSTATE_CANCELED:
+        return QStringLiteral("canceled");
+    case IPP_JSTATE_ABORTED:
+        return QStringLiteral("aborted");
+    case IPP_JSTATE_COMPLETED:
+        return QStringLiteral("completed");
+    }
+    return QString();
+}
+
+} // namespace zuvenika::test

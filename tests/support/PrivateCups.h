@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace zuvenika::test {
+
+// A printing system of the test's own: cupsd in a private folder, listening on 127.0.0.1 and on a
+// socket in that folder only, no browsing and no DNS-SD; this process's CUPS clients (the commands,
+// libcups and Qt) are pointed at it. Stopped by its process id when the object goes.
+class PrivateCups
+{
+public:
+    PrivateCups();
+    ~PrivateCups();
+    PrivateCups(const PrivateCups&) = delete;
+    PrivateCups& operator=(const PrivateCups&) = delete;
+
+    // False with the reason when cupsd cannot start here.
+    bool start(QString* why);
+    // Runs one of the printing system's commands (lpadmin, cupsdisable, lpstat, ...) against it;
+    // false with its output when it fails.
+    bool command(const QString& program, const QStringList& arguments, QString* output = nullptr) const;
+    // A queue on a loopback printer port: raw when model is empty, else with that driver.
+    bool addQueue(const QString& name, quint16 port, const QString& model = QString()) const;
+    // "completed", "canceled", "aborted", "pending", "held", "processing", "stopped" or "" for the
+    // queue's last job.
+    QString lastJobState(const QString& queue) const;
+
+    QString socketPath() const;
+
+private:
+    std::unique_ptr<QTemporaryDir> folder;
+    QProcess cupsd;
+};
+
+} // namespace zuvenika::test
