@@ -156,6 +156,25 @@ private slots:
         QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
+    // A write that cannot finish its working file (its name is taken by a folder) leaves the
+    // older file under the chosen name byte for byte.
+    void failedExportKeepsTheOlderFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("doc.pdf");
+        const QByteArray older = "%PDF-1.4\nthe older receipt\n%%EOF\n";
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write(older);
+        }
+        QVERIFY(QDir().mkpath(path + ".part"));
+        QVERIFY(!exported(fixtureSale(), path, "80mm"));
+        QFile now(path);
+        QVERIFY(now.open(QIODevice::ReadOnly));
+        QCOMPARE(now.readAll(), older);
+    }
+
     // An export over an older file replaces it whole and leaves nothing else in the folder.
     void replacesAnOlderFile()
     {
