@@ -43,6 +43,16 @@ QDoubleSpinBox* amountSpin(double max, int decimals, double value)
     return s;
 }
 
+// A labelled editor in one cell of the form's grid.
+void addField(QGridLayout* grid, int row, int col, const QString& label, QWidget* editor)
+{
+    auto* cell = new QVBoxLayout;
+    cell->setSpacing(4);
+    cell->addWidget(makeFieldLabel(label));
+    cell->addWidget(editor);
+    grid->addLayout(cell, row, col);
+}
+
 QWidget* pair(QWidget* left, QWidget* right)
 {
     auto* w = new QWidget;
@@ -121,14 +131,20 @@ void ItemEditorDialog::buildForm(QVBoxLayout* main)
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     int row = 0;
-    const auto field = [&](int col, const QString& label, QWidget* editor) {
-        auto* cell = new QVBoxLayout;
-        cell->setSpacing(4);
-        cell->addWidget(makeFieldLabel(label));
-        cell->addWidget(editor);
-        grid->addLayout(cell, row, col);
-    };
+    buildNameAndCodeFields(grid, row);
+    buildPriceFields(grid, row, currency);
+    buildStockFields(grid, row);
+    buildTaxAndWarrantyFields(grid, row);
+    top->addLayout(grid, 1);
+    main->addLayout(top);
 
+    buildOptionPanels(main);
+    buildButtonRow();
+    wireOptionPanels();
+}
+
+void ItemEditorDialog::buildNameAndCodeFields(QGridLayout* grid, int& row)
+{
     nameEdit = new QLineEdit(original.name);
     nameEdit->setPlaceholderText(QStringLiteral("e.g. Ballpoint Pen (Blue) — Box of 12"));
     grid->addWidget(makeFieldLabel(QStringLiteral("Product Name *")), row++, 0, 1, 2);
@@ -140,17 +156,17 @@ void ItemEditorDialog::buildForm(QVBoxLayout* main)
     addCategory->setFixedHeight(34);
     addCategory->setToolTip(QStringLiteral("Manage or create Categories & Subcategories"));
     connect(addCategory, &QPushButton::clicked, this, &ItemEditorDialog::manageCategoriesFromEditor);
-    field(0, QStringLiteral("Category / Subcategory"), pair(categoryCombo, addCategory));
+    addField(grid, row, 0, QStringLiteral("Category / Subcategory"), pair(categoryCombo, addCategory));
     unitCombo = new QComboBox;
     unitCombo->setEditable(true);
     unitCombo->addItems({"pcs", "box", "kg", "g", "L", "ml", "pack", "dozen"});
     unitCombo->setCurrentText(original.unit);
-    field(1, QStringLiteral("Unit (pcs, box, kg, L)"), unitCombo);
+    addField(grid, row, 1, QStringLiteral("Unit (pcs, box, kg, L)"), unitCombo);
     ++row;
 
     skuEdit = new QLineEdit(original.sku);
     skuEdit->setPlaceholderText(QStringLiteral("e.g. PEN-001"));
-    field(0, QStringLiteral("Product Code (SKU)"), skuEdit);
+    addField(grid, row, 0, QStringLiteral("Product Code (SKU)"), skuEdit);
     barcodeEdit = new QLineEdit(original.barcode);
     barcodeEdit->setPlaceholderText(QStringLiteral("Scan or type barcode"));
     auto* autoCode = new QPushButton(QStringLiteral("Auto"));
@@ -158,41 +174,50 @@ void ItemEditorDialog::buildForm(QVBoxLayout* main)
     autoCode->setToolTip(QStringLiteral("Auto-generate a valid 13-digit GS1 EAN-13 barcode"));
     connect(autoCode, &QPushButton::clicked, this,
             [this] { barcodeEdit->setText(BarcodeGenerator::generateEan13(QString())); });
-    field(1, QStringLiteral("Barcode / QR"), pair(barcodeEdit, autoCode));
+    addField(grid, row, 1, QStringLiteral("Barcode / QR"), pair(barcodeEdit, autoCode));
     ++row;
+}
 
+void ItemEditorDialog::buildPriceFields(QGridLayout* grid, int& row, const QString& currency)
+{
     priceSpin = amountSpin(1000000000, 2, original.unit_price);
-    field(0, QStringLiteral("Retail Selling Price (") + currency + u')', priceSpin);
+    addField(grid, row, 0, QStringLiteral("Retail Selling Price (") + currency + u')', priceSpin);
     costSpin = amountSpin(1000000000, 2, original.cost_price);
-    field(1, QStringLiteral("Buying Cost (") + currency + u')', costSpin);
+    addField(grid, row, 1, QStringLiteral("Buying Cost (") + currency + u')', costSpin);
     ++row;
 
     wholesaleSpin = amountSpin(1000000000, 2, original.wholesale_price);
     wholesaleSpin->setToolTip(QStringLiteral("Discounted unit price applied automatically in POS when quantity "
                                              "reaches Wholesale Min Qty (0 = disabled)"));
-    field(0, QStringLiteral("Wholesale / Carton Price (Optional)"), wholesaleSpin);
+    addField(grid, row, 0, QStringLiteral("Wholesale / Carton Price (Optional)"), wholesaleSpin);
     wholesaleMinSpin = amountSpin(1000000000, 0, original.wholesale_min_qty);
     wholesaleMinSpin->setToolTip(QStringLiteral("Minimum carton / bulk quantity required to unlock Wholesale Price "
                                                 "(e.g. 6 or 12)"));
-    field(1, QStringLiteral("Wholesale Min Qty (e.g. 6, 12)"), wholesaleMinSpin);
+    addField(grid, row, 1, QStringLiteral("Wholesale Min Qty (e.g. 6, 12)"), wholesaleMinSpin);
     ++row;
+}
 
+void ItemEditorDialog::buildStockFields(QGridLayout* grid, int& row)
+{
     stockSpin = amountSpin(1000000000, 2, original.stock_qty);
     if (!stockEditable)
         stockSpin->setToolTip(QStringLiteral("View-only access for your current role"));
-    field(0, editing ? QStringLiteral("Current Stock") : QStringLiteral("Opening Stock"), stockSpin);
+    addField(grid, row, 0, editing ? QStringLiteral("Current Stock") : QStringLiteral("Opening Stock"), stockSpin);
     lowStockSpin = amountSpin(1000000000, 2, original.low_stock_threshold);
-    field(1, QStringLiteral("Low Stock Alert Level"), lowStockSpin);
+    addField(grid, row, 1, QStringLiteral("Low Stock Alert Level"), lowStockSpin);
     ++row;
 
     batchEdit = new QLineEdit(original.batch_number);
     batchEdit->setPlaceholderText(QStringLiteral("Optional Lot / Batch #"));
-    field(0, QStringLiteral("Batch / Lot Number (Optional)"), batchEdit);
+    addField(grid, row, 0, QStringLiteral("Batch / Lot Number (Optional)"), batchEdit);
     expiryEdit = new QLineEdit(original.expiry_date);
     expiryEdit->setPlaceholderText(QStringLiteral("YYYY-MM-DD (Optional FEFO)"));
-    field(1, QStringLiteral("Expiry Date (YYYY-MM-DD)"), expiryEdit);
+    addField(grid, row, 1, QStringLiteral("Expiry Date (YYYY-MM-DD)"), expiryEdit);
     ++row;
+}
 
+void ItemEditorDialog::buildTaxAndWarrantyFields(QGridLayout* grid, int& row)
+{
     grid->addWidget(makeFieldLabel(QStringLiteral("Tax Rate (%)")), row++, 0, 1, 2);
     taxSpin = amountSpin(100, 2, original.tax_rate);
     taxableToggle = new ModernToggle(QStringLiteral("Include Tax / VAT on sales"));
@@ -214,9 +239,10 @@ void ItemEditorDialog::buildForm(QVBoxLayout* main)
     serialToggle->setChecked(original.track_serials);
     grid->addWidget(warrantySpin, row, 0);
     grid->addWidget(serialToggle, row++, 1);
-    top->addLayout(grid, 1);
-    main->addLayout(top);
+}
 
+void ItemEditorDialog::buildOptionPanels(QVBoxLayout* main)
+{
     variableToggle = new ModernToggle(
         QStringLiteral("Variable Product — Multiple Variations (e.g. Sizes, Colors, Weights or Pack Sizes)"));
     main->addWidget(variableToggle);
@@ -228,7 +254,10 @@ void ItemEditorDialog::buildForm(QVBoxLayout* main)
     main->addWidget(recipeToggle);
     recipePanel = buildRecipePanel();
     main->addWidget(recipePanel);
+}
 
+void ItemEditorDialog::buildButtonRow()
+{
     auto* buttons = new QHBoxLayout;
     buttonRow = buttons;
     buttons->addStretch();
@@ -241,7 +270,11 @@ void ItemEditorDialog::buildForm(QVBoxLayout* main)
     connect(saveButton, &QPushButton::clicked, this, &ItemEditorDialog::save);
     buttons->addWidget(cancel);
     buttons->addWidget(saveButton);
+}
 
+// The variant and recipe panels open with what the item holds and follow their toggles.
+void ItemEditorDialog::wireOptionPanels()
+{
     variableToggle->setChecked(!original.variants.isEmpty());
     variantPanel->setVisible(variableToggle->isChecked());
     stockSpin->setEnabled(stockEditable && !variableToggle->isChecked());

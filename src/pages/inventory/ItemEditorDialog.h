@@ -12,6 +12,7 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QGridLayout;
 class QHBoxLayout;
 class QScrollArea;
 class QLabel;
@@ -63,6 +64,14 @@ public:
 
 private:
     void buildForm(QVBoxLayout* main);
+    // The parts of the form, in screen order; each grid part advances row past its rows.
+    void buildNameAndCodeFields(QGridLayout* grid, int& row);
+    void buildPriceFields(QGridLayout* grid, int& row, const QString& currency);
+    void buildStockFields(QGridLayout* grid, int& row);
+    void buildTaxAndWarrantyFields(QGridLayout* grid, int& row);
+    void buildOptionPanels(QVBoxLayout* main);
+    void buildButtonRow();
+    void wireOptionPanels();
     void buildPictureColumn(QVBoxLayout* column);
     QWidget* buildRecipePanel();
     void fillCategoryCombo(const QString& selectId);
