@@ -54,6 +54,8 @@ class VaultDatabase;
 struct PosDeskPlaceholder;
 struct ParkedCartSummary;
 struct HospitalityTab;
+struct PosTablesDesk;
+struct PosRecallDesk;
 class PosDeskFrame;
 
 // The sale screen (page key "pos"): the catalogue card on the left (search and scan field, category
@@ -281,6 +283,23 @@ private:
     void returnSplitLines();
     void printKitchenTicket(const HospitalityTab& tab, PosDeskFrame& desk);
     bool rebuildParkedCart(const ParkedCartSummary& parked, std::vector<PosCartItem>* lines, QJsonObject* cart) const;
+    // The tables desk's steps (desks/PosPageTablesDesk.cpp).
+    void buildTablesCartPanel(PosTablesDesk& v);
+    void refreshTablesDesk(PosTablesDesk& v);
+    void addTablesRowActions(PosTablesDesk& v, int r, const HospitalityTab& t, bool cartHasLines);
+    bool storedTab(PosTablesDesk& v, const HospitalityTab& row, HospitalityTab* out);
+    void sendCartToTab(PosTablesDesk& v, const HospitalityTab& row);
+    void mergeTab(PosTablesDesk& v, const HospitalityTab& row);
+    bool replaceCartWithTab(PosTablesDesk& v, const HospitalityTab& row, const QString& question, HospitalityTab* tab);
+    void billOutTab(PosTablesDesk& v, const HospitalityTab& row);
+    void splitTab(PosTablesDesk& v, const HospitalityTab& row);
+    void addTableSpace(PosTablesDesk& v);
+    // The recall desk's steps (desks/PosPageHeldCarts.cpp).
+    bool storedParkedCart(PosRecallDesk& v, const QString& id, ParkedCartSummary* out);
+    bool removeParkedCart(PosRecallDesk& v, const ParkedCartSummary& parked);
+    void resumeParkedCart(PosRecallDesk& v, const QString& id);
+    void discardParkedCart(PosRecallDesk& v, const QString& id);
+    void refreshRecallDesk(PosRecallDesk& v);
 
     // Checkout (PosPageCheckout.cpp): the run is taken when the tender starts.
     PosCheckoutRun startCheckoutRun(bool print, const QString& payRef) const;

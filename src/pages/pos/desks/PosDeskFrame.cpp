@@ -79,6 +79,14 @@ void PosDeskFrame::changed(const QString& title, const QString& detail)
     UiKit::showToast(&shell, title, detail, false);
 }
 
+void PosDeskFrame::staleRecord()
+{
+    refresh();
+    UiKit::showToast(&shell, QStringLiteral("Record changed"),
+                     QStringLiteral("This record changed since the list was shown; the list has been refreshed."),
+                     true);
+}
+
 void PosDeskFrame::notSaved(const QString& storeText)
 {
     UiKit::showToast(&shell, QStringLiteral("Not saved"),

@@ -54,6 +54,8 @@ public:
     bool confirm(const QString& title, const QString& text);
     // After a stored change: refresh, the counter badges, then the toast.
     void changed(const QString& title, const QString& detail);
+    // A row's record is gone or changed since the list was shown: refresh, then the warning.
+    void staleRecord();
     // The warning for a change the store refused, with its text when it gave one.
     void notSaved(const QString& storeText);
 

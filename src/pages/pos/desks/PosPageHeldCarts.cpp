@@ -163,6 +163,41 @@ bool PosPage::rebuildParkedCart(const ParkedCartSummary& parked, std::vector<Pos
     return true;
 }
 
+// The recall desk's controls and whether it opens again once it closes.
+struct PosRecallDesk
+{
+    PosDeskFrame& desk;
+    QTableWidget* table = nullptr;
+    bool reopen = false;
+};
+
+namespace {
+
+// The parked carts' table and the Close row.
+void recallDeskTable(PosRecallDesk& v)
+{
+    QDialog& dialog = v.desk.dialog();
+    auto* table = new QTableWidget(0, 5, &dialog);
+    v.table = table;
+    table->setHorizontalHeaderLabels({QStringLiteral("Reference / Customer"), QStringLiteral("Time"),
+                                      QStringLiteral("Items"), QStringLiteral("Total"), QStringLiteral("Actions")});
+    UiKit::styleTable(table, 46);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < 5; ++c)
+        table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    v.desk.layout()->addWidget(table, 1);
+    auto* close = new QPushButton(QStringLiteral("Close"), &dialog);
+    UiKit::markReadOnlyButton(close);
+    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
+    auto* closeRow = new QHBoxLayout;
+    closeRow->addStretch();
+    closeRow->addWidget(close);
+    v.desk.layout()->addLayout(closeRow);
+}
+
+} // namespace
+
 void PosPage::openRecallParkedCartsDialog()
 {
     ensureBuilt();
@@ -176,125 +211,118 @@ void PosPage::openRecallParkedCartsDialog()
     }
     PosDeskFrame desk(this, db, QStringLiteral("Recall Parked / Held Sales"), PosDeskFrame::checkoutKey(),
                       &PosPage::updateParkedCartBadge);
-    QDialog& dialog = desk.dialog();
-    auto* table = new QTableWidget(0, 5, &dialog);
-    table->setHorizontalHeaderLabels({QStringLiteral("Reference / Customer"), QStringLiteral("Time"),
-                                      QStringLiteral("Items"), QStringLiteral("Total"), QStringLiteral("Actions")});
-    UiKit::styleTable(table, 46);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int c = 1; c < 5; ++c)
-        table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-    desk.layout()->addWidget(table, 1);
-    auto* close = new QPushButton(QStringLiteral("Close"), &dialog);
-    UiKit::markReadOnlyButton(close);
-    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
-    auto* closeRow = new QHBoxLayout;
-    closeRow->addStretch();
-    closeRow->addWidget(close);
-    desk.layout()->addLayout(closeRow);
-
-    bool reopen = false;
-    // A row acts on the record as stored now, not on the copy the row was filled from.
-    auto stored = [&](const QString& id, ParkedCartSummary* out) {
-        if (findParked(db, desk.tenant(), id, out))
-            return true;
-        desk.refresh();
-        UiKit::showToast(&dialog, QStringLiteral("Record changed"),
-                         QStringLiteral("This record changed since the list was shown; the list has been refreshed."),
-                         true);
-        return false;
-    };
-    auto removeStored = [&](const ParkedCartSummary& parked) {
-        if (db->removeParkedPosCart(desk.tenant(), parked.id))
-            return true;
-        desk.notSaved(QString());
-        return false;
-    };
-    auto resume = [&](const QString& id) {
-        ParkedCartSummary parked;
-        if (!desk.writeAllowed() || !stored(id, &parked))
-            return;
-        std::vector<PosCartItem> lines;
-        QJsonObject cart;
-        if (!rebuildParkedCart(parked, &lines, &cart)) {
-            UiKit::showToast(&dialog, QStringLiteral("Parked Cart Unreadable"), parked.label, true);
-            return;
-        }
-        if (!cartLines.empty()
-            && !desk.confirm(QStringLiteral("Replace Active Cart?"),
-                             QStringLiteral("Your active cart currently has items. Replace it with \"%1\"?")
-                                 .arg(parked.label)))
-            return;
-        if (!removeStored(parked))
-            return;
-        loadedTabId.clear();
-        loadedTabLabel.clear();
-        loadDeskCart(std::move(lines), cart.value(u"customer_name").toString(),
-                     cart.value(u"customer_phone").toString(), cart.value(u"payment_method").toString());
-        updateParkedCartBadge();
-        dialog.accept();
-        UiKit::showToast(this, QStringLiteral("Parked Sale Resumed"), parked.label, false);
-    };
-    auto discard = [&](const QString& id) {
-        ParkedCartSummary parked;
-        if (!desk.writeAllowed() || !stored(id, &parked))
-            return;
-        if (!desk.confirm(QStringLiteral("Discard Parked Cart?"),
-                          QStringLiteral("Discard the parked cart \"%1\"? Its lines cannot be recalled afterwards.")
-                              .arg(parked.label))
-            || !removeStored(parked))
-            return;
-        db->appendSecurityAuditEvent(desk.tenant(), QStringLiteral("parked_cart_discard"), QStringLiteral("warning"),
-                                     QStringLiteral("Discarded parked cart '%1' (%2 item(s), %3 %4)")
-                                         .arg(parked.label)
-                                         .arg(parked.item_count)
-                                         .arg(desk.currency(), QString::number(parked.grand_total, 'f', 2)),
-                                     QString());
-        updateParkedCartBadge();
-        reopen = true;
-        dialog.accept();
-    };
-    desk.setRefresh([&] {
-        const QList<ParkedCartSummary> carts = db->getParkedPosCarts(desk.tenant());
-        table->setRowCount(int(carts.size()));
-        for (int r = 0; r < carts.size(); ++r) {
-            const ParkedCartSummary& c = carts[r];
-            auto* label = new QTableWidgetItem(c.label);
-            QFont bold = label->font();
-            bold.setBold(true);
-            label->setFont(bold);
-            table->setItem(r, 0, label);
-            table->setItem(r, 1, new QTableWidgetItem(parkedTime(c.created_at)));
-            table->setItem(r, 2, new QTableWidgetItem(QStringLiteral("%1 pcs").arg(c.item_count)));
-            table->setItem(r, 3, new QTableWidgetItem(desk.format(c.grand_total)));
-            auto* cell = new QWidget(table);
-            auto* row = new QHBoxLayout(cell);
-            row->setContentsMargins(6, 4, 8, 4);
-            row->setSpacing(6);
-            auto* resumeButton = new QPushButton(QStringLiteral(" Resume"), cell);
-            resumeButton->setObjectName(QStringLiteral("PrimaryBtn"));
-            resumeButton->setFixedHeight(30);
-            resumeButton->setCursor(Qt::PointingHandCursor);
-            auto* discardButton = new QPushButton(cell);
-            discardButton->setObjectName(QStringLiteral("TableActionBtn"));
-            discardButton->setFixedSize(30, 30);
-            discardButton->setIcon(IconFont::icon(0xF2ED, QColor(QStringLiteral("#E11D48")), 11));
-            discardButton->setCursor(Qt::PointingHandCursor);
-            discardButton->setToolTip(QStringLiteral("Discard parked cart"));
-            desk.restrict(resumeButton);
-            desk.restrict(discardButton);
-            const QString id = c.id;
-            QObject::connect(resumeButton, &QPushButton::clicked, &dialog, [&resume, id] { resume(id); });
-            QObject::connect(discardButton, &QPushButton::clicked, &dialog, [&discard, id] { discard(id); });
-            row->addWidget(resumeButton);
-            row->addWidget(discardButton);
-            table->setCellWidget(r, 4, UiKit::polishTableActionCell(cell));
-        }
-    });
+    PosRecallDesk v{desk};
+    recallDeskTable(v);
+    desk.setRefresh([this, &v] { refreshRecallDesk(v); });
     desk.run();
-    if (reopen)
+    if (v.reopen)
         openRecallParkedCartsDialog();
+}
+
+// A row acts on the record as stored now, not on the copy the row was filled from.
+bool PosPage::storedParkedCart(PosRecallDesk& v, const QString& id, ParkedCartSummary* out)
+{
+    if (findParked(db, v.desk.tenant(), id, out))
+        return true;
+    v.desk.staleRecord();
+    return false;
+}
+
+bool PosPage::removeParkedCart(PosRecallDesk& v, const ParkedCartSummary& parked)
+{
+    if (db->removeParkedPosCart(v.desk.tenant(), parked.id))
+        return true;
+    v.desk.notSaved(QString());
+    return false;
+}
+
+void PosPage::resumeParkedCart(PosRecallDesk& v, const QString& id)
+{
+    ParkedCartSummary parked;
+    if (!v.desk.writeAllowed() || !storedParkedCart(v, id, &parked))
+        return;
+    std::vector<PosCartItem> lines;
+    QJsonObject cart;
+    if (!rebuildParkedCart(parked, &lines, &cart)) {
+        UiKit::showToast(&v.desk.dialog(), QStringLiteral("Parked Cart Unreadable"), parked.label, true);
+        return;
+    }
+    if (!cartLines.empty()
+        && !v.desk.confirm(QStringLiteral("Replace Active Cart?"),
+                           QStringLiteral("Your active cart currently has items. Replace it with \"%1\"?")
+                               .arg(parked.label)))
+        return;
+    if (!removeParkedCart(v, parked))
+        return;
+    loadedTabId.clear();
+    loadedTabLabel.clear();
+    loadDeskCart(std::move(lines), cart.value(u"customer_name").toString(),
+                 cart.value(u"customer_phone").toString(), cart.value(u"payment_method").toString());
+    updateParkedCartBadge();
+    v.desk.dialog().accept();
+    UiKit::showToast(this, QStringLiteral("Parked Sale Resumed"), parked.label, false);
+}
+
+void PosPage::discardParkedCart(PosRecallDesk& v, const QString& id)
+{
+    ParkedCartSummary parked;
+    if (!v.desk.writeAllowed() || !storedParkedCart(v, id, &parked))
+        return;
+    if (!v.desk.confirm(QStringLiteral("Discard Parked Cart?"),
+                        QStringLiteral("Discard the parked cart \"%1\"? Its lines cannot be recalled afterwards.")
+                            .arg(parked.label))
+        || !removeParkedCart(v, parked))
+        return;
+    db->appendSecurityAuditEvent(v.desk.tenant(), QStringLiteral("parked_cart_discard"), QStringLiteral("warning"),
+                                 QStringLiteral("Discarded parked cart '%1' (%2 item(s), %3 %4)")
+                                     .arg(parked.label)
+                                     .arg(parked.item_count)
+                                     .arg(v.desk.currency(), QString::number(parked.grand_total, 'f', 2)),
+                                 QString());
+    updateParkedCartBadge();
+    v.reopen = true;
+    v.desk.dialog().accept();
+}
+
+void PosPage::refreshRecallDesk(PosRecallDesk& v)
+{
+    QTableWidget* table = v.table;
+    QDialog& dialog = v.desk.dialog();
+    const QList<ParkedCartSummary> carts = db->getParkedPosCarts(v.desk.tenant());
+    table->setRowCount(int(carts.size()));
+    for (int r = 0; r < carts.size(); ++r) {
+        const ParkedCartSummary& c = carts[r];
+        auto* label = new QTableWidgetItem(c.label);
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        table->setItem(r, 0, label);
+        table->setItem(r, 1, new QTableWidgetItem(parkedTime(c.created_at)));
+        table->setItem(r, 2, new QTableWidgetItem(QStringLiteral("%1 pcs").arg(c.item_count)));
+        table->setItem(r, 3, new QTableWidgetItem(v.desk.format(c.grand_total)));
+        auto* cell = new QWidget(table);
+        auto* row = new QHBoxLayout(cell);
+        row->setContentsMargins(6, 4, 8, 4);
+        row->setSpacing(6);
+        auto* resumeButton = new QPushButton(QStringLiteral(" Resume"), cell);
+        resumeButton->setObjectName(QStringLiteral("PrimaryBtn"));
+        resumeButton->setFixedHeight(30);
+        resumeButton->setCursor(Qt::PointingHandCursor);
+        auto* discardButton = new QPushButton(cell);
+        discardButton->setObjectName(QStringLiteral("TableActionBtn"));
+        discardButton->setFixedSize(30, 30);
+        discardButton->setIcon(IconFont::icon(0xF2ED, QColor(QStringLiteral("#E11D48")), 11));
+        discardButton->setCursor(Qt::PointingHandCursor);
+        discardButton->setToolTip(QStringLiteral("Discard parked cart"));
+        v.desk.restrict(resumeButton);
+        v.desk.restrict(discardButton);
+        const QString id = c.id;
+        QObject::connect(resumeButton, &QPushButton::clicked, &dialog, [this, &v, id] { resumeParkedCart(v, id); });
+        QObject::connect(discardButton, &QPushButton::clicked, &dialog, [this, &v, id] { discardParkedCart(v, id); });
+        row->addWidget(resumeButton);
+        row->addWidget(discardButton);
+        table->setCellWidget(r, 4, UiKit::polishTableActionCell(cell));
+    }
 }
 
 } // namespace zuvenika
