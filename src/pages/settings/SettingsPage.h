@@ -27,6 +27,7 @@ class FiscalDeviceManager;
 class HardwareManager;
 class IntegrationGateway;
 class ModernToggle;
+class ResponsiveFormGrid;
 class SegmentedBar;
 class SmoothStackedWidget;
 class VaultDatabase;
@@ -160,6 +161,18 @@ private:
     void setPackActive(const QString& packId, bool on);
     void setIndustryModules(bool on);
     void buildIntegrations();
+    // The integrations builder's cards, in screen order.
+    void buildPaymentMethodsCard();
+    void buildMpesaCard();
+    void buildPaystackFields(QVBoxLayout* mpesa);
+    void buildDarajaFields(QVBoxLayout* mpesa);
+    void buildMpesaChecks(QVBoxLayout* mpesa);
+    void buildSmsCard();
+    void buildWhatsAppCard();
+    void buildEmailCard();
+    // A named line edit of the integrations section, added to the grid under its label.
+    void addIntegrationLine(QLineEdit*& edit, QWidget* owner, const char* name, ResponsiveFormGrid* grid,
+                            const QString& label);
     void loadIntegrations();
     bool saveIntegrations();
     // Why the integration fields on screen cannot be stored; empty when they can.
@@ -170,6 +183,10 @@ private:
     PaystackMpesaConfig paystackFromScreen() const;
     DarajaMpesaConfig darajaFromScreen() const;
     void buildFiscal();
+    void buildFiscalSigningCard();
+    ResponsiveFormGrid* buildFiscalSigningGrid();
+    void buildFiscalPreviewCard();
+    void buildFiscalDiscoveryCard();
     void loadFiscal();
     FiscalConfig fiscalFromScreen() const;
     void fillDiscoveredEndpoints();

@@ -92,12 +92,54 @@ FinancialDocument samplePreviewDocument()
 
 void SettingsPage::buildFiscal()
 {
+    buildFiscalSigningCard();
+    buildFiscalPreviewCard();
+    buildFiscalDiscoveryCard();
+}
+
+void SettingsPage::buildFiscalSigningCard()
+{
     QWidget* parent = sectionWidget(Fiscal);
     QVBoxLayout* card = addCard(Fiscal, QStringLiteral("KRA ETR & Global Fiscal Signing"),
                                 QStringLiteral("Sign documents with your tax authority's service or a fiscal device."));
     fiscalUi.enabled = new ModernToggle(QStringLiteral("Sign documents"), parent);
     fiscalUi.enabled->setObjectName(QStringLiteral("FiscalEnabled"));
     card->addWidget(control(Fiscal, fiscalUi.enabled));
+    card->addWidget(buildFiscalSigningGrid());
+    card->addWidget(fiscalUi.signingKey.note);
+    const auto flags = [&](const Flag* begin, const Flag* end, QList<QCheckBox*>& out) {
+        for (const Flag* f = begin; f != end; ++f) {
+            auto* box = new QCheckBox(QString::fromLatin1(f->text), parent);
+            out << box;
+            card->addWidget(control(Fiscal, box));
+            connect(box, &QCheckBox::toggled, this, &SettingsPage::refreshFiscalPreview);
+        }
+    };
+    flags(std::begin(kAllowFlags), std::end(kAllowFlags), fiscalUi.allow);
+    flags(std::begin(kShareFlags), std::end(kShareFlags), fiscalUi.share);
+    connect(fiscalUi.profile, &QComboBox::currentIndexChanged, this, [this] {
+        if (loading)
+            return;
+        const FiscalProfile p = FiscalDeviceManager::profileByKey(fiscalUi.profile->currentData().toString());
+        if (!p.defaultEndpoint.isEmpty())
+            fiscalUi.endpoint->setText(p.defaultEndpoint);
+        refreshFiscalPreview();
+    });
+    for (QComboBox* box : {fiscalUi.environment, fiscalUi.trigger, fiscalUi.disclosure})
+        connect(box, &QComboBox::currentIndexChanged, this, &SettingsPage::refreshFiscalPreview);
+    auto* saveRow = new QHBoxLayout;
+    saveRow->addStretch(1);
+    QPushButton* save = actionButton(Fiscal, QStringLiteral("Save Fiscal Settings"), true);
+    save->setObjectName(QStringLiteral("FiscalSave"));
+    saveRow->addWidget(save);
+    card->addLayout(saveRow);
+    connect(save, &QPushButton::clicked, this, &SettingsPage::saveFiscalSettings);
+}
+
+// The profile, environment, identifiers, signing key, trigger and disclosure fields.
+ResponsiveFormGrid* SettingsPage::buildFiscalSigningGrid()
+{
+    QWidget* parent = sectionWidget(Fiscal);
     auto* grid = new ResponsiveFormGrid(260, 3, parent);
     fiscalUi.profile = new QComboBox(parent);
     fiscalUi.profile->setObjectName(QStringLiteral("FiscalProfile"));
@@ -138,36 +180,12 @@ void SettingsPage::buildFiscal()
     for (const auto& d : kDisclosure)
         fiscalUi.disclosure->addItem(QString::fromLatin1(d[1]), QString::fromLatin1(d[0]));
     grid->addField(QStringLiteral("Items sent"), control(Fiscal, fiscalUi.disclosure));
-    card->addWidget(grid);
-    card->addWidget(fiscalUi.signingKey.note);
-    const auto flags = [&](const Flag* begin, const Flag* end, QList<QCheckBox*>& out) {
-        for (const Flag* f = begin; f != end; ++f) {
-            auto* box = new QCheckBox(QString::fromLatin1(f->text), parent);
-            out << box;
-            card->addWidget(control(Fiscal, box));
-            connect(box, &QCheckBox::toggled, this, &SettingsPage::refreshFiscalPreview);
-        }
-    };
-    flags(std::begin(kAllowFlags), std::end(kAllowFlags), fiscalUi.allow);
-    flags(std::begin(kShareFlags), std::end(kShareFlags), fiscalUi.share);
-    connect(fiscalUi.profile, &QComboBox::currentIndexChanged, this, [this] {
-        if (loading)
-            return;
-        const FiscalProfile p = FiscalDeviceManager::profileByKey(fiscalUi.profile->currentData().toString());
-        if (!p.defaultEndpoint.isEmpty())
-            fiscalUi.endpoint->setText(p.defaultEndpoint);
-        refreshFiscalPreview();
-    });
-    for (QComboBox* box : {fiscalUi.environment, fiscalUi.trigger, fiscalUi.disclosure})
-        connect(box, &QComboBox::currentIndexChanged, this, &SettingsPage::refreshFiscalPreview);
-    auto* saveRow = new QHBoxLayout;
-    saveRow->addStretch(1);
-    QPushButton* save = actionButton(Fiscal, QStringLiteral("Save Fiscal Settings"), true);
-    save->setObjectName(QStringLiteral("FiscalSave"));
-    saveRow->addWidget(save);
-    card->addLayout(saveRow);
-    connect(save, &QPushButton::clicked, this, &SettingsPage::saveFiscalSettings);
+    return grid;
+}
 
+void SettingsPage::buildFiscalPreviewCard()
+{
+    QWidget* parent = sectionWidget(Fiscal);
     QVBoxLayout* preview = addCard(Fiscal, QStringLiteral("What Leaves the Shop"),
                                    QStringLiteral("The data a sample invoice would send for signing, with the settings above."));
     fiscalUi.preview = new QPlainTextEdit(parent);
@@ -175,7 +193,11 @@ void SettingsPage::buildFiscal()
     fiscalUi.preview->setReadOnly(true);
     fiscalUi.preview->setMinimumHeight(220);
     preview->addWidget(fiscalUi.preview);
+}
 
+void SettingsPage::buildFiscalDiscoveryCard()
+{
+    QWidget* parent = sectionWidget(Fiscal);
     QVBoxLayout* discovery = addCard(Fiscal, QStringLiteral("Find Fiscal Devices"),
                                      QStringLiteral("Looks for local middleware, serial ETRs and the online service."));
     fiscalUi.discovered = new QListWidget(parent);

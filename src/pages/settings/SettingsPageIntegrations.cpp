@@ -59,6 +59,31 @@ void showDispatch(QWidget* page, const QString& what, bool ok, const QString& me
 
 void SettingsPage::buildIntegrations()
 {
+    buildPaymentMethodsCard();
+    buildMpesaCard();
+    buildSmsCard();
+    buildWhatsAppCard();
+    buildEmailCard();
+
+    auto* saveRow = new QHBoxLayout;
+    saveRow->addStretch(1);
+    QPushButton* save = actionButton(Integrations, QStringLiteral("Save Changes"), true);
+    save->setObjectName(QStringLiteral("IntegrationsSave"));
+    saveRow->addWidget(save);
+    frames[Integrations].body->addLayout(saveRow);
+    connect(save, &QPushButton::clicked, this, &SettingsPage::saveBusinessAndAppSettings);
+}
+
+void SettingsPage::addIntegrationLine(QLineEdit*& edit, QWidget* owner, const char* name, ResponsiveFormGrid* grid,
+                                      const QString& label)
+{
+    edit = new QLineEdit(owner);
+    edit->setObjectName(QString::fromLatin1(name));
+    grid->addField(label, control(Integrations, edit));
+}
+
+void SettingsPage::buildPaymentMethodsCard()
+{
     QWidget* parent = sectionWidget(Integrations);
     auto& ui = integrations;
     QVBoxLayout* methods = addCard(Integrations, QStringLiteral("SMS, Email, WhatsApp & M-Pesa"),
@@ -79,7 +104,12 @@ void SettingsPage::buildIntegrations()
     ui.manualHint->setObjectName(QStringLiteral("PaymentsManualHint"));
     ui.manualHint->setPlaceholderText(QStringLiteral("Hint for M-Pesa by code, e.g. Paybill 123456, account = receipt number"));
     methods->addWidget(control(Integrations, ui.manualHint));
+}
 
+void SettingsPage::buildMpesaCard()
+{
+    QWidget* parent = sectionWidget(Integrations);
+    auto& ui = integrations;
     QVBoxLayout* mpesa = addCard(Integrations, QStringLiteral("M-Pesa STK Prompt"),
                                  QStringLiteral("The provider that sends the PIN prompt to the customer's phone."));
     ui.provider = new QComboBox(parent);
@@ -87,7 +117,28 @@ void SettingsPage::buildIntegrations()
     for (const auto& p : kProviders)
         ui.provider->addItem(QString::fromLatin1(p[1]), QString::fromLatin1(p[0]));
     mpesa->addWidget(control(Integrations, ui.provider));
-    ui.paystackBox = new QWidget(parent);
+    buildPaystackFields(mpesa);
+    buildDarajaFields(mpesa);
+    ui.managedBox = new QLabel(QStringLiteral("Prompts go through your Zuvenika cloud account; sign in to the cloud to use it."),
+                               parent);
+    static_cast<QLabel*>(ui.managedBox)->setWordWrap(true);
+    mpesa->addWidget(ui.managedBox);
+    buildMpesaChecks(mpesa);
+
+    connect(ui.provider, &QComboBox::currentIndexChanged, this, &SettingsPage::refreshVerifiedState);
+    for (QLineEdit* e : {ui.paystackPublic, ui.paystackSecret.edit, ui.darajaKey, ui.darajaSecret.edit,
+                         ui.darajaShortcode, ui.darajaPasskey.edit, ui.darajaCallback})
+        connect(e, &QLineEdit::textChanged, this, &SettingsPage::refreshVerifiedState);
+    connect(ui.darajaSandbox, &QCheckBox::toggled, this, &SettingsPage::refreshVerifiedState);
+    connect(ui.darajaType, &QComboBox::currentIndexChanged, this, &SettingsPage::refreshVerifiedState);
+    for (SecretField* f : {&ui.paystackSecret, &ui.darajaSecret, &ui.darajaPasskey})
+        connect(f->clear, &QPushButton::clicked, this, &SettingsPage::refreshVerifiedState);
+}
+
+void SettingsPage::buildPaystackFields(QVBoxLayout* mpesa)
+{
+    auto& ui = integrations;
+    ui.paystackBox = new QWidget(sectionWidget(Integrations));
     auto* paystack = new ResponsiveFormGrid(260, 2, ui.paystackBox);
     auto* paystackLayout = new QVBoxLayout(ui.paystackBox);
     paystackLayout->setContentsMargins(0, 0, 0, 0);
@@ -101,24 +152,23 @@ void SettingsPage::buildIntegrations()
     paystackLayout->addWidget(ui.paystackSecret.note);
     paystackLayout->addWidget(ui.paystackSecret.clear, 0, Qt::AlignLeft);
     mpesa->addWidget(ui.paystackBox);
+}
 
-    ui.darajaBox = new QWidget(parent);
+void SettingsPage::buildDarajaFields(QVBoxLayout* mpesa)
+{
+    auto& ui = integrations;
+    ui.darajaBox = new QWidget(sectionWidget(Integrations));
     auto* darajaLayout = new QVBoxLayout(ui.darajaBox);
     darajaLayout->setContentsMargins(0, 0, 0, 0);
     ui.darajaSandbox = new QCheckBox(QStringLiteral("Sandbox (Safaricom test system)"), ui.darajaBox);
     ui.darajaSandbox->setObjectName(QStringLiteral("DarajaSandbox"));
     darajaLayout->addWidget(control(Integrations, ui.darajaSandbox));
     auto* daraja = new ResponsiveFormGrid(240, 3, ui.darajaBox);
-    const auto line = [&](QLineEdit*& edit, QWidget* owner, const char* name, ResponsiveFormGrid* grid, const QString& label) {
-        edit = new QLineEdit(owner);
-        edit->setObjectName(QString::fromLatin1(name));
-        grid->addField(label, control(Integrations, edit));
-    };
-    line(ui.darajaKey, ui.darajaBox, "DarajaConsumerKey", daraja, QStringLiteral("Consumer key"));
+    addIntegrationLine(ui.darajaKey, ui.darajaBox, "DarajaConsumerKey", daraja, QStringLiteral("Consumer key"));
     makeSecretField(Integrations, ui.darajaSecret, QStringLiteral("Consumer secret"));
     ui.darajaSecret.edit->setObjectName(QStringLiteral("DarajaConsumerSecret"));
     daraja->addField(QStringLiteral("Consumer secret"), ui.darajaSecret.edit);
-    line(ui.darajaShortcode, ui.darajaBox, "DarajaShortcode", daraja, QStringLiteral("Shortcode"));
+    addIntegrationLine(ui.darajaShortcode, ui.darajaBox, "DarajaShortcode", daraja, QStringLiteral("Shortcode"));
     makeSecretField(Integrations, ui.darajaPasskey, QStringLiteral("Passkey"));
     ui.darajaPasskey.edit->setObjectName(QStringLiteral("DarajaPasskey"));
     daraja->addField(QStringLiteral("Passkey"), ui.darajaPasskey.edit);
@@ -127,18 +177,20 @@ void SettingsPage::buildIntegrations()
     ui.darajaType->addItem(QStringLiteral("Paybill"), QStringLiteral("CustomerPayBillOnline"));
     ui.darajaType->addItem(QStringLiteral("Buy Goods (till)"), QStringLiteral("CustomerBuyGoodsOnline"));
     daraja->addField(QStringLiteral("Transaction type"), control(Integrations, ui.darajaType));
-    line(ui.darajaCallback, ui.darajaBox, "DarajaCallbackUrl", daraja, QStringLiteral("Callback URL (https)"));
+    addIntegrationLine(ui.darajaCallback, ui.darajaBox, "DarajaCallbackUrl", daraja, QStringLiteral("Callback URL (https)"));
     darajaLayout->addWidget(daraja);
     for (SecretField* f : {&ui.darajaSecret, &ui.darajaPasskey}) {
         darajaLayout->addWidget(f->note);
         darajaLayout->addWidget(f->clear, 0, Qt::AlignLeft);
     }
     mpesa->addWidget(ui.darajaBox);
-    ui.managedBox = new QLabel(QStringLiteral("Prompts go through your Zuvenika cloud account; sign in to the cloud to use it."),
-                               parent);
-    static_cast<QLabel*>(ui.managedBox)->setWordWrap(true);
-    mpesa->addWidget(ui.managedBox);
+}
 
+// The provider's state, the test phone and e-mail, the verify and live-test buttons, the last reply.
+void SettingsPage::buildMpesaChecks(QVBoxLayout* mpesa)
+{
+    QWidget* parent = sectionWidget(Integrations);
+    auto& ui = integrations;
     ui.activeProvider = new QLabel(parent);
     ui.activeProvider->setObjectName(QStringLiteral("MpesaActiveProvider"));
     ui.verified = new QLabel(parent);
@@ -173,23 +225,20 @@ void SettingsPage::buildIntegrations()
     mpesa->addWidget(ui.lastResult);
     connect(ui.verify, &QPushButton::clicked, this, &SettingsPage::verifyAndActivateMpesaStk);
     connect(live, &QPushButton::clicked, this, &SettingsPage::startLiveStkTest);
-    connect(ui.provider, &QComboBox::currentIndexChanged, this, &SettingsPage::refreshVerifiedState);
-    for (QLineEdit* e : {ui.paystackPublic, ui.paystackSecret.edit, ui.darajaKey, ui.darajaSecret.edit,
-                         ui.darajaShortcode, ui.darajaPasskey.edit, ui.darajaCallback})
-        connect(e, &QLineEdit::textChanged, this, &SettingsPage::refreshVerifiedState);
-    connect(ui.darajaSandbox, &QCheckBox::toggled, this, &SettingsPage::refreshVerifiedState);
-    connect(ui.darajaType, &QComboBox::currentIndexChanged, this, &SettingsPage::refreshVerifiedState);
-    for (SecretField* f : {&ui.paystackSecret, &ui.darajaSecret, &ui.darajaPasskey})
-        connect(f->clear, &QPushButton::clicked, this, &SettingsPage::refreshVerifiedState);
+}
 
-    // The three message channels, alike: a switch, their fields, a secret and a test button.
+// The three message channels, alike: a switch, their fields, a secret and a test button.
+void SettingsPage::buildSmsCard()
+{
+    QWidget* parent = sectionWidget(Integrations);
+    auto& ui = integrations;
     QVBoxLayout* sms = addCard(Integrations, QStringLiteral("SMS (MSpace)"));
     ui.smsOn = new ModernToggle(QStringLiteral("Send SMS"), parent);
     ui.smsOn->setObjectName(QStringLiteral("SmsEnabled"));
     sms->addWidget(control(Integrations, ui.smsOn));
     auto* smsGrid = new ResponsiveFormGrid(240, 3, parent);
-    line(ui.smsUser, parent, "SmsUsername", smsGrid, QStringLiteral("User name"));
-    line(ui.smsSender, parent, "SmsSenderId", smsGrid, QStringLiteral("Sender ID"));
+    addIntegrationLine(ui.smsUser, parent, "SmsUsername", smsGrid, QStringLiteral("User name"));
+    addIntegrationLine(ui.smsSender, parent, "SmsSenderId", smsGrid, QStringLiteral("Sender ID"));
     makeSecretField(Integrations, ui.smsKey, QStringLiteral("API key"));
     ui.smsKey.edit->setObjectName(QStringLiteral("SmsApiKey"));
     smsGrid->addField(QStringLiteral("API key"), ui.smsKey.edit);
@@ -210,14 +259,19 @@ void SettingsPage::buildIntegrations()
     sms->addLayout(smsButtons);
     connect(testSms, &QPushButton::clicked, this, &SettingsPage::sendTestSms);
     connect(credit, &QPushButton::clicked, this, &SettingsPage::checkSmsCredit);
+}
 
+void SettingsPage::buildWhatsAppCard()
+{
+    QWidget* parent = sectionWidget(Integrations);
+    auto& ui = integrations;
     QVBoxLayout* whatsApp = addCard(Integrations, QStringLiteral("WhatsApp"));
     ui.whatsAppOn = new ModernToggle(QStringLiteral("Send WhatsApp messages"), parent);
     ui.whatsAppOn->setObjectName(QStringLiteral("WhatsAppEnabled"));
     whatsApp->addWidget(control(Integrations, ui.whatsAppOn));
     auto* waGrid = new ResponsiveFormGrid(240, 3, parent);
-    line(ui.whatsAppPhoneId, parent, "WhatsAppPhoneNumberId", waGrid, QStringLiteral("Phone number ID"));
-    line(ui.whatsAppBusiness, parent, "WhatsAppBusinessPhone", waGrid, QStringLiteral("Business phone"));
+    addIntegrationLine(ui.whatsAppPhoneId, parent, "WhatsAppPhoneNumberId", waGrid, QStringLiteral("Phone number ID"));
+    addIntegrationLine(ui.whatsAppBusiness, parent, "WhatsAppBusinessPhone", waGrid, QStringLiteral("Business phone"));
     makeSecretField(Integrations, ui.whatsAppToken, QStringLiteral("Access token"));
     ui.whatsAppToken.edit->setObjectName(QStringLiteral("WhatsAppAccessToken"));
     waGrid->addField(QStringLiteral("Access token"), ui.whatsAppToken.edit);
@@ -231,14 +285,19 @@ void SettingsPage::buildIntegrations()
     waButtons->addStretch(1);
     whatsApp->addLayout(waButtons);
     connect(testWa, &QPushButton::clicked, this, &SettingsPage::sendTestWhatsApp);
+}
 
+void SettingsPage::buildEmailCard()
+{
+    QWidget* parent = sectionWidget(Integrations);
+    auto& ui = integrations;
     QVBoxLayout* email = addCard(Integrations, QStringLiteral("E-mail"));
     ui.emailOn = new ModernToggle(QStringLiteral("Send e-mail"), parent);
     ui.emailOn->setObjectName(QStringLiteral("EmailEnabled"));
     email->addWidget(control(Integrations, ui.emailOn));
     auto* mailGrid = new ResponsiveFormGrid(240, 3, parent);
-    line(ui.emailFromName, parent, "EmailFromName", mailGrid, QStringLiteral("Sender name"));
-    line(ui.emailFrom, parent, "EmailFromAddress", mailGrid, QStringLiteral("Sender address"));
+    addIntegrationLine(ui.emailFromName, parent, "EmailFromName", mailGrid, QStringLiteral("Sender name"));
+    addIntegrationLine(ui.emailFrom, parent, "EmailFromAddress", mailGrid, QStringLiteral("Sender address"));
     makeSecretField(Integrations, ui.emailKey, QStringLiteral("API key (optional)"));
     ui.emailKey.edit->setObjectName(QStringLiteral("EmailApiKey"));
     mailGrid->addField(QStringLiteral("API key"), ui.emailKey.edit);
@@ -252,14 +311,6 @@ void SettingsPage::buildIntegrations()
     mailButtons->addStretch(1);
     email->addLayout(mailButtons);
     connect(testMail, &QPushButton::clicked, this, &SettingsPage::sendTestEmail);
-
-    auto* saveRow = new QHBoxLayout;
-    saveRow->addStretch(1);
-    QPushButton* save = actionButton(Integrations, QStringLiteral("Save Changes"), true);
-    save->setObjectName(QStringLiteral("IntegrationsSave"));
-    saveRow->addWidget(save);
-    frames[Integrations].body->addLayout(saveRow);
-    connect(save, &QPushButton::clicked, this, &SettingsPage::saveBusinessAndAppSettings);
 }
 
 void SettingsPage::loadIntegrations()
