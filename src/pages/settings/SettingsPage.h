@@ -169,6 +169,25 @@ private:
     void buildMpesaChecks(QVBoxLayout* mpesa);
     void buildSmsCard();
     void buildWhatsAppCard();
+    struct ChannelCard
+    {
+        QString title, toggleText;
+        const char* toggleName;
+        ModernToggle** on;
+        QLineEdit** first;
+        const char* firstName;
+        QString firstLabel;
+        QLineEdit** second;
+        const char* secondName;
+        QString secondLabel;
+        SecretField* secret;
+        QString secretPlaceholder;
+        const char* secretName;
+        QString secretLabel, testText;
+        const char* testName;
+        void (SettingsPage::*onTest)();
+    };
+    void buildChannelCard(const ChannelCard& card);
     void buildEmailCard();
     // A named line edit of the integrations section, added to the grid under its label.
     void addIntegrationLine(QLineEdit*& edit, QWidget* owner, const char* name, ResponsiveFormGrid* grid,

@@ -261,56 +261,51 @@ void SettingsPage::buildSmsCard()
     connect(credit, &QPushButton::clicked, this, &SettingsPage::checkSmsCredit);
 }
 
-void SettingsPage::buildWhatsAppCard()
+// The WhatsApp and e-mail cards have one shape: a switch, two lines, a secret and a test button.
+void SettingsPage::buildChannelCard(const ChannelCard& c)
 {
     QWidget* parent = sectionWidget(Integrations);
+    QVBoxLayout* card = addCard(Integrations, c.title);
+    *c.on = new ModernToggle(c.toggleText, parent);
+    (*c.on)->setObjectName(QLatin1String(c.toggleName));
+    card->addWidget(control(Integrations, *c.on));
+    auto* grid = new ResponsiveFormGrid(240, 3, parent);
+    addIntegrationLine(*c.first, parent, c.firstName, grid, c.firstLabel);
+    addIntegrationLine(*c.second, parent, c.secondName, grid, c.secondLabel);
+    makeSecretField(Integrations, *c.secret, c.secretPlaceholder);
+    c.secret->edit->setObjectName(QLatin1String(c.secretName));
+    grid->addField(c.secretLabel, c.secret->edit);
+    card->addWidget(grid);
+    card->addWidget(c.secret->note);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(c.secret->clear);
+    QPushButton* test = actionButton(Integrations, c.testText, false);
+    test->setObjectName(QLatin1String(c.testName));
+    buttons->addWidget(test);
+    buttons->addStretch(1);
+    card->addLayout(buttons);
+    connect(test, &QPushButton::clicked, this, c.onTest);
+}
+
+void SettingsPage::buildWhatsAppCard()
+{
     auto& ui = integrations;
-    QVBoxLayout* whatsApp = addCard(Integrations, QStringLiteral("WhatsApp"));
-    ui.whatsAppOn = new ModernToggle(QStringLiteral("Send WhatsApp messages"), parent);
-    ui.whatsAppOn->setObjectName(QStringLiteral("WhatsAppEnabled"));
-    whatsApp->addWidget(control(Integrations, ui.whatsAppOn));
-    auto* waGrid = new ResponsiveFormGrid(240, 3, parent);
-    addIntegrationLine(ui.whatsAppPhoneId, parent, "WhatsAppPhoneNumberId", waGrid, QStringLiteral("Phone number ID"));
-    addIntegrationLine(ui.whatsAppBusiness, parent, "WhatsAppBusinessPhone", waGrid, QStringLiteral("Business phone"));
-    makeSecretField(Integrations, ui.whatsAppToken, QStringLiteral("Access token"));
-    ui.whatsAppToken.edit->setObjectName(QStringLiteral("WhatsAppAccessToken"));
-    waGrid->addField(QStringLiteral("Access token"), ui.whatsAppToken.edit);
-    whatsApp->addWidget(waGrid);
-    whatsApp->addWidget(ui.whatsAppToken.note);
-    auto* waButtons = new QHBoxLayout;
-    waButtons->addWidget(ui.whatsAppToken.clear);
-    QPushButton* testWa = actionButton(Integrations, QStringLiteral("Send Test WhatsApp"), false);
-    testWa->setObjectName(QStringLiteral("WhatsAppTest"));
-    waButtons->addWidget(testWa);
-    waButtons->addStretch(1);
-    whatsApp->addLayout(waButtons);
-    connect(testWa, &QPushButton::clicked, this, &SettingsPage::sendTestWhatsApp);
+    buildChannelCard({QStringLiteral("WhatsApp"), QStringLiteral("Send WhatsApp messages"), "WhatsAppEnabled",
+                      &ui.whatsAppOn, &ui.whatsAppPhoneId, "WhatsAppPhoneNumberId", QStringLiteral("Phone number ID"),
+                      &ui.whatsAppBusiness, "WhatsAppBusinessPhone", QStringLiteral("Business phone"),
+                      &ui.whatsAppToken, QStringLiteral("Access token"), "WhatsAppAccessToken",
+                      QStringLiteral("Access token"), QStringLiteral("Send Test WhatsApp"), "WhatsAppTest",
+                      &SettingsPage::sendTestWhatsApp});
 }
 
 void SettingsPage::buildEmailCard()
 {
-    QWidget* parent = sectionWidget(Integrations);
     auto& ui = integrations;
-    QVBoxLayout* email = addCard(Integrations, QStringLiteral("E-mail"));
-    ui.emailOn = new ModernToggle(QStringLiteral("Send e-mail"), parent);
-    ui.emailOn->setObjectName(QStringLiteral("EmailEnabled"));
-    email->addWidget(control(Integrations, ui.emailOn));
-    auto* mailGrid = new ResponsiveFormGrid(240, 3, parent);
-    addIntegrationLine(ui.emailFromName, parent, "EmailFromName", mailGrid, QStringLiteral("Sender name"));
-    addIntegrationLine(ui.emailFrom, parent, "EmailFromAddress", mailGrid, QStringLiteral("Sender address"));
-    makeSecretField(Integrations, ui.emailKey, QStringLiteral("API key (optional)"));
-    ui.emailKey.edit->setObjectName(QStringLiteral("EmailApiKey"));
-    mailGrid->addField(QStringLiteral("API key"), ui.emailKey.edit);
-    email->addWidget(mailGrid);
-    email->addWidget(ui.emailKey.note);
-    auto* mailButtons = new QHBoxLayout;
-    mailButtons->addWidget(ui.emailKey.clear);
-    QPushButton* testMail = actionButton(Integrations, QStringLiteral("Send Test E-mail"), false);
-    testMail->setObjectName(QStringLiteral("EmailTest"));
-    mailButtons->addWidget(testMail);
-    mailButtons->addStretch(1);
-    email->addLayout(mailButtons);
-    connect(testMail, &QPushButton::clicked, this, &SettingsPage::sendTestEmail);
+    buildChannelCard({QStringLiteral("E-mail"), QStringLiteral("Send e-mail"), "EmailEnabled", &ui.emailOn,
+                      &ui.emailFromName, "EmailFromName", QStringLiteral("Sender name"), &ui.emailFrom,
+                      "EmailFromAddress", QStringLiteral("Sender address"), &ui.emailKey,
+                      QStringLiteral("API key (optional)"), "EmailApiKey", QStringLiteral("API key"),
+                      QStringLiteral("Send Test E-mail"), "EmailTest", &SettingsPage::sendTestEmail});
 }
 
 void SettingsPage::loadIntegrations()
