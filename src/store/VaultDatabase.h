@@ -28,6 +28,7 @@ namespace zuvenika {
 class PermissionMatrix;
 class TransactionGuard;
 struct VaultHotReads;
+struct AmcServiceContract;
 struct AttendanceRecord;
 struct CampaignRecord;
 struct ConsignmentLoadout;
@@ -41,6 +42,7 @@ struct DashboardMetrics;
 struct DecodedScaleBarcode;
 struct DeliveryDispatchOrder;
 struct Department;
+struct EquipmentRentalContract;
 struct ExpenseBill;
 struct FamilyCache;
 struct FamilyCached;
@@ -48,6 +50,7 @@ struct FinancialDocument;
 struct FxRate;
 struct GrnReceiveLine;
 struct HospitalityTab;
+struct InsuranceSplitClaimRecord;
 struct InventoryItem;
 struct JournalEntry;
 struct LayawayRecord;
@@ -60,6 +63,7 @@ struct PickingListEntry;
 struct PosCartItem;
 struct ProductKitBundle;
 struct ProductionBatchOrder;
+struct ProjectMilestoneContract;
 struct PosSaleSettlement;
 struct PosReturnItem;
 struct Position;
@@ -78,6 +82,7 @@ struct StockWastageRecord;
 struct SupplierPurchaseReturn;
 struct TaskItem;
 struct TrialBalanceCheck;
+struct UtilitySubMeterReading;
 struct Vendor;
 struct ZReportRecord;
 
@@ -141,6 +146,9 @@ public:
     // The stock record families: production, consignment, write-offs, supplier returns, bins; the
     // reorder forecast and picking order
 #include "store/vault/StockFamilies.h"
+    // The contract families: equipment rentals, project contracts, insurance claims, maintenance
+    // contracts, sub-meter readings
+#include "store/vault/Contracts.h"
     // Placeholders for the business-operations families still to be built (layaway to appointments)
 #include "store/vault/OperationsPlaceholders.h"
 

@@ -21,6 +21,16 @@ bool failPosting(QString* error, const QString& failure, const QString& what)
 
 } // namespace
 
+DocumentLineItem FamilyPostings::line(const QString& name, const QString& unit, double quantity, double unitPrice)
+{
+    DocumentLineItem l;
+    l.name = name;
+    l.unit = unit;
+    l.quantity = quantity;
+    l.unit_price = unitPrice;
+    return l;
+}
+
 bool FamilyPostings::document(VaultDatabase& store, const QString& tenantId, const Document& spec,
                               FinancialDocument* out, QString* error)
 {
@@ -34,18 +44,25 @@ bool FamilyPostings::document(VaultDatabase& store, const QString& tenantId, con
     doc.currency = spec.currency.isEmpty() ? QStringLiteral("KES") : spec.currency;
     doc.customer_name = spec.customerName;
     doc.customer_phone = spec.customerPhone;
-    if (spec.type == QLatin1String("receipt"))
-        doc.payment_method = spec.paymentMethod.isEmpty() ? QStringLiteral("M-Pesa") : spec.paymentMethod;
+    if (!spec.paymentMethod.isEmpty())
+        doc.payment_method = spec.paymentMethod;
+    else if (spec.type == QLatin1String("receipt"))
+        doc.payment_method = QStringLiteral("M-Pesa");
     doc.notes = spec.notes;
-    DocumentLineItem line;
-    line.name = spec.lineName;
-    line.unit = spec.unit;
-    line.item_id = spec.itemId;
-    line.quantity = spec.quantity;
-    line.unit_price = spec.quantity == 1 ? spec.amount : spec.amount / std::max(spec.quantity, 0.0001);
+    if (spec.lines.isEmpty()) {
+        DocumentLineItem line;
+        line.name = spec.lineName;
+        line.unit = spec.unit;
+        line.item_id = spec.itemId;
+        line.quantity = spec.quantity;
+        line.unit_price = spec.quantity == 1 ? spec.amount : spec.amount / std::max(spec.quantity, 0.0001);
+        doc.line_items = {line};
+    } else {
+        doc.line_items = spec.lines;
+    }
     // A line carries the rate its document's totals charge: none when the document charges no tax.
-    line.tax_rate = spec.taxTotal > 0.005 ? spec.taxRate : 0;
-    doc.line_items = {line};
+    for (DocumentLineItem& line : doc.line_items)
+        line.tax_rate = spec.taxTotal > 0.005 ? spec.taxRate : 0;
     doc.subtotal = spec.amount;
     doc.tax_total = spec.taxTotal;
     doc.grand_total = spec.amount + spec.taxTotal;

@@ -43,6 +43,10 @@ const FamilyDescriptor FamilyRegistry::itemBinLocations{"item_bin_locations_", S
                                                         FamilyDescriptor::Elements::Defaults, Reset::Kept,
                                                         nullptr, 4, false, true, "bin locations"};
 
+const FamilyDescriptor FamilyRegistry::equipmentRentals{"equipment_rentals_", Shape::List,
+                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                        "RNT", 4, false, true, "rental contracts"};
+
 namespace {
 
 // Families that later work builds on the frame: only the prefix and the reset class are fixed now.
@@ -128,7 +132,6 @@ const FamilyDescriptor kDeclared[] = {
     {"elevator_lift_amc_contracts_"},
     {"environmental_water_lab_orders_"},
     {"equipment_amc_sla_contracts_"},
-    {"equipment_rentals_"},
     {"equipment_runtime_meter_logs_"},
     {"ev_battery_swap_logs_"},
     {"ev_charging_sessions_"},
@@ -278,7 +281,7 @@ const std::vector<const FamilyDescriptor*>& FamilyRegistry::all()
         std::vector<const FamilyDescriptor*> out{&promoVoucherRules,   &customerWallets,     &customerWalletLedger,
                                                  &customerMemberships, &productKitBundles,   &customerCreditNotes,
                                                  &productionBatches,   &consignmentLoadouts, &stockWastage,
-                                                 &supplierPurchaseReturns, &itemBinLocations};
+                                                 &supplierPurchaseReturns, &itemBinLocations, &equipmentRentals};
         for (const FamilyDescriptor& d : kDeclared)
             out.push_back(&d);
         return out;
