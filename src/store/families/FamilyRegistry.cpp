@@ -47,6 +47,13 @@ const FamilyDescriptor FamilyRegistry::equipmentRentals{"equipment_rentals_", Sh
                                                         FamilyDescriptor::Elements::Defaults, Reset::Cleared,
                                                         "RNT", 4, false, true, "rental contracts"};
 
+const FamilyDescriptor FamilyRegistry::equipmentRentals{"equipment_rentals_", Shape::List,
+                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                        "RNT", 4, false, true, "rental contracts"};
+const FamilyDescriptor FamilyRegistry::projectContracts{"project_contracts_", Shape::List,
+                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                        "PRJ", 4, false, true, "project contracts"};
+
 namespace {
 
 // Families that later work builds on the frame: only the prefix and the reset class are fixed now.
@@ -210,7 +217,6 @@ const FamilyDescriptor kDeclared[] = {
     {"precision_drip_irrigation_projects_"},
     {"prepaid_session_punch_passes_"},
     {"prepaid_submeter_vends_"},
-    {"project_contracts_"},
     {"property_lease_units_"},
     {"prosthetics_orthotics_cases_"},
     {"quarry_aggregate_dispatches_"},

@@ -27,6 +27,8 @@ public:
     static const FamilyDescriptor supplierPurchaseReturns; // also appended by quality control
     static const FamilyDescriptor itemBinLocations;        // also written and read by the item saves
     static const FamilyDescriptor equipmentRentals;
+    static const FamilyDescriptor projectContracts;
+    static const FamilyDescriptor equipmentRentals;
 
     static const std::vector<const FamilyDescriptor*>& all();
     // The family whose prefix begins the key (the longest such prefix), or null.

@@ -16,3 +16,15 @@
     bool checkinEquipmentRental(const QString& tenantId, const QString& rentalId, double damageDeduction,
                                 const QString& returnDate, EquipmentRentalContract* outContract = nullptr,
                                 QString* error = nullptr);
+
+    // Project contracts, newest first.
+    std::vector<ProjectMilestoneContract> getProjectContracts(const QString& tenantId) const;
+    // New at the front, or over the stored contract with the same id (replaced whole). False when refused.
+    bool upsertProjectContract(const QString& tenantId, ProjectMilestoneContract& contract);
+    // Invoices a milestone's valuation net of the retention (none once the retention is released).
+    bool billProjectMilestoneIpc(const QString& tenantId, const QString& contractId, const QString& milestoneTitle,
+                                 double grossValuation, FinancialDocument* outDocument = nullptr,
+                                 QString* error = nullptr);
+    // Invoices the retention held, once.
+    bool releaseProjectRetention(const QString& tenantId, const QString& contractId,
+                                 FinancialDocument* outDocument = nullptr, QString* error = nullptr);
