@@ -54,6 +54,16 @@ const FamilyDescriptor FamilyRegistry::projectContracts{"project_contracts_", Sh
                                                         FamilyDescriptor::Elements::Defaults, Reset::Cleared,
                                                         "PRJ", 4, false, true, "project contracts"};
 
+const FamilyDescriptor FamilyRegistry::equipmentRentals{"equipment_rentals_", Shape::List,
+                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                        "RNT", 4, false, true, "rental contracts"};
+const FamilyDescriptor FamilyRegistry::projectContracts{"project_contracts_", Shape::List,
+                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                        "PRJ", 4, false, true, "project contracts"};
+const FamilyDescriptor FamilyRegistry::insuranceSplitClaims{"insurance_split_claims_", Shape::List,
+                                                            FamilyDescriptor::Elements::Skipped, Reset::Cleared,
+                                                            "CLM-INS", 4, false, true, "insurance claims"};
+
 namespace {
 
 // Families that later work builds on the frame: only the prefix and the reset class are fixed now.
@@ -178,7 +188,6 @@ const FamilyDescriptor kDeclared[] = {
     {"hv_transformer_service_jobs_"},
     {"hvac_pump_commissionings_"},
     {"industrial_welding_ndt_orders_"},
-    {"insurance_split_claims_"},
     {"isp_fiber_subscribers_"},
     {"ivf_fertility_cycle_cases_"},
     {"kitchen_exhaust_duct_jobs_"},

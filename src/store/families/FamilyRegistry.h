@@ -28,6 +28,9 @@ public:
     static const FamilyDescriptor itemBinLocations;        // also written and read by the item saves
     static const FamilyDescriptor equipmentRentals;
     static const FamilyDescriptor projectContracts;
+    static const FamilyDescriptor insuranceSplitClaims;
+    static const FamilyDescriptor equipmentRentals;
+    static const FamilyDescriptor projectContracts;
     static const FamilyDescriptor equipmentRentals;
 
     static const std::vector<const FamilyDescriptor*>& all();

@@ -28,3 +28,13 @@
     // Invoices the retention held, once.
     bool releaseProjectRetention(const QString& tenantId, const QString& contractId,
                                  FinancialDocument* outDocument = nullptr, QString* error = nullptr);
+
+    // Split claims, newest first.
+    std::vector<InsuranceSplitClaimRecord> getInsuranceSplitClaims(const QString& tenantId) const;
+    // The co-pay's paid receipt and the insurer's "sent" invoice for the rest, each when above 0.
+    bool recordInsuranceSplitClaim(const QString& tenantId, InsuranceSplitClaimRecord& claim,
+                                   FinancialDocument* outCopayReceipt = nullptr,
+                                   FinancialDocument* outPanelInvoice = nullptr, QString* error = nullptr);
+    // Pays what is still due on the panel invoice and closes the claim.
+    bool settleInsurancePanelClaim(const QString& tenantId, const QString& claimId, const QString& paymentMethod,
+                                   const QString& settlementRef, QString* error = nullptr);
