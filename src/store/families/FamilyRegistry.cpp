@@ -64,6 +64,19 @@ const FamilyDescriptor FamilyRegistry::insuranceSplitClaims{"insurance_split_cla
                                                             FamilyDescriptor::Elements::Skipped, Reset::Cleared,
                                                             "CLM-INS", 4, false, true, "insurance claims"};
 
+const FamilyDescriptor FamilyRegistry::equipmentRentals{"equipment_rentals_", Shape::List,
+                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                        "RNT", 4, false, true, "rental contracts"};
+const FamilyDescriptor FamilyRegistry::projectContracts{"project_contracts_", Shape::List,
+                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                        "PRJ", 4, false, true, "project contracts"};
+const FamilyDescriptor FamilyRegistry::insuranceSplitClaims{"insurance_split_claims_", Shape::List,
+                                                            FamilyDescriptor::Elements::Skipped, Reset::Cleared,
+                                                            "CLM-INS", 4, false, true, "insurance claims"};
+const FamilyDescriptor FamilyRegistry::amcServiceContracts{"amc_service_contracts_", Shape::List,
+                                                           FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                           "AMC", 4, false, false, "maintenance contracts"};
+
 namespace {
 
 // Families that later work builds on the frame: only the prefix and the reset class are fixed now.
@@ -76,7 +89,6 @@ const FamilyDescriptor kDeclared[] = {
     {"air_freight_awb_shipments_"},
     {"aircraft_mro_ccheck_orders_"},
     {"ambulance_dispatch_cases_"},
-    {"amc_service_contracts_"},
     {"apiary_honey_batches_"},
     {"apiary_honey_extraction_batches_"},
     {"aquaculture_hatchery_batches_"},

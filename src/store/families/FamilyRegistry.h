@@ -29,6 +29,10 @@ public:
     static const FamilyDescriptor equipmentRentals;
     static const FamilyDescriptor projectContracts;
     static const FamilyDescriptor insuranceSplitClaims;
+    static const FamilyDescriptor amcServiceContracts;
+    static const FamilyDescriptor equipmentRentals;
+    static const FamilyDescriptor projectContracts;
+    static const FamilyDescriptor insuranceSplitClaims;
     static const FamilyDescriptor equipmentRentals;
     static const FamilyDescriptor projectContracts;
     static const FamilyDescriptor equipmentRentals;

@@ -38,3 +38,12 @@
     // Pays what is still due on the panel invoice and closes the claim.
     bool settleInsurancePanelClaim(const QString& tenantId, const QString& claimId, const QString& paymentMethod,
                                    const QString& settlementRef, QString* error = nullptr);
+
+    // Annual maintenance contracts, newest first.
+    std::vector<AmcServiceContract> getAmcServiceContracts(const QString& tenantId) const;
+    // Schedules the contract and, when asked and the fee is above 0, invoices the year's fee.
+    bool enrollAmcServiceContract(const QString& tenantId, AmcServiceContract& contract, bool issueAnnualInvoice,
+                                  FinancialDocument* outDocument = nullptr);
+    // Counts one preventive visit and moves the next due date on; false once all are used.
+    bool completeAmcPreventiveVisit(const QString& tenantId, const QString& contractId, const QString& notes,
+                                    AmcServiceContract* outContract = nullptr);
