@@ -46,27 +46,6 @@ const FamilyDescriptor FamilyRegistry::itemBinLocations{"item_bin_locations_", S
 const FamilyDescriptor FamilyRegistry::equipmentRentals{"equipment_rentals_", Shape::List,
                                                         FamilyDescriptor::Elements::Defaults, Reset::Cleared,
                                                         "RNT", 4, false, true, "rental contracts"};
-
-const FamilyDescriptor FamilyRegistry::equipmentRentals{"equipment_rentals_", Shape::List,
-                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                        "RNT", 4, false, true, "rental contracts"};
-const FamilyDescriptor FamilyRegistry::projectContracts{"project_contracts_", Shape::List,
-                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                        "PRJ", 4, false, true, "project contracts"};
-
-const FamilyDescriptor FamilyRegistry::equipmentRentals{"equipment_rentals_", Shape::List,
-                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                        "RNT", 4, false, true, "rental contracts"};
-const FamilyDescriptor FamilyRegistry::projectContracts{"project_contracts_", Shape::List,
-                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                        "PRJ", 4, false, true, "project contracts"};
-const FamilyDescriptor FamilyRegistry::insuranceSplitClaims{"insurance_split_claims_", Shape::List,
-                                                            FamilyDescriptor::Elements::Skipped, Reset::Cleared,
-                                                            "CLM-INS", 4, false, true, "insurance claims"};
-
-const FamilyDescriptor FamilyRegistry::equipmentRentals{"equipment_rentals_", Shape::List,
-                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                        "RNT", 4, false, true, "rental contracts"};
 const FamilyDescriptor FamilyRegistry::projectContracts{"project_contracts_", Shape::List,
                                                         FamilyDescriptor::Elements::Defaults, Reset::Cleared,
                                                         "PRJ", 4, false, true, "project contracts"};
@@ -76,6 +55,9 @@ const FamilyDescriptor FamilyRegistry::insuranceSplitClaims{"insurance_split_cla
 const FamilyDescriptor FamilyRegistry::amcServiceContracts{"amc_service_contracts_", Shape::List,
                                                            FamilyDescriptor::Elements::Defaults, Reset::Cleared,
                                                            "AMC", 4, false, false, "maintenance contracts"};
+const FamilyDescriptor FamilyRegistry::utilitySubMeters{"utility_sub_meters_", Shape::List,
+                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                        "MTR", 4, false, true, "meter readings"};
 
 namespace {
 
@@ -287,7 +269,6 @@ const FamilyDescriptor kDeclared[] = {
     {"textile_dye_house_batches_"},
     {"thermal_boiler_lagging_projects_"},
     {"third_party_storage_lots_"},
-    {"utility_sub_meters_"},
     {"veterinary_vaccination_cards_"},
     {"vsat_satellite_backhaul_jobs_"},
     {"warehouse_locations_", Shape::List, FamilyDescriptor::Elements::Skipped, Reset::Kept},
@@ -308,7 +289,9 @@ const std::vector<const FamilyDescriptor*>& FamilyRegistry::all()
         std::vector<const FamilyDescriptor*> out{&promoVoucherRules,   &customerWallets,     &customerWalletLedger,
                                                  &customerMemberships, &productKitBundles,   &customerCreditNotes,
                                                  &productionBatches,   &consignmentLoadouts, &stockWastage,
-                                                 &supplierPurchaseReturns, &itemBinLocations, &equipmentRentals};
+                                                 &supplierPurchaseReturns, &itemBinLocations, &equipmentRentals,
+                                                 &projectContracts,    &insuranceSplitClaims, &amcServiceContracts,
+                                                 &utilitySubMeters};
         for (const FamilyDescriptor& d : kDeclared)
             out.push_back(&d);
         return out;

@@ -30,12 +30,7 @@ public:
     static const FamilyDescriptor projectContracts;
     static const FamilyDescriptor insuranceSplitClaims;
     static const FamilyDescriptor amcServiceContracts;
-    static const FamilyDescriptor equipmentRentals;
-    static const FamilyDescriptor projectContracts;
-    static const FamilyDescriptor insuranceSplitClaims;
-    static const FamilyDescriptor equipmentRentals;
-    static const FamilyDescriptor projectContracts;
-    static const FamilyDescriptor equipmentRentals;
+    static const FamilyDescriptor utilitySubMeters;
 
     static const std::vector<const FamilyDescriptor*>& all();
     // The family whose prefix begins the key (the longest such prefix), or null.

@@ -47,3 +47,10 @@
     // Counts one preventive visit and moves the next due date on; false once all are used.
     bool completeAmcPreventiveVisit(const QString& tenantId, const QString& contractId, const QString& notes,
                                     AmcServiceContract* outContract = nullptr);
+
+    // Sub-meter readings, newest first.
+    std::vector<UtilitySubMeterReading> getUtilitySubMeterReadings(const QString& tenantId) const;
+    // Records the reading (its previous one taken from the stall's last reading of that meter kind
+    // when left at 0) and invoices the consumption at the tariff plus the standing charge.
+    bool recordAndBillUtilitySubMeter(const QString& tenantId, UtilitySubMeterReading& reading,
+                                      FinancialDocument* outDocument = nullptr, QString* error = nullptr);
