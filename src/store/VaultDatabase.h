@@ -31,6 +31,7 @@ struct VaultHotReads;
 struct AttendanceRecord;
 struct CampaignRecord;
 struct ConsignmentLoadout;
+struct CashDrawerMovement;
 struct Category;
 struct Customer;
 struct CustomerCreditNoteRecord;
@@ -141,6 +142,8 @@ public:
     // The stock record families: production, consignment, write-offs, supplier returns, bins; the
     // reorder forecast and picking order
 #include "store/vault/StockFamilies.h"
+    // The counter's record families: cash drawer movements
+#include "store/vault/CounterFamilies.h"
     // Placeholders for the business-operations families still to be built (layaway to appointments)
 #include "store/vault/OperationsPlaceholders.h"
 
