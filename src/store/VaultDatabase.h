@@ -32,6 +32,7 @@ struct AmcServiceContract;
 struct AttendanceRecord;
 struct CampaignRecord;
 struct ConsignmentLoadout;
+struct CashDrawerMovement;
 struct Category;
 struct Customer;
 struct CustomerCreditNoteRecord;
@@ -146,6 +147,8 @@ public:
     // The stock record families: production, consignment, write-offs, supplier returns, bins; the
     // reorder forecast and picking order
 #include "store/vault/StockFamilies.h"
+    // The counter's record families: cash drawer movements
+#include "store/vault/CounterFamilies.h"
     // The contract families: equipment rentals, project contracts, insurance claims, maintenance
     // contracts, sub-meter readings
 #include "store/vault/Contracts.h"

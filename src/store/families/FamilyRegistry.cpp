@@ -43,6 +43,11 @@ const FamilyDescriptor FamilyRegistry::itemBinLocations{"item_bin_locations_", S
                                                         FamilyDescriptor::Elements::Defaults, Reset::Kept,
                                                         nullptr, 4, false, true, "bin locations"};
 
+// Drop, float and payout slips share one counter, so no two slips of the drawer share a number.
+const FamilyDescriptor FamilyRegistry::cashDrawerMovements{"cash_drawer_movements_", Shape::List,
+                                                           FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                           "DROP FLOAT PAYOUT", 4, false, false,
+                                                           "drawer movements"};
 const FamilyDescriptor FamilyRegistry::equipmentRentals{"equipment_rentals_", Shape::List,
                                                         FamilyDescriptor::Elements::Defaults, Reset::Cleared,
                                                         "RNT", 4, false, true, "rental contracts"};
@@ -101,7 +106,6 @@ const FamilyDescriptor kDeclared[] = {
     {"carbon_credit_mrv_batches_"},
     {"cargo_parcel_waybills_"},
     {"carpet_rug_cleaning_tickets_"},
-    {"cash_drawer_movements_"},
     {"certified_hybrid_seed_lots_"},
     {"chama_welfare_ledger_"},
     {"charter_aviation_flight_jobs_"},
@@ -289,9 +293,9 @@ const std::vector<const FamilyDescriptor*>& FamilyRegistry::all()
         std::vector<const FamilyDescriptor*> out{&promoVoucherRules,   &customerWallets,     &customerWalletLedger,
                                                  &customerMemberships, &productKitBundles,   &customerCreditNotes,
                                                  &productionBatches,   &consignmentLoadouts, &stockWastage,
-                                                 &supplierPurchaseReturns, &itemBinLocations, &equipmentRentals,
-                                                 &projectContracts,    &insuranceSplitClaims, &amcServiceContracts,
-                                                 &utilitySubMeters};
+                                                 &supplierPurchaseReturns, &itemBinLocations,
+                                                 &cashDrawerMovements, &equipmentRentals,  &projectContracts,
+                                                 &insuranceSplitClaims, &amcServiceContracts, &utilitySubMeters};
         for (const FamilyDescriptor& d : kDeclared)
             out.push_back(&d);
         return out;
