@@ -6,7 +6,9 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/ledger/StatementLine.h"
 #include "store/families/contracts/EquipmentRentalContract.h"
 
 #include <QJsonObject>
@@ -225,6 +227,18 @@ private slots:
         QString error;
         QVERIFY2(db().checkoutEquipmentRental("", c, "Cash", nullptr, &error), qPrintable(error));
         QVERIFY2(db().checkinEquipmentRental("", c.id, 50, "2025-06-16", nullptr, &error), qPrintable(error));
+        QCOMPARE(nonZeroBalances(db(), "t1"), QStringLiteral("1000=3650.00 4000=3650.00"));
+        // Paid back in money, the refund settled itself: the hirer's account does not show it.
+        Customer hirer;
+        hirer.id = "c1";
+        hirer.tenant_id = "t1";
+        hirer.name = "Baraka Events";
+        QVERIFY(db().upsertCustomer(hirer, false));
+        double billed = 0, paid = 0, due = -1;
+        for (const StatementLine& line : db().buildCustomerStatement("t1", hirer, &billed, &paid, &due))
+            QVERIFY2(!line.reference.startsWith("CRN"), qPrintable(line.reference));
+        QCOMPARE(due, 0.0);
+        QCOMPARE(db().computeCustomerDebtBalance("t1", hirer), 0.0);
         bool audited = false;
         for (const SecurityAuditEvent& e : db().getSecurityAuditLog("t1", 50))
             audited = audited
