@@ -12,6 +12,7 @@
 #include "store/families/contracts/EquipmentRentalContract.h"
 
 #include <QJsonObject>
+#include <QSignalSpy>
 
 using namespace zuvenika;
 using namespace zuvenika::test;
@@ -101,7 +102,9 @@ private slots:
         EquipmentRentalContract c = hire("tent", 2, 500, 3, 1000);
         FinancialDocument receipt;
         QString error;
+        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
         QVERIFY2(db().checkoutEquipmentRental("", c, "Cash", &receipt, &error), qPrintable(error));
+        QCOMPARE(changed.count(), 1); // once, for the stock, the receipt and the register together
         QCOMPARE(c.rental_number, QStringLiteral("RNT-0001"));
         QCOMPARE(c.item_name, QStringLiteral("Tent"));
         QCOMPARE(c.unit, QStringLiteral("tent"));
@@ -302,7 +305,9 @@ private slots:
         QVERIFY(breakTable(t->dbPath(), "documents"));
         EquipmentRentalContract c = hire("tent", 2, 500, 3, 1000);
         QString error;
+        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
         QVERIFY(!db().checkoutEquipmentRental("", c, "Cash", nullptr, &error));
+        QCOMPARE(changed.count(), 0);
         QCOMPARE(error, QStringLiteral("Could not save the receipt; nothing was changed."));
         QVERIFY(c.rental_number.isEmpty());
         QCOMPARE(stored(db(), "tent").stock_qty, 5.0);
