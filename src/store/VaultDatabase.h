@@ -141,7 +141,9 @@ public:
     // The stock record families: production, consignment, write-offs, supplier returns, bins; the
     // reorder forecast and picking order
 #include "store/vault/StockFamilies.h"
-    // Placeholders for the business-operations families still to be built (layaway to appointments)
+    // Layaway plans and service job cards
+#include "store/vault/LayawayJobCards.h"
+    // Placeholders for the business-operations families still to be built (deliveries to appointments)
 #include "store/vault/OperationsPlaceholders.h"
 
     // The encryption of fields and of byte blobs; the encrypted backup uses it directly.

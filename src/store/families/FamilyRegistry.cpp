@@ -43,6 +43,14 @@ const FamilyDescriptor FamilyRegistry::itemBinLocations{"item_bin_locations_", S
                                                         FamilyDescriptor::Elements::Defaults, Reset::Kept,
                                                         nullptr, 4, false, true, "bin locations"};
 
+// Neither words its errors: their operations answer true or false only.
+const FamilyDescriptor FamilyRegistry::layawayPlans{"layaway_plans_", Shape::List,
+                                                    FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                    "LPP", 4, false, false, "layaway plans"};
+const FamilyDescriptor FamilyRegistry::serviceJobCards{"service_job_cards_", Shape::List,
+                                                       FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                       "JOB", 4, false, false, "job cards"};
+
 namespace {
 
 // Families that later work builds on the frame: only the prefix and the reset class are fixed now.
@@ -176,7 +184,6 @@ const FamilyDescriptor kDeclared[] = {
     {"land_survey_deed_jobs_"},
     {"landed_cost_shipments_"},
     {"laundry_garment_tickets_"},
-    {"layaway_plans_"},
     {"livestock_feedlot_batches_"},
     {"livestock_vet_vaccination_jobs_"},
     {"marina_yacht_berths_"},
@@ -231,7 +238,6 @@ const FamilyDescriptor kDeclared[] = {
     {"security_guard_post_contracts_"},
     {"seedling_nursery_batches_"},
     {"serialized_cylinder_fleet_"},
-    {"service_job_cards_"},
     {"shift_cash_counts_"},
     {"signage_led_fab_orders_"},
     {"site_maintenance_dosing_logs_"},
@@ -278,7 +284,8 @@ const std::vector<const FamilyDescriptor*>& FamilyRegistry::all()
         std::vector<const FamilyDescriptor*> out{&promoVoucherRules,   &customerWallets,     &customerWalletLedger,
                                                  &customerMemberships, &productKitBundles,   &customerCreditNotes,
                                                  &productionBatches,   &consignmentLoadouts, &stockWastage,
-                                                 &supplierPurchaseReturns, &itemBinLocations};
+                                                 &supplierPurchaseReturns, &itemBinLocations,
+                                                 &layawayPlans,        &serviceJobCards};
         for (const FamilyDescriptor& d : kDeclared)
             out.push_back(&d);
         return out;

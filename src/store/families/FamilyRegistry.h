@@ -26,6 +26,8 @@ public:
     static const FamilyDescriptor stockWastage;
     static const FamilyDescriptor supplierPurchaseReturns; // also appended by quality control
     static const FamilyDescriptor itemBinLocations;        // also written and read by the item saves
+    static const FamilyDescriptor layawayPlans;
+    static const FamilyDescriptor serviceJobCards; // also read by the badges and the display boards
 
     static const std::vector<const FamilyDescriptor*>& all();
     // The family whose prefix begins the key (the longest such prefix), or null.
