@@ -152,7 +152,9 @@ public:
     // The contract families: equipment rentals, project contracts, insurance claims, maintenance
     // contracts, sub-meter readings
 #include "store/vault/Contracts.h"
-    // Placeholders for the business-operations families still to be built (layaway to appointments)
+    // Layaway plans and service job cards
+#include "store/vault/LayawayJobCards.h"
+    // Placeholders for the business-operations families still to be built (deliveries to appointments)
 #include "store/vault/OperationsPlaceholders.h"
 
     // The encryption of fields and of byte blobs; the encrypted backup uses it directly.

@@ -63,6 +63,13 @@ const FamilyDescriptor FamilyRegistry::amcServiceContracts{"amc_service_contract
 const FamilyDescriptor FamilyRegistry::utilitySubMeters{"utility_sub_meters_", Shape::List,
                                                         FamilyDescriptor::Elements::Defaults, Reset::Cleared,
                                                         "MTR", 4, false, true, "meter readings"};
+// Neither words its errors: their operations answer true or false only.
+const FamilyDescriptor FamilyRegistry::layawayPlans{"layaway_plans_", Shape::List,
+                                                    FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                    "LPP", 4, false, false, "layaway plans"};
+const FamilyDescriptor FamilyRegistry::serviceJobCards{"service_job_cards_", Shape::List,
+                                                       FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                       "JOB", 4, false, false, "job cards"};
 
 namespace {
 
@@ -193,7 +200,6 @@ const FamilyDescriptor kDeclared[] = {
     {"land_survey_deed_jobs_"},
     {"landed_cost_shipments_"},
     {"laundry_garment_tickets_"},
-    {"layaway_plans_"},
     {"livestock_feedlot_batches_"},
     {"livestock_vet_vaccination_jobs_"},
     {"marina_yacht_berths_"},
@@ -247,7 +253,6 @@ const FamilyDescriptor kDeclared[] = {
     {"security_guard_post_contracts_"},
     {"seedling_nursery_batches_"},
     {"serialized_cylinder_fleet_"},
-    {"service_job_cards_"},
     {"shift_cash_counts_"},
     {"signage_led_fab_orders_"},
     {"site_maintenance_dosing_logs_"},
@@ -295,7 +300,8 @@ const std::vector<const FamilyDescriptor*>& FamilyRegistry::all()
                                                  &productionBatches,   &consignmentLoadouts, &stockWastage,
                                                  &supplierPurchaseReturns, &itemBinLocations,
                                                  &cashDrawerMovements, &equipmentRentals,  &projectContracts,
-                                                 &insuranceSplitClaims, &amcServiceContracts, &utilitySubMeters};
+                                                 &insuranceSplitClaims, &amcServiceContracts, &utilitySubMeters,
+                                                 &layawayPlans,        &serviceJobCards};
         for (const FamilyDescriptor& d : kDeclared)
             out.push_back(&d);
         return out;

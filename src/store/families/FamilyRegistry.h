@@ -32,6 +32,8 @@ public:
     static const FamilyDescriptor insuranceSplitClaims;
     static const FamilyDescriptor amcServiceContracts;
     static const FamilyDescriptor utilitySubMeters;
+    static const FamilyDescriptor layawayPlans;
+    static const FamilyDescriptor serviceJobCards; // also read by the badges and the display boards
 
     static const std::vector<const FamilyDescriptor*>& all();
     // The family whose prefix begins the key (the longest such prefix), or null.
