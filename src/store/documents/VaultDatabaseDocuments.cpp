@@ -86,7 +86,7 @@ bool VaultDatabase::updateDocumentMetadata(const QString& localUuid, const QStri
     return writeTransaction([&] {
         StatementGuard u(db, "UPDATE documents SET metadata_enc = ?, updated_at = ? WHERE id = ? AND tenant_id = ?;");
         if (!u.bindAll(stored, nowIsoUtc(), id, tenant).exec() || sqlite3_changes(db) != 1
-            || !indexPaymentReferencesUnlocked(tenant, id, metadataJson))
+            || !indexPaymentReferencesUnlocked(tenant, id, metadataJson) || !keepDocumentPostingUnlocked(id))
             return false;
         return enqueueOutboxUnlocked(tenant, QStringLiteral("document"), id, local, QStringLiteral("update"),
                                      QJsonObject{{"doc_type", type},
@@ -126,7 +126,7 @@ bool VaultDatabase::storeCloudDocumentMetadata(const QString& tenantId, const QS
                                  "AND entity_type = 'document' AND entity_id = ? AND status = 'pending') "
                                  "WHERE id = ? AND tenant_id = ?;");
             return u.bindAll(encrypted, nowIsoUtc(), tenantId, id, id, tenantId).exec() && sqlite3_changes(db) == 1
-                && indexPaymentReferencesUnlocked(tenantId, id, text);
+                && indexPaymentReferencesUnlocked(tenantId, id, text) && keepDocumentPostingUnlocked(id);
         },
         DataChanged, QString(), error);
 }
