@@ -53,8 +53,10 @@ bool VaultDatabase::findDocument(const QString& tenantId, const QString& localUu
     QMutexLocker lock(&mutex);
     if (!db || localUuidOrId.isEmpty())
         return false;
+    // "+tenant_id" keeps the planner off the tenant's indexes, which would walk the tenant's
+    // documents one by one: the id and the local id are looked up in their own indexes instead.
     StatementGuard q(db, QLatin1String(DocumentRows::selectColumns())
-                             + QLatin1String("WHERE tenant_id = ? AND (local_uuid = ? OR id = ?) LIMIT 1;"));
+                             + QLatin1String("WHERE +tenant_id = ? AND (local_uuid = ? OR id = ?) LIMIT 1;"));
     if (!q.bindAll(tenantId, localUuidOrId, localUuidOrId).next())
         return false;
     if (out)
@@ -104,7 +106,8 @@ bool VaultDatabase::storeCloudDocumentMetadata(const QString& tenantId, const QS
         [&] {
             QString id, stored;
             {
-                StatementGuard q(db, "SELECT id, metadata_enc FROM documents WHERE tenant_id = ? "
+                // By the id and local id indexes, as findDocument reads.
+                StatementGuard q(db, "SELECT id, metadata_enc FROM documents WHERE +tenant_id = ? "
                                      "AND (local_uuid = ? OR id = ?) ORDER BY local_uuid = ? DESC LIMIT 1;");
                 if (!q.bindAll(tenantId, localUuidOrId, localUuidOrId, localUuidOrId).next())
                     return failWith(error, QStringLiteral("No document of this business matches %1.").arg(localUuidOrId));
