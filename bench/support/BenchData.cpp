@@ -210,6 +210,11 @@ std::unique_ptr<VaultDatabase> BenchData::openStoreWith(const QString& name, qin
     if ((customers > 0 && !fillCustomersRaw(dbPath, tenant, customers, error))
         || (documents > 0 && !fillDocumentsRaw(dbPath, tenant, documents, error)))
         return nullptr;
+    // Rows written past the store miss the ledger totals its writers keep: the reopening store
+    // fills them, as it does for a store from before them.
+    if (documents > 0
+        && !bulkInsert(dbPath, "DELETE FROM document_postings_filled;", 1, [](qint64, sqlite3_stmt*) {}, error))
+        return nullptr;
     auto db = std::make_unique<VaultDatabase>();
     if (!db->open(dir, error))
         return nullptr;

@@ -43,6 +43,7 @@ struct DashboardMetrics;
 struct DecodedScaleBarcode;
 struct DeliveryDispatchOrder;
 struct Department;
+struct DocumentPosting;
 struct EquipmentRentalContract;
 struct ExpenseBill;
 struct FamilyCache;
@@ -122,6 +123,8 @@ public:
 #include "store/vault/Documents.h"
     // Payment references of documents and their index
 #include "store/vault/PaymentReferences.h"
+    // What the documents add to each account, kept by their writers
+#include "store/vault/DocumentPostings.h"
     // Inventory items, variants and categories
 #include "store/vault/Items.h"
     // Drafts, serial units and the point-of-sale sale commit
