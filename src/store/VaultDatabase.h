@@ -79,6 +79,7 @@ struct SupplierPurchaseReturn;
 struct TaskItem;
 struct TrialBalanceCheck;
 struct Vendor;
+struct WarehouseLocation;
 struct ZReportRecord;
 
 // The one local store: a single SQLite file with encrypted fields, the settings table, the sync
@@ -141,6 +142,8 @@ public:
     // The stock record families: production, consignment, write-offs, supplier returns, bins; the
     // reorder forecast and picking order
 #include "store/vault/StockFamilies.h"
+    // The warehouse families: stock locations and the stock per location
+#include "store/vault/Warehouse.h"
     // Placeholders for the business-operations families still to be built (layaway to appointments)
 #include "store/vault/OperationsPlaceholders.h"
 

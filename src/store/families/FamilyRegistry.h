@@ -26,6 +26,12 @@ public:
     static const FamilyDescriptor stockWastage;
     static const FamilyDescriptor supplierPurchaseReturns; // also appended by quality control
     static const FamilyDescriptor itemBinLocations;        // also written and read by the item saves
+    static const FamilyDescriptor warehouseLocations;
+    static const FamilyDescriptor warehouseStock; // quantities per location; keeps the location transfers' counter
+    static const FamilyDescriptor landedCostShipments;
+    static const FamilyDescriptor supplierQcLots;
+    static const FamilyDescriptor outgrowerProduceDeliveries;
+    static const FamilyDescriptor customerTradeIns;
 
     static const std::vector<const FamilyDescriptor*>& all();
     // The family whose prefix begins the key (the longest such prefix), or null.

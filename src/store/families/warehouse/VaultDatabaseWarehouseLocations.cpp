@@ -1,0 +1,232 @@
+// Stock locations and the quantity of each item at each: a layer over the catalogue that never
+// changes an item's stock. The default location holds, of an item it has no entry for, the
+// catalogue stock that no other location holds; a transfer gives both ends entries of their own.
+#include "store/VaultDatabase.h"
+
+#include "store/common/OperationHelpers.h"
+#include "store/families/FamilyList.h"
+#include "store/families/FamilyMap.h"
+#include "store/families/FamilyRegistry.h"
+#include "store/families/warehouse/WarehouseLocation.h"
+#include "store/items/InventoryItem.h"
+#include "store/stock/StockTransferRecord.h"
+
+#include <algorithm>
+
+namespace zuvenika {
+
+namespace {
+
+const FamilyCodec<WarehouseLocation> kLocationCodec{warehouseLocationFromJson, warehouseLocationToJson,
+                                                    &WarehouseLocation::id, &WarehouseLocation::location_code};
+using Locations = FamilyList<WarehouseLocation>;
+
+void seedLocations(Locations& list)
+{
+    const struct
+    {
+        const char* name;
+        const char* type;
+        bool isDefault;
+    } seeds[] = {{"Main Shop Counter", "retail_floor", true}, {"Backroom Warehouse Store", "warehouse", false}};
+    for (const auto& s : seeds) {
+        WarehouseLocation loc;
+        loc.id = VaultDatabase::newUuid();
+        loc.tenant_id = list.tenant();
+        loc.location_code = list.nextNumber(QStringLiteral("LOC"));
+        loc.name = QString::fromLatin1(s.name);
+        loc.location_type = QString::fromLatin1(s.type);
+        loc.is_default = s.isDefault;
+        loc.created_at = VaultDatabase::nowIsoUtc();
+        list.append(loc);
+    }
+}
+
+const WarehouseLocation* locationOf(const std::vector<WarehouseLocation>& locations, const QString& id)
+{
+    const auto it = std::find_if(locations.begin(), locations.end(), [&](const WarehouseLocation& l) { return l.id == id; });
+    return it == locations.end() ? nullptr : &*it;
+}
+
+// A stored quantity, never below 0; one that is not a number counts as 0.
+double entryQuantity(const QJsonValue& v)
+{
+    return std::max(v.isDouble() ? v.toDouble() : 0.0, 0.0);
+}
+
+// What the location holds of the item: its own entry, else (the default location) the catalogue
+// stock less what every other entry holds, else nothing. Only the one item is read.
+double quantityAt(const VaultDatabase& store, const QString& tenant, const QJsonObject& stock,
+                  const std::vector<WarehouseLocation>& locations, const QString& locationId, const QString& itemId)
+{
+    const QJsonObject own = stock.value(locationId).toObject();
+    if (const auto held = own.constFind(itemId); held != own.constEnd())
+        return entryQuantity(*held);
+    const WarehouseLocation* loc = locationOf(locations, locationId);
+    InventoryItem item;
+    if (!loc || !loc->is_default || !store.findInventoryItem(tenant, itemId, &item))
+        return 0;
+    double elsewhere = 0;
+    for (auto it = stock.constBegin(); it != stock.constEnd(); ++it)
+        if (it.key() != locationId)
+            elsewhere += entryQuantity(it.value().toObject().value(itemId));
+    return std::max(item.stock_qty - elsewhere, 0.0);
+}
+
+void putQuantity(FamilyMap& stock, const QString& locationId, const QString& itemId, double quantity)
+{
+    QJsonObject entry = stock.value().value(locationId).toObject();
+    entry.insert(itemId, std::max(quantity, 0.0));
+    stock.set(locationId, entry);
+}
+
+// The transfer as handed back; location transfers are not stored.
+StockTransferRecord locationTransfer(const VaultDatabase& store, const QString& tenant,
+                                     const std::vector<WarehouseLocation>& locations, const QString& fromId,
+                                     const QString& toId, const QString& itemId, double quantity)
+{
+    const auto nameOf = [&](const QString& id) {
+        const WarehouseLocation* loc = locationOf(locations, id);
+        return loc ? loc->name : id;
+    };
+    StockTransferRecord t;
+    t.id = VaultDatabase::newUuid();
+    t.tenant_id = tenant;
+    t.from_branch = nameOf(fromId);
+    t.to_branch = nameOf(toId);
+    t.direction = QStringLiteral("internal");
+    t.status = QStringLiteral("completed");
+    t.created_at = VaultDatabase::nowIsoUtc();
+    StockTransferItem line;
+    line.item_id = itemId;
+    line.qty = quantity;
+    InventoryItem item;
+    const bool found = store.findInventoryItem(tenant, itemId, &item);
+    line.name = found ? item.name : itemId;
+    line.unit = found && !item.unit.isEmpty() ? item.unit : QStringLiteral("pcs");
+    line.unit_cost = found ? item.cost_price : 0;
+    t.items = {line};
+    return t;
+}
+
+} // namespace
+
+std::vector<WarehouseLocation> VaultDatabase::getWarehouseLocations(const QString& tenantId) const
+{
+    return Locations::get(*this, FamilyRegistry::warehouseLocations, kLocationCodec, tenantId);
+}
+
+void VaultDatabase::ensureDefaultWarehouseLocations(const QString& tenantId)
+{
+    {
+        const Locations read(*this, FamilyRegistry::warehouseLocations, kLocationCodec, tenantId);
+        if (read.unreadable() || !read.records().empty())
+            return; // the dialog calls this at every opening: no writer once seeded
+    }
+    writeTransaction([&] {
+        Locations list(*this, FamilyRegistry::warehouseLocations, kLocationCodec, tenantId);
+        if (list.unreadable() || !list.records().empty())
+            return true;
+        seedLocations(list);
+        return list.save(*this);
+    });
+}
+
+bool VaultDatabase::upsertWarehouseLocation(const QString& tenantId, WarehouseLocation& location)
+{
+    if (location.name.trimmed().isEmpty())
+        return false;
+    WarehouseLocation done = location;
+    const bool saved = writeTransaction([&] {
+        Locations list(*this, FamilyRegistry::warehouseLocations, kLocationCodec, tenantId);
+        if (list.unreadable())
+            return false;
+        list.stamp(done, QStringLiteral("LOC"));
+        done.tenant_id = list.tenant();
+        if (done.created_at.isEmpty())
+            done.created_at = nowIsoUtc();
+        if (const int at = list.indexOf(done.id); at >= 0)
+            list.edit(std::size_t(at)) = done;
+        else
+            list.append(done);
+        return list.save(*this);
+    });
+    if (saved)
+        location = done;
+    return saved;
+}
+
+double VaultDatabase::getLocationStockQty(const QString& tenantId, const QString& locationId,
+                                          const QString& itemId) const
+{
+    const FamilyMap stock(*this, FamilyRegistry::warehouseStock, tenantId);
+    if (stock.unreadable())
+        return 0; // nothing is read from a value that cannot be read, not even the default's share
+    const Locations locations(*this, FamilyRegistry::warehouseLocations, kLocationCodec, stock.tenant());
+    return quantityAt(*this, stock.tenant(), stock.value(), locations.records(), locationId, itemId);
+}
+
+void VaultDatabase::setLocationStockQty(const QString& tenantId, const QString& locationId, const QString& itemId,
+                                        double quantity)
+{
+    if (locationId.isEmpty() || itemId.isEmpty())
+        return;
+    writeTransaction([&] {
+        FamilyMap stock(*this, FamilyRegistry::warehouseStock, tenantId);
+        if (stock.unreadable())
+            return false;
+        putQuantity(stock, locationId, itemId, quantity);
+        return stock.save(*this);
+    });
+}
+
+bool VaultDatabase::transferBetweenLocations(const QString& tenantId, const QString& fromLocationId,
+                                             const QString& toLocationId, const QString& itemId, double quantity,
+                                             const QString& notes, StockTransferRecord* outTransfer, QString* error)
+{
+    if (fromLocationId.isEmpty() || toLocationId.isEmpty() || fromLocationId == toLocationId || !(quantity > 0)
+        || itemId.isEmpty())
+        return failWith(error,
+                        QStringLiteral("Select distinct source and destination locations and a positive quantity."));
+    StockTransferRecord transfer;
+    const bool moved = writeTransaction(
+        [&] {
+            Locations locations(*this, FamilyRegistry::warehouseLocations, kLocationCodec, tenantId);
+            FamilyMap stock(*this, FamilyRegistry::warehouseStock, tenantId);
+            // Without the locations the default's share cannot be told, so neither may be unreadable.
+            if (locations.unreadable())
+                return locations.refuseUnreadable(error);
+            if (stock.unreadable())
+                return stock.refuseUnreadable(error);
+            if (locations.records().empty()) {
+                seedLocations(locations);
+                if (!locations.save(*this, error))
+                    return false;
+            }
+            const QString& tenant = stock.tenant();
+            const double from = quantityAt(*this, tenant, stock.value(), locations.records(), fromLocationId, itemId);
+            if (from + 0.000001 < quantity)
+                return failWith(error, QStringLiteral("Insufficient stock in source location."));
+            const double to = quantityAt(*this, tenant, stock.value(), locations.records(), toLocationId, itemId);
+            putQuantity(stock, fromLocationId, itemId, from - quantity);
+            putQuantity(stock, toLocationId, itemId, to + quantity);
+            if (!stock.save(*this, error))
+                return false;
+            // Every location transfer takes the next number of its own counter.
+            FamilyFrame& frame = stock.scope();
+            const qint64 counter = frame.nextCounter(0);
+            if (!frame.keepCounter(*this, counter, error))
+                return false;
+            transfer = locationTransfer(*this, tenant, locations.records(), fromLocationId, toLocationId, itemId,
+                                        quantity);
+            transfer.transfer_number = frame.number(QStringLiteral("TRF-LOC"), counter);
+            transfer.notes = notes;
+            return true;
+        },
+        error);
+    if (moved && outTransfer)
+        *outTransfer = transfer;
+    return moved;
+}
+
+} // namespace zuvenika

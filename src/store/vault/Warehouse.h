@@ -1,0 +1,24 @@
+// VaultDatabase members: the warehouse families kept on the family frame (store/families/warehouse/):
+// stock locations and the stock per location. Each operation commits whole or changes nothing; a
+// stored value that cannot be read is never written over.
+// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+
+    // Locations, oldest first. An empty tenant id means the current tenant, in every member below.
+    std::vector<WarehouseLocation> getWarehouseLocations(const QString& tenantId) const;
+    // Seeds the shop counter (the default) and the backroom store when the tenant has no location.
+    void ensureDefaultWarehouseLocations(const QString& tenantId);
+    // Appends a new location (id, code and time filled in) or replaces the one with its id; false,
+    // with nothing changed, for a blank name. The location is completed in place when stored.
+    bool upsertWarehouseLocation(const QString& tenantId, WarehouseLocation& location);
+    // What the location holds of the item: its own entry, else for the default location the
+    // catalogue stock that no other location holds; never below 0.
+    double getLocationStockQty(const QString& tenantId, const QString& locationId, const QString& itemId) const;
+    void setLocationStockQty(const QString& tenantId, const QString& locationId, const QString& itemId,
+                             double quantity);
+    // Moves the quantity between two locations (both quantity writes or neither) and hands back the
+    // transfer, numbered from a counter of its own; the catalogue stock and the branch transfers
+    // are left alone.
+    bool transferBetweenLocations(const QString& tenantId, const QString& fromLocationId,
+                                  const QString& toLocationId, const QString& itemId, double quantity,
+                                  const QString& notes, StockTransferRecord* outTransfer, QString* error);
+
