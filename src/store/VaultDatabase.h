@@ -50,6 +50,7 @@ struct GrnReceiveLine;
 struct HospitalityTab;
 struct InventoryItem;
 struct JournalEntry;
+struct LandedCostShipment;
 struct LayawayRecord;
 struct LeaveRequest;
 struct LedgerAccount;
@@ -142,7 +143,7 @@ public:
     // The stock record families: production, consignment, write-offs, supplier returns, bins; the
     // reorder forecast and picking order
 #include "store/vault/StockFamilies.h"
-    // The warehouse families: stock locations and the stock per location
+    // The warehouse families: stock locations and the stock per location, landed cost shipments
 #include "store/vault/Warehouse.h"
     // Placeholders for the business-operations families still to be built (layaway to appointments)
 #include "store/vault/OperationsPlaceholders.h"

@@ -1,6 +1,6 @@
 // VaultDatabase members: the warehouse families kept on the family frame (store/families/warehouse/):
-// stock locations and the stock per location. Each operation commits whole or changes nothing; a
-// stored value that cannot be read is never written over.
+// stock locations and the stock per location, landed cost shipments. Each operation commits whole
+// or changes nothing; a stored value that cannot be read is never written over.
 // Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
 
     // Locations, oldest first. An empty tenant id means the current tenant, in every member below.
@@ -21,4 +21,11 @@
     bool transferBetweenLocations(const QString& tenantId, const QString& fromLocationId,
                                   const QString& toLocationId, const QString& itemId, double quantity,
                                   const QString& notes, StockTransferRecord* outTransfer, QString* error);
+
+    // Received import shipments, newest first.
+    std::vector<LandedCostShipment> getLandedCostShipments(const QString& tenantId) const;
+    // Spreads the overheads over the lines, raises each stored item's stock at the weighted average
+    // of its cost and the landed cost, journals the landed value (1200 against 2000) and stores the
+    // shipment first; an item named on two lines takes both. Completed in place when stored.
+    bool receiveLandedCostShipment(const QString& tenantId, LandedCostShipment& shipment, QString* error);
 
