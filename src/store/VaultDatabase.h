@@ -77,6 +77,7 @@ struct StockCountLine;
 struct StockTransferRecord;
 struct StockWastageRecord;
 struct SupplierPurchaseReturn;
+struct SupplierQcInspectionLot;
 struct TaskItem;
 struct TrialBalanceCheck;
 struct Vendor;

@@ -29,3 +29,13 @@
     // shipment first; an item named on two lines takes both. Completed in place when stored.
     bool receiveLandedCostShipment(const QString& tenantId, LandedCostShipment& shipment, QString* error);
 
+    // Supplier lots held in quarantine until inspected, newest first.
+    std::vector<SupplierQcInspectionLot> getSupplierQcLots(const QString& tenantId) const;
+    // Logs a received lot (number, item name, unit and cost filled in); false, with nothing stored,
+    // without a positive quantity or an item. Changes no stock and posts nothing.
+    bool logQuarantineQcLot(const QString& tenantId, SupplierQcInspectionLot& lot);
+    // Settles a lot once: the passed units into stock, the rejected ones returned to the supplier
+    // (a supplier return with its payables debit), the audit event, all or nothing.
+    bool completeSupplierQcInspection(const QString& tenantId, const QString& lotId, double passedQty,
+                                      double rejectedQty, const QString& notes, SupplierQcInspectionLot* outLot,
+                                      QString* error);
