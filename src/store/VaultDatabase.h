@@ -55,6 +55,7 @@ struct LayawayRecord;
 struct LeaveRequest;
 struct LedgerAccount;
 struct OperationsPlaceholderHooks;
+struct OutgrowerProduceDelivery;
 struct ParkedCartSummary;
 struct PayrollRecord;
 struct PickingListEntry;

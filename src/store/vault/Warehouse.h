@@ -39,3 +39,11 @@
     bool completeSupplierQcInspection(const QString& tenantId, const QString& lotId, double passedQty,
                                       double rejectedQty, const QString& notes, SupplierQcInspectionLot* outLot,
                                       QString* error);
+
+    // Weighed produce deliveries from contract farmers, newest first.
+    std::vector<OutgrowerProduceDelivery> getOutgrowerProduceDeliveries(const QString& tenantId) const;
+    // Takes the payable weight into the commodity's item (made in kilograms when none matches) at
+    // the weighted cost, pays the farmer by a paid bill (copied to outBill) less the advance, and
+    // stores the delivery first, all or nothing.
+    bool recordOutgrowerProduceIntake(const QString& tenantId, OutgrowerProduceDelivery& delivery,
+                                      ExpenseBill* outBill, QString* error);
