@@ -36,6 +36,7 @@ struct Customer;
 struct CustomerCreditNoteRecord;
 struct CustomerFeedback;
 struct CustomerMembershipPass;
+struct CustomerTradeInRecord;
 struct CustomerWalletLedgerEntry;
 struct DashboardMetrics;
 struct DecodedScaleBarcode;
@@ -145,7 +146,8 @@ public:
     // The stock record families: production, consignment, write-offs, supplier returns, bins; the
     // reorder forecast and picking order
 #include "store/vault/StockFamilies.h"
-    // The warehouse families: stock locations and the stock per location, landed cost shipments
+    // The warehouse families: stock locations and their stock, landed cost, quality control, outgrower
+    // intake, trade-ins
 #include "store/vault/Warehouse.h"
     // Placeholders for the business-operations families still to be built (layaway to appointments)
 #include "store/vault/OperationsPlaceholders.h"

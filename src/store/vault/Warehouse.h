@@ -1,6 +1,7 @@
 // VaultDatabase members: the warehouse families kept on the family frame (store/families/warehouse/):
-// stock locations and the stock per location, landed cost shipments. Each operation commits whole
-// or changes nothing; a stored value that cannot be read is never written over.
+// stock locations and the stock per location, landed cost shipments, supplier quality control lots,
+// outgrower produce deliveries and customer trade-ins. Each operation commits whole or changes
+// nothing; a stored value that cannot be read is never written over.
 // Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
 
     // Locations, oldest first. An empty tenant id means the current tenant, in every member below.
@@ -47,3 +48,13 @@
     // stores the delivery first, all or nothing.
     bool recordOutgrowerProduceIntake(const QString& tenantId, OutgrowerProduceDelivery& delivery,
                                       ExpenseBill* outBill, QString* error);
+
+    // Customer trade-ins, newest first.
+    std::vector<CustomerTradeInRecord> getCustomerTradeIns(const QString& tenantId) const;
+    // Takes the traded item into stock as an item of its own (its serial in the register, a unit
+    // sold earlier taken back), receipts the net top-up on the new purchase (copied to
+    // outDocument), audits and stores the record first, all or nothing. A serial already in stock
+    // is refused.
+    bool recordCustomerTradeInExchange(const QString& tenantId, CustomerTradeInRecord& record,
+                                       const QString& purchaseDescription, FinancialDocument* outDocument,
+                                       QString* error);

@@ -138,23 +138,22 @@ bool VaultDatabase::recordOutgrowerProduceIntake(const QString& tenantId, Outgro
                     return FamilyFrame::failSaving(error, QStringLiteral("bill"));
                 done.expense_number = bill.ref_number;
             }
+            const QString summary = QStringLiteral("Weighed %1 from %2: %3 kg net %4 \u00b7 Net Farmer Payout %5 %6")
+                                        .arg(done.delivery_number, done.farmer_name, FamilyStock::twoDecimals(weight),
+                                             done.commodity_name, done.currency, FamilyStock::twoDecimals(payout));
             if (!FamilyPostings::audit(*this, tenant, QStringLiteral("outgrower_produce_intake"), QStringLiteral("info"),
-                                       QStringLiteral("Weighed %1 from %2: %3 kg net %4 \u00b7 Net Farmer Payout %5 %6")
-                                           .arg(done.delivery_number, done.farmer_name,
-                                                FamilyStock::twoDecimals(weight), done.commodity_name, done.currency,
-                                                FamilyStock::twoDecimals(payout)),
-                                       error))
+                                       summary, error))
                 return false;
             list.insertFront(done);
             return list.save(*this, error);
         },
         error);
-    if (!saved)
-        return false;
-    delivery = done;
-    if (outBill && !bill.id.isEmpty())
-        *outBill = bill;
-    return true;
+    if (saved) {
+        delivery = done;
+        if (outBill && !bill.id.isEmpty()) // no bill when the advance took the whole value
+            *outBill = bill;
+    }
+    return saved;
 }
 
 } // namespace zuvenika
