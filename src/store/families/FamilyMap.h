@@ -12,7 +12,6 @@ class FamilyMap
 public:
     FamilyMap(const VaultDatabase& store, const FamilyDescriptor& family, const QString& tenantId);
 
-    FamilyFrame& scope() { return frame; }
     const QString& tenant() const { return frame.tenant(); }
     bool unreadable() const { return frame.state() == FamilyFrame::State::Unreadable; }
     bool refuseUnreadable(QString* error) const { return frame.refuseUnreadable(error); }

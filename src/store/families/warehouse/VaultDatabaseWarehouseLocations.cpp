@@ -5,13 +5,14 @@
 
 #include "store/common/OperationHelpers.h"
 #include "store/families/FamilyList.h"
-#include "store/families/FamilyMap.h"
 #include "store/families/FamilyRegistry.h"
+#include "store/families/warehouse/LocationStock.h"
 #include "store/families/warehouse/WarehouseLocation.h"
 #include "store/items/InventoryItem.h"
 #include "store/stock/StockTransferRecord.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace zuvenika {
 
@@ -48,36 +49,18 @@ const WarehouseLocation* locationOf(const std::vector<WarehouseLocation>& locati
     return it == locations.end() ? nullptr : &*it;
 }
 
-// A stored quantity, never below 0; one that is not a number counts as 0.
-double entryQuantity(const QJsonValue& v)
-{
-    return std::max(v.isDouble() ? v.toDouble() : 0.0, 0.0);
-}
-
 // What the location holds of the item: its own entry, else (the default location) the catalogue
 // stock less what every other entry holds, else nothing. Only the one item is read.
-double quantityAt(const VaultDatabase& store, const QString& tenant, const QJsonObject& stock,
+double quantityAt(const VaultDatabase& store, const LocationStock& stock,
                   const std::vector<WarehouseLocation>& locations, const QString& locationId, const QString& itemId)
 {
-    const QJsonObject own = stock.value(locationId).toObject();
-    if (const auto held = own.constFind(itemId); held != own.constEnd())
-        return entryQuantity(*held);
+    if (const std::optional<double> own = stock.entry(locationId, itemId))
+        return *own;
     const WarehouseLocation* loc = locationOf(locations, locationId);
     InventoryItem item;
-    if (!loc || !loc->is_default || !store.findInventoryItem(tenant, itemId, &item))
+    if (!loc || !loc->is_default || !store.findInventoryItem(stock.tenant(), itemId, &item))
         return 0;
-    double elsewhere = 0;
-    for (auto it = stock.constBegin(); it != stock.constEnd(); ++it)
-        if (it.key() != locationId)
-            elsewhere += entryQuantity(it.value().toObject().value(itemId));
-    return std::max(item.stock_qty - elsewhere, 0.0);
-}
-
-void putQuantity(FamilyMap& stock, const QString& locationId, const QString& itemId, double quantity)
-{
-    QJsonObject entry = stock.value().value(locationId).toObject();
-    entry.insert(itemId, std::max(quantity, 0.0));
-    stock.set(locationId, entry);
+    return std::max(item.stock_qty - stock.heldElsewhere(locationId, itemId), 0.0);
 }
 
 // The transfer as handed back; location transfers are not stored.
@@ -159,11 +142,13 @@ bool VaultDatabase::upsertWarehouseLocation(const QString& tenantId, WarehouseLo
 double VaultDatabase::getLocationStockQty(const QString& tenantId, const QString& locationId,
                                           const QString& itemId) const
 {
-    const FamilyMap stock(*this, FamilyRegistry::warehouseStock, tenantId);
+    const LocationStock stock(*this, tenantId);
     if (stock.unreadable())
         return 0; // nothing is read from a value that cannot be read, not even the default's share
+    if (const std::optional<double> own = stock.entry(locationId, itemId))
+        return *own;
     const Locations locations(*this, FamilyRegistry::warehouseLocations, kLocationCodec, stock.tenant());
-    return quantityAt(*this, stock.tenant(), stock.value(), locations.records(), locationId, itemId);
+    return quantityAt(*this, stock, locations.records(), locationId, itemId);
 }
 
 void VaultDatabase::setLocationStockQty(const QString& tenantId, const QString& locationId, const QString& itemId,
@@ -172,10 +157,10 @@ void VaultDatabase::setLocationStockQty(const QString& tenantId, const QString& 
     if (locationId.isEmpty() || itemId.isEmpty())
         return;
     writeTransaction([&] {
-        FamilyMap stock(*this, FamilyRegistry::warehouseStock, tenantId);
+        LocationStock stock(*this, tenantId);
         if (stock.unreadable())
             return false;
-        putQuantity(stock, locationId, itemId, quantity);
+        stock.set(locationId, itemId, quantity);
         return stock.save(*this);
     });
 }
@@ -192,7 +177,7 @@ bool VaultDatabase::transferBetweenLocations(const QString& tenantId, const QStr
     const bool moved = writeTransaction(
         [&] {
             Locations locations(*this, FamilyRegistry::warehouseLocations, kLocationCodec, tenantId);
-            FamilyMap stock(*this, FamilyRegistry::warehouseStock, tenantId);
+            LocationStock stock(*this, tenantId);
             // Without the locations the default's share cannot be told, so neither may be unreadable.
             if (locations.unreadable())
                 return locations.refuseUnreadable(error);
@@ -204,12 +189,12 @@ bool VaultDatabase::transferBetweenLocations(const QString& tenantId, const QStr
                     return false;
             }
             const QString& tenant = stock.tenant();
-            const double from = quantityAt(*this, tenant, stock.value(), locations.records(), fromLocationId, itemId);
+            const double from = quantityAt(*this, stock, locations.records(), fromLocationId, itemId);
             if (from + 0.000001 < quantity)
                 return failWith(error, QStringLiteral("Insufficient stock in source location."));
-            const double to = quantityAt(*this, tenant, stock.value(), locations.records(), toLocationId, itemId);
-            putQuantity(stock, fromLocationId, itemId, from - quantity);
-            putQuantity(stock, toLocationId, itemId, to + quantity);
+            const double to = quantityAt(*this, stock, locations.records(), toLocationId, itemId);
+            stock.set(fromLocationId, itemId, from - quantity);
+            stock.set(toLocationId, itemId, to + quantity);
             if (!stock.save(*this, error))
                 return false;
             // Every location transfer takes the next number of its own counter.

@@ -130,6 +130,37 @@ private slots:
         QCOMPARE(at(counter, "no-such-item"), 0.0);
     }
 
+    // What the kept lookups answer after changes is what a fresh read of the stored text answers.
+    void keptValueEqualsTheStoredText()
+    {
+        QVERIFY(damageKey(db(), t->dbPath(), "warehouse_stock_t1",
+                          QStringLiteral(R"({"%1":{"rice":"many","beans":7},"%2":12,"gone":{"rice":5}})")
+                              .arg(counter, backroom)));
+        QVERIFY(db().upsertInventoryItem(makeItem("t1", "beans", "Beans", 20), false));
+        QCOMPARE(at(counter), 0.0);        // its entry holds no number
+        QCOMPARE(at(backroom), 0.0);       // its value is no object
+        QCOMPARE(at(counter, "beans"), 7.0);
+        QVERIFY(db().transferBetweenLocations("", counter, backroom, "beans", 3, "", nullptr, nullptr));
+        db().setLocationStockQty("", "gone", "beans", 2.5);
+        QVERIFY(db().transferBetweenLocations("", "gone", counter, "rice", 5, "", nullptr, nullptr));
+        WarehouseLocation cold;
+        cold.name = "Cold Room A";
+        cold.is_default = true; // a second default derives its share alike
+        QVERIFY(db().upsertWarehouseLocation("", cold));
+        const QStringList places{counter, backroom, cold.id, "gone"};
+        QList<double> kept;
+        for (const char* item : {"rice", "beans"})
+            for (const QString& place : places)
+                kept << at(place, item);
+        QCOMPARE(kept, (QList<double>{5, 0, 45, 0, 4, 3, 10.5, 2.5}));
+        QVERIFY(t->reopen());
+        QList<double> fresh;
+        for (const char* item : {"rice", "beans"})
+            for (const QString& place : places)
+                fresh << at(place, item);
+        QCOMPARE(fresh, kept);
+    }
+
     void transferTolerance_data()
     {
         QTest::addColumn<double>("held");
