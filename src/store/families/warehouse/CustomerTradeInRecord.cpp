@@ -6,43 +6,43 @@ namespace zuvenika {
 
 namespace {
 
-using TradeIn = CustomerTradeInRecord;
-const json::FieldRow<TradeIn> kTradeInFields[] = {
-    json::text("id", &TradeIn::id),
-    json::text("tenant_id", &TradeIn::tenant_id),
-    json::text("trade_in_number", &TradeIn::trade_in_number),
-    json::text("customer_name", &TradeIn::customer_name),
-    json::text("customer_id_number", &TradeIn::customer_id_number),
-    json::text("traded_item_name", &TradeIn::traded_item_name),
-    json::text("serial_or_imei", &TradeIn::serial_or_imei),
-    json::text("condition_grade", &TradeIn::condition_grade, "Grade A"),
-    json::number("agreed_trade_in_credit", &TradeIn::agreed_trade_in_credit),
-    json::number("estimated_resale_price", &TradeIn::estimated_resale_price),
-    json::number("new_purchase_gross_amount", &TradeIn::new_purchase_gross_amount),
-    json::text("payment_method", &TradeIn::payment_method, "M-Pesa"),
-    json::text("created_inventory_item_id", &TradeIn::created_inventory_item_id),
-    json::text("receipt_doc_number", &TradeIn::receipt_doc_number),
-    json::text("currency", &TradeIn::currency, "KES"),
-    json::text("created_at", &TradeIn::created_at),
+using TradeInRow = CustomerTradeInRecord;
+const json::FieldRow<TradeInRow> kTradeInFields[] = {
+    json::text("id", &TradeInRow::id),
+    json::text("tenant_id", &TradeInRow::tenant_id),
+    json::text("trade_in_number", &TradeInRow::trade_in_number),
+    json::text("customer_name", &TradeInRow::customer_name),
+    json::text("customer_id_number", &TradeInRow::customer_id_number),
+    json::text("traded_item_name", &TradeInRow::traded_item_name),
+    json::text("serial_or_imei", &TradeInRow::serial_or_imei),
+    json::text("condition_grade", &TradeInRow::condition_grade, "Grade A"),
+    json::number("agreed_trade_in_credit", &TradeInRow::agreed_trade_in_credit),
+    json::number("estimated_resale_price", &TradeInRow::estimated_resale_price),
+    json::number("new_purchase_gross_amount", &TradeInRow::new_purchase_gross_amount),
+    json::text("payment_method", &TradeInRow::payment_method, "M-Pesa"),
+    json::text("created_inventory_item_id", &TradeInRow::created_inventory_item_id),
+    json::text("receipt_doc_number", &TradeInRow::receipt_doc_number),
+    json::text("currency", &TradeInRow::currency, "KES"),
+    json::text("created_at", &TradeInRow::created_at),
 };
 
 } // namespace
 
 CustomerTradeInRecord::CustomerTradeInRecord()
 {
-    json::setDefaults<TradeIn>(*this, kTradeInFields);
+    json::setDefaults<TradeInRow>(*this, kTradeInFields);
 }
 
 CustomerTradeInRecord customerTradeInRecordFromJson(const QJsonObject& obj)
 {
     CustomerTradeInRecord record;
-    json::readRecord<TradeIn>(obj, record, kTradeInFields);
+    json::readRecord<TradeInRow>(obj, record, kTradeInFields);
     return record;
 }
 
 QJsonObject customerTradeInRecordToJson(const CustomerTradeInRecord& record)
 {
-    return json::writeRecord<TradeIn>(record, kTradeInFields);
+    return json::writeRecord<TradeInRow>(record, kTradeInFields);
 }
 
 } // namespace zuvenika

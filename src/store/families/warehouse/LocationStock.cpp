@@ -10,7 +10,7 @@ namespace zuvenika {
 
 namespace {
 
-double storedQuantity(const QJsonValue& v)
+double locationQuantity(const QJsonValue& v)
 {
     return std::max(v.isDouble() ? v.toDouble() : 0.0, 0.0);
 }
@@ -33,7 +33,7 @@ LocationStock::LocationStock(const VaultDatabase& store, const QString& tenantId
             const QJsonObject items = loc.value().toObject();
             QHash<QString, double>& held = fresh->byLocation[loc.key()];
             for (auto it = items.constBegin(); it != items.constEnd(); ++it) {
-                const double q = storedQuantity(it.value());
+                const double q = locationQuantity(it.value());
                 held.insert(it.key(), q);
                 fresh->totals[it.key()] += q;
             }
@@ -77,7 +77,7 @@ void LocationStock::recountTotal(const QString& itemId)
 {
     double total = 0;
     for (auto loc = changed->object.constBegin(); loc != changed->object.constEnd(); ++loc)
-        total += storedQuantity(loc.value().toObject().value(itemId));
+        total += locationQuantity(loc.value().toObject().value(itemId));
     changed->totals.insert(itemId, total);
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 const FamilyCodec<LandedCostShipment> kShipmentCodec{landedCostShipmentFromJson, landedCostShipmentToJson,
                                                      &LandedCostShipment::id, &LandedCostShipment::shipment_number};
-using Shipments = FamilyList<LandedCostShipment>;
+using ShipmentList = FamilyList<LandedCostShipment>;
 
 // Each line's share of the overheads and its landed unit cost; returns the landed value (FOB value
 // plus overheads). Nothing is rounded.
@@ -45,7 +45,7 @@ double apportionOverheads(LandedCostShipment& s)
 
 // A line whose item is stored takes its name and unit and raises its stock; one that names no
 // stored item changes no stock. Read afresh, an item named again builds on the earlier lines.
-bool receiveLine(VaultDatabase& store, const QString& tenant, LandedCostLine& line, QString* error)
+bool receiveLandedLine(VaultDatabase& store, const QString& tenant, LandedCostLine& line, QString* error)
 {
     InventoryItem item;
     if (line.item_id.isEmpty() || !store.findInventoryItem(tenant, line.item_id, &item))
@@ -64,7 +64,7 @@ bool receiveLine(VaultDatabase& store, const QString& tenant, LandedCostLine& li
 
 std::vector<LandedCostShipment> VaultDatabase::getLandedCostShipments(const QString& tenantId) const
 {
-    return Shipments::get(*this, FamilyRegistry::landedCostShipments, kShipmentCodec, tenantId);
+    return ShipmentList::get(*this, FamilyRegistry::landedCostShipments, kShipmentCodec, tenantId);
 }
 
 bool VaultDatabase::receiveLandedCostShipment(const QString& tenantId, LandedCostShipment& shipment, QString* error)
@@ -78,12 +78,12 @@ bool VaultDatabase::receiveLandedCostShipment(const QString& tenantId, LandedCos
     const double landedValue = apportionOverheads(done);
     const bool saved = writeTransaction(
         [&] {
-            Shipments list(*this, FamilyRegistry::landedCostShipments, kShipmentCodec, tenantId);
+            ShipmentList list(*this, FamilyRegistry::landedCostShipments, kShipmentCodec, tenantId);
             if (list.unreadable())
                 return list.refuseUnreadable(error);
             const QString& tenant = list.tenant();
             for (LandedCostLine& line : done.lines)
-                if (!receiveLine(*this, tenant, line, error))
+                if (!receiveLandedLine(*this, tenant, line, error))
                     return false;
             if (done.id.isEmpty())
                 done.id = newUuid();

@@ -26,7 +26,7 @@ const FamilyCodec<OutgrowerProduceDelivery> kDeliveryCodec{outgrowerProduceDeliv
                                                            outgrowerProduceDeliveryToJson,
                                                            &OutgrowerProduceDelivery::id,
                                                            &OutgrowerProduceDelivery::delivery_number};
-using Deliveries = FamilyList<OutgrowerProduceDelivery>;
+using ProduceDeliveries = FamilyList<OutgrowerProduceDelivery>;
 
 // Gross less tare, less the moisture deduction (held to 0..90 %), never below 0.
 double payableWeight(const OutgrowerProduceDelivery& d)
@@ -39,7 +39,7 @@ double payableWeight(const OutgrowerProduceDelivery& d)
 // The first item (by name) that is the target or bears the commodity's name takes the produce; a
 // new item in kilograms is made only when none does. A matched item that cannot be saved fails the
 // intake rather than making a second one.
-bool takeIntoStock(VaultDatabase& store, const QString& tenant, OutgrowerProduceDelivery& d, double weight,
+bool takeProduceIntoStock(VaultDatabase& store, const QString& tenant, OutgrowerProduceDelivery& d, double weight,
                    QString* error)
 {
     const QString commodity = d.commodity_name.trimmed();
@@ -69,7 +69,7 @@ bool takeIntoStock(VaultDatabase& store, const QString& tenant, OutgrowerProduce
     return true;
 }
 
-ExpenseBill payoutBill(const VaultDatabase& store, const QString& tenant, const OutgrowerProduceDelivery& d,
+ExpenseBill farmerPayoutBill(const VaultDatabase& store, const QString& tenant, const OutgrowerProduceDelivery& d,
                        double weight, double payout)
 {
     const auto two = FamilyStock::twoDecimals;
@@ -104,7 +104,7 @@ ExpenseBill payoutBill(const VaultDatabase& store, const QString& tenant, const 
 
 std::vector<OutgrowerProduceDelivery> VaultDatabase::getOutgrowerProduceDeliveries(const QString& tenantId) const
 {
-    return Deliveries::get(*this, FamilyRegistry::outgrowerProduceDeliveries, kDeliveryCodec, tenantId);
+    return ProduceDeliveries::get(*this, FamilyRegistry::outgrowerProduceDeliveries, kDeliveryCodec, tenantId);
 }
 
 bool VaultDatabase::recordOutgrowerProduceIntake(const QString& tenantId, OutgrowerProduceDelivery& delivery,
@@ -120,7 +120,7 @@ bool VaultDatabase::recordOutgrowerProduceIntake(const QString& tenantId, Outgro
     ExpenseBill bill;
     const bool saved = writeTransaction(
         [&] {
-            Deliveries list(*this, FamilyRegistry::outgrowerProduceDeliveries, kDeliveryCodec, tenantId);
+            ProduceDeliveries list(*this, FamilyRegistry::outgrowerProduceDeliveries, kDeliveryCodec, tenantId);
             if (list.unreadable())
                 return list.refuseUnreadable(error);
             const QString& tenant = list.tenant();
@@ -129,11 +129,11 @@ bool VaultDatabase::recordOutgrowerProduceIntake(const QString& tenantId, Outgro
             done.currency = FamilyStock::currency(*this, done.currency);
             if (done.created_at.isEmpty())
                 done.created_at = nowIsoUtc();
-            if (!takeIntoStock(*this, tenant, done, weight, error))
+            if (!takeProduceIntoStock(*this, tenant, done, weight, error))
                 return false;
             const double payout = std::max(done.price_per_kg * weight - done.input_advance_deducted, 0.0);
             if (payout > 0.005) { // an advance that takes the whole value leaves nothing to pay
-                bill = payoutBill(*this, tenant, done, weight, payout);
+                bill = farmerPayoutBill(*this, tenant, done, weight, payout);
                 if (!upsertExpenseBill(bill, true))
                     return FamilyFrame::failSaving(error, QStringLiteral("bill"));
                 done.expense_number = bill.ref_number;

@@ -23,10 +23,10 @@ const FamilyCodec<SupplierQcInspectionLot> kQcLotCodec{supplierQcInspectionLotFr
 const FamilyCodec<SupplierPurchaseReturn> kQcReturnCodec{supplierPurchaseReturnFromJson, supplierPurchaseReturnToJson,
                                                          &SupplierPurchaseReturn::id,
                                                          &SupplierPurchaseReturn::return_number};
-using QcLots = FamilyList<SupplierQcInspectionLot>;
+using QcLotList = FamilyList<SupplierQcInspectionLot>;
 
 // Passed units become sellable stock through the audited adjustment.
-bool releasePassed(VaultDatabase& store, const QString& tenant, const SupplierQcInspectionLot& lot, QString* error)
+bool releasePassedUnits(VaultDatabase& store, const QString& tenant, const SupplierQcInspectionLot& lot, QString* error)
 {
     InventoryItem item;
     if (store.findInventoryItem(tenant, lot.item_id, &item) && !StockIntake::refuseVariants(item, error))
@@ -36,7 +36,7 @@ bool releasePassed(VaultDatabase& store, const QString& tenant, const SupplierQc
 
 // Rejected units go back to the supplier: a return at the lot's cost, first among the supplier
 // returns, with its debit on the payables. Quarantined units were never in stock, so none leave it.
-bool returnRejected(VaultDatabase& store, const QString& tenant, SupplierQcInspectionLot& lot, QString* error)
+bool returnRejectedUnits(VaultDatabase& store, const QString& tenant, SupplierQcInspectionLot& lot, QString* error)
 {
     FamilyList<SupplierPurchaseReturn> returns(store, FamilyRegistry::supplierPurchaseReturns, kQcReturnCodec, tenant);
     if (returns.unreadable())
@@ -79,7 +79,7 @@ bool returnRejected(VaultDatabase& store, const QString& tenant, SupplierQcInspe
 
 std::vector<SupplierQcInspectionLot> VaultDatabase::getSupplierQcLots(const QString& tenantId) const
 {
-    return QcLots::get(*this, FamilyRegistry::supplierQcLots, kQcLotCodec, tenantId);
+    return QcLotList::get(*this, FamilyRegistry::supplierQcLots, kQcLotCodec, tenantId);
 }
 
 bool VaultDatabase::logQuarantineQcLot(const QString& tenantId, SupplierQcInspectionLot& lot)
@@ -88,7 +88,7 @@ bool VaultDatabase::logQuarantineQcLot(const QString& tenantId, SupplierQcInspec
         return false;
     SupplierQcInspectionLot done = lot;
     const bool saved = writeTransaction([&] {
-        QcLots lots(*this, FamilyRegistry::supplierQcLots, kQcLotCodec, tenantId);
+        QcLotList lots(*this, FamilyRegistry::supplierQcLots, kQcLotCodec, tenantId);
         if (lots.unreadable())
             return false;
         const QString& tenant = lots.tenant();
@@ -124,7 +124,7 @@ bool VaultDatabase::completeSupplierQcInspection(const QString& tenantId, const 
     SupplierQcInspectionLot lot;
     const bool saved = writeTransaction(
         [&] {
-            QcLots lots(*this, FamilyRegistry::supplierQcLots, kQcLotCodec, tenantId);
+            QcLotList lots(*this, FamilyRegistry::supplierQcLots, kQcLotCodec, tenantId);
             if (lots.unreadable())
                 return lots.refuseUnreadable(error);
             const QString& tenant = lots.tenant();
@@ -141,9 +141,9 @@ bool VaultDatabase::completeSupplierQcInspection(const QString& tenantId, const 
             lot.rejected_qty = rejectedQty;
             lot.defect_notes = notes.trimmed();
             lot.status = QStringLiteral("inspected");
-            if (passedQty > 0.0005 && !lot.item_id.isEmpty() && !releasePassed(*this, tenant, lot, error))
+            if (passedQty > 0.0005 && !lot.item_id.isEmpty() && !releasePassedUnits(*this, tenant, lot, error))
                 return false;
-            if (rejectedQty > 0.0005 && !returnRejected(*this, tenant, lot, error))
+            if (rejectedQty > 0.0005 && !returnRejectedUnits(*this, tenant, lot, error))
                 return false;
             const QString summary = QStringLiteral("Inspected %1 (%2): Passed %3, Rejected %4 %5")
                                         .arg(lot.qc_number, lot.item_name, QString::number(passedQty, 'f', 1),

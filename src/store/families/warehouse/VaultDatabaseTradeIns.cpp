@@ -25,7 +25,7 @@ namespace {
 const FamilyCodec<CustomerTradeInRecord> kTradeInCodec{customerTradeInRecordFromJson, customerTradeInRecordToJson,
                                                        &CustomerTradeInRecord::id,
                                                        &CustomerTradeInRecord::trade_in_number};
-using TradeIns = FamilyList<CustomerTradeInRecord>;
+using TradeInList = FamilyList<CustomerTradeInRecord>;
 
 InventoryItem tradeInItem(const CustomerTradeInRecord& r, const QString& tenant)
 {
@@ -77,7 +77,7 @@ QString tradeInSummary(const CustomerTradeInRecord& r, const std::optional<Seria
 
 std::vector<CustomerTradeInRecord> VaultDatabase::getCustomerTradeIns(const QString& tenantId) const
 {
-    return TradeIns::get(*this, FamilyRegistry::customerTradeIns, kTradeInCodec, tenantId);
+    return TradeInList::get(*this, FamilyRegistry::customerTradeIns, kTradeInCodec, tenantId);
 }
 
 bool VaultDatabase::recordCustomerTradeInExchange(const QString& tenantId, CustomerTradeInRecord& record,
@@ -91,7 +91,7 @@ bool VaultDatabase::recordCustomerTradeInExchange(const QString& tenantId, Custo
     const QString serial = done.serial_or_imei.trimmed();
     const bool saved = writeTransaction(
         [&] {
-            TradeIns list(*this, FamilyRegistry::customerTradeIns, kTradeInCodec, tenantId);
+            TradeInList list(*this, FamilyRegistry::customerTradeIns, kTradeInCodec, tenantId);
             if (list.unreadable())
                 return list.refuseUnreadable(error);
             const QString& tenant = list.tenant();

@@ -20,9 +20,9 @@ namespace {
 
 const FamilyCodec<WarehouseLocation> kLocationCodec{warehouseLocationFromJson, warehouseLocationToJson,
                                                     &WarehouseLocation::id, &WarehouseLocation::location_code};
-using Locations = FamilyList<WarehouseLocation>;
+using LocationList = FamilyList<WarehouseLocation>;
 
-void seedLocations(Locations& list)
+void seedLocations(LocationList& list)
 {
     const struct
     {
@@ -43,7 +43,7 @@ void seedLocations(Locations& list)
     }
 }
 
-const WarehouseLocation* locationOf(const std::vector<WarehouseLocation>& locations, const QString& id)
+const WarehouseLocation* warehouseLocationOf(const std::vector<WarehouseLocation>& locations, const QString& id)
 {
     const auto it = std::find_if(locations.begin(), locations.end(), [&](const WarehouseLocation& l) { return l.id == id; });
     return it == locations.end() ? nullptr : &*it;
@@ -51,12 +51,12 @@ const WarehouseLocation* locationOf(const std::vector<WarehouseLocation>& locati
 
 // What the location holds of the item: its own entry, else (the default location) the catalogue
 // stock less what every other entry holds, else nothing. Only the one item is read.
-double quantityAt(const VaultDatabase& store, const LocationStock& stock,
+double locationQuantityAt(const VaultDatabase& store, const LocationStock& stock,
                   const std::vector<WarehouseLocation>& locations, const QString& locationId, const QString& itemId)
 {
     if (const std::optional<double> own = stock.entry(locationId, itemId))
         return *own;
-    const WarehouseLocation* loc = locationOf(locations, locationId);
+    const WarehouseLocation* loc = warehouseLocationOf(locations, locationId);
     InventoryItem item;
     if (!loc || !loc->is_default || !store.findInventoryItem(stock.tenant(), itemId, &item))
         return 0;
@@ -69,7 +69,7 @@ StockTransferRecord locationTransfer(const VaultDatabase& store, const QString& 
                                      const QString& toId, const QString& itemId, double quantity)
 {
     const auto nameOf = [&](const QString& id) {
-        const WarehouseLocation* loc = locationOf(locations, id);
+        const WarehouseLocation* loc = warehouseLocationOf(locations, id);
         return loc ? loc->name : id;
     };
     StockTransferRecord t;
@@ -96,18 +96,18 @@ StockTransferRecord locationTransfer(const VaultDatabase& store, const QString& 
 
 std::vector<WarehouseLocation> VaultDatabase::getWarehouseLocations(const QString& tenantId) const
 {
-    return Locations::get(*this, FamilyRegistry::warehouseLocations, kLocationCodec, tenantId);
+    return LocationList::get(*this, FamilyRegistry::warehouseLocations, kLocationCodec, tenantId);
 }
 
 void VaultDatabase::ensureDefaultWarehouseLocations(const QString& tenantId)
 {
     {
-        const Locations read(*this, FamilyRegistry::warehouseLocations, kLocationCodec, tenantId);
+        const LocationList read(*this, FamilyRegistry::warehouseLocations, kLocationCodec, tenantId);
         if (read.unreadable() || !read.records().empty())
             return; // the dialog calls this at every opening: no writer once seeded
     }
     writeTransaction([&] {
-        Locations list(*this, FamilyRegistry::warehouseLocations, kLocationCodec, tenantId);
+        LocationList list(*this, FamilyRegistry::warehouseLocations, kLocationCodec, tenantId);
         if (list.unreadable() || !list.records().empty())
             return true;
         seedLocations(list);
@@ -121,7 +121,7 @@ bool VaultDatabase::upsertWarehouseLocation(const QString& tenantId, WarehouseLo
         return false;
     WarehouseLocation done = location;
     const bool saved = writeTransaction([&] {
-        Locations list(*this, FamilyRegistry::warehouseLocations, kLocationCodec, tenantId);
+        LocationList list(*this, FamilyRegistry::warehouseLocations, kLocationCodec, tenantId);
         if (list.unreadable())
             return false;
         list.stamp(done, QStringLiteral("LOC"));
@@ -147,8 +147,8 @@ double VaultDatabase::getLocationStockQty(const QString& tenantId, const QString
         return 0; // nothing is read from a value that cannot be read, not even the default's share
     if (const std::optional<double> own = stock.entry(locationId, itemId))
         return *own;
-    const Locations locations(*this, FamilyRegistry::warehouseLocations, kLocationCodec, stock.tenant());
-    return quantityAt(*this, stock, locations.records(), locationId, itemId);
+    const LocationList locations(*this, FamilyRegistry::warehouseLocations, kLocationCodec, stock.tenant());
+    return locationQuantityAt(*this, stock, locations.records(), locationId, itemId);
 }
 
 void VaultDatabase::setLocationStockQty(const QString& tenantId, const QString& locationId, const QString& itemId,
@@ -176,7 +176,7 @@ bool VaultDatabase::transferBetweenLocations(const QString& tenantId, const QStr
     StockTransferRecord transfer;
     const bool moved = writeTransaction(
         [&] {
-            Locations locations(*this, FamilyRegistry::warehouseLocations, kLocationCodec, tenantId);
+            LocationList locations(*this, FamilyRegistry::warehouseLocations, kLocationCodec, tenantId);
             LocationStock stock(*this, tenantId);
             // Without the locations the default's share cannot be told, so neither may be unreadable.
             if (locations.unreadable())
@@ -189,10 +189,10 @@ bool VaultDatabase::transferBetweenLocations(const QString& tenantId, const QStr
                     return false;
             }
             const QString& tenant = stock.tenant();
-            const double from = quantityAt(*this, stock, locations.records(), fromLocationId, itemId);
+            const double from = locationQuantityAt(*this, stock, locations.records(), fromLocationId, itemId);
             if (from + 0.000001 < quantity)
                 return failWith(error, QStringLiteral("Insufficient stock in source location."));
-            const double to = quantityAt(*this, stock, locations.records(), toLocationId, itemId);
+            const double to = locationQuantityAt(*this, stock, locations.records(), toLocationId, itemId);
             stock.set(fromLocationId, itemId, from - quantity);
             stock.set(toLocationId, itemId, to + quantity);
             if (!stock.save(*this, error))
