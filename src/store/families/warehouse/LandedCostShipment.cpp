@@ -17,7 +17,8 @@ const json::FieldRow<LandedShip> kShipmentFields[] = {
     json::number("customs_duty_cost", &LandedShip::customs_duty_cost),
     json::number("clearing_and_insurance_cost", &LandedShip::clearing_and_insurance_cost),
     // A line that is not an object keeps its place as a line of defaults.
-    json::nestedInPlace<LandedShip, LandedCostLine, &LandedShip::lines, landedCostLineFromJson, landedCostLineToJson>("lines"),
+    json::nestedInPlace<LandedShip, LandedCostLine, &LandedShip::lines, landedCostLineFromJson, landedCostLineToJson>(
+        "lines"),
     json::text("journal_number", &LandedShip::journal_number),
     json::text("currency", &LandedShip::currency, "KES"),
     json::text("created_at", &LandedShip::created_at),

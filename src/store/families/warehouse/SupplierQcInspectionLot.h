@@ -24,7 +24,7 @@ struct SupplierQcInspectionLot
     double rejected_qty;
     double unit_cost; // values the rejected units
     QString defect_notes;
-    QString status; // "quarantine", then "inspected"
+    QString status;            // "quarantine", then "inspected"
     QString debit_note_number; // the supplier return raised for the rejected units
     QString currency;
     QString created_at;

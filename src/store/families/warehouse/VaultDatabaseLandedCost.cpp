@@ -35,8 +35,9 @@ double apportionOverheads(LandedCostShipment& s)
     const double overheads = s.freight_cost + s.customs_duty_cost + s.clearing_and_insurance_cost;
     const bool byWeight = s.allocation_basis == QLatin1String("weight") && weight > 0.001;
     for (LandedCostLine& l : s.lines) {
-        const double share = byWeight ? l.qty_received * std::max(l.weight_kg_per_unit, 0.001) / std::max(weight, 0.0001)
-                                      : l.qty_received * l.fob_unit_cost / std::max(value, 0.0001);
+        const double share = byWeight
+            ? l.qty_received * std::max(l.weight_kg_per_unit, 0.001) / std::max(weight, 0.0001)
+            : l.qty_received * l.fob_unit_cost / std::max(value, 0.0001);
         l.apportioned_overhead_total = overheads * share;
         l.landed_unit_cost = l.fob_unit_cost + overheads * share / std::max(l.qty_received, 0.0001);
     }
@@ -95,8 +96,8 @@ bool VaultDatabase::receiveLandedCostShipment(const QString& tenantId, LandedCos
                 done.created_at = nowIsoUtc();
 
             FamilyPostings::Journal journal;
-            journal.memo = QStringLiteral("Import Landed-Cost Receipt %1 (%2)").arg(done.shipment_number,
-                                                                                     done.supplier_name);
+            journal.memo =
+                QStringLiteral("Import Landed-Cost Receipt %1 (%2)").arg(done.shipment_number, done.supplier_name);
             journal.debitCode = QStringLiteral("1200");
             journal.debitName = QStringLiteral("Inventory Asset (FOB + Apportioned Landed Duty/Freight)");
             journal.creditCode = QStringLiteral("2000");

@@ -22,10 +22,9 @@ namespace zuvenika {
 
 namespace {
 
-const FamilyCodec<OutgrowerProduceDelivery> kDeliveryCodec{outgrowerProduceDeliveryFromJson,
-                                                           outgrowerProduceDeliveryToJson,
-                                                           &OutgrowerProduceDelivery::id,
-                                                           &OutgrowerProduceDelivery::delivery_number};
+const FamilyCodec<OutgrowerProduceDelivery> kDeliveryCodec{
+    outgrowerProduceDeliveryFromJson, outgrowerProduceDeliveryToJson, &OutgrowerProduceDelivery::id,
+    &OutgrowerProduceDelivery::delivery_number};
 using ProduceDeliveries = FamilyList<OutgrowerProduceDelivery>;
 
 // Gross less tare, less the moisture deduction (held to 0..90 %), never below 0.
@@ -40,7 +39,7 @@ double payableWeight(const OutgrowerProduceDelivery& d)
 // new item in kilograms is made only when none does. A matched item that cannot be saved fails the
 // intake rather than making a second one.
 bool takeProduceIntoStock(VaultDatabase& store, const QString& tenant, OutgrowerProduceDelivery& d, double weight,
-                   QString* error)
+                          QString* error)
 {
     const QString commodity = d.commodity_name.trimmed();
     for (InventoryItem item : store.getInventoryItems(tenant, false)) {
@@ -70,7 +69,7 @@ bool takeProduceIntoStock(VaultDatabase& store, const QString& tenant, Outgrower
 }
 
 ExpenseBill farmerPayoutBill(const VaultDatabase& store, const QString& tenant, const OutgrowerProduceDelivery& d,
-                       double weight, double payout)
+                             double weight, double payout)
 {
     const auto two = FamilyStock::twoDecimals;
     ExpenseBill bill;
@@ -114,8 +113,9 @@ bool VaultDatabase::recordOutgrowerProduceIntake(const QString& tenantId, Outgro
         return failWith(error, QStringLiteral("Enter farmer name and commodity produce name."));
     const double weight = payableWeight(delivery);
     if (!(weight > 0.001) || !(delivery.price_per_kg > 0))
-        return failWith(error, QStringLiteral("Net payable weight after tare & moisture and buying price per kg must "
-                                              "be positive."));
+        return failWith(error,
+                        QStringLiteral("Net payable weight after tare & moisture and buying price per kg must "
+                                       "be positive."));
     OutgrowerProduceDelivery done = delivery;
     ExpenseBill bill;
     const bool saved = writeTransaction(
@@ -141,8 +141,8 @@ bool VaultDatabase::recordOutgrowerProduceIntake(const QString& tenantId, Outgro
             const QString summary = QStringLiteral("Weighed %1 from %2: %3 kg net %4 \u00b7 Net Farmer Payout %5 %6")
                                         .arg(done.delivery_number, done.farmer_name, FamilyStock::twoDecimals(weight),
                                              done.commodity_name, done.currency, FamilyStock::twoDecimals(payout));
-            if (!FamilyPostings::audit(*this, tenant, QStringLiteral("outgrower_produce_intake"), QStringLiteral("info"),
-                                       summary, error))
+            if (!FamilyPostings::audit(*this, tenant, QStringLiteral("outgrower_produce_intake"),
+                                       QStringLiteral("info"), summary, error))
                 return false;
             list.insertFront(done);
             return list.save(*this, error);

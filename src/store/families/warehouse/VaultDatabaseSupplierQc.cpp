@@ -17,8 +17,8 @@ namespace zuvenika {
 
 namespace {
 
-const FamilyCodec<SupplierQcInspectionLot> kQcLotCodec{supplierQcInspectionLotFromJson,
-                                                       supplierQcInspectionLotToJson, &SupplierQcInspectionLot::id,
+const FamilyCodec<SupplierQcInspectionLot> kQcLotCodec{supplierQcInspectionLotFromJson, supplierQcInspectionLotToJson,
+                                                       &SupplierQcInspectionLot::id,
                                                        &SupplierQcInspectionLot::qc_number};
 const FamilyCodec<SupplierPurchaseReturn> kQcReturnCodec{supplierPurchaseReturnFromJson, supplierPurchaseReturnToJson,
                                                          &SupplierPurchaseReturn::id,
@@ -135,8 +135,9 @@ bool VaultDatabase::completeSupplierQcInspection(const QString& tenantId, const 
             if (lot.status == QLatin1String("inspected"))
                 return failWith(error, QStringLiteral("This QC Quarantine lot has already been inspected."));
             if (passedQty + rejectedQty > lot.received_lot_qty + 0.01)
-                return failWith(error, QStringLiteral("Passed + Rejected quantity cannot exceed Received Quarantine "
-                                                      "Lot quantity."));
+                return failWith(error,
+                                QStringLiteral("Passed + Rejected quantity cannot exceed Received Quarantine "
+                                               "Lot quantity."));
             lot.passed_qty = passedQty;
             lot.rejected_qty = rejectedQty;
             lot.defect_notes = notes.trimmed();

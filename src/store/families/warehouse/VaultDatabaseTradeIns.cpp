@@ -46,11 +46,12 @@ InventoryItem tradeInItem(const CustomerTradeInRecord& r, const QString& tenant)
 // The paid receipt of what the customer still pays; its one line is untaxed, as are its totals.
 FamilyPostings::Document topUpReceipt(const CustomerTradeInRecord& r, double net, const QString& description)
 {
-    const QString purchase = description.trimmed().isEmpty() ? QStringLiteral("Upgrade Purchase") : description.trimmed();
+    const QString purchase =
+        description.trimmed().isEmpty() ? QStringLiteral("Upgrade Purchase") : description.trimmed();
     FamilyPostings::Document doc;
     doc.currency = r.currency;
-    doc.customerName = r.customer_name.trimmed().isEmpty() ? QStringLiteral("Walk-in Trade-In Client")
-                                                           : r.customer_name.trimmed();
+    doc.customerName =
+        r.customer_name.trimmed().isEmpty() ? QStringLiteral("Walk-in Trade-In Client") : r.customer_name.trimmed();
     doc.paymentMethod = r.payment_method;
     doc.notes = QStringLiteral("Part-Exchange %1: Gross %2 %3 less Trade-In Credit %2 %4 (%5)")
                     .arg(r.trade_in_number, r.currency, FamilyStock::twoDecimals(r.new_purchase_gross_amount),
@@ -63,10 +64,10 @@ FamilyPostings::Document topUpReceipt(const CustomerTradeInRecord& r, double net
 
 QString tradeInSummary(const CustomerTradeInRecord& r, const std::optional<SerialUnitRecord>& takenBack)
 {
-    QString summary = QStringLiteral("Intook Trade-In %1 (%2 \u00b7 Credit %3 %4 \u00b7 SN: %5)")
-                          .arg(r.trade_in_number, r.traded_item_name, r.currency,
-                               FamilyStock::twoDecimals(r.agreed_trade_in_credit),
-                               r.serial_or_imei.isEmpty() ? QStringLiteral("N/A") : r.serial_or_imei);
+    QString summary =
+        QStringLiteral("Intook Trade-In %1 (%2 \u00b7 Credit %3 %4 \u00b7 SN: %5)")
+            .arg(r.trade_in_number, r.traded_item_name, r.currency, FamilyStock::twoDecimals(r.agreed_trade_in_credit),
+                 r.serial_or_imei.isEmpty() ? QStringLiteral("N/A") : r.serial_or_imei);
     if (takenBack)
         summary += QStringLiteral("; serial unit taken back from %1 (item %2, was %3)")
                        .arg(takenBack->item_name, takenBack->item_id, takenBack->status);
@@ -85,7 +86,8 @@ bool VaultDatabase::recordCustomerTradeInExchange(const QString& tenantId, Custo
                                                   QString* error)
 {
     if (!FamilyFrame::filled({record.traded_item_name}, record.agreed_trade_in_credit))
-        return failWith(error, QStringLiteral("Enter traded-in item description and agreed trade-in credit valuation."));
+        return failWith(error,
+                        QStringLiteral("Enter traded-in item description and agreed trade-in credit valuation."));
     CustomerTradeInRecord done = record;
     FinancialDocument receipt;
     const QString serial = done.serial_or_imei.trimmed();
@@ -115,11 +117,12 @@ bool VaultDatabase::recordCustomerTradeInExchange(const QString& tenantId, Custo
                 return false;
             done.created_inventory_item_id = item.id;
             if (held) {
-                StatementGuard back(db, "UPDATE product_serials SET item_id = ?, variant_id = '', item_name = ?, "
-                                        "status = 'in_stock', warranty_months = 3, sold_doc_id = '', "
-                                        "sold_doc_number = '', customer_name_enc = '', customer_phone_enc = '', "
-                                        "received_at = ?, sold_at = '', warranty_expires_at = '' "
-                                        "WHERE id = ? AND tenant_id = ?;");
+                StatementGuard back(db,
+                                    "UPDATE product_serials SET item_id = ?, variant_id = '', item_name = ?, "
+                                    "status = 'in_stock', warranty_months = 3, sold_doc_id = '', "
+                                    "sold_doc_number = '', customer_name_enc = '', customer_phone_enc = '', "
+                                    "received_at = ?, sold_at = '', warranty_expires_at = '' "
+                                    "WHERE id = ? AND tenant_id = ?;");
                 if (!back.bindAll(item.id, item.name, nowIsoUtc(), held->id, tenant).exec())
                     return FamilyFrame::failSaving(error, QStringLiteral("register"));
             } else if (!serial.isEmpty() && registerSerialUnits(tenant, item.id, QString(), {serial}, 3, false) != 1) {

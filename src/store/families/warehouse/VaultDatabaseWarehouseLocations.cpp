@@ -45,14 +45,16 @@ void seedLocations(LocationList& list)
 
 const WarehouseLocation* warehouseLocationOf(const std::vector<WarehouseLocation>& locations, const QString& id)
 {
-    const auto it = std::find_if(locations.begin(), locations.end(), [&](const WarehouseLocation& l) { return l.id == id; });
+    const auto it =
+        std::find_if(locations.begin(), locations.end(), [&](const WarehouseLocation& l) { return l.id == id; });
     return it == locations.end() ? nullptr : &*it;
 }
 
 // What the location holds of the item: its own entry, else (the default location) the catalogue
 // stock less what every other entry holds, else nothing. Only the one item is read.
 double locationQuantityAt(const VaultDatabase& store, const LocationStock& stock,
-                  const std::vector<WarehouseLocation>& locations, const QString& locationId, const QString& itemId)
+                          const std::vector<WarehouseLocation>& locations, const QString& locationId,
+                          const QString& itemId)
 {
     if (const std::optional<double> own = stock.entry(locationId, itemId))
         return *own;
@@ -202,8 +204,8 @@ bool VaultDatabase::transferBetweenLocations(const QString& tenantId, const QStr
             const qint64 counter = frame.nextCounter(0);
             if (!frame.keepCounter(*this, counter, error))
                 return false;
-            transfer = locationTransfer(*this, tenant, locations.records(), fromLocationId, toLocationId, itemId,
-                                        quantity);
+            transfer =
+                locationTransfer(*this, tenant, locations.records(), fromLocationId, toLocationId, itemId, quantity);
             transfer.transfer_number = frame.number(QStringLiteral("TRF-LOC"), counter);
             transfer.notes = notes;
             return true;
