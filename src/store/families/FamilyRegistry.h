@@ -27,7 +27,9 @@ public:
     static const FamilyDescriptor supplierPurchaseReturns; // also appended by quality control
     static const FamilyDescriptor itemBinLocations;        // also written and read by the item saves
     static const FamilyDescriptor warehouseLocations;
-    static const FamilyDescriptor warehouseStock; // quantities per location; keeps the location transfers' counter
+    // Quantities per location, kept parsed in a form of its own: read and written only through
+    // LocationStock, never a FamilyMap. Also keeps the counter of the location transfers.
+    static const FamilyDescriptor warehouseStock;
     static const FamilyDescriptor landedCostShipments;
     static const FamilyDescriptor supplierQcLots;
     static const FamilyDescriptor outgrowerProduceDeliveries;
