@@ -122,6 +122,16 @@ private slots:
         QCOMPARE(list[0].lines[1].landed_unit_cost, landedB);
     }
 
+    // Half a unit each of no weight: 0.001 kg in all, too little to weigh by, so the value decides.
+    void weightBasisWithoutWeight()
+    {
+        LandedCostShipment s =
+            shipment({line("drill", 0.5, 100, 0), line("saw", 0.5, 300, 0)}, 100, 0, 0, "weight");
+        QVERIFY(db().receiveLandedCostShipment("", s, nullptr));
+        QCOMPARE(s.lines[0].apportioned_overhead_total, 25.0);
+        QCOMPARE(s.lines[1].apportioned_overhead_total, 75.0);
+    }
+
     void averageCost_data()
     {
         QTest::addColumn<double>("stock");
