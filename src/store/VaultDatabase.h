@@ -38,6 +38,7 @@ struct Customer;
 struct CustomerCreditNoteRecord;
 struct CustomerFeedback;
 struct CustomerMembershipPass;
+struct CustomerTradeInRecord;
 struct CustomerWalletLedgerEntry;
 struct DashboardMetrics;
 struct DecodedScaleBarcode;
@@ -55,10 +56,12 @@ struct HospitalityTab;
 struct InsuranceSplitClaimRecord;
 struct InventoryItem;
 struct JournalEntry;
+struct LandedCostShipment;
 struct LayawayRecord;
 struct LeaveRequest;
 struct LedgerAccount;
 struct OperationsPlaceholderHooks;
+struct OutgrowerProduceDelivery;
 struct ParkedCartSummary;
 struct PayrollRecord;
 struct PickingListEntry;
@@ -82,10 +85,12 @@ struct StockCountLine;
 struct StockTransferRecord;
 struct StockWastageRecord;
 struct SupplierPurchaseReturn;
+struct SupplierQcInspectionLot;
 struct TaskItem;
 struct TrialBalanceCheck;
 struct UtilitySubMeterReading;
 struct Vendor;
+struct WarehouseLocation;
 struct ZReportRecord;
 
 // The one local store: a single SQLite file with encrypted fields, the settings table, the sync
@@ -157,7 +162,10 @@ public:
 #include "store/vault/Contracts.h"
     // Layaway plans and service job cards
 #include "store/vault/LayawayJobCards.h"
-    // Placeholders for the business-operations families still to be built (deliveries to appointments)
+    // The warehouse families: stock locations and their stock, landed cost, quality control, outgrower
+    // intake, trade-ins
+#include "store/vault/Warehouse.h"
+    // Placeholders for the business-operations families still to be built (layaway to appointments)
 #include "store/vault/OperationsPlaceholders.h"
 
     // The encryption of fields and of byte blobs; the encrypted backup uses it directly.

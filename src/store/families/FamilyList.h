@@ -91,6 +91,13 @@ public:
         data->records.insert(data->records.begin(), std::move(record));
         data->encoded.insert(data->encoded.begin(), QByteArray());
     }
+    // For the families kept oldest first.
+    void append(R record)
+    {
+        own();
+        data->records.push_back(std::move(record));
+        data->encoded.emplace_back();
+    }
     template <typename Pred>
     int removeIf(Pred pred)
     {
