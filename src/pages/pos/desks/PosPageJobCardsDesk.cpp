@@ -80,6 +80,8 @@ void PosPage::openJobCardsDialog()
                       &PosPage::updateLayawayAndJobBadges);
     QDialog& dialog = desk.dialog();
     dialog.setMinimumSize(860, 620);
+    // Room for the asset and fault column beside the status list and the row actions.
+    dialog.resize(1100, 660);
     desk.layout()->setContentsMargins(24, 20, 24, 20);
     desk.layout()->setSpacing(12);
     PosJobCardsDesk v{desk};
@@ -208,6 +210,7 @@ void PosPage::openNewJobCardForm(PosJobCardsDesk& v)
     QDialog form(&v.desk.dialog());
     form.setWindowTitle(QStringLiteral("New Service / Repair Job Card"));
     form.setMinimumWidth(520);
+    form.resize(640, form.height()); // the asset field's example shows whole
     auto* layout = new QVBoxLayout(&form);
     layout->setContentsMargins(20, 18, 20, 18);
     auto* fields = new QFormLayout;

@@ -351,6 +351,8 @@ void PosPage::openLayawayDialog()
                       PosDeskFrame::checkoutKey(), &PosPage::updateLayawayAndJobBadges);
     QDialog& dialog = desk.dialog();
     dialog.setMinimumSize(860, 600);
+    // Seven columns need more than the minimum width to show the row actions whole.
+    dialog.resize(1100, 640);
     desk.layout()->setContentsMargins(24, 22, 24, 20);
     desk.layout()->setSpacing(14);
     PosLayawayDesk v{desk};
