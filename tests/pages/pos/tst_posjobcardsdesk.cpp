@@ -230,6 +230,19 @@ private slots:
         QCOMPARE(f.store().getServiceJobCards(PosFixture::kTenant)[0].status, QStringLiteral("collected"));
     }
 
+    // Stored cards that cannot be read are never shown as an empty workshop without a word.
+    void unreadableCardsWarnWhenTheDeskOpens()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.store().setSecret("service_job_cards_" + PosFixture::kTenant, "[{broken"));
+        inDesk(f, [&](QDialog* desk) {
+            QTRY_COMPARE(toastTextsOn(desk), (QStringList{"Records unreadable", "service_job_cards_"}));
+            QCOMPARE(desk->findChild<QTableWidget*>()->rowCount(), 0);
+        });
+        QCOMPARE(f.store().getSecret("service_job_cards_" + PosFixture::kTenant), QStringLiteral("[{broken"));
+    }
+
     void viewOnlyKeepsPdfSearchAndClose()
     {
         PosFixture f;
