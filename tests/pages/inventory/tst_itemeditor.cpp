@@ -354,6 +354,34 @@ private slots:
         QCOMPARE(stockEvents(f->store()).size(), editable ? 1 : 0);
     }
 
+    void viewOnlyCannotDropAVariantHoldingStock()
+    {
+        InventoryItem shirt = f->item("Shirt", 500, [](InventoryItem& i) {
+            i.variants = {ProductVariant{"v-s", "Small", "", "", 500, 0, 0, 0, 4},
+                          ProductVariant{"v-m", "Medium", "", "", 500, 0, 0, 0, 0}};
+        });
+        shirt = f->stored(shirt.id);
+        QVERIFY(f->operateAs({{QStringLiteral("inventory.stock_adjust"), AccessLevel::ViewOnly}}));
+        auto d = editor(&shirt);
+        d->show();
+        ItemEditorDialogTestAccess a(*d);
+        a.cost()->setValue(320);
+        auto* remove = a.variants()->table()->cellWidget(0, 5)->findChild<QPushButton*>();
+        QVERIFY(remove);
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QCOMPARE(a.variants()->table()->rowCount(), 1);
+        d->save();
+        QVERIFY(d->isVisible());
+        const QString toasts = dialogToasts(d.get()).join(u'|');
+        QVERIFY2(toasts.contains(QStringLiteral("Not saved")) && toasts.contains(QStringLiteral("still holds 4.00")),
+                 qPrintable(toasts));
+        const InventoryItem after = f->stored(shirt.id);
+        QCOMPARE(after.variants.size(), 2);
+        QCOMPARE(after.stock_qty, 4.0);
+        QCOMPARE(after.cost_price, shirt.cost_price);
+        QVERIFY(stockEvents(f->store()).isEmpty());
+    }
+
     void catalogueRightIsNeededToOpen()
     {
         QVERIFY(f->operateAs({{QStringLiteral("inventory.catalog"), AccessLevel::ViewOnly}}));
