@@ -5,6 +5,7 @@
 #include "MainWindowTestAccess.h"
 #include "RawPrinterListener.h"
 #include "RecordBuilders.h"
+#include "UserInput.h"
 #include "WindowFixture.h"
 
 #include "mainwindow/MainWindow.h"
@@ -35,11 +36,6 @@ QPoint segmentPoint(SegmentedBar* bar, int index)
         if (bar->hitTest(QPoint(x, bar->height() / 2)) == index)
             return QPoint(x + 20, bar->height() / 2);
     return QPoint();
-}
-
-void clickOn(QWidget* w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
 } // namespace
@@ -84,21 +80,13 @@ private slots:
 
         clickOn(a.navItemsByKey().value("pos"));
         QCOMPARE(a.currentPageKey(), QStringLiteral("pos"));
-        QLineEdit* scan = nullptr;
-        for (QLineEdit* e : a.posPage()->findChildren<QLineEdit*>())
-            if (e->placeholderText() == QLatin1String("Scan barcode / QR or search product name..."))
-                scan = e;
+        QLineEdit* scan = posScanField(a.posPage());
         QVERIFY(scan);
         clickOn(scan);
         QTest::keyClicks(scan, bread.barcode);
         QTest::keyClick(scan, Qt::Key_Return);
         QTRY_COMPARE(a.posPage()->currentCartGrandTotal(), 75.4); // 65 and 16 % tax
-        // F9 opens the cash dialog; Enter takes the exact amount.
-        QTimer::singleShot(300, &w, [] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                QTest::keyClick(modal, Qt::Key_Return);
-        });
-        QTest::keyClick(&w, Qt::Key_F9);
+        payCashWithF9(&w);
 
         QVERIFY(printer.waitForJobs(1, 10000));
         QCOMPARE(printer.jobs().size(), 1);
