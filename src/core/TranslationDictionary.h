@@ -12,6 +12,9 @@ public:
     using Language = QHash<QString, QString>;
 
     static const QHash<QString, Language>& languages();
+    // The first-launch wizard's own texts, kept apart from the table above and looked up after
+    // it: a new user picks the language there before any other screen is shown.
+    static const QHash<QString, Language>& wizardTexts();
     // The translation of the exact key in the language, or a null text when there is none.
     static QString lookup(const QString& languageCode, const QString& key);
     // One English text in the language: the whole trimmed text must be a key; up to two leading
@@ -31,6 +34,8 @@ public:
 private:
     // The data, one table per language in a fixed order.
     static const Table* tables(int* count);
+    static const Table* wizardTables(int* count);
+    static QHash<QString, Language> build(const Table* t, int n);
 };
 
 } // namespace zuvenika

@@ -51,7 +51,7 @@ void followRight(VaultDatabase* db, const char* key, const QList<QWidget*>& cont
 void FirstLaunchWizardDialog::buildBusinessStep()
 {
     QVBoxLayout* layout = addStep(BusinessStep, QStringLiteral("Your Business"),
-                                  QStringLiteral("The name, country and language your receipts and screens use."));
+                                  QStringLiteral("Name, country and language of your receipts and screens."));
     QWidget* page = pages->widget(pages->count() - 1);
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignLeft);
@@ -133,7 +133,7 @@ void FirstLaunchWizardDialog::applyLanguage()
 void FirstLaunchWizardDialog::buildModulesStep()
 {
     QVBoxLayout* layout = addStep(ModulesStep, QStringLiteral("Business Modules"),
-                                  QStringLiteral("Switch on the packs your kind of business needs. You can change them later in Settings."));
+                                  QStringLiteral("Switch on the packs you need. Change them later in Settings."));
     QWidget* page = pages->widget(pages->count() - 1);
     auto* scroll = new QScrollArea(page);
     scroll->setWidgetResizable(true);
@@ -169,7 +169,7 @@ void FirstLaunchWizardDialog::buildModulesStep()
 void FirstLaunchWizardDialog::buildDevicesStep()
 {
     QVBoxLayout* layout = addStep(DevicesStep, QStringLiteral("Printer & Fiscal Device"),
-                                  QStringLiteral("Where receipts print, and whether documents are fiscally signed."));
+                                  QStringLiteral("Where receipts print, and whether documents are signed."));
     QWidget* page = pages->widget(pages->count() - 1);
     auto* form = new QFormLayout;
     if (hardware) {

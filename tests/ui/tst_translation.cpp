@@ -86,6 +86,7 @@ private slots:
     void trText_data();
     void trText();
     void dictionaryShape();
+    void wizardTextsStandApart();
     void treeThereAndBack_data();
     void treeThereAndBack();
     void labelsShowTheCurrentLanguage_data();
@@ -207,6 +208,24 @@ void TestTranslation::dictionaryShape()
     };
     for (const auto& [lang, english, translated] : telling)
         QCOMPARE(TranslationDictionary::lookup(lang, QString::fromUtf8(english)), QString::fromUtf8(translated));
+}
+
+// The wizard's own texts sit beside the table above and never change one of its entries.
+void TestTranslation::wizardTextsStandApart()
+{
+    const auto& wizard = TranslationDictionary::wizardTexts();
+    QCOMPARE(wizard.keys(), QStringList{"sw"});
+    const auto& shared = TranslationDictionary::languages();
+    for (auto e = wizard.value("sw").constBegin(); e != wizard.value("sw").constEnd(); ++e) {
+        for (const auto& lang : shared)
+            QVERIFY2(!lang.contains(e.key()), qPrintable(e.key()));
+        QCOMPARE(e.key().trimmed(), e.key());
+        QVERIFY2(!e.value().isEmpty() && e.value() != e.key(), qPrintable(e.key()));
+        QCOMPARE(AppLocale::trText("  " + e.key(), "sw"), "  " + e.value());
+        QCOMPARE(AppLocale::trText(e.key(), "fr"), e.key());
+    }
+    QCOMPARE(AppLocale::trText("Next", " SW "), QStringLiteral("Endelea"));
+    QCOMPARE(AppLocale::trText("Settings", "sw"), QStringLiteral("Mipangilio"));
 }
 
 void TestTranslation::treeThereAndBack_data()
