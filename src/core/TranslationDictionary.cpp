@@ -35,9 +35,12 @@ const QHash<QString, TranslationDictionary::Language>& TranslationDictionary::wi
     return dictionary;
 }
 
-QString TranslationDictionary::lookup(const QString& languageCode, const QString& key)
+QString TranslationDictionary::lookup(const QString& languageCode, const QString& key,
+                                     const QHash<QString, Language>* own)
 {
-    for (const QHash<QString, Language>* all : {&languages(), &wizardTexts()}) {
+    for (const QHash<QString, Language>* all : {&languages(), own}) {
+        if (!all)
+            continue;
         const auto lang = all->constFind(languageCode);
         if (lang == all->constEnd())
             continue;
@@ -48,13 +51,14 @@ QString TranslationDictionary::lookup(const QString& languageCode, const QString
     return {};
 }
 
-QString TranslationDictionary::translate(const QString& text, const QString& languageCode)
+QString TranslationDictionary::translate(const QString& text, const QString& languageCode,
+                                        const QHash<QString, Language>* own)
 {
     const QString code = languageCode.trimmed().toLower();
     // English is the source language: a process that stays in English never builds the hash.
     if (code.isEmpty() || code == QLatin1String("en") || text.isEmpty())
         return text;
-    const QString t = lookup(code, text.trimmed());
+    const QString t = lookup(code, text.trimmed(), own);
     if (t.isNull())
         return text;
     if (text.startsWith(QLatin1String("  ")))

@@ -12,14 +12,17 @@ public:
     using Language = QHash<QString, QString>;
 
     static const QHash<QString, Language>& languages();
-    // The first-launch wizard's own texts, kept apart from the table above and looked up after
-    // it: a new user picks the language there before any other screen is shown.
+    // The first-launch wizard's own texts, kept apart from the table above: a new user picks the
+    // language there before any other screen is shown. Only the wizard's passes read them.
     static const QHash<QString, Language>& wizardTexts();
-    // The translation of the exact key in the language, or a null text when there is none.
-    static QString lookup(const QString& languageCode, const QString& key);
+    // The translation of the exact key in the language, or a null text when there is none; a
+    // screen's own table, when given, is looked up after the shared one.
+    static QString lookup(const QString& languageCode, const QString& key,
+                          const QHash<QString, Language>* own = nullptr);
     // One English text in the language: the whole trimmed text must be a key; up to two leading
     // blanks of indentation are kept. Anything else comes back unchanged.
-    static QString translate(const QString& text, const QString& languageCode);
+    static QString translate(const QString& text, const QString& languageCode,
+                             const QHash<QString, Language>* own = nullptr);
 
     struct Entry {
         const char* english;

@@ -4,6 +4,7 @@
 #include "core/AppConstants.h"
 #include "core/AppLocale.h"
 #include "core/PermissionMatrix.h"
+#include "core/TranslationDictionary.h"
 #include "services/BusinessModuleCatalog.h"
 #include "services/fiscal/FiscalDeviceManager.h"
 #include "services/hardware/HardwareManager.h"
@@ -126,8 +127,18 @@ void FirstLaunchWizardDialog::applyCountry()
 
 void FirstLaunchWizardDialog::applyLanguage()
 {
-    // The pass over the whole wizard: English brings the English texts back.
-    AppLocale::translateWidgetTree(this, language->currentData().toString());
+    // The pass over the whole wizard, with its own texts: English brings the English texts back.
+    AppLocale::translateWidgetTree(this, language->currentData().toString(), &TranslationDictionary::wizardTexts());
+    // What the pass does not reach: the switches, the two looks and the step line.
+    const std::pair<QAbstractButton*, const char*> buttons[] = {
+        {industry, "Industry modules (the industry hub)"},
+        {fiscalOn, "Sign documents with a fiscal device or service"},
+        {light, "Light"},
+        {dark, "Dark"}};
+    for (const auto& [button, english] : buttons)
+        if (button)
+            button->setText(own(english));
+    showStep(pages->currentIndex());
 }
 
 void FirstLaunchWizardDialog::buildModulesStep()

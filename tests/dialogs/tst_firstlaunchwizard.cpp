@@ -272,13 +272,21 @@ private slots:
         for (const char* t : {"Biashara Yako", "Jina la biashara", "Lugha", "Ruka", "Endelea", "Printa ya risiti",
                               "Mwonekano", "Moduli za Biashara"})
             QVERIFY2(swahili.contains(QString::fromUtf8(t)), t);
+        // What the pass does not reach is set by the wizard itself.
+        QCOMPARE(child<QRadioButton>(*w, "WizardLight")->text(), QStringLiteral("Mwanga"));
+        QCOMPARE(child<ModernToggle>(*w, "WizardFiscalOn")->text(),
+                 QStringLiteral("Saini nyaraka kwa kifaa au huduma ya kodi"));
+        const auto* step = w->findChild<QLabel*>(QStringLiteral("Eyebrow"));
+        QCOMPARE(step->text(), QStringLiteral("Hatua 1 kati ya 4"));
         pick(child<QComboBox>(*w, "WizardLanguage"), "en");
         for (QWidget* c : w->findChildren<QLabel*>()) {
             const QString source = c->property("zs_orig_text").toString();
-            if (!source.isEmpty())
+            if (!source.isEmpty() && c != step) // the wizard sets the step line itself
                 QCOMPARE(static_cast<QLabel*>(c)->text(), source);
         }
         QCOMPARE(child<QPushButton>(*w, "WizardSkip")->text(), QStringLiteral("Skip"));
+        QCOMPARE(child<QRadioButton>(*w, "WizardLight")->text(), QStringLiteral("Light"));
+        QCOMPARE(step->text(), QStringLiteral("Step 1 of 4"));
     }
 
     // Opened by a manager, the steps follow the manager's keys: the business and the look stay as

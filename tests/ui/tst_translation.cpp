@@ -210,7 +210,8 @@ void TestTranslation::dictionaryShape()
         QCOMPARE(TranslationDictionary::lookup(lang, QString::fromUtf8(english)), QString::fromUtf8(translated));
 }
 
-// The wizard's own texts sit beside the table above and never change one of its entries.
+// The wizard's own texts sit beside the table above: they never change one of its entries, and
+// only a pass that is given them (the wizard's) reads them.
 void TestTranslation::wizardTextsStandApart()
 {
     const auto& wizard = TranslationDictionary::wizardTexts();
@@ -221,11 +222,23 @@ void TestTranslation::wizardTextsStandApart()
             QVERIFY2(!lang.contains(e.key()), qPrintable(e.key()));
         QCOMPARE(e.key().trimmed(), e.key());
         QVERIFY2(!e.value().isEmpty() && e.value() != e.key(), qPrintable(e.key()));
-        QCOMPARE(AppLocale::trText("  " + e.key(), "sw"), "  " + e.value());
-        QCOMPARE(AppLocale::trText(e.key(), "fr"), e.key());
+        QCOMPARE(TranslationDictionary::translate("  " + e.key(), " SW ", &wizard), "  " + e.value());
+        QCOMPARE(TranslationDictionary::translate(e.key(), "fr", &wizard), e.key());
+        QCOMPARE(AppLocale::trText(e.key(), "sw"), e.key());
     }
-    QCOMPARE(AppLocale::trText("Next", " SW "), QStringLiteral("Endelea"));
-    QCOMPARE(AppLocale::trText("Settings", "sw"), QStringLiteral("Mipangilio"));
+    QCOMPARE(TranslationDictionary::translate("Settings", "sw", &wizard), QStringLiteral("Mipangilio"));
+
+    QWidget root;
+    auto* next = new QPushButton("Next", &root);
+    auto* settings = new QLabel("Settings", &root);
+    AppLocale::translateWidgetTree(&root, "sw");
+    QCOMPARE(next->text(), QStringLiteral("Next"));
+    QCOMPARE(settings->text(), QStringLiteral("Mipangilio"));
+    AppLocale::translateWidgetTree(&root, "sw", &wizard);
+    QCOMPARE(next->text(), QStringLiteral("Endelea"));
+    AppLocale::translateWidgetTree(&root, "en", &wizard);
+    QCOMPARE(next->text(), QStringLiteral("Next"));
+    QCOMPARE(settings->text(), QStringLiteral("Settings"));
 }
 
 void TestTranslation::treeThereAndBack_data()
