@@ -6,6 +6,7 @@
 #include "ItemEditorDialogTestAccess.h"
 #include "ModalDriver.h"
 #include "RawSqlite.h"
+#include "ShotsOut.h"
 #include "TestRegistry.h"
 
 #include "store/outbox/SecurityAuditEvent.h"
@@ -375,6 +376,11 @@ private slots:
         const QString toasts = dialogToasts(d.get()).join(u'|');
         QVERIFY2(toasts.contains(QStringLiteral("Not saved")) && toasts.contains(QStringLiteral("still holds 4.00")),
                  qPrintable(toasts));
+        if (!qEnvironmentVariableIsEmpty("ZUVENIKA_SHOTS_OUT")) {
+            QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+            QTest::qWait(150);
+            QVERIFY(saveShotIfAsked(grabAsShown(d.get()), QStringLiteral("item-editor-view-only-refusal.png")));
+        }
         const InventoryItem after = f->stored(shirt.id);
         QCOMPARE(after.variants.size(), 2);
         QCOMPARE(after.stock_qty, 4.0);
