@@ -5,6 +5,8 @@
 #include "MainWindowTestAccess.h"
 #include "RawPrinterListener.h"
 #include "RecordBuilders.h"
+#include "ShotsOut.h"
+#include "ToastReader.h"
 #include "UserInput.h"
 #include "WindowFixture.h"
 
@@ -96,6 +98,37 @@ private slots:
         QVERIFY(job.contains("Bread Loaf"));
         QVERIFY(job.contains("75.40"));
         QVERIFY(job.contains("\x1dV"));
+    }
+
+    // A cashier gets no Settings entry, and asking for the page anyway is refused with a reason.
+    void cashierGetsNoSettings_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("default size") << QSize();
+        QTest::newRow("1366x768") << QSize(1366, 768);
+    }
+    void cashierGetsNoSettings()
+    {
+        QFETCH(QSize, size);
+        WindowFixture f;
+        QVERIFY(f.openPastTheWizard());
+        QVERIFY(!f.handTo("Brian Otieno", "Cashier").isEmpty());
+        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindowTestAccess a(w);
+        if (size.isValid())
+            w.resize(size);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        SidebarNavItem* entry = a.navItemsByKey().value("settings");
+        QVERIFY(!entry || !entry->isVisible());
+        const QString before = a.currentPageKey();
+        QVERIFY(!w.switchToPage("settings"));
+        QCOMPARE(a.currentPageKey(), before);
+        QVERIFY(toastTextsOn(&w).contains(QStringLiteral("Section locked")));
+        QTest::qWait(150);
+        QVERIFY(saveShotIfAsked(grabAsShown(&w), QStringLiteral("cashier-settings-refused-%1.png")
+                                                     .arg(size.isValid() ? QStringLiteral("1366x768")
+                                                                         : QStringLiteral("default"))));
     }
 
     // A saved name, language and theme reach the window at once, without a restart.
