@@ -77,6 +77,18 @@ JournalEntry varianceJournal(const QString& tenant, const QString& number, int a
     return journal;
 }
 
+// Said when a role that may only view stock saves an edit that would move some.
+QString stockMoveRefusal(const QString& label, double before, double delta, bool removed, const QString& unit)
+{
+    if (removed)
+        return QStringLiteral("'%1' still holds %2 %3 and your role may only view stock: keep the variant, or ask "
+                              "someone who may adjust stock to clear it first. Nothing was saved.")
+            .arg(label, twoDecimals(before), unit);
+    return QStringLiteral("This change would move the stock of '%1' by %2 %3 and your role may only view stock. "
+                          "Nothing was saved.")
+        .arg(label, (delta > 0 ? QStringLiteral("+") : QString()) + twoDecimals(delta), unit);
+}
+
 } // namespace
 
 bool VaultDatabase::adjustStock(const QString& tenantId, const QString& itemId, double delta,
@@ -119,7 +131,8 @@ bool VaultDatabase::adjustStock(const QString& tenantId, const QString& itemId, 
         error);
 }
 
-bool VaultDatabase::saveEditedInventoryItem(const InventoryItem& edited, bool* created, QString* error)
+bool VaultDatabase::saveEditedInventoryItem(const InventoryItem& edited, bool* created, QString* error,
+                                            bool mayMoveStock)
 {
     if (edited.id.trimmed().isEmpty())
         return failWith(error, QStringLiteral("The item has no id; nothing was saved."));
@@ -130,6 +143,7 @@ bool VaultDatabase::saveEditedInventoryItem(const InventoryItem& edited, bool* c
         QString variantId; // empty: the item's own stock
         double delta = 0;
         double before = 0;
+        bool removed = false; // a variant dropped while holding stock
     };
     bool isNew = false;
     InventoryItem record = edited;
@@ -167,8 +181,12 @@ bool VaultDatabase::saveEditedInventoryItem(const InventoryItem& edited, bool* c
                 const bool kept = std::any_of(record.variants.cbegin(), record.variants.cend(),
                                               [&](const ProductVariant& v) { return v.id == s.id; });
                 if (!kept && s.stock_qty > 0.0001)
-                    moves.append({QStringLiteral("%1 (%2)").arg(stored.name, s.name), s.id, -s.stock_qty, s.stock_qty});
+                    moves.append(
+                        {QStringLiteral("%1 (%2)").arg(stored.name, s.name), s.id, -s.stock_qty, s.stock_qty, true});
             }
+            if (!mayMoveStock && !moves.isEmpty())
+                return failWith(error, stockMoveRefusal(moves.first().label, moves.first().before, moves.first().delta,
+                                                        moves.first().removed, record.unit));
             for (const Difference& m : std::as_const(moves))
                 moveStock(record.stock_qty, record.variants, m.variantId,
                           [&](double was) { return std::max(was + m.delta, 0.0); });

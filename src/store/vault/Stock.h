@@ -10,8 +10,10 @@
     // item's own, or each variant's, also a variant added with stock or removed while holding
     // some) is moved as an adjustment with its "stock_adjust" event, all in one transaction. An id
     // not stored yet creates the item, its opening stock adjusted after it is created. created
-    // says which happened.
-    bool saveEditedInventoryItem(const InventoryItem& edited, bool* created = nullptr, QString* error = nullptr);
+    // says which happened. With mayMoveStock false (a role that may only view stock) a save that
+    // would move any stock is refused as a whole.
+    bool saveEditedInventoryItem(const InventoryItem& edited, bool* created = nullptr, QString* error = nullptr,
+                                 bool mayMoveStock = true);
     // Sets the counted quantities and posts the value of the difference as one journal, all in one
     // transaction. Negative counts are refused.
     bool commitPhysicalStockTake(const QString& tenantId, const QList<StockCountLine>& lines,
