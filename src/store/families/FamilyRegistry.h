@@ -26,6 +26,7 @@ public:
     static const FamilyDescriptor stockWastage;
     static const FamilyDescriptor supplierPurchaseReturns; // also appended by quality control
     static const FamilyDescriptor itemBinLocations;        // also written and read by the item saves
+    static const FamilyDescriptor stockTransfers;
 
     static const std::vector<const FamilyDescriptor*>& all();
     // The family whose prefix begins the key (the longest such prefix), or null.
