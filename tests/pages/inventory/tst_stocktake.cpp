@@ -7,7 +7,6 @@
 
 #include "store/ledger/JournalEntry.h"
 
-#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
@@ -34,7 +33,7 @@ QDoubleSpinBox* countAt(QTableWidget* t, const QString& name)
 
 void commit(QDialog* d)
 {
-    d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    d->findChild<QPushButton*>(QStringLiteral("PrimaryBtn"))->click();
 }
 
 } // namespace

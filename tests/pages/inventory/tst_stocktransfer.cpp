@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -46,7 +45,7 @@ QLineEdit* toField(QDialog* d)
 
 QPushButton* okOf(QDialog* d)
 {
-    return d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    return d->findChild<QPushButton*>(QStringLiteral("PrimaryBtn"));
 }
 
 } // namespace

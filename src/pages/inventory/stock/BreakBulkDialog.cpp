@@ -40,6 +40,8 @@ BreakBulkDialog::BreakBulkDialog(VaultDatabase& db, const QList<InventoryItem>& 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 22, 24, 20);
     layout->setSpacing(14);
+    // Never narrower than its rows once the style has set their fonts.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     auto* title = new QLabel(QStringLiteral("Open Bulk Cartons / Sacks into Retail Selling Units"), this);
     title->setObjectName(QStringLiteral("CardTitle"));
     layout->addWidget(title);
@@ -53,6 +55,7 @@ BreakBulkDialog::BreakBulkDialog(VaultDatabase& db, const QList<InventoryItem>& 
 
     auto* form = new QFormLayout;
     form->setSpacing(12);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     source = itemPicker(items, 0);
     bulk = bulkQuantityBox(1.0, this);
     target = itemPicker(items, 1);
@@ -97,6 +100,8 @@ QString BreakBulkDialog::previewText(double bulkQuantity, double unitsPerBulk)
 QComboBox* BreakBulkDialog::itemPicker(const QList<InventoryItem>& items, int start)
 {
     auto* picker = new QComboBox(this);
+    // Wide enough for the longest entry, so no stock figure is cut off.
+    picker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const InventoryItem& item : items)
         picker->addItem(QStringLiteral("%1  (%2 %3 in stock)").arg(item.name, QuantityText::general(item.stock_qty), item.unit),
                         item.id);

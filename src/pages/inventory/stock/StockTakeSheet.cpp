@@ -9,7 +9,6 @@
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
 
-#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -77,13 +76,8 @@ StockTakeSheet::StockTakeSheet(VaultDatabase& db, const QList<InventoryItem>& it
     buildTable();
     layout->addWidget(table, 1);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    ok->setText(QStringLiteral("Commit Stock-Take & Post Ledger Adjustment"));
-    ok->setObjectName(QStringLiteral("PrimaryBtn"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &StockTakeSheet::commit);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    QPushButton* ok = RegisterDialog::addOkCancel(*this, layout, QStringLiteral("Commit Stock-Take && Post Ledger Adjustment"));
+    connect(ok, &QPushButton::clicked, this, &StockTakeSheet::commit);
     update();
 }
 

@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -32,6 +31,8 @@ StockTransferDialog::StockTransferDialog(VaultDatabase& db, const QList<Inventor
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 20);
     layout->setSpacing(12);
+    // Never narrower than its rows once the style has set their fonts.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     buildForm(db.tenantConfig().name);
     buildTable();
 
@@ -49,13 +50,8 @@ StockTransferDialog::StockTransferDialog(VaultDatabase& db, const QList<Inventor
     note->setChecked(true);
     layout->addWidget(note);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    ok->setText(QStringLiteral("Complete Stock Transfer"));
-    ok->setObjectName(QStringLiteral("PrimaryBtn"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &StockTransferDialog::complete);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    QPushButton* ok = RegisterDialog::addOkCancel(*this, layout, QStringLiteral("Complete Stock Transfer"));
+    connect(ok, &QPushButton::clicked, this, &StockTransferDialog::complete);
 
     // A stored list that cannot be read is not taken for an empty one: nothing is offered to write.
     if (db.familyValueUnreadable(QStringLiteral("stock_transfers_"), tenant)) {
@@ -80,10 +76,13 @@ void StockTransferDialog::buildForm(const QString& businessName)
     direction = new QComboBox(this);
     direction->addItem(QStringLiteral("Dispatch Stock OUT to Another Branch / Store"), QStringLiteral("outbound"));
     direction->addItem(QStringLiteral("Receive Stock IN from Warehouse / Branch"), QStringLiteral("inbound"));
+    direction->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     notes = new QLineEdit(this);
     notes->setPlaceholderText(QStringLiteral("Driver / Vehicle / Gate-pass notes (optional)"));
     from = new QLineEdit(businessName + QStringLiteral(" \u2014 Main Store"), this);
     to = new QLineEdit(this);
+    for (QLineEdit* field : {notes, to})
+        field->setMinimumWidth(260);
     to->setPlaceholderText(QStringLiteral("e.g. Westlands Branch / Mombasa Road Warehouse"));
     grid->addWidget(new QLabel(QStringLiteral("Transfer Type:"), this), 0, 0);
     grid->addWidget(direction, 0, 1);
