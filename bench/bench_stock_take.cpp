@@ -2,19 +2,17 @@
 // with the inventory page on show: the items are found through a map by id and written in one
 // transaction, so the commit grows with the lines and not with lines x items. The page's rebuilds
 // per commit are counted too: the store's change signals reach it as one refresh.
-#include "BenchData.h"
 #include "BenchTiming.h"
+#include "OperationsBench.h"
 #include "../tests/pages/inventory/InventoryPageTestAccess.h"
 
 #include "pages/inventory/InventoryPage.h"
 #include "store/VaultDatabase.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/JournalEntry.h"
-#include "store/settings/TenantConfig.h"
 #include "store/stock/StockCountLine.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 
 #include <cstdio>
@@ -29,15 +27,9 @@ constexpr int kItems = 2000;
 
 std::unique_ptr<VaultDatabase> storeWithItems()
 {
-    const QString dir = bench::BenchData::workDir(QStringLiteral("stock_take"));
-    QDir(dir).removeRecursively();
-    QDir().mkpath(dir);
-    auto store = std::make_unique<VaultDatabase>();
-    if (!store->open(dir, nullptr))
+    auto store = bench::OperationsBench::freshStore(QStringLiteral("stock_take"));
+    if (!store)
         return nullptr;
-    TenantConfig config;
-    config.id = kTenant;
-    store->saveTenantConfig(config);
     for (int i = 0; i < kItems; ++i) {
         InventoryItem item;
         item.id = QStringLiteral("item-%1").arg(i, 6, 10, QLatin1Char('0'));
