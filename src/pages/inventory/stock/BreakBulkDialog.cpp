@@ -77,6 +77,7 @@ BreakBulkDialog::BreakBulkDialog(VaultDatabase& db, const QList<InventoryItem>& 
     connect(perBulk, &QDoubleSpinBox::valueChanged, this, follow);
     follow();
 
+    layout->addStretch(1); // a taller window keeps the form together at the top
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
