@@ -112,8 +112,8 @@ private slots:
         pos("promos", "Promo Vouchers", "Promotions & Gift Vouchers");
         pos("delivery", "Delivery Dispatch", "Delivery Dispatch");
         pos("cargo_waybills", "Cargo & Parcel Waybills", "Cargo & Parcel Waybills");
-        page("stock_take", "Guided Stock-Take", "Guided Physical Stock-Take & Variance Audit Sheet",
-             "InventoryPage::openStockTakeDialog()");
+        // The real counting sheet: a page method of its own that records no stand-in call.
+        page("stock_take", "Guided Stock-Take", "Guided Physical Stock-Take & Variance Audit Sheet", "");
         pos("tables_kot", "Tables & Kitchen (KOT)", "Hotel, Restaurant & Bar — Tables, Rooms, Running Tabs & KOT / BOT");
         pos("hotel_folios", "Hotel Room Folios", "Hotel Room Folios");
         pos("banquet_catering", "Events & Catering", "Banquet Event Orders");
@@ -287,7 +287,7 @@ private slots:
         w->launchBusinessShortcut(QStringLiteral("stock_take"));
         QCOMPARE(WindowFixture::toastTexts(w.get()), toast);
         QVERIFY(!UiKit::isModuleHostArmed());
-        QCOMPARE(pageCalls(), QStringList{"InventoryPage::openStockTakeDialog()"});
+        QVERIFY(!QApplication::activeModalWidget());
     }
 };
 

@@ -38,6 +38,9 @@ const FamilyDescriptor FamilyRegistry::stockWastage{"stock_wastage_", Shape::Lis
 const FamilyDescriptor FamilyRegistry::supplierPurchaseReturns{"supplier_purchase_returns_", Shape::List,
                                                                FamilyDescriptor::Elements::Defaults, Reset::Cleared,
                                                                "PRN", 4, false, true, "supplier returns"};
+const FamilyDescriptor FamilyRegistry::stockTransfers{"stock_transfers_", Shape::List,
+                                                      FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                      "TRF", 4, false, true, "stock transfer"};
 // Bins describe where items live: kept with the items by a transactions-only reset.
 const FamilyDescriptor FamilyRegistry::itemBinLocations{"item_bin_locations_", Shape::Map,
                                                         FamilyDescriptor::Elements::Defaults, Reset::Kept,
@@ -318,7 +321,7 @@ const std::vector<const FamilyDescriptor*>& FamilyRegistry::all()
                                                  &layawayPlans,        &serviceJobCards,
                                                  &warehouseLocations,  &warehouseStock,      &landedCostShipments,
                                                  &supplierQcLots,      &outgrowerProduceDeliveries,
-                                                 &customerTradeIns};
+                                                 &customerTradeIns,     &stockTransfers};
         for (const FamilyDescriptor& d : kDeclared)
             out.push_back(&d);
         return out;

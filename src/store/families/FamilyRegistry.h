@@ -42,6 +42,7 @@ public:
     static const FamilyDescriptor supplierQcLots;
     static const FamilyDescriptor outgrowerProduceDeliveries;
     static const FamilyDescriptor customerTradeIns;
+    static const FamilyDescriptor stockTransfers;
 
     static const std::vector<const FamilyDescriptor*>& all();
     // The family whose prefix begins the key (the longest such prefix), or null.

@@ -18,12 +18,15 @@
     // transaction. Negative counts are refused.
     bool commitPhysicalStockTake(const QString& tenantId, const QList<StockCountLine>& lines,
                                  const QString& auditReference, JournalEntry* journalOut, QString* error = nullptr);
+    // Empty when none are stored or the stored list cannot be read (familyValueUnreadable tells).
     QList<StockTransferRecord> getStockTransfers(const QString& tenantId) const;
-    // Completes the record (id, number TRF-0001 upwards, time), moves the stock and stores the record
-    // first in the tenant's list, in one transaction; the completed record is handed back.
+    // Completes the record (id; a number one above every TRF- number issued or held, from TRF-0001;
+    // time), moves the stock and stores the record first in the tenant's list, in one transaction;
+    // the completed record is handed back. A stored list that cannot be read is never written over.
     bool createStockTransfer(const QString& tenantId, StockTransferRecord& transfer, QString* error = nullptr);
     // Turns bulkQuantity of the bulk item into bulkQuantity x unitsPerBulk of the unit item, re-costing
-    // the unit item at the weighted average; both writes in one transaction.
+    // the unit item at the weighted average; both sides move as adjustments, each with its
+    // "stock_adjust" event, in one transaction.
     bool breakBulkInventoryUnit(const QString& tenantId, const QString& bulkItemId, const QString& unitItemId,
                                 double bulkQuantity, double unitsPerBulk, QString* summaryOut,
                                 QString* error = nullptr);
