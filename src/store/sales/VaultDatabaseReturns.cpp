@@ -125,8 +125,10 @@ struct VaultDatabase::ReturnSteps
         q.bind(1, tenant);
         while (q.next()) {
             const QString id = q.text(0);
-            if (json::stringMember(json::parseObject(store.dec(kDoc, id, q.text(1))), QStringLiteral("original_doc_id"))
-                != sale.id)
+            const QString meta = store.dec(kDoc, id, q.text(1));
+            // Most credit notes are against other sales: the text search spares them the parse.
+            if (!meta.contains(sale.id)
+                || json::stringMember(json::parseObject(meta), QStringLiteral("original_doc_id")) != sale.id)
                 continue;
             const QJsonArray lines = QJsonDocument::fromJson(store.dec(kDoc, id, q.text(2)).toUtf8()).array();
             for (const QJsonValue& v : lines) {
