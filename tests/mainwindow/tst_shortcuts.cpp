@@ -109,7 +109,7 @@ private slots:
             QTest::newRow(key) << key << title << dialog << call;
         };
         pos("layaway", "Layaway (Lipa Pole Pole)", "Lipa Pole Pole (Layaway)");
-        pos("promos", "Promo Vouchers", "Promotions & Gift Vouchers");
+        pos("promos", "Promo Vouchers", "Promotions, Gift Vouchers, BOGO & Happy Hour Studio");
         pos("delivery", "Delivery Dispatch", "Delivery Dispatch");
         pos("cargo_waybills", "Cargo & Parcel Waybills", "Cargo & Parcel Waybills");
         page("stock_take", "Guided Stock-Take", "Guided Physical Stock-Take & Variance Audit Sheet",

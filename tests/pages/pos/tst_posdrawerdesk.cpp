@@ -168,6 +168,24 @@ private slots:
         }
     }
 
+    // Records that cannot be read are never written over: the desk says so when it opens, and a
+    // slip is refused with the warning.
+    void unreadableRecordsAreShownAndKept()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        const QString key = QStringLiteral("cash_drawer_movements_") + PosFixture::kTenant;
+        QVERIFY(f.store().setSecret(key, QStringLiteral("{{ not a list")));
+        inDesk(f, [](QDialog* d) {
+            QTRY_COMPARE(toastTextsOn(d), (QStringList{"Records unreadable", "cash_drawer_movements_"}));
+            clearToastsOn(d);
+            buttonOf(d, "  + Record Slip")->click();
+            QCOMPARE(toastTextsOn(d), (QStringList{"Not saved", "The change could not be stored."}));
+            QCOMPARE(d->findChild<QTableWidget*>()->rowCount(), 0);
+        });
+        QCOMPARE(f.store().getSecret(key), QStringLiteral("{{ not a list"));
+    }
+
     void aViewOnlyRoleMayOnlyLook()
     {
         PosFixture f;

@@ -109,12 +109,12 @@ void populateReturnLinesTable(ReturnWizardView& v)
     recomputeReturnRefundTotal(v);
 }
 
-// "RCP-0001 · Walk-in · KES 580.00 (2026-03-10)"
+// "RCP-0001 · Walk-in · KES 1,580.00 (2026-03-10)"
 QString candidateText(const FinancialDocument& d, const QString& tenantCurrency)
 {
     return QStringLiteral("%1 · %2 · %3 %4 (%5)")
         .arg(d.doc_number, d.customer_name.isEmpty() ? QStringLiteral("Walk-in") : d.customer_name,
-             d.currency.isEmpty() ? tenantCurrency : d.currency, QString::number(d.grand_total, 'f', 2),
+             d.currency.isEmpty() ? tenantCurrency : d.currency, PosMoneyText::number(d.grand_total),
              d.created_at.left(10));
 }
 
@@ -234,7 +234,7 @@ void PosPage::openPosReturnWizardDialog()
     UiKit::showToast(this, QStringLiteral("Return Processed — ") + note.doc_number,
                      QStringLiteral("Restocked %1 item(s) · Refund: %2 %3")
                          .arg(returnedLines)
-                         .arg(note.currency, QString::number(note.grand_total, 'f', 2)),
+                         .arg(note.currency, PosMoneyText::number(note.grand_total)),
                      false);
 }
 
