@@ -75,6 +75,7 @@ struct Position;
 struct PromoVoucherRule;
 struct ReorderForecastItem;
 struct ReturnableContainerRecord;
+struct ReturnableSaleLine;
 struct RoleDefinition;
 struct SerialUnitRecord;
 struct ServiceAppointment;
