@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QRecursiveMutex>
 #include <QSet>
@@ -22,6 +23,7 @@
 #include <vector>
 
 struct sqlite3;
+class QDate;
 
 namespace zuvenika {
 
@@ -29,15 +31,18 @@ class PermissionMatrix;
 class TransactionGuard;
 struct VaultHotReads;
 struct AttendanceRecord;
+struct BudgetVarianceLine;
 struct CampaignRecord;
 struct ConsignmentLoadout;
 struct Category;
+struct CategoryProfitMargin;
 struct Customer;
 struct CustomerCreditNoteRecord;
 struct CustomerFeedback;
 struct CustomerMembershipPass;
 struct CustomerWalletLedgerEntry;
 struct DashboardMetrics;
+struct DeadStockItem;
 struct DecodedScaleBarcode;
 struct DeliveryDispatchOrder;
 struct Department;
@@ -45,6 +50,7 @@ struct ExpenseBill;
 struct FamilyCache;
 struct FamilyCached;
 struct FinancialDocument;
+struct FixedAssetRecord;
 struct FxRate;
 struct GrnReceiveLine;
 struct HospitalityTab;
@@ -58,12 +64,14 @@ struct ParkedCartSummary;
 struct PayrollRecord;
 struct PickingListEntry;
 struct PosCartItem;
+struct PostDatedChequeRecord;
 struct ProductKitBundle;
 struct ProductionBatchOrder;
 struct PosSaleSettlement;
 struct PosReturnItem;
 struct Position;
 struct PromoVoucherRule;
+struct RecurringInvoiceSchedule;
 struct ReorderForecastItem;
 struct ReturnableContainerRecord;
 struct RoleDefinition;
@@ -71,6 +79,9 @@ struct SerialUnitRecord;
 struct ServiceAppointment;
 struct ServiceJobCard;
 struct StaffMember;
+struct StaffSalaryAdvance;
+struct StaffSalesLeaderboardEntry;
+struct StatutoryPayrollBreakdown;
 struct StatementLine;
 struct StockCountLine;
 struct StockTransferRecord;
@@ -141,6 +152,9 @@ public:
     // The stock record families: production, consignment, write-offs, supplier returns, bins; the
     // reorder forecast and picking order
 #include "store/vault/StockFamilies.h"
+    // The finance families: cheques, recurring invoices, statutory payroll, fixed assets, budgets;
+    // the business analytics
+#include "store/vault/Finance.h"
     // Placeholders for the business-operations families still to be built (layaway to appointments)
 #include "store/vault/OperationsPlaceholders.h"
 

@@ -34,8 +34,10 @@ bool FamilyPostings::document(VaultDatabase& store, const QString& tenantId, con
     doc.currency = spec.currency.isEmpty() ? QStringLiteral("KES") : spec.currency;
     doc.customer_name = spec.customerName;
     doc.customer_phone = spec.customerPhone;
-    if (spec.type == QLatin1String("receipt"))
-        doc.payment_method = spec.paymentMethod.isEmpty() ? QStringLiteral("M-Pesa") : spec.paymentMethod;
+    if (!spec.paymentMethod.isEmpty())
+        doc.payment_method = spec.paymentMethod;
+    else if (spec.type == QLatin1String("receipt"))
+        doc.payment_method = QStringLiteral("M-Pesa");
     doc.notes = spec.notes;
     DocumentLineItem line;
     line.name = spec.lineName;

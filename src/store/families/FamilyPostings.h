@@ -22,7 +22,7 @@ public:
         QString currency;
         QString customerName;
         QString customerPhone;
-        QString paymentMethod; // a receipt's; empty: "M-Pesa"
+        QString paymentMethod; // empty: "M-Pesa" on a receipt, the document default otherwise
         QString notes;
         QString lineName;
         QString unit = QStringLiteral("pcs");
