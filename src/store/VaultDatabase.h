@@ -34,6 +34,7 @@ struct AttendanceRecord;
 struct BudgetVarianceLine;
 struct CampaignRecord;
 struct ConsignmentLoadout;
+struct CashDrawerMovement;
 struct Category;
 struct CategoryProfitMargin;
 struct Customer;
@@ -152,6 +153,8 @@ public:
     // The stock record families: production, consignment, write-offs, supplier returns, bins; the
     // reorder forecast and picking order
 #include "store/vault/StockFamilies.h"
+    // The counter's record families: cash drawer movements
+#include "store/vault/CounterFamilies.h"
     // The finance families: cheques, recurring invoices, statutory payroll, fixed assets, budgets;
     // the business analytics
 #include "store/vault/Finance.h"

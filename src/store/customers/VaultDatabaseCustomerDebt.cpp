@@ -61,10 +61,19 @@ void oldestFirst(QList<FinancialDocument>& docs)
                      [](const FinancialDocument& a, const FinancialDocument& b) { return a.created_at < b.created_at; });
 }
 
+// Credit held in the wallet is owed by the wallet, and a refund paid back in money settled its
+// credit note: neither is set against the account.
+bool settledOffTheAccount(const FinancialDocument& doc)
+{
+    return isWalletCreditNote(doc) || isMoneyRefundCreditNote(doc);
+}
+
 // What a document on the account does to what the customer owes: a credit note or a repayment
 // takes its total off, a paid receipt leaves it, anything else adds what is still unpaid.
 double owedChange(const FinancialDocument& doc)
 {
+    if (settledOffTheAccount(doc))
+        return 0.0;
     if (doc.doc_type == QLatin1String("credit_note") || isDebtRepaymentReceipt(doc))
         return -doc.grand_total;
     if (doc.doc_type == QLatin1String("receipt"))
@@ -93,8 +102,7 @@ QList<StatementLine> VaultDatabase::buildCustomerStatement(const QString& tenant
     const QString tenant = tenantOr(tenantId);
     QList<FinancialDocument> docs;
     for (const FinancialDocument& doc : getDocuments(tenant, QString())) {
-        // A credit held in the wallet is owed by the wallet, not set against the account.
-        if (onTheAccount(doc) && !isWalletCreditNote(doc) && belongsTo(doc, customer, true))
+        if (onTheAccount(doc) && !settledOffTheAccount(doc) && belongsTo(doc, customer, true))
             docs.append(doc);
     }
     oldestFirst(docs);
@@ -204,7 +212,7 @@ std::vector<double> VaultDatabase::computeCustomerDebtBalances(const QString& te
                 doc.grand_total = q.real(3);
                 doc.metadata = dec(kDoc, doc.id, q.text(4));
                 doc.created_at = q.text(7);
-                if (isWalletCreditNote(doc))
+                if (settledOffTheAccount(doc))
                     continue;
                 const QString docCustomer = documentCustomerId(doc).trimmed();
                 if (!docCustomer.isEmpty()) {

@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <optional>
+
 #include <algorithm>
 
 namespace zuvenika {
@@ -89,6 +91,35 @@ bool isWalletCreditNote(const FinancialDocument& doc)
     return doc.doc_type == QLatin1String("credit_note")
         && json::stringMember(json::parseObject(doc.metadata), QStringLiteral("settlement_mode")).value_or(QString())
         == QLatin1String("credit_wallet");
+}
+
+namespace {
+
+std::optional<QString> recordedRefundMethod(const FinancialDocument& doc)
+{
+    if (doc.doc_type != QLatin1String("credit_note") || doc.metadata.isEmpty())
+        return std::nullopt;
+    return json::stringMember(json::parseObject(doc.metadata), QStringLiteral("refund_method"));
+}
+
+bool namesTheCustomersAccount(const QString& method)
+{
+    const QString m = method.trimmed().toLower();
+    return m.contains(QLatin1String("deni")) || m.contains(QLatin1String("credit account"))
+        || m == QLatin1String("credit") || m == QLatin1String("on credit");
+}
+
+} // namespace
+
+bool isMoneyRefundCreditNote(const FinancialDocument& doc, const QString& method)
+{
+    return recordedRefundMethod(doc).has_value() && !namesTheCustomersAccount(method);
+}
+
+bool isMoneyRefundCreditNote(const FinancialDocument& doc)
+{
+    const std::optional<QString> method = recordedRefundMethod(doc);
+    return method.has_value() && !namesTheCustomersAccount(*method);
 }
 
 } // namespace zuvenika

@@ -33,5 +33,12 @@ bool isDebtRepaymentReceipt(const FinancialDocument& doc);
 bool isWalletTopUpReceipt(const FinancialDocument& doc);
 // A credit note whose credit went into the customer's wallet: it offsets no debt, the wallet owes it.
 bool isWalletCreditNote(const FinancialDocument& doc);
+// A credit note refunded in money (it records a "refund_method") by the given method: the money
+// paid back settled it, so it stands against that method's money account and owes the customer
+// nothing. A method that names the customer's account ("Credit", "On Credit", "Deni", "Credit
+// Account ...") keeps the credit on the account, as does a credit note without a refund method.
+bool isMoneyRefundCreditNote(const FinancialDocument& doc, const QString& method);
+// The same, with the method the credit note's "refund_method" records.
+bool isMoneyRefundCreditNote(const FinancialDocument& doc);
 
 } // namespace zuvenika

@@ -43,6 +43,12 @@ const FamilyDescriptor FamilyRegistry::itemBinLocations{"item_bin_locations_", S
                                                         FamilyDescriptor::Elements::Defaults, Reset::Kept,
                                                         nullptr, 4, false, true, "bin locations"};
 
+// Drop, float and payout slips share one counter, so no two slips of the drawer share a number.
+const FamilyDescriptor FamilyRegistry::cashDrawerMovements{"cash_drawer_movements_", Shape::List,
+                                                           FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                           "DROP FLOAT PAYOUT", 4, false, false,
+                                                           "drawer movements"};
+
 // The finance families take no error text: they refuse with false alone.
 const FamilyDescriptor FamilyRegistry::postDatedCheques{"post_dated_cheques_", Shape::List,
                                                         FamilyDescriptor::Elements::Defaults, Reset::Cleared,
@@ -109,7 +115,6 @@ const FamilyDescriptor kDeclared[] = {
     {"carbon_credit_mrv_batches_"},
     {"cargo_parcel_waybills_"},
     {"carpet_rug_cleaning_tickets_"},
-    {"cash_drawer_movements_"},
     {"certified_hybrid_seed_lots_"},
     {"chama_welfare_ledger_"},
     {"charter_aviation_flight_jobs_"},
@@ -296,6 +301,7 @@ const std::vector<const FamilyDescriptor*>& FamilyRegistry::all()
                                                  &customerMemberships, &productKitBundles,   &customerCreditNotes,
                                                  &productionBatches,   &consignmentLoadouts, &stockWastage,
                                                  &supplierPurchaseReturns, &itemBinLocations,
+                                                 &cashDrawerMovements,
                                                  &postDatedCheques,    &recurringSchedules,  &payrollStatutoryMeta,
                                                  &staffAdvances,       &fixedAssets,         &monthlyBudgets,
                                                  &monthlyBudgetsDefault};

@@ -26,6 +26,7 @@ public:
     static const FamilyDescriptor stockWastage;
     static const FamilyDescriptor supplierPurchaseReturns; // also appended by quality control
     static const FamilyDescriptor itemBinLocations;        // also written and read by the item saves
+    static const FamilyDescriptor cashDrawerMovements;     // also recorded by the families that move drawer cash
     static const FamilyDescriptor postDatedCheques;
     static const FamilyDescriptor recurringSchedules;
     static const FamilyDescriptor payrollStatutoryMeta;

@@ -151,9 +151,12 @@ void postDocument(Chart& chart, const FinancialDocument& doc)
     if (doc.doc_type == QLatin1String("credit_note")) {
         chart.add(kSales, -net);
         chart.add(kSalesTax, -doc.tax_total);
-        // A credit put into the wallet is owed to the customer there, not taken off receivables.
+        // A credit put into the wallet is owed to the customer there, not taken off receivables; a
+        // refund paid out in money leaves the money account it was paid from.
         if (isWalletCreditNote(doc))
             chart.add(kUnearned, doc.grand_total);
+        else if (isMoneyRefundCreditNote(doc, doc.payment_method))
+            chart.add(chart.settlementAccount(doc.payment_method), -doc.grand_total);
         else
             chart.add(kReceivables, -doc.grand_total);
     } else if (isDebtRepaymentReceipt(doc)) {

@@ -10,6 +10,7 @@
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/ledger/StatementLine.h"
+#include "store/sales/PosReturnItem.h"
 
 #include <QHash>
 #include <QJsonDocument>
@@ -216,6 +217,51 @@ private slots:
         QCOMPARE(paid, 100.0 + 200 + 300);
         QCOMPARE(due, 2300.0);
         QCOMPARE(db().computeCustomerDebtBalance(kTenant, wanjiku), 2300.0);
+    }
+
+    // A refund paid back in cash settled its credit note: what the customer owes on credit stays
+    // owed. Refunded to the account, the credit note takes its total off the debt.
+    void aRefundPaidInMoneyLeavesTheDebt_data()
+    {
+        QTest::addColumn<QString>("refundMethod");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<double>("owed");
+        QTest::newRow("cash refund") << "Cash" << 2 << 1000.0;
+        QTest::newRow("refund by M-Pesa") << "M-Pesa" << 2 << 1000.0;
+        QTest::newRow("refund to the account") << "Credit Account ('Deni' Offset)" << 3 << 768.0;
+    }
+    void aRefundPaidInMoneyLeavesTheDebt()
+    {
+        QFETCH(QString, refundMethod);
+        QFETCH(int, lines);
+        QFETCH(double, owed);
+        wanjiku.opening_debt = 0;
+        QVERIFY(db().upsertCustomer(wanjiku, false));
+        FinancialDocument credit = ownInvoice("inv-1", 1000, "2026-12-01T08:00:00.000Z");
+        credit.payment_method = "On Credit";
+        save(credit);
+        DocumentLineItem soap;
+        soap.name = "Soap";
+        soap.quantity = 5;
+        soap.unit_price = 100;
+        soap.tax_rate = 16;
+        FinancialDocument cash = doc("rcp-1", "receipt", "paid", 580, "2026-12-02T08:00:00.000Z",
+                                     meta({{"customer_id", wanjiku.id}}));
+        cash.payment_method = "Cash";
+        cash.line_items = {soap};
+        save(cash);
+        PosReturnItem back;
+        back.name = "Soap";
+        back.quantity = 2;
+        FinancialDocument note;
+        QVERIFY(db().processPosReturn(kTenant, cash, {back}, refundMethod, QString(), &note));
+        QCOMPARE(note.grand_total, 232.0);
+
+        double due = -1;
+        QCOMPARE(db().buildCustomerStatement(kTenant, wanjiku, nullptr, nullptr, &due).size(), lines);
+        QCOMPARE(due, owed);
+        QCOMPARE(db().computeCustomerDebtBalances(kTenant, {wanjiku}), std::vector<double>{owed});
+        QCOMPARE(db().computeCustomerDebtBalance(kTenant, wanjiku), owed);
     }
 
     void creditLargerThanTheDebtShowsZeroButCarriesForward()

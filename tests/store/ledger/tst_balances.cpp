@@ -13,6 +13,7 @@
 #include "store/ledger/JournalEntry.h"
 #include "store/ledger/LedgerAccount.h"
 #include "store/payroll/PayrollRecord.h"
+#include "store/sales/PosReturnItem.h"
 #include "store/stock/StockCountLine.h"
 #include "store/ledger/TrialBalanceCheck.h"
 #include "store/ledger/Vendor.h"
@@ -228,6 +229,20 @@ private slots:
             << "debit_note" << "unpaid" << 232.0 << 32.0 << "Credit" << "" << "1100=232 4000=200 2100=32";
         QTest::newRow("credit note") << "credit_note" << "paid" << 116.0 << 16.0 << "Cash" << ""
                                      << "4000=-100 2100=-16 1100=-116";
+        // A refund paid back in money leaves the money account it was paid from; one set against
+        // the customer's account stays on receivables.
+        QTest::newRow("refund in cash") << "credit_note" << "paid" << 116.0 << 16.0 << "Cash"
+                                        << R"({"refund_method":"Cash"})" << "4000=-100 2100=-16 1000=-116";
+        QTest::newRow("refund by M-Pesa") << "credit_note" << "paid" << 116.0 << 16.0 << "M-Pesa"
+                                          << R"({"refund_method":"M-Pesa"})" << "4000=-100 2100=-16 1020=-116";
+        QTest::newRow("refund by card") << "credit_note" << "paid" << 116.0 << 16.0 << "Card"
+                                        << R"({"refund_method":"Card"})" << "4000=-100 2100=-16 1010=-116";
+        QTest::newRow("refund to the customer's account")
+            << "credit_note" << "paid" << 116.0 << 16.0 << "Credit Account ('Deni' Offset)"
+            << R"j({"refund_method":"Credit Account ('Deni' Offset)"})j" << "4000=-100 2100=-16 1100=-116";
+        QTest::newRow("refund on credit, in other case")
+            << "credit_note" << "paid" << 116.0 << 16.0 << " ON CREDIT " << R"({"refund_method":" ON CREDIT "})"
+            << "4000=-100 2100=-16 1100=-116";
         // Counted once, by the credit note: credit held in the wallet is owed there, not off receivables.
         QTest::newRow("credit note into the wallet")
             << "credit_note" << "paid" << 100.0 << 0.0 << "Cash" << R"({"settlement_mode":"credit_wallet"})"
@@ -268,6 +283,50 @@ private slots:
         QString error;
         QVERIFY2(store().saveDocument(document(type, status, grand, tax, method, metadata), false, &error),
                  qPrintable(error));
+        TrialBalanceCheck check;
+        const QList<LedgerAccount> accounts = balances(&check);
+        QVERIFY2(mismatch(accounts, expected).isEmpty(), qPrintable(mismatch(accounts, expected)));
+        QVERIFY(check.balanced());
+    }
+
+    // A sale of 5 at 100 with 16% tax (580), 2 of them brought back (232): the refund comes off the
+    // money account the cashier paid it from, or off what the customer owes for an unpaid invoice.
+    void aReturnRefundedInMoneyLeavesItsMoneyAccount_data()
+    {
+        QTest::addColumn<QString>("saleType");
+        QTest::addColumn<QString>("refundMethod");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("cash") << "receipt" << "Cash" << "1000=348 4000=300 2100=48";
+        QTest::newRow("M-Pesa") << "receipt" << "M-Pesa" << "1000=580 1020=-232 4000=300 2100=48";
+        QTest::newRow("card") << "receipt" << "Card" << "1000=580 1010=-232 4000=300 2100=48";
+        QTest::newRow("unpaid invoice to the account")
+            << "invoice" << "Credit Account ('Deni' Offset)" << "1100=348 4000=300 2100=48";
+    }
+    void aReturnRefundedInMoneyLeavesItsMoneyAccount()
+    {
+        QFETCH(QString, saleType);
+        QFETCH(QString, refundMethod);
+        QFETCH(QString, expected);
+        QVERIFY(store().upsertInventoryItem(makeItem(kTenant, "soap", "Soap", 10, 100), false));
+        FinancialDocument sale = document(saleType, saleType == "receipt" ? "paid" : "unpaid", 580, 80,
+                                          saleType == "receipt" ? "Cash" : "Credit");
+        DocumentLineItem line;
+        line.item_id = "soap";
+        line.name = "Soap";
+        line.quantity = 5;
+        line.unit_price = 100;
+        line.tax_rate = 16;
+        sale.line_items = {line};
+        QVERIFY(store().saveDocument(sale, false));
+        PosReturnItem back;
+        back.item_id = "soap";
+        back.name = "Soap";
+        back.quantity = 2;
+        FinancialDocument note;
+        QString error;
+        QVERIFY2(store().processPosReturn(kTenant, sale, {back}, refundMethod, "Wrong size", &note, &error),
+                 qPrintable(error));
+        QCOMPARE(note.grand_total, 232.0);
         TrialBalanceCheck check;
         const QList<LedgerAccount> accounts = balances(&check);
         QVERIFY2(mismatch(accounts, expected).isEmpty(), qPrintable(mismatch(accounts, expected)));
