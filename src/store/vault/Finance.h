@@ -1,7 +1,8 @@
 // VaultDatabase members: the finance families kept on the family frame (store/families/finance/):
-// post-dated cheques, recurring invoice schedules, statutory payroll breakdowns, fixed assets and
-// monthly budgets, with the business analytics that read the records. Each operation commits whole
-// or changes nothing; a stored value that cannot be read is never written over.
+// post-dated cheques, recurring invoice schedules, statutory payroll breakdowns, salary advances,
+// fixed assets and monthly budgets, with the business analytics that read the records. Each
+// operation commits whole or changes nothing; a stored value that cannot be read is never written
+// over.
 // Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
 
     // Newest first. An empty tenant id means the current tenant, in every member below.
@@ -32,6 +33,16 @@
                                   const StatutoryPayrollBreakdown& breakdown);
     bool getPayrollStatutoryMeta(const QString& tenantId, const QString& payrollId,
                                  StatutoryPayrollBreakdown* out) const;
+
+    std::vector<StaffSalaryAdvance> getStaffAdvances(const QString& tenantId) const;
+    // Completes and stores a new advance (an instalment of 0 or above the principal recovers it in
+    // one run); paid in cash, it is recorded as a payout from the till in the same transaction.
+    bool issueStaffAdvance(const QString& tenantId, StaffSalaryAdvance& advance);
+    // What the next payroll run recovers from the staff member's active advances.
+    double computeScheduledAdvanceDeduction(const QString& tenantId, const QString& staffId) const;
+    // Applies a payroll run's recovery to the active advances, oldest first, each up to its
+    // instalment; returns how much was applied.
+    double applyPayrollAdvanceRecovery(const QString& tenantId, const QString& staffId, double amount);
 
     std::vector<FixedAssetRecord> getFixedAssets(const QString& tenantId) const;
     bool upsertFixedAsset(const QString& tenantId, FixedAssetRecord& asset);
