@@ -10,11 +10,12 @@
     // New at the front or over the cheque with the same id; numbers it and dates it 14 days on when
     // it has no maturity date. False without a party, a cheque number or an amount above 0.
     bool upsertPostDatedCheque(const QString& tenantId, PostDatedChequeRecord& cheque);
-    // An incoming cheque saves a debt-repayment receipt; an outgoing one pays the supplier's open
-    // bills oldest first and books only what they do not take as a paid expense.
+    // An incoming cheque saves a debt-repayment receipt and takes what it pays off the customer's
+    // open invoices (one its notes name first, then oldest first); an outgoing one pays the
+    // supplier's open bills oldest first and books only what they do not take as a paid expense.
     bool clearPostDatedCheque(const QString& tenantId, const QString& chequeId, FinancialDocument* outDocument);
-    // Voids the receipt of a cleared incoming cheque and bills the fee (when above 0.005) as an
-    // unpaid invoice; a cleared outgoing cheque is refused.
+    // Voids the receipt of a cleared incoming cheque (its invoices owed again) and bills the fee
+    // (when above 0.005) as an unpaid invoice; a cleared outgoing cheque is refused.
     bool bouncePostDatedCheque(const QString& tenantId, const QString& chequeId, double bounceFee,
                                FinancialDocument* outDocument);
 

@@ -1,10 +1,12 @@
 // Post-dated cheques: the register, and the money each posts when it matures. A customer's cheque
-// repays what the customer owes (a debt-repayment receipt, voided again if the cheque bounces); a
-// cheque to a supplier pays the supplier's open bills first and books only the rest as an expense.
+// repays what the customer owes (a debt-repayment receipt that also takes what it pays off the open
+// invoices, all undone if the cheque bounces); a cheque to a supplier pays the supplier's open bills
+// first and books only the rest as an expense.
 #include "store/VaultDatabase.h"
 
 #include "core/Clock.h"
 #include "store/common/JsonFields.h"
+#include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/FamilyList.h"
 #include "store/families/FamilyPostings.h"
@@ -12,6 +14,9 @@
 #include "store/families/FamilyStock.h"
 #include "store/families/finance/PostDatedChequeRecord.h"
 #include "store/ledger/ExpenseBill.h"
+
+#include <QJsonArray>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -70,6 +75,89 @@ QList<ExpenseBill> openBillsOf(const VaultDatabase& store, const QString& tenant
     return open;
 }
 
+// The open invoices a customer's cheque repays: the party's (by the customer id an invoice names,
+// else by name), the one the cheque's notes name first, then oldest first.
+QList<FinancialDocument> invoicesRepaid(const VaultDatabase& store, const QString& tenant,
+                                        const PostDatedChequeRecord& c)
+{
+    QList<FinancialDocument> open;
+    for (const FinancialDocument& doc : store.getDocuments(tenant, QStringLiteral("invoice"))) {
+        if (doc.status == QLatin1String("void") || documentBalanceDue(doc) <= 0.005)
+            continue;
+        const QString owner =
+            json::stringMember(json::parseObject(doc.metadata), QStringLiteral("customer_id")).value_or(QString()).trimmed();
+        if (owner.isEmpty() ? doc.customer_name.trimmed().compare(c.party_name.trimmed(), Qt::CaseInsensitive) == 0
+                            : owner == c.party_id)
+            open.append(doc);
+    }
+    std::stable_sort(open.begin(), open.end(), [](const auto& a, const auto& b) { return a.created_at < b.created_at; });
+    static const QRegularExpression kBreaks(QStringLiteral("[\\s,;:()#]+"));
+    const QStringList words = c.notes.split(kBreaks, Qt::SkipEmptyParts);
+    std::stable_partition(open.begin(), open.end(), [&](const FinancialDocument& d) {
+        return words.contains(d.doc_number, Qt::CaseInsensitive);
+    });
+    return open;
+}
+
+// Each invoice takes what it still owes of the amount, as a credit note's offset does: its balance
+// due falls while the receipt carries the money, so nothing is counted twice. What each took, with
+// the status it had, is kept for a bounce to put back.
+bool offsetInvoices(VaultDatabase& store, QList<FinancialDocument> invoices, double amount, QJsonArray* taken)
+{
+    for (FinancialDocument& inv : invoices) {
+        if (amount <= 0.005)
+            break;
+        const double take = std::min(documentBalanceDue(inv), amount);
+        taken->append(QJsonObject{{QStringLiteral("id"), inv.id}, {QStringLiteral("amount"), take},
+                                  {QStringLiteral("status"), inv.status}});
+        QJsonObject meta = json::parseObject(inv.metadata);
+        meta.insert(QStringLiteral("credit_applied"), documentCreditApplied(inv) + take);
+        inv.metadata = json::compact(meta);
+        if (documentBalanceDue(inv) <= 0.005)
+            inv.status = QStringLiteral("paid");
+        inv.updated_at = VaultDatabase::nowIsoUtc();
+        if (!store.saveDocument(inv, true))
+            return false;
+        amount -= take;
+    }
+    return true;
+}
+
+// The bounce of a cleared cheque: its receipt void and what it took off each invoice owed again.
+bool undoRepayment(VaultDatabase& store, const QString& tenant, const QString& chequeId)
+{
+    for (FinancialDocument receipt : store.getDocuments(tenant, QStringLiteral("receipt"))) {
+        const QJsonObject meta = json::parseObject(receipt.metadata);
+        if (receipt.status == QLatin1String("void") || meta.value(QLatin1String("pdc_id")).toString() != chequeId)
+            continue;
+        receipt.status = QStringLiteral("void");
+        receipt.updated_at = VaultDatabase::nowIsoUtc();
+        if (!store.saveDocument(receipt, true))
+            return false;
+        for (const QJsonValue& v : meta.value(QLatin1String("invoices_repaid")).toArray()) {
+            const QJsonObject part = v.toObject();
+            FinancialDocument inv;
+            if (!store.findDocument(tenant, part.value(QLatin1String("id")).toString(), &inv)
+                || inv.status == QLatin1String("void"))
+                continue;
+            QJsonObject invMeta = json::parseObject(inv.metadata);
+            invMeta.insert(QStringLiteral("credit_applied"),
+                           std::max(documentCreditApplied(inv) - part.value(QLatin1String("amount")).toDouble(), 0.0));
+            inv.metadata = json::compact(invMeta);
+            // Paid by the cheque: open again under the status it had, unless something else paid it since.
+            if (inv.status == QLatin1String("paid")) {
+                inv.status = part.value(QLatin1String("status")).toString();
+                if (documentBalanceDue(inv) <= 0.005)
+                    inv.status = QStringLiteral("paid");
+            }
+            inv.updated_at = VaultDatabase::nowIsoUtc();
+            if (!store.saveDocument(inv, true))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::vector<PostDatedChequeRecord> VaultDatabase::getPostDatedCheques(const QString& tenantId) const
@@ -122,6 +210,11 @@ bool VaultDatabase::clearPostDatedCheque(const QString& tenantId, const QString&
             QJsonObject meta = chequeMetadata(c, QStringLiteral("pdc_number"));
             meta.insert(QStringLiteral("pdc_id"), c.id);
             meta.insert(QStringLiteral("is_debt_repayment"), true);
+            QJsonArray repaid;
+            if (!offsetInvoices(*this, invoicesRepaid(*this, tenant, c), c.amount, &repaid))
+                return false;
+            if (!repaid.isEmpty())
+                meta.insert(QStringLiteral("invoices_repaid"), repaid);
             FamilyPostings::Document spec;
             spec.currency = c.currency;
             spec.customerName = c.party_name;
@@ -197,19 +290,9 @@ bool VaultDatabase::bouncePostDatedCheque(const QString& tenantId, const QString
         c.status = QStringLiteral("bounced");
         c.bounce_fee = std::max(bounceFee, 0.0);
         c.updated_at = nowIsoUtc();
-        if (incoming(c) && wasCleared) {
-            // The repayment never happened: its receipt is voided, so the debt stands again.
-            for (FinancialDocument doc : getDocuments(tenant, QStringLiteral("receipt"))) {
-                if (doc.status == QLatin1String("void")
-                    || json::stringMember(json::parseObject(doc.metadata), QStringLiteral("pdc_id")).value_or(QString())
-                        != c.id)
-                    continue;
-                doc.status = QStringLiteral("void");
-                doc.updated_at = nowIsoUtc();
-                if (!saveDocument(doc, true))
-                    return false;
-            }
-        }
+        // The repayment never happened: the debt stands again, on the invoices as on the statement.
+        if (incoming(c) && wasCleared && !undoRepayment(*this, tenant, c.id))
+            return false;
         if (incoming(c) && c.bounce_fee > 0.005) {
             // Only the fee is billed: the debt the cheque was to pay is still on the account.
             QJsonObject meta = chequeMetadata(c, QStringLiteral("bounced_pdc_number"));

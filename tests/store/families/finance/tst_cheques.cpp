@@ -8,6 +8,7 @@
 #include "TestRegistry.h"
 
 #include "store/customers/Customer.h"
+#include "store/documents/DocumentBalance.h"
 #include "store/families/finance/PostDatedChequeRecord.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/StatementLine.h"
@@ -337,6 +338,39 @@ private slots:
             QVERIFY(db().bouncePostDatedCheque("t1", c.id, 2500, nullptr));
         QCOMPARE(nonZeroBalances(db(), "t1"), balances);
         QCOMPARE(statementDue(), due);
+        // The invoice's own balance due agrees with the statement.
+        const FinancialDocument invoice = storedDoc(db(), "INV-1");
+        QCOMPARE(documentBalanceDue(invoice), bounce ? owed : 0.0);
+        QCOMPARE(invoice.status, bounce ? QStringLiteral("unpaid") : QStringLiteral("paid"));
+    }
+
+    void namedInvoiceIsRepaidFirst()
+    {
+        saveDoc(db(), "INV-A", "invoice", "unpaid", 5000, "2026-03-01T10:00:00.000Z", {{"customer_id", "c1"}});
+        saveDoc(db(), "INV-B", "invoice", "partial", 3000, "2026-03-02T10:00:00.000Z",
+                {{"customer_id", "c1"}, {"amount_paid", 1000}});
+        saveDoc(db(), "INV-C", "invoice", "draft", 900, "2026-02-01T10:00:00.000Z", {{"customer_id", "c1"}});
+        saveDoc(db(), "INV-D", "invoice", "unpaid", 700, "2026-02-01T10:00:00.000Z", {{"customer_id", "c9"}});
+        PostDatedChequeRecord c = cheque(8000);
+        c.notes = "Settles INV-B, rest on account";
+        QVERIFY(db().upsertPostDatedCheque("", c));
+        QVERIFY(db().clearPostDatedCheque("", c.id, nullptr));
+        QCOMPARE(documentBalanceDue(storedDoc(db(), "INV-B")), 0.0);
+        QCOMPARE(storedDoc(db(), "INV-B").status, QStringLiteral("paid"));
+        QCOMPARE(documentBalanceDue(storedDoc(db(), "INV-A")), 0.0);
+        QCOMPARE(documentBalanceDue(storedDoc(db(), "INV-D")), 700.0);
+        QCOMPARE(storedDoc(db(), "INV-C").status, QStringLiteral("draft"));
+        // 1,000 more than the invoices owed stays to the customer's credit on the statement.
+        QCOMPARE(statementDue(), 0.0);
+        QVERIFY(!nonZeroBalances(db(), "t1").contains("difference"));
+
+        QVERIFY(db().bouncePostDatedCheque("", c.id, 0, nullptr));
+        QCOMPARE(storedDoc(db(), "INV-B").status, QStringLiteral("partial"));
+        QCOMPARE(documentBalanceDue(storedDoc(db(), "INV-B")), 2000.0);
+        QCOMPARE(storedDoc(db(), "INV-A").status, QStringLiteral("unpaid"));
+        QCOMPARE(documentBalanceDue(storedDoc(db(), "INV-A")), 5000.0);
+        QCOMPARE(statementDue(), 7000.0);
+        QCOMPARE(nonZeroBalances(db(), "t1"), QStringLiteral("1000=1000.00 1100=7700.00 4000=8700.00"));
     }
 
     // A supplier's cheque pays the supplier's open bills before anything is booked as an expense.
