@@ -30,6 +30,7 @@ namespace zuvenika {
 class PermissionMatrix;
 class TransactionGuard;
 struct VaultHotReads;
+struct AmcServiceContract;
 struct AttendanceRecord;
 struct BudgetVarianceLine;
 struct CampaignRecord;
@@ -47,6 +48,7 @@ struct DeadStockItem;
 struct DecodedScaleBarcode;
 struct DeliveryDispatchOrder;
 struct Department;
+struct EquipmentRentalContract;
 struct ExpenseBill;
 struct FamilyCache;
 struct FamilyCached;
@@ -55,6 +57,7 @@ struct FixedAssetRecord;
 struct FxRate;
 struct GrnReceiveLine;
 struct HospitalityTab;
+struct InsuranceSplitClaimRecord;
 struct InventoryItem;
 struct JournalEntry;
 struct LayawayRecord;
@@ -68,6 +71,7 @@ struct PosCartItem;
 struct PostDatedChequeRecord;
 struct ProductKitBundle;
 struct ProductionBatchOrder;
+struct ProjectMilestoneContract;
 struct PosSaleSettlement;
 struct PosReturnItem;
 struct Position;
@@ -90,6 +94,7 @@ struct StockWastageRecord;
 struct SupplierPurchaseReturn;
 struct TaskItem;
 struct TrialBalanceCheck;
+struct UtilitySubMeterReading;
 struct Vendor;
 struct ZReportRecord;
 
@@ -155,10 +160,15 @@ public:
 #include "store/vault/StockFamilies.h"
     // The counter's record families: cash drawer movements
 #include "store/vault/CounterFamilies.h"
+    // The contract families: equipment rentals, project contracts, insurance claims, maintenance
+    // contracts, sub-meter readings
+#include "store/vault/Contracts.h"
+    // Layaway plans and service job cards
+#include "store/vault/LayawayJobCards.h"
     // The finance families: cheques, recurring invoices, statutory payroll, fixed assets, budgets;
     // the business analytics
 #include "store/vault/Finance.h"
-    // Placeholders for the business-operations families still to be built (layaway to appointments)
+    // Placeholders for the business-operations families still to be built (deliveries to appointments)
 #include "store/vault/OperationsPlaceholders.h"
 
     // The encryption of fields and of byte blobs; the encrypted backup uses it directly.

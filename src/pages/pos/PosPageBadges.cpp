@@ -4,11 +4,11 @@
 
 #include "store/placeholders/DeliveryDispatchOrder.h"
 #include "store/counter/HospitalityTab.h"
-#include "store/placeholders/LayawayRecord.h"
+#include "store/families/counter/LayawayRecord.h"
 #include "store/counter/ParkedCartSummary.h"
 #include "store/placeholders/ReturnableContainerRecord.h"
 #include "store/placeholders/ServiceAppointment.h"
-#include "store/placeholders/ServiceJobCard.h"
+#include "store/families/counter/ServiceJobCard.h"
 #include "store/VaultDatabase.h"
 
 #include <QPushButton>

@@ -62,6 +62,22 @@ bool VaultDatabase::findDocument(const QString& tenantId, const QString& localUu
     return true;
 }
 
+bool VaultDatabase::findDocumentByNumber(const QString& tenantId, const QString& docType, const QString& docNumber,
+                                         FinancialDocument* out) const
+{
+    QMutexLocker lock(&mutex);
+    if (!db || docNumber.isEmpty())
+        return false;
+    // Numbers are unique per tenant and type: the unique index answers without reading other rows.
+    StatementGuard q(db, QLatin1String(DocumentRows::selectColumns())
+                             + QLatin1String("WHERE tenant_id = ? AND doc_type = ? AND doc_number = ? LIMIT 1;"));
+    if (!q.bindAll(tenantId, docType, docNumber).next())
+        return false;
+    if (out)
+        *out = DocumentRows::fromRow(*this, q);
+    return true;
+}
+
 bool VaultDatabase::updateDocumentMetadata(const QString& localUuid, const QString& metadataJson)
 {
     QMutexLocker lock(&mutex);

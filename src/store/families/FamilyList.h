@@ -65,9 +65,14 @@ public:
                 return int(i);
         return -1;
     }
-    // indexOf, failing with the family's " not found." text.
+    // indexOf, failing with the family's " not found." text; a list that cannot be read is not
+    // searched but refused with the frame's text.
     int find(const QString& id, const QString& notFound, QString* error) const
     {
+        if (unreadable()) {
+            frame.refuseUnreadable(error);
+            return -1;
+        }
         const int at = indexOf(id);
         if (at < 0 && error)
             *error = notFound;

@@ -21,6 +21,16 @@ bool failPosting(QString* error, const QString& failure, const QString& what)
 
 } // namespace
 
+DocumentLineItem FamilyPostings::line(const QString& name, const QString& unit, double quantity, double unitPrice)
+{
+    DocumentLineItem l;
+    l.name = name;
+    l.unit = unit;
+    l.quantity = quantity;
+    l.unit_price = unitPrice;
+    return l;
+}
+
 bool FamilyPostings::document(VaultDatabase& store, const QString& tenantId, const Document& spec,
                               FinancialDocument* out, QString* error)
 {
@@ -39,15 +49,20 @@ bool FamilyPostings::document(VaultDatabase& store, const QString& tenantId, con
     else if (spec.type == QLatin1String("receipt"))
         doc.payment_method = QStringLiteral("M-Pesa");
     doc.notes = spec.notes;
-    DocumentLineItem line;
-    line.name = spec.lineName;
-    line.unit = spec.unit;
-    line.item_id = spec.itemId;
-    line.quantity = spec.quantity;
-    line.unit_price = spec.quantity == 1 ? spec.amount : spec.amount / std::max(spec.quantity, 0.0001);
+    if (spec.lines.isEmpty()) {
+        DocumentLineItem line;
+        line.name = spec.lineName;
+        line.unit = spec.unit;
+        line.item_id = spec.itemId;
+        line.quantity = spec.quantity;
+        line.unit_price = spec.quantity == 1 ? spec.amount : spec.amount / std::max(spec.quantity, 0.0001);
+        doc.line_items = {line};
+    } else {
+        doc.line_items = spec.lines;
+    }
     // A line carries the rate its document's totals charge: none when the document charges no tax.
-    line.tax_rate = spec.taxTotal > 0.005 ? spec.taxRate : 0;
-    doc.line_items = {line};
+    for (DocumentLineItem& line : doc.line_items)
+        line.tax_rate = spec.taxTotal > 0.005 ? spec.taxRate : 0;
     doc.subtotal = spec.amount;
     doc.tax_total = spec.taxTotal;
     doc.grand_total = spec.amount + spec.taxTotal;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "store/documents/DocumentLineItem.h"
+
+#include <QList>
 #include <QString>
 
 namespace zuvenika {
@@ -22,7 +25,7 @@ public:
         QString currency;
         QString customerName;
         QString customerPhone;
-        QString paymentMethod; // empty: "M-Pesa" on a receipt, the document default otherwise
+        QString paymentMethod; // empty: "M-Pesa" on a receipt, the document default on others
         QString notes;
         QString lineName;
         QString unit = QStringLiteral("pcs");
@@ -34,7 +37,12 @@ public:
         double taxRate = 16;
         QString metadata;     // JSON object text, or empty
         QString failure;      // the family's "Failed to ..." text, or empty
+        // A document of several lines gives them here (their rates set as above) and the total as
+        // the amount; the one-line fields above are then not read.
+        QList<DocumentLineItem> lines;
     };
+    // One line of such a document's lines.
+    static DocumentLineItem line(const QString& name, const QString& unit, double quantity, double unitPrice);
     static bool document(VaultDatabase& store, const QString& tenantId, const Document& spec, FinancialDocument* out,
                          QString* error);
 

@@ -48,6 +48,28 @@ const FamilyDescriptor FamilyRegistry::cashDrawerMovements{"cash_drawer_movement
                                                            FamilyDescriptor::Elements::Defaults, Reset::Cleared,
                                                            "DROP FLOAT PAYOUT", 4, false, false,
                                                            "drawer movements"};
+const FamilyDescriptor FamilyRegistry::equipmentRentals{"equipment_rentals_", Shape::List,
+                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                        "RNT", 4, false, true, "rental contracts"};
+const FamilyDescriptor FamilyRegistry::projectContracts{"project_contracts_", Shape::List,
+                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                        "PRJ", 4, false, true, "project contracts"};
+const FamilyDescriptor FamilyRegistry::insuranceSplitClaims{"insurance_split_claims_", Shape::List,
+                                                            FamilyDescriptor::Elements::Skipped, Reset::Cleared,
+                                                            "CLM-INS", 4, false, true, "insurance claims"};
+const FamilyDescriptor FamilyRegistry::amcServiceContracts{"amc_service_contracts_", Shape::List,
+                                                           FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                           "AMC", 4, false, false, "maintenance contracts"};
+const FamilyDescriptor FamilyRegistry::utilitySubMeters{"utility_sub_meters_", Shape::List,
+                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                        "MTR", 4, false, true, "meter readings"};
+// Neither words its errors: their operations answer true or false only.
+const FamilyDescriptor FamilyRegistry::layawayPlans{"layaway_plans_", Shape::List,
+                                                    FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                    "LPP", 4, false, false, "layaway plans"};
+const FamilyDescriptor FamilyRegistry::serviceJobCards{"service_job_cards_", Shape::List,
+                                                       FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                       "JOB", 4, false, false, "job cards"};
 
 // The finance families take no error text: they refuse with false alone.
 const FamilyDescriptor FamilyRegistry::postDatedCheques{"post_dated_cheques_", Shape::List,
@@ -84,7 +106,6 @@ const FamilyDescriptor kDeclared[] = {
     {"air_freight_awb_shipments_"},
     {"aircraft_mro_ccheck_orders_"},
     {"ambulance_dispatch_cases_"},
-    {"amc_service_contracts_"},
     {"apiary_honey_batches_"},
     {"apiary_honey_extraction_batches_"},
     {"aquaculture_hatchery_batches_"},
@@ -156,7 +177,6 @@ const FamilyDescriptor kDeclared[] = {
     {"elevator_lift_amc_contracts_"},
     {"environmental_water_lab_orders_"},
     {"equipment_amc_sla_contracts_"},
-    {"equipment_rentals_"},
     {"equipment_runtime_meter_logs_"},
     {"ev_battery_swap_logs_"},
     {"ev_charging_sessions_"},
@@ -195,7 +215,6 @@ const FamilyDescriptor kDeclared[] = {
     {"hv_transformer_service_jobs_"},
     {"hvac_pump_commissionings_"},
     {"industrial_welding_ndt_orders_"},
-    {"insurance_split_claims_"},
     {"isp_fiber_subscribers_"},
     {"ivf_fertility_cycle_cases_"},
     {"kitchen_exhaust_duct_jobs_"},
@@ -203,7 +222,6 @@ const FamilyDescriptor kDeclared[] = {
     {"land_survey_deed_jobs_"},
     {"landed_cost_shipments_"},
     {"laundry_garment_tickets_"},
-    {"layaway_plans_"},
     {"livestock_feedlot_batches_"},
     {"livestock_vet_vaccination_jobs_"},
     {"marina_yacht_berths_"},
@@ -231,7 +249,6 @@ const FamilyDescriptor kDeclared[] = {
     {"precision_drip_irrigation_projects_"},
     {"prepaid_session_punch_passes_"},
     {"prepaid_submeter_vends_"},
-    {"project_contracts_"},
     {"property_lease_units_"},
     {"prosthetics_orthotics_cases_"},
     {"quarry_aggregate_dispatches_"},
@@ -254,7 +271,6 @@ const FamilyDescriptor kDeclared[] = {
     {"security_guard_post_contracts_"},
     {"seedling_nursery_batches_"},
     {"serialized_cylinder_fleet_"},
-    {"service_job_cards_"},
     {"shift_cash_counts_"},
     {"signage_led_fab_orders_"},
     {"site_maintenance_dosing_logs_"},
@@ -279,7 +295,6 @@ const FamilyDescriptor kDeclared[] = {
     {"textile_dye_house_batches_"},
     {"thermal_boiler_lagging_projects_"},
     {"third_party_storage_lots_"},
-    {"utility_sub_meters_"},
     {"veterinary_vaccination_cards_"},
     {"vsat_satellite_backhaul_jobs_"},
     {"warehouse_locations_", Shape::List, FamilyDescriptor::Elements::Skipped, Reset::Kept},
@@ -301,7 +316,9 @@ const std::vector<const FamilyDescriptor*>& FamilyRegistry::all()
                                                  &customerMemberships, &productKitBundles,   &customerCreditNotes,
                                                  &productionBatches,   &consignmentLoadouts, &stockWastage,
                                                  &supplierPurchaseReturns, &itemBinLocations,
-                                                 &cashDrawerMovements,
+                                                 &cashDrawerMovements, &equipmentRentals,  &projectContracts,
+                                                 &insuranceSplitClaims, &amcServiceContracts, &utilitySubMeters,
+                                                 &layawayPlans,        &serviceJobCards,
                                                  &postDatedCheques,    &recurringSchedules,  &payrollStatutoryMeta,
                                                  &staffAdvances,       &fixedAssets,         &monthlyBudgets,
                                                  &monthlyBudgetsDefault};

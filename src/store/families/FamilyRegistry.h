@@ -27,6 +27,13 @@ public:
     static const FamilyDescriptor supplierPurchaseReturns; // also appended by quality control
     static const FamilyDescriptor itemBinLocations;        // also written and read by the item saves
     static const FamilyDescriptor cashDrawerMovements;     // also recorded by the families that move drawer cash
+    static const FamilyDescriptor equipmentRentals;
+    static const FamilyDescriptor projectContracts;
+    static const FamilyDescriptor insuranceSplitClaims;
+    static const FamilyDescriptor amcServiceContracts;
+    static const FamilyDescriptor utilitySubMeters;
+    static const FamilyDescriptor layawayPlans;
+    static const FamilyDescriptor serviceJobCards; // also read by the badges and the display boards
     static const FamilyDescriptor postDatedCheques;
     static const FamilyDescriptor recurringSchedules;
     static const FamilyDescriptor payrollStatutoryMeta;

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "store/placeholders/DeliveryDispatchOrder.h"
-#include "store/placeholders/LayawayRecord.h"
 #include "store/placeholders/ReturnableContainerRecord.h"
 #include "store/placeholders/ServiceAppointment.h"
-#include "store/placeholders/ServiceJobCard.h"
 
 #include <QString>
 
@@ -14,13 +12,11 @@
 namespace zuvenika {
 
 // Placeholder: stands in, with the store's placeholder members, for the business-operations record
-// families (layaway, job cards, deliveries, containers, appointments) until they are
+// families (deliveries, containers, appointments) until they are
 // built. Without a hook set a placeholder answers as a tenant without such records; a test sets a
 // hook to have it accept, or refuse, as the page's tests need. Each hook receives the tenant already resolved (never empty).
 struct OperationsPlaceholderHooks
 {
-    std::function<std::vector<LayawayRecord>(const QString& tenantId)> layawayRecords;
-    std::function<std::vector<ServiceJobCard>(const QString& tenantId)> serviceJobCards;
     std::function<std::vector<DeliveryDispatchOrder>(const QString& tenantId)> deliveryDispatches;
     std::function<std::vector<ReturnableContainerRecord>(const QString& tenantId)> returnableContainers;
     std::function<std::vector<ServiceAppointment>(const QString& tenantId)> serviceAppointments;

@@ -1,5 +1,5 @@
-// Placeholder: stands in for the business-operations record families (layaway plans, job cards,
-// delivery dispatches, returnable containers, appointments), which later work
+// Placeholder: stands in for the business-operations record families (delivery dispatches,
+// returnable containers, appointments), which later work
 // builds as stored families. Until then each member answers as for a tenant that keeps no such
 // records, unless a test has set its hook (store/placeholders/OperationsPlaceholderHooks.h) to
 // accept or refuse.
@@ -8,18 +8,6 @@
 #include "store/placeholders/OperationsPlaceholderHooks.h"
 
 namespace zuvenika {
-
-std::vector<LayawayRecord> VaultDatabase::getLayawayRecords(const QString& tenantId) const
-{
-    const auto* hooks = operationsPlaceholderHooks.get();
-    return hooks && hooks->layawayRecords ? hooks->layawayRecords(tenantOr(tenantId)) : std::vector<LayawayRecord>();
-}
-
-std::vector<ServiceJobCard> VaultDatabase::getServiceJobCards(const QString& tenantId) const
-{
-    const auto* hooks = operationsPlaceholderHooks.get();
-    return hooks && hooks->serviceJobCards ? hooks->serviceJobCards(tenantOr(tenantId)) : std::vector<ServiceJobCard>();
-}
 
 std::vector<DeliveryDispatchOrder> VaultDatabase::getDeliveryDispatches(const QString& tenantId) const
 {

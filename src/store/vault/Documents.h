@@ -16,6 +16,9 @@
     QList<FinancialDocument> getDocuments(const QString& tenantId, const QString& docType) const;
     // The one document of the tenant whose local uuid or id is the key (an empty key finds none).
     bool findDocument(const QString& tenantId, const QString& localUuidOrId, FinancialDocument* out) const;
+    // The tenant's document of that type with exactly that number (an empty number finds none).
+    bool findDocumentByNumber(const QString& tenantId, const QString& docType, const QString& docNumber,
+                              FinancialDocument* out) const;
     // Addresses the document by local uuid, else by id; queues an "update" outbox entry.
     bool updateDocumentMetadata(const QString& localUuid, const QString& metadataJson);
     // What the cloud sent back about a document of the tenant (local uuid, else id): its keys are

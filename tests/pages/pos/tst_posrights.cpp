@@ -7,6 +7,8 @@
 #include "pages/pos/PaintedButtonRow.h"
 #include "store/counter/HospitalityTab.h"
 #include "store/counter/ParkedCartSummary.h"
+#include "store/families/counter/LayawayRecord.h"
+#include "store/families/counter/ServiceJobCard.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -158,19 +160,27 @@ private slots:
         QVERIFY(f.store().clearHospitalityTab(PosFixture::kTenant, spaces[0].id));
 
         OperationsPlaceholderHooks& hooks = VaultDatabaseTestAccess::placeholderHooks(f.store());
-        hooks.layawayRecords = [](const QString&) {
-            std::vector<LayawayRecord> r(3);
-            r[1].status = "completed";
-            r[2].status = "Active";
-            return r;
-        };
-        hooks.serviceJobCards = [](const QString&) {
-            std::vector<ServiceJobCard> r(5);
-            const char* statuses[] = {"received", "diagnosing", "in_progress", "ready", "collected"};
-            for (size_t i = 0; i < r.size(); ++i)
-                r[i].status = statuses[i];
-            return r;
-        };
+        // One plan still open, one paid in full by its deposit, one cancelled.
+        QString openPlanId;
+        for (double deposit : {0.0, 500.0, 0.0}) {
+            LayawayRecord plan;
+            plan.customer_name = "Wanjiru";
+            DocumentLineItem line;
+            line.name = "Sofa";
+            line.unit_price = 500;
+            line.tax_rate = 0;
+            plan.items = {line};
+            QVERIFY(f.store().createLayawayPlan(PosFixture::kTenant, plan, deposit, "Cash", ""));
+            openPlanId = plan.id;
+        }
+        QVERIFY(f.store().cancelLayawayPlan(PosFixture::kTenant, openPlanId));
+        for (const char* status : {"received", "diagnosing", "in_progress", "ready", "collected"}) {
+            ServiceJobCard card;
+            card.customer_name = "Otieno";
+            card.asset_description = "Laptop";
+            card.status = status;
+            QVERIFY(f.store().upsertServiceJobCard(PosFixture::kTenant, card, false));
+        }
         hooks.deliveryDispatches = [](const QString&) {
             std::vector<DeliveryDispatchOrder> r(4);
             const char* statuses[] = {"pending", "dispatched", "delivered", "cancelled"};

@@ -1,5 +1,5 @@
-// The stand-ins of the business-operations families: a tenant without layaway plans, job cards,
-// deliveries, containers or bookings, and the hooks through
+// The stand-ins of the business-operations families: a tenant without deliveries, containers or
+// bookings, and the hooks through
 // which a test makes one accept or refuse.
 #include "StoreFixture.h"
 #include "TestRegistry.h"
@@ -27,9 +27,7 @@ private slots:
     void answerAsATenantWithoutRecords()
     {
         VaultDatabase& db = t->store();
-        QVERIFY(db.getLayawayRecords("").empty());
-        QVERIFY(db.getServiceJobCards("t1").empty());
-        QVERIFY(db.getDeliveryDispatches("").empty());
+        QVERIFY(db.getDeliveryDispatches("t1").empty());
         QVERIFY(db.getReturnableContainers("").empty());
         QVERIFY(db.getServiceAppointments("").empty());
     }
@@ -41,19 +39,19 @@ private slots:
         VaultDatabase& db = t->store();
         OperationsPlaceholderHooks& hooks = VaultDatabaseTestAccess::placeholderHooks(db);
         QStringList tenants;
-        hooks.layawayRecords = [&](const QString& tenant) {
+        hooks.deliveryDispatches = [&](const QString& tenant) {
             tenants << tenant;
-            LayawayRecord open, done;
-            done.status = "completed";
-            return std::vector<LayawayRecord>{open, done};
+            DeliveryDispatchOrder open, done;
+            done.status = "delivered";
+            return std::vector<DeliveryDispatchOrder>{open, done};
         };
 
-        QCOMPARE(db.getLayawayRecords("").size(), size_t(2));
+        QCOMPARE(db.getDeliveryDispatches("").size(), size_t(2));
 
         QCOMPARE(tenants.size(), 1);
         QCOMPARE(tenants.removeAll("t1"), 1);
         // Families without a hook keep their empty answer.
-        QVERIFY(db.getServiceJobCards("").empty());
+        QVERIFY(db.getServiceAppointments("").empty());
     }
 };
 

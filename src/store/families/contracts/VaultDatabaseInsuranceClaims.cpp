@@ -1,0 +1,185 @@
+// Insurance split claims: one service billed as the client's co-pay on a paid receipt and the rest
+// on a "sent" invoice to the insurer; the insurer's payment settles that invoice and closes the claim.
+#include "store/VaultDatabase.h"
+
+#include "store/common/OperationHelpers.h"
+#include "store/documents/DocumentBalance.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/families/FamilyList.h"
+#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyRegistry.h"
+#include "store/families/FamilyStock.h"
+#include "store/families/contracts/InsuranceSplitClaimRecord.h"
+
+#include <algorithm>
+
+namespace zuvenika {
+
+namespace {
+
+using Claims = FamilyList<InsuranceSplitClaimRecord>;
+const FamilyCodec<InsuranceSplitClaimRecord> kClaimCodec{insuranceSplitClaimRecordFromJson,
+                                                         insuranceSplitClaimRecordToJson,
+                                                         &InsuranceSplitClaimRecord::id,
+                                                         &InsuranceSplitClaimRecord::claim_number};
+
+double panelPortion(const InsuranceSplitClaimRecord& c)
+{
+    return std::max(c.gross_bill_amount - c.client_copay_amount, 0.0);
+}
+
+QString serviceText(const InsuranceSplitClaimRecord& c)
+{
+    const QString summary = c.service_summary.trimmed();
+    return summary.isEmpty() ? QStringLiteral("Clinical / Optical / Panel Covered Services") : summary;
+}
+
+FamilyPostings::Document copayReceipt(const InsuranceSplitClaimRecord& c)
+{
+    FamilyPostings::Document r;
+    r.currency = c.currency;
+    r.customerName = c.patient_or_client_name.trimmed();
+    r.paymentMethod = c.copay_payment_method;
+    const QString policy = c.member_policy_number.isEmpty() ? QStringLiteral("N/A") : c.member_policy_number;
+    r.notes = QStringLiteral("Member Co-Pay for Claim %1 (%2 · Policy %3)")
+                  .arg(c.claim_number, c.insurer_panel_name, policy);
+    r.lineName = serviceText(c) + QStringLiteral(" (Client Co-Pay Portion)");
+    r.unit = QStringLiteral("visit");
+    r.amount = c.client_copay_amount;
+    return r;
+}
+
+FamilyPostings::Document panelInvoice(const InsuranceSplitClaimRecord& c)
+{
+    FamilyPostings::Document inv;
+    inv.type = QStringLiteral("invoice");
+    inv.status = QStringLiteral("sent");
+    inv.currency = c.currency;
+    const QString policy = c.member_policy_number.isEmpty() ? c.claim_number : c.member_policy_number;
+    inv.customerName = QStringLiteral("%1 — %2 [%3]")
+                           .arg(c.insurer_panel_name.trimmed(), c.patient_or_client_name.trimmed(), policy);
+    inv.notes = QStringLiteral("Panel Claim %1 · Gross Bill %2 %3 less Co-Pay %2 %4")
+                    .arg(c.claim_number, c.currency, FamilyStock::twoDecimals(c.gross_bill_amount),
+                         FamilyStock::twoDecimals(c.client_copay_amount));
+    inv.lineName = serviceText(c) + QStringLiteral(" (Insurer / Panel Claim Portion)");
+    inv.unit = QStringLiteral("claim");
+    inv.amount = panelPortion(c);
+    return inv;
+}
+
+// Posts the claim's documents, filling in their numbers; a claim the co-pay covers is settled at once.
+bool postClaimDocuments(VaultDatabase& store, const QString& tenant, InsuranceSplitClaimRecord& c,
+                        FinancialDocument* receipt, FinancialDocument* invoice, QString* error)
+{
+    if (c.client_copay_amount > 0.005) {
+        if (!FamilyPostings::document(store, tenant, copayReceipt(c), receipt, error))
+            return false;
+        c.copay_receipt_number = receipt->doc_number;
+    }
+    if (panelPortion(c) > 0.005) {
+        if (!FamilyPostings::document(store, tenant, panelInvoice(c), invoice, error))
+            return false;
+        c.panel_invoice_id = invoice->id;
+        c.panel_invoice_number = invoice->doc_number;
+        c.status = QStringLiteral("submitted");
+    } else {
+        c.status = QStringLiteral("settled");
+        c.settled_at = c.created_at;
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<InsuranceSplitClaimRecord> VaultDatabase::getInsuranceSplitClaims(const QString& tenantId) const
+{
+    return Claims::get(*this, FamilyRegistry::insuranceSplitClaims, kClaimCodec, tenantId);
+}
+
+bool VaultDatabase::recordInsuranceSplitClaim(const QString& tenantId, InsuranceSplitClaimRecord& claim,
+                                              FinancialDocument* outCopayReceipt, FinancialDocument* outPanelInvoice,
+                                              QString* error)
+{
+    if (!FamilyFrame::filled({claim.patient_or_client_name, claim.insurer_panel_name}))
+        return failWith(error, QStringLiteral("Enter patient/client name and insurer or corporate scheme name."));
+    // A negative co-pay would bill the insurer for more than the service.
+    if (!(claim.gross_bill_amount > 0.005) || claim.client_copay_amount > claim.gross_bill_amount + 0.01
+        || claim.client_copay_amount < 0)
+        return failWith(error,
+                        QStringLiteral("Gross bill must be positive and client co-pay cannot exceed gross bill."));
+    InsuranceSplitClaimRecord done = claim;
+    FinancialDocument receipt;
+    FinancialDocument invoice;
+    const bool saved = writeTransaction(
+        [&] {
+            Claims claims(*this, FamilyRegistry::insuranceSplitClaims, kClaimCodec, tenantId);
+            const QString& tenant = claims.tenant();
+            if (claims.unreadable())
+                return claims.refuseUnreadable(error);
+            claims.stamp(done, QStringLiteral("CLM-INS"));
+            done.tenant_id = tenant;
+            done.currency = FamilyStock::currency(*this, done.currency);
+            if (done.created_at.isEmpty())
+                done.created_at = nowIsoUtc();
+            if (!postClaimDocuments(*this, tenant, done, &receipt, &invoice, error))
+                return false;
+            const QString summary = QStringLiteral("Submitted Split Claim %1 (%2 · Co-Pay %3 %4 + Panel %3 %5)")
+                                        .arg(done.claim_number, done.insurer_panel_name, done.currency,
+                                             FamilyStock::twoDecimals(done.client_copay_amount),
+                                             FamilyStock::twoDecimals(panelPortion(done)));
+            if (!FamilyPostings::audit(*this, tenant, QStringLiteral("insurance_split_claim"), QStringLiteral("info"),
+                                       summary, error))
+                return false;
+            claims.insertFront(done);
+            return claims.save(*this, error);
+        },
+        error);
+    if (!saved)
+        return false;
+    claim = done;
+    if (outCopayReceipt && !done.copay_receipt_number.isEmpty())
+        *outCopayReceipt = receipt;
+    if (outPanelInvoice && !done.panel_invoice_id.isEmpty())
+        *outPanelInvoice = invoice;
+    return true;
+}
+
+bool VaultDatabase::settleInsurancePanelClaim(const QString& tenantId, const QString& claimId,
+                                              const QString& paymentMethod, const QString& settlementRef,
+                                              QString* error)
+{
+    return writeTransaction(
+        [&] {
+            Claims claims(*this, FamilyRegistry::insuranceSplitClaims, kClaimCodec, tenantId);
+            const QString& tenant = claims.tenant();
+            const int at = claims.find(claimId, QStringLiteral("Insurance split claim not found."), error);
+            if (at < 0)
+                return false;
+            InsuranceSplitClaimRecord c = claims.records()[std::size_t(at)];
+            if (c.status == QLatin1String("settled"))
+                return failWith(error, QStringLiteral("This insurance panel claim is already settled."));
+            const QString reference = settlementRef.isEmpty() ? c.claim_number : settlementRef;
+            // The invoice by its id alone: settling reads no other document.
+            FinancialDocument panel;
+            if (findDocument(tenant, c.panel_invoice_id, &panel)) {
+                const double due = documentBalanceDue(panel);
+                const QString method = paymentMethod.isEmpty() ? QStringLiteral("Bank Transfer") : paymentMethod;
+                if (due > 0.005 && !recordInvoicePayment(tenant, panel.id, due, method, reference, QString(), error))
+                    return false;
+            }
+            c.status = QStringLiteral("settled");
+            c.settled_at = nowIsoUtc();
+            c.settlement_ref = reference;
+            const QString summary = QStringLiteral("Settled Panel Claim %1 (%2 · %3 %4)")
+                                        .arg(c.claim_number, c.insurer_panel_name, c.currency,
+                                             FamilyStock::twoDecimals(panelPortion(c)));
+            if (!FamilyPostings::audit(*this, tenant, QStringLiteral("insurance_claim_settled"), QStringLiteral("info"),
+                                       summary, error))
+                return false;
+            claims.edit(std::size_t(at)) = c;
+            return claims.save(*this, error);
+        },
+        error);
+}
+
+} // namespace zuvenika

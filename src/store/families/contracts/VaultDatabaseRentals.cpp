@@ -1,0 +1,199 @@
+// Equipment hire: a stock-tracked item's goods leave stock at check-out against one paid receipt
+// for the hire and the refundable deposit; at check-in they come back, late days and damage are set
+// against the deposit and what is left of it is paid back on a credit note in the receipt's method.
+#include "store/VaultDatabase.h"
+
+#include "core/Clock.h"
+#include "store/common/JsonFields.h"
+#include "store/common/OperationHelpers.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/families/FamilyList.h"
+#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyRegistry.h"
+#include "store/families/FamilyStock.h"
+#include "store/families/contracts/EquipmentRentalContract.h"
+#include "store/items/InventoryItem.h"
+
+#include <algorithm>
+
+namespace zuvenika {
+
+namespace {
+
+using Rentals = FamilyList<EquipmentRentalContract>;
+const FamilyCodec<EquipmentRentalContract> kRentalCodec{equipmentRentalContractFromJson,
+                                                        equipmentRentalContractToJson, &EquipmentRentalContract::id,
+                                                        &EquipmentRentalContract::rental_number};
+
+FamilyPostings::Document checkoutReceipt(const EquipmentRentalContract& c, const QString& paymentMethod)
+{
+    FamilyPostings::Document r;
+    r.currency = c.currency;
+    r.customerName = c.customer_name;
+    r.customerPhone = c.customer_phone;
+    r.paymentMethod = paymentMethod;
+    r.notes = QStringLiteral("Equipment Rental %1 (Due back %2)").arg(c.rental_number, c.due_return_date);
+    const double hire = c.daily_rate * c.days_booked;
+    r.lines = {FamilyPostings::line(QStringLiteral("%1 Hire (%2d)").arg(c.item_name, QString::number(c.days_booked)), c.unit,
+                          c.qty_rented, hire)};
+    if (c.security_deposit > 0.005)
+        r.lines.append(FamilyPostings::line(QStringLiteral("Refundable Equipment Security Deposit (") + c.rental_number + u')',
+                                  QStringLiteral("dep"), 1, c.security_deposit));
+    r.amount = c.security_deposit + c.qty_rented * hire;
+    return r;
+}
+
+// The hired item by exact id, when it is one of the tenant's stock items.
+bool rentalItem(const VaultDatabase& store, const QString& tenant, const QString& itemId, InventoryItem* item)
+{
+    return !itemId.isEmpty() && store.findInventoryItem(tenant, itemId, item) && item->id == itemId;
+}
+
+// The refund goes back the way the check-out receipt was paid, on a credit note of the form a
+// counter return gives, so the books take it from that money account.
+bool refundDeposit(VaultDatabase& store, const QString& tenant, const EquipmentRentalContract& c, QString* error)
+{
+    FinancialDocument receipt;
+    const bool found = store.findDocumentByNumber(tenant, QStringLiteral("receipt"), c.receipt_doc_number, &receipt);
+    const QString paid = found ? receipt.payment_method.trimmed() : QString();
+    const QString method = paid.isEmpty() ? QStringLiteral("Cash") : paid;
+    FamilyPostings::Document note;
+    note.type = QStringLiteral("credit_note");
+    note.currency = c.currency;
+    note.customerName = c.customer_name;
+    note.customerPhone = c.customer_phone;
+    note.paymentMethod = method;
+    note.notes = QStringLiteral("Deposit Refund for %1").arg(c.rental_number);
+    note.lineName = QStringLiteral("Refundable Equipment Security Deposit Refund (") + c.rental_number + u')';
+    note.unit = QStringLiteral("dep");
+    note.amount = c.deposit_refunded;
+    note.metadata = json::compact(QJsonObject{{"original_doc_id", found ? receipt.id : QString()},
+                                              {"original_doc_number", c.receipt_doc_number},
+                                              {"refund_method", method}});
+    note.failure = QStringLiteral("Could not save the credit note; nothing was changed.");
+    return FamilyPostings::document(store, tenant, note, nullptr, error);
+}
+
+QString variantRefusal(const InventoryItem& item)
+{
+    return QStringLiteral("Choose which variant of '%1' to adjust.").arg(item.name);
+}
+
+} // namespace
+
+std::vector<EquipmentRentalContract> VaultDatabase::getEquipmentRentals(const QString& tenantId) const
+{
+    return Rentals::get(*this, FamilyRegistry::equipmentRentals, kRentalCodec, tenantId);
+}
+
+bool VaultDatabase::checkoutEquipmentRental(const QString& tenantId, EquipmentRentalContract& contract,
+                                            const QString& paymentMethod, FinancialDocument* outDocument,
+                                            QString* error)
+{
+    if (contract.customer_name.trimmed().isEmpty() || !(contract.qty_rented > 0) || !(contract.daily_rate > 0))
+        return failWith(error, QStringLiteral("Enter client name, positive rental quantity, and daily hire rate."));
+    EquipmentRentalContract done = contract;
+    FinancialDocument receipt;
+    const bool saved = writeTransaction(
+        [&] {
+            Rentals rentals(*this, FamilyRegistry::equipmentRentals, kRentalCodec, tenantId);
+            const QString& tenant = rentals.tenant();
+            InventoryItem item;
+            const bool stocked = rentalItem(*this, tenant, done.item_id, &item);
+            const bool takeOut = stocked && item.track_inventory;
+            if (takeOut && !item.variants.isEmpty())
+                return failWith(error, variantRefusal(item));
+            if (takeOut && FamilyStock::shortOf(item, done.qty_rented))
+                return failWith(error, QStringLiteral("Insufficient available stock to hire out requested quantity."));
+            if (rentals.unreadable())
+                return rentals.refuseUnreadable(error);
+            if (stocked) {
+                if (done.item_name.isEmpty())
+                    done.item_name = item.name;
+                done.unit = FamilyStock::unitOf(item);
+            }
+            if (takeOut && !FamilyPostings::stock(*this, tenant, item.id, -done.qty_rented, QString(), error))
+                return false;
+
+            rentals.stamp(done, QStringLiteral("RNT"));
+            done.tenant_id = tenant;
+            if (done.days_booked < 2)
+                done.days_booked = 1;
+            // A negative deposit would take the hire fee down below what its lines show.
+            done.security_deposit = std::max(done.security_deposit, 0.0);
+            if (done.due_return_date.isEmpty())
+                done.due_return_date = Clock::today().addDays(done.days_booked).toString(Qt::ISODate);
+            done.currency = FamilyStock::currency(*this, done.currency);
+            done.status = QStringLiteral("checked_out");
+            if (done.created_at.isEmpty())
+                done.created_at = nowIsoUtc();
+            if (!FamilyPostings::document(*this, tenant, checkoutReceipt(done, paymentMethod), &receipt, error))
+                return false;
+            done.receipt_doc_number = receipt.doc_number;
+            rentals.insertFront(done);
+            return rentals.save(*this, error);
+        },
+        error);
+    if (!saved)
+        return false;
+    contract = done;
+    if (outDocument)
+        *outDocument = receipt;
+    return true;
+}
+
+bool VaultDatabase::checkinEquipmentRental(const QString& tenantId, const QString& rentalId, double damageDeduction,
+                                           const QString& returnDate, EquipmentRentalContract* outContract,
+                                           QString* error)
+{
+    EquipmentRentalContract done;
+    const bool saved = writeTransaction(
+        [&] {
+            Rentals rentals(*this, FamilyRegistry::equipmentRentals, kRentalCodec, tenantId);
+            const QString& tenant = rentals.tenant();
+            const int at = rentals.find(rentalId, QStringLiteral("Rental contract not found."), error);
+            if (at < 0)
+                return false;
+            done = rentals.records()[std::size_t(at)];
+            if (done.status == QLatin1String("returned"))
+                return failWith(error, QStringLiteral("Equipment contract is already checked back in."));
+
+            // An empty date is today; a text that is no date counts no late days.
+            const QString given = returnDate.trimmed();
+            const QDate returned = given.isEmpty() ? Clock::today() : QDate::fromString(given, Qt::ISODate);
+            const QDate due = QDate::fromString(done.due_return_date, Qt::ISODate);
+            done.overdue_days = due.isValid() && returned.isValid() && returned > due ? int(due.daysTo(returned)) : 0;
+            done.returned_date = (returned.isValid() ? returned : Clock::today()).toString(Qt::ISODate);
+            done.damage_or_late_deduction = std::max(damageDeduction, 0.0)
+                + done.qty_rented * std::max(done.late_fee_per_day, 0.0) * done.overdue_days;
+            done.deposit_refunded = std::max(done.security_deposit - done.damage_or_late_deduction, 0.0);
+            done.status = QStringLiteral("returned");
+
+            // Only what the check-out took out comes back: the quantity of a stock-tracked item.
+            InventoryItem item;
+            if (rentalItem(*this, tenant, done.item_id, &item) && item.track_inventory) {
+                if (!item.variants.isEmpty())
+                    return failWith(error, variantRefusal(item));
+                if (!FamilyPostings::stock(*this, tenant, item.id, done.qty_rented, QString(), error))
+                    return false;
+            }
+            if (done.deposit_refunded > 0.005 && !refundDeposit(*this, tenant, done, error))
+                return false;
+            const QString summary =
+                QStringLiteral("Returned %1 (%2 · Overdue %3d · Deducted %4 %5 · Refunded Deposit %4 %6)")
+                    .arg(done.rental_number, done.item_name, QString::number(done.overdue_days), done.currency,
+                         FamilyStock::twoDecimals(done.damage_or_late_deduction),
+                         FamilyStock::twoDecimals(done.deposit_refunded));
+            if (!FamilyPostings::audit(*this, tenant, QStringLiteral("equipment_rental_return"), QStringLiteral("info"),
+                                       summary, error))
+                return false;
+            rentals.edit(std::size_t(at)) = done;
+            return rentals.save(*this, error);
+        },
+        error);
+    if (saved && outContract)
+        *outContract = done;
+    return saved;
+}
+
+} // namespace zuvenika

@@ -1,0 +1,164 @@
+// Service job cards: intake, status changes and parts by upsert; billing at collection issues one
+// document (a paid receipt, or an invoice on credit) and closes the card. Each operation commits
+// whole or changes nothing.
+#include "store/VaultDatabase.h"
+
+#include "store/documents/FinancialDocument.h"
+#include "store/families/FamilyList.h"
+#include "store/families/FamilyRegistry.h"
+#include "store/families/FamilyStock.h"
+#include "store/families/counter/ServiceJobCard.h"
+#include "store/items/InventoryItem.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace zuvenika {
+
+namespace {
+
+const FamilyCodec<ServiceJobCard> kJobCardCodec{serviceJobCardFromJson, serviceJobCardToJson, &ServiceJobCard::id,
+                                                &ServiceJobCard::job_number};
+using JobCards = FamilyList<ServiceJobCard>;
+
+// Parts fitted leave stock through the audited adjustment; free-text parts and untracked items
+// move nothing.
+bool takeJobCardParts(VaultDatabase& store, const QString& tenant, const ServiceJobCard& card)
+{
+    for (const DocumentLineItem& part : card.parts_used) {
+        InventoryItem item;
+        if (part.item_id.isEmpty() || part.quantity <= 0 || !store.findInventoryItem(tenant, part.item_id, &item)
+            || !item.track_inventory)
+            continue;
+        const QString variant = item.variants.isEmpty() ? QString() : part.variant_id;
+        if (!store.adjustStock(tenant, item.id, -part.quantity, variant))
+            return false;
+    }
+    return true;
+}
+
+bool billedOnCredit(const QString& paymentMethod)
+{
+    return paymentMethod.compare(QLatin1String("Credit"), Qt::CaseInsensitive) == 0
+        || paymentMethod.compare(QLatin1String("On Credit"), Qt::CaseInsensitive) == 0;
+}
+
+FinancialDocument jobCardDocument(const QString& tenant, const ServiceJobCard& card, const QString& paymentMethod)
+{
+    const bool credit = billedOnCredit(paymentMethod);
+    FinancialDocument doc;
+    doc.id = VaultDatabase::newUuid();
+    doc.local_uuid = doc.id;
+    doc.tenant_id = tenant;
+    doc.doc_type = credit ? QStringLiteral("invoice") : QStringLiteral("receipt");
+    doc.currency = card.currency;
+    doc.customer_name = card.customer_name;
+    doc.customer_phone = card.customer_phone;
+    doc.payment_method = paymentMethod.trimmed().isEmpty() ? QStringLiteral("Cash") : paymentMethod.trimmed();
+    doc.notes = QStringLiteral("Service / Repair Job Card %1 — %2 (%3)")
+                    .arg(card.job_number, card.asset_description, card.serial_or_plate);
+    if (card.labour_charge > 0.005) {
+        DocumentLineItem labour;
+        labour.name = QStringLiteral("Workshop / Service Labour — %1 (%2)").arg(card.asset_description, card.job_number);
+        labour.unit = QStringLiteral("service");
+        labour.unit_price = card.labour_charge;
+        labour.tax_rate = 0;
+        doc.line_items.append(labour);
+        doc.subtotal = card.labour_charge;
+    }
+    for (const DocumentLineItem& part : card.parts_used) {
+        doc.line_items.append(part);
+        doc.subtotal += part.net();
+        doc.tax_total += part.taxAmount();
+    }
+    doc.grand_total = doc.subtotal + doc.tax_total;
+    doc.status = QStringLiteral("paid");
+    if (credit) {
+        // A deposit that covers the bill settles it; a smaller one leaves it part-paid.
+        if (card.deposit_paid <= 0.01)
+            doc.status = QStringLiteral("unpaid");
+        else if (card.deposit_paid + 0.01 < doc.grand_total)
+            doc.status = QStringLiteral("partial");
+        if (card.deposit_paid > 0.01)
+            doc.metadata = QString::fromUtf8(
+                QJsonDocument(QJsonObject{{QStringLiteral("amount_paid"), std::min(card.deposit_paid, doc.grand_total)},
+                                          {QStringLiteral("job_number"), card.job_number}})
+                    .toJson(QJsonDocument::Compact));
+    }
+    doc.created_at = VaultDatabase::nowIsoUtc();
+    doc.updated_at = doc.created_at;
+    return doc;
+}
+
+} // namespace
+
+std::vector<ServiceJobCard> VaultDatabase::getServiceJobCards(const QString& tenantId) const
+{
+    return JobCards::get(*this, FamilyRegistry::serviceJobCards, kJobCardCodec, tenantId);
+}
+
+bool VaultDatabase::upsertServiceJobCard(const QString& tenantId, ServiceJobCard& card, bool takeParts)
+{
+    if (card.customer_name.trimmed().isEmpty() || card.asset_description.trimmed().isEmpty())
+        return false;
+    ServiceJobCard c = card;
+    QString summary;
+    const bool saved = writeAndAnnounce(
+        [&] {
+            JobCards list(*this, FamilyRegistry::serviceJobCards, kJobCardCodec, tenantId);
+            if (list.unreadable())
+                return false;
+            const QString now = nowIsoUtc();
+            list.stamp(c, QStringLiteral("JOB"));
+            c.tenant_id = list.tenant();
+            c.currency = FamilyStock::currency(*this, c.currency);
+            if (c.created_at.isEmpty())
+                c.created_at = now;
+            c.updated_at = now;
+            if (takeParts && !takeJobCardParts(*this, list.tenant(), c))
+                return false;
+            const int at = list.indexOf(c.id);
+            if (at >= 0)
+                list.edit(std::size_t(at)) = c;
+            else
+                list.insertFront(c);
+            summary = QStringLiteral("Saved Job Card ") + c.job_number;
+            return list.save(*this);
+        },
+        DataChanged, summary);
+    if (saved)
+        card = c;
+    return saved;
+}
+
+bool VaultDatabase::completeServiceJobCardInvoice(const QString& tenantId, const QString& cardId,
+                                                  const QString& paymentMethod, FinancialDocument* document)
+{
+    FinancialDocument doc;
+    const bool saved = writeTransaction([&] {
+        JobCards list(*this, FamilyRegistry::serviceJobCards, kJobCardCodec, tenantId);
+        const int at = list.indexOf(cardId);
+        if (list.unreadable() || at < 0)
+            return false;
+        const ServiceJobCard card = list.records()[std::size_t(at)];
+        // A job is billed once.
+        if (!card.invoice_doc_number.isEmpty())
+            return false;
+        doc = jobCardDocument(list.tenant(), card, paymentMethod);
+        doc.doc_number = nextDocumentNumber(list.tenant(), doc.doc_type);
+        if (!saveDocument(doc, true))
+            return false;
+        ServiceJobCard& billed = list.edit(std::size_t(at));
+        billed.status = QStringLiteral("collected");
+        billed.invoice_doc_number = doc.doc_number;
+        billed.updated_at = nowIsoUtc();
+        return list.save(*this);
+    });
+    if (saved && document)
+        *document = doc;
+    return saved;
+}
+
+} // namespace zuvenika

@@ -1,0 +1,232 @@
+// Layaway plans: the goods leave sellable stock when the plan opens and come back if it is
+// cancelled; every payment is a paid receipt. Each operation commits whole or changes nothing.
+#include "store/VaultDatabase.h"
+
+#include "core/Clock.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/families/FamilyList.h"
+#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyRegistry.h"
+#include "store/families/FamilyStock.h"
+#include "store/families/counter/LayawayRecord.h"
+#include "store/items/InventoryItem.h"
+#include "store/items/ProductVariant.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace zuvenika {
+
+namespace {
+
+const FamilyCodec<LayawayRecord> kPlanCodec{layawayRecordFromJson, layawayRecordToJson, &LayawayRecord::id,
+                                            &LayawayRecord::plan_number};
+using Plans = FamilyList<LayawayRecord>;
+
+const QString kLayawayActive = QStringLiteral("active");
+
+// The stock-tracked item a line moves, with the variant to name: the line's, when the item is kept
+// by variant. False when the line cannot be moved (kept by variant, and no variant of the item is
+// named); found says whether there is anything to move.
+bool layawayStockOf(const VaultDatabase& store, const QString& tenant, const DocumentLineItem& line,
+                    InventoryItem* item, QString* variantId, bool* found)
+{
+    *found = false;
+    variantId->clear();
+    if (line.item_id.isEmpty() || !store.findInventoryItem(tenant, line.item_id, item) || !item->track_inventory)
+        return true;
+    *found = true;
+    if (item->variants.isEmpty())
+        return true; // a variant id on an item without variants moves the item's own stock
+    *variantId = line.variant_id;
+    return std::any_of(item->variants.begin(), item->variants.end(),
+                       [&](const ProductVariant& v) { return !line.variant_id.isEmpty() && v.id == line.variant_id; });
+}
+
+// Reserving refuses goods it cannot hold in full (lines of one item or variant added up), so a
+// cancellation gives back exactly what was taken. Each line moves through the audited adjustment.
+bool moveLayawayGoods(VaultDatabase& store, const QString& tenant, const QList<DocumentLineItem>& lines, bool reserve)
+{
+    QHash<QString, double> wanted;
+    for (const DocumentLineItem& line : lines) {
+        InventoryItem item;
+        QString variant;
+        bool found = false;
+        if (!layawayStockOf(store, tenant, line, &item, &variant, &found))
+            return false;
+        if (!found || !reserve)
+            continue;
+        double& need = wanted[item.id + u'\n' + variant];
+        need += line.quantity;
+        double onHand = item.stock_qty;
+        for (const ProductVariant& v : item.variants)
+            if (v.id == variant)
+                onHand = v.stock_qty;
+        if (onHand + 0.000001 < need)
+            return false;
+    }
+    for (const DocumentLineItem& line : lines) {
+        InventoryItem item;
+        QString variant;
+        bool found = false;
+        layawayStockOf(store, tenant, line, &item, &variant, &found);
+        if (found && !store.adjustStock(tenant, item.id, reserve ? -line.quantity : line.quantity, variant))
+            return false;
+    }
+    return true;
+}
+
+QString layawayMoney(double v)
+{
+    return FamilyStock::twoDecimals(v);
+}
+
+FamilyPostings::Document layawayReceipt(const LayawayRecord& plan, const LayawayPayment& payment)
+{
+    FamilyPostings::Document spec;
+    spec.currency = plan.currency;
+    spec.customerName = plan.customer_name;
+    spec.customerPhone = plan.customer_phone;
+    spec.paymentMethod = payment.method;
+    spec.unit = QStringLiteral("pmt");
+    spec.amount = payment.amount;
+    return spec;
+}
+
+LayawayPayment layawayPayment(double amount, const QString& method, const QString& reference, const QString& at)
+{
+    LayawayPayment p;
+    p.id = VaultDatabase::newUuid();
+    p.amount = amount;
+    p.method = method.trimmed().isEmpty() ? QStringLiteral("M-Pesa") : method.trimmed();
+    p.reference = reference.trimmed();
+    p.paid_at = at;
+    return p;
+}
+
+// The first plan with the id that is still active, or -1.
+int activeLayawayPlan(const Plans& list, const QString& planId)
+{
+    const std::vector<LayawayRecord>& plans = list.records();
+    for (std::size_t i = 0; i < plans.size(); ++i)
+        if (plans[i].id == planId && plans[i].status == kLayawayActive)
+            return int(i);
+    return -1;
+}
+
+} // namespace
+
+std::vector<LayawayRecord> VaultDatabase::getLayawayRecords(const QString& tenantId) const
+{
+    return Plans::get(*this, FamilyRegistry::layawayPlans, kPlanCodec, tenantId);
+}
+
+bool VaultDatabase::createLayawayPlan(const QString& tenantId, LayawayRecord& plan, double deposit,
+                                      const QString& paymentMethod, const QString& reference)
+{
+    if (plan.items.isEmpty() || plan.customer_name.trimmed().isEmpty())
+        return false;
+    LayawayRecord p = plan;
+    QString summary;
+    const bool saved = writeAndAnnounce(
+        [&] {
+            Plans list(*this, FamilyRegistry::layawayPlans, kPlanCodec, tenantId);
+            if (list.unreadable())
+                return false;
+            const QString& tenant = list.tenant();
+            list.stamp(p, QStringLiteral("LPP"));
+            p.tenant_id = tenant;
+            p.currency = FamilyStock::currency(*this, p.currency);
+            if (p.total_amount <= 0.001) {
+                p.total_amount = 0;
+                for (const DocumentLineItem& line : p.items)
+                    p.total_amount += line.net() + line.taxAmount();
+            }
+            p.created_at = nowIsoUtc();
+            p.updated_at = p.created_at;
+            if (p.due_date.isEmpty())
+                p.due_date = Clock::today().addDays(60).toString(QStringLiteral("yyyy-MM-dd"));
+            if (!moveLayawayGoods(*this, tenant, p.items, true))
+                return false;
+            p.amount_paid = 0;
+            p.payments.clear();
+            if (deposit > 0.005) {
+                const LayawayPayment pay =
+                    layawayPayment(std::min(p.total_amount, deposit), paymentMethod, reference, p.created_at);
+                p.payments.append(pay);
+                p.amount_paid = pay.amount;
+                FamilyPostings::Document spec = layawayReceipt(p, pay);
+                // The balance as the plan stands before its status is settled below.
+                spec.notes = QStringLiteral("Lipa Pole Pole Deposit — %1 (Balance: %2 %3)")
+                                 .arg(p.plan_number, p.currency, layawayMoney(p.balance()));
+                spec.lineName = QStringLiteral("Lipa Pole Pole Installment Deposit (%1)").arg(p.plan_number);
+                if (!FamilyPostings::document(*this, tenant, spec, nullptr, nullptr))
+                    return false;
+            }
+            p.status = p.total_amount <= p.amount_paid + 0.01 ? QStringLiteral("completed") : kLayawayActive;
+            list.insertFront(p);
+            summary = QStringLiteral("Created Lipa Pole Pole ") + p.plan_number;
+            return list.save(*this);
+        },
+        DataChanged, summary);
+    if (saved)
+        plan = p;
+    return saved;
+}
+
+bool VaultDatabase::recordLayawayInstallment(const QString& tenantId, const QString& planId, double amount,
+                                             const QString& paymentMethod, const QString& reference,
+                                             FinancialDocument* receipt)
+{
+    if (amount <= 0.005)
+        return false;
+    FinancialDocument issued;
+    const bool saved = writeTransaction([&] {
+        Plans list(*this, FamilyRegistry::layawayPlans, kPlanCodec, tenantId);
+        const int at = activeLayawayPlan(list, planId);
+        if (list.unreadable() || at < 0)
+            return false;
+        const QString& tenant = list.tenant();
+        const double taken = std::min(amount, list.records()[std::size_t(at)].balance());
+        if (taken <= 0.005)
+            return false;
+        LayawayRecord& p = list.edit(std::size_t(at));
+        const LayawayPayment pay = layawayPayment(taken, paymentMethod, reference, nowIsoUtc());
+        p.payments.append(pay);
+        p.amount_paid += taken;
+        p.updated_at = pay.paid_at;
+        FamilyPostings::Document spec = layawayReceipt(p, pay);
+        spec.number = nextDocumentNumber(tenant, QStringLiteral("receipt"));
+        if (p.total_amount <= p.amount_paid + 0.01) {
+            p.status = QStringLiteral("completed");
+            p.completed_doc_number = spec.number;
+            spec.notes = QStringLiteral("Final Lipa Pole Pole Clearance & Goods Release — %1").arg(p.plan_number);
+            spec.lineName = QStringLiteral("Lipa Pole Pole Final Settlement (%1 — Goods Released)").arg(p.plan_number);
+        } else {
+            spec.notes = QStringLiteral("Lipa Pole Pole Installment — %1 (Remaining: %2 %3)")
+                             .arg(p.plan_number, p.currency, layawayMoney(p.balance()));
+            spec.lineName = QStringLiteral("Lipa Pole Pole Installment (%1)").arg(p.plan_number);
+        }
+        return FamilyPostings::document(*this, tenant, spec, &issued, nullptr) && list.save(*this);
+    });
+    if (saved && receipt)
+        *receipt = issued;
+    return saved;
+}
+
+bool VaultDatabase::cancelLayawayPlan(const QString& tenantId, const QString& planId)
+{
+    return writeTransaction([&] {
+        Plans list(*this, FamilyRegistry::layawayPlans, kPlanCodec, tenantId);
+        const int at = activeLayawayPlan(list, planId);
+        if (list.unreadable() || at < 0)
+            return false;
+        LayawayRecord& p = list.edit(std::size_t(at));
+        p.status = QStringLiteral("cancelled");
+        p.updated_at = nowIsoUtc();
+        return moveLayawayGoods(*this, list.tenant(), p.items, false) && list.save(*this);
+    });
+}
+
+} // namespace zuvenika
