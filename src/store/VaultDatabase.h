@@ -45,6 +45,7 @@ struct CustomerMembershipPass;
 struct CustomerWalletLedgerEntry;
 struct DashboardMetrics;
 struct DeadStockItem;
+struct DuePaymentReminder;
 struct DecodedScaleBarcode;
 struct DeliveryDispatchOrder;
 struct Department;

@@ -1,8 +1,8 @@
 // VaultDatabase members: the finance families kept on the family frame (store/families/finance/):
 // post-dated cheques, recurring invoice schedules, statutory payroll breakdowns, salary advances,
-// fixed assets and monthly budgets, with the business analytics that read the records. Each
-// operation commits whole or changes nothing; a stored value that cannot be read is never written
-// over.
+// fixed assets and monthly budgets, with the reminders and business analytics that read the
+// records. Each operation commits whole or changes nothing; a stored value that cannot be read is
+// never written over.
 // Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
 
     // Newest first. An empty tenant id means the current tenant, in every member below.
@@ -60,6 +60,14 @@
     // One row per active income, cost-of-sales and expense account, in code order.
     std::vector<BudgetVarianceLine> computeBudgetVsActuals(const QString& tenantId, const QString& yearMonth) const;
 
+    // Reminders of what customers owe on credit invoices (drafts are no debt) and active layaway
+    // plans, invoices first, each with its message text.
+    std::vector<DuePaymentReminder> buildDuePaymentReminders(const QString& tenantId) const;
+
+    // A staff member's commission on the sales attributed to them (by id or name) and the repair
+    // jobs they collected, in the month prefix (empty: every period); count and sales go out too.
+    double computeStaffCommissionEarned(const QString& tenantId, const StaffMember& member,
+                                        const QString& monthPrefix, int* countOut, double* salesOut) const;
     // Sales by stock category, most profitable first.
     std::vector<CategoryProfitMargin> computeCategoryProfitMargins(const QString& tenantId) const;
     // Sales by salesperson, largest total first.

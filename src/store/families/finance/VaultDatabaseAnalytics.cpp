@@ -1,11 +1,12 @@
-// Business analytics read from the records without keeping any: profit by stock category, sales by
-// salesperson and stock that has stopped selling. Each reads the documents once and looks items,
+// Business analytics read from the records without keeping any: a staff member's commission,
+// profit by stock category, sales by salesperson and stock that has stopped selling. Each reads the documents once and looks items,
 // categories and staff up by id.
 #include "store/VaultDatabase.h"
 
 #include "core/Clock.h"
 #include "store/common/JsonFields.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/counter/ServiceJobCard.h"
 #include "store/families/finance/CategoryProfitMargin.h"
 #include "store/families/finance/DeadStockItem.h"
 #include "store/families/finance/SaleDocuments.h"
@@ -35,6 +36,49 @@ std::vector<Row> rowsByLargest(const QHash<QString, Row>& rows, Key key)
 }
 
 } // namespace
+
+double VaultDatabase::computeStaffCommissionEarned(const QString& tenantId, const StaffMember& member,
+                                                   const QString& monthPrefix, int* countOut, double* salesOut) const
+{
+    if (countOut)
+        *countOut = 0;
+    if (salesOut)
+        *salesOut = 0;
+    if (!countOut && !salesOut && member.commission_rate <= 0.001)
+        return 0;
+    const QString tenant = tenantOr(tenantId);
+    const QString prefix = monthPrefix.trimmed();
+    const QString name = member.name.trimmed();
+    int count = 0;
+    double sales = 0;
+    for (const FinancialDocument& doc : getDocuments(tenant, QString())) {
+        if (doc.status == QLatin1String("void")
+            || (doc.doc_type != QLatin1String("receipt") && doc.status != QLatin1String("paid"))
+            || !doc.created_at.startsWith(prefix) || doc.metadata.isEmpty())
+            continue;
+        const QJsonObject meta = json::parseObject(doc.metadata);
+        const bool byId = !member.id.isEmpty() && meta.value(QLatin1String("salesperson_id")).toString() == member.id;
+        const bool byName = !name.isEmpty()
+            && meta.value(QLatin1String("salesperson_name")).toString().compare(name, Qt::CaseInsensitive) == 0;
+        if (byId || byName) {
+            ++count;
+            sales += doc.grand_total;
+        }
+    }
+    for (const ServiceJobCard& card : getServiceJobCards(tenant)) {
+        if (card.status != QLatin1String("collected") || !card.updated_at.startsWith(prefix) || name.isEmpty()
+            || card.technician_name.trimmed().compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        ++count;
+        // Labour alone when charged; a parts-only job counts its parts with their tax.
+        sales += card.labour_charge > 0 ? card.labour_charge : card.jobTotal();
+    }
+    if (countOut)
+        *countOut = count;
+    if (salesOut)
+        *salesOut = sales;
+    return sales * member.commission_rate / 100.0;
+}
 
 std::vector<CategoryProfitMargin> VaultDatabase::computeCategoryProfitMargins(const QString& tenantId) const
 {

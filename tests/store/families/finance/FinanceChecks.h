@@ -7,6 +7,8 @@
 #include "store/common/JsonFields.h"
 #include "store/documents/FinancialDocument.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace zuvenika::test {
@@ -53,6 +55,16 @@ inline FinancialDocument storedDoc(const VaultDatabase& db, const QString& numbe
 inline QString rawValue(const QString& dbPath, const QString& key)
 {
     return RawSqlite(dbPath, true).scalar("SELECT v_enc FROM secure_kv WHERE k = ?", {key}).toString();
+}
+
+// Stores the records as a family list of "t1" under the key, as their family would write them.
+template <typename R>
+bool storeRecords(VaultDatabase& db, const QString& key, const QList<R>& records, QJsonObject (*write)(const R&))
+{
+    QJsonArray list;
+    for (const R& r : records)
+        list.append(write(r));
+    return db.setSecret(key, QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)));
 }
 
 inline int rowCount(const QString& dbPath, const char* sql)

@@ -1,4 +1,5 @@
-// Business analytics: profit by category (the 65 % cost fallback, the uncategorised row), sales by
+// Business analytics: a staff member's commission (sales by id or name, paid documents only,
+// collected jobs by technician, the month), profit by category (the 65 % cost fallback, the uncategorised row), sales by
 // salesperson (named by id or by name, the counter row, commission), dead stock (never sold, the
 // day threshold, items left out), with void documents and money received on a debt or into a
 // wallet counted nowhere.
@@ -7,6 +8,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/families/counter/ServiceJobCard.h"
 #include "store/families/finance/CategoryProfitMargin.h"
 #include "store/families/finance/DeadStockItem.h"
 #include "store/families/finance/StaffSalesLeaderboardEntry.h"
@@ -38,6 +40,26 @@ Category category(const QString& id, const QString& name, const QString& parent 
     c.tenant_id = "t1";
     c.name = name;
     c.parent_id = parent;
+    return c;
+}
+
+// A job card of the technician; with parts, one line of qty at price, 10 % off, 16 % tax.
+ServiceJobCard job(const QString& number, const QString& status, const QString& updated, const QString& technician,
+                   double labour, double qty, double price)
+{
+    ServiceJobCard c;
+    c.id = "job-" + number;
+    c.tenant_id = "t1";
+    c.job_number = number;
+    c.status = status;
+    c.updated_at = updated;
+    c.technician_name = technician;
+    c.labour_charge = labour;
+    if (qty > 0) {
+        DocumentLineItem part = line("part", qty, price, 10);
+        part.tax_rate = 16;
+        c.parts_used = {part};
+    }
     return c;
 }
 
@@ -80,6 +102,11 @@ class TstAnalytics : public QObject
         sale("REP-1", {line(QString(), 1, 3000)}, {{"is_debt_repayment", true}, {"salesperson_id", "s1"}});
     }
 
+    void storeJobs(const QList<ServiceJobCard>& cards)
+    {
+        QVERIFY(storeRecords(db(), "service_job_cards_t1", cards, serviceJobCardToJson));
+    }
+
 private slots:
     void init()
     {
@@ -87,6 +114,79 @@ private slots:
         QVERIFY(t->openAs("t1"));
     }
     void cleanup() { t.reset(); }
+
+    // A member at 5 % with, in 2024-05, a receipt of 10,000 named by id, one of 6,000 by a name in
+    // another case and a collected job of labour 2,000 earns 900 on 3 and 18,000; each row adds one
+    // document of 1,000 that counts or not.
+    void commission_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("created");
+        QTest::addColumn<bool>("attributed");
+        QTest::addColumn<bool>("counted");
+        QTest::newRow("unpaid invoice") << "invoice" << "unpaid" << "2024-05-09T10:00:00.000Z" << true << false;
+        QTest::newRow("paid invoice") << "invoice" << "paid" << "2024-05-09T10:00:00.000Z" << true << true;
+        QTest::newRow("void receipt") << "receipt" << "void" << "2024-05-09T10:00:00.000Z" << true << false;
+        QTest::newRow("another month") << "receipt" << "paid" << "2024-04-30T10:00:00.000Z" << true << false;
+        QTest::newRow("no salesperson") << "receipt" << "paid" << "2024-05-09T10:00:00.000Z" << false << false;
+    }
+    void commission()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, status);
+        QFETCH(QString, created);
+        QFETCH(bool, attributed);
+        QFETCH(bool, counted);
+        StaffMember m;
+        m.id = "s1";
+        m.name = " Wanjiru Kamau ";
+        m.commission_rate = 5;
+        sale("R-1", {line("", 1, 10000)}, {{"salesperson_id", "s1"}}, "receipt", "paid", "2024-05-02T10:00:00.000Z");
+        sale("R-2", {line("", 1, 6000)}, {{"salesperson_name", "WANJIRU kamau"}}, "receipt", "paid",
+             "2024-05-03T10:00:00.000Z");
+        sale("R-3", {line("", 1, 1000)}, attributed ? QJsonObject{{"salesperson_id", "s1"}} : QJsonObject{}, type,
+             status, created);
+        storeJobs({job("JOB-1", "collected", "2024-05-20T10:00:00.000Z", " wanjiru KAMAU", 2000, 2, 500)});
+        int count = -1;
+        double sales = -1;
+        const double extra = counted ? 1000 : 0;
+        QCOMPARE(db().computeStaffCommissionEarned("", m, " 2024-05 ", &count, &sales), (18000 + extra) * 0.05);
+        QCOMPARE(count, counted ? 4 : 3);
+        QCOMPARE(sales, 18000 + extra);
+        // Over every period the month no longer matters.
+        const bool sale = attributed && status != "void" && (type == "receipt" || status == "paid");
+        QCOMPARE(db().computeStaffCommissionEarned("", m, "", nullptr, &sales), (18000 + (sale ? 1000 : 0)) * 0.05);
+    }
+
+    void jobAmounts_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("updated");
+        QTest::addColumn<double>("labour");
+        QTest::addColumn<double>("sales");
+        QTest::newRow("labour 0: the parts with tax") << "collected" << "2024-05-20T10:00:00.000Z" << 0.0 << 1044.0;
+        QTest::newRow("labour alone when charged") << "collected" << "2024-05-20T10:00:00.000Z" << 300.0 << 300.0;
+        QTest::newRow("not collected") << "ready" << "2024-05-20T10:00:00.000Z" << 300.0 << 0.0;
+        QTest::newRow("another month") << "collected" << "2024-06-01T10:00:00.000Z" << 300.0 << 0.0;
+    }
+    void jobAmounts()
+    {
+        QFETCH(QString, status);
+        QFETCH(QString, updated);
+        QFETCH(double, labour);
+        QFETCH(double, sales);
+        StaffMember m;
+        m.id = "s1";
+        m.name = "Otieno";
+        storeJobs({job("JOB-1", status, updated, "Otieno", labour, 2, 500), job("JOB-2", "collected", updated, "Achieng", 900, 0, 0)});
+        int count = -1;
+        double total = -1;
+        QCOMPARE(db().computeStaffCommissionEarned("", m, "2024-05", &count, &total), 0.0);
+        QVERIFY(qAbs(total - sales) < 1e-9);
+        QCOMPARE(count, sales > 0 ? 1 : 0);
+        QCOMPARE(db().computeStaffCommissionEarned("", m, "2024-05", nullptr, nullptr), 0.0);
+    }
 
     void categoryMargins()
     {

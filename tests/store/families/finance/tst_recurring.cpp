@@ -7,7 +7,6 @@
 
 #include "store/families/finance/RecurringInvoiceSchedule.h"
 
-#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -160,8 +159,7 @@ private slots:
         if (!lines)
             s.items.clear();
         // Stored as read back, so even a schedule the upsert refuses reaches the run.
-        QVERIFY(db().setSecret("recurring_schedules_t1",
-                               "[" + QString::fromUtf8(QJsonDocument(recurringScheduleToJson(s)).toJson(QJsonDocument::Compact)) + "]"));
+        QVERIFY(storeRecords(db(), "recurring_schedules_t1", QList<RecurringInvoiceSchedule>{s}, recurringScheduleToJson));
         const QString value = rawValue(t->dbPath(), "recurring_schedules_t1");
         QList<QString> numbers = {"untouched"};
         QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
