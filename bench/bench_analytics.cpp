@@ -1,4 +1,4 @@
-// The business analytics over 100,000 stored sales (two or three lines each, most attributed to a
+// The business analytics and a staff member's commission over 100,000 stored sales (two or three lines each, most attributed to a
 // salesperson, a few debt repayments and wallet deposits) with 2,000 items in 40 categories and 30
 // staff: each computation reads the documents once and looks items, categories and staff up by id,
 // so the slowest of them stays close to one read of the same documents, timed in the same run.
@@ -160,17 +160,26 @@ int main(int argc, char** argv)
     std::printf("getDocuments of %lld documents: %.1f ms\n", qlonglong(read), baseMs);
 
     const QString month = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM"));
+    StaffMember rep;
+    rep.id = idOf("staff", 3);
+    rep.name = QStringLiteral("Sales Rep 3");
+    rep.commission_rate = 5;
     const std::pair<const char*, std::function<std::size_t()>> runs[] = {
         {"computeCategoryProfitMargins", [&] { return store->computeCategoryProfitMargins(kTenant).size(); }},
         {"computeStaffSalesLeaderboard", [&] { return store->computeStaffSalesLeaderboard(kTenant).size(); }},
         {"computeDeadStockReport(60)", [&] { return store->computeDeadStockReport(kTenant, 60).size(); }},
         {"computeBudgetVsActuals", [&] { return store->computeBudgetVsActuals(kTenant, month).size(); }},
+        {"computeStaffCommissionEarned", [&] {
+             int count = 0;
+             store->computeStaffCommissionEarned(kTenant, rep, QString(), &count, nullptr);
+             return std::size_t(count);
+         }},
     };
     double slowest = 0;
     for (const auto& [name, run] : runs) {
         std::size_t rows = 0;
         const double ms = bench::medianUsPerCall(3, 1, [&] { rows = run(); }) / 1000;
-        std::printf("%s: %.1f ms (%zu rows)\n", name, ms, rows);
+        std::printf("%s: %.1f ms (%zu rows or sales counted)\n", name, ms, rows);
         slowest = std::max(slowest, ms);
     }
     std::printf("ratio analytics_100000_vs_read = %.2f (target <= 1.5)\n", slowest / baseMs);
