@@ -80,7 +80,8 @@ std::vector<BudgetVarianceLine> VaultDatabase::computeBudgetVsActuals(const QStr
             actual[QStringLiteral("4000")] += netOf(doc.subtotal, doc.grand_total, doc.tax_total);
     }
     for (const ExpenseBill& bill : getExpensesAndBills(tenant, QString())) {
-        if (!bill.expense_date.startsWith(month))
+        // A void bill was never spent, as the balances and statements have it.
+        if (!bill.expense_date.startsWith(month) || bill.status == QLatin1String("void"))
             continue;
         const QString code = bill.expense_account_code.trimmed();
         actual[code.isEmpty() ? QStringLiteral("6600") : code] += netOf(bill.subtotal, bill.total_amount, bill.tax_amount);

@@ -23,7 +23,7 @@ class TstBudgets : public QObject
     std::unique_ptr<StoreFixture> t;
     VaultDatabase& db() { return t->store(); }
     void saveBill(const QString& ref, const QString& code, double subtotal, double total, double tax,
-                  const QString& date)
+                  const QString& date, const QString& status = "paid")
     {
         ExpenseBill b;
         b.id = "bill-" + ref;
@@ -34,6 +34,7 @@ class TstBudgets : public QObject
         b.total_amount = total;
         b.tax_amount = tax;
         b.expense_date = date;
+        b.status = status;
         QVERIFY(db().upsertExpenseBill(b, false));
     }
     const BudgetVarianceLine* row(const std::vector<BudgetVarianceLine>& rows, const QString& code)
@@ -116,6 +117,7 @@ private slots:
         saveBill("EXP-1", "", 300, 300, 0, "2024-05-06");
         saveBill("EXP-2", "6100", 0, 580, 80, "2024-05-07");
         saveBill("EXP-3", "6100", 999, 999, 0, "2024-04-07");
+        saveBill("EXP-4", "6100", 777, 777, 0, "2024-05-08", "void");
         JournalEntry j;
         j.id = "j1";
         j.tenant_id = "t1";
