@@ -99,8 +99,10 @@ bool measure(qint64 documents, Timings* out)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    Timings small, large;
-    if (!measure(500, &small) || !measure(50000, &large))
+    // A first, discarded round takes the one-time costs (fonts, styles, first dialogs) out of the
+    // baseline, which would otherwise make the larger store look cheaper than it is.
+    Timings warmUp, small, large;
+    if (!measure(500, &warmUp) || !measure(500, &small) || !measure(50000, &large))
         return 1;
     std::printf("ratio document_payment = %.2f (target <= 2)\n", large.paymentUs / small.paymentUs);
     std::printf("ratio document_quote_conversion = %.2f (target <= 2)\n", large.conversionUs / small.conversionUs);

@@ -210,6 +210,31 @@ std::unique_ptr<VaultDatabase> BenchData::openStoreWith(const QString& name, qin
     if ((customers > 0 && !fillCustomersRaw(dbPath, tenant, customers, error))
         || (documents > 0 && !fillDocumentsRaw(dbPath, tenant, documents, error)))
         return nullptr;
+    // Rows written past the store miss the ledger totals its writers keep: the reopening store
+    // fills them, as it does for a store from before them.
+    if (documents > 0
+        && !bulkInsert(dbPath, "DELETE FROM document_postings_filled;", 1, [](qint64, sqlite3_stmt*) {}, error))
+        return nullptr;
+    auto db = std::make_unique<VaultDatabase>();
+    if (!db->open(dir, error))
+        return nullptr;
+    return db;
+}
+
+std::unique_ptr<VaultDatabase> BenchData::openStoreWithItems(const QString& name, qint64 n, QStringList* ids,
+                                                            QString* error)
+{
+    const QString dir = workDir(name);
+    QDir(dir).removeRecursively();
+    QString tenant;
+    {
+        VaultDatabase schema;
+        if (!schema.open(dir, error))
+            return nullptr;
+        tenant = schema.currentTenantId();
+    }
+    if (!fillItemsRaw(QDir(dir).filePath(QStringLiteral("zuvenika_vault.db")), tenant, n, ids, error))
+        return nullptr;
     auto db = std::make_unique<VaultDatabase>();
     if (!db->open(dir, error))
         return nullptr;

@@ -42,6 +42,7 @@ struct Customer;
 struct CustomerCreditNoteRecord;
 struct CustomerFeedback;
 struct CustomerMembershipPass;
+struct CustomerTradeInRecord;
 struct CustomerWalletLedgerEntry;
 struct DashboardMetrics;
 struct DeadStockItem;
@@ -49,6 +50,7 @@ struct DuePaymentReminder;
 struct DecodedScaleBarcode;
 struct DeliveryDispatchOrder;
 struct Department;
+struct DocumentPosting;
 struct EquipmentRentalContract;
 struct ExpenseBill;
 struct FamilyCache;
@@ -61,10 +63,12 @@ struct HospitalityTab;
 struct InsuranceSplitClaimRecord;
 struct InventoryItem;
 struct JournalEntry;
+struct LandedCostShipment;
 struct LayawayRecord;
 struct LeaveRequest;
 struct LedgerAccount;
 struct OperationsPlaceholderHooks;
+struct OutgrowerProduceDelivery;
 struct ParkedCartSummary;
 struct PayrollRecord;
 struct PickingListEntry;
@@ -93,10 +97,12 @@ struct StockCountLine;
 struct StockTransferRecord;
 struct StockWastageRecord;
 struct SupplierPurchaseReturn;
+struct SupplierQcInspectionLot;
 struct TaskItem;
 struct TrialBalanceCheck;
 struct UtilitySubMeterReading;
 struct Vendor;
+struct WarehouseLocation;
 struct ZReportRecord;
 
 // The one local store: a single SQLite file with encrypted fields, the settings table, the sync
@@ -134,6 +140,8 @@ public:
 #include "store/vault/Documents.h"
     // Payment references of documents and their index
 #include "store/vault/PaymentReferences.h"
+    // What the documents add to each account, kept by their writers
+#include "store/vault/DocumentPostings.h"
     // Inventory items, variants and categories
 #include "store/vault/Items.h"
     // Drafts, serial units and the point-of-sale sale commit
@@ -166,6 +174,9 @@ public:
 #include "store/vault/Contracts.h"
     // Layaway plans and service job cards
 #include "store/vault/LayawayJobCards.h"
+    // The warehouse families: stock locations and their stock, landed cost, quality control, outgrower
+    // intake, trade-ins
+#include "store/vault/Warehouse.h"
     // The finance families: cheques, recurring invoices, statutory payroll, fixed assets, budgets;
     // the business analytics
 #include "store/vault/Finance.h"

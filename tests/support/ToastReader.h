@@ -18,6 +18,13 @@ inline QStringList toastTextsOn(QWidget* window)
     return texts;
 }
 
+// Whether the newest toast on show is a warning (false when none is on show).
+inline bool newestToastIsWarningOn(QWidget* window)
+{
+    const QList<QFrame*> cards = window->findChildren<QFrame*>(QStringLiteral("FloatingToastCard"));
+    return !cards.isEmpty() && cards.last()->property("warning").toBool();
+}
+
 // Removes the toasts on show, so a test sees only what follows.
 inline void clearToastsOn(QWidget* window)
 {

@@ -217,7 +217,7 @@ void DocumentsPage::openGenerateStatementDialog()
         snapshot.notes = QStringLiteral("Archived Snapshot · ") + current.periodLine;
         snapshot.metadata = json::compact(QJsonObject{{QStringLiteral("statement_kind"), QString::fromLatin1(kind.key)}});
         snapshot.subtotal = snapshot.grand_total =
-            ledgerTotal(db->computeChartOfAccountsWithBalances(tenant), kind.report);
+            ledgerTotal(db->computeChartOfAccountsFromKeptTotals(tenant), kind.report);
         snapshot.tax_total = 0;
         snapshot.discount_amt = 0;
         snapshot.created_at = VaultDatabase::nowIsoUtc();

@@ -32,8 +32,9 @@ class VaultDatabase;
 // coalesced refresh and the two filter presets), InventoryPageLayout.cpp (the widgets),
 // InventoryPageRefresh.cpp (rights, filters, KPI values, the rows), InventoryPageRowActions.cpp
 // (restock and removal), InventoryPageCategories.cpp (the category manager),
-// InventoryPageItemEditor.cpp (the item editor) and
-// InventoryPageStandIns.cpp (the openers whose dialogs come with later work).
+// InventoryPageItemEditor.cpp (the item editor), InventoryPageStock.cpp (the stock operations,
+// whose dialogs live in stock/) and InventoryPageStandIns.cpp (the openers whose dialogs come
+// with later work).
 class InventoryPage : public QWidget
 {
     Q_OBJECT
@@ -52,9 +53,8 @@ public:
     void restockItem(const InventoryItem& rowItem);
     void removeItem(const InventoryItem& rowItem);
 
-    // Stock operations, their dialogs still to come. The stock take needs full access to
-    // "inventory.stock_adjust" and at least one item, and runs as an ordinary modal dialog; the
-    // others run as module dialogs.
+    // Stock operations. The stock take needs full access to "inventory.stock_adjust" and at least
+    // one item, and runs as an ordinary modal dialog; the others run as module dialogs.
     void openStockTakeDialog();
     void openProductionBatchesDialog();
     void openConsignmentLoadoutDialog();

@@ -57,11 +57,6 @@ void InventoryPage::openEquipmentRentalsDialog()
     standIn(this, "openEquipmentRentalsDialog()", QStringLiteral("Equipment Hire & Security Deposits"));
 }
 
-void InventoryPage::openReorderForecastDialog()
-{
-    standIn(this, "openReorderForecastDialog()", QStringLiteral("Reorder Forecast & Auto-LPO Generator"));
-}
-
 void InventoryPage::openColdChainTempLogsDialog()
 {
     standIn(this, "openColdChainTempLogsDialog()", QStringLiteral("Cold-Chain Temperature Logs"));

@@ -158,6 +158,8 @@ bool DocumentRows::write(VaultDatabase& store, const FinancialDocument& d, Write
                         QStringLiteral("The document %1 belongs to another business; nothing was saved.").arg(d.id));
     if (!store.indexPaymentReferencesUnlocked(d.tenant_id, d.id, d.metadata))
         return failWith(error, QStringLiteral("The document's payment reference could not be indexed; nothing was saved."));
+    if (!store.keepDocumentPostingUnlocked(d))
+        return failWith(error, QStringLiteral("The document's ledger totals could not be updated; nothing was saved."));
 
     const qint64 counter = std::max(base, DocumentNumbering::sequenceOf(d.doc_type, d.doc_number));
     if ((!counterStored || counter != base)

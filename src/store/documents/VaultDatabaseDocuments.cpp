@@ -53,8 +53,10 @@ bool VaultDatabase::findDocument(const QString& tenantId, const QString& localUu
     QMutexLocker lock(&mutex);
     if (!db || localUuidOrId.isEmpty())
         return false;
+    // "+tenant_id" keeps the planner off the tenant's indexes, which would walk the tenant's
+    // documents one by one: the id and the local id are looked up in their own indexes instead.
     StatementGuard q(db, QLatin1String(DocumentRows::selectColumns())
-                             + QLatin1String("WHERE tenant_id = ? AND (local_uuid = ? OR id = ?) LIMIT 1;"));
+                             + QLatin1String("WHERE +tenant_id = ? AND (local_uuid = ? OR id = ?) LIMIT 1;"));
     if (!q.bindAll(tenantId, localUuidOrId, localUuidOrId).next())
         return false;
     if (out)
@@ -102,7 +104,7 @@ bool VaultDatabase::updateDocumentMetadata(const QString& localUuid, const QStri
     return writeTransaction([&] {
         StatementGuard u(db, "UPDATE documents SET metadata_enc = ?, updated_at = ? WHERE id = ? AND tenant_id = ?;");
         if (!u.bindAll(stored, nowIsoUtc(), id, tenant).exec() || sqlite3_changes(db) != 1
-            || !indexPaymentReferencesUnlocked(tenant, id, metadataJson))
+            || !indexPaymentReferencesUnlocked(tenant, id, metadataJson) || !keepDocumentPostingUnlocked(id))
             return false;
         return enqueueOutboxUnlocked(tenant, QStringLiteral("document"), id, local, QStringLiteral("update"),
                                      QJsonObject{{"doc_type", type},
@@ -120,7 +122,8 @@ bool VaultDatabase::storeCloudDocumentMetadata(const QString& tenantId, const QS
         [&] {
             QString id, stored;
             {
-                StatementGuard q(db, "SELECT id, metadata_enc FROM documents WHERE tenant_id = ? "
+                // By the id and local id indexes, as findDocument reads.
+                StatementGuard q(db, "SELECT id, metadata_enc FROM documents WHERE +tenant_id = ? "
                                      "AND (local_uuid = ? OR id = ?) ORDER BY local_uuid = ? DESC LIMIT 1;");
                 if (!q.bindAll(tenantId, localUuidOrId, localUuidOrId, localUuidOrId).next())
                     return failWith(error, QStringLiteral("No document of this business matches %1.").arg(localUuidOrId));
@@ -142,7 +145,7 @@ bool VaultDatabase::storeCloudDocumentMetadata(const QString& tenantId, const QS
                                  "AND entity_type = 'document' AND entity_id = ? AND status = 'pending') "
                                  "WHERE id = ? AND tenant_id = ?;");
             return u.bindAll(encrypted, nowIsoUtc(), tenantId, id, id, tenantId).exec() && sqlite3_changes(db) == 1
-                && indexPaymentReferencesUnlocked(tenantId, id, text);
+                && indexPaymentReferencesUnlocked(tenantId, id, text) && keepDocumentPostingUnlocked(id);
         },
         DataChanged, QString(), error);
 }

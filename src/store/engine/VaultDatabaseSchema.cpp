@@ -235,7 +235,7 @@ bool VaultDatabase::initSchema(QString* error)
                                  QStringLiteral("System"));
     // Z sequences are unique per tenant; sealed repeats of an older store stay as they are.
     ZReportSequence::ensureUnique(db);
-    return ensurePaymentReferenceIndex(error);
+    return ensurePaymentReferenceIndex(error) && ensureDocumentPostings(error);
 }
 
 } // namespace zuvenika

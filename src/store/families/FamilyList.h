@@ -100,6 +100,13 @@ public:
         else
             insertFront(std::move(record));
     }
+    // For the families kept oldest first.
+    void append(R record)
+    {
+        own();
+        data->records.push_back(std::move(record));
+        data->encoded.emplace_back();
+    }
     template <typename Pred>
     int removeIf(Pred pred)
     {

@@ -42,6 +42,26 @@ const FamilyDescriptor FamilyRegistry::supplierPurchaseReturns{"supplier_purchas
 const FamilyDescriptor FamilyRegistry::itemBinLocations{"item_bin_locations_", Shape::Map,
                                                         FamilyDescriptor::Elements::Defaults, Reset::Kept,
                                                         nullptr, 4, false, true, "bin locations"};
+// Places and what lies where are master data, kept like the bins.
+const FamilyDescriptor FamilyRegistry::warehouseLocations{"warehouse_locations_", Shape::List,
+                                                          FamilyDescriptor::Elements::Defaults, Reset::Kept,
+                                                          "LOC", 2, false, true, "stock locations"};
+const FamilyDescriptor FamilyRegistry::warehouseStock{"warehouse_stock_", Shape::Map,
+                                                      FamilyDescriptor::Elements::Defaults, Reset::Kept,
+                                                      "TRF-LOC", 4, false, true, "location stock"};
+const FamilyDescriptor FamilyRegistry::landedCostShipments{"landed_cost_shipments_", Shape::List,
+                                                           FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                           "LC", 4, false, true, "landed cost shipments"};
+const FamilyDescriptor FamilyRegistry::supplierQcLots{"supplier_qc_lots_", Shape::List,
+                                                      FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                      "QC", 4, false, true, "quality control lots"};
+const FamilyDescriptor FamilyRegistry::outgrowerProduceDeliveries{"outgrower_produce_deliveries_", Shape::List,
+                                                                  FamilyDescriptor::Elements::Skipped,
+                                                                  Reset::Cleared, "OUT-GRW", 4, false, true,
+                                                                  "produce deliveries"};
+const FamilyDescriptor FamilyRegistry::customerTradeIns{"customer_trade_ins_", Shape::List,
+                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                        "TRD", 4, false, true, "trade-ins"};
 
 // Drop, float and payout slips share one counter, so no two slips of the drawer share a number.
 const FamilyDescriptor FamilyRegistry::cashDrawerMovements{"cash_drawer_movements_", Shape::List,
@@ -162,7 +182,6 @@ const FamilyDescriptor kDeclared[] = {
     {"cryogenic_gas_isotank_orders_"},
     {"custom_event_cake_orders_"},
     {"customer_price_tiers_", Shape::List, FamilyDescriptor::Elements::Skipped, Reset::Kept},
-    {"customer_trade_ins_"},
     {"cyber_soc_pentest_retainers_"},
     {"dairy_chilling_intakes_"},
     {"deferred_revenue_schedules_"},
@@ -220,7 +239,6 @@ const FamilyDescriptor kDeclared[] = {
     {"kitchen_exhaust_duct_jobs_"},
     {"land_subdivision_plot_sales_"},
     {"land_survey_deed_jobs_"},
-    {"landed_cost_shipments_"},
     {"laundry_garment_tickets_"},
     {"livestock_feedlot_batches_"},
     {"livestock_vet_vaccination_jobs_"},
@@ -235,7 +253,6 @@ const FamilyDescriptor kDeclared[] = {
     {"nut_kernel_export_roast_lots_"},
     {"optical_refraction_lab_orders_"},
     {"osh_safety_training_cohorts_"},
-    {"outgrower_produce_deliveries_"},
     {"packaging_print_run_orders_"},
     {"partner_equity_distributions_"},
     {"pathology_pcr_lab_batches_"},
@@ -285,7 +302,6 @@ const FamilyDescriptor kDeclared[] = {
     {"studio_gear_rentals_"},
     {"subsea_cable_wavelength_leases_"},
     {"sugar_mill_crushing_batches_"},
-    {"supplier_qc_lots_"},
     {"supplier_rfqs_"},
     {"sworn_translation_notary_jobs_"},
     {"tailoring_fitting_cards_"},
@@ -297,8 +313,6 @@ const FamilyDescriptor kDeclared[] = {
     {"third_party_storage_lots_"},
     {"veterinary_vaccination_cards_"},
     {"vsat_satellite_backhaul_jobs_"},
-    {"warehouse_locations_", Shape::List, FamilyDescriptor::Elements::Skipped, Reset::Kept},
-    {"warehouse_stock_", Shape::List, FamilyDescriptor::Elements::Skipped, Reset::Kept},
     {"waste_skip_manifests_"},
     {"wastewater_ro_desal_plant_jobs_"},
     {"water_kiosk_shift_logs_"},
@@ -319,6 +333,9 @@ const std::vector<const FamilyDescriptor*>& FamilyRegistry::all()
                                                  &cashDrawerMovements, &equipmentRentals,  &projectContracts,
                                                  &insuranceSplitClaims, &amcServiceContracts, &utilitySubMeters,
                                                  &layawayPlans,        &serviceJobCards,
+                                                 &warehouseLocations,  &warehouseStock,      &landedCostShipments,
+                                                 &supplierQcLots,      &outgrowerProduceDeliveries,
+                                                 &customerTradeIns,
                                                  &postDatedCheques,    &recurringSchedules,  &payrollStatutoryMeta,
                                                  &staffAdvances,       &fixedAssets,         &monthlyBudgets,
                                                  &monthlyBudgetsDefault};

@@ -1,15 +1,15 @@
 // The chart of accounts with balances derived on demand from the operational records (documents,
 // customers' and suppliers' opening balances, stock, expenses and bills, paid payroll) and the
-// journals. Nothing is stored or cached: each call reads everything again.
+// journals. The full computation reads everything again on each call; the one from the kept totals
+// takes the documents' share from the totals their writers keep.
 #include "store/VaultDatabase.h"
 
 #include "store/customers/Customer.h"
-#include "store/documents/DocumentBalance.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/JournalEntry.h"
-#include "store/common/JsonFields.h"
+#include "store/ledger/DocumentPosting.h"
 #include "store/ledger/LedgerAccount.h"
 #include "store/payroll/PayrollRecord.h"
 #include "store/ledger/TrialBalanceCheck.h"
@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <utility>
@@ -130,62 +131,16 @@ private:
     std::set<QString> missing;
 };
 
-// Documents that are not (or not yet) a sale, a payment or a credit.
-bool outsideTheBooks(const FinancialDocument& doc)
+// Money received lands on its own kind of account, or on cash when the chart lacks that account.
+void applyPosting(Chart& chart, const DocumentPosting& p)
 {
-    static const QStringList kNotPosted = {
-        QStringLiteral("quote"),         QStringLiteral("delivery_note"),       QStringLiteral("purchase_order"),
-        QStringLiteral("proforma_invoice"), QStringLiteral("financial_statement"), QStringLiteral("grn")};
-    if (doc.status == QLatin1String("void") || doc.status == QLatin1String("draft") || kNotPosted.contains(doc.doc_type))
-        return true;
-    // Revenue spread over a schedule is posted by that schedule, not by the document.
-    return !doc.metadata.isEmpty()
-        && !json::stringMember(json::parseObject(doc.metadata), QStringLiteral("deferred_schedule_id"))
-                .value_or(QString())
-                .isEmpty();
-}
-
-void postDocument(Chart& chart, const FinancialDocument& doc)
-{
-    const double net = doc.grand_total - doc.tax_total;
-    if (doc.doc_type == QLatin1String("credit_note")) {
-        chart.add(kSales, -net);
-        chart.add(kSalesTax, -doc.tax_total);
-        // A credit put into the wallet is owed to the customer there, not taken off receivables; a
-        // refund paid out in money leaves the money account it was paid from.
-        if (isWalletCreditNote(doc))
-            chart.add(kUnearned, doc.grand_total);
-        else if (isMoneyRefundCreditNote(doc, doc.payment_method))
-            chart.add(chart.settlementAccount(doc.payment_method), -doc.grand_total);
-        else
-            chart.add(kReceivables, -doc.grand_total);
-    } else if (isDebtRepaymentReceipt(doc)) {
-        // Money in against an opening debt: the receivable falls, nothing is sold.
-        chart.add(chart.settlementAccount(doc.payment_method), doc.grand_total);
-        chart.add(kReceivables, -doc.grand_total);
-    } else if (isWalletTopUpReceipt(doc)) {
-        // A prepayment is owed to the customer until it is spent: money in, nothing sold yet.
-        chart.add(chart.settlementAccount(doc.payment_method), doc.grand_total);
-        chart.add(kUnearned, doc.grand_total);
-    } else if ((doc.status == QLatin1String("paid") && documentCreditApplied(doc) <= 0.0)
-               || doc.doc_type == QLatin1String("receipt")) {
-        // A sale paid from the wallet spends the prepayment instead of bringing money in.
-        const bool fromWallet = doc.payment_method.compare(QLatin1String("Wallet"), Qt::CaseInsensitive) == 0;
-        chart.add(fromWallet ? kUnearned : chart.settlementAccount(doc.payment_method),
-                  fromWallet ? -doc.grand_total : doc.grand_total);
-        chart.add(kSales, net);
-        chart.add(kSalesTax, doc.tax_total);
-    } else if (doc.doc_type == QLatin1String("invoice") || doc.doc_type == QLatin1String("debit_note")) {
-        // Only the money received; what credit notes offset stays receivable until their own posting.
-        const double paid = documentMoneyReceived(doc);
-        if (paid > 0.001)
-            chart.add(chart.settlementAccount(doc.payment_method), paid);
-        const double rest = std::max(doc.grand_total - paid, 0.0);
-        if (rest > 0.001)
-            chart.add(kReceivables, rest);
-        chart.add(kSales, net);
-        chart.add(kSalesTax, doc.tax_total);
-    }
+    chart.add(kCash, p.cash);
+    chart.add(chart.has(kBank) ? kBank : kCash, p.bank);
+    chart.add(chart.has(kMobile) ? kMobile : kCash, p.mobile);
+    chart.add(kReceivables, p.receivables);
+    chart.add(kSales, p.sales);
+    chart.add(kSalesTax, p.salesTax);
+    chart.add(kUnearned, p.unearned);
 }
 
 void postBill(Chart& chart, const ExpenseBill& bill)
@@ -217,14 +172,13 @@ void postBill(Chart& chart, const ExpenseBill& bill)
         chart.add(kPayables, owed);
 }
 
-} // namespace
-
-QList<LedgerAccount> VaultDatabase::computeChartOfAccountsWithBalances(const QString& tenantId,
-                                                                        TrialBalanceCheck* check) const
+// The whole chart; postDocuments adds what the documents post.
+QList<LedgerAccount> chartWithBalances(const VaultDatabase& store, const QString& tenantId, TrialBalanceCheck* check,
+                                       const std::function<void(Chart&)>& postDocuments)
 {
     if (check)
         *check = TrialBalanceCheck();
-    Chart chart(getLedgerAccounts(tenantId, true));
+    Chart chart(store.getLedgerAccounts(tenantId, true));
     if (chart.accounts.isEmpty())
         return {};
     for (LedgerAccount& a : chart.accounts)
@@ -236,13 +190,10 @@ QList<LedgerAccount> VaultDatabase::computeChartOfAccountsWithBalances(const QSt
     if (std::abs(opening) > 0.005)
         chart.add(kEquity, opening);
 
-    for (const FinancialDocument& doc : getDocuments(tenantId, QString())) {
-        if (!outsideTheBooks(doc))
-            postDocument(chart, doc);
-    }
+    postDocuments(chart);
 
     // Debt brought forward is a receivable from the start, repaid by the repayment receipts.
-    for (const Customer& c : getCustomers(tenantId)) {
+    for (const Customer& c : store.getCustomers(tenantId)) {
         if (c.opening_debt > 0.001) {
             chart.add(kReceivables, c.opening_debt);
             chart.add(kEquity, c.opening_debt);
@@ -252,7 +203,7 @@ QList<LedgerAccount> VaultDatabase::computeChartOfAccountsWithBalances(const QSt
     // Stock on hand is the inventory, counted once: purchases received into stock and stock-count
     // corrections are already in it.
     double stockValue = 0.0;
-    for (const InventoryItem& item : getInventoryItems(tenantId, true)) {
+    for (const InventoryItem& item : store.getInventoryItems(tenantId, true)) {
         if (item.track_inventory && item.stock_qty > 0.0 && item.cost_price > 0.0)
             stockValue += item.stock_qty * item.cost_price;
     }
@@ -261,20 +212,20 @@ QList<LedgerAccount> VaultDatabase::computeChartOfAccountsWithBalances(const QSt
         chart.add(kEquity, stockValue);
     }
 
-    for (const Vendor& v : getVendors(tenantId)) {
+    for (const Vendor& v : store.getVendors(tenantId)) {
         if (std::abs(v.opening_balance) > 0.001) {
             chart.add(kPayables, v.opening_balance);
             chart.add(kEquity, -v.opening_balance);
         }
     }
 
-    for (const ExpenseBill& bill : getExpensesAndBills(tenantId, QString())) {
+    for (const ExpenseBill& bill : store.getExpensesAndBills(tenantId, QString())) {
         if (bill.status != QLatin1String("void"))
             postBill(chart, bill);
     }
 
     // Only salary actually paid out is an expense; drafts are still being prepared.
-    for (const PayrollRecord& p : getPayrollRecords(tenantId)) {
+    for (const PayrollRecord& p : store.getPayrollRecords(tenantId)) {
         if (p.status != QLatin1String("paid"))
             continue;
         const double gross = p.net_pay + p.deductions;
@@ -285,7 +236,7 @@ QList<LedgerAccount> VaultDatabase::computeChartOfAccountsWithBalances(const QSt
         }
     }
 
-    for (const JournalEntry& entry : getJournalEntries(tenantId)) {
+    for (const JournalEntry& entry : store.getJournalEntries(tenantId)) {
         for (const JournalLine& line : entry.lines) {
             // Inventory is the stock value, which already holds every quantity and cost change a
             // journal on it records (a count, a write-off, a return): its lines stand against equity.
@@ -298,6 +249,25 @@ QList<LedgerAccount> VaultDatabase::computeChartOfAccountsWithBalances(const QSt
     if (check)
         *check = chart.check();
     return chart.accounts;
+}
+
+} // namespace
+
+QList<LedgerAccount> VaultDatabase::computeChartOfAccountsWithBalances(const QString& tenantId,
+                                                                        TrialBalanceCheck* check) const
+{
+    return chartWithBalances(*this, tenantId, check, [&](Chart& chart) {
+        for (const FinancialDocument& doc : getDocuments(tenantId, QString()))
+            applyPosting(chart, DocumentPosting::of(doc));
+    });
+}
+
+QList<LedgerAccount> VaultDatabase::computeChartOfAccountsFromKeptTotals(const QString& tenantId) const
+{
+    DocumentPosting totals;
+    if (!keptDocumentTotals(tenantId, &totals))
+        return computeChartOfAccountsWithBalances(tenantId);
+    return chartWithBalances(*this, tenantId, nullptr, [&](Chart& chart) { applyPosting(chart, totals); });
 }
 
 } // namespace zuvenika

@@ -1,17 +1,23 @@
 // The row actions of the documents page against loopback stand-ins: the payment dialog, the M-Pesa
-// prompt, sharing by SMS, e-mail and WhatsApp, fiscal signing and the PDF files.
+// prompt, sharing by SMS, e-mail and WhatsApp, fiscal signing, the PDF files, printing, and the
+// statement generator's own export and print.
 #include "TestRegistry.h"
 #include "DocumentsFixture.h"
+#include "HardwareStandIns.h"
 #include "LoopbackHttpServer.h"
 #include "ModalDriver.h"
 #include "OutputReaders.h"
 #include "PrintTargetStandIns.h"
+#include "RawPrinterListener.h"
 #include "MpesaPromptStandIn.h"
 #include "RecordingUrlHandler.h"
+#include "ScopedLoopbackOnly.h"
 #include "services/ApiClient.h"
 #include "services/fiscal/FiscalConfig.h"
 #include "services/fiscal/FiscalDeviceManager.h"
+#include "services/placeholders/PlaceholderCalls.h"
 #include "services/hardware/HardwareManager.h"
+#include "services/hardware/HardwareRoleConfig.h"
 #include "services/integrations/EmailChannelConfig.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "services/integrations/MSpaceSmsConfig.h"
@@ -23,6 +29,8 @@
 #include <QInputDialog>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <optional>
 
 using namespace zuvenika;
 using namespace zuvenika::test;
@@ -253,23 +261,39 @@ private slots:
     void sharingOutcome_data()
     {
         QTest::addColumn<QString>("channel");
-        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("status"); // 0: no service set up, a link is opened for sending by hand
         QTest::addColumn<QString>("title");
-        QTest::newRow("e-mail sent") << "email" << 202 << "Email Sent";
-        QTest::newRow("e-mail refused") << "email" << 500 << "Email Failed";
-        QTest::newRow("SMS refused") << "sms" << 401 << "SMS Failed";
-        QTest::newRow("WhatsApp link opened") << "whatsapp" << 0 << "WhatsApp Opened";
+        QTest::addColumn<bool>("warning");
+        QTest::newRow("e-mail sent") << "email" << 202 << "Email Sent" << false;
+        QTest::newRow("e-mail refused") << "email" << 500 << "Email Failed" << true;
+        QTest::newRow("e-mail link opened") << "email" << 0 << "Email Opened" << false;
+        // -1: the same, with the mail program kept shut by loopback-only mode.
+        QTest::newRow("e-mail link not opened") << "email" << -1 << "Email Failed" << true;
+        QTest::newRow("SMS refused") << "sms" << 401 << "SMS Failed" << true;
+        QTest::newRow("WhatsApp link opened") << "whatsapp" << 0 << "WhatsApp Opened" << false;
     }
     void sharingOutcome()
     {
         QFETCH(QString, channel);
         QFETCH(int, status);
         QFETCH(QString, title);
+        QFETCH(bool, warning);
         Shop s;
         QVERIFY(s.open());
         RecordingUrlHandler desktop;
-        s.peer.setReply("/mail/send", Reply::json(status, {{"id", "e-1"}}));
-        s.peer.setReply(kSmsPath, Reply::empty(status));
+        std::optional<ScopedLoopbackOnly> linksOpen;
+        if (status <= 0 && channel == QLatin1String("email")) {
+            // Neither an e-mail service nor a sign-in that could relay: the mail program is next.
+            EmailChannelConfig mail = s.gateway->loadEmailConfig();
+            mail.apiKey.clear();
+            s.gateway->saveEmailConfig(mail);
+            QVERIFY(s.f.store().setAuthToken(QString()));
+            if (status == 0)
+                linksOpen.emplace(false); // the only link, the mailto, goes to the recorder above
+        }
+        const int replyStatus = status > 0 ? status : 200;
+        s.peer.setReply("/mail/send", Reply::json(replyStatus, {{"id", "e-1"}}));
+        s.peer.setReply(kSmsPath, Reply::empty(replyStatus));
         FinancialDocument inv = s.f.doc("INV-4", "invoice", "sent", 500, 1, QString(), "Amina");
         inv.customer_phone = QStringLiteral("0712 345 678");
         inv.customer_email = QStringLiteral("amina@example.com");
@@ -277,13 +301,21 @@ private slots:
         s.f.page().shareDocViaChannel(inv, channel);
         QTRY_VERIFY(!s.f.toasts().isEmpty());
         QCOMPARE(s.f.toasts().value(0), title);
+        QCOMPARE(newestToastIsWarningOn(s.f.page().window()), warning);
+        if (status == 0) {
+            QCOMPARE(desktop.urls().size(), 1);
+            QCOMPARE(desktop.urls().first().scheme(), channel == QLatin1String("email") ? "mailto" : "http");
+            QVERIFY2(s.f.toasts().value(1).contains("not sent yet"), qPrintable(s.f.toasts().join('|')));
+            QCOMPARE(s.peer.requestCount(), 0);
+        } else if (status < 0) {
+            QVERIFY(desktop.urls().isEmpty());
+            QVERIFY2(s.f.toasts().value(1).contains("was not opened"), qPrintable(s.f.toasts().join('|')));
+        }
         if (channel == QLatin1String("email") && status == 202) {
             const QJsonObject body = s.peer.lastRequest("/mail/send")->json();
             QCOMPARE(body.value("subject").toString(), QStringLiteral("INV-4 from Duka la Mama"));
             QVERIFY(body.value("html").toString().contains("INV-4"));
         }
-        if (channel == QLatin1String("whatsapp"))
-            QCOMPARE(desktop.urls().size(), 1);
     }
 
     // The buyer PIN is found by name in any letter case; both outcomes are shown.
@@ -386,6 +418,102 @@ private slots:
         QCOMPARE(targets->dialogTitles, QStringList{"Print Balance Sheet"});
         QCOMPARE(pdfPages(targets->dialogPdf()), 1);
         QVERIFY(pdfText(targets->dialogPdf()).contains("Balance Sheet"));
+    }
+
+    void documentPrints_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("printer"); // which printer is set up for it: "receipt", "invoice" or none
+        QTest::newRow("receipt on the receipt printer") << "receipt" << "receipt";
+        QTest::newRow("invoice on the invoice printer") << "invoice" << "invoice";
+        QTest::newRow("invoice without a printer, through the dialog") << "invoice" << "";
+    }
+    // Any other document goes to the shop's document printers, never to the report engine.
+    void documentPrints()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, printer);
+        ScopedHardwarePlatform platform(std::make_shared<StandInPrintingSystem>(QList<StandInPrintingSystem::Queue>{}),
+                                        DeviceFolder("/nonexistent"));
+        QTemporaryDir dir;
+        ScopedPrintTargets targets(std::make_shared<StandInPrintTargets>(dir.path(), true));
+        RawPrinterListener receiptPrinter, invoicePrinter;
+        QVERIFY(receiptPrinter.listenOn() && invoicePrinter.listenOn());
+        Shop s;
+        HardwareManager hardware(&s.f.store());
+        QVERIFY(s.open([&] {
+            HardwareRoleConfig roles = hardware.loadConfig();
+            roles.receipt_printer_uri = printer == QLatin1String("receipt") ? receiptPrinter.uri() : QStringLiteral("auto");
+            roles.invoice_printer_uri = printer == QLatin1String("invoice") ? invoicePrinter.uri() : QStringLiteral("auto");
+            hardware.saveConfig(roles);
+            s.f.useHardware(&hardware);
+        }));
+        PlaceholderCalls::clear();
+        s.f.page().printDoc(s.f.doc("DOC-7", type, "paid", 480, 1, QString(), "Amina"));
+        QVERIFY(PlaceholderCalls::all().filter("TypesetReportEngine").isEmpty());
+        RawPrinterListener* used = printer == QLatin1String("receipt") ? &receiptPrinter
+            : printer == QLatin1String("invoice")                     ? &invoicePrinter
+                                                                      : nullptr;
+        if (used) {
+            QVERIFY(used->waitForJobs(1));
+            QVERIFY(used->jobs().at(0).contains("DOC-7"));
+            QVERIFY(targets->dialogTitles.isEmpty());
+        } else {
+            QCOMPARE(targets->dialogTitles, QStringList{"Print DOC-7"});
+            const QString text = pdfText(targets->dialogPdf());
+            QVERIFY2(text.contains("TAX INVOICE") && text.contains("Amina"), qPrintable(text));
+            QVERIFY(qAbs(pdfPageSizePoints(targets->dialogPdf()).width() - 595.3) < 1.0); // A4, not the dialog's Letter
+        }
+        QCOMPARE(receiptPrinter.connectionCount() + invoicePrinter.connectionCount(), used ? 1 : 0);
+    }
+
+    void generatorExportAndPrint_data()
+    {
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("exported") << true << "PDF exported";
+        QTest::newRow("folder not writable") << false << "File not saved";
+    }
+    // The generator's Export and Print act on the report on show; the dialog stays open for the
+    // snapshot and nothing is stored by either.
+    void generatorExportAndPrint()
+    {
+        QFETCH(bool, writable);
+        QFETCH(QString, title);
+        Shop s;
+        QVERIFY(s.open());
+        QTemporaryDir dir;
+        ScopedPrintTargets targets(std::make_shared<StandInPrintTargets>(dir.path(), true));
+        const QString path = writable ? dir.filePath("pnl.pdf") : QStringLiteral("/proc/zuvenika-pnl.pdf");
+        QStringList asked, toasts;
+        s.f.a().answerSavePath(path, &asked);
+        bool stayedOpen = false;
+        whenModalShows<QDialog>([&](QDialog* d) {
+            d->findChild<QComboBox*>(QStringLiteral("StatementKind"))->setCurrentIndex(2); // profit and loss
+            const auto button = [d](const char* text) {
+                for (QPushButton* b : d->findChildren<QPushButton*>())
+                    if (b->text().trimmed() == QLatin1String(text))
+                        return b;
+                return static_cast<QPushButton*>(nullptr);
+            };
+            button("Export PDF...")->click();
+            toasts = s.f.toasts();
+            button("Print Now")->click();
+            stayedOpen = d->isVisible();
+            d->reject();
+        });
+        s.f.page().openGenerateStatementDialog();
+        QCOMPARE(asked, (QStringList{"Export Statement PDF", "PROFIT_AND_LOSS_20260310.pdf"}));
+        QCOMPARE(toasts, (QStringList{title, path}));
+        QCOMPARE(newestToastIsWarningOn(s.f.page().window()), !writable);
+        QCOMPARE(QFile::exists(path), writable);
+        if (writable)
+            QVERIFY(pdfText(path).contains("Profit & Loss Statement"));
+        QCOMPARE(targets->dialogTitles, QStringList{"Print Profit & Loss Statement"});
+        QCOMPARE(pdfPages(targets->dialogPdf()), 1);
+        QVERIFY(pdfText(targets->dialogPdf()).contains("Profit & Loss Statement"));
+        QVERIFY(stayedOpen);
+        QVERIFY(s.f.store().getDocuments(DocumentsFixture::kTenant, "financial_statement").isEmpty());
     }
 };
 

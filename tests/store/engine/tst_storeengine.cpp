@@ -24,7 +24,8 @@ const QStringList kTables = {
     "inventory_categories", "inventory_items", "journal_entries", "leave_requests", "ledger_accounts",
     "payroll_payments", "positions", "product_serials", "roles", "secure_kv", "security_audit_log",
     "staff_members", "sync_outbox", "tasks", "vendors", "z_reports", "attendances",
-    "payment_references", "payment_references_filled",
+    "payment_references", "payment_references_filled", "document_postings", "document_posting_totals",
+    "document_postings_filled",
 };
 
 const QStringList kIndexes = {

@@ -1,0 +1,150 @@
+#include "pages/inventory/stock/ReorderForecastDialog.h"
+
+#include "store/VaultDatabase.h"
+#include "store/ledger/Vendor.h"
+#include "ui/UiKit.h"
+#include "ui/registers/RegisterDialog.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+
+namespace zuvenika {
+
+namespace {
+
+constexpr const char* kReorderDefaultSupplier = "Primary Wholesale Supplier";
+
+RegisterFrame reorderFrame()
+{
+    RegisterFrame f;
+    f.title = QStringLiteral("Rovez Reorder Forecasting & 1-Click Auto-LPO Generator");
+    f.minWidth = 920;
+    f.minHeight = 560;
+    f.rowHeight = 44;
+    f.header = RegisterFrame::Header::TitleRow;
+    f.headerStyle = QStringLiteral("font-size: 16px; font-weight: 800;");
+    f.captionText = QStringLiteral(
+        "Calculated from your rolling 30-day POS & Invoice sales velocity (units/day) and low-stock thresholds. "
+        "Adjust suggested order quantities or preferred suppliers below, then generate official Purchase Orders "
+        "(LPOs) in 1 click.");
+    f.columns = {QStringLiteral("Order"),      QStringLiteral("Product"),  QStringLiteral("In Stock"),
+                 QStringLiteral("30d Velocity"), QStringLiteral("Days Cover"), QStringLiteral("Supplier"),
+                 QStringLiteral("Order Qty")};
+    f.horizontalScroll = true; // this table keeps the default scroll bars
+    return f;
+}
+
+} // namespace
+
+QString ReorderForecastDialog::coverText(double daysOfCover)
+{
+    return daysOfCover >= 900 ? QStringLiteral("Low-Stock Alert")
+                              : QStringLiteral("%1 days left").arg(QString::number(daysOfCover, 'f', 1));
+}
+
+QString ReorderForecastDialog::coverColour(double daysOfCover)
+{
+    return daysOfCover <= 7 ? QStringLiteral("#DC2626") : QStringLiteral("#D97706");
+}
+
+ReorderForecastDialog::ReorderForecastDialog(RegisterDialog& dialog)
+    : dialog(dialog)
+{
+}
+
+void ReorderForecastDialog::run(VaultDatabase& db, QWidget* page)
+{
+    if (!RegisterDialog::storeReady(&db))
+        return;
+    RegisterDialog dialog(reorderFrame(), db, page);
+    ReorderForecastDialog reorder(dialog);
+    reorder.forecast = db.computeReorderForecast(dialog.tenant(), 30, 30);
+    QList<QString> vendorNames;
+    for (const Vendor& v : db.getVendors(dialog.tenant()))
+        vendorNames.append(v.name);
+
+    dialog.headerLabel()->setText(QStringLiteral("Rovez Stockout Forecast & Auto-LPO Replenishment (%1 Candidate Items)")
+                                      .arg(reorder.forecast.size()));
+    QPushButton* generate =
+        dialog.makeActionButton(QStringLiteral("  Generate Grouped Supplier LPO(s)"), 0xF0D1, &dialog, 13);
+    if (reorder.forecast.empty())
+        generate->setEnabled(false);
+    dialog.headerRow()->addWidget(generate);
+    QObject::connect(generate, &QPushButton::clicked, &dialog, [&reorder] { reorder.generate(); });
+    reorder.fill(vendorNames);
+    dialog.run();
+}
+
+// Built once: row i shows forecast line i, and its widgets are kept in row order.
+void ReorderForecastDialog::fill(const QList<QString>& vendorNames)
+{
+    QTableWidget* table = dialog.table();
+    table->setRowCount(int(forecast.size()));
+    for (int i = 0; i < int(forecast.size()); ++i) {
+        const ReorderForecastItem& line = forecast[std::size_t(i)];
+        auto* cell = new QWidget(table);
+        auto* centred = new QHBoxLayout(cell);
+        centred->setContentsMargins(8, 0, 8, 0);
+        auto* tick = new QCheckBox(cell);
+        tick->setChecked(true);
+        centred->addWidget(tick, 0, Qt::AlignCenter);
+        table->setCellWidget(i, 0, cell);
+        ticks.append(tick);
+
+        dialog.setCell(i, 1, line.sku.isEmpty() ? line.itemName : line.itemName + QStringLiteral(" [") + line.sku + u']');
+        dialog.setCell(i, 2, QStringLiteral("%1 %2").arg(QString::number(line.stockOnHand, 'f', 0), line.unit));
+        dialog.setCell(i, 3, QStringLiteral("%1 / day (%2 sold)")
+                                 .arg(QString::number(line.dailyVelocity, 'f', 2), QString::number(line.unitsSold, 'f', 0)));
+        dialog.setStatusCell(i, 4, coverText(line.daysOfCover), coverColour(line.daysOfCover));
+
+        auto* supplier = new QLineEdit(table);
+        supplier->setText(line.supplierName.trimmed().isEmpty() && !vendorNames.isEmpty() ? vendorNames.first()
+                                                                                          : line.supplierName);
+        table->setCellWidget(i, 5, supplier);
+        suppliers.append(supplier);
+
+        auto* qty = new QSpinBox(table);
+        qty->setRange(1, 999999);
+        qty->setSuffix(u' ' + line.unit);
+        qty->setValue(int(line.suggestedQty));
+        table->setCellWidget(i, 6, qty);
+        quantities.append(qty);
+    }
+}
+
+void ReorderForecastDialog::generate()
+{
+    if (!dialog.mayWrite())
+        return;
+    std::vector<ReorderForecastItem> lines;
+    for (int i = 0; i < int(forecast.size()); ++i) {
+        if (!ticks[i]->isChecked())
+            continue;
+        ReorderForecastItem line = forecast[std::size_t(i)];
+        line.supplierName = suppliers[i]->text().trimmed();
+        line.suggestedQty = quantities[i]->value();
+        lines.push_back(line);
+    }
+    if (lines.empty()) {
+        dialog.warn(QStringLiteral("Nothing Selected"), QStringLiteral("Select at least one product to replenish."));
+        return;
+    }
+    QList<QString> numbers;
+    const int raised = dialog.store().generateAutoPurchaseOrders(dialog.tenant(), lines,
+                                                                 QLatin1String(kReorderDefaultSupplier), &numbers);
+    if (raised < 1) {
+        dialog.notSaved(QString());
+        return;
+    }
+    UiKit::showToast(dialog.page(), QStringLiteral("%1 Supplier LPO(s) Generated").arg(raised),
+                     numbers.join(QStringLiteral(", ")) + QStringLiteral(" ready in Documents & LPOs Center (")
+                         + dialog.currency() + QStringLiteral(")."));
+    dialog.accept();
+}
+
+} // namespace zuvenika

@@ -1,0 +1,20 @@
+// VaultDatabase members: what the documents add to each account, kept by the document writers so
+// the books' figures can be read without reading every document.
+// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+
+    // The chart as computeChartOfAccountsWithBalances gives it, the documents' share taken from
+    // the kept totals instead of from every document (the other records are read as there). When
+    // the totals have not been filled yet, every document is read.
+    QList<LedgerAccount> computeChartOfAccountsFromKeptTotals(const QString& tenantId) const;
+    // The tenant's kept totals; false when they have not been filled (or the store is closed).
+    bool keptDocumentTotals(const QString& tenantId, DocumentPosting* out) const;
+
+    // Called by the document writers inside their transaction, after the row is written: the
+    // document's share of the totals becomes what it posts now.
+    bool keepDocumentPostingUnlocked(const FinancialDocument& doc);
+    // The same for a row changed in place, read again by its id.
+    bool keepDocumentPostingUnlocked(const QString& docId);
+    // Run by initSchema: makes the tables and, once per store, fills them from the documents
+    // already stored (in one transaction; when that fails the next open tries again). False only
+    // when the tables themselves could not be made.
+    bool ensureDocumentPostings(QString* error = nullptr);

@@ -1,0 +1,238 @@
+#include "ui/registers/RegisterDialog.h"
+
+#include "core/PermissionMatrix.h"
+#include "store/VaultDatabase.h"
+#include "store/settings/TenantConfig.h"
+#include "ui/UiKit.h"
+#include "ui/theme/IconFont.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace zuvenika {
+
+namespace {
+
+constexpr const char* kRegisterViewOnlyTip = "View-only access for your current role";
+
+QLabel* wrappedLabel(const QString& text, const char* objectName, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(objectName));
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+RegisterDialog::RegisterDialog(const RegisterFrame& frame, VaultDatabase& db, QWidget* page)
+    : QDialog(page)
+    , db(db)
+    , writeKey(frame.writeKey)
+{
+    tenantId = db.currentTenantId();
+    currencyCode = db.tenantConfig().base_currency.trimmed();
+    if (currencyCode.isEmpty())
+        currencyCode = QStringLiteral("KES");
+    readOnlyRole = db.activePermissions().effectiveLevel(writeKey) < AccessLevel::FullAccess;
+
+    setWindowTitle(frame.title);
+    setMinimumSize(frame.minWidth, frame.minHeight);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(frame.left, frame.top, frame.right, frame.bottom);
+    layout->setSpacing(frame.spacing);
+    buildHeader(frame, layout);
+    buildTable(frame, layout);
+
+    // A direct child of the dialog: the module host hides it, the view has its own way back.
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    UiKit::markReadOnlyButton(close);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(close);
+    layout->addLayout(bottom);
+}
+
+bool RegisterDialog::storeReady(const VaultDatabase* db)
+{
+    return db && db->isOpen();
+}
+
+void RegisterDialog::buildHeader(const RegisterFrame& frame, QVBoxLayout* layout)
+{
+    switch (frame.header) {
+    case RegisterFrame::Header::TitleRow: {
+        headerLayout = new QHBoxLayout;
+        titleLabel = new QLabel(frame.headerText, this);
+        titleLabel->setStyleSheet(frame.headerStyle);
+        headerLayout->addWidget(titleLabel);
+        headerLayout->addStretch(1);
+        layout->addLayout(headerLayout);
+        if (!frame.captionText.isEmpty())
+            layout->addWidget(wrappedLabel(frame.captionText, "PageSubtitle", this));
+        break;
+    }
+    case RegisterFrame::Header::CardTitle:
+        titleLabel = wrappedLabel(frame.headerText, "CardTitle", this);
+        layout->addWidget(titleLabel);
+        break;
+    case RegisterFrame::Header::Badge: {
+        headerLayout = new QHBoxLayout;
+        headerLayout->setSpacing(12);
+        headerLayout->addWidget(IconFont::makeBadge(frame.badgeGlyph, frame.accent, 42, this), 0, Qt::AlignTop);
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(2);
+        titleLabel = wrappedLabel(frame.headerText, "SectionTitle", this);
+        texts->addWidget(titleLabel);
+        texts->addWidget(wrappedLabel(frame.captionText, "Caption", this));
+        headerLayout->addLayout(texts, 1);
+        layout->addLayout(headerLayout);
+        break;
+    }
+    }
+}
+
+void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
+{
+    records = new QTableWidget(0, int(frame.columns.size()), this);
+    records->setHorizontalHeaderLabels(frame.columns);
+    UiKit::styleTable(records, frame.rowHeight);
+    if (!frame.editable)
+        records->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    if (!frame.horizontalScroll)
+        records->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QHeaderView* header = records->horizontalHeader();
+    for (int c = 0; c < records->columnCount(); ++c)
+        header->setSectionResizeMode(c, c == frame.stretchColumn ? QHeaderView::Stretch
+                                                                 : QHeaderView::ResizeToContents);
+    layout->addWidget(records, 1);
+}
+
+QFrame* RegisterDialog::addFormPanel(Panel kind)
+{
+    auto* panel = new QFrame(this);
+    panel->setObjectName(kind == Panel::SubtlePanel ? QStringLiteral("SubtlePanel") : QStringLiteral("Card"));
+    QLayout* inner = nullptr;
+    switch (kind) {
+    case Panel::CardGrid: {
+        auto* grid = new QGridLayout(panel);
+        grid->setHorizontalSpacing(12);
+        grid->setVerticalSpacing(8);
+        inner = grid;
+        break;
+    }
+    case Panel::CardRow:
+        inner = new QHBoxLayout(panel);
+        inner->setSpacing(10);
+        break;
+    case Panel::SubtlePanel:
+        inner = new QVBoxLayout(panel);
+        inner->setSpacing(10);
+        break;
+    }
+    inner->setContentsMargins(16, 12, 16, 12);
+    auto* layout = static_cast<QVBoxLayout*>(this->layout());
+    layout->insertWidget(layout->indexOf(records), panel);
+    return panel;
+}
+
+QPushButton* RegisterDialog::makeActionButton(const QString& text, char32_t glyph, QWidget* parent, int glyphSize,
+                                              bool readOnly)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QStringLiteral("PrimaryBtn"));
+    button->setIcon(IconFont::icon(glyph, Qt::white, glyphSize));
+    button->setCursor(Qt::PointingHandCursor);
+    if (readOnly) {
+        UiKit::markReadOnlyButton(button);
+    } else if (readOnlyRole) {
+        button->setEnabled(false);
+        button->setToolTip(QString::fromLatin1(kRegisterViewOnlyTip));
+    }
+    return button;
+}
+
+void RegisterDialog::setRefill(std::function<void()> fill)
+{
+    fillTable = std::move(fill);
+    refill();
+}
+
+void RegisterDialog::refill()
+{
+    if (fillTable)
+        fillTable();
+}
+
+QTableWidgetItem* RegisterDialog::setRecordNumber(int row, const QString& number)
+{
+    QTableWidgetItem* item = setCell(row, 0, number);
+    QFont bold = item->font();
+    bold.setWeight(QFont::Bold);
+    item->setFont(bold);
+    return item;
+}
+
+QTableWidgetItem* RegisterDialog::setCell(int row, int column, const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    records->setItem(row, column, item);
+    return item;
+}
+
+QTableWidgetItem* RegisterDialog::setStatusCell(int row, int column, const QString& text, const QString& colour)
+{
+    QTableWidgetItem* item = setCell(row, column, text);
+    QFont bold = item->font();
+    bold.setWeight(QFont::Bold);
+    item->setFont(bold);
+    item->setForeground(QColor(colour));
+    return item;
+}
+
+bool RegisterDialog::mayWrite()
+{
+    return UiKit::writeAllowed(db.activePermissions(), writeKey, this);
+}
+
+void RegisterDialog::notify(const QString& title, const QString& detail)
+{
+    UiKit::showToast(this, title, detail);
+}
+
+void RegisterDialog::warn(const QString& title, const QString& detail)
+{
+    UiKit::showToast(this, title, detail, true);
+}
+
+void RegisterDialog::showNotSaved(QWidget* over, const QString& storeError)
+{
+    UiKit::showToast(over, QStringLiteral("Not saved"),
+                     storeError.isEmpty() ? QStringLiteral("The change could not be stored.") : storeError, true);
+}
+
+QString RegisterDialog::amount(double value)
+{
+    return QLocale(QLocale::English).toString(value, 'f', 2);
+}
+
+QString RegisterDialog::money(double value) const
+{
+    return currencyCode + u' ' + amount(value);
+}
+
+int RegisterDialog::run()
+{
+    return UiKit::execModuleDialog(*this);
+}
+
+} // namespace zuvenika

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "ui/registers/RegisterFrame.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QTableWidgetItem;
+class QVBoxLayout;
+
+namespace zuvenika {
+
+class VaultDatabase;
+
+// A register dialog on the shared frame: built from its RegisterFrame as a child of the page, top
+// to bottom the header, the form panels the register adds, the record table (taking the spare
+// height) and "Close" at the right. The tenant and currency are read once, when it is built.
+//
+// It is laid out as every module dialog is, so the module host embeds it, moves its form into the
+// record-form popup and gives its table the live search. Rights: below full access to the frame's
+// write key the action buttons are disabled with the view-only tooltip, and mayWrite() checks the
+// key again when an action runs.
+class RegisterDialog : public QDialog
+{
+public:
+    enum class Panel : unsigned char {
+        CardGrid,    // a Card frame with a grid layout (margins 16/12/16/12)
+        CardRow,     // a Card frame with one horizontal row (margins 16/12/16/12, spacing 10)
+        SubtlePanel, // a SubtlePanel frame with a vertical layout (margins 16/12/16/12, spacing 10)
+    };
+
+    RegisterDialog(const RegisterFrame& frame, VaultDatabase& db, QWidget* page);
+
+    // Whether the page's store can run a register: there is one and it is open.
+    static bool storeReady(const VaultDatabase* db);
+
+    VaultDatabase& store() const { return db; }
+    QWidget* page() const { return parentWidget(); }
+    const QString& tenant() const { return tenantId; }
+    const QString& currency() const { return currencyCode; }
+    bool viewOnly() const { return readOnlyRole; }
+
+    // The header's parts: the title row (TitleRow) and the label of each kind.
+    QHBoxLayout* headerRow() const { return headerLayout; }
+    QLabel* headerLabel() const { return titleLabel; }
+
+    // Adds a form panel above the table; its layout is frame->layout().
+    QFrame* addFormPanel(Panel kind);
+    // The register's action: a PrimaryBtn with a white glyph and the pointing-hand cursor. A write
+    // action is disabled for a view-only role; a read-only one (an export) stays usable.
+    QPushButton* makeActionButton(const QString& text, char32_t glyph, QWidget* parent, int glyphSize = 12,
+                                  bool readOnly = false);
+
+    // The record table and its refill, which runs now and after every successful action.
+    QTableWidget* table() const { return records; }
+    void setRefill(std::function<void()> fill);
+    void refill();
+    // Writes a cell anew: the record number (bold), plain text, or a bold coloured status.
+    QTableWidgetItem* setRecordNumber(int row, const QString& number);
+    QTableWidgetItem* setCell(int row, int column, const QString& text);
+    QTableWidgetItem* setStatusCell(int row, int column, const QString& text, const QString& colour);
+
+    // The check every write makes when it runs ("Restricted" toast when refused).
+    bool mayWrite();
+
+    // Toasts on the dialog.
+    void notify(const QString& title, const QString& detail);
+    void warn(const QString& title, const QString& detail);
+    // A store refusal without its own wording: "Not saved" with the store's text, or a plain one.
+    void notSaved(const QString& storeError) { showNotSaved(this, storeError); }
+    static void showNotSaved(QWidget* over, const QString& storeError);
+
+    // Amounts in the English number form (comma groups, point decimals), two decimals; money adds
+    // the currency and a space before.
+    static QString amount(double value);
+    QString money(double value) const;
+
+    // Runs through the module host: embedded in the module view when armed, else modally.
+    int run();
+
+private:
+    void buildHeader(const RegisterFrame& frame, QVBoxLayout* layout);
+    void buildTable(const RegisterFrame& frame, QVBoxLayout* layout);
+
+    VaultDatabase& db;
+    QString writeKey;
+    QString tenantId;
+    QString currencyCode;
+    bool readOnlyRole = false;
+    QHBoxLayout* headerLayout = nullptr;
+    QLabel* titleLabel = nullptr;
+    QTableWidget* records = nullptr;
+    std::function<void()> fillTable;
+};
+
+} // namespace zuvenika

@@ -1,0 +1,164 @@
+// The register frame: each header kind as the style sheet names it, form panels above the table,
+// the record number in bold, amounts in the English form, and a register on the frame handled by
+// the module host as every module dialog is (form to the popup, live search, own "Close" hidden).
+#include "TestRegistry.h"
+#include "StoreFixture.h"
+
+#include "ui/UiKit.h"
+#include "ui/registers/RegisterDialog.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+Q_DECLARE_METATYPE(RegisterFrame::Header)
+
+namespace {
+
+RegisterFrame frameOf(RegisterFrame::Header header)
+{
+    RegisterFrame f;
+    f.title = QStringLiteral("Cold Room Lots (CRL)");
+    f.minWidth = 940;
+    f.minHeight = 640;
+    f.top = 22;
+    f.rowHeight = 46;
+    f.header = header;
+    f.headerText = QStringLiteral("Incoming Lots");
+    f.captionText = QStringLiteral("Each lot as it enters the cold room.");
+    f.badgeGlyph = 0xF2DC;
+    f.columns = {QStringLiteral("Lot #"), QStringLiteral("Product"), QStringLiteral("Status")};
+    return f;
+}
+
+int indexInLayout(QWidget* dialog, QWidget* w)
+{
+    return static_cast<QVBoxLayout*>(dialog->layout())->indexOf(w);
+}
+
+} // namespace
+
+class TstRegisterDialog : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<StoreFixture> t;
+    QWidget page;
+
+private slots:
+    void init()
+    {
+        t = std::make_unique<StoreFixture>(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
+        QVERIFY(t->open());
+    }
+    void cleanup() { t.reset(); }
+
+    void headerKinds_data()
+    {
+        QTest::addColumn<RegisterFrame::Header>("header");
+        QTest::addColumn<QString>("titleRole");
+        QTest::addColumn<QString>("captionRole");
+        QTest::newRow("title row") << RegisterFrame::Header::TitleRow << "" << "PageSubtitle";
+        QTest::newRow("guide label") << RegisterFrame::Header::CardTitle << "CardTitle" << "";
+        QTest::newRow("badge") << RegisterFrame::Header::Badge << "SectionTitle" << "Caption";
+    }
+    void headerKinds()
+    {
+        QFETCH(RegisterFrame::Header, header);
+        QFETCH(QString, titleRole);
+        QFETCH(QString, captionRole);
+        RegisterDialog d(frameOf(header), t->store(), &page);
+        QCOMPARE(d.parentWidget(), &page);
+        QCOMPARE(d.windowTitle(), QStringLiteral("Cold Room Lots (CRL)"));
+        QCOMPARE(d.minimumSize(), QSize(940, 640));
+        QCOMPARE(d.layout()->contentsMargins(), QMargins(24, 22, 24, 20));
+        QCOMPARE(d.headerLabel()->text(), QStringLiteral("Incoming Lots"));
+        QCOMPARE(d.headerLabel()->objectName(), titleRole);
+        QCOMPARE(d.headerRow() != nullptr, header != RegisterFrame::Header::CardTitle);
+        const auto caption = d.findChildren<QLabel*>(captionRole);
+        QCOMPARE(caption.size(), captionRole.isEmpty() ? 0 : 1);
+        if (!captionRole.isEmpty())
+            QCOMPARE(caption.first()->text(), QStringLiteral("Each lot as it enters the cold room."));
+        QCOMPARE(d.currency(), QStringLiteral("KES"));
+    }
+
+    void tableAndPanels()
+    {
+        RegisterDialog d(frameOf(RegisterFrame::Header::CardTitle), t->store(), &page);
+        QFrame* first = d.addFormPanel(RegisterDialog::Panel::CardRow);
+        QFrame* second = d.addFormPanel(RegisterDialog::Panel::SubtlePanel);
+        QCOMPARE(first->objectName(), QStringLiteral("Card"));
+        QCOMPARE(second->objectName(), QStringLiteral("SubtlePanel"));
+        QCOMPARE(first->layout()->contentsMargins(), QMargins(16, 12, 16, 12));
+        // Panels stack in the order added, between the header and the table.
+        QVERIFY(indexInLayout(&d, d.headerLabel()) < indexInLayout(&d, first));
+        QVERIFY(indexInLayout(&d, first) < indexInLayout(&d, second));
+        QCOMPARE(indexInLayout(&d, d.table()), indexInLayout(&d, second) + 1);
+        QCOMPARE(d.table()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(d.table()->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+        int fills = 0;
+        d.setRefill([&] {
+            ++fills;
+            d.table()->setRowCount(1);
+            d.setRecordNumber(0, "CRL-0001");
+            d.setStatusCell(0, 2, "HELD", "#D97706");
+        });
+        d.refill();
+        QCOMPARE(fills, 2); // at opening and after an action
+        QVERIFY(d.table()->item(0, 0)->font().bold());
+        QCOMPARE(d.table()->item(0, 2)->foreground().color(), QColor("#D97706"));
+        QCOMPARE(d.money(1436), QStringLiteral("KES 1,436.00"));
+        QCOMPARE(RegisterDialog::amount(-12500.5), QStringLiteral("-12,500.50"));
+    }
+
+    // Embedded, the host moves the form into its popup, adds the live search and hides "Close".
+    void embeddedAsEveryModuleDialog()
+    {
+        QWidget container;
+        auto* hostLayout = new QVBoxLayout(&container);
+        container.resize(1100, 760);
+        RegisterDialog d(frameOf(RegisterFrame::Header::CardTitle), t->store(), &page);
+        QFrame* form = d.addFormPanel(RegisterDialog::Panel::CardRow);
+        auto* lot = new QLineEdit(form);
+        lot->setPlaceholderText("Lot code");
+        form->layout()->addWidget(lot);
+        QPushButton* add = d.makeActionButton("  Hold Lot", 0xF3ED, form);
+        form->layout()->addWidget(add);
+        QCOMPARE(add->objectName(), QStringLiteral("PrimaryBtn"));
+        QCOMPARE(add->cursor().shape(), Qt::PointingHandCursor);
+        QPushButton* close = nullptr;
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+            if (b->text() == QLatin1String("Close"))
+                close = b;
+        QVERIFY(close);
+
+        bool searched = false;
+        bool formMoved = false;
+        bool closeHidden = false;
+        UiKit::armEmbeddedModuleHost(&container, hostLayout, {}, {}, false);
+        QTimer::singleShot(0, &d, [&] {
+            for (QLineEdit* e : d.findChildren<QLineEdit*>())
+                searched = searched || e->placeholderText().contains(QLatin1String("Live search"));
+            formMoved = indexInLayout(&d, form) < 0 && lot->window() != d.window();
+            closeHidden = close->isHidden();
+            d.accept();
+        });
+        QCOMPARE(d.run(), int(QDialog::Accepted));
+        QVERIFY(searched);
+        QVERIFY(formMoved);
+        QVERIFY(closeHidden);
+    }
+};
+
+ZUVENIKA_TEST_MAIN(TstRegisterDialog)
+#include "tst_registerdialog.moc"
