@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QRecursiveMutex>
 #include <QSet>
@@ -22,6 +23,7 @@
 #include <vector>
 
 struct sqlite3;
+class QDate;
 
 namespace zuvenika {
 
@@ -30,10 +32,12 @@ class TransactionGuard;
 struct VaultHotReads;
 struct AmcServiceContract;
 struct AttendanceRecord;
+struct BudgetVarianceLine;
 struct CampaignRecord;
 struct ConsignmentLoadout;
 struct CashDrawerMovement;
 struct Category;
+struct CategoryProfitMargin;
 struct Customer;
 struct CustomerCreditNoteRecord;
 struct CustomerFeedback;
@@ -41,6 +45,8 @@ struct CustomerMembershipPass;
 struct CustomerTradeInRecord;
 struct CustomerWalletLedgerEntry;
 struct DashboardMetrics;
+struct DeadStockItem;
+struct DuePaymentReminder;
 struct DecodedScaleBarcode;
 struct DeliveryDispatchOrder;
 struct Department;
@@ -50,6 +56,7 @@ struct ExpenseBill;
 struct FamilyCache;
 struct FamilyCached;
 struct FinancialDocument;
+struct FixedAssetRecord;
 struct FxRate;
 struct GrnReceiveLine;
 struct HospitalityTab;
@@ -66,6 +73,7 @@ struct ParkedCartSummary;
 struct PayrollRecord;
 struct PickingListEntry;
 struct PosCartItem;
+struct PostDatedChequeRecord;
 struct ProductKitBundle;
 struct ProductionBatchOrder;
 struct ProjectMilestoneContract;
@@ -73,6 +81,7 @@ struct PosSaleSettlement;
 struct PosReturnItem;
 struct Position;
 struct PromoVoucherRule;
+struct RecurringInvoiceSchedule;
 struct ReorderForecastItem;
 struct ReturnableContainerRecord;
 struct ReturnableSaleLine;
@@ -81,6 +90,9 @@ struct SerialUnitRecord;
 struct ServiceAppointment;
 struct ServiceJobCard;
 struct StaffMember;
+struct StaffSalaryAdvance;
+struct StaffSalesLeaderboardEntry;
+struct StatutoryPayrollBreakdown;
 struct StatementLine;
 struct StockCountLine;
 struct StockTransferRecord;
@@ -166,7 +178,10 @@ public:
     // The warehouse families: stock locations and their stock, landed cost, quality control, outgrower
     // intake, trade-ins
 #include "store/vault/Warehouse.h"
-    // Placeholders for the business-operations families still to be built (layaway to appointments)
+    // The finance families: cheques, recurring invoices, statutory payroll, fixed assets, budgets;
+    // the business analytics
+#include "store/vault/Finance.h"
+    // Placeholders for the business-operations families still to be built (deliveries to appointments)
 #include "store/vault/OperationsPlaceholders.h"
 
     // The encryption of fields and of byte blobs; the encrypted backup uses it directly.

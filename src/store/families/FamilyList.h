@@ -91,6 +91,15 @@ public:
         data->records.insert(data->records.begin(), std::move(record));
         data->encoded.insert(data->encoded.begin(), QByteArray());
     }
+    // The record over the stored one with the same id, where it stands, else at the front.
+    void put(R record)
+    {
+        const int at = indexOf(record.*(codec.id));
+        if (at >= 0)
+            edit(std::size_t(at)) = std::move(record);
+        else
+            insertFront(std::move(record));
+    }
     // For the families kept oldest first.
     void append(R record)
     {

@@ -94,6 +94,29 @@ const FamilyDescriptor FamilyRegistry::serviceJobCards{"service_job_cards_", Sha
                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
                                                        "JOB", 4, false, false, "job cards"};
 
+// The finance families take no error text: they refuse with false alone.
+const FamilyDescriptor FamilyRegistry::postDatedCheques{"post_dated_cheques_", Shape::List,
+                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                        "PDC", 4, false, false, "cheques"};
+const FamilyDescriptor FamilyRegistry::recurringSchedules{"recurring_schedules_", Shape::List,
+                                                          FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                          "REC-SCH", 4, false, false, "recurring schedules"};
+const FamilyDescriptor FamilyRegistry::payrollStatutoryMeta{"payroll_statutory_meta_", Shape::Map,
+                                                            FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                            nullptr, 4, false, false, "statutory breakdowns"};
+const FamilyDescriptor FamilyRegistry::staffAdvances{"staff_advances_", Shape::List,
+                                                     FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                     "ADV", 4, false, false, "salary advances"};
+const FamilyDescriptor FamilyRegistry::fixedAssets{"fixed_assets_", Shape::List,
+                                                   FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                   "AST", 4, false, false, "fixed assets"};
+const FamilyDescriptor FamilyRegistry::monthlyBudgets{"monthly_budgets_", Shape::Map,
+                                                      FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                      nullptr, 4, true, false, "budgets"};
+const FamilyDescriptor FamilyRegistry::monthlyBudgetsDefault{"monthly_budgets_default_", Shape::Map,
+                                                             FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                             nullptr, 4, false, false, "default budgets"};
+
 namespace {
 
 // Families that later work builds on the frame: only the prefix and the reset class are fixed now.
@@ -188,7 +211,6 @@ const FamilyDescriptor kDeclared[] = {
     {"fire_safety_service_jobs_"},
     {"fire_sprinkler_commission_jobs_"},
     {"fishery_catch_landings_"},
-    {"fixed_assets_"},
     {"fleet_gps_governor_orders_"},
     {"fleet_vehicle_logs_"},
     {"floriculture_export_batches_"},
@@ -229,7 +251,6 @@ const FamilyDescriptor kDeclared[] = {
     {"medical_ward_admissions_"},
     {"metrology_calibration_jobs_"},
     {"mineral_assay_lab_batches_"},
-    {"monthly_budgets_"},
     {"music_studio_sessions_"},
     {"nuclear_medicine_dose_orders_"},
     {"nut_kernel_export_roast_lots_"},
@@ -238,7 +259,6 @@ const FamilyDescriptor kDeclared[] = {
     {"packaging_print_run_orders_"},
     {"partner_equity_distributions_"},
     {"pathology_pcr_lab_batches_"},
-    {"payroll_statutory_meta_"},
     {"pediatric_therapy_iep_plans_"},
     {"pet_boarding_kennel_stays_"},
     {"petty_cash_balance_"},
@@ -246,7 +266,6 @@ const FamilyDescriptor kDeclared[] = {
     {"petty_cash_vouchers_"},
     {"pharma_gmp_contract_batches_"},
     {"physio_rehab_care_plans_"},
-    {"post_dated_cheques_"},
     {"precision_drip_irrigation_projects_"},
     {"prepaid_session_punch_passes_"},
     {"prepaid_submeter_vends_"},
@@ -256,7 +275,6 @@ const FamilyDescriptor kDeclared[] = {
     {"quarry_blasting_operation_jobs_"},
     {"railway_locomotive_overhaul_jobs_"},
     {"readymix_concrete_tickets_"},
-    {"recurring_schedules_"},
     {"register_opening_float_"},
     {"regulated_prescriptions_"},
     {"returnable_containers_"},
@@ -280,7 +298,6 @@ const FamilyDescriptor kDeclared[] = {
     {"software_sprint_uat_milestones_"},
     {"solar_epc_coc_projects_"},
     {"sports_academy_enrollments_"},
-    {"staff_advances_"},
     {"staff_expense_claims_"},
     {"staff_sales_quotas_"},
     {"statutory_remittances_"},
@@ -321,7 +338,10 @@ const std::vector<const FamilyDescriptor*>& FamilyRegistry::all()
                                                  &layawayPlans,        &serviceJobCards,
                                                  &warehouseLocations,  &warehouseStock,      &landedCostShipments,
                                                  &supplierQcLots,      &outgrowerProduceDeliveries,
-                                                 &customerTradeIns,     &stockTransfers};
+                                                 &customerTradeIns,     &stockTransfers,
+                                                 &postDatedCheques,    &recurringSchedules,  &payrollStatutoryMeta,
+                                                 &staffAdvances,       &fixedAssets,         &monthlyBudgets,
+                                                 &monthlyBudgetsDefault};
         for (const FamilyDescriptor& d : kDeclared)
             out.push_back(&d);
         return out;
