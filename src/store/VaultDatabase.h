@@ -29,6 +29,13 @@ class PermissionMatrix;
 class TransactionGuard;
 struct VaultHotReads;
 struct AmcServiceContract;
+struct BusinessLoanFacility;
+struct ExternalOutworkOrder;
+struct ExternalReferralPayout;
+struct FleetVehicleLogEntry;
+struct ForeignVendorBillSettlement;
+struct StaffQuotaLeaderboardEntry;
+struct SupplierRfqSheet;
 struct AttendanceRecord;
 struct CampaignRecord;
 struct ConsignmentLoadout;
@@ -157,6 +164,9 @@ public:
 #include "store/vault/Contracts.h"
     // Layaway plans and service job cards
 #include "store/vault/LayawayJobCards.h"
+    // The supplier, fleet and sales families: foreign vendor bills, RFQ sheets, outwork orders, fleet
+    // logs, referral payouts, sales quotas and the loan facility list
+#include "store/vault/Suppliers.h"
     // Placeholders for the business-operations families still to be built (deliveries to appointments)
 #include "store/vault/OperationsPlaceholders.h"
 

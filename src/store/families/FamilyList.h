@@ -65,6 +65,15 @@ public:
                 return int(i);
         return -1;
     }
+    // The position of the first record that pred accepts, or -1.
+    template <typename Pred>
+    int indexWhere(Pred pred) const
+    {
+        for (std::size_t i = 0; i < data->records.size(); ++i)
+            if (pred(data->records[i]))
+                return int(i);
+        return -1;
+    }
     // indexOf, failing with the family's " not found." text; a list that cannot be read is not
     // searched but refused with the frame's text.
     int find(const QString& id, const QString& notFound, QString* error) const
@@ -90,6 +99,15 @@ public:
         own();
         data->records.insert(data->records.begin(), std::move(record));
         data->encoded.insert(data->encoded.begin(), QByteArray());
+    }
+    // Over the stored record with the same id, in its place; else at the front.
+    void put(R record)
+    {
+        const int at = indexOf(record.*(codec.id));
+        if (at >= 0)
+            edit(std::size_t(at)) = std::move(record);
+        else
+            insertFront(std::move(record));
     }
     template <typename Pred>
     int removeIf(Pred pred)

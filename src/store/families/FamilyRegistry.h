@@ -34,6 +34,13 @@ public:
     static const FamilyDescriptor utilitySubMeters;
     static const FamilyDescriptor layawayPlans;
     static const FamilyDescriptor serviceJobCards; // also read by the badges and the display boards
+    static const FamilyDescriptor foreignVendorBills;
+    static const FamilyDescriptor supplierRfqs;
+    static const FamilyDescriptor externalOutworkOrders;
+    static const FamilyDescriptor fleetVehicleLogs;
+    static const FamilyDescriptor externalReferralPayouts;
+    static const FamilyDescriptor staffSalesQuotas;
+    static const FamilyDescriptor businessLoanFacilities; // also written by the loan operations
 
     static const std::vector<const FamilyDescriptor*>& all();
     // The family whose prefix begins the key (the longest such prefix), or null.
