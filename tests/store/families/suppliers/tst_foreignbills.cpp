@@ -94,7 +94,8 @@ private slots:
                                      << "1010=-650.00 5000=600.00 6800=50.00";
         QTest::newRow("gain at 110") << 110.0 << "2000 600/0, 1010 0/550, 4900 0/50"
                                      << "1010=-550.00 4900=50.00 5000=600.00";
-        QTest::newRow("the booking rate") << 120.0 << "2000 600/0, 1010 0/600" << "1010=-600.00 5000=600.00";
+        QTest::newRow("the booking rate") << 120.0 << "2000 600/0, 1010 0/600"
+                                          << "1010=-600.00 5000=600.00";
     }
     void settlement()
     {
@@ -175,8 +176,9 @@ private slots:
     {
         const ForeignVendorBillSettlement b = booked();
         const QString before = db().getSecret("foreign_vendor_bills_t1");
-        QVERIFY(RawSqlite(t->dbPath()).exec("CREATE TRIGGER fault BEFORE INSERT ON journal_entries BEGIN "
-                                            "SELECT RAISE(ABORT, 'fault'); END;"));
+        QVERIFY(RawSqlite(t->dbPath())
+                    .exec("CREATE TRIGGER fault BEFORE INSERT ON journal_entries BEGIN "
+                          "SELECT RAISE(ABORT, 'fault'); END;"));
         QString error;
         QVERIFY(!db().settleForeignVendorBillWithRealizedFx("", b.id, 130, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Could not save the journal; nothing was changed."));
@@ -193,7 +195,8 @@ private slots:
         b.booking_spot_rate = 120;
         QString error;
         QVERIFY(!db().bookForeignVendorBill("", b, &error));
-        QCOMPARE(error, QStringLiteral("Stored records could not be read (foreign_vendor_bills_); nothing was changed."));
+        QCOMPARE(error,
+                 QStringLiteral("Stored records could not be read (foreign_vendor_bills_); nothing was changed."));
         QCOMPARE(db().getSecret("foreign_vendor_bills_t1"), QStringLiteral("{\"not\":\"a list\"}"));
         QVERIFY(db().getJournalEntries("t1").isEmpty());
     }

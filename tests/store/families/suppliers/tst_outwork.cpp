@@ -62,9 +62,15 @@ private slots:
         QTest::addColumn<QString>("customer");
         QTest::addColumn<QString>("specialist");
         QTest::addColumn<QString>("work");
-        QTest::newRow("blank customer") << "  " << "Lab" << "Lenses";
-        QTest::newRow("blank specialist") << "Wanjiru" << "" << "Lenses";
-        QTest::newRow("blank work") << "Wanjiru" << "Lab" << " ";
+        QTest::newRow("blank customer") << "  "
+                                        << "Lab"
+                                        << "Lenses";
+        QTest::newRow("blank specialist") << "Wanjiru"
+                                          << ""
+                                          << "Lenses";
+        QTest::newRow("blank work") << "Wanjiru"
+                                    << "Lab"
+                                    << " ";
     }
     void dispatchRefusals()
     {
@@ -116,7 +122,8 @@ private slots:
             QCOMPARE(bills[0].vendor_name, QStringLiteral("Optica Lab"));
             QCOMPARE(bills[0].expense_date, QStringLiteral("2025-06-10"));
             QCOMPARE(bills[0].due_date, QStringLiteral("2025-06-24"));
-            QCOMPARE(bills[0].notes, QString::fromUtf8("External Outwork OUT-0001 (Varifocal lenses — Client: Wanjiru)"));
+            QCOMPARE(bills[0].notes,
+                     QString::fromUtf8("External Outwork OUT-0001 (Varifocal lenses — Client: Wanjiru)"));
         }
         // Received once only; a "billed" order or an unknown id is not received.
         QVERIFY(!db().receiveOutworkAndPostVendorBill("", o.id, &bill));
@@ -133,8 +140,9 @@ private slots:
     {
         const ExternalOutworkOrder o = dispatched();
         const QString before = db().getSecret("external_outwork_orders_t1");
-        QVERIFY(RawSqlite(t->dbPath()).exec("CREATE TRIGGER fault BEFORE INSERT ON expenses_bills BEGIN "
-                                            "SELECT RAISE(ABORT, 'fault'); END;"));
+        QVERIFY(RawSqlite(t->dbPath())
+                    .exec("CREATE TRIGGER fault BEFORE INSERT ON expenses_bills BEGIN "
+                          "SELECT RAISE(ABORT, 'fault'); END;"));
         QVERIFY(!db().receiveOutworkAndPostVendorBill("", o.id, nullptr));
         QCOMPARE(db().getSecret("external_outwork_orders_t1"), before);
         QCOMPARE(db().getExternalOutworkOrders("").front().status, QStringLiteral("sent_out"));

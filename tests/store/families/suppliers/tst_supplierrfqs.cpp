@@ -166,8 +166,9 @@ private slots:
     {
         const SupplierRfqSheet s = sheet({100});
         const QString before = db().getSecret("supplier_rfqs_t1");
-        QVERIFY(RawSqlite(t->dbPath()).exec("CREATE TRIGGER fault BEFORE INSERT ON documents BEGIN "
-                                            "SELECT RAISE(ABORT, 'fault'); END;"));
+        QVERIFY(RawSqlite(t->dbPath())
+                    .exec("CREATE TRIGGER fault BEFORE INSERT ON documents BEGIN "
+                          "SELECT RAISE(ABORT, 'fault'); END;"));
         FinancialDocument po;
         QString error;
         QVERIFY(!db().awardSupplierRfqToLpo("", s.id, 0, &po, &error));
