@@ -221,6 +221,26 @@ std::unique_ptr<VaultDatabase> BenchData::openStoreWith(const QString& name, qin
     return db;
 }
 
+std::unique_ptr<VaultDatabase> BenchData::openStoreWithItems(const QString& name, qint64 n, QStringList* ids,
+                                                            QString* error)
+{
+    const QString dir = workDir(name);
+    QDir(dir).removeRecursively();
+    QString tenant;
+    {
+        VaultDatabase schema;
+        if (!schema.open(dir, error))
+            return nullptr;
+        tenant = schema.currentTenantId();
+    }
+    if (!fillItemsRaw(QDir(dir).filePath(QStringLiteral("zuvenika_vault.db")), tenant, n, ids, error))
+        return nullptr;
+    auto db = std::make_unique<VaultDatabase>();
+    if (!db->open(dir, error))
+        return nullptr;
+    return db;
+}
+
 QString BenchData::randomHex(int bytes)
 {
     QByteArray blob(bytes, '\0');

@@ -3,6 +3,7 @@
 #include "core/CountryProfile.h"
 #include "core/LanguageOption.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -33,8 +34,10 @@ public:
     static QString trText(const QString& text, const QString& languageCode);
     // Sets the tree's layout direction for the language and rewrites the texts of labels, buttons,
     // check boxes, table headers, sidebar items and segmented bars from their English sources.
-    // GUI thread only; defined in the ui library (src/ui/locale/AppLocaleWidgets.cpp).
-    static void translateWidgetTree(QWidget* root, const QString& languageCode);
+    // GUI thread only; defined in the ui library (src/ui/locale/AppLocaleWidgets.cpp). A screen
+    // with texts of its own (the first-launch wizard) passes its table, read after the shared one.
+    static void translateWidgetTree(QWidget* root, const QString& languageCode,
+                                    const QHash<QString, QHash<QString, QString>>* ownTexts = nullptr);
 };
 
 } // namespace zuvenika

@@ -1,6 +1,7 @@
 #include "dialogs/FirstLaunchWizardDialog.h"
 
 #include "core/AppLocale.h"
+#include "core/TranslationDictionary.h"
 #include "core/PermissionMatrix.h"
 #include "services/BusinessModuleCatalog.h"
 #include "services/fiscal/FiscalDeviceManager.h"
@@ -127,10 +128,16 @@ void FirstLaunchWizardDialog::showStep(int index)
     if (index < 0 || index >= pages->count())
         return;
     pages->setCurrentIndex(index);
-    stepLabel->setText(QStringLiteral("Step %1 of %2").arg(index + 1).arg(pages->count()));
+    stepLabel->setText(own("Step %1 of %2").arg(index + 1).arg(pages->count()));
     back->setEnabled(index > 0);
-    next->setText(index == pages->count() - 1 ? QStringLiteral("Finish") : QStringLiteral("Next"));
-    AppLocale::translateWidgetTree(next, language ? language->currentData().toString() : QStringLiteral("en"));
+    next->setText(own(index == pages->count() - 1 ? "Finish" : "Next"));
+}
+
+QString FirstLaunchWizardDialog::own(const char* english) const
+{
+    return TranslationDictionary::translate(QString::fromUtf8(english),
+                                            language ? language->currentData().toString() : QString(),
+                                            &TranslationDictionary::wizardTexts());
 }
 
 void FirstLaunchWizardDialog::goNext()

@@ -59,6 +59,8 @@ private:
     void showStep(int index);
     void applyCountry();
     void applyLanguage();
+    // One of the wizard's own English texts in the language picked.
+    QString own(const char* english) const;
     void fillDevices();
     void fail(Step step, const QString& why);
     bool canWrite(const char* key) const;

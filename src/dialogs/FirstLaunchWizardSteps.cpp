@@ -4,6 +4,7 @@
 #include "core/AppConstants.h"
 #include "core/AppLocale.h"
 #include "core/PermissionMatrix.h"
+#include "core/TranslationDictionary.h"
 #include "services/BusinessModuleCatalog.h"
 #include "services/fiscal/FiscalDeviceManager.h"
 #include "services/hardware/HardwareManager.h"
@@ -51,7 +52,7 @@ void followRight(VaultDatabase* db, const char* key, const QList<QWidget*>& cont
 void FirstLaunchWizardDialog::buildBusinessStep()
 {
     QVBoxLayout* layout = addStep(BusinessStep, QStringLiteral("Your Business"),
-                                  QStringLiteral("The name, country and language your receipts and screens use."));
+                                  QStringLiteral("Name, country and language of your receipts and screens."));
     QWidget* page = pages->widget(pages->count() - 1);
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignLeft);
@@ -126,14 +127,24 @@ void FirstLaunchWizardDialog::applyCountry()
 
 void FirstLaunchWizardDialog::applyLanguage()
 {
-    // The pass over the whole wizard: English brings the English texts back.
-    AppLocale::translateWidgetTree(this, language->currentData().toString());
+    // The pass over the whole wizard, with its own texts: English brings the English texts back.
+    AppLocale::translateWidgetTree(this, language->currentData().toString(), &TranslationDictionary::wizardTexts());
+    // What the pass does not reach: the switches, the two looks and the step line.
+    const std::pair<QAbstractButton*, const char*> buttons[] = {
+        {industry, "Industry modules (the industry hub)"},
+        {fiscalOn, "Sign documents with a fiscal device or service"},
+        {light, "Light"},
+        {dark, "Dark"}};
+    for (const auto& [button, english] : buttons)
+        if (button)
+            button->setText(own(english));
+    showStep(pages->currentIndex());
 }
 
 void FirstLaunchWizardDialog::buildModulesStep()
 {
     QVBoxLayout* layout = addStep(ModulesStep, QStringLiteral("Business Modules"),
-                                  QStringLiteral("Switch on the packs your kind of business needs. You can change them later in Settings."));
+                                  QStringLiteral("Switch on the packs you need. Change them later in Settings."));
     QWidget* page = pages->widget(pages->count() - 1);
     auto* scroll = new QScrollArea(page);
     scroll->setWidgetResizable(true);
@@ -169,7 +180,7 @@ void FirstLaunchWizardDialog::buildModulesStep()
 void FirstLaunchWizardDialog::buildDevicesStep()
 {
     QVBoxLayout* layout = addStep(DevicesStep, QStringLiteral("Printer & Fiscal Device"),
-                                  QStringLiteral("Where receipts print, and whether documents are fiscally signed."));
+                                  QStringLiteral("Where receipts print, and whether documents are signed."));
     QWidget* page = pages->widget(pages->count() - 1);
     auto* form = new QFormLayout;
     if (hardware) {

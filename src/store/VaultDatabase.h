@@ -45,6 +45,7 @@ struct Customer;
 struct CustomerCreditNoteRecord;
 struct CustomerFeedback;
 struct CustomerMembershipPass;
+struct CustomerTradeInRecord;
 struct CustomerWalletLedgerEntry;
 struct DashboardMetrics;
 struct DecodedScaleBarcode;
@@ -62,10 +63,12 @@ struct HospitalityTab;
 struct InsuranceSplitClaimRecord;
 struct InventoryItem;
 struct JournalEntry;
+struct LandedCostShipment;
 struct LayawayRecord;
 struct LeaveRequest;
 struct LedgerAccount;
 struct OperationsPlaceholderHooks;
+struct OutgrowerProduceDelivery;
 struct ParkedCartSummary;
 struct PayrollRecord;
 struct PickingListEntry;
@@ -89,10 +92,12 @@ struct StockCountLine;
 struct StockTransferRecord;
 struct StockWastageRecord;
 struct SupplierPurchaseReturn;
+struct SupplierQcInspectionLot;
 struct TaskItem;
 struct TrialBalanceCheck;
 struct UtilitySubMeterReading;
 struct Vendor;
+struct WarehouseLocation;
 struct ZReportRecord;
 
 // The one local store: a single SQLite file with encrypted fields, the settings table, the sync
@@ -164,10 +169,13 @@ public:
 #include "store/vault/Contracts.h"
     // Layaway plans and service job cards
 #include "store/vault/LayawayJobCards.h"
+    // The warehouse families: stock locations and their stock, landed cost, quality control, outgrower
+    // intake, trade-ins
+#include "store/vault/Warehouse.h"
     // The supplier, fleet and sales families: foreign vendor bills, RFQ sheets, outwork orders, fleet
     // logs, referral payouts, sales quotas and the loan facility list
 #include "store/vault/Suppliers.h"
-    // Placeholders for the business-operations families still to be built (deliveries to appointments)
+    // Placeholders for the business-operations families still to be built (layaway to appointments)
 #include "store/vault/OperationsPlaceholders.h"
 
     // The encryption of fields and of byte blobs; the encrypted backup uses it directly.

@@ -324,7 +324,7 @@ private slots:
         watch->setInterval(5);
         connect(watch, &QTimer::timeout, watch, [&moduleShown, watch, first, signOut] {
             for (QDialog* d : first->findChildren<QDialog*>()) {
-                if (d->windowTitle() == QLatin1String("Lipa Pole Pole (Layaway)") && !d->isWindow() && !d->isHidden()) {
+                if (d->windowTitle() == QStringLiteral("Lipa Pole Pole / Lipa Mdogo Mdogo — Customer Layaway & Installments") && !d->isWindow() && !d->isHidden()) {
                     watch->stop();
                     moduleShown = true;
                     signOut->trigger();

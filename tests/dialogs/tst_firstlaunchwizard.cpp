@@ -245,6 +245,50 @@ private slots:
         QCOMPARE(next->text(), QStringLiteral("Next"));
     }
 
+    // Kiswahili reaches every text of the wizard's own on every step; what stays English is data
+    // (the country's tax label, the dialling code, step numbers, names of packs and devices).
+    void kiswahiliTranslatesEveryStep()
+    {
+        Shop s;
+        QVERIFY(s.open(true));
+        auto w = s.wizard();
+        pick(child<QComboBox>(*w, "WizardCountry"), "KE");
+        pick(child<QComboBox>(*w, "WizardLanguage"), "sw");
+        const QStringList data = {"KRA PIN", "+254", "<a href=\"terms\">Terms</a>"};
+        QStringList english;
+        QStringList swahili;
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            const QString source = c->property("zs_orig_text").toString();
+            if (source.isEmpty() || c->property("packId").isValid() || c->objectName().startsWith("WizardPack"))
+                continue;
+            const auto* label = qobject_cast<QLabel*>(c);
+            const QString shown = label ? label->text() : qobject_cast<QAbstractButton*>(c)->text();
+            if (shown != source)
+                swahili << shown;
+            else if (!data.contains(source) && !source.startsWith("Step ") && !source.contains(" — "))
+                english << source;
+        }
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(" | ")));
+        for (const char* t : {"Biashara Yako", "Jina la biashara", "Lugha", "Ruka", "Endelea", "Printa ya risiti",
+                              "Mwonekano", "Moduli za Biashara"})
+            QVERIFY2(swahili.contains(QString::fromUtf8(t)), t);
+        // What the pass does not reach is set by the wizard itself.
+        QCOMPARE(child<QRadioButton>(*w, "WizardLight")->text(), QStringLiteral("Mwanga"));
+        QCOMPARE(child<ModernToggle>(*w, "WizardFiscalOn")->text(),
+                 QStringLiteral("Saini nyaraka kwa kifaa au huduma ya kodi"));
+        const auto* step = w->findChild<QLabel*>(QStringLiteral("Eyebrow"));
+        QCOMPARE(step->text(), QStringLiteral("Hatua 1 kati ya 4"));
+        pick(child<QComboBox>(*w, "WizardLanguage"), "en");
+        for (QWidget* c : w->findChildren<QLabel*>()) {
+            const QString source = c->property("zs_orig_text").toString();
+            if (!source.isEmpty() && c != step) // the wizard sets the step line itself
+                QCOMPARE(static_cast<QLabel*>(c)->text(), source);
+        }
+        QCOMPARE(child<QPushButton>(*w, "WizardSkip")->text(), QStringLiteral("Skip"));
+        QCOMPARE(child<QRadioButton>(*w, "WizardLight")->text(), QStringLiteral("Light"));
+        QCOMPARE(step->text(), QStringLiteral("Step 1 of 4"));
+    }
+
     // Opened by a manager, the steps follow the manager's keys: the business and the look stay as
     // they are, the modules (view-only for the role) too; the marker is stored.
     void managerStoresOnlyWhatTheRoleMayChange()

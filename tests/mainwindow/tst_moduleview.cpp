@@ -148,7 +148,7 @@ private slots:
         int layawayResult = -1;
         bool promosViewOnly = false;
         QString promosTitle;
-        whenEmbedded(host(), QStringLiteral("Lipa Pole Pole (Layaway)"), [&](QDialog* d) {
+        whenEmbedded(host(), QStringLiteral("Lipa Pole Pole / Lipa Mdogo Mdogo — Customer Layaway & Installments"), [&](QDialog* d) {
             connect(d, &QDialog::finished, this, [&](int r) { layawayResult = r; });
             w->launchBusinessShortcut(QStringLiteral("promos")); // queued: full access when asked
             QVERIFY(f->store().setRoleOverrideId(viewOnlyPos));

@@ -5,6 +5,9 @@
 #include "MainWindowTestAccess.h"
 #include "RawPrinterListener.h"
 #include "RecordBuilders.h"
+#include "ShotsOut.h"
+#include "ToastReader.h"
+#include "UserInput.h"
 #include "WindowFixture.h"
 
 #include "mainwindow/MainWindow.h"
@@ -35,11 +38,6 @@ QPoint segmentPoint(SegmentedBar* bar, int index)
         if (bar->hitTest(QPoint(x, bar->height() / 2)) == index)
             return QPoint(x + 20, bar->height() / 2);
     return QPoint();
-}
-
-void clickOn(QWidget* w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
 } // namespace
@@ -84,21 +82,13 @@ private slots:
 
         clickOn(a.navItemsByKey().value("pos"));
         QCOMPARE(a.currentPageKey(), QStringLiteral("pos"));
-        QLineEdit* scan = nullptr;
-        for (QLineEdit* e : a.posPage()->findChildren<QLineEdit*>())
-            if (e->placeholderText() == QLatin1String("Scan barcode / QR or search product name..."))
-                scan = e;
+        QLineEdit* scan = posScanField(a.posPage());
         QVERIFY(scan);
         clickOn(scan);
         QTest::keyClicks(scan, bread.barcode);
         QTest::keyClick(scan, Qt::Key_Return);
         QTRY_COMPARE(a.posPage()->currentCartGrandTotal(), 75.4); // 65 and 16 % tax
-        // F9 opens the cash dialog; Enter takes the exact amount.
-        QTimer::singleShot(300, &w, [] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                QTest::keyClick(modal, Qt::Key_Return);
-        });
-        QTest::keyClick(&w, Qt::Key_F9);
+        payCashWithF9(&w);
 
         QVERIFY(printer.waitForJobs(1, 10000));
         QCOMPARE(printer.jobs().size(), 1);
@@ -108,6 +98,37 @@ private slots:
         QVERIFY(job.contains("Bread Loaf"));
         QVERIFY(job.contains("75.40"));
         QVERIFY(job.contains("\x1dV"));
+    }
+
+    // A cashier gets no Settings entry, and asking for the page anyway is refused with a reason.
+    void cashierGetsNoSettings_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("default size") << QSize();
+        QTest::newRow("1366x768") << QSize(1366, 768);
+    }
+    void cashierGetsNoSettings()
+    {
+        QFETCH(QSize, size);
+        WindowFixture f;
+        QVERIFY(f.openPastTheWizard());
+        QVERIFY(!f.handTo("Brian Otieno", "Cashier").isEmpty());
+        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindowTestAccess a(w);
+        if (size.isValid())
+            w.resize(size);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        SidebarNavItem* entry = a.navItemsByKey().value("settings");
+        QVERIFY(!entry || !entry->isVisible());
+        const QString before = a.currentPageKey();
+        QVERIFY(!w.switchToPage("settings"));
+        QCOMPARE(a.currentPageKey(), before);
+        QVERIFY(toastTextsOn(&w).contains(QStringLiteral("Section locked")));
+        QTest::qWait(150);
+        QVERIFY(saveShotIfAsked(grabAsShown(&w), QStringLiteral("cashier-settings-refused-%1.png")
+                                                     .arg(size.isValid() ? QStringLiteral("1366x768")
+                                                                         : QStringLiteral("default"))));
     }
 
     // A saved name, language and theme reach the window at once, without a restart.

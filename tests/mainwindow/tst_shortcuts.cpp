@@ -108,12 +108,12 @@ private slots:
         const auto page = [](const char* key, const char* title, const char* dialog, const char* call) {
             QTest::newRow(key) << key << title << dialog << call;
         };
-        pos("layaway", "Layaway (Lipa Pole Pole)", "Lipa Pole Pole (Layaway)");
+        pos("layaway", "Layaway (Lipa Pole Pole)", "Lipa Pole Pole / Lipa Mdogo Mdogo — Customer Layaway & Installments");
         pos("promos", "Promo Vouchers", "Promotions & Gift Vouchers");
         pos("delivery", "Delivery Dispatch", "Delivery Dispatch");
         pos("cargo_waybills", "Cargo & Parcel Waybills", "Cargo & Parcel Waybills");
-        page("stock_take", "Guided Stock-Take", "Guided Physical Stock-Take & Variance Audit Sheet",
-             "InventoryPage::openStockTakeDialog()");
+        // The real counting sheet: a page method of its own that records no stand-in call.
+        page("stock_take", "Guided Stock-Take", "Guided Physical Stock-Take & Variance Audit Sheet", "");
         pos("tables_kot", "Tables & Kitchen (KOT)", "Hotel, Restaurant & Bar — Tables, Rooms, Running Tabs & KOT / BOT");
         pos("hotel_folios", "Hotel Room Folios", "Hotel Room Folios");
         pos("banquet_catering", "Events & Catering", "Banquet Event Orders");
@@ -124,7 +124,7 @@ private slots:
         pos("lab_specimens", "Medical Lab Specimens", "Diagnostic Lab Specimens");
         page("cold_chain", "Vaccine & Cold-Chain", "Cold-Chain Temperature Logs",
              "InventoryPage::openColdChainTempLogsDialog()");
-        pos("job_cards", "Repair Job Cards", "Service & Repair Job Cards");
+        pos("job_cards", "Repair Job Cards", "Service & Workshop Repair Job Cards");
         pos("car_wash", "Car Wash Bay Queue", "Car Wash Bay Queue");
         pos("service_amc", "Service / AMC Contracts", "Annual Maintenance Contracts");
         pos("tow_recovery", "Roadside Tow Recovery", "Roadside Tow Recovery");
@@ -287,7 +287,7 @@ private slots:
         w->launchBusinessShortcut(QStringLiteral("stock_take"));
         QCOMPARE(WindowFixture::toastTexts(w.get()), toast);
         QVERIFY(!UiKit::isModuleHostArmed());
-        QCOMPARE(pageCalls(), QStringList{"InventoryPage::openStockTakeDialog()"});
+        QVERIFY(!QApplication::activeModalWidget());
     }
 };
 

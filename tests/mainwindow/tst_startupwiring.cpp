@@ -15,6 +15,7 @@
 #include "WizardWatch.h"
 
 #include "dialogs/CloudSignInDialog.h"
+#include "dialogs/FirstLaunchWizardDialog.h"
 #include "dialogs/placeholders/ShiftCheckInDialog.h"
 #include "mainwindow/MainWindow.h"
 #include "pages/placeholders/AnalyticsFxPage.h"
@@ -199,6 +200,51 @@ private slots:
             f->store().close();
         QTest::qWait(900);
         QCOMPARE(startupCalls(PlaceholderCalls::all()), calls);
+    }
+
+    // The wizard comes once at the start of a new shop; after Finish or Skip no later start shows
+    // it again, while closing it with Escape brings it back at the next start.
+    void wizardOnlyUntilFinishedOrSkipped_data()
+    {
+        QTest::addColumn<QString>("close");
+        QTest::addColumn<int>("shownAtNextStart");
+        QTest::newRow("finish") << "finish" << 0;
+        QTest::newRow("skip") << "skip" << 0;
+        QTest::newRow("escape") << "escape" << 1;
+    }
+    void wizardOnlyUntilFinishedOrSkipped()
+    {
+        QFETCH(QString, close);
+        QFETCH(int, shownAtNextStart);
+        wizard.reset(); // this test closes the wizard itself
+        int shown = 0;
+        QTimer watch;
+        watch.setInterval(5);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto* w = qobject_cast<FirstLaunchWizardDialog*>(QApplication::activeModalWidget());
+            if (!w || !w->isVisible())
+                return;
+            ++shown;
+            if (close == QLatin1String("finish"))
+                w->finish();
+            else if (close == QLatin1String("skip"))
+                w->skip();
+            else
+                QTest::keyClick(w, Qt::Key_Escape);
+        });
+        watch.start();
+        {
+            MainWindow first(&f->store(), nullptr, nullptr);
+            QTest::qWait(900);
+            QCOMPARE(shown, 1);
+        }
+        QCOMPARE(f->store().getSecret("first_launch_wizard_completed") == QLatin1String("true"), close != "escape");
+        for (int start = 0; start < 2; ++start) {
+            MainWindow next(&f->store(), nullptr, nullptr);
+            QTest::qWait(900);
+        }
+        // Escaped twice more, it came at each start.
+        QCOMPARE(shown, 1 + 2 * shownAtNextStart);
     }
 
     void screenshotModesSkipTheDialogs_data()

@@ -6,8 +6,11 @@
 
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
+#include "ui/theme/Theme.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QImage>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,6 +122,26 @@ private slots:
         QCOMPARE(d.table()->item(0, 2)->foreground().color(), QColor("#D97706"));
         QCOMPARE(d.money(1436), QStringLiteral("KES 1,436.00"));
         QCOMPARE(RegisterDialog::amount(-12500.5), QStringLiteral("-12,500.50"));
+    }
+
+    // The application's style sheet colours every item alike: a status keeps its own colour.
+    void statusColourShowsUnderTheTheme()
+    {
+        Theme::apply(*qApp, false);
+        RegisterDialog d(frameOf(RegisterFrame::Header::CardTitle), t->store(), &page);
+        d.table()->setRowCount(1);
+        d.setRecordNumber(0, "CRL-0001");
+        d.setStatusCell(0, 2, "HELD IN QUARANTINE", "#D97706");
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const QImage shot = d.table()->viewport()->grab().toImage();
+        bool amber = false;
+        for (int y = 0; y < shot.height() && !amber; ++y)
+            for (int x = 0; x < shot.width() && !amber; ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                amber = c.red() > 190 && c.green() > 95 && c.green() < 140 && c.blue() < 60;
+            }
+        QVERIFY(amber);
     }
 
     // Embedded, the host moves the form into its popup, adds the live search and hides "Close".

@@ -86,6 +86,7 @@ private slots:
     void trText_data();
     void trText();
     void dictionaryShape();
+    void wizardTextsStandApart();
     void treeThereAndBack_data();
     void treeThereAndBack();
     void labelsShowTheCurrentLanguage_data();
@@ -207,6 +208,37 @@ void TestTranslation::dictionaryShape()
     };
     for (const auto& [lang, english, translated] : telling)
         QCOMPARE(TranslationDictionary::lookup(lang, QString::fromUtf8(english)), QString::fromUtf8(translated));
+}
+
+// The wizard's own texts sit beside the table above: they never change one of its entries, and
+// only a pass that is given them (the wizard's) reads them.
+void TestTranslation::wizardTextsStandApart()
+{
+    const auto& wizard = TranslationDictionary::wizardTexts();
+    QCOMPARE(wizard.keys(), QStringList{"sw"});
+    const auto& shared = TranslationDictionary::languages();
+    for (auto e = wizard.value("sw").constBegin(); e != wizard.value("sw").constEnd(); ++e) {
+        for (const auto& lang : shared)
+            QVERIFY2(!lang.contains(e.key()), qPrintable(e.key()));
+        QCOMPARE(e.key().trimmed(), e.key());
+        QVERIFY2(!e.value().isEmpty() && e.value() != e.key(), qPrintable(e.key()));
+        QCOMPARE(TranslationDictionary::translate("  " + e.key(), " SW ", &wizard), "  " + e.value());
+        QCOMPARE(TranslationDictionary::translate(e.key(), "fr", &wizard), e.key());
+        QCOMPARE(AppLocale::trText(e.key(), "sw"), e.key());
+    }
+    QCOMPARE(TranslationDictionary::translate("Settings", "sw", &wizard), QStringLiteral("Mipangilio"));
+
+    QWidget root;
+    auto* next = new QPushButton("Next", &root);
+    auto* settings = new QLabel("Settings", &root);
+    AppLocale::translateWidgetTree(&root, "sw");
+    QCOMPARE(next->text(), QStringLiteral("Next"));
+    QCOMPARE(settings->text(), QStringLiteral("Mipangilio"));
+    AppLocale::translateWidgetTree(&root, "sw", &wizard);
+    QCOMPARE(next->text(), QStringLiteral("Endelea"));
+    AppLocale::translateWidgetTree(&root, "en", &wizard);
+    QCOMPARE(next->text(), QStringLiteral("Next"));
+    QCOMPARE(settings->text(), QStringLiteral("Settings"));
 }
 
 void TestTranslation::treeThereAndBack_data()

@@ -20,6 +20,7 @@ class QTimer;
 namespace zuvenika {
 
 class ProductCellDelegate;
+struct StockTransferRecord;
 class ProductTableModel;
 class TableViewStack;
 class VaultDatabase;
@@ -53,9 +54,14 @@ public:
     void restockItem(const InventoryItem& rowItem);
     void removeItem(const InventoryItem& rowItem);
 
-    // Stock operations. The stock take needs full access to "inventory.stock_adjust" and at least
-    // one item, and runs as an ordinary modal dialog; the others run as module dialogs.
+    // Stock operations (InventoryPageStock.cpp). The stock take, transfers and break-bulk need full
+    // access to "inventory.stock_adjust" and items to work on, and run as ordinary modal dialogs;
+    // the reorder register runs as a module dialog. The others' dialogs are still to come.
     void openStockTakeDialog();
+    void openStockTransferDialog();
+    void openBreakBulkDialog();
+    // Writes the transfer's A4 note; false without a store or a path, or when the file was not written.
+    bool exportStockTransferPdf(const StockTransferRecord& record, const QString& path) const;
     void openProductionBatchesDialog();
     void openConsignmentLoadoutDialog();
     void openEquipmentRentalsDialog();
@@ -115,6 +121,8 @@ private:
     // refresh) when it is gone or no longer an active product.
     bool rereadForAction(const InventoryItem& rowItem, InventoryItem* stored);
     void showNotSaved(const QString& error);
+    // After a stored transfer: asks where to write its note, writes it and opens it.
+    void saveTransferNote(const StockTransferRecord& record);
 
     VaultDatabase* db = nullptr;
     bool built = false;

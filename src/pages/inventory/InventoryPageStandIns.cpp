@@ -3,11 +3,8 @@
 // naming what it stands for (PlaceholderModuleDialog); nothing changes.
 #include "pages/inventory/InventoryPage.h"
 
-#include "core/PermissionMatrix.h"
 #include "dialogs/placeholders/PlaceholderModuleDialog.h"
 #include "services/placeholders/PlaceholderCalls.h"
-#include "store/VaultDatabase.h"
-#include "ui/UiKit.h"
 
 namespace zuvenika {
 
@@ -25,22 +22,6 @@ QString itemArgument(const InventoryItem* item)
 }
 
 } // namespace
-
-void InventoryPage::openStockTakeDialog()
-{
-    PlaceholderCalls::record(QStringLiteral("InventoryPage::openStockTakeDialog()"));
-    if (db && db->activePermissions().effectiveLevel(QStringLiteral("inventory.stock_adjust")) < AccessLevel::FullAccess) {
-        UiKit::showToast(this, QStringLiteral("Restricted"),
-                         QStringLiteral("Your current role cannot perform physical stock-take adjustments."), true);
-        return;
-    }
-    if (db && db->getInventoryItems(db->currentTenantId(), true).isEmpty()) {
-        UiKit::showToast(this, QStringLiteral("No Products Found"),
-                         QStringLiteral("Add products first before starting a physical stock-take."), true);
-        return;
-    }
-    PlaceholderModuleDialog::runModal(this, QStringLiteral("Guided Physical Stock-Take & Variance Audit Sheet"));
-}
 
 void InventoryPage::openProductionBatchesDialog()
 {

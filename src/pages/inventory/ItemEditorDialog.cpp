@@ -363,7 +363,7 @@ void ItemEditorDialog::save()
     settleStockAgainst(base, record);
     QString error;
     bool created = false;
-    if (!db->saveEditedInventoryItem(record, &created, &error)) {
+    if (!db->saveEditedInventoryItem(record, &created, &error, stockEditable)) {
         showNotSaved(error);
         return;
     }

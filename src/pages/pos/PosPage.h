@@ -56,6 +56,11 @@ struct ParkedCartSummary;
 struct HospitalityTab;
 struct PosTablesDesk;
 struct PosRecallDesk;
+struct PosLayawayDesk;
+struct PosJobCardsDesk;
+struct LayawayRecord;
+struct ServiceJobCard;
+struct DocumentLineItem;
 class PosDeskFrame;
 
 // The sale screen (page key "pos"): the catalogue card on the left (search and scan field, category
@@ -191,6 +196,11 @@ public:
     // Documents folder, "KOT_", the space name made safe for a file name, the time, ".pdf".
     static QString suggestedKitchenTicketPath(const QString& spaceName);
 
+    // ---- Job card document (desks/PosPageJobCardPdf.cpp) -----------------------------------------
+    // The A4 job card with its verification QR code. True only when this call wrote the file; an
+    // earlier file at the path is left as it was otherwise.
+    bool exportJobCardPdf(const ServiceJobCard& card, const QString& path) const;
+
 public slots:
     void reloadCatalog();
     void applyPermissions();
@@ -300,6 +310,23 @@ private:
     void resumeParkedCart(PosRecallDesk& v, const QString& id);
     void discardParkedCart(PosRecallDesk& v, const QString& id);
     void refreshRecallDesk(PosRecallDesk& v);
+    // The layaway desk's steps (desks/PosPageLayawayDesk.cpp).
+    void refreshLayawayDesk(PosLayawayDesk& v);
+    void openLayawayPlanForm(PosLayawayDesk& v);
+    bool storedLayawayPlan(PosLayawayDesk& v, const QString& id, LayawayRecord* out);
+    void topUpLayawayPlan(PosLayawayDesk& v, const QString& id);
+    void cancelLayawayPlanRow(PosLayawayDesk& v, const QString& id);
+    // The cart as plan lines, and its total less the automatic promotions only.
+    QList<DocumentLineItem> layawayCartLines() const;
+    double layawayCartTotal() const;
+    // The job cards desk's steps (desks/PosPageJobCardsDesk.cpp).
+    void refreshJobCardsDesk(PosJobCardsDesk& v);
+    void addJobCardRowActions(PosJobCardsDesk& v, int r, const ServiceJobCard& card);
+    void openNewJobCardForm(PosJobCardsDesk& v);
+    bool storedJobCard(PosJobCardsDesk& v, const QString& id, ServiceJobCard* out);
+    void changeJobCardStatus(PosJobCardsDesk& v, const QString& id, const QString& status);
+    void saveJobCardPdf(PosJobCardsDesk& v, const ServiceJobCard& card);
+    void billJobCard(PosJobCardsDesk& v, const QString& id);
 
     // Checkout (PosPageCheckout.cpp): the run is taken when the tender starts.
     PosCheckoutRun startCheckoutRun(bool print, const QString& payRef) const;

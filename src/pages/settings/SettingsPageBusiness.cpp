@@ -7,6 +7,7 @@
 #include "core/AppLocale.h"
 #include "core/PermissionMatrix.h"
 #include "services/ApiClient.h"
+#include "services/integrations/IntegrationGateway.h"
 #include "services/settings/BusinessProfile.h"
 #include "store/VaultDatabase.h"
 #include "ui/widgets/ModernToggle.h"

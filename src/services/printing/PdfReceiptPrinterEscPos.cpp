@@ -91,6 +91,8 @@ QByteArray PdfReceiptPrinter::buildEscPosBytes(const FinancialDocument& doc, con
         r.line(QStringLiteral("Tel: ") + tenant.phone.trimmed());
     if (!tenant.email.trimmed().isEmpty())
         r.line(tenant.email.trimmed());
+    if (!m.sellerTaxId.trimmed().isEmpty())
+        r.line(QStringLiteral("PIN: ") + m.sellerTaxId.trimmed());
     r.rule('=');
 
     r.command(kEscPosBoldOn);

@@ -7,15 +7,18 @@
 #include "services/hardware/HardwareRoleConfig.h"
 #include "services/hardware/PrintingSystem.h"
 #include "services/hardware/SpooledJob.h"
+#include "services/fiscal/FiscalMetadata.h"
 #include "services/printing/DocumentPrintTargets.h"
 #include "services/printing/PdfFileWriter.h"
 #include "services/printing/ReceiptText.h"
+#include "store/common/JsonFields.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
@@ -89,6 +92,20 @@ bool rovezIsCashSale(const FinancialDocument& doc)
     return m.cashTendered > 0.005 || m.changeDue > 0.005;
 }
 
+// A receipt names the seller's tax PIN: the one fiscal signing stamped on it, else the shop's own.
+// Only the printed copy gains it; the stored document stays as it is.
+FinancialDocument rovezWithSellerTaxPin(const FinancialDocument& doc, VaultDatabase* store)
+{
+    const QString pin = store->getSecret(QStringLiteral("business_tax_pin")).trimmed();
+    if (pin.isEmpty() || !receipt::ReceiptMetadata::read(doc.metadata).sellerTaxId.isEmpty())
+        return doc;
+    QJsonObject o = json::parseObject(doc.metadata);
+    o.insert(QLatin1String(FiscalMetadata::kSellerTaxId), pin);
+    FinancialDocument copy = doc;
+    copy.metadata = QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    return copy;
+}
+
 void rovezTell(QString* message, const QString& text)
 {
     if (message)
@@ -134,8 +151,8 @@ bool PdfReceiptPrinter::printDocumentDialog(QWidget* parent, const FinancialDocu
 }
 
 bool PdfReceiptPrinter::printRovez(QWidget* parent, VaultDatabase* store, HardwareManager* hardware,
-                                   const FinancialDocument& doc, bool receiptMode, bool allowDialog, QString* message,
-                                   PrintOutcome* outcome)
+                                   const FinancialDocument& given, bool receiptMode, bool allowDialog,
+                                   QString* message, PrintOutcome* outcome)
 {
     PrintOutcome result;
     // Every return goes through here: the outcome follows the result and the message given.
@@ -151,6 +168,7 @@ bool PdfReceiptPrinter::printRovez(QWidget* parent, VaultDatabase* store, Hardwa
     };
     if (!store)
         return finish(false);
+    const FinancialDocument doc = rovezWithSellerTaxPin(given, store);
     const TenantConfig tenant = store->tenantConfig();
     const QString footer = store->getSecret(QStringLiteral("receipt_footer"), QStringLiteral("Thank you for your business!"));
     const bool showCredit = shouldShowPoweredByFooter(store);

@@ -97,6 +97,20 @@ constexpr FieldRow<R> nested(const char* key)
     return f;
 }
 
+// The same, except that an element that is not an object is kept as an element of defaults, so the
+// positions of the elements never shift.
+template <typename R, typename T, QList<T> R::*M, T (*Read)(const QJsonObject&), QJsonObject (*Write)(const T&)>
+constexpr FieldRow<R> nestedInPlace(const char* key)
+{
+    FieldRow<R> f = nested<R, T, M, Read, Write>(key);
+    f.readNested = [](const QJsonValue& v, R& r) {
+        (r.*M).clear();
+        for (const QJsonValue& e : v.toArray())
+            (r.*M).append(e.isObject() ? Read(e.toObject()) : T());
+    };
+    return f;
+}
+
 template <typename R>
 void setDefaults(R& record, FieldTable<R> table)
 {

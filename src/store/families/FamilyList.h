@@ -57,14 +57,6 @@ public:
     bool refuseUnreadable(QString* error) const { return frame.refuseUnreadable(error); }
     const std::vector<R>& records() const { return data->records; }
 
-    // The position of the record with exactly this id, or -1.
-    int indexOf(const QString& id) const
-    {
-        for (std::size_t i = 0; i < data->records.size(); ++i)
-            if (data->records[i].*(codec.id) == id)
-                return int(i);
-        return -1;
-    }
     // The position of the first record that pred accepts, or -1.
     template <typename Pred>
     int indexWhere(Pred pred) const
@@ -73,6 +65,11 @@ public:
             if (pred(data->records[i]))
                 return int(i);
         return -1;
+    }
+    // The position of the record with exactly this id, or -1.
+    int indexOf(const QString& id) const
+    {
+        return indexWhere([&](const R& r) { return r.*(codec.id) == id; });
     }
     // indexOf, failing with the family's " not found." text; a list that cannot be read is not
     // searched but refused with the frame's text.
@@ -108,6 +105,13 @@ public:
             edit(std::size_t(at)) = std::move(record);
         else
             insertFront(std::move(record));
+    }
+    // For the families kept oldest first.
+    void append(R record)
+    {
+        own();
+        data->records.push_back(std::move(record));
+        data->encoded.emplace_back();
     }
     template <typename Pred>
     int removeIf(Pred pred)

@@ -38,10 +38,33 @@ const FamilyDescriptor FamilyRegistry::stockWastage{"stock_wastage_", Shape::Lis
 const FamilyDescriptor FamilyRegistry::supplierPurchaseReturns{"supplier_purchase_returns_", Shape::List,
                                                                FamilyDescriptor::Elements::Defaults, Reset::Cleared,
                                                                "PRN", 4, false, true, "supplier returns"};
+const FamilyDescriptor FamilyRegistry::stockTransfers{"stock_transfers_", Shape::List,
+                                                      FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                      "TRF", 4, false, true, "stock transfer"};
 // Bins describe where items live: kept with the items by a transactions-only reset.
 const FamilyDescriptor FamilyRegistry::itemBinLocations{"item_bin_locations_", Shape::Map,
                                                         FamilyDescriptor::Elements::Defaults, Reset::Kept,
                                                         nullptr, 4, false, true, "bin locations"};
+// Places and what lies where are master data, kept like the bins.
+const FamilyDescriptor FamilyRegistry::warehouseLocations{"warehouse_locations_", Shape::List,
+                                                          FamilyDescriptor::Elements::Defaults, Reset::Kept,
+                                                          "LOC", 2, false, true, "stock locations"};
+const FamilyDescriptor FamilyRegistry::warehouseStock{"warehouse_stock_", Shape::Map,
+                                                      FamilyDescriptor::Elements::Defaults, Reset::Kept,
+                                                      "TRF-LOC", 4, false, true, "location stock"};
+const FamilyDescriptor FamilyRegistry::landedCostShipments{"landed_cost_shipments_", Shape::List,
+                                                           FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                           "LC", 4, false, true, "landed cost shipments"};
+const FamilyDescriptor FamilyRegistry::supplierQcLots{"supplier_qc_lots_", Shape::List,
+                                                      FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                      "QC", 4, false, true, "quality control lots"};
+const FamilyDescriptor FamilyRegistry::outgrowerProduceDeliveries{"outgrower_produce_deliveries_", Shape::List,
+                                                                  FamilyDescriptor::Elements::Skipped,
+                                                                  Reset::Cleared, "OUT-GRW", 4, false, true,
+                                                                  "produce deliveries"};
+const FamilyDescriptor FamilyRegistry::customerTradeIns{"customer_trade_ins_", Shape::List,
+                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                        "TRD", 4, false, true, "trade-ins"};
 
 // Drop, float and payout slips share one counter, so no two slips of the drawer share a number.
 const FamilyDescriptor FamilyRegistry::cashDrawerMovements{"cash_drawer_movements_", Shape::List,
@@ -163,7 +186,6 @@ const FamilyDescriptor kDeclared[] = {
     {"cryogenic_gas_isotank_orders_"},
     {"custom_event_cake_orders_"},
     {"customer_price_tiers_", Shape::List, FamilyDescriptor::Elements::Skipped, Reset::Kept},
-    {"customer_trade_ins_"},
     {"cyber_soc_pentest_retainers_"},
     {"dairy_chilling_intakes_"},
     {"deferred_revenue_schedules_"},
@@ -218,7 +240,6 @@ const FamilyDescriptor kDeclared[] = {
     {"kitchen_exhaust_duct_jobs_"},
     {"land_subdivision_plot_sales_"},
     {"land_survey_deed_jobs_"},
-    {"landed_cost_shipments_"},
     {"laundry_garment_tickets_"},
     {"livestock_feedlot_batches_"},
     {"livestock_vet_vaccination_jobs_"},
@@ -234,7 +255,6 @@ const FamilyDescriptor kDeclared[] = {
     {"nut_kernel_export_roast_lots_"},
     {"optical_refraction_lab_orders_"},
     {"osh_safety_training_cohorts_"},
-    {"outgrower_produce_deliveries_"},
     {"packaging_print_run_orders_"},
     {"partner_equity_distributions_"},
     {"pathology_pcr_lab_batches_"},
@@ -287,7 +307,6 @@ const FamilyDescriptor kDeclared[] = {
     {"studio_gear_rentals_"},
     {"subsea_cable_wavelength_leases_"},
     {"sugar_mill_crushing_batches_"},
-    {"supplier_qc_lots_"},
     {"sworn_translation_notary_jobs_"},
     {"tailoring_fitting_cards_"},
     {"tannery_hide_lots_"},
@@ -298,8 +317,6 @@ const FamilyDescriptor kDeclared[] = {
     {"third_party_storage_lots_"},
     {"veterinary_vaccination_cards_"},
     {"vsat_satellite_backhaul_jobs_"},
-    {"warehouse_locations_", Shape::List, FamilyDescriptor::Elements::Skipped, Reset::Kept},
-    {"warehouse_stock_", Shape::List, FamilyDescriptor::Elements::Skipped, Reset::Kept},
     {"waste_skip_manifests_"},
     {"wastewater_ro_desal_plant_jobs_"},
     {"water_kiosk_shift_logs_"},
@@ -320,6 +337,9 @@ const std::vector<const FamilyDescriptor*>& FamilyRegistry::all()
                                                  &cashDrawerMovements, &equipmentRentals,  &projectContracts,
                                                  &insuranceSplitClaims, &amcServiceContracts, &utilitySubMeters,
                                                  &layawayPlans,        &serviceJobCards,
+                                                 &warehouseLocations,  &warehouseStock,      &landedCostShipments,
+                                                 &supplierQcLots,      &outgrowerProduceDeliveries,
+                                                 &customerTradeIns,     &stockTransfers,
                                                  &foreignVendorBills,  &supplierRfqs,
                                                  &externalOutworkOrders, &fleetVehicleLogs,
                                                  &externalReferralPayouts, &staffSalesQuotas,

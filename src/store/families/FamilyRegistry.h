@@ -34,6 +34,15 @@ public:
     static const FamilyDescriptor utilitySubMeters;
     static const FamilyDescriptor layawayPlans;
     static const FamilyDescriptor serviceJobCards; // also read by the badges and the display boards
+    static const FamilyDescriptor warehouseLocations;
+    // Quantities per location, kept parsed in a form of its own: read and written only through
+    // LocationStock, never a FamilyMap. Also keeps the counter of the location transfers.
+    static const FamilyDescriptor warehouseStock;
+    static const FamilyDescriptor landedCostShipments;
+    static const FamilyDescriptor supplierQcLots;
+    static const FamilyDescriptor outgrowerProduceDeliveries;
+    static const FamilyDescriptor customerTradeIns;
+    static const FamilyDescriptor stockTransfers;
     static const FamilyDescriptor foreignVendorBills;
     static const FamilyDescriptor supplierRfqs;
     static const FamilyDescriptor externalOutworkOrders;

@@ -8,20 +8,6 @@ namespace {
 
 using Kit = ProductKitBundle;
 
-// Components differ from the frame's nested lists in one way: an element that is not an object is
-// kept as a component of defaults, so the positions of a kit's components never shift.
-json::FieldRow<Kit> componentsRow()
-{
-    json::FieldRow<Kit> f = json::nested<Kit, ProductKitComponent, &Kit::components, productKitComponentFromJson,
-                                         productKitComponentToJson>("components");
-    f.readNested = [](const QJsonValue& v, Kit& k) {
-        k.components.clear();
-        for (const QJsonValue& e : v.toArray())
-            k.components.append(e.isObject() ? productKitComponentFromJson(e.toObject()) : ProductKitComponent());
-    };
-    return f;
-}
-
 const json::FieldRow<Kit> kKitFields[] = {
     json::text("id", &Kit::id),
     json::text("tenant_id", &Kit::tenant_id),
@@ -29,7 +15,9 @@ const json::FieldRow<Kit> kKitFields[] = {
     json::text("kit_name", &Kit::kit_name),
     json::number("bundle_price", &Kit::bundle_price),
     json::number("standalone_sum_price", &Kit::standalone_sum_price),
-    componentsRow(),
+    // A component that is not an object keeps its place as one of defaults.
+    json::nestedInPlace<Kit, ProductKitComponent, &Kit::components, productKitComponentFromJson,
+                        productKitComponentToJson>("components"),
     json::text("currency", &Kit::currency, "KES"),
     json::text("created_at", &Kit::created_at),
 };

@@ -125,7 +125,9 @@ bool VaultDatabase::findInventoryItem(const QString& tenantId, const QString& it
     QMutexLocker lock(&mutex);
     if (!db)
         return false;
-    StatementGuard q(db, QLatin1String(kItemColumns) + QLatin1String("WHERE id = ? AND tenant_id = ? LIMIT 1;"));
+    // Fixed text, so the connection keeps the prepared statement: callers look items up one by one.
+    static const QByteArray byId = QByteArray(kItemColumns) + "WHERE id = ? AND tenant_id = ? LIMIT 1;";
+    StatementGuard q(db, byId.constData());
     if (!q.bindAll(itemId, tenantId).next())
         return false;
     if (out) {

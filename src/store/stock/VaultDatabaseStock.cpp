@@ -7,10 +7,13 @@
 #include "core/Clock.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/JournalEntry.h"
-#include "store/common/JsonListSetting.h"
+#include "store/families/FamilyList.h"
+#include "store/families/FamilyRegistry.h"
 #include "store/stock/StockCountLine.h"
 #include "store/stock/StockRows.h"
 #include "store/stock/StockTransferRecord.h"
+
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -19,11 +22,27 @@ namespace zuvenika {
 
 namespace {
 
-InventoryItem* findItem(QList<InventoryItem>& items, const QString& id)
+// The tenant's items by id, so an operation over many lines finds each in one step.
+class ItemsById
 {
-    const auto it = std::find_if(items.begin(), items.end(), [&](const InventoryItem& i) { return i.id == id; });
-    return it == items.end() ? nullptr : &*it;
-}
+public:
+    explicit ItemsById(QList<InventoryItem> all)
+        : items(std::move(all))
+    {
+        index.reserve(items.size());
+        for (qsizetype i = 0; i < items.size(); ++i)
+            index.insert(items[i].id, i);
+    }
+    InventoryItem* find(const QString& id)
+    {
+        const auto it = index.constFind(id);
+        return it == index.cend() ? nullptr : &items[*it];
+    }
+
+private:
+    QList<InventoryItem> items;
+    QHash<QString, qsizetype> index;
+};
 
 QString twoDecimals(double v)
 {
@@ -37,13 +56,35 @@ QString variantsOnlyText(const InventoryItem& item)
     return QStringLiteral("'%1' has variants: its stock changes per variant.").arg(item.name);
 }
 
-JsonListSetting<StockTransferRecord> stockTransfers(const VaultDatabase& store, const QString& tenant)
+// The tenant is not stored with a transfer: the getter and the create fill it in.
+StockTransferRecord readStoredTransfer(const QJsonObject& o)
 {
-    return {store, QStringLiteral("stock_transfers_") + tenant,
-            [tenant](const QJsonObject& o) -> std::optional<StockTransferRecord> {
-                return stockTransferFromJson(o, tenant);
-            },
-            stockTransferToJson};
+    return stockTransferFromJson(o, QString());
+}
+
+const FamilyCodec<StockTransferRecord> kTransferCodec{readStoredTransfer, stockTransferToJson,
+                                                      &StockTransferRecord::id, &StockTransferRecord::transfer_number};
+using Transfers = FamilyList<StockTransferRecord>;
+
+// Moves an item's own stock, or the named variant's, by delta (never below 0) and saves it with its
+// "stock_adjust" event, inside the caller's writer.
+bool saveAdjustedItem(VaultDatabase& store, const QString& tenant, InventoryItem& item, const QString& variantId,
+                      const QString& label, double delta, const QString& at, QString* error)
+{
+    double before = 0;
+    double after = 0;
+    moveStock(item.stock_qty, item.variants, variantId, [&](double was) {
+        before = was;
+        after = std::max(was + delta, 0.0);
+        return after;
+    });
+    item.updated_at = at;
+    if (!store.upsertInventoryItem(item, true, error))
+        return false;
+    return store.appendSecurityAuditEvent(tenant, QStringLiteral("stock_adjust"),
+                                          delta < 0.0 ? QStringLiteral("warning") : QStringLiteral("info"),
+                                          stockAdjustSummary(label, delta, before, after, item.unit))
+        || failWith(error, QStringLiteral("Could not record the adjustment in the audit log."));
 }
 
 // The value of a count's difference, posted between cost of goods sold and the stock asset.
@@ -77,6 +118,18 @@ JournalEntry varianceJournal(const QString& tenant, const QString& number, int a
     return journal;
 }
 
+// Said when a role that may only view stock saves an edit that would move some.
+QString stockMoveRefusal(const QString& label, double before, double delta, bool removed, const QString& unit)
+{
+    if (removed)
+        return QStringLiteral("'%1' still holds %2 %3 and your role may only view stock: keep the variant, or ask "
+                              "someone who may adjust stock to clear it first. Nothing was saved.")
+            .arg(label, twoDecimals(before), unit);
+    return QStringLiteral("This change would move the stock of '%1' by %2 %3 and your role may only view stock. "
+                          "Nothing was saved.")
+        .arg(label, (delta > 0 ? QStringLiteral("+") : QString()) + twoDecimals(delta), unit);
+}
+
 } // namespace
 
 bool VaultDatabase::adjustStock(const QString& tenantId, const QString& itemId, double delta,
@@ -99,27 +152,12 @@ bool VaultDatabase::adjustStock(const QString& tenantId, const QString& itemId, 
         return failWith(error, QStringLiteral("'%1' has no variants.").arg(item.name));
     }
 
-    double before = 0;
-    double after = 0;
-    moveStock(item.stock_qty, item.variants, variantId, [&](double was) {
-        before = was;
-        after = std::max(was + delta, 0.0);
-        return after;
-    });
-    item.updated_at = nowIsoUtc();
-    const QString summary = stockAdjustSummary(label, delta, before, after, item.unit);
     return writeTransaction(
-        [&] {
-            if (!upsertInventoryItem(item, true, error))
-                return false;
-            return appendSecurityAuditEvent(tenantId, QStringLiteral("stock_adjust"),
-                                            delta < 0.0 ? QStringLiteral("warning") : QStringLiteral("info"), summary)
-                || failWith(error, QStringLiteral("Could not record the adjustment in the audit log."));
-        },
-        error);
+        [&] { return saveAdjustedItem(*this, tenantId, item, variantId, label, delta, nowIsoUtc(), error); }, error);
 }
 
-bool VaultDatabase::saveEditedInventoryItem(const InventoryItem& edited, bool* created, QString* error)
+bool VaultDatabase::saveEditedInventoryItem(const InventoryItem& edited, bool* created, QString* error,
+                                            bool mayMoveStock)
 {
     if (edited.id.trimmed().isEmpty())
         return failWith(error, QStringLiteral("The item has no id; nothing was saved."));
@@ -130,6 +168,7 @@ bool VaultDatabase::saveEditedInventoryItem(const InventoryItem& edited, bool* c
         QString variantId; // empty: the item's own stock
         double delta = 0;
         double before = 0;
+        bool removed = false; // a variant dropped while holding stock
     };
     bool isNew = false;
     InventoryItem record = edited;
@@ -167,8 +206,12 @@ bool VaultDatabase::saveEditedInventoryItem(const InventoryItem& edited, bool* c
                 const bool kept = std::any_of(record.variants.cbegin(), record.variants.cend(),
                                               [&](const ProductVariant& v) { return v.id == s.id; });
                 if (!kept && s.stock_qty > 0.0001)
-                    moves.append({QStringLiteral("%1 (%2)").arg(stored.name, s.name), s.id, -s.stock_qty, s.stock_qty});
+                    moves.append(
+                        {QStringLiteral("%1 (%2)").arg(stored.name, s.name), s.id, -s.stock_qty, s.stock_qty, true});
             }
+            if (!mayMoveStock && !moves.isEmpty())
+                return failWith(error, stockMoveRefusal(moves.first().label, moves.first().before, moves.first().delta,
+                                                        moves.first().removed, record.unit));
             for (const Difference& m : std::as_const(moves))
                 moveStock(record.stock_qty, record.variants, m.variantId,
                           [&](double was) { return std::max(was + m.delta, 0.0); });
@@ -209,11 +252,11 @@ bool VaultDatabase::commitPhysicalStockTake(const QString& tenantId, const QList
     bool posted = false;
     const bool ok = writeTransaction(
         [&] {
-            QList<InventoryItem> items = getInventoryItems(tenant, false);
+            ItemsById items(getInventoryItems(tenant, false));
             for (const StockCountLine& line : lines) {
                 if (std::abs(line.counted_qty - line.system_qty) < 0.0001)
                     continue;
-                InventoryItem* item = findItem(items, line.item_id);
+                InventoryItem* item = items.find(line.item_id);
                 if (!item)
                     continue;
                 if (!item->variants.isEmpty())
@@ -252,7 +295,13 @@ bool VaultDatabase::commitPhysicalStockTake(const QString& tenantId, const QList
 
 QList<StockTransferRecord> VaultDatabase::getStockTransfers(const QString& tenantId) const
 {
-    return stockTransfers(*this, tenantOr(tenantId)).load();
+    const QString tenant = tenantOr(tenantId);
+    QList<StockTransferRecord> out;
+    for (const StockTransferRecord& stored : Transfers::get(*this, FamilyRegistry::stockTransfers, kTransferCodec, tenant)) {
+        out.append(stored);
+        out.last().tenant_id = tenant;
+    }
+    return out;
 }
 
 bool VaultDatabase::createStockTransfer(const QString& tenantId, StockTransferRecord& transfer, QString* error)
@@ -260,27 +309,24 @@ bool VaultDatabase::createStockTransfer(const QString& tenantId, StockTransferRe
     if (transfer.items.isEmpty())
         return failWith(error, QStringLiteral("The transfer has no lines."));
     const QString tenant = tenantOr(tenantId);
-    const auto stored = stockTransfers(*this, tenant);
     StockTransferRecord record = transfer;
     const bool ok = writeAndAnnounce(
         [&] {
             // Read inside the transaction: the number and the list must agree with what is written.
-            QList<StockTransferRecord> list = stored.load();
-            if (record.id.isEmpty())
-                record.id = newUuid();
+            Transfers list(*this, FamilyRegistry::stockTransfers, kTransferCodec, tenant);
+            if (list.unreadable())
+                return list.refuseUnreadable(error);
+            list.stamp(record, QStringLiteral("TRF"));
             record.tenant_id = tenant;
-            if (record.transfer_number.isEmpty())
-                record.transfer_number =
-                    QStringLiteral("TRF-") + QString::number(list.size() + 1).rightJustified(4, u'0');
             if (record.created_at.isEmpty())
                 record.created_at = nowIsoUtc();
             const bool inbound = record.direction.compare(QLatin1String("inbound"), Qt::CaseInsensitive) == 0;
 
-            QList<InventoryItem> items = getInventoryItems(tenant, false);
+            ItemsById items(getInventoryItems(tenant, false));
             for (const StockTransferItem& line : std::as_const(record.items)) {
                 if (!(line.qty > 0.0001))
                     continue;
-                InventoryItem* item = findItem(items, line.item_id);
+                InventoryItem* item = items.find(line.item_id);
                 if (!item)
                     continue;
                 if (!item->variants.isEmpty())
@@ -292,8 +338,8 @@ bool VaultDatabase::createStockTransfer(const QString& tenantId, StockTransferRe
                 if (!upsertInventoryItem(*item, true, error))
                     return false;
             }
-            list.prepend(record);
-            return stored.save(*this, list) || failWith(error, QStringLiteral("Could not save the transfer record."));
+            list.insertFront(record);
+            return list.save(*this, error);
         },
         DataChanged, QString(), error);
     if (!ok)
@@ -324,8 +370,6 @@ bool VaultDatabase::breakBulkInventoryUnit(const QString& tenantId, const QStrin
             error,
             QStringLiteral("Only %1 %2 of '%3' in stock.").arg(twoDecimals(bulk.stock_qty), bulk.unit, bulk.name));
 
-    moveStock(bulk.stock_qty, bulk.variants, QString(),
-              [bulkQuantity](double before) { return std::max(before - bulkQuantity, 0.0); });
     const double produced = bulkQuantity * unitsPerBulk;
     if (bulk.cost_price > 0.001) {
         // Weighted average of what is on hand and what the conversion adds.
@@ -335,15 +379,15 @@ bool VaultDatabase::breakBulkInventoryUnit(const QString& tenantId, const QStrin
         if (produced + onHand > 0.0001)
             unit.cost_price = (onHand * oldCost + produced * converted) / (produced + onHand);
     }
-    moveStock(unit.stock_qty, unit.variants, QString(),
-              [produced](double before) { return std::max(before + produced, 0.0); });
+    // Both sides move through the audited adjustment, the source first; the unit item's new cost
+    // is saved with its stock.
     const QString now = nowIsoUtc();
-    bulk.updated_at = now;
-    unit.updated_at = now;
-
     if (!writeAndAnnounce(
-            [&] { return upsertInventoryItem(bulk, true, error) && upsertInventoryItem(unit, true, error); }, 0,
-            QStringLiteral("Break-bulk stock converted"), error))
+            [&] {
+                return saveAdjustedItem(*this, tenant, bulk, QString(), bulk.name, -bulkQuantity, now, error)
+                    && saveAdjustedItem(*this, tenant, unit, QString(), unit.name, produced, now, error);
+            },
+            0, QStringLiteral("Break-bulk stock converted"), error))
         return false;
     if (summaryOut)
         *summaryOut =

@@ -10,18 +10,23 @@
     // item's own, or each variant's, also a variant added with stock or removed while holding
     // some) is moved as an adjustment with its "stock_adjust" event, all in one transaction. An id
     // not stored yet creates the item, its opening stock adjusted after it is created. created
-    // says which happened.
-    bool saveEditedInventoryItem(const InventoryItem& edited, bool* created = nullptr, QString* error = nullptr);
+    // says which happened. With mayMoveStock false (a role that may only view stock) a save that
+    // would move any stock is refused as a whole.
+    bool saveEditedInventoryItem(const InventoryItem& edited, bool* created = nullptr, QString* error = nullptr,
+                                 bool mayMoveStock = true);
     // Sets the counted quantities and posts the value of the difference as one journal, all in one
     // transaction. Negative counts are refused.
     bool commitPhysicalStockTake(const QString& tenantId, const QList<StockCountLine>& lines,
                                  const QString& auditReference, JournalEntry* journalOut, QString* error = nullptr);
+    // Empty when none are stored or the stored list cannot be read (familyValueUnreadable tells).
     QList<StockTransferRecord> getStockTransfers(const QString& tenantId) const;
-    // Completes the record (id, number TRF-0001 upwards, time), moves the stock and stores the record
-    // first in the tenant's list, in one transaction; the completed record is handed back.
+    // Completes the record (id; a number one above every TRF- number issued or held, from TRF-0001;
+    // time), moves the stock and stores the record first in the tenant's list, in one transaction;
+    // the completed record is handed back. A stored list that cannot be read is never written over.
     bool createStockTransfer(const QString& tenantId, StockTransferRecord& transfer, QString* error = nullptr);
     // Turns bulkQuantity of the bulk item into bulkQuantity x unitsPerBulk of the unit item, re-costing
-    // the unit item at the weighted average; both writes in one transaction.
+    // the unit item at the weighted average; both sides move as adjustments, each with its
+    // "stock_adjust" event, in one transaction.
     bool breakBulkInventoryUnit(const QString& tenantId, const QString& bulkItemId, const QString& unitItemId,
                                 double bulkQuantity, double unitsPerBulk, QString* summaryOut,
                                 QString* error = nullptr);

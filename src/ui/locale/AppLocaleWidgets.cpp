@@ -5,12 +5,13 @@
 
 namespace zuvenika {
 
-void AppLocale::translateWidgetTree(QWidget* root, const QString& languageCode)
+void AppLocale::translateWidgetTree(QWidget* root, const QString& languageCode,
+                                    const QHash<QString, QHash<QString, QString>>* ownTexts)
 {
     if (!root)
         return;
     const QString code = languageCode.trimmed().toLower();
-    WidgetTreeTranslator::translate(root, code, languageByCode(code).rightToLeft);
+    WidgetTreeTranslator::translate(root, code, languageByCode(code).rightToLeft, ownTexts);
 }
 
 } // namespace zuvenika

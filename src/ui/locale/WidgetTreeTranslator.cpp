@@ -51,15 +51,23 @@ QString sourceFor(const Slot& s, const QString& current, bool acceptable)
     return source;
 }
 
+using OwnTexts = QHash<QString, TranslationDictionary::Language>;
+
+// One pass: the language and the screen's own table, if any.
+struct Pass {
+    QString code;
+    const OwnTexts* own;
+};
+
 // Translates one text slot: computes the text for the language, writes it through `write` when it
 // differs from what is shown, and remembers what is shown now.
-void translateSlot(const Slot& s, const QString& current, const QString& code,
+void translateSlot(const Slot& s, const QString& current, const Pass& pass,
                    const std::function<void(const QString&)>& write, bool acceptable = true)
 {
     const QString source = sourceFor(s, current, acceptable && !current.isEmpty());
     if (source.isEmpty())
         return;
-    const QString t = TranslationDictionary::translate(source, code);
+    const QString t = TranslationDictionary::translate(source, pass.code, pass.own);
     if (t != current)
         write(t);
     s.owner->setProperty(s.shownKey.constData(), t);
@@ -70,7 +78,7 @@ bool classNameEndsWith(const QObject* o, const char* suffix)
     return QByteArray(o->metaObject()->className()).endsWith(suffix);
 }
 
-void translateSegmentedBar(QObject* bar, const QString& code)
+void translateSegmentedBar(QObject* bar, const Pass& code)
 {
     int count = 0;
     if (!QMetaObject::invokeMethod(bar, "segmentCount", Qt::DirectConnection, Q_RETURN_ARG(int, count)))
@@ -86,7 +94,7 @@ void translateSegmentedBar(QObject* bar, const QString& code)
     }
 }
 
-void translateSingleWidget(QWidget* w, const QString& code)
+void translateSingleWidget(QWidget* w, const Pass& code)
 {
     if (classNameEndsWith(w, "SidebarNavItem")) {
         translateSlot(slotFor(w, "text"), w->property("label").toString(), code,
@@ -112,7 +120,7 @@ void translateSingleWidget(QWidget* w, const QString& code)
     }
 }
 
-void walk(QWidget* w, const QString& code)
+void walk(QWidget* w, const Pass& code)
 {
     translateSingleWidget(w, code);
     for (QObject* child : w->children())
@@ -122,12 +130,13 @@ void walk(QWidget* w, const QString& code)
 
 } // namespace
 
-void WidgetTreeTranslator::translate(QWidget* root, const QString& languageCode, bool rightToLeft)
+void WidgetTreeTranslator::translate(QWidget* root, const QString& languageCode, bool rightToLeft,
+                                     const QHash<QString, QHash<QString, QString>>* ownTexts)
 {
     if (!root)
         return;
     root->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    walk(root, languageCode.trimmed().toLower());
+    walk(root, Pass{languageCode.trimmed().toLower(), ownTexts});
 }
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 class QWidget;
@@ -11,8 +12,10 @@ namespace zuvenika {
 // text the program set after the last pass is taken as the new source.
 class WidgetTreeTranslator {
 public:
-    // `languageCode` is used trimmed and lower-cased; `rightToLeft` sets the tree's direction.
-    static void translate(QWidget* root, const QString& languageCode, bool rightToLeft);
+    // `languageCode` is used trimmed and lower-cased; `rightToLeft` sets the tree's direction;
+    // `ownTexts`, when given, is looked up after the shared dictionary.
+    static void translate(QWidget* root, const QString& languageCode, bool rightToLeft,
+                          const QHash<QString, QHash<QString, QString>>* ownTexts = nullptr);
 };
 
 } // namespace zuvenika

@@ -6,6 +6,7 @@
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
 
+#include <QDialogButtonBox>
 #include <QFont>
 #include <QFrame>
 #include <QGridLayout>
@@ -228,6 +229,21 @@ QString RegisterDialog::amount(double value)
 QString RegisterDialog::money(double value) const
 {
     return currencyCode + u' ' + amount(value);
+}
+
+QPushButton* RegisterDialog::addOkCancel(QDialog& dialog, QBoxLayout* layout, const QString& okText)
+{
+    auto* buttons = new QDialogButtonBox(&dialog);
+    // Buttons of our own, not the standard ones, which come with the platform's icons; named
+    // before the box lays them out (and so polishes them), so the style sheet finds the name.
+    auto* ok = new QPushButton(okText, buttons);
+    ok->setObjectName(QStringLiteral("PrimaryBtn"));
+    ok->setCursor(Qt::PointingHandCursor);
+    buttons->addButton(ok, QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    return ok;
 }
 
 int RegisterDialog::run()

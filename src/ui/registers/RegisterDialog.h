@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QBoxLayout;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
@@ -81,6 +82,10 @@ public:
     // the currency and a space before.
     static QString amount(double value);
     QString money(double value) const;
+
+    // The OK and Cancel row of a modal stock form: OK (a PrimaryBtn with okText) is returned for
+    // the caller to connect, Cancel rejects the dialog.
+    static QPushButton* addOkCancel(QDialog& dialog, QBoxLayout* layout, const QString& okText);
 
     // Runs through the module host: embedded in the module view when armed, else modally.
     int run();

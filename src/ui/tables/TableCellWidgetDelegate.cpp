@@ -1,9 +1,37 @@
 #include "ui/tables/TableCellWidgetDelegate.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPainter>
 
 namespace zuvenika {
+
+void TableCellWidgetDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const
+{
+    const QVariant foreground = index.data(Qt::ForegroundRole);
+    if (!foreground.isValid() || (option.state & QStyle::State_Selected)) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    // The style sheet gives every item one text colour: draw the cell without its text, then the
+    // text in the cell's own colour where the style would have put it.
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    const QString text = opt.text;
+    opt.text.clear();
+    const QWidget* view = opt.widget;
+    QStyle* style = view ? view->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, view);
+    opt.text = text;
+    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, view);
+    painter->save();
+    painter->setFont(opt.font);
+    painter->setPen(foreground.value<QBrush>().color());
+    painter->drawText(area, int(opt.displayAlignment) | Qt::TextWordWrap, text);
+    painter->restore();
+}
 
 QSize TableCellWidgetDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {

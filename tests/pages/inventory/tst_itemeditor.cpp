@@ -6,6 +6,7 @@
 #include "ItemEditorDialogTestAccess.h"
 #include "ModalDriver.h"
 #include "RawSqlite.h"
+#include "ShotsOut.h"
 #include "TestRegistry.h"
 
 #include "store/outbox/SecurityAuditEvent.h"
@@ -352,6 +353,39 @@ private slots:
         d->save();
         QCOMPARE(f->stored(shirt.id).stock_qty, editable ? 9.0 : 4.0);
         QCOMPARE(stockEvents(f->store()).size(), editable ? 1 : 0);
+    }
+
+    void viewOnlyCannotDropAVariantHoldingStock()
+    {
+        InventoryItem shirt = f->item("Shirt", 500, [](InventoryItem& i) {
+            i.variants = {ProductVariant{"v-s", "Small", "", "", 500, 0, 0, 0, 4},
+                          ProductVariant{"v-m", "Medium", "", "", 500, 0, 0, 0, 0}};
+        });
+        shirt = f->stored(shirt.id);
+        QVERIFY(f->operateAs({{QStringLiteral("inventory.stock_adjust"), AccessLevel::ViewOnly}}));
+        auto d = editor(&shirt);
+        d->show();
+        ItemEditorDialogTestAccess a(*d);
+        a.cost()->setValue(320);
+        auto* remove = a.variants()->table()->cellWidget(0, 5)->findChild<QPushButton*>();
+        QVERIFY(remove);
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QCOMPARE(a.variants()->table()->rowCount(), 1);
+        d->save();
+        QVERIFY(d->isVisible());
+        const QString toasts = dialogToasts(d.get()).join(u'|');
+        QVERIFY2(toasts.contains(QStringLiteral("Not saved")) && toasts.contains(QStringLiteral("still holds 4.00")),
+                 qPrintable(toasts));
+        if (!qEnvironmentVariableIsEmpty("ZUVENIKA_SHOTS_OUT")) {
+            QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+            QTest::qWait(150);
+            QVERIFY(saveShotIfAsked(grabAsShown(d.get()), QStringLiteral("item-editor-view-only-refusal.png")));
+        }
+        const InventoryItem after = f->stored(shirt.id);
+        QCOMPARE(after.variants.size(), 2);
+        QCOMPARE(after.stock_qty, 4.0);
+        QCOMPARE(after.cost_price, shirt.cost_price);
+        QVERIFY(stockEvents(f->store()).isEmpty());
     }
 
     void catalogueRightIsNeededToOpen()

@@ -4,7 +4,7 @@
 #include "TestRegistry.h"
 #include "InventoryFixture.h"
 #include "RawSqlite.h"
-#include "../pos/DeskAnswers.h"
+#include "StockDialogDriver.h"
 
 #include "pages/inventory/stock/ReorderForecastDialog.h"
 #include "store/documents/FinancialDocument.h"
@@ -73,18 +73,10 @@ class TstReorderForecast : public QObject
                   [](const FinancialDocument& a, const FinancialDocument& b) { return a.doc_number < b.doc_number; });
         return list;
     }
-    // Opens the register, lets `body` work on it, and closes it when body left it open.
     void withDialog(const std::function<void(QDialog*, QTableWidget*)>& body)
     {
-        bool ran = false;
-        answerWhen<QDialog>([&](QDialog* d) {
-            ran = true;
-            body(d, d->findChild<QTableWidget*>());
-            if (d->isVisible())
-                d->reject();
-        });
-        f->page().openReorderForecastDialog();
-        QVERIFY(ran);
+        QVERIFY(whileDialogShows([this] { f->page().openReorderForecastDialog(); },
+                                 [&](QDialog* d) { body(d, d->findChild<QTableWidget*>()); }));
     }
 
 private slots:

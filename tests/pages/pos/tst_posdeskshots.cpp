@@ -1,5 +1,5 @@
-// The desks as a cashier sees them: the recall list and the tables desk (two tables taken, a
-// cart waiting) at the size they open with and on a 1366 x 768 laptop screen, with nothing cut
+// The desks as a cashier sees them: the recall list, the tables desk (two tables taken, a cart
+// waiting), the layaway desk and the job cards desk with their forms at the size they open with and on a 1366 x 768 laptop screen, with nothing cut
 // short. Under Xvfb with ZUVENIKA_SHOTS_OUT set, the shots are kept.
 #include "TestRegistry.h"
 #include "DeskAnswers.h"
@@ -8,9 +8,12 @@
 
 #include "store/counter/HospitalityTab.h"
 #include "store/counter/ParkedCartSummary.h"
+#include "store/families/counter/LayawayRecord.h"
+#include "store/families/counter/ServiceJobCard.h"
 
 #include <QDialog>
 #include <QDir>
+#include <QPushButton>
 #include <QScreen>
 #include <QtTest/QTest>
 
@@ -21,22 +24,38 @@ class TstPosDeskShots : public QObject
 {
     Q_OBJECT
 
-    // Opens a desk, looks at it at each size and keeps what it found.
-    static QStringList look(const std::function<void()>& open, const QString& name)
+    // Looks at a shown dialog at each size and adds what it found cut short.
+    static void shoot(QDialog* d, const QString& name, QStringList& cut)
+    {
+        for (const QSize size : {QSize(), QSize(1366, 768)}) {
+            if (size.isValid()) {
+                d->resize(size);
+                d->move(d->screen()->availableGeometry().topLeft()); // as a laptop's window fills it
+            }
+            QTest::qWait(300); // the window manager repaints after a resize
+            const QString tag = size.isValid() ? QStringLiteral("1366x768") : QStringLiteral("default");
+            const QString first = firstCutControl(d);
+            if (!first.isEmpty())
+                cut << name + u' ' + tag + QStringLiteral(": ") + first;
+            QVERIFY(saveShotIfAsked(grabAsShown(d), name + u'_' + tag + QStringLiteral(".png")));
+        }
+    }
+    // Opens a desk, looks at it at each size (and at the form its button opens, when named) and
+    // keeps what it found.
+    static QStringList look(const std::function<void()>& open, const QString& name,
+                            const QString& formButton = QString())
     {
         QStringList cut;
-        answerWhen<QDialog>([&cut, name](QDialog* d) {
-            for (const QSize size : {QSize(), QSize(1366, 768)}) {
-                if (size.isValid()) {
-                    d->resize(size);
-                    d->move(d->screen()->availableGeometry().topLeft()); // as a laptop's window fills it
-                }
-                QTest::qWait(300); // the window manager repaints after a resize
-                const QString tag = size.isValid() ? QStringLiteral("1366x768") : QStringLiteral("default");
-                const QString first = firstCutControl(d);
-                if (!first.isEmpty())
-                    cut << tag + QStringLiteral(": ") + first;
-                QVERIFY(saveShotIfAsked(grabAsShown(d), name + u'_' + tag + QStringLiteral(".png")));
+        answerWhen<QDialog>([&cut, name, formButton](QDialog* d) {
+            shoot(d, name, cut);
+            if (!formButton.isEmpty()) {
+                answerWhen<QDialog>([&cut, name](QDialog* form) {
+                    shoot(form, name + QStringLiteral("_form"), cut);
+                    form->reject();
+                }, d);
+                for (QPushButton* b : d->findChildren<QPushButton*>())
+                    if (b->text() == formButton)
+                        b->click();
             }
             d->reject();
         });
@@ -96,6 +115,59 @@ private slots:
         }
         QVERIFY(f.page().addProductToCart(chips, nullptr, QString()));
         QCOMPARE(look([&f] { f.page().openHospitalityTabsDialog(); }, QStringLiteral("tables")), QStringList());
+    }
+
+    // One plan still being paid and one paid in full, and the form a new plan starts in.
+    void layawayActiveAndCompleted()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        const InventoryItem sofa = f.item(QStringLiteral("5-Seater Sofa"), 45000);
+        for (double deposit : {10000.0, 8500.0}) {
+            LayawayRecord plan;
+            plan.customer_name = deposit > 9000 ? QStringLiteral("Achieng Odhiambo") : QStringLiteral("Peter Kariuki");
+            plan.customer_phone = QStringLiteral("0712345678");
+            DocumentLineItem line;
+            line.item_id = deposit > 9000 ? sofa.id : QString();
+            line.name = deposit > 9000 ? sofa.name : QStringLiteral("Samsung Galaxy A15 128GB");
+            line.unit_price = deposit > 9000 ? 45000 : 8500;
+            line.tax_rate = 0;
+            plan.items = {line};
+            QVERIFY(f.store().createLayawayPlan(PosFixture::kTenant, plan, deposit, QStringLiteral("M-Pesa"), QString()));
+        }
+        QVERIFY(f.page().addProductToCart(sofa, nullptr, QString()));
+        QCOMPARE(look([&f] { f.page().openLayawayDialog(); }, QStringLiteral("layaway"),
+                      QStringLiteral("  + New Lipa Mdogo Mdogo")),
+                 QStringList());
+    }
+
+    // Open jobs, one billed, and the intake form; the job card of the first kept beside the shots.
+    void jobCardsDesk()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        f.item(QStringLiteral("Brake Pads (Front Set)"), 4500);
+        f.page().reloadCatalog();
+        const char* jobs[][4] = {{"Walk-in Client", "Toyota Prado", "KDM 110A", "Brake pads worn, grinding noise"},
+                                 {"Grace Wambui", "Samsung S24 Ultra", "IMEI 356789104561234", "Cracked screen"},
+                                 {"Kiprono Farm Ltd", "HP EliteBook 840", "5CG1234XYZ", ""}};
+        QString billedId;
+        for (const auto& j : jobs) {
+            ServiceJobCard card;
+            card.customer_name = QString::fromUtf8(j[0]);
+            card.customer_phone = QStringLiteral("0722000111");
+            card.asset_description = QString::fromUtf8(j[1]);
+            card.serial_or_plate = QString::fromUtf8(j[2]);
+            card.reported_fault = QString::fromUtf8(j[3]);
+            card.technician_name = QStringLiteral("Mwangi");
+            card.labour_charge = 2500;
+            QVERIFY(f.store().upsertServiceJobCard(PosFixture::kTenant, card, false));
+            billedId = card.id;
+        }
+        QVERIFY(f.store().completeServiceJobCardInvoice(PosFixture::kTenant, billedId, QStringLiteral("Cash"), nullptr));
+        QCOMPARE(look([&f] { f.page().openJobCardsDialog(); }, QStringLiteral("jobcards"),
+                      QStringLiteral("  New Repair / Service Job Card")),
+                 QStringList());
     }
 };
 

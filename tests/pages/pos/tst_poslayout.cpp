@@ -211,7 +211,8 @@ private slots:
         QTest::addColumn<int>("desk");
         QTest::addColumn<QString>("title");
         const QStringList titles{"Returns & Refunds",
-                                 "Lipa Pole Pole (Layaway)", "Service & Repair Job Cards", "Delivery Dispatch",
+                                 "Lipa Pole Pole / Lipa Mdogo Mdogo — Customer Layaway & Installments",
+                                 "Service & Workshop Repair Job Cards", "Delivery Dispatch",
                                  "Returnable Containers (Empties / Gas)", "Appointments & Bookings",
                                  "Promotions & Gift Vouchers", "Cash Drawer & Safe Drops",
                                  "Cargo & Parcel Waybills", "Hotel Room Folios", "Banquet Event Orders",
@@ -258,7 +259,9 @@ private slots:
         });
         (page.*desks[desk])();
         QCOMPARE(shownTitle, title);
-        QCOMPARE(shownText, title + QStringLiteral(" is not available in this version."));
+        // The desks built so far open for real; the others say they are not available.
+        const bool built = desk == 1 || desk == 2;
+        QCOMPARE(shownText.contains(QStringLiteral(" is not available in this version.")), !built);
     }
 
     // Hold with an empty cart opens the recall desk; the dialogs run embedded when the window armed
@@ -288,7 +291,7 @@ private slots:
             QTimer::singleShot(0, d, &QDialog::reject);
         }, {}, false);
         f.page().openLayawayDialog();
-        QCOMPARE(embedded, QStringLiteral("Lipa Pole Pole (Layaway)"));
+        QCOMPARE(embedded, QStringLiteral("Lipa Pole Pole / Lipa Mdogo Mdogo — Customer Layaway & Installments"));
     }
 
     // However low the window, nothing of the sale card is squeezed: it scrolls instead, and the

@@ -165,6 +165,25 @@ private slots:
         QVERIFY(listener.jobs().first().contains("TEST-001"));
     }
 
+    // The footer and the tax PIN saved in the business section are on the next receipt.
+    void businessDetailsReachTheNextReceipt()
+    {
+        SettingsFixture f;
+        QVERIFY(f.open());
+        RawPrinterListener listener;
+        QVERIFY(listener.listenOn());
+        f.find<QLineEdit>("BusinessTaxPin")->setText("P051234567X");
+        f.find<QLineEdit>("BusinessFooter")->setText("Karibu tena!");
+        f.page().saveBusinessAndAppSettings();
+        QVERIFY(f.toasts().contains("Settings saved"));
+        f.find<QComboBox>("HardwareReceiptPrinter")->setEditText(listener.uri());
+        f.page().testPrint();
+        QVERIFY(listener.waitForJobs(1));
+        const QByteArray job = listener.jobs().first();
+        QVERIFY(job.contains("PIN: P051234567X\n"));
+        QVERIFY(job.contains("Karibu tena!\n"));
+    }
+
     void testDrawerKicksTheDrawer()
     {
         SettingsFixture f;

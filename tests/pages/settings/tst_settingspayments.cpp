@@ -4,6 +4,9 @@
 #include "TestRegistry.h"
 #include "SettingsFixture.h"
 #include "LoopbackHttpServer.h"
+#include "MpesaPromptStandIn.h"
+#include "RecordingUrlHandler.h"
+#include "ScopedLoopbackOnly.h"
 #include "TestCertificate.h"
 
 #include "../pos/PosPageTestAccess.h"
@@ -13,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -200,6 +204,154 @@ private slots:
             QCOMPARE(f.store().getSecret("integration_paystack", "<none>"), recordBefore);
             QCOMPARE(f.gateway->activeMpesaProvider(), QStringLiteral("daraja"));
         }
+    }
+
+    // Daraja checked in its sandbox: the route is named for the test system and the shortcode.
+    void darajaSandboxIsNamed()
+    {
+        QString error;
+        const TestCertificate certificate = TestCertificate::makeForLoopback(&error);
+        QVERIFY2(!certificate.isNull(), qPrintable(error));
+        TrustOnlyCertificate trust(certificate.certificate());
+        LoopbackHttpServer daraja;
+        daraja.useTls(certificate.certificate(), certificate.privateKey());
+        daraja.setReply("/oauth/v1/generate", LoopbackHttpServer::Reply::json(200, {{"access_token", "tok-1"},
+                                                                                   {"expires_in", "3599"}}));
+        QVERIFY(daraja.listen());
+        SettingsFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.store().setSecret("daraja_sandbox_base_url", daraja.baseUrl()));
+        QVERIFY(f.store().setSecret("daraja_live_base_url", "https://127.0.0.1:9"));
+        SettingsFixture::pick(f.find<QComboBox>("MpesaProvider"), "daraja");
+        f.find<QCheckBox>("DarajaSandbox")->setChecked(true);
+        f.find<QLineEdit>("DarajaConsumerKey")->setText("ck-sandbox-1");
+        f.find<QLineEdit>("DarajaConsumerSecret")->setText("cs-sandbox-1");
+        f.find<QLineEdit>("DarajaShortcode")->setText("174379");
+        f.find<QLineEdit>("DarajaPasskey")->setText("bfb279f9aa9bdbcf158e97dd");
+        f.page().verifyAndActivateMpesaStk();
+        QTRY_VERIFY(f.toasts().contains("M-Pesa STK Activated"));
+        QCOMPARE(daraja.requestCount("/oauth/v1/generate"), 1);
+        const QString said = f.find<QLabel>("MpesaLastResult")->text();
+        QVERIFY2(said.contains("Safaricom Sandbox") && said.contains("ShortCode 174379"), qPrintable(said));
+        QCOMPARE(f.gateway->activeMpesaProvider(), QStringLiteral("daraja"));
+        QVERIFY(f.gateway->loadDarajaConfig().verified);
+        QVERIFY(f.gateway->loadPosPaymentMethodsConfig().mpesaStk);
+    }
+
+    // The records go up to the cloud after a save only with a cloud session over https.
+    void uploadAfterSaveNeedsCloudOverHttps_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<bool>("tls");
+        QTest::addColumn<int>("uploads");
+        QTest::newRow("cloud session, https") << "cloud-session-token-1" << true << 1;
+        QTest::newRow("local session, https") << "local-owner-session-1" << true << 0;
+        QTest::newRow("cloud session, plain http") << "cloud-session-token-1" << false << 0;
+    }
+    void uploadAfterSaveNeedsCloudOverHttps()
+    {
+        QFETCH(QString, token);
+        QFETCH(bool, tls);
+        QFETCH(int, uploads);
+        QString error;
+        const TestCertificate certificate = TestCertificate::makeForLoopback(&error);
+        QVERIFY2(!certificate.isNull(), qPrintable(error));
+        TrustOnlyCertificate trust(certificate.certificate());
+        LoopbackHttpServer cloud;
+        if (tls)
+            cloud.useTls(certificate.certificate(), certificate.privateKey());
+        cloud.setReply("/integrations", LoopbackHttpServer::Reply::json(200, {{"ok", true}}));
+        QVERIFY(cloud.listen());
+        SettingsFixture f;
+        QVERIFY(f.open());
+        f.api->setBaseUrl(cloud.baseUrl());
+        QVERIFY(f.store().setAuthToken(token));
+        f.find<QLineEdit>("SmsUsername")->setText("duka-mama");
+        f.find<QLineEdit>("SmsApiKey")->setText("mspace-key-77");
+        f.page().saveBusinessAndAppSettings();
+        QVERIFY(f.toasts().contains("Settings saved"));
+        if (uploads > 0)
+            QVERIFY(cloud.waitForRequests(uploads));
+        else
+            QTest::qWait(300);
+        QCOMPARE(cloud.requestCount("/integrations"), uploads);
+        if (uploads > 0)
+            QCOMPARE(cloud.lastRequest("/integrations")->json().value("provider").toString(), QStringLiteral("mspace"));
+    }
+
+    // With no Cloud API set up, the WhatsApp and e-mail tests open the chat page or the mail
+    // program for sending by hand: the page says opened, never sent.
+    void testMessagesOpenedNotSent_data()
+    {
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("WhatsApp") << "WhatsApp" << "http" << "Opened in WhatsApp";
+        QTest::newRow("e-mail") << "Email" << "mailto" << "Opened in Mail App";
+    }
+    void testMessagesOpenedNotSent()
+    {
+        QFETCH(QString, channel);
+        QFETCH(QString, scheme);
+        QFETCH(QString, opened);
+        SettingsFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.store().setAuthToken(QString())); // no cloud relay either
+        QVERIFY(f.store().setSecret("whatsapp_chat_base_url", "http://127.0.0.1:9/chat"));
+        f.page().reloadFromDatabase();
+        f.find<ModernToggle>(qPrintable(channel + "Enabled"))->setChecked(true);
+        f.page().saveBusinessAndAppSettings();
+        f.find<QLineEdit>("IntegrationTestPhone")->setText("0712345678");
+        f.find<QLineEdit>("IntegrationTestEmail")->setText("owner@duka.example");
+        // Loopback-only mode opens no program at all; the recorder takes the link in its place.
+        ScopedLoopbackOnly mode(scheme == QLatin1String("http"));
+        RecordingUrlHandler desktop;
+        f.clearToasts();
+        QTest::mouseClick(f.find<QPushButton>(qPrintable(channel + "Test")), Qt::LeftButton);
+        QTRY_VERIFY(!f.toasts().isEmpty());
+        const QString all = f.toasts().join(" | ");
+        QVERIFY2(all.contains(opened) && all.contains("not sent yet"), qPrintable(all));
+        QVERIFY2(!all.contains("failed") && !all.contains("Dispatched") && !all.contains("Sent via"), qPrintable(all));
+        QCOMPARE(desktop.urls().size(), 1);
+        QCOMPARE(desktop.urls().first().scheme(), scheme);
+    }
+
+    // The live STK test asks for 1 KES through the real prompt and reports the receipt reference
+    // only for a payment that went through.
+    void liveStkTest_data()
+    {
+        QTest::addColumn<bool>("pays");
+        QTest::newRow("paid") << true;
+        QTest::newRow("declined") << false;
+    }
+    void liveStkTest()
+    {
+        QFETCH(bool, pays);
+        SettingsFixture f;
+        QVERIFY(f.open());
+        MpesaPromptStandIn mpesa;
+        QVERIFY(mpesa.start(f.store(), *f.gateway));
+        if (pays)
+            mpesa.payWith("QHX7Y2K9LM");
+        else
+            mpesa.decline();
+        f.page().reloadFromDatabase();
+        f.find<QLineEdit>("IntegrationTestPhone")->setText("0712345678");
+        bool described = false;
+        whenModalShows<MpesaPromptDialog>([&described](MpesaPromptDialog* d) {
+            for (QLabel* l : d->findChildren<QLabel*>())
+                described = described || l->text() == QLatin1String("Live M-Pesa STK Integration Test");
+            MpesaPromptStandIn::drive(d);
+        });
+        f.clearToasts();
+        QTest::mouseClick(f.find<QPushButton>("MpesaLiveTest"), Qt::LeftButton);
+        QCOMPARE(mpesa.charges(), 1);
+        const QJsonObject charge = mpesa.lastCharge();
+        QCOMPARE(charge.value("amount").toInteger(), 100); // 1 KES in cents
+        QCOMPARE(charge.value("currency").toString(), QStringLiteral("KES"));
+        QVERIFY(described);
+        QCOMPARE(f.toasts().contains("Live M-Pesa Test Confirmed!"), pays);
+        QCOMPARE(f.toasts().contains("Receipt Reference: QHX7Y2K9LM"), pays);
     }
 
     // After every secret field was saved, no secret text is left in a widget, a toast, the log,

@@ -1,6 +1,7 @@
 // The shop reset: for the owner only, confirmed by the typed word and the owner's password, the
 // cloud's copy first (only with a cloud session), this computer's only after the cloud took it.
 #include "TestRegistry.h"
+#include "FaultVfs.h"
 #include "SettingsFixture.h"
 #include "LoopbackHttpServer.h"
 #include "ModalDriver.h"
@@ -22,6 +23,14 @@ class TstSettingsReset : public QObject
     Q_OBJECT
 
 private slots:
+    // Wraps the store's disk for the fault test; disarmed it only counts.
+    void initTestCase() { FaultVfs::install(); }
+    void cleanupTestCase()
+    {
+        FaultVfs::disarm();
+        FaultVfs::uninstall();
+    }
+
     void resetTable_data()
     {
         QTest::addColumn<QString>("who");      // "owner" or "manager"
@@ -104,6 +113,44 @@ private slots:
         QCOMPARE(!f.store().getInventoryItems(SettingsFixture::kTenant, false).isEmpty(), itemsLeft);
         QCOMPARE(!f.store().getDocuments(SettingsFixture::kTenant, QString()).isEmpty(), salesLeft);
         QCOMPARE(done.count(), toast == QLatin1String("Shop Reset Complete") ? 1 : 0);
+    }
+
+    // The cloud took the reset but this computer's disk fails under it: the store's own text is
+    // shown, nothing of the shop is gone and no completion is announced.
+    void diskFaultDuringTheReset_data()
+    {
+        QTest::addColumn<int>("kinds");
+        QTest::addColumn<bool>("sticky");
+        QTest::newRow("first write fails") << int(FaultVfs::Write) << false;
+        QTest::newRow("sync fails") << int(FaultVfs::Sync) << false;
+        QTest::newRow("disk stays broken") << int(FaultVfs::Any) << true;
+    }
+    void diskFaultDuringTheReset()
+    {
+        QFETCH(int, kinds);
+        QFETCH(bool, sticky);
+        SettingsFixture f;
+        QVERIFY(f.open());
+        LoopbackHttpServer cloud;
+        cloud.setReply("/tenant/reset", LoopbackHttpServer::Reply::json(200, QJsonObject{{"ok", true}}));
+        QVERIFY(cloud.listen());
+        f.api->setBaseUrl(cloud.baseUrl());
+        QVERIFY(f.store().setAuthToken("cloud-session-token-1"));
+        QVERIFY(f.store().setSecret("local_owner_pass_hash", CryptoVault::hashPin("owner-pass")));
+        QVERIFY(f.store().upsertInventoryItem(makeItem(SettingsFixture::kTenant, QString(), "Sugar 1kg", 10, 150, 100), false));
+        QSignalSpy done(&f.page(), &SettingsPage::shopResetCompleted);
+        f.clearToasts();
+        f.page().runShopReset("full", "RESET", "owner-pass");
+        FaultVfs::arm(1, kinds, sticky); // the request is out; the store's next I/O fails
+        QVERIFY(cloud.waitForRequests(1));
+        QTRY_VERIFY(!f.toasts().isEmpty());
+        const bool fired = FaultVfs::fired();
+        FaultVfs::disarm();
+        QVERIFY(fired);
+        QCOMPARE(f.toasts().value(0), QStringLiteral("Reset not completed here"));
+        QVERIFY(!f.toasts().value(1).isEmpty());
+        QCOMPARE(done.count(), 0);
+        QCOMPARE(f.store().getInventoryItems(SettingsFixture::kTenant, false).size(), 1);
     }
 };
 

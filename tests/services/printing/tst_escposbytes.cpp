@@ -225,7 +225,10 @@ private slots:
         QTest::addColumn<QList<QByteArray>>("present");
         QTest::addColumn<QList<QByteArray>>("absent");
         QTest::newRow("empty") << "" << QList<QByteArray>{}
-                               << QList<QByteArray>{"Ref / Code:", "Cash Tendered:", "VERIFIED", "CU Code", "SANDBOX"};
+                               << QList<QByteArray>{"Ref / Code:", "Cash Tendered:", "VERIFIED", "CU Code", "SANDBOX",
+                                                    "PIN:"};
+        QTest::newRow("seller PIN") << R"({"seller_tax_id":"P051234567X"})"
+                                    << QList<QByteArray>{"PIN: P051234567X\n"} << QList<QByteArray>{"VERIFIED"};
         QTest::newRow("negative change") << R"({"cash_tendered":100,"change_due":-3})"
                                          << QList<QByteArray>{"Cash Tendered:", "KES 0.00\n"} << QList<QByteArray>{"-3"};
         QTest::newRow("signed") << R"({"kra_control_code":"KRACU0100042/7","kra_invoice_number":"CU-0042"})"

@@ -72,7 +72,7 @@ private slots:
     void init()
     {
         out = std::make_unique<QTemporaryDir>();
-        for (const char* key : {"receipt_footer", "hide_quellarocode_footer", "receipt_code_page"})
+        for (const char* key : {"receipt_footer", "hide_quellarocode_footer", "receipt_code_page", "business_tax_pin"})
             QVERIFY(t->store().removeSecret(key));
         // The stand-in queues keep the jobs; the spooler program only has to run.
         QVERIFY(t->store().setSecret("print_spooler_path", "/bin/true"));
@@ -155,6 +155,43 @@ private slots:
         QVERIFY(job.contains("Karibu tena \x97 asante!\n"));
         QVERIFY(!job.contains("Powered by"));
         QVERIFY(job.endsWith("\n\n\n\n")); // no cut
+    }
+
+    // The seller's tax PIN: the one signing stamped on the sale, else the shop's own, else none.
+    void sellerTaxPinReachesTheBytes_data()
+    {
+        QTest::addColumn<QString>("shopPin");
+        QTest::addColumn<QString>("metadata");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("none") << "" << "" << QByteArray();
+        QTest::newRow("the shop's") << " P051234567X " << R"({"cash_tendered":200})" << QByteArray("PIN: P051234567X\n");
+        QTest::newRow("signed sale's own") << "P051234567X" << R"({"seller_tax_id":"A000111222B"})"
+                                           << QByteArray("PIN: A000111222B\n");
+    }
+    void sellerTaxPinReachesTheBytes()
+    {
+        QFETCH(QString, shopPin);
+        QFETCH(QString, metadata);
+        QFETCH(QByteArray, line);
+        ScopedHardwarePlatform platform(queues(), DeviceFolder("/nonexistent"));
+        RawPrinterListener printer;
+        QVERIFY(printer.listenOn());
+        HardwareManager hw(&t->store());
+        PrintSetup s;
+        s.receiptPrinter = printer.uri();
+        configure(hw, s);
+        if (!shopPin.isEmpty())
+            QVERIFY(t->store().setSecret("business_tax_pin", shopPin));
+        FinancialDocument sale = fixtureSale();
+        sale.metadata = metadata;
+        QVERIFY(PdfReceiptPrinter::printRovez(nullptr, &t->store(), &hw, sale, true, false, nullptr));
+        QVERIFY(printer.waitForJobs(1));
+        const QByteArray job = printer.jobs().at(0);
+        QCOMPARE(job.count("PIN: "), line.isEmpty() ? 0 : 1);
+        if (!line.isEmpty())
+            QVERIFY2(job.contains(line), job.constData());
+        if (metadata.contains("cash_tendered"))
+            QVERIFY(job.contains("Cash Tendered:")); // the sale's own keys stay
     }
 
     void rawPrinterFails_data()

@@ -8,6 +8,7 @@
 #include "store/VaultDatabase.h"
 #include "store/items/InventoryItem.h"
 #include "store/items/ProductVariant.h"
+#include "store/ledger/JournalEntry.h"
 #include "store/ledger/LedgerAccount.h"
 #include "store/ledger/TrialBalanceCheck.h"
 #include "store/outbox/SecurityAuditEvent.h"
@@ -30,6 +31,15 @@ inline int eventsOf(const VaultDatabase& db, const QString& type)
     for (const SecurityAuditEvent& e : db.getSecurityAuditLog("t1", 1000))
         n += e.event_type == type;
     return n;
+}
+
+// The tenant's journal with that entry number; an empty entry when there is none.
+inline JournalEntry journalNumbered(const VaultDatabase& db, const QString& number)
+{
+    for (const JournalEntry& e : db.getJournalEntries("t1"))
+        if (e.entry_number == number)
+            return e;
+    return {};
 }
 
 inline InventoryItem stored(const VaultDatabase& db, const QString& id)

@@ -68,13 +68,6 @@ class TstSupplierReturns : public QObject
         r.reason = "Leaking";
         return r;
     }
-    JournalEntry journal(const QString& number)
-    {
-        for (const JournalEntry& e : db().getJournalEntries("t1"))
-            if (e.entry_number == number)
-                return e;
-        return {};
-    }
     QJsonObject lastPayloadOf(const QString& billId)
     {
         qint64 lastId = 0;
@@ -137,7 +130,7 @@ private slots:
         QCOMPARE(older.credit_offset, 1500.0);
         QVERIFY(older.notes.endsWith(" [Credit Offset PRN-0001: -1500.00]"));
 
-        const JournalEntry e = journal(r.journal_number);
+        const JournalEntry e = journalNumbered(db(), r.journal_number);
         QCOMPARE(e.lines.size(), 2);
         QCOMPARE(e.lines[0].account_code, QStringLiteral("2000"));
         QCOMPARE(e.lines[0].account_name, QStringLiteral("Accounts Payable (Supplier Debit Note)"));
@@ -202,7 +195,7 @@ private slots:
             QCOMPARE(bill("b1").amount_paid, paidAfter);
             QCOMPARE(bill("b1").credit_offset, offset);
         }
-        const JournalEntry e = journal(r.journal_number);
+        const JournalEntry e = journalNumbered(db(), r.journal_number);
         QCOMPARE(e.lines.value(0).account_code, debit);
         QCOMPARE(e.lines.value(0).debit, 2500.0);
         TrialBalanceCheck check;

@@ -25,13 +25,6 @@ class TstWastage : public QObject
         item.track_inventory = tracked;
         QVERIFY(db().upsertInventoryItem(item, false));
     }
-    JournalEntry journal(const QString& number)
-    {
-        for (const JournalEntry& e : db().getJournalEntries("t1"))
-            if (e.entry_number == number)
-                return e;
-        return {};
-    }
 
 private slots:
     void init()
@@ -90,7 +83,7 @@ private slots:
         QCOMPARE(stored(db(), "i1").stock_qty, stockAfter);
         QCOMPARE(stored(db(), "i1").cost_price, cost); // a write-off never re-costs the item
 
-        const JournalEntry e = journal(r.journal_number);
+        const JournalEntry e = journalNumbered(db(), r.journal_number);
         if (r.total_cost_value > 0.005) {
             QCOMPARE(e.lines.size(), 2);
             QCOMPARE(e.lines[0].account_code, QStringLiteral("6600"));

@@ -140,6 +140,42 @@ private slots:
         QCOMPARE(auditSummaries(), events);
     }
 
+    // A role that may only view stock can still edit the other fields, but no save of theirs may
+    // move stock, also not by dropping a variant that holds some.
+    void viewOnlyStockNeverMoves_data()
+    {
+        QTest::addColumn<QStringList>("editedVariants");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("fields only") << QStringList{"v-s:Small:4", "v-m:Medium:0"} << QString();
+        QTest::newRow("empty variant removed") << QStringList{"v-s:Small:4"} << QString();
+        QTest::newRow("variant removed holding stock")
+            << QStringList{"v-m:Medium:0"} << "'Shirt (Small)' still holds 4.00 pcs";
+        QTest::newRow("variant stock changed")
+            << QStringList{"v-s:Small:1", "v-m:Medium:0"} << "move the stock of 'Shirt (Small)' by -3.00 pcs";
+        QTest::newRow("variants dropped") << QStringList() << "move the stock of 'Shirt' by +4.00 pcs";
+    }
+    void viewOnlyStockNeverMoves()
+    {
+        QFETCH(QStringList, editedVariants);
+        QFETCH(QString, refusal);
+        InventoryItem before = makeItem(kTenant, "shirt", "Shirt", 0, 500, 300);
+        before.variants = variantsOf({"v-s:Small:4", "v-m:Medium:0"});
+        QVERIFY(db().upsertInventoryItem(before, false));
+        InventoryItem edited = read("shirt");
+        edited.cost_price = 320;
+        edited.variants = variantsOf(editedVariants);
+        edited.stock_qty = editedVariants.isEmpty() ? 4.0 : 0.0;
+        QString error;
+        const bool ok = db().saveEditedInventoryItem(edited, nullptr, &error, false);
+        QCOMPARE(ok, refusal.isEmpty());
+        QVERIFY2(error.contains(refusal), qPrintable(error));
+        const InventoryItem after = read("shirt");
+        QCOMPARE(after.cost_price, ok ? 320.0 : 300.0);
+        QCOMPARE(after.variants.size(), ok ? edited.variants.size() : 2);
+        QCOMPARE(after.stock_qty, 4.0);
+        QVERIFY(auditSummaries().isEmpty());
+    }
+
     void failurePartWayStoresNothing()
     {
         QVERIFY(db().upsertInventoryItem(makeItem(kTenant, "sugar", "Sugar", 3, 100, 80), false));

@@ -9,6 +9,7 @@
 #include "core/Clock.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/JournalEntry.h"
+#include "store/outbox/SecurityAuditEvent.h"
 #include "store/stock/StockCountLine.h"
 #include "store/stock/StockTransferRecord.h"
 
@@ -294,6 +295,86 @@ private slots:
         QVERIFY(out.id.isEmpty() && out.transfer_number.isEmpty());
         QVERIFY(db().getStockTransfers(kTenant).isEmpty());
         QCOMPARE(db().pendingOutboxCount(kTenant), 0);
+    }
+
+    // A stored list that cannot be read is not an empty one: the transfer is refused and the
+    // value is left byte for byte, reported once.
+    void transferRefusesAnUnreadableList_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("not json") << R"([{"id":"x","transfer_number":"TRF-0004")";
+        QTest::newRow("not an array") << R"({"id":"x"})";
+    }
+    void transferRefusesAnUnreadableList()
+    {
+        QFETCH(QString, stored);
+        save(item("a", "Flour", 10));
+        QVERIFY(db().setSecret("stock_transfers_t1", stored));
+        QVERIFY(db().getStockTransfers(kTenant).isEmpty());
+        QVERIFY(db().familyValueUnreadable("stock_transfers_", kTenant));
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            StockTransferRecord out;
+            out.items = {moved("a", 4)};
+            QString error;
+            QVERIFY(!db().createStockTransfer(kTenant, out, &error));
+            QCOMPARE(error, QStringLiteral("Stored records could not be read (stock_transfers_); nothing was changed."));
+            QVERIFY(out.transfer_number.isEmpty());
+        }
+        QCOMPARE(db().getSecret("stock_transfers_t1"), stored);
+        QCOMPARE(stockOf("a"), 10.0);
+        int reported = 0;
+        for (const SecurityAuditEvent& e : db().getSecurityAuditLog(kTenant, 50))
+            reported += e.event_type == QLatin1String("family_value_unreadable") && e.summary.contains("stock_transfers_t1");
+        QCOMPARE(reported, 1);
+    }
+
+    // The next number is one above both what was issued and what the list holds, however the list
+    // was written since.
+    void transferNumbersNeverRepeat_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("list emptied elsewhere") << "[]" << "TRF-0003";
+        QTest::newRow("list shortened elsewhere")
+            << R"([{"id":"x","transfer_number":"TRF-0001","items":[]}])" << "TRF-0003";
+        QTest::newRow("list holds a higher number")
+            << R"([{"id":"x","transfer_number":"TRF-0007","items":[]}])" << "TRF-0008";
+    }
+    void transferNumbersNeverRepeat()
+    {
+        QFETCH(QString, written);
+        QFETCH(QString, next);
+        save(item("a", "Flour", 10));
+        for (int i = 0; i < 2; ++i) {
+            StockTransferRecord t;
+            t.items = {moved("a", 1)};
+            QVERIFY(db().createStockTransfer(kTenant, t));
+        }
+        QVERIFY(db().setSecret("stock_transfers_t1", written));
+        StockTransferRecord t;
+        t.items = {moved("a", 1)};
+        QVERIFY(db().createStockTransfer(kTenant, t));
+        QCOMPARE(t.transfer_number, next);
+        QCOMPARE(db().getStockTransfers(kTenant).first().transfer_number, next);
+    }
+
+    // Each side of a conversion is an audited stock change of its own.
+    void breakBulkAppendsAnAdjustEventPerSide()
+    {
+        InventoryItem sack = item("sack", "Sugar 50kg", 3, 250);
+        sack.unit = "sack";
+        save(sack);
+        save(item("kilo", "Sugar 1kg", 40, 4.5));
+        QVERIFY(db().breakBulkInventoryUnit(kTenant, "sack", "kilo", 2, 50, nullptr));
+        QStringList events;
+        for (const SecurityAuditEvent& e : db().getSecurityAuditLog(kTenant, 50))
+            if (e.event_type == QLatin1String("stock_adjust"))
+                events << e.severity + u':' + e.summary;
+        events.sort();
+        QCOMPARE(events.size(), 2);
+        QVERIFY2(events[0].startsWith("info:") && events[0].contains("Sugar 1kg"), qPrintable(events.join('|')));
+        QVERIFY2(events[1].startsWith("warning:") && events[1].contains("Sugar 50kg"), qPrintable(events.join('|')));
+        QVERIFY(qAbs(read("kilo").cost_price - 680.0 / 140.0) < 0.0001);
     }
 
     void breakBulkMovesStockAtTheWeightedCost()

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,6 +78,8 @@ void ReorderForecastDialog::run(VaultDatabase& db, QWidget* page)
     dialog.headerRow()->addWidget(generate);
     QObject::connect(generate, &QPushButton::clicked, &dialog, [&reorder] { reorder.generate(); });
     reorder.fill(vendorNames);
+    // Opens wider than its minimum where the screen allows, so the product names have room.
+    dialog.resize(1180, 620);
     dialog.run();
 }
 
@@ -85,6 +88,11 @@ void ReorderForecastDialog::fill(const QList<QString>& vendorNames)
 {
     QTableWidget* table = dialog.table();
     table->setRowCount(int(forecast.size()));
+    // The columns of row widgets are sized here: fitting the contents sees only texts.
+    for (const auto& [column, width] : {std::pair{0, 80}, std::pair{5, 260}, std::pair{6, 140}}) {
+        table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Interactive);
+        table->setColumnWidth(column, width);
+    }
     for (int i = 0; i < int(forecast.size()); ++i) {
         const ReorderForecastItem& line = forecast[std::size_t(i)];
         auto* cell = new QWidget(table);
@@ -105,6 +113,7 @@ void ReorderForecastDialog::fill(const QList<QString>& vendorNames)
         auto* supplier = new QLineEdit(table);
         supplier->setText(line.supplierName.trimmed().isEmpty() && !vendorNames.isEmpty() ? vendorNames.first()
                                                                                           : line.supplierName);
+        supplier->setCursorPosition(0);
         table->setCellWidget(i, 5, supplier);
         suppliers.append(supplier);
 

@@ -93,4 +93,10 @@ void PosDeskFrame::notSaved(const QString& storeText)
                      storeText.isEmpty() ? QStringLiteral("The change could not be stored.") : storeText, true);
 }
 
+void PosDeskFrame::warnIfUnreadable(const QString& keyPrefix)
+{
+    if (db && db->familyValueUnreadable(keyPrefix, tenant()))
+        UiKit::showToast(&shell, QStringLiteral("Records unreadable"), keyPrefix, true);
+}
+
 } // namespace zuvenika

@@ -58,6 +58,8 @@ public:
     void staleRecord();
     // The warning for a change the store refused, with its text when it gave one.
     void notSaved(const QString& storeText);
+    // When the desk opens: the warning that the family's stored records cannot be read.
+    void warnIfUnreadable(const QString& keyPrefix);
 
 private:
     PosPage* owner;

@@ -1,0 +1,119 @@
+// Landed cost shipments: the overheads of an import are spread over its lines by FOB value or by
+// weight, each item takes its quantity at the weighted average of its old cost and the landed
+// cost, and one journal books the landed value on inventory against the payables.
+#include "store/VaultDatabase.h"
+
+#include "store/common/OperationHelpers.h"
+#include "store/families/FamilyList.h"
+#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyRegistry.h"
+#include "store/families/FamilyStock.h"
+#include "store/families/warehouse/LandedCostShipment.h"
+#include "store/families/warehouse/StockIntake.h"
+#include "store/items/InventoryItem.h"
+
+#include <algorithm>
+
+namespace zuvenika {
+
+namespace {
+
+const FamilyCodec<LandedCostShipment> kShipmentCodec{landedCostShipmentFromJson, landedCostShipmentToJson,
+                                                     &LandedCostShipment::id, &LandedCostShipment::shipment_number};
+using ShipmentList = FamilyList<LandedCostShipment>;
+
+// Each line's share of the overheads and its landed unit cost; returns the landed value (FOB value
+// plus overheads). Nothing is rounded.
+double apportionOverheads(LandedCostShipment& s)
+{
+    double value = 0;
+    double weight = 0;
+    for (const LandedCostLine& l : std::as_const(s.lines)) {
+        value += l.qty_received * l.fob_unit_cost;
+        weight += l.qty_received * std::max(l.weight_kg_per_unit, 0.001);
+    }
+    const double overheads = s.freight_cost + s.customs_duty_cost + s.clearing_and_insurance_cost;
+    const bool byWeight = s.allocation_basis == QLatin1String("weight") && weight > 0.001;
+    for (LandedCostLine& l : s.lines) {
+        const double share = byWeight
+            ? l.qty_received * std::max(l.weight_kg_per_unit, 0.001) / std::max(weight, 0.0001)
+            : l.qty_received * l.fob_unit_cost / std::max(value, 0.0001);
+        l.apportioned_overhead_total = overheads * share;
+        l.landed_unit_cost = l.fob_unit_cost + overheads * share / std::max(l.qty_received, 0.0001);
+    }
+    return value + overheads;
+}
+
+// A line whose item is stored takes its name and unit and raises its stock; one that names no
+// stored item changes no stock. Read afresh, an item named again builds on the earlier lines.
+bool receiveLandedLine(VaultDatabase& store, const QString& tenant, LandedCostLine& line, QString* error)
+{
+    InventoryItem item;
+    if (line.item_id.isEmpty() || !store.findInventoryItem(tenant, line.item_id, &item))
+        return true;
+    if (!StockIntake::refuseVariants(item, error))
+        return false;
+    if (line.item_name.isEmpty())
+        line.item_name = item.name;
+    line.unit = item.unit;
+    const double oldCost = item.cost_price > 0 ? item.cost_price : line.fob_unit_cost;
+    return StockIntake::receiveAtAverageCost(store, tenant, item, line.qty_received, line.landed_unit_cost, oldCost,
+                                             error);
+}
+
+} // namespace
+
+std::vector<LandedCostShipment> VaultDatabase::getLandedCostShipments(const QString& tenantId) const
+{
+    return ShipmentList::get(*this, FamilyRegistry::landedCostShipments, kShipmentCodec, tenantId);
+}
+
+bool VaultDatabase::receiveLandedCostShipment(const QString& tenantId, LandedCostShipment& shipment, QString* error)
+{
+    if (shipment.lines.isEmpty())
+        return failWith(error, QStringLiteral("Add at least one imported product line to apportion landed costs."));
+    for (const LandedCostLine& l : std::as_const(shipment.lines))
+        if (!(l.qty_received > 0) || !(l.fob_unit_cost > 0))
+            return failWith(error, QStringLiteral("Each shipment line requires positive quantity and FOB unit cost."));
+    LandedCostShipment done = shipment;
+    const double landedValue = apportionOverheads(done);
+    const bool saved = writeTransaction(
+        [&] {
+            ShipmentList list(*this, FamilyRegistry::landedCostShipments, kShipmentCodec, tenantId);
+            if (list.unreadable())
+                return list.refuseUnreadable(error);
+            const QString& tenant = list.tenant();
+            for (LandedCostLine& line : done.lines)
+                if (!receiveLandedLine(*this, tenant, line, error))
+                    return false;
+            if (done.id.isEmpty())
+                done.id = newUuid();
+            done.tenant_id = tenant;
+            if (done.shipment_number.isEmpty())
+                done.shipment_number = list.nextNumber(QStringLiteral("LC"));
+            done.currency = FamilyStock::currency(*this, done.currency);
+            if (done.created_at.isEmpty())
+                done.created_at = nowIsoUtc();
+
+            FamilyPostings::Journal journal;
+            journal.memo =
+                QStringLiteral("Import Landed-Cost Receipt %1 (%2)").arg(done.shipment_number, done.supplier_name);
+            journal.debitCode = QStringLiteral("1200");
+            journal.debitName = QStringLiteral("Inventory Asset (FOB + Apportioned Landed Duty/Freight)");
+            journal.creditCode = QStringLiteral("2000");
+            journal.creditName = QStringLiteral("Supplier, Customs & Clearing Payables");
+            journal.amount = landedValue;
+            journal.createdAt = done.created_at;
+            if (!FamilyPostings::journal(*this, tenant, journal, error, &done.journal_number))
+                return false;
+            // A receipt never replaces a stored shipment, whatever its id.
+            list.insertFront(done);
+            return list.save(*this, error);
+        },
+        error);
+    if (saved)
+        shipment = done;
+    return saved;
+}
+
+} // namespace zuvenika

@@ -1,0 +1,159 @@
+// Outgrower produce intake: the weighbridge's gross, tare and moisture deduction give the payable
+// weight, the produce enters stock at the weighted average cost, and the farmer is paid by a paid
+// bill on inventory (the produce is already in the stock value), less any earlier advance.
+#include "store/VaultDatabase.h"
+
+#include "store/common/OperationHelpers.h"
+#include "store/families/FamilyList.h"
+#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyRegistry.h"
+#include "store/families/FamilyStock.h"
+#include "store/families/LedgerAccountHelpers.h"
+#include "store/families/warehouse/OutgrowerProduceDelivery.h"
+#include "store/families/warehouse/StockIntake.h"
+#include "store/items/InventoryItem.h"
+#include "store/ledger/ExpenseBill.h"
+
+#include "core/Clock.h"
+
+#include <algorithm>
+
+namespace zuvenika {
+
+namespace {
+
+const FamilyCodec<OutgrowerProduceDelivery> kDeliveryCodec{
+    outgrowerProduceDeliveryFromJson, outgrowerProduceDeliveryToJson, &OutgrowerProduceDelivery::id,
+    &OutgrowerProduceDelivery::delivery_number};
+using ProduceDeliveries = FamilyList<OutgrowerProduceDelivery>;
+
+// Gross less tare, less the moisture deduction (held to 0..90 %), never below 0.
+double payableWeight(const OutgrowerProduceDelivery& d)
+{
+    const double deduction = std::clamp(d.moisture_deduction_percent, 0.0, 90.0);
+    const double net = std::max(d.gross_weight_kg - d.tare_weight_kg, 0.0);
+    return std::max(net * (1 - deduction / 100), 0.0);
+}
+
+// The first item (by name) that is the target or bears the commodity's name takes the produce; a
+// new item in kilograms is made only when none does. A matched item that cannot be saved fails the
+// intake rather than making a second one.
+bool takeProduceIntoStock(VaultDatabase& store, const QString& tenant, OutgrowerProduceDelivery& d, double weight,
+                          QString* error)
+{
+    const QString commodity = d.commodity_name.trimmed();
+    for (InventoryItem item : store.getInventoryItems(tenant, false)) {
+        const bool target = !d.target_item_id.isEmpty() && item.id == d.target_item_id;
+        if (!target && item.name.trimmed().compare(commodity, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!StockIntake::refuseVariants(item, error)
+            || !StockIntake::receiveAtAverageCost(store, tenant, item, weight, d.price_per_kg, item.cost_price, error))
+            return false;
+        d.target_item_id = item.id;
+        return true;
+    }
+    InventoryItem item;
+    item.id = VaultDatabase::newUuid();
+    item.tenant_id = tenant;
+    item.sku = d.delivery_number;
+    item.name = commodity;
+    item.unit = QStringLiteral("kg");
+    item.cost_price = d.price_per_kg;
+    item.unit_price = d.price_per_kg * 1.25;
+    item.track_inventory = true;
+    item.updated_at = VaultDatabase::nowIsoUtc();
+    if (!StockIntake::createWithStock(store, tenant, item, weight, error))
+        return false;
+    d.target_item_id = item.id;
+    return true;
+}
+
+ExpenseBill farmerPayoutBill(const VaultDatabase& store, const QString& tenant, const OutgrowerProduceDelivery& d,
+                             double weight, double payout)
+{
+    const auto two = FamilyStock::twoDecimals;
+    ExpenseBill bill;
+    bill.id = VaultDatabase::newUuid();
+    bill.tenant_id = tenant;
+    bill.record_type = QStringLiteral("expense");
+    bill.ref_number = store.nextAccountingNumber(tenant, QStringLiteral("EXP"));
+    bill.vendor_name = d.farmer_name.trimmed();
+    if (const QString code = d.farmer_member_code.trimmed(); !code.isEmpty())
+        bill.vendor_name += QStringLiteral(" [") + code + u']';
+    bill.expense_account_code = QStringLiteral("1200");
+    bill.expense_account_name = QStringLiteral("Merchandise Inventory Asset");
+    bill.payment_method = d.payment_method.isEmpty() ? QStringLiteral("M-Pesa") : d.payment_method;
+    bill.paid_from_account_code = cashAccountCodeForPaymentMethod(bill.payment_method);
+    bill.status = QStringLiteral("paid");
+    bill.currency = d.currency;
+    bill.subtotal = payout;
+    bill.total_amount = payout;
+    bill.amount_paid = payout;
+    bill.tax_amount = 0;
+    bill.expense_date = Clock::today().toString(Qt::ISODate);
+    bill.due_date = bill.expense_date;
+    bill.notes = QStringLiteral("%1 \u2014 %2 (%3 kg net @ %4 %5/kg; Tare %6 kg; Moisture Ded %7%; Input Offset %4 %8)")
+                     .arg(d.delivery_number, d.commodity_name, two(weight), d.currency, two(d.price_per_kg),
+                          two(d.tare_weight_kg), QString::number(d.moisture_deduction_percent, 'f', 1),
+                          two(d.input_advance_deducted));
+    return bill;
+}
+
+} // namespace
+
+std::vector<OutgrowerProduceDelivery> VaultDatabase::getOutgrowerProduceDeliveries(const QString& tenantId) const
+{
+    return ProduceDeliveries::get(*this, FamilyRegistry::outgrowerProduceDeliveries, kDeliveryCodec, tenantId);
+}
+
+bool VaultDatabase::recordOutgrowerProduceIntake(const QString& tenantId, OutgrowerProduceDelivery& delivery,
+                                                 ExpenseBill* outBill, QString* error)
+{
+    if (!FamilyFrame::filled({delivery.farmer_name, delivery.commodity_name}))
+        return failWith(error, QStringLiteral("Enter farmer name and commodity produce name."));
+    const double weight = payableWeight(delivery);
+    if (!(weight > 0.001) || !(delivery.price_per_kg > 0))
+        return failWith(error,
+                        QStringLiteral("Net payable weight after tare & moisture and buying price per kg must "
+                                       "be positive."));
+    OutgrowerProduceDelivery done = delivery;
+    ExpenseBill bill;
+    const bool saved = writeTransaction(
+        [&] {
+            ProduceDeliveries list(*this, FamilyRegistry::outgrowerProduceDeliveries, kDeliveryCodec, tenantId);
+            if (list.unreadable())
+                return list.refuseUnreadable(error);
+            const QString& tenant = list.tenant();
+            list.stamp(done, QStringLiteral("OUT-GRW"));
+            done.tenant_id = tenant;
+            done.currency = FamilyStock::currency(*this, done.currency);
+            if (done.created_at.isEmpty())
+                done.created_at = nowIsoUtc();
+            if (!takeProduceIntoStock(*this, tenant, done, weight, error))
+                return false;
+            const double payout = std::max(done.price_per_kg * weight - done.input_advance_deducted, 0.0);
+            if (payout > 0.005) { // an advance that takes the whole value leaves nothing to pay
+                bill = farmerPayoutBill(*this, tenant, done, weight, payout);
+                if (!upsertExpenseBill(bill, true))
+                    return FamilyFrame::failSaving(error, QStringLiteral("bill"));
+                done.expense_number = bill.ref_number;
+            }
+            const QString summary = QStringLiteral("Weighed %1 from %2: %3 kg net %4 \u00b7 Net Farmer Payout %5 %6")
+                                        .arg(done.delivery_number, done.farmer_name, FamilyStock::twoDecimals(weight),
+                                             done.commodity_name, done.currency, FamilyStock::twoDecimals(payout));
+            if (!FamilyPostings::audit(*this, tenant, QStringLiteral("outgrower_produce_intake"),
+                                       QStringLiteral("info"), summary, error))
+                return false;
+            list.insertFront(done);
+            return list.save(*this, error);
+        },
+        error);
+    if (saved) {
+        delivery = done;
+        if (outBill && !bill.id.isEmpty()) // no bill when the advance took the whole value
+            *outBill = bill;
+    }
+    return saved;
+}
+
+} // namespace zuvenika

@@ -1,0 +1,165 @@
+// Supplier quality control: a received lot waits in quarantine, outside the sellable stock, until
+// its inspection releases what passed into stock and returns what was rejected to the supplier,
+// with a debit on the payables, among the supplier returns and under their numbers.
+#include "store/VaultDatabase.h"
+
+#include "store/common/OperationHelpers.h"
+#include "store/families/FamilyList.h"
+#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyRegistry.h"
+#include "store/families/FamilyStock.h"
+#include "store/families/SupplierPurchaseReturn.h"
+#include "store/families/warehouse/StockIntake.h"
+#include "store/families/warehouse/SupplierQcInspectionLot.h"
+#include "store/items/InventoryItem.h"
+
+namespace zuvenika {
+
+namespace {
+
+const FamilyCodec<SupplierQcInspectionLot> kQcLotCodec{supplierQcInspectionLotFromJson, supplierQcInspectionLotToJson,
+                                                       &SupplierQcInspectionLot::id,
+                                                       &SupplierQcInspectionLot::qc_number};
+const FamilyCodec<SupplierPurchaseReturn> kQcReturnCodec{supplierPurchaseReturnFromJson, supplierPurchaseReturnToJson,
+                                                         &SupplierPurchaseReturn::id,
+                                                         &SupplierPurchaseReturn::return_number};
+using QcLotList = FamilyList<SupplierQcInspectionLot>;
+
+// Passed units become sellable stock through the audited adjustment.
+bool releasePassedUnits(VaultDatabase& store, const QString& tenant, const SupplierQcInspectionLot& lot, QString* error)
+{
+    InventoryItem item;
+    if (store.findInventoryItem(tenant, lot.item_id, &item) && !StockIntake::refuseVariants(item, error))
+        return false;
+    return FamilyPostings::stock(store, tenant, lot.item_id, lot.passed_qty, QString(), error);
+}
+
+// Rejected units go back to the supplier: a return at the lot's cost, first among the supplier
+// returns, with its debit on the payables. Quarantined units were never in stock, so none leave it.
+bool returnRejectedUnits(VaultDatabase& store, const QString& tenant, SupplierQcInspectionLot& lot, QString* error)
+{
+    FamilyList<SupplierPurchaseReturn> returns(store, FamilyRegistry::supplierPurchaseReturns, kQcReturnCodec, tenant);
+    if (returns.unreadable())
+        return returns.refuseUnreadable(error);
+    SupplierPurchaseReturn r;
+    r.id = VaultDatabase::newUuid();
+    r.tenant_id = tenant;
+    r.return_number = returns.nextNumber(QStringLiteral("PRN"));
+    r.vendor_id = lot.supplier_id;
+    r.vendor_name = lot.supplier_name;
+    r.item_id = lot.item_id;
+    r.item_name = lot.item_name;
+    r.unit = lot.unit;
+    r.qty_returned = lot.rejected_qty;
+    r.unit_cost = lot.unit_cost;
+    r.total_return_amount = lot.rejected_qty * lot.unit_cost;
+    r.settlement_mode = QStringLiteral("ap_credit_offset");
+    r.reason = QStringLiteral("QC Quarantine Rejection (%1)").arg(lot.qc_number);
+    if (!lot.defect_notes.isEmpty())
+        r.reason += QStringLiteral(": ") + lot.defect_notes;
+    r.currency = lot.currency;
+    r.created_at = VaultDatabase::nowIsoUtc();
+
+    FamilyPostings::Journal journal;
+    journal.memo = r.return_number + QStringLiteral(" \u2014 ") + r.reason;
+    journal.debitCode = QStringLiteral("2000");
+    journal.debitName = QStringLiteral("Accounts Payable (QC Rejected Goods Debit)");
+    journal.creditCode = QStringLiteral("1200");
+    journal.creditName = QStringLiteral("Quarantine / Goods-In-Transit Clearing");
+    journal.amount = r.total_return_amount;
+    journal.createdAt = r.created_at;
+    if (!FamilyPostings::journal(store, tenant, journal, error, &r.journal_number))
+        return false;
+    lot.debit_note_number = r.return_number;
+    returns.insertFront(std::move(r));
+    return returns.save(store, error);
+}
+
+} // namespace
+
+std::vector<SupplierQcInspectionLot> VaultDatabase::getSupplierQcLots(const QString& tenantId) const
+{
+    return QcLotList::get(*this, FamilyRegistry::supplierQcLots, kQcLotCodec, tenantId);
+}
+
+bool VaultDatabase::logQuarantineQcLot(const QString& tenantId, SupplierQcInspectionLot& lot)
+{
+    if (!(lot.received_lot_qty > 0) || lot.item_id.isEmpty())
+        return false;
+    SupplierQcInspectionLot done = lot;
+    const bool saved = writeTransaction([&] {
+        QcLotList lots(*this, FamilyRegistry::supplierQcLots, kQcLotCodec, tenantId);
+        if (lots.unreadable())
+            return false;
+        const QString& tenant = lots.tenant();
+        InventoryItem item;
+        if (findInventoryItem(tenant, done.item_id, &item)) {
+            if (done.item_name.isEmpty())
+                done.item_name = item.name;
+            done.unit = item.unit;
+            done.unit_cost = FamilyStock::unitCost(done.unit_cost, item, 0.7);
+        }
+        lots.stamp(done, QStringLiteral("QC"));
+        done.tenant_id = tenant;
+        if (done.supplier_name.trimmed().isEmpty())
+            done.supplier_name = QStringLiteral("Wholesale Supplier");
+        done.status = QStringLiteral("quarantine");
+        done.currency = FamilyStock::currency(*this, done.currency);
+        if (done.created_at.isEmpty())
+            done.created_at = nowIsoUtc();
+        lots.insertFront(done);
+        return lots.save(*this);
+    });
+    if (saved)
+        lot = done;
+    return saved;
+}
+
+bool VaultDatabase::completeSupplierQcInspection(const QString& tenantId, const QString& lotId, double passedQty,
+                                                 double rejectedQty, const QString& notes,
+                                                 SupplierQcInspectionLot* outLot, QString* error)
+{
+    if (passedQty < 0 || rejectedQty < 0 || !(passedQty + rejectedQty > 0))
+        return failWith(error, QStringLiteral("Enter valid passed and/or rejected quantities."));
+    SupplierQcInspectionLot lot;
+    const bool saved = writeTransaction(
+        [&] {
+            QcLotList lots(*this, FamilyRegistry::supplierQcLots, kQcLotCodec, tenantId);
+            if (lots.unreadable())
+                return lots.refuseUnreadable(error);
+            const QString& tenant = lots.tenant();
+            const int at = lots.find(lotId, QStringLiteral("Quarantine lot not found."), error);
+            if (at < 0)
+                return false;
+            lot = lots.records()[std::size_t(at)];
+            if (lot.status == QLatin1String("inspected"))
+                return failWith(error, QStringLiteral("This QC Quarantine lot has already been inspected."));
+            if (passedQty + rejectedQty > lot.received_lot_qty + 0.01)
+                return failWith(error,
+                                QStringLiteral("Passed + Rejected quantity cannot exceed Received Quarantine "
+                                               "Lot quantity."));
+            lot.passed_qty = passedQty;
+            lot.rejected_qty = rejectedQty;
+            lot.defect_notes = notes.trimmed();
+            lot.status = QStringLiteral("inspected");
+            if (passedQty > 0.0005 && !lot.item_id.isEmpty() && !releasePassedUnits(*this, tenant, lot, error))
+                return false;
+            if (rejectedQty > 0.0005 && !returnRejectedUnits(*this, tenant, lot, error))
+                return false;
+            const QString summary = QStringLiteral("Inspected %1 (%2): Passed %3, Rejected %4 %5")
+                                        .arg(lot.qc_number, lot.item_name, QString::number(passedQty, 'f', 1),
+                                             QString::number(rejectedQty, 'f', 1), lot.unit);
+            if (!FamilyPostings::audit(*this, tenant, QStringLiteral("supplier_qc_inspection"),
+                                       rejectedQty > 0 ? QStringLiteral("warning") : QStringLiteral("info"), summary,
+                                       error))
+                return false;
+            lots.edit(std::size_t(at)) = lot;
+            return lots.save(*this, error);
+        },
+        error);
+    if (saved && outLot)
+        *outLot = lot;
+    return saved;
+}
+
+} // namespace zuvenika

@@ -1,0 +1,38 @@
+#pragma once
+// Drives a dialog that an inventory page opener runs: `body` works on it once it shows; a dialog
+// body left open is then rejected, so the opener returns.
+
+#include "../pos/DeskAnswers.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QTest>
+
+#include <functional>
+
+namespace zuvenika::test {
+
+// True when the dialog showed (the opener may refuse before it does).
+inline bool whileDialogShows(const std::function<void()>& open, const std::function<void(QDialog*)>& body)
+{
+    bool shown = false;
+    answerWhen<QDialog>([&](QDialog* d) {
+        shown = true;
+        body(d);
+        if (d->isVisible())
+            d->reject();
+    });
+    open();
+    return shown;
+}
+
+// The dialog's first label whose text holds `part`, or null.
+inline QLabel* labelWith(QDialog* d, const QString& part)
+{
+    for (QLabel* l : d->findChildren<QLabel*>())
+        if (l->text().contains(part))
+            return l;
+    return nullptr;
+}
+
+} // namespace zuvenika::test
