@@ -31,6 +31,13 @@ class PermissionMatrix;
 class TransactionGuard;
 struct VaultHotReads;
 struct AmcServiceContract;
+struct BusinessLoanFacility;
+struct ExternalOutworkOrder;
+struct ExternalReferralPayout;
+struct FleetVehicleLogEntry;
+struct ForeignVendorBillSettlement;
+struct StaffQuotaLeaderboardEntry;
+struct SupplierRfqSheet;
 struct AttendanceRecord;
 struct BudgetVarianceLine;
 struct CampaignRecord;
@@ -181,7 +188,10 @@ public:
     // The finance families: cheques, recurring invoices, statutory payroll, fixed assets, budgets;
     // the business analytics
 #include "store/vault/Finance.h"
-    // Placeholders for the business-operations families still to be built (deliveries to appointments)
+    // The supplier, fleet and sales families: foreign vendor bills, RFQ sheets, outwork orders, fleet
+    // logs, referral payouts, sales quotas and the loan facility list
+#include "store/vault/Suppliers.h"
+    // Placeholders for the business-operations families still to be built (layaway to appointments)
 #include "store/vault/OperationsPlaceholders.h"
 
     // The encryption of fields and of byte blobs; the encrypted backup uses it directly.

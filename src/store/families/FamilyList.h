@@ -57,13 +57,19 @@ public:
     bool refuseUnreadable(QString* error) const { return frame.refuseUnreadable(error); }
     const std::vector<R>& records() const { return data->records; }
 
+    // The position of the first record that pred accepts, or -1.
+    template <typename Pred>
+    int indexWhere(Pred pred) const
+    {
+        for (std::size_t i = 0; i < data->records.size(); ++i)
+            if (pred(data->records[i]))
+                return int(i);
+        return -1;
+    }
     // The position of the record with exactly this id, or -1.
     int indexOf(const QString& id) const
     {
-        for (std::size_t i = 0; i < data->records.size(); ++i)
-            if (data->records[i].*(codec.id) == id)
-                return int(i);
-        return -1;
+        return indexWhere([&](const R& r) { return r.*(codec.id) == id; });
     }
     // indexOf, failing with the family's " not found." text; a list that cannot be read is not
     // searched but refused with the frame's text.

@@ -81,21 +81,34 @@ bool FamilyPostings::journal(VaultDatabase& store, const QString& tenantId, cons
 {
     if (spec.amount <= 0.005)
         return true; // nothing to post is no failure
-    if (!store.ensureDefaultChartOfAccounts(tenantId))
-        return failPosting(error, spec.failure, QStringLiteral("journal"));
+    const QList<JournalLine> lines{JournalLine{spec.debitCode, spec.debitName, spec.amount, 0, spec.memo},
+                                   JournalLine{spec.creditCode, spec.creditName, 0, spec.amount, spec.memo}};
+    const bool posted = journalLines(store, tenantId, spec.memo, lines, spec.createdAt, nullptr, numberOut);
+    return posted || failPosting(error, spec.failure, QStringLiteral("journal"));
+}
+
+bool FamilyPostings::journalLines(VaultDatabase& store, const QString& tenantId, const QString& memo,
+                                  const QList<JournalLine>& lines, const QString& createdAt, QString* error,
+                                  QString* numberOut)
+{
     JournalEntry entry;
+    for (const JournalLine& l : lines) {
+        entry.total_debit += l.debit;
+        entry.total_credit += l.credit;
+    }
+    if (entry.total_debit <= 0.005)
+        return true; // nothing to post is no failure
+    if (!store.ensureDefaultChartOfAccounts(tenantId))
+        return FamilyFrame::failSaving(error, QStringLiteral("journal"));
     entry.id = VaultDatabase::newUuid();
     entry.tenant_id = tenantId;
     entry.entry_number = store.nextAccountingNumber(tenantId, QStringLiteral("JRN"));
     entry.entry_date = Clock::today().toString(Qt::ISODate);
-    entry.memo = spec.memo;
-    entry.lines = {JournalLine{spec.debitCode, spec.debitName, spec.amount, 0, spec.memo},
-                   JournalLine{spec.creditCode, spec.creditName, 0, spec.amount, spec.memo}};
-    entry.total_debit = spec.amount;
-    entry.total_credit = spec.amount;
-    entry.created_at = spec.createdAt.isEmpty() ? VaultDatabase::nowIsoUtc() : spec.createdAt;
+    entry.memo = memo;
+    entry.lines = lines;
+    entry.created_at = createdAt.isEmpty() ? VaultDatabase::nowIsoUtc() : createdAt;
     if (!store.upsertJournalEntry(entry, true))
-        return failPosting(error, spec.failure, QStringLiteral("journal"));
+        return FamilyFrame::failSaving(error, QStringLiteral("journal"));
     if (numberOut)
         *numberOut = entry.entry_number;
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/documents/DocumentLineItem.h"
+#include "store/ledger/JournalLine.h"
 
 #include <QList>
 #include <QString>
@@ -61,6 +62,11 @@ public:
     // numberOut receives the entry's number when one was posted.
     static bool journal(VaultDatabase& store, const QString& tenantId, const Journal& spec, QString* error,
                         QString* numberOut = nullptr);
+    // A journal of today with these lines (each carrying the memo), totals from the lines; a journal
+    // whose debits are 0.005 or less posts nothing.
+    static bool journalLines(VaultDatabase& store, const QString& tenantId, const QString& memo,
+                             const QList<JournalLine>& lines, const QString& createdAt, QString* error,
+                             QString* numberOut = nullptr);
 
     static bool stock(VaultDatabase& store, const QString& tenantId, const QString& itemId, double delta,
                       const QString& failure, QString* error);

@@ -97,25 +97,49 @@ const FamilyDescriptor FamilyRegistry::serviceJobCards{"service_job_cards_", Sha
 // The finance families take no error text: they refuse with false alone.
 const FamilyDescriptor FamilyRegistry::postDatedCheques{"post_dated_cheques_", Shape::List,
                                                         FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                        "PDC", 4, false, false, "cheques"};
+                                                        "PDC", 4, false, false, "cheques",
 const FamilyDescriptor FamilyRegistry::recurringSchedules{"recurring_schedules_", Shape::List,
                                                           FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                          "REC-SCH", 4, false, false, "recurring schedules"};
+                                                          "REC-SCH", 4, false, false, "recurring schedules",
 const FamilyDescriptor FamilyRegistry::payrollStatutoryMeta{"payroll_statutory_meta_", Shape::Map,
                                                             FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                            nullptr, 4, false, false, "statutory breakdowns"};
+                                                            nullptr, 4, false, false, "statutory breakdowns",
 const FamilyDescriptor FamilyRegistry::staffAdvances{"staff_advances_", Shape::List,
                                                      FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                     "ADV", 4, false, false, "salary advances"};
+                                                     "ADV", 4, false, false, "salary advances",
 const FamilyDescriptor FamilyRegistry::fixedAssets{"fixed_assets_", Shape::List,
                                                    FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                   "AST", 4, false, false, "fixed assets"};
+                                                   "AST", 4, false, false, "fixed assets",
 const FamilyDescriptor FamilyRegistry::monthlyBudgets{"monthly_budgets_", Shape::Map,
                                                       FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                      nullptr, 4, true, false, "budgets"};
+                                                      nullptr, 4, true, false, "budgets",
 const FamilyDescriptor FamilyRegistry::monthlyBudgetsDefault{"monthly_budgets_default_", Shape::Map,
                                                              FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                             nullptr, 4, false, false, "default budgets"};
+                                                             nullptr, 4, false, false, "default budgets",
+// The supplier, fleet and sales families.
+const FamilyDescriptor FamilyRegistry::foreignVendorBills{"foreign_vendor_bills_", Shape::List,
+                                                          FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                          "FX-SET", 4, false, true, "foreign vendor bills"};
+const FamilyDescriptor FamilyRegistry::supplierRfqs{"supplier_rfqs_", Shape::List,
+                                                    FamilyDescriptor::Elements::Defaults, Reset::Cleared, "RFQ",
+                                                    4, false, true, "RFQ sheets"};
+const FamilyDescriptor FamilyRegistry::externalOutworkOrders{"external_outwork_orders_", Shape::List,
+                                                             FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                             "OUT", 4, false, false, "outwork orders"};
+const FamilyDescriptor FamilyRegistry::fleetVehicleLogs{"fleet_vehicle_logs_", Shape::List,
+                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                        "FLT", 4, false, true, "fleet logs"};
+const FamilyDescriptor FamilyRegistry::externalReferralPayouts{"external_referral_payouts_", Shape::List,
+                                                               FamilyDescriptor::Elements::Defaults,
+                                                               Reset::Cleared, "AGT", 4, false, false,
+                                                               "referral payouts"};
+const FamilyDescriptor FamilyRegistry::staffSalesQuotas{"staff_sales_quotas_", Shape::Map,
+                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                        nullptr, 4, false, false, "sales quotas"};
+// Read here, numbered and written by the loan operations; elements that are not objects are left out.
+const FamilyDescriptor FamilyRegistry::businessLoanFacilities{"business_loan_facilities_", Shape::List,
+                                                              FamilyDescriptor::Elements::Skipped, Reset::Cleared,
+                                                              "FIN-LOAN", 4, false, false, "loan facilities"};
 
 namespace {
 
@@ -151,7 +175,6 @@ const FamilyDescriptor kDeclared[] = {
     {"bridge_post_tension_span_jobs_"},
     {"building_contractor_ipcs_"},
     {"bulk_tank_dip_logs_"},
-    {"business_loan_facilities_"},
     {"camel_milk_spray_dry_lots_"},
     {"car_dealership_sales_deals_"},
     {"car_park_barrier_tickets_"},
@@ -204,18 +227,14 @@ const FamilyDescriptor kDeclared[] = {
     {"ev_charging_sessions_"},
     {"event_ticketing_campaigns_"},
     {"ewaste_itad_manifests_"},
-    {"external_outwork_orders_"},
-    {"external_referral_payouts_"},
     {"factory_produce_grading_tickets_"},
     {"fiber_optic_osp_link_jobs_"},
     {"fire_safety_service_jobs_"},
     {"fire_sprinkler_commission_jobs_"},
     {"fishery_catch_landings_"},
     {"fleet_gps_governor_orders_"},
-    {"fleet_vehicle_logs_"},
     {"floriculture_export_batches_"},
     {"flower_coldchain_export_lots_"},
-    {"foreign_vendor_bills_"},
     {"forensic_litigation_engagements_"},
     {"fortified_flour_mill_batches_"},
     {"franchise_royalty_contracts_"},
@@ -299,13 +318,11 @@ const FamilyDescriptor kDeclared[] = {
     {"solar_epc_coc_projects_"},
     {"sports_academy_enrollments_"},
     {"staff_expense_claims_"},
-    {"staff_sales_quotas_"},
     {"statutory_remittances_"},
     {"student_hostel_allocations_"},
     {"studio_gear_rentals_"},
     {"subsea_cable_wavelength_leases_"},
     {"sugar_mill_crushing_batches_"},
-    {"supplier_rfqs_"},
     {"sworn_translation_notary_jobs_"},
     {"tailoring_fitting_cards_"},
     {"tannery_hide_lots_"},
@@ -341,7 +358,11 @@ const std::vector<const FamilyDescriptor*>& FamilyRegistry::all()
                                                  &customerTradeIns,     &stockTransfers,
                                                  &postDatedCheques,    &recurringSchedules,  &payrollStatutoryMeta,
                                                  &staffAdvances,       &fixedAssets,         &monthlyBudgets,
-                                                 &monthlyBudgetsDefault};
+                                                 &monthlyBudgetsDefault,
+                                                 &foreignVendorBills,  &supplierRfqs,
+                                                 &externalOutworkOrders, &fleetVehicleLogs,
+                                                 &externalReferralPayouts, &staffSalesQuotas,
+                                                 &businessLoanFacilities};
         for (const FamilyDescriptor& d : kDeclared)
             out.push_back(&d);
         return out;

@@ -50,6 +50,13 @@ public:
     static const FamilyDescriptor fixedAssets;
     static const FamilyDescriptor monthlyBudgets;        // one map a month: prefix, tenant, "_" and "yyyy-MM"
     static const FamilyDescriptor monthlyBudgetsDefault; // the standing budget of every month
+    static const FamilyDescriptor foreignVendorBills;
+    static const FamilyDescriptor supplierRfqs;
+    static const FamilyDescriptor externalOutworkOrders;
+    static const FamilyDescriptor fleetVehicleLogs;
+    static const FamilyDescriptor externalReferralPayouts;
+    static const FamilyDescriptor staffSalesQuotas;
+    static const FamilyDescriptor businessLoanFacilities; // also written by the loan operations
 
     static const std::vector<const FamilyDescriptor*>& all();
     // The family whose prefix begins the key (the longest such prefix), or null.

@@ -1,0 +1,44 @@
+#include "store/families/suppliers/FamilyBills.h"
+
+#include "store/VaultDatabase.h"
+#include "store/families/FamilyFrame.h"
+#include "store/families/LedgerAccountHelpers.h"
+#include "store/ledger/ExpenseBill.h"
+
+#include "core/Clock.h"
+
+namespace zuvenika {
+
+bool FamilyBills::post(VaultDatabase& store, const QString& tenantId, const Spec& spec, ExpenseBill& out,
+                       QString* error)
+{
+    const bool owed = spec.recordType == QLatin1String("bill");
+    ExpenseBill bill;
+    bill.id = VaultDatabase::newUuid();
+    bill.tenant_id = tenantId;
+    bill.record_type = spec.recordType;
+    // Set here: the store numbers only its own copy.
+    bill.ref_number = store.nextAccountingNumber(tenantId, owed ? QStringLiteral("BILL") : QStringLiteral("EXP"));
+    bill.vendor_name = spec.vendorName;
+    bill.expense_account_code = spec.accountCode;
+    bill.expense_account_name = spec.accountName;
+    bill.payment_method = spec.paymentMethod;
+    bill.status = owed ? QStringLiteral("unpaid") : QStringLiteral("paid");
+    // Money paid today leaves the account its method names, not always the drawer.
+    if (!owed)
+        bill.paid_from_account_code = cashAccountCodeForPaymentMethod(spec.paymentMethod);
+    bill.currency = spec.currency;
+    bill.subtotal = spec.amount;
+    bill.total_amount = spec.amount;
+    bill.amount_paid = owed ? 0 : spec.amount;
+    const QDate today = Clock::today();
+    bill.expense_date = today.toString(QStringLiteral("yyyy-MM-dd"));
+    bill.due_date = today.addDays(owed ? spec.dueInDays : 0).toString(QStringLiteral("yyyy-MM-dd"));
+    bill.notes = spec.notes;
+    if (!store.upsertExpenseBill(bill, true))
+        return FamilyFrame::failSaving(error, QStringLiteral("bill"));
+    out = bill;
+    return true;
+}
+
+} // namespace zuvenika

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+namespace zuvenika {
+
+class VaultDatabase;
+struct ExpenseBill;
+
+// The expense bills that the supplier, fleet and referral families post inside their operation
+// scope: an unpaid supplier bill ("bill", due later) or a paid expense ("expense", paid today from
+// the cash account of its payment method).
+class FamilyBills
+{
+public:
+    struct Spec
+    {
+        QString recordType = QStringLiteral("expense");
+        QString vendorName;
+        QString accountCode;
+        QString accountName;
+        QString paymentMethod;
+        QString currency;
+        double amount = 0;
+        int dueInDays = 0; // a bill's; an expense is due the day it is paid
+        QString notes;
+    };
+    // Numbers ("BILL-" or "EXP-") and saves the bill, copied to out; false with "Could not save the
+    // bill; nothing was changed." when the store refuses it.
+    static bool post(VaultDatabase& store, const QString& tenantId, const Spec& spec, ExpenseBill& out, QString* error);
+};
+
+} // namespace zuvenika

@@ -1,0 +1,103 @@
+// Fleet vehicle logs: every fuel fill-up, service or renewal of a vehicle is expensed when logged.
+// The previous odometer reading comes from the vehicle's own history, so a fill-up shows the fuel
+// economy since the last reading.
+#include "store/VaultDatabase.h"
+
+#include "store/common/OperationHelpers.h"
+#include "store/families/FamilyList.h"
+#include "store/families/FamilyRegistry.h"
+#include "store/families/FamilyStock.h"
+#include "store/families/suppliers/FamilyBills.h"
+#include "store/families/suppliers/FleetVehicleLogEntry.h"
+#include "store/ledger/ExpenseBill.h"
+
+#include <algorithm>
+
+namespace zuvenika {
+
+namespace {
+
+using FleetLogs = FamilyList<FleetVehicleLogEntry>;
+const FamilyCodec<FleetVehicleLogEntry> kFleetCodec{fleetVehicleLogEntryFromJson, fleetVehicleLogEntryToJson,
+                                                    &FleetVehicleLogEntry::id, &FleetVehicleLogEntry::log_number};
+
+// The newest reading of the same plate (any case), skipping entries that carry none.
+void fillPreviousReading(const std::vector<FleetVehicleLogEntry>& history, FleetVehicleLogEntry& e)
+{
+    if (e.prev_odometer_km > 0.001 || e.odometer_km <= 0.1)
+        return;
+    const QString plate = e.plate_number.trimmed();
+    for (const FleetVehicleLogEntry& old : history)
+        if (old.odometer_km > 0.1 && old.plate_number.trimmed().compare(plate, Qt::CaseInsensitive) == 0) {
+            e.prev_odometer_km = old.odometer_km;
+            return;
+        }
+}
+
+QString fuelEconomy(const FleetVehicleLogEntry& e)
+{
+    const double distance = std::max(e.odometer_km - e.prev_odometer_km, 0.0);
+    const double litres = e.fuel_litres;
+    if (litres <= 0.01 || distance <= 0.1 || distance / litres <= 0.01)
+        return QString();
+    return QStringLiteral(" · %1 km/L").arg(QString::number(distance / litres, 'f', 1));
+}
+
+FamilyBills::Spec fleetExpense(const FleetVehicleLogEntry& e)
+{
+    FamilyBills::Spec spec;
+    spec.vendorName = QStringLiteral("Fleet — ") + e.plate_number;
+    if (!e.vehicle_model.isEmpty())
+        spec.vendorName += QStringLiteral(" (%1)").arg(e.vehicle_model);
+    spec.accountCode = QStringLiteral("6300");
+    spec.accountName = QStringLiteral("Fuel, Transport & Fleet Maintenance");
+    spec.paymentMethod = e.payment_method.isEmpty() ? QStringLiteral("M-Pesa") : e.payment_method;
+    spec.currency = e.currency;
+    spec.amount = e.cost_amount;
+    spec.notes = QStringLiteral("%1 [%2] %3%4").arg(e.log_number, e.log_type.toUpper(), e.plate_number, fuelEconomy(e));
+    return spec;
+}
+
+} // namespace
+
+std::vector<FleetVehicleLogEntry> VaultDatabase::getFleetVehicleLogs(const QString& tenantId) const
+{
+    return FleetLogs::get(*this, FamilyRegistry::fleetVehicleLogs, kFleetCodec, tenantId);
+}
+
+bool VaultDatabase::recordFleetVehicleLog(const QString& tenantId, FleetVehicleLogEntry& entry, ExpenseBill* outBill,
+                                          QString* error)
+{
+    if (!FamilyFrame::filled({entry.plate_number}, entry.cost_amount, 0.005))
+        return failWith(error,
+                        QStringLiteral("Enter vehicle registration plate and positive fuel / maintenance cost."));
+    FleetVehicleLogEntry done = entry;
+    ExpenseBill bill;
+    const bool saved = writeTransaction(
+        [&] {
+            FleetLogs logs(*this, FamilyRegistry::fleetVehicleLogs, kFleetCodec, tenantId);
+            if (logs.unreadable())
+                return logs.refuseUnreadable(error);
+            fillPreviousReading(logs.records(), done);
+            logs.stamp(done, QStringLiteral("FLT"));
+            done.tenant_id = logs.tenant();
+            done.plate_number = done.plate_number.trimmed().toUpper();
+            done.currency = FamilyStock::currency(*this, done.currency);
+            if (done.created_at.isEmpty())
+                done.created_at = nowIsoUtc();
+            if (!FamilyBills::post(*this, logs.tenant(), fleetExpense(done), bill, error))
+                return false;
+            done.expense_ref_number = bill.ref_number;
+            logs.insertFront(done);
+            return logs.save(*this, error);
+        },
+        error);
+    if (!saved)
+        return false;
+    entry = done;
+    if (outBill)
+        *outBill = bill;
+    return true;
+}
+
+} // namespace zuvenika

@@ -1,0 +1,22 @@
+// The business loan facility list: read here; the loan operations number, change and store it.
+#include "store/VaultDatabase.h"
+
+#include "store/families/FamilyList.h"
+#include "store/families/FamilyRegistry.h"
+#include "store/families/suppliers/BusinessLoanFacility.h"
+
+namespace zuvenika {
+
+namespace {
+
+const FamilyCodec<BusinessLoanFacility> kLoanCodec{businessLoanFacilityFromJson, businessLoanFacilityToJson,
+                                                   &BusinessLoanFacility::id, &BusinessLoanFacility::loan_number};
+
+} // namespace
+
+std::vector<BusinessLoanFacility> VaultDatabase::getBusinessLoanFacilities(const QString& tenantId) const
+{
+    return FamilyList<BusinessLoanFacility>::get(*this, FamilyRegistry::businessLoanFacilities, kLoanCodec, tenantId);
+}
+
+} // namespace zuvenika

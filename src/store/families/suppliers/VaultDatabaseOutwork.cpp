@@ -1,0 +1,93 @@
+// External outwork: jobs sent to outside specialists for a customer. When the work comes back the
+// order is ready for collection and the specialist's charge is owed on a supplier bill; the customer
+// is charged later, when the order is loaded into a sale.
+#include "store/VaultDatabase.h"
+
+#include "store/families/FamilyList.h"
+#include "store/families/FamilyRegistry.h"
+#include "store/families/FamilyStock.h"
+#include "store/families/suppliers/ExternalOutworkOrder.h"
+#include "store/families/suppliers/FamilyBills.h"
+#include "store/ledger/ExpenseBill.h"
+
+#include "core/Clock.h"
+
+namespace zuvenika {
+
+namespace {
+
+using OutworkOrders = FamilyList<ExternalOutworkOrder>;
+const FamilyCodec<ExternalOutworkOrder> kOutworkCodec{externalOutworkOrderFromJson, externalOutworkOrderToJson,
+                                                      &ExternalOutworkOrder::id, &ExternalOutworkOrder::outwork_number};
+
+} // namespace
+
+std::vector<ExternalOutworkOrder> VaultDatabase::getExternalOutworkOrders(const QString& tenantId) const
+{
+    return OutworkOrders::get(*this, FamilyRegistry::externalOutworkOrders, kOutworkCodec, tenantId);
+}
+
+bool VaultDatabase::upsertExternalOutworkOrder(const QString& tenantId, ExternalOutworkOrder& order)
+{
+    if (!FamilyFrame::filled({order.customer_name, order.specialist_vendor_name, order.item_or_work_description}))
+        return false;
+    ExternalOutworkOrder done = order;
+    const bool saved = writeTransaction([&] {
+        OutworkOrders orders(*this, FamilyRegistry::externalOutworkOrders, kOutworkCodec, tenantId);
+        if (orders.unreadable())
+            return false;
+        orders.stamp(done, QStringLiteral("OUT"));
+        done.tenant_id = orders.tenant();
+        done.currency = FamilyStock::currency(*this, done.currency);
+        if (done.expected_return_date.isEmpty())
+            done.expected_return_date = Clock::today().addDays(3).toString(QStringLiteral("yyyy-MM-dd"));
+        if (done.created_at.isEmpty())
+            done.created_at = nowIsoUtc();
+        orders.put(done);
+        return orders.save(*this);
+    });
+    if (saved)
+        order = done;
+    return saved;
+}
+
+bool VaultDatabase::receiveOutworkAndPostVendorBill(const QString& tenantId, const QString& outworkId, ExpenseBill* out)
+{
+    ExpenseBill bill;
+    bool billed = false;
+    const bool saved = writeTransaction([&] {
+        OutworkOrders orders(*this, FamilyRegistry::externalOutworkOrders, kOutworkCodec, tenantId);
+        if (orders.unreadable())
+            return false;
+        const int at = orders.indexWhere(
+            [&](const auto& o) { return o.id == outworkId && o.status == QLatin1String("sent_out"); });
+        if (at < 0)
+            return false;
+        ExternalOutworkOrder& o = orders.edit(std::size_t(at));
+        o.status = QStringLiteral("returned_ready");
+        o.returned_at = nowIsoUtc();
+        if (o.vendor_cost > 0.005) {
+            FamilyBills::Spec spec;
+            spec.recordType = QStringLiteral("bill");
+            spec.vendorName = o.specialist_vendor_name;
+            spec.accountCode = QStringLiteral("5000");
+            spec.accountName = QStringLiteral("Sub-Contracted Lab / Outwork Cost");
+            spec.paymentMethod = QStringLiteral("M-Pesa");
+            spec.currency = o.currency;
+            spec.amount = o.vendor_cost;
+            spec.dueInDays = 14;
+            spec.notes = QStringLiteral("External Outwork %1 (%2 — Client: %3)")
+                             .arg(o.outwork_number, o.item_or_work_description, o.customer_name);
+            if (!FamilyBills::post(*this, orders.tenant(), spec, bill, nullptr))
+                return false;
+            o.bill_ref_number = bill.ref_number;
+            billed = true;
+        }
+        return orders.save(*this);
+    });
+    if (saved && billed && out)
+        *out = bill;
+    return saved;
+}
+
+} // namespace zuvenika

@@ -1,0 +1,108 @@
+// Supplier requests for quotation: sheets of bids for one item and quantity; awarding a sheet turns
+// the chosen bid into a "sent" purchase order to that supplier.
+#include "store/VaultDatabase.h"
+
+#include "store/common/OperationHelpers.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/families/FamilyList.h"
+#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyRegistry.h"
+#include "store/families/FamilyStock.h"
+#include "store/families/suppliers/SupplierRfqSheet.h"
+
+namespace zuvenika {
+
+namespace {
+
+using RfqSheets = FamilyList<SupplierRfqSheet>;
+const FamilyCodec<SupplierRfqSheet> kRfqCodec{supplierRfqSheetFromJson, supplierRfqSheetToJson, &SupplierRfqSheet::id,
+                                              &SupplierRfqSheet::rfq_number};
+
+// The automatic choice: the cheapest bid above 0.0005 (a later bid must be strictly cheaper), or -1.
+int cheapestBid(const QList<SupplierRfqBid>& bids)
+{
+    int best = -1;
+    for (int i = 0; i < bids.size(); ++i)
+        if (bids[i].quoted_unit_cost > 0.0005 && (best < 0 || bids[i].quoted_unit_cost < bids[best].quoted_unit_cost))
+            best = i;
+    return best;
+}
+
+FamilyPostings::Document purchaseOrder(const SupplierRfqSheet& sheet, const SupplierRfqBid& bid)
+{
+    FamilyPostings::Document po;
+    po.type = QStringLiteral("purchase_order");
+    po.status = QStringLiteral("sent");
+    po.currency = sheet.currency;
+    po.customerName = bid.vendor_name;
+    po.notes = QStringLiteral("Awarded from %1 (%2 day lead time)").arg(sheet.rfq_number).arg(bid.delivery_days);
+    DocumentLineItem line =
+        FamilyPostings::line(sheet.item_name, sheet.unit, sheet.requested_qty, bid.quoted_unit_cost);
+    line.item_id = sheet.item_id;
+    po.lines = {line};
+    po.amount = bid.quoted_unit_cost * sheet.requested_qty;
+    po.failure = QStringLiteral("Failed to persist LPO document.");
+    return po;
+}
+
+} // namespace
+
+std::vector<SupplierRfqSheet> VaultDatabase::getSupplierRfqs(const QString& tenantId) const
+{
+    return RfqSheets::get(*this, FamilyRegistry::supplierRfqs, kRfqCodec, tenantId);
+}
+
+bool VaultDatabase::upsertSupplierRfq(const QString& tenantId, SupplierRfqSheet& sheet)
+{
+    if (!FamilyFrame::filled({sheet.item_name}, sheet.requested_qty))
+        return false;
+    SupplierRfqSheet done = sheet;
+    const bool saved = writeTransaction([&] {
+        RfqSheets sheets(*this, FamilyRegistry::supplierRfqs, kRfqCodec, tenantId);
+        if (sheets.unreadable())
+            return false;
+        sheets.stamp(done, QStringLiteral("RFQ"));
+        done.tenant_id = sheets.tenant();
+        done.currency = FamilyStock::currency(*this, done.currency);
+        if (done.created_at.isEmpty())
+            done.created_at = nowIsoUtc();
+        sheets.put(done);
+        return sheets.save(*this);
+    });
+    if (saved)
+        sheet = done;
+    return saved;
+}
+
+bool VaultDatabase::awardSupplierRfqToLpo(const QString& tenantId, const QString& rfqId, int bidIndex,
+                                          FinancialDocument* out, QString* error)
+{
+    FinancialDocument po;
+    const bool saved = writeTransaction(
+        [&] {
+            RfqSheets sheets(*this, FamilyRegistry::supplierRfqs, kRfqCodec, tenantId);
+            const int at = sheets.find(rfqId, QStringLiteral("RFQ sheet not found."), error);
+            if (at < 0)
+                return false;
+            const SupplierRfqSheet& sheet = sheets.records()[std::size_t(at)];
+            if (sheet.status == QLatin1String("awarded"))
+                return failWith(error, QStringLiteral("This RFQ has already been awarded to an LPO."));
+            const int chosen = bidIndex >= 0 ? bidIndex : cheapestBid(sheet.bids);
+            if (chosen < 0 || chosen >= sheet.bids.size() || sheet.bids[chosen].quoted_unit_cost <= 0)
+                return failWith(error, QStringLiteral("Select a valid supplier quote before awarding an LPO."));
+            const SupplierRfqBid bid = sheet.bids[chosen];
+            if (!FamilyPostings::document(*this, sheets.tenant(), purchaseOrder(sheet, bid), &po, error))
+                return false;
+            SupplierRfqSheet& awarded = sheets.edit(std::size_t(at));
+            awarded.status = QStringLiteral("awarded");
+            awarded.awarded_vendor_name = bid.vendor_name;
+            awarded.awarded_lpo_number = po.doc_number;
+            return sheets.save(*this, error);
+        },
+        error);
+    if (saved && out)
+        *out = po;
+    return saved;
+}
+
+} // namespace zuvenika
