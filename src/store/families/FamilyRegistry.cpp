@@ -97,25 +97,25 @@ const FamilyDescriptor FamilyRegistry::serviceJobCards{"service_job_cards_", Sha
 // The finance families take no error text: they refuse with false alone.
 const FamilyDescriptor FamilyRegistry::postDatedCheques{"post_dated_cheques_", Shape::List,
                                                         FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                        "PDC", 4, false, false, "cheques",
+                                                        "PDC", 4, false, false, "cheques"};
 const FamilyDescriptor FamilyRegistry::recurringSchedules{"recurring_schedules_", Shape::List,
                                                           FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                          "REC-SCH", 4, false, false, "recurring schedules",
+                                                          "REC-SCH", 4, false, false, "recurring schedules"};
 const FamilyDescriptor FamilyRegistry::payrollStatutoryMeta{"payroll_statutory_meta_", Shape::Map,
                                                             FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                            nullptr, 4, false, false, "statutory breakdowns",
+                                                            nullptr, 4, false, false, "statutory breakdowns"};
 const FamilyDescriptor FamilyRegistry::staffAdvances{"staff_advances_", Shape::List,
                                                      FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                     "ADV", 4, false, false, "salary advances",
+                                                     "ADV", 4, false, false, "salary advances"};
 const FamilyDescriptor FamilyRegistry::fixedAssets{"fixed_assets_", Shape::List,
                                                    FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                   "AST", 4, false, false, "fixed assets",
+                                                   "AST", 4, false, false, "fixed assets"};
 const FamilyDescriptor FamilyRegistry::monthlyBudgets{"monthly_budgets_", Shape::Map,
                                                       FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                      nullptr, 4, true, false, "budgets",
+                                                      nullptr, 4, true, false, "budgets"};
 const FamilyDescriptor FamilyRegistry::monthlyBudgetsDefault{"monthly_budgets_default_", Shape::Map,
                                                              FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                             nullptr, 4, false, false, "default budgets",
+                                                             nullptr, 4, false, false, "default budgets"};
 // The supplier, fleet and sales families.
 const FamilyDescriptor FamilyRegistry::foreignVendorBills{"foreign_vendor_bills_", Shape::List,
                                                           FamilyDescriptor::Elements::Defaults, Reset::Cleared,
