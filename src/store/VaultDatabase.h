@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QRecursiveMutex>
 #include <QSet>
@@ -22,6 +23,7 @@
 #include <vector>
 
 struct sqlite3;
+class QDate;
 
 namespace zuvenika {
 
@@ -37,10 +39,12 @@ struct ForeignVendorBillSettlement;
 struct StaffQuotaLeaderboardEntry;
 struct SupplierRfqSheet;
 struct AttendanceRecord;
+struct BudgetVarianceLine;
 struct CampaignRecord;
 struct ConsignmentLoadout;
 struct CashDrawerMovement;
 struct Category;
+struct CategoryProfitMargin;
 struct Customer;
 struct CustomerCreditNoteRecord;
 struct CustomerFeedback;
@@ -48,6 +52,8 @@ struct CustomerMembershipPass;
 struct CustomerTradeInRecord;
 struct CustomerWalletLedgerEntry;
 struct DashboardMetrics;
+struct DeadStockItem;
+struct DuePaymentReminder;
 struct DecodedScaleBarcode;
 struct DeliveryDispatchOrder;
 struct Department;
@@ -57,6 +63,7 @@ struct ExpenseBill;
 struct FamilyCache;
 struct FamilyCached;
 struct FinancialDocument;
+struct FixedAssetRecord;
 struct FxRate;
 struct GrnReceiveLine;
 struct HospitalityTab;
@@ -73,6 +80,7 @@ struct ParkedCartSummary;
 struct PayrollRecord;
 struct PickingListEntry;
 struct PosCartItem;
+struct PostDatedChequeRecord;
 struct ProductKitBundle;
 struct ProductionBatchOrder;
 struct ProjectMilestoneContract;
@@ -80,13 +88,18 @@ struct PosSaleSettlement;
 struct PosReturnItem;
 struct Position;
 struct PromoVoucherRule;
+struct RecurringInvoiceSchedule;
 struct ReorderForecastItem;
 struct ReturnableContainerRecord;
+struct ReturnableSaleLine;
 struct RoleDefinition;
 struct SerialUnitRecord;
 struct ServiceAppointment;
 struct ServiceJobCard;
 struct StaffMember;
+struct StaffSalaryAdvance;
+struct StaffSalesLeaderboardEntry;
+struct StatutoryPayrollBreakdown;
 struct StatementLine;
 struct StockCountLine;
 struct StockTransferRecord;
@@ -172,10 +185,13 @@ public:
     // The warehouse families: stock locations and their stock, landed cost, quality control, outgrower
     // intake, trade-ins
 #include "store/vault/Warehouse.h"
+    // The finance families: cheques, recurring invoices, statutory payroll, fixed assets, budgets;
+    // the business analytics
+#include "store/vault/Finance.h"
     // The supplier, fleet and sales families: foreign vendor bills, RFQ sheets, outwork orders, fleet
     // logs, referral payouts, sales quotas and the loan facility list
 #include "store/vault/Suppliers.h"
-    // Placeholders for the business-operations families still to be built (layaway to appointments)
+    // Placeholders for the business-operations families still to be built (deliveries to appointments)
 #include "store/vault/OperationsPlaceholders.h"
 
     // The encryption of fields and of byte blobs; the encrypted backup uses it directly.

@@ -155,7 +155,8 @@ private slots:
         QVERIFY(promos);
         QVERIFY(promos->isSubmenuStyle());
         bool highlighted = false;
-        whenEmbedded(a->moduleViewHost(), QStringLiteral("Promotions & Gift Vouchers"), [&](QDialog* d) {
+        const QString studio = QStringLiteral("Promotions, Gift Vouchers, BOGO & Happy Hour Studio");
+        whenEmbedded(a->moduleViewHost(), studio, [&](QDialog* d) {
             highlighted = promos->isActive() && !a->businessNavItemsByKey().value("layaway")->isActive();
             d->accept(); // the module closes itself: the view stays, highlighted
         });

@@ -153,7 +153,7 @@ private slots:
             w->launchBusinessShortcut(QStringLiteral("promos")); // queued: full access when asked
             QVERIFY(f->store().setRoleOverrideId(viewOnlyPos));
         });
-        whenEmbedded(host(), QStringLiteral("Promotions & Gift Vouchers"), [&](QDialog* d) {
+        whenEmbedded(host(), QStringLiteral("Promotions, Gift Vouchers, BOGO & Happy Hour Studio"), [&](QDialog* d) {
             promosTitle = a->pageTitleLabel()->text();
             promosViewOnly = d->findChild<QWidget*>(QStringLiteral("ViewOnlyBanner")) != nullptr;
             d->reject();

@@ -212,7 +212,7 @@ private slots:
         QTest::newRow("Enter after typing") << "enter"
                                             << "Property Rent Roll";
         QTest::newRow("double click") << "double click"
-                                      << "Promotions & Gift Vouchers";
+                                      << "Promotions, Gift Vouchers, BOGO & Happy Hour Studio";
         QTest::newRow("Open Selected") << "open"
                                        << "Cargo & Parcel Waybills";
     }

@@ -109,7 +109,7 @@ private slots:
             QTest::newRow(key) << key << title << dialog << call;
         };
         pos("layaway", "Layaway (Lipa Pole Pole)", "Lipa Pole Pole / Lipa Mdogo Mdogo — Customer Layaway & Installments");
-        pos("promos", "Promo Vouchers", "Promotions & Gift Vouchers");
+        pos("promos", "Promo Vouchers", "Promotions, Gift Vouchers, BOGO & Happy Hour Studio");
         pos("delivery", "Delivery Dispatch", "Delivery Dispatch");
         pos("cargo_waybills", "Cargo & Parcel Waybills", "Cargo & Parcel Waybills");
         // The real counting sheet: a page method of its own that records no stand-in call.

@@ -1,5 +1,5 @@
-// Placeholder: stands in for the counter desks (returns,
-// deliveries, containers, bookings, promotions, the cash drawer desk), the
+// Placeholder: stands in for the counter desks (deliveries,
+// containers, bookings), the
 // industry desks opened from this page and the customer picker, until each is built. Every one of
 // them runs a module dialog with one label naming the desk (through UiKit::execModuleDialog, so it
 // opens embedded when the window has armed its module host), and changes nothing.
@@ -23,12 +23,9 @@ struct PosDeskPlaceholder
 
 namespace {
 
-constexpr PosDeskPlaceholder kDeskReturns{"Returns & Refunds"};
 constexpr PosDeskPlaceholder kDeskDispatch{"Delivery Dispatch"};
 constexpr PosDeskPlaceholder kDeskEmpties{"Returnable Containers (Empties / Gas)"};
 constexpr PosDeskPlaceholder kDeskBookings{"Appointments & Bookings"};
-constexpr PosDeskPlaceholder kDeskPromos{"Promotions & Gift Vouchers"};
-constexpr PosDeskPlaceholder kDeskDrawer{"Cash Drawer & Safe Drops"};
 constexpr PosDeskPlaceholder kDeskCargo{"Cargo & Parcel Waybills"};
 constexpr PosDeskPlaceholder kDeskHotel{"Hotel Room Folios"};
 constexpr PosDeskPlaceholder kDeskBanquet{"Banquet Event Orders"};
@@ -69,12 +66,9 @@ void PosPage::runDeskPlaceholder(const PosDeskPlaceholder& desk)
     UiKit::execModuleDialog(dialog);
 }
 
-void PosPage::openPosReturnWizardDialog() { runDeskPlaceholder(kDeskReturns); }
 void PosPage::openDeliveryDispatchDialog() { runDeskPlaceholder(kDeskDispatch); }
 void PosPage::openReturnableContainersDialog() { runDeskPlaceholder(kDeskEmpties); }
 void PosPage::openAppointmentsDialog() { runDeskPlaceholder(kDeskBookings); }
-void PosPage::openPromoVouchersDialog() { runDeskPlaceholder(kDeskPromos); }
-void PosPage::openCashDrawerSafeDropDialog() { runDeskPlaceholder(kDeskDrawer); }
 void PosPage::openCargoParcelWaybillsDialog() { runDeskPlaceholder(kDeskCargo); }
 void PosPage::openHotelRoomFoliosDialog() { runDeskPlaceholder(kDeskHotel); }
 void PosPage::openBanquetEventOrdersDialog() { runDeskPlaceholder(kDeskBanquet); }

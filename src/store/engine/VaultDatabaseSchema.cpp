@@ -198,6 +198,8 @@ const char* const kLookupAdditions[] = {
     "CREATE INDEX IF NOT EXISTS idx_cust_phone_lookup ON customers(tenant_id, phone_lookup);",
     "CREATE INDEX IF NOT EXISTS idx_cust_name_lookup ON customers(tenant_id, name_lookup);",
     "CREATE INDEX IF NOT EXISTS idx_docs_local_uuid ON documents(local_uuid);",
+    // The documents of one type (a return's earlier credit notes) without walking the whole history.
+    "CREATE INDEX IF NOT EXISTS idx_docs_tenant_type ON documents(tenant_id, doc_type);",
     "CREATE INDEX IF NOT EXISTS idx_serials_normalised ON product_serials(tenant_id, UPPER(TRIM(serial_number)));",
 };
 

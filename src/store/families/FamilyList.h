@@ -97,7 +97,7 @@ public:
         data->records.insert(data->records.begin(), std::move(record));
         data->encoded.insert(data->encoded.begin(), QByteArray());
     }
-    // Over the stored record with the same id, in its place; else at the front.
+    // The record over the stored one with the same id, where it stands, else at the front.
     void put(R record)
     {
         const int at = indexOf(record.*(codec.id));

@@ -4,8 +4,9 @@
 
 namespace zuvenika {
 
-FamilyMap::FamilyMap(const VaultDatabase& store, const FamilyDescriptor& family, const QString& tenantId)
-    : frame(store, family, tenantId)
+FamilyMap::FamilyMap(const VaultDatabase& store, const FamilyDescriptor& family, const QString& tenantId,
+                     const QString& month)
+    : frame(store, family, tenantId, month)
 {
     frame.read();
     if (frame.cached()) {

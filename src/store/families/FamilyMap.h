@@ -10,7 +10,8 @@ namespace zuvenika {
 class FamilyMap
 {
 public:
-    FamilyMap(const VaultDatabase& store, const FamilyDescriptor& family, const QString& tenantId);
+    FamilyMap(const VaultDatabase& store, const FamilyDescriptor& family, const QString& tenantId,
+              const QString& month = QString());
 
     const QString& tenant() const { return frame.tenant(); }
     bool unreadable() const { return frame.state() == FamilyFrame::State::Unreadable; }

@@ -94,6 +94,28 @@ const FamilyDescriptor FamilyRegistry::serviceJobCards{"service_job_cards_", Sha
                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
                                                        "JOB", 4, false, false, "job cards"};
 
+// The finance families take no error text: they refuse with false alone.
+const FamilyDescriptor FamilyRegistry::postDatedCheques{"post_dated_cheques_", Shape::List,
+                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                        "PDC", 4, false, false, "cheques"};
+const FamilyDescriptor FamilyRegistry::recurringSchedules{"recurring_schedules_", Shape::List,
+                                                          FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                          "REC-SCH", 4, false, false, "recurring schedules"};
+const FamilyDescriptor FamilyRegistry::payrollStatutoryMeta{"payroll_statutory_meta_", Shape::Map,
+                                                            FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                            nullptr, 4, false, false, "statutory breakdowns"};
+const FamilyDescriptor FamilyRegistry::staffAdvances{"staff_advances_", Shape::List,
+                                                     FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                     "ADV", 4, false, false, "salary advances"};
+const FamilyDescriptor FamilyRegistry::fixedAssets{"fixed_assets_", Shape::List,
+                                                   FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                   "AST", 4, false, false, "fixed assets"};
+const FamilyDescriptor FamilyRegistry::monthlyBudgets{"monthly_budgets_", Shape::Map,
+                                                      FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                      nullptr, 4, true, false, "budgets"};
+const FamilyDescriptor FamilyRegistry::monthlyBudgetsDefault{"monthly_budgets_default_", Shape::Map,
+                                                             FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                             nullptr, 4, false, false, "default budgets"};
 // The supplier, fleet and sales families.
 const FamilyDescriptor FamilyRegistry::foreignVendorBills{"foreign_vendor_bills_", Shape::List,
                                                           FamilyDescriptor::Elements::Defaults, Reset::Cleared,
@@ -210,7 +232,6 @@ const FamilyDescriptor kDeclared[] = {
     {"fire_safety_service_jobs_"},
     {"fire_sprinkler_commission_jobs_"},
     {"fishery_catch_landings_"},
-    {"fixed_assets_"},
     {"fleet_gps_governor_orders_"},
     {"floriculture_export_batches_"},
     {"flower_coldchain_export_lots_"},
@@ -249,7 +270,6 @@ const FamilyDescriptor kDeclared[] = {
     {"medical_ward_admissions_"},
     {"metrology_calibration_jobs_"},
     {"mineral_assay_lab_batches_"},
-    {"monthly_budgets_"},
     {"music_studio_sessions_"},
     {"nuclear_medicine_dose_orders_"},
     {"nut_kernel_export_roast_lots_"},
@@ -258,7 +278,6 @@ const FamilyDescriptor kDeclared[] = {
     {"packaging_print_run_orders_"},
     {"partner_equity_distributions_"},
     {"pathology_pcr_lab_batches_"},
-    {"payroll_statutory_meta_"},
     {"pediatric_therapy_iep_plans_"},
     {"pet_boarding_kennel_stays_"},
     {"petty_cash_balance_"},
@@ -266,7 +285,6 @@ const FamilyDescriptor kDeclared[] = {
     {"petty_cash_vouchers_"},
     {"pharma_gmp_contract_batches_"},
     {"physio_rehab_care_plans_"},
-    {"post_dated_cheques_"},
     {"precision_drip_irrigation_projects_"},
     {"prepaid_session_punch_passes_"},
     {"prepaid_submeter_vends_"},
@@ -276,7 +294,6 @@ const FamilyDescriptor kDeclared[] = {
     {"quarry_blasting_operation_jobs_"},
     {"railway_locomotive_overhaul_jobs_"},
     {"readymix_concrete_tickets_"},
-    {"recurring_schedules_"},
     {"register_opening_float_"},
     {"regulated_prescriptions_"},
     {"returnable_containers_"},
@@ -300,7 +317,6 @@ const FamilyDescriptor kDeclared[] = {
     {"software_sprint_uat_milestones_"},
     {"solar_epc_coc_projects_"},
     {"sports_academy_enrollments_"},
-    {"staff_advances_"},
     {"staff_expense_claims_"},
     {"statutory_remittances_"},
     {"student_hostel_allocations_"},
@@ -340,6 +356,9 @@ const std::vector<const FamilyDescriptor*>& FamilyRegistry::all()
                                                  &warehouseLocations,  &warehouseStock,      &landedCostShipments,
                                                  &supplierQcLots,      &outgrowerProduceDeliveries,
                                                  &customerTradeIns,     &stockTransfers,
+                                                 &postDatedCheques,    &recurringSchedules,  &payrollStatutoryMeta,
+                                                 &staffAdvances,       &fixedAssets,         &monthlyBudgets,
+                                                 &monthlyBudgetsDefault,
                                                  &foreignVendorBills,  &supplierRfqs,
                                                  &externalOutworkOrders, &fleetVehicleLogs,
                                                  &externalReferralPayouts, &staffSalesQuotas,

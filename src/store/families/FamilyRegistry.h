@@ -43,6 +43,13 @@ public:
     static const FamilyDescriptor outgrowerProduceDeliveries;
     static const FamilyDescriptor customerTradeIns;
     static const FamilyDescriptor stockTransfers;
+    static const FamilyDescriptor postDatedCheques;
+    static const FamilyDescriptor recurringSchedules;
+    static const FamilyDescriptor payrollStatutoryMeta;
+    static const FamilyDescriptor staffAdvances;
+    static const FamilyDescriptor fixedAssets;
+    static const FamilyDescriptor monthlyBudgets;        // one map a month: prefix, tenant, "_" and "yyyy-MM"
+    static const FamilyDescriptor monthlyBudgetsDefault; // the standing budget of every month
     static const FamilyDescriptor foreignVendorBills;
     static const FamilyDescriptor supplierRfqs;
     static const FamilyDescriptor externalOutworkOrders;

@@ -3,17 +3,21 @@
 // earlier returns counted, and is refunded at the price the customer actually paid.
 #include "store/VaultDatabase.h"
 
+#include "store/common/FieldContexts.h"
 #include "store/documents/DerivedDocument.h"
+#include "store/documents/DocumentLineItem.h"
 #include "store/documents/DocumentRows.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/items/InventoryItem.h"
 #include "store/common/JsonFields.h"
 #include "store/common/OperationHelpers.h"
 #include "store/sales/PosReturnItem.h"
+#include "store/sales/ReturnableSaleLine.h"
 #include "store/common/StatementGuard.h"
 #include "store/stock/StockRows.h"
 
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
 
@@ -113,14 +117,22 @@ struct VaultDatabase::ReturnSteps
         return -1;
     }
 
+    // Only the credit notes raised against this sale are read whole: the others' metadata tells.
     void countEarlierReturns()
     {
-        for (const FinancialDocument& earlier : store.getDocuments(tenant, QStringLiteral("credit_note"))) {
-            if (earlier.status == QLatin1String("void")
-                || json::stringMember(json::parseObject(earlier.metadata), QStringLiteral("original_doc_id"))
-                    != sale.id)
+        StatementGuard q(store.db, "SELECT id, metadata_enc, line_items_enc FROM documents WHERE tenant_id = ? "
+                                   "AND doc_type = 'credit_note' AND status <> 'void';");
+        q.bind(1, tenant);
+        while (q.next()) {
+            const QString id = q.text(0);
+            const QString meta = store.dec(kDoc, id, q.text(1));
+            // Most credit notes are against other sales: the text search spares them the parse.
+            if (!meta.contains(sale.id)
+                || json::stringMember(json::parseObject(meta), QStringLiteral("original_doc_id")) != sale.id)
                 continue;
-            for (const DocumentLineItem& l : earlier.line_items) {
+            const QJsonArray lines = QJsonDocument::fromJson(store.dec(kDoc, id, q.text(2)).toUtf8()).array();
+            for (const QJsonValue& v : lines) {
+                const DocumentLineItem l = documentLineFromJson(v.toObject());
                 const int g = groupOf(l.item_id, l.variant_id, l.name);
                 if (g < 0)
                     continue;
@@ -354,6 +366,55 @@ bool VaultDatabase::processPosReturn(const QString& tenantId, const FinancialDoc
     if (creditNoteOut)
         *creditNoteOut = steps.note;
     return true;
+}
+
+QList<FinancialDocument> VaultDatabase::getReturnableSales(const QString& tenantId, int limit) const
+{
+    QMutexLocker lock(&mutex);
+    QList<FinancialDocument> out;
+    if (!db || limit <= 0)
+        return out;
+    // Newest first along the tenant's date index, stopping at the limit: older sales are never read.
+    StatementGuard q(db, QLatin1String(DocumentRows::selectColumns())
+                             + QLatin1String("WHERE tenant_id = ? AND doc_type IN ('receipt', 'invoice') "
+                                             "AND status <> 'void' ORDER BY created_at DESC;"));
+    q.bind(1, tenantOr(tenantId));
+    while (out.size() < limit && q.next()) {
+        FinancialDocument doc = DocumentRows::fromRow(*this, q);
+        if (!doc.line_items.isEmpty())
+            out.append(std::move(doc));
+    }
+    return out;
+}
+
+QList<ReturnableSaleLine> VaultDatabase::returnableSaleLines(const QString& tenantId, const FinancialDocument& sale) const
+{
+    QMutexLocker lock(&mutex);
+    if (!db)
+        return {};
+    const QString tenant = tenantOr(tenantId);
+    // The return's own steps, reading only: the bounds the wizard offers are the ones it enforces.
+    ReturnSteps steps{const_cast<VaultDatabase&>(*this), tenant, nullptr, {}, {}, {}, {}, {}};
+    if (!steps.loadSale(sale))
+        return {};
+    steps.groupSoldLines();
+    steps.countEarlierReturns();
+    QList<double> before;
+    for (const ReturnSteps::SoldGroup& g : std::as_const(steps.groups))
+        before.append(g.returnedBefore);
+    QList<ReturnableSaleLine> out;
+    for (int i = 0; i < steps.sale.line_items.size(); ++i) {
+        const int g = steps.groupOfLine.at(i);
+        const ReturnSteps::SoldGroup& group = steps.groups.at(g);
+        const double sold = steps.sale.line_items.at(i).quantity;
+        const double taken = std::clamp(before[g], 0.0, std::max(sold, 0.0));
+        before[g] -= taken;
+        ReturnableSaleLine line;
+        line.left = std::max(sold - taken, 0.0);
+        line.unit_price = group.sold > 0.0001 ? group.paidNet / group.sold : 0.0;
+        out.append(line);
+    }
+    return out;
 }
 
 } // namespace zuvenika

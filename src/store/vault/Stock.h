@@ -46,3 +46,9 @@
     bool processPosReturn(const QString& tenantId, const FinancialDocument& saleDocument,
                           const QList<PosReturnItem>& returnItems, const QString& refundMethod, const QString& reason,
                           FinancialDocument* creditNoteOut, QString* error = nullptr);
+    // The sales a return can be taken against, newest first: receipts and invoices that are not
+    // void and have a line, at most `limit`; older documents are not read.
+    QList<FinancialDocument> getReturnableSales(const QString& tenantId, int limit) const;
+    // Per line of the stored sale, what can still come back and at what net unit price, as
+    // processPosReturn counts and credits it. Empty when the sale is not stored or takes no returns.
+    QList<ReturnableSaleLine> returnableSaleLines(const QString& tenantId, const FinancialDocument& sale) const;

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include <functional>
 #include <type_traits>
@@ -40,6 +41,23 @@ void answerWhen(const std::function<void(T*)>& answer, QWidget* below = nullptr)
         }
     });
     timer->start();
+}
+
+// Opens a desk with `open`, checks it showed under `title` and runs `act` on it; the desk is closed
+// afterwards unless the act closed it.
+inline void inDeskDialog(const QString& title, const std::function<void(QDialog*)>& act,
+                         const std::function<void()>& open)
+{
+    bool opened = false;
+    answerWhen<QDialog>([&](QDialog* d) {
+        opened = true;
+        QCOMPARE(d->windowTitle(), title);
+        act(d);
+        if (d->isVisible())
+            d->reject();
+    });
+    open();
+    QVERIFY(opened);
 }
 
 // At a test's end: answers no dialog took, and dialogs a failed check left open.

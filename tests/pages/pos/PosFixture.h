@@ -10,6 +10,7 @@
 #include "core/PermissionMatrix.h"
 #include "core/RoleDefinition.h"
 #include "pages/pos/PosPage.h"
+#include "store/documents/FinancialDocument.h"
 #include "store/staff/StaffMember.h"
 #include "store/items/InventoryItem.h"
 #include "store/settings/TenantConfig.h"
@@ -119,6 +120,32 @@ public:
             adjust(it);
         store().upsertInventoryItem(it, false);
         return it;
+    }
+
+    // A stored sale whose totals are what its lines come to: a receipt paid in cash, anything else
+    // on credit. An empty time is now.
+    FinancialDocument saveSale(const QString& number, const QString& type, const QString& status,
+                               const QList<DocumentLineItem>& lines, const QString& createdAt = QString(),
+                               const QString& customer = QString())
+    {
+        FinancialDocument d;
+        d.id = VaultDatabase::newUuid();
+        d.tenant_id = kTenant;
+        d.doc_type = type;
+        d.doc_number = number;
+        d.status = status;
+        d.currency = QStringLiteral("KES");
+        d.customer_name = customer;
+        d.payment_method = type == QLatin1String("receipt") ? QStringLiteral("Cash") : QStringLiteral("Credit");
+        d.line_items = lines;
+        for (const DocumentLineItem& l : lines) {
+            d.subtotal += l.net();
+            d.tax_total += l.taxAmount();
+        }
+        d.grand_total = d.subtotal + d.tax_total;
+        d.created_at = createdAt;
+        store().saveDocument(d, false);
+        return d;
     }
 
     // The services the page is made with (none unless a test sets them before the first page()).

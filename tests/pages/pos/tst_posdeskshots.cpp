@@ -1,6 +1,7 @@
 // The desks as a cashier sees them: the recall list, the tables desk (two tables taken, a cart
-// waiting), the layaway desk and the job cards desk with their forms at the size they open with and on a 1366 x 768 laptop screen, with nothing cut
-// short. Under Xvfb with ZUVENIKA_SHOTS_OUT set, the shots are kept.
+// waiting), the layaway desk and the job cards desk with their forms, the promotions studio, the
+// return wizard and the drawer desk, at the size they open with and on a 1366 x 768 laptop screen,
+// with nothing cut short. Under Xvfb with ZUVENIKA_SHOTS_OUT set, the shots are kept.
 #include "TestRegistry.h"
 #include "DeskAnswers.h"
 #include "PosFixture.h"
@@ -10,12 +11,17 @@
 #include "store/counter/ParkedCartSummary.h"
 #include "store/families/counter/LayawayRecord.h"
 #include "store/families/counter/ServiceJobCard.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/families/PromoVoucherRule.h"
+#include "store/families/counter/CashDrawerMovement.h"
 
 #include <QDialog>
 #include <QDir>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest/QTest>
+
+#include <tuple>
 
 using namespace zuvenika;
 using namespace zuvenika::test;
@@ -168,6 +174,57 @@ private slots:
         QCOMPARE(look([&f] { f.page().openJobCardsDialog(); }, QStringLiteral("jobcards"),
                       QStringLiteral("  New Repair / Service Job Card")),
                  QStringList());
+    }
+
+    void promotionsWithAVoucherAndABogo()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        PromoVoucherRule bogo;
+        bogo.rule_type = QStringLiteral("bogo");
+        bogo.title = QStringLiteral("Buy 2 Get 1 Free (BOGO)");
+        PromoVoucherRule gift;
+        gift.rule_type = QStringLiteral("voucher");
+        gift.code = QStringLiteral("GIFT-5000");
+        gift.title = QStringLiteral("Gift Voucher (Balance)");
+        gift.value = 5000;
+        QVERIFY(f.store().upsertPromoVoucherRule(PosFixture::kTenant, bogo));
+        QVERIFY(f.store().upsertPromoVoucherRule(PosFixture::kTenant, gift));
+        QCOMPARE(look([&f] { f.page().openPromoVouchersDialog(); }, QStringLiteral("promotions")), QStringList());
+    }
+
+    void returnWizardOnATwoLineSale()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        QList<DocumentLineItem> lines;
+        for (const auto& [name, qty, price] : {std::tuple{"Sugar 1kg", 3.0, 180.0}, {"Cooking Oil 1L", 2.0, 320.0}}) {
+            DocumentLineItem line;
+            line.name = QString::fromUtf8(name);
+            line.quantity = qty;
+            line.unit_price = price;
+            line.tax_rate = 16;
+            lines << line;
+        }
+        f.saveSale(QStringLiteral("RCP-202603-0042"), QStringLiteral("receipt"), QStringLiteral("paid"), lines, QString(),
+                   QStringLiteral("Wanjiku Kamau"));
+        QCOMPARE(look([&f] { f.page().openPosReturnWizardDialog(); }, QStringLiteral("returns")), QStringList());
+    }
+
+    void drawerDeskWithThreeSlips()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        for (const auto& [type, amount, reason] :
+             {std::tuple{"safe_drop", 20000.0, "Afternoon safe drop to manager"},
+              {"petty_cash", 750.0, "Milk for staff tea"}, {"cash_in", 2000.0, ""}}) {
+            CashDrawerMovement m;
+            m.movement_type = QString::fromUtf8(type);
+            m.amount = amount;
+            m.reason = QString::fromUtf8(reason);
+            QVERIFY(f.store().recordCashDrawerMovement(PosFixture::kTenant, m));
+        }
+        QCOMPARE(look([&f] { f.page().openCashDrawerSafeDropDialog(); }, QStringLiteral("drawer")), QStringList());
     }
 };
 

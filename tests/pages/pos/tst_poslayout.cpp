@@ -7,6 +7,7 @@
 
 #include "pages/pos/PaintedButtonRow.h"
 #include "store/counter/ParkedCartSummary.h"
+#include "store/documents/FinancialDocument.h"
 #include "store/sales/SerialUnitRecord.h"
 #include "ui/widgets/EmptyStateWidget.h"
 #include "ui/tables/TableViewStack.h"
@@ -210,11 +211,13 @@ private slots:
     {
         QTest::addColumn<int>("desk");
         QTest::addColumn<QString>("title");
-        const QStringList titles{"Returns & Refunds",
+        // The built desks under their own titles; the others are still stand-ins.
+        const QStringList titles{"POS Return / Refund & Automatic Stock Restock Wizard",
                                  "Lipa Pole Pole / Lipa Mdogo Mdogo — Customer Layaway & Installments",
                                  "Service & Workshop Repair Job Cards", "Delivery Dispatch",
                                  "Returnable Containers (Empties / Gas)", "Appointments & Bookings",
-                                 "Promotions & Gift Vouchers", "Cash Drawer & Safe Drops",
+                                 "Promotions, Gift Vouchers, BOGO & Happy Hour Studio",
+                                 "Cash Drawer, Mid-Shift Safe Drops & Petty Cash",
                                  "Cargo & Parcel Waybills", "Hotel Room Folios", "Banquet Event Orders",
                                  "Regulated Prescriptions", "Insurance Co-Pay Split Claims",
                                  "Optical Refraction & Lens Lab", "Car Wash Bay Queue", "Annual Maintenance Contracts",
@@ -249,6 +252,11 @@ private slots:
         QCOMPARE(int(std::size(desks)), 27);
         PosFixture f;
         QVERIFY(f.open());
+        // The return wizard opens only over a sale it can take goods back against.
+        DocumentLineItem line;
+        line.name = QStringLiteral("Sugar 1kg");
+        line.unit_price = 100;
+        f.saveSale(QStringLiteral("RCP-0001"), QStringLiteral("receipt"), QStringLiteral("paid"), {line});
         PosPage& page = f.page();
         QString shownTitle, shownText;
         PosFixture::answerNextDialog([&](QWidget* modal) {
@@ -260,8 +268,8 @@ private slots:
         (page.*desks[desk])();
         QCOMPARE(shownTitle, title);
         // The desks built so far open for real; the others say they are not available.
-        const bool built = desk == 1 || desk == 2;
-        QCOMPARE(shownText.contains(QStringLiteral(" is not available in this version.")), !built);
+        const bool built = desk == 0 || desk == 1 || desk == 2 || desk == 6 || desk == 7;
+        QCOMPARE(shownText == title + QStringLiteral(" is not available in this version."), !built);
     }
 
     // Hold with an empty cart opens the recall desk; the dialogs run embedded when the window armed

@@ -11,6 +11,7 @@
 #include "store/items/InventoryItem.h"
 #include "store/sales/PosCartItem.h"
 #include "store/sales/PosReturnItem.h"
+#include "store/sales/ReturnableSaleLine.h"
 #include "store/outbox/SecurityAuditEvent.h"
 #include "store/sales/SerialUnitRecord.h"
 #include "store/outbox/SyncOutboxEntry.h"
@@ -325,6 +326,48 @@ private slots:
             }
         }
         QCOMPARE(read("sugar").stock_qty, 10 + sugarBack);
+    }
+
+    // What the return wizard offers is what the return allows: earlier returns of an item come off
+    // its lines in line order, and the price is the one the credit note carries.
+    void whatEachLineCanStillBringBack_data()
+    {
+        QTest::addColumn<QStringList>("earlier");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("nothing returned yet") << QStringList{} << "3 1 2";
+        QTest::newRow("part of the first sugar line") << QStringList{"sugar:2"} << "1 1 2";
+        QTest::newRow("into the second sugar line") << QStringList{"sugar:4", "oil:1"} << "0 0 1";
+        QTest::newRow("everything") << QStringList{"sugar:5,oil:1"} << "0 0 0";
+    }
+    void whatEachLineCanStillBringBack()
+    {
+        QFETCH(QStringList, earlier);
+        QFETCH(QString, left);
+        save(item("sugar", "Sugar 1kg", 10));
+        save(item("oil", "Oil 1L", 10, 300));
+        // A promotion took a third off the sale: every unit is credited at two thirds of its net.
+        const FinancialDocument sale = receipt(
+            {sold("sugar", "Sugar 1kg", 3, 100, 16, 10), sold("oil", "Oil 1L", 1, 300, 0), sold("sugar", "Sugar 1kg", 2)},
+            (3 * 90 * 1.16 + 300 + 2 * 116) * 2 / 3);
+        store(sale);
+        for (const QString& step : earlier) {
+            QList<PosReturnItem> lines;
+            for (const QString& part : step.split(','))
+                lines.append(back(part.section(':', 0, 0), part.section(':', 0, 0), part.section(':', 1, 1).toDouble()));
+            QVERIFY(db().processPosReturn(kTenant, sale, lines, "Cash", "", nullptr));
+        }
+        const QList<ReturnableSaleLine> lines = db().returnableSaleLines(kTenant, sale);
+        QStringList shown;
+        for (const ReturnableSaleLine& l : lines)
+            shown << QString::number(l.left);
+        QCOMPARE(shown.join(' '), left);
+        // Sugar: 5 sold for 270 + 200 before tax, two thirds of it paid; oil 300, two thirds paid.
+        QCOMPARE(QString::number(lines.at(0).unit_price, 'f', 6), QString::number(470.0 / 5 * 2 / 3, 'f', 6));
+        QCOMPARE(lines.at(2).unit_price, lines.at(0).unit_price);
+        QCOMPARE(QString::number(lines.at(1).unit_price, 'f', 6), QStringLiteral("200.000000"));
+        FinancialDocument unknown = receipt({sold("oil", "Oil 1L", 1)});
+        unknown.id = "sale-not-stored";
+        QVERIFY(db().returnableSaleLines(kTenant, unknown).isEmpty());
     }
 
     void refundIsWhatWasPaid_data()

@@ -8,7 +8,13 @@
 #include "ui/UiKit.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace zuvenika {
@@ -39,6 +45,40 @@ PosDeskFrame::PosDeskFrame(PosPage* page, VaultDatabase* store, const QString& t
 QString PosDeskFrame::tenant() const { return db ? db->currentTenantId() : QString(); }
 
 QString PosDeskFrame::format(double amount) const { return PosMoneyText::format(money, amount); }
+
+QComboBox* PosDeskFrame::choiceBox(std::span<const Choice> choices, QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    for (const Choice& c : choices)
+        box->addItem(QString::fromUtf8(c.shown), QString::fromUtf8(c.stored));
+    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return box;
+}
+
+QTableWidget* PosDeskFrame::addTable(const QStringList& headers, int rowHeight, int stretchColumn)
+{
+    auto* table = new QTableWidget(0, int(headers.size()), &shell);
+    table->setHorizontalHeaderLabels(headers);
+    UiKit::styleTable(table, rowHeight);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int c = 0; c < headers.size(); ++c)
+        table->horizontalHeader()->setSectionResizeMode(c, c == stretchColumn ? QHeaderView::Stretch
+                                                                              : QHeaderView::ResizeToContents);
+    body->addWidget(table, 1);
+    return table;
+}
+
+void PosDeskFrame::addDoneButton()
+{
+    auto* done = new QPushButton(QStringLiteral("Done"), &shell);
+    UiKit::markReadOnlyButton(done);
+    QObject::connect(done, &QPushButton::clicked, &shell, &QDialog::accept);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(done);
+    body->addLayout(row);
+}
 
 void PosDeskFrame::refresh()
 {
@@ -93,10 +133,13 @@ void PosDeskFrame::notSaved(const QString& storeText)
                      storeText.isEmpty() ? QStringLiteral("The change could not be stored.") : storeText, true);
 }
 
-void PosDeskFrame::warnIfUnreadable(const QString& keyPrefix)
+void PosDeskFrame::warnWhenUnreadable(const QString& keyPrefix)
 {
-    if (db && db->familyValueUnreadable(keyPrefix, tenant()))
+    if (!db || !db->familyValueUnreadable(keyPrefix, tenant()))
+        return;
+    QTimer::singleShot(0, &shell, [this, keyPrefix] {
         UiKit::showToast(&shell, QStringLiteral("Records unreadable"), keyPrefix, true);
+    });
 }
 
 } // namespace zuvenika

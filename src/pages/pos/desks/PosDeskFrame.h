@@ -2,10 +2,14 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <span>
 
 class QAbstractButton;
+class QComboBox;
+class QTableWidget;
 class QVBoxLayout;
 
 namespace zuvenika {
@@ -38,6 +42,22 @@ public:
     // "KES 1,234.50": the currency, a blank and the English number form with two decimals.
     QString format(double amount) const;
 
+    // One entry of a desk's choice list: the text shown and the value stored.
+    struct Choice
+    {
+        const char* shown;
+        const char* stored;
+    };
+    // A list box of the choices in order, each carrying its stored value as its data; its width
+    // is that of its longest text, never squeezed.
+    static QComboBox* choiceBox(std::span<const Choice> choices, QWidget* parent);
+
+    // The desk's list, taking the spare height: the shared table look at the row height, cells not
+    // editable, no horizontal scroll bar, one column stretching and the others fitted.
+    QTableWidget* addTable(const QStringList& headers, int rowHeight, int stretchColumn);
+    // "Done" at the right, closing the desk; usable by a view-only role too.
+    void addDoneButton();
+
     void setRefresh(std::function<void()> refresh) { refreshAction = std::move(refresh); }
     void refresh();
     // Runs the dialog (embedded when the window armed its module host); refreshes first.
@@ -58,8 +78,9 @@ public:
     void staleRecord();
     // The warning for a change the store refused, with its text when it gave one.
     void notSaved(const QString& storeText);
-    // When the desk opens: the warning that the family's stored records cannot be read.
-    void warnIfUnreadable(const QString& keyPrefix);
+    // A family the desk lists whose stored records cannot be read: the warning toast naming its
+    // key prefix, once the desk shows.
+    void warnWhenUnreadable(const QString& keyPrefix);
 
 private:
     PosPage* owner;

@@ -132,7 +132,7 @@ void PosPage::openJobCardsDialog()
 
     desk.setRefresh([this, &v] { refreshJobCardsDesk(v); });
     QObject::connect(v.search, &QLineEdit::textChanged, &dialog, [&desk] { desk.refresh(); });
-    QTimer::singleShot(0, &dialog, [&desk] { desk.warnIfUnreadable(QStringLiteral("service_job_cards_")); });
+    QTimer::singleShot(0, &dialog, [&desk] { desk.warnWhenUnreadable(QStringLiteral("service_job_cards_")); });
     desk.run();
     updateLayawayAndJobBadges();
 }

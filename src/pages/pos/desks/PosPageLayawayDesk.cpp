@@ -401,7 +401,7 @@ void PosPage::openLayawayDialog()
     desk.layout()->addLayout(closeRow);
 
     desk.setRefresh([this, &v] { refreshLayawayDesk(v); });
-    QTimer::singleShot(0, &dialog, [&desk] { desk.warnIfUnreadable(QStringLiteral("layaway_plans_")); });
+    QTimer::singleShot(0, &dialog, [&desk] { desk.warnWhenUnreadable(QStringLiteral("layaway_plans_")); });
     desk.run();
     updateLayawayAndJobBadges();
 }

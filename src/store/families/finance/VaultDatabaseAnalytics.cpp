@@ -1,0 +1,186 @@
+// Business analytics read from the records without keeping any: a staff member's commission,
+// profit by stock category, sales by salesperson and stock that has stopped selling. Each reads the documents once and looks items,
+// categories and staff up by id.
+#include "store/VaultDatabase.h"
+
+#include "core/Clock.h"
+#include "store/common/JsonFields.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/families/counter/ServiceJobCard.h"
+#include "store/families/finance/CategoryProfitMargin.h"
+#include "store/families/finance/DeadStockItem.h"
+#include "store/families/finance/SaleDocuments.h"
+#include "store/families/finance/StaffSalesLeaderboardEntry.h"
+#include "store/items/Category.h"
+#include "store/items/InventoryItem.h"
+#include "store/staff/StaffMember.h"
+
+#include <QDate>
+#include <QHash>
+
+#include <algorithm>
+
+namespace zuvenika {
+
+namespace {
+
+// Without a known cost, a sale is taken to have cost this share of its price.
+constexpr double kCostShareOfPrice = 0.65;
+
+template <typename Row, typename Key>
+std::vector<Row> rowsByLargest(const QHash<QString, Row>& rows, Key key)
+{
+    std::vector<Row> out(rows.cbegin(), rows.cend());
+    std::sort(out.begin(), out.end(), [&](const Row& a, const Row& b) { return a.*key > b.*key; });
+    return out;
+}
+
+} // namespace
+
+double VaultDatabase::computeStaffCommissionEarned(const QString& tenantId, const StaffMember& member,
+                                                   const QString& monthPrefix, int* countOut, double* salesOut) const
+{
+    if (countOut)
+        *countOut = 0;
+    if (salesOut)
+        *salesOut = 0;
+    if (!countOut && !salesOut && member.commission_rate <= 0.001)
+        return 0;
+    const QString tenant = tenantOr(tenantId);
+    const QString prefix = monthPrefix.trimmed();
+    const QString name = member.name.trimmed();
+    int count = 0;
+    double sales = 0;
+    for (const FinancialDocument& doc : getDocuments(tenant, QString())) {
+        if (doc.status == QLatin1String("void")
+            || (doc.doc_type != QLatin1String("receipt") && doc.status != QLatin1String("paid"))
+            || !doc.created_at.startsWith(prefix) || doc.metadata.isEmpty())
+            continue;
+        const QJsonObject meta = json::parseObject(doc.metadata);
+        const bool byId = !member.id.isEmpty() && meta.value(QLatin1String("salesperson_id")).toString() == member.id;
+        const bool byName = !name.isEmpty()
+            && meta.value(QLatin1String("salesperson_name")).toString().compare(name, Qt::CaseInsensitive) == 0;
+        if (byId || byName) {
+            ++count;
+            sales += doc.grand_total;
+        }
+    }
+    for (const ServiceJobCard& card : getServiceJobCards(tenant)) {
+        if (card.status != QLatin1String("collected") || !card.updated_at.startsWith(prefix) || name.isEmpty()
+            || card.technician_name.trimmed().compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        ++count;
+        // Labour alone when charged; a parts-only job counts its parts with their tax.
+        sales += card.labour_charge > 0 ? card.labour_charge : card.jobTotal();
+    }
+    if (countOut)
+        *countOut = count;
+    if (salesOut)
+        *salesOut = sales;
+    return sales * member.commission_rate / 100.0;
+}
+
+std::vector<CategoryProfitMargin> VaultDatabase::computeCategoryProfitMargins(const QString& tenantId) const
+{
+    const QString tenant = tenantOr(tenantId);
+    const QList<Category> categories = getCategories(tenant);
+    QHash<QString, QString> pathOf;
+    for (const Category& c : categories)
+        pathOf.insert(c.id, formatCategoryPath(c, categories));
+    QHash<QString, InventoryItem> items;
+    for (const InventoryItem& item : getInventoryItems(tenant, false))
+        items.insert(item.id, item);
+
+    const QString uncategorized = QStringLiteral("Uncategorized / General");
+    QHash<QString, CategoryProfitMargin> rows;
+    for (const FinancialDocument& doc : getDocuments(tenant, QString())) {
+        if (!countsAsSale(doc))
+            continue;
+        for (const DocumentLineItem& line : doc.line_items) {
+            const auto item = line.item_id.isEmpty() ? items.constEnd() : items.constFind(line.item_id);
+            const bool known = item != items.constEnd();
+            const auto path = known ? pathOf.constFind(item->category_id) : pathOf.constEnd();
+            const QString& category = path != pathOf.constEnd() ? *path : uncategorized;
+            const double unitCost = known && item->cost_price > 0 ? item->cost_price : kCostShareOfPrice * line.unit_price;
+            CategoryProfitMargin& row = rows[category];
+            row.category = category;
+            row.revenue += line.net();
+            row.cost += line.quantity * unitCost;
+            row.quantity += line.quantity;
+        }
+    }
+    for (CategoryProfitMargin& row : rows) {
+        row.profit = row.revenue - row.cost;
+        row.marginPercent = row.revenue > 0.005 ? row.profit / row.revenue * 100.0 : 0.0;
+    }
+    return rowsByLargest(rows, &CategoryProfitMargin::profit);
+}
+
+std::vector<StaffSalesLeaderboardEntry> VaultDatabase::computeStaffSalesLeaderboard(const QString& tenantId) const
+{
+    const QString tenant = tenantOr(tenantId);
+    QHash<QString, StaffMember> staff;
+    for (const StaffMember& m : getStaffMembers(tenant))
+        staff.insert(m.id, m);
+
+    QHash<QString, StaffSalesLeaderboardEntry> rows;
+    for (const FinancialDocument& doc : getDocuments(tenant, QString())) {
+        const QJsonObject meta = json::parseObject(doc.metadata);
+        if (!countsAsSale(doc, &meta))
+            continue;
+        QString name = meta.value(QLatin1String("salesperson_name")).toString();
+        double rate = 0;
+        const QString staffId = meta.value(QLatin1String("salesperson_id")).toString();
+        if (const auto m = staffId.isEmpty() ? staff.constEnd() : staff.constFind(staffId); m != staff.constEnd()) {
+            name = m->name;
+            rate = m->commission_rate;
+        }
+        if (name.trimmed().isEmpty())
+            name = QStringLiteral("Counter / Store Cashier");
+        StaffSalesLeaderboardEntry& row = rows[name];
+        row.salesperson = name;
+        row.salesCount += 1;
+        row.salesTotal += doc.grand_total;
+        row.commission += doc.grand_total * rate / 100.0;
+    }
+    for (StaffSalesLeaderboardEntry& row : rows)
+        row.averageSale = row.salesCount >= 1 ? row.salesTotal / row.salesCount : 0.0;
+    return rowsByLargest(rows, &StaffSalesLeaderboardEntry::salesTotal);
+}
+
+std::vector<DeadStockItem> VaultDatabase::computeDeadStockReport(const QString& tenantId, int minDaysWithoutSale) const
+{
+    const QString tenant = tenantOr(tenantId);
+    QHash<QString, QDate> lastSale;
+    for (const FinancialDocument& doc : getDocuments(tenant, QString())) {
+        if (doc.status == QLatin1String("void")
+            || (doc.doc_type != QLatin1String("receipt") && doc.doc_type != QLatin1String("invoice")))
+            continue;
+        const QDate date = QDate::fromString(doc.created_at.left(10), Qt::ISODate);
+        if (!date.isValid())
+            continue;
+        for (const DocumentLineItem& line : doc.line_items) {
+            if (line.item_id.isEmpty())
+                continue;
+            QDate& latest = lastSale[line.item_id];
+            if (!latest.isValid() || date > latest)
+                latest = date;
+        }
+    }
+    const QDate today = Clock::today();
+    QHash<QString, DeadStockItem> rows;
+    for (const InventoryItem& item : getInventoryItems(tenant, true)) {
+        if (!item.track_inventory || item.stock_qty <= 0.005)
+            continue;
+        const auto sold = lastSale.constFind(item.id);
+        const int days = sold != lastSale.constEnd() ? int(sold->daysTo(today)) : 999;
+        if (days < minDaysWithoutSale)
+            continue;
+        const double unitCost = item.cost_price > 0 ? item.cost_price : kCostShareOfPrice * item.unit_price;
+        rows.insert(item.id, {item.id, item.sku, item.name, item.unit.isEmpty() ? QStringLiteral("pcs") : item.unit,
+                              item.stock_qty, item.stock_qty * unitCost, days});
+    }
+    return rowsByLargest(rows, &DeadStockItem::stockValue);
+}
+
+} // namespace zuvenika

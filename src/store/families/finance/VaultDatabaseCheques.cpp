@@ -1,0 +1,333 @@
+// Post-dated cheques: the register, and the money each posts when it matures. A customer's cheque
+// repays what the customer owes (a debt-repayment receipt that also takes what it pays off the open
+// invoices, all undone if the cheque bounces); a cheque to a supplier pays the supplier's open bills
+// first and books only the rest as an expense.
+#include "store/VaultDatabase.h"
+
+#include "core/Clock.h"
+#include "store/common/JsonFields.h"
+#include "store/documents/DocumentBalance.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/families/FamilyList.h"
+#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyRegistry.h"
+#include "store/families/FamilyStock.h"
+#include "store/families/finance/PostDatedChequeRecord.h"
+#include "store/ledger/ExpenseBill.h"
+
+#include <QJsonArray>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace zuvenika {
+
+namespace {
+
+const FamilyCodec<PostDatedChequeRecord> kChequeCodec{postDatedChequeFromJson, postDatedChequeToJson,
+                                                      &PostDatedChequeRecord::id, &PostDatedChequeRecord::pdc_number};
+using Cheques = FamilyList<PostDatedChequeRecord>;
+
+bool incoming(const PostDatedChequeRecord& c)
+{
+    return c.direction == QLatin1String("incoming_customer");
+}
+
+// The cheque's id, number and the party's customer id, as both of its documents carry them.
+QJsonObject chequeMetadata(const PostDatedChequeRecord& c, const QString& numberKey)
+{
+    QJsonObject meta{{numberKey, c.pdc_number}, {QStringLiteral("cheque_number"), c.cheque_number}};
+    if (!c.party_id.isEmpty())
+        meta.insert(QStringLiteral("customer_id"), c.party_id);
+    return meta;
+}
+
+// The cheque with this id in a status the operation accepts, or -1.
+int findOpen(const Cheques& list, const QString& id, std::initializer_list<const char*> finalStates)
+{
+    const int at = list.indexOf(id);
+    if (at < 0)
+        return -1;
+    for (const char* s : finalStates)
+        if (list.records()[std::size_t(at)].status == QLatin1String(s))
+            return -1;
+    return at;
+}
+
+// Open bills of the cheque's supplier, oldest first: matched by vendor id, or by the name trimmed
+// and ignoring case, as the supplier statement matches them.
+QList<ExpenseBill> openBillsOf(const VaultDatabase& store, const QString& tenant, const PostDatedChequeRecord& c)
+{
+    const QString name = c.party_name.trimmed();
+    QList<ExpenseBill> open;
+    for (const ExpenseBill& b : store.getExpensesAndBills(tenant, QStringLiteral("bill"))) {
+        if (b.status == QLatin1String("paid") || b.status == QLatin1String("void")
+            || b.total_amount - b.amount_paid <= 0.005)
+            continue;
+        const bool byId = !c.party_id.isEmpty() && b.vendor_id == c.party_id;
+        const bool byName = !name.isEmpty() && b.vendor_name.trimmed().compare(name, Qt::CaseInsensitive) == 0;
+        if (byId || byName)
+            open.append(b);
+    }
+    std::stable_sort(open.begin(), open.end(), [](const ExpenseBill& a, const ExpenseBill& b) {
+        return a.expense_date != b.expense_date ? a.expense_date < b.expense_date : a.ref_number < b.ref_number;
+    });
+    return open;
+}
+
+// The open invoices a customer's cheque repays: the party's (by the customer id an invoice names,
+// else by name), the one the cheque's notes name first, then oldest first.
+QList<FinancialDocument> invoicesRepaid(const VaultDatabase& store, const QString& tenant,
+                                        const PostDatedChequeRecord& c)
+{
+    QList<FinancialDocument> open;
+    for (const FinancialDocument& doc : store.getDocuments(tenant, QStringLiteral("invoice"))) {
+        if (doc.status == QLatin1String("void") || documentBalanceDue(doc) <= 0.005)
+            continue;
+        const QString owner =
+            json::stringMember(json::parseObject(doc.metadata), QStringLiteral("customer_id")).value_or(QString()).trimmed();
+        if (owner.isEmpty() ? doc.customer_name.trimmed().compare(c.party_name.trimmed(), Qt::CaseInsensitive) == 0
+                            : owner == c.party_id)
+            open.append(doc);
+    }
+    std::stable_sort(open.begin(), open.end(), [](const auto& a, const auto& b) { return a.created_at < b.created_at; });
+    static const QRegularExpression kBreaks(QStringLiteral("[\\s,;:()#]+"));
+    const QStringList words = c.notes.split(kBreaks, Qt::SkipEmptyParts);
+    std::stable_partition(open.begin(), open.end(), [&](const FinancialDocument& d) {
+        return words.contains(d.doc_number, Qt::CaseInsensitive);
+    });
+    return open;
+}
+
+// Each invoice takes what it still owes of the amount, as a credit note's offset does: its balance
+// due falls while the receipt carries the money, so nothing is counted twice. What each took, with
+// the status it had, is kept for a bounce to put back.
+bool offsetInvoices(VaultDatabase& store, QList<FinancialDocument> invoices, double amount, QJsonArray* taken)
+{
+    for (FinancialDocument& inv : invoices) {
+        if (amount <= 0.005)
+            break;
+        const double take = std::min(documentBalanceDue(inv), amount);
+        taken->append(QJsonObject{{QStringLiteral("id"), inv.id}, {QStringLiteral("amount"), take},
+                                  {QStringLiteral("status"), inv.status}});
+        QJsonObject meta = json::parseObject(inv.metadata);
+        meta.insert(QStringLiteral("credit_applied"), documentCreditApplied(inv) + take);
+        inv.metadata = json::compact(meta);
+        if (documentBalanceDue(inv) <= 0.005)
+            inv.status = QStringLiteral("paid");
+        inv.updated_at = VaultDatabase::nowIsoUtc();
+        if (!store.saveDocument(inv, true))
+            return false;
+        amount -= take;
+    }
+    return true;
+}
+
+// The bounce of a cleared cheque: its receipt void and what it took off each invoice owed again.
+bool undoRepayment(VaultDatabase& store, const QString& tenant, const QString& chequeId)
+{
+    for (FinancialDocument receipt : store.getDocuments(tenant, QStringLiteral("receipt"))) {
+        const QJsonObject meta = json::parseObject(receipt.metadata);
+        if (receipt.status == QLatin1String("void") || meta.value(QLatin1String("pdc_id")).toString() != chequeId)
+            continue;
+        receipt.status = QStringLiteral("void");
+        receipt.updated_at = VaultDatabase::nowIsoUtc();
+        if (!store.saveDocument(receipt, true))
+            return false;
+        for (const QJsonValue& v : meta.value(QLatin1String("invoices_repaid")).toArray()) {
+            const QJsonObject part = v.toObject();
+            FinancialDocument inv;
+            if (!store.findDocument(tenant, part.value(QLatin1String("id")).toString(), &inv)
+                || inv.status == QLatin1String("void"))
+                continue;
+            QJsonObject invMeta = json::parseObject(inv.metadata);
+            invMeta.insert(QStringLiteral("credit_applied"),
+                           std::max(documentCreditApplied(inv) - part.value(QLatin1String("amount")).toDouble(), 0.0));
+            inv.metadata = json::compact(invMeta);
+            // Paid by the cheque: open again under the status it had, unless something else paid it since.
+            if (inv.status == QLatin1String("paid")) {
+                inv.status = part.value(QLatin1String("status")).toString();
+                if (documentBalanceDue(inv) <= 0.005)
+                    inv.status = QStringLiteral("paid");
+            }
+            inv.updated_at = VaultDatabase::nowIsoUtc();
+            if (!store.saveDocument(inv, true))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<PostDatedChequeRecord> VaultDatabase::getPostDatedCheques(const QString& tenantId) const
+{
+    return Cheques::get(*this, FamilyRegistry::postDatedCheques, kChequeCodec, tenantId);
+}
+
+bool VaultDatabase::upsertPostDatedCheque(const QString& tenantId, PostDatedChequeRecord& cheque)
+{
+    if (!FamilyFrame::filled({cheque.party_name, cheque.cheque_number}, cheque.amount))
+        return false;
+    PostDatedChequeRecord done = cheque;
+    const bool saved = writeTransaction([&] {
+        Cheques list(*this, FamilyRegistry::postDatedCheques, kChequeCodec, tenantId);
+        if (list.unreadable())
+            return false;
+        list.stamp(done, QStringLiteral("PDC"));
+        done.tenant_id = list.tenant();
+        done.currency = FamilyStock::currency(*this, done.currency);
+        if (done.maturity_date.isEmpty())
+            done.maturity_date = Clock::today().addDays(14).toString(Qt::ISODate);
+        const QString now = nowIsoUtc();
+        if (done.created_at.isEmpty())
+            done.created_at = now;
+        done.updated_at = now;
+        list.put(done);
+        return list.save(*this);
+    });
+    if (saved)
+        cheque = done;
+    return saved;
+}
+
+bool VaultDatabase::clearPostDatedCheque(const QString& tenantId, const QString& chequeId,
+                                         FinancialDocument* outDocument)
+{
+    FinancialDocument receipt;
+    bool posted = false;
+    const bool saved = writeTransaction([&] {
+        Cheques list(*this, FamilyRegistry::postDatedCheques, kChequeCodec, tenantId);
+        const int at = findOpen(list, chequeId, {"cleared", "bounced"});
+        if (list.unreadable() || at < 0)
+            return false;
+        const QString& tenant = list.tenant();
+        PostDatedChequeRecord c = list.records()[std::size_t(at)];
+        c.status = QStringLiteral("cleared");
+        c.updated_at = nowIsoUtc();
+        if (incoming(c)) {
+            // Money received on what the customer owes, not a sale.
+            QJsonObject meta = chequeMetadata(c, QStringLiteral("pdc_number"));
+            meta.insert(QStringLiteral("pdc_id"), c.id);
+            meta.insert(QStringLiteral("is_debt_repayment"), true);
+            QJsonArray repaid;
+            if (!offsetInvoices(*this, invoicesRepaid(*this, tenant, c), c.amount, &repaid))
+                return false;
+            if (!repaid.isEmpty())
+                meta.insert(QStringLiteral("invoices_repaid"), repaid);
+            FamilyPostings::Document spec;
+            spec.currency = c.currency;
+            spec.customerName = c.party_name;
+            spec.customerPhone = c.party_phone;
+            spec.paymentMethod = QStringLiteral("Bank Transfer");
+            spec.notes = QStringLiteral("Cleared Cheque #%1 (%2 · %3)").arg(c.cheque_number, c.bank_name, c.pdc_number);
+            spec.lineName = QStringLiteral("Post-Dated Cheque Clearance — %1 #%2").arg(c.bank_name, c.cheque_number);
+            spec.unit = QStringLiteral("chq");
+            spec.amount = c.amount;
+            spec.metadata = json::compact(meta);
+            if (!FamilyPostings::document(*this, tenant, spec, &receipt, nullptr))
+                return false;
+            c.linked_doc_number = receipt.doc_number;
+            posted = true;
+        } else {
+            // What the supplier is owed is paid first; only the rest is a new expense.
+            double remaining = c.amount;
+            for (const ExpenseBill& bill : openBillsOf(*this, tenant, c)) {
+                if (remaining <= 0.005)
+                    break;
+                const double pay = std::min(remaining, bill.total_amount - bill.amount_paid);
+                if (!recordBillPayment(tenant, bill.id, pay, QStringLiteral("Bank Transfer"), QStringLiteral("1010")))
+                    return false;
+                remaining -= pay;
+                c.linked_doc_number = bill.ref_number;
+            }
+            if (remaining > 0.005) {
+                ExpenseBill bill;
+                bill.id = newUuid();
+                bill.tenant_id = tenant;
+                bill.record_type = QStringLiteral("expense");
+                bill.ref_number = nextAccountingNumber(tenant, QStringLiteral("EXP"));
+                bill.vendor_id = c.party_id;
+                bill.vendor_name = c.party_name;
+                bill.expense_account_code = QStringLiteral("5000");
+                bill.expense_account_name = QStringLiteral("Supplier Cheque Clearance (%1)").arg(c.pdc_number);
+                bill.paid_from_account_code = QStringLiteral("1010");
+                bill.payment_method = QStringLiteral("Bank Transfer");
+                bill.status = QStringLiteral("paid");
+                bill.currency = c.currency;
+                bill.subtotal = bill.total_amount = bill.amount_paid = remaining;
+                bill.expense_date = bill.due_date = Clock::today().toString(Qt::ISODate);
+                bill.notes = QStringLiteral("Outgoing PDC %1 · %2 Cheque #%3").arg(c.pdc_number, c.bank_name, c.cheque_number);
+                if (!upsertExpenseBill(bill, true))
+                    return false;
+                c.linked_doc_number = bill.ref_number;
+            }
+        }
+        list.edit(std::size_t(at)) = c;
+        return list.save(*this);
+    });
+    if (saved && posted && outDocument)
+        *outDocument = receipt;
+    return saved;
+}
+
+bool VaultDatabase::bouncePostDatedCheque(const QString& tenantId, const QString& chequeId, double bounceFee,
+                                          FinancialDocument* outDocument)
+{
+    FinancialDocument invoice;
+    bool posted = false;
+    const bool saved = writeTransaction([&] {
+        Cheques list(*this, FamilyRegistry::postDatedCheques, kChequeCodec, tenantId);
+        const int at = findOpen(list, chequeId, {"bounced"});
+        if (list.unreadable() || at < 0)
+            return false;
+        const QString& tenant = list.tenant();
+        PostDatedChequeRecord c = list.records()[std::size_t(at)];
+        const bool wasCleared = c.status == QLatin1String("cleared");
+        // A cleared supplier cheque stands in the bills it paid.
+        if (!incoming(c) && wasCleared)
+            return false;
+        c.status = QStringLiteral("bounced");
+        c.bounce_fee = std::max(bounceFee, 0.0);
+        c.updated_at = nowIsoUtc();
+        // The repayment never happened: the debt stands again, on the invoices as on the statement.
+        if (incoming(c) && wasCleared && !undoRepayment(*this, tenant, c.id))
+            return false;
+        if (incoming(c) && c.bounce_fee > 0.005) {
+            // Only the fee is billed: the debt the cheque was to pay is still on the account.
+            QJsonObject meta = chequeMetadata(c, QStringLiteral("bounced_pdc_number"));
+            meta.insert(QStringLiteral("bounce_fee"), c.bounce_fee);
+            FamilyPostings::Document spec;
+            spec.type = QStringLiteral("invoice");
+            spec.status = QStringLiteral("unpaid");
+            spec.paymentMethod = QStringLiteral("Credit");
+            spec.currency = c.currency;
+            spec.customerName = c.party_name;
+            spec.customerPhone = c.party_phone;
+            spec.notes = QStringLiteral("Dishonoured / Bounced Cheque #%1 (%2 · %3)")
+                             .arg(c.cheque_number, c.bank_name, c.pdc_number);
+            spec.lineName = QStringLiteral("Bank Dishonoured Cheque / Bounce Penalty");
+            spec.unit = QStringLiteral("fee");
+            spec.amount = c.bounce_fee;
+            spec.metadata = json::compact(meta);
+            if (!FamilyPostings::document(*this, tenant, spec, &invoice, nullptr))
+                return false;
+            c.linked_doc_number = invoice.doc_number;
+            posted = true;
+        }
+        const QString amount = FamilyStock::twoDecimals(c.amount);
+        if (!FamilyPostings::audit(*this, tenant, QStringLiteral("cheque_bounced"), QStringLiteral("warning"),
+                                   QStringLiteral("Cheque %1 (#%2 · %3) for %4 %5 marked BOUNCED (Penalty: %4 %6)")
+                                       .arg(c.pdc_number, c.cheque_number, c.party_name, c.currency, amount,
+                                            FamilyStock::twoDecimals(c.bounce_fee)),
+                                   nullptr))
+            return false;
+        list.edit(std::size_t(at)) = c;
+        return list.save(*this);
+    });
+    if (saved && posted && outDocument)
+        *outDocument = invoice;
+    return saved;
+}
+
+} // namespace zuvenika

@@ -1,0 +1,155 @@
+// The fixed-asset register and its monthly depreciation: one journal a month (6700 against 1500)
+// and each asset's accumulated depreciation, saved together. A month is charged once: an asset
+// already charged for it, or for a later month, is not charged again.
+#include "store/VaultDatabase.h"
+
+#include "core/Clock.h"
+#include "store/families/FamilyList.h"
+#include "store/families/FamilyRegistry.h"
+#include "store/families/FamilyStock.h"
+#include "store/families/LedgerAccountHelpers.h"
+#include "store/families/finance/FixedAssetRecord.h"
+#include "store/ledger/JournalEntry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zuvenika {
+
+namespace {
+
+const FamilyCodec<FixedAssetRecord> kAssetCodec{fixedAssetFromJson, fixedAssetToJson, &FixedAssetRecord::id,
+                                                &FixedAssetRecord::asset_code};
+using Assets = FamilyList<FixedAssetRecord>;
+
+const QString kAssetAccount = QStringLiteral("1500");
+const QString kAssetAccountName = QStringLiteral("Property, Equipment & Fixed Assets");
+const QString kDepreciationAccount = QStringLiteral("6700");
+const QString kDepreciationAccountName = QStringLiteral("Depreciation Expense");
+
+// One month's charge, never taking the asset below its salvage value.
+double monthlyCharge(const FixedAssetRecord& a)
+{
+    const double salvage = std::max(a.salvage_value, 0.0);
+    const double remainder = std::max(a.purchase_cost - a.accumulated_depreciation - salvage, 0.0);
+    if (remainder <= 0.005 || a.status != QLatin1String("active"))
+        return 0;
+    double charge = 0;
+    if (a.method == QLatin1String("reducing_balance")) {
+        const double rate = std::clamp(a.annual_rate_percent, 1.0, 100.0);
+        charge = std::max(a.purchase_cost - a.accumulated_depreciation, 0.0) * rate / 100.0 / 12.0;
+    } else {
+        charge = std::max(a.purchase_cost - a.salvage_value, 0.0) / std::max(a.useful_life_months, 1);
+    }
+    return std::min(charge, remainder);
+}
+
+JournalEntry depreciationJournal(VaultDatabase& store, const QString& tenant, const QString& month, int count,
+                                 double total)
+{
+    JournalEntry entry;
+    entry.id = VaultDatabase::newUuid();
+    entry.tenant_id = tenant;
+    entry.entry_number = store.nextAccountingNumber(tenant, QStringLiteral("JRN"));
+    entry.entry_date = Clock::today().toString(Qt::ISODate);
+    entry.memo = QStringLiteral("Monthly Fixed Asset Depreciation (%1 • %2 asset(s))").arg(month).arg(count);
+    entry.source = QStringLiteral("asset_depreciation");
+    entry.lines = {JournalLine{kDepreciationAccount, kDepreciationAccountName, total, 0, entry.memo},
+                   JournalLine{kAssetAccount, kAssetAccountName, 0, total, entry.memo}};
+    entry.total_debit = total;
+    entry.total_credit = total;
+    entry.created_at = VaultDatabase::nowIsoUtc();
+    return entry;
+}
+
+} // namespace
+
+std::vector<FixedAssetRecord> VaultDatabase::getFixedAssets(const QString& tenantId) const
+{
+    return Assets::get(*this, FamilyRegistry::fixedAssets, kAssetCodec, tenantId);
+}
+
+bool VaultDatabase::upsertFixedAsset(const QString& tenantId, FixedAssetRecord& asset)
+{
+    if (asset.name.trimmed().isEmpty() || asset.purchase_cost <= 0)
+        return false;
+    FixedAssetRecord done = asset;
+    const bool saved = writeTransaction([&] {
+        Assets list(*this, FamilyRegistry::fixedAssets, kAssetCodec, tenantId);
+        if (list.unreadable() || !ensureDefaultChartOfAccounts(list.tenant()))
+            return false;
+        list.stamp(done, QStringLiteral("AST"));
+        done.tenant_id = list.tenant();
+        if (done.purchase_date.isEmpty())
+            done.purchase_date = Clock::today().toString(Qt::ISODate);
+        done.currency = FamilyStock::currency(*this, done.currency);
+        if (done.created_at.isEmpty())
+            done.created_at = nowIsoUtc();
+        list.put(done);
+        return list.save(*this);
+    });
+    if (saved)
+        asset = done;
+    return saved;
+}
+
+bool VaultDatabase::deleteFixedAsset(const QString& tenantId, const QString& assetId)
+{
+    return writeTransaction([&] {
+        Assets list(*this, FamilyRegistry::fixedAssets, kAssetCodec, tenantId);
+        return !list.unreadable()
+            && list.removeIf([&](const FixedAssetRecord& a) { return a.id == assetId; }) > 0 && list.save(*this);
+    });
+}
+
+int VaultDatabase::postMonthlyAssetDepreciation(const QString& tenantId, const QString& yearMonth, double* totalOut,
+                                                JournalEntry* entryOut)
+{
+    if (totalOut)
+        *totalOut = 0;
+    const QString trimmed = yearMonth.trimmed();
+    const QString month = trimmed.isEmpty() ? Clock::today().toString(QStringLiteral("yyyy-MM")) : trimmed.left(7);
+    int count = 0;
+    double total = 0;
+    JournalEntry entry;
+    const bool saved = writeTransaction([&] {
+        Assets list(*this, FamilyRegistry::fixedAssets, kAssetCodec, tenantId);
+        const QString& tenant = list.tenant();
+        if (!ensureDefaultChartOfAccounts(tenant))
+            return false;
+        const QString currency = FamilyStock::currency(*this, QString());
+        ensureLedgerAccount(this, tenant, kAssetAccount, kAssetAccountName, QStringLiteral("Asset"),
+                            QStringLiteral("FixedAsset"), currency);
+        ensureLedgerAccount(this, tenant, kDepreciationAccount, kDepreciationAccountName, QStringLiteral("Expense"),
+                            QStringLiteral("OperatingExpense"), currency);
+        if (list.unreadable())
+            return true; // the accounts stand; no asset can be charged
+        for (std::size_t i = 0; i < list.records().size(); ++i) {
+            const FixedAssetRecord& a = list.records()[i];
+            if (a.status != QLatin1String("active")
+                || (!a.last_depreciated_ym.isEmpty() && month <= a.last_depreciated_ym))
+                continue;
+            const double charge = std::round(monthlyCharge(a) * 100.0) / 100.0;
+            if (charge <= 0.005)
+                continue;
+            FixedAssetRecord& changed = list.edit(i);
+            changed.accumulated_depreciation += charge;
+            changed.last_depreciated_ym = month;
+            ++count;
+            total += charge;
+        }
+        if (count == 0)
+            return true;
+        entry = depreciationJournal(*this, tenant, month, count, total);
+        return upsertJournalEntry(entry, true) && list.save(*this);
+    });
+    if (!saved || count == 0)
+        return 0;
+    if (totalOut)
+        *totalOut = total;
+    if (entryOut)
+        *entryOut = entry;
+    return count;
+}
+
+} // namespace zuvenika

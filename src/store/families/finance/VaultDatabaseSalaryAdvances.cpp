@@ -1,0 +1,122 @@
+// Staff salary advances and loans: paid out (from the till when in cash), deducted from the
+// following payroll runs in fixed instalments, and recovered oldest first.
+#include "store/VaultDatabase.h"
+
+#include "store/families/FamilyList.h"
+#include "store/families/FamilyRegistry.h"
+#include "store/families/FamilyStock.h"
+#include "store/families/counter/CashDrawerMovement.h"
+#include "store/families/finance/StaffSalaryAdvance.h"
+#include "store/staff/StaffMember.h"
+
+#include <algorithm>
+
+namespace zuvenika {
+
+namespace {
+
+const FamilyCodec<StaffSalaryAdvance> kAdvanceCodec{staffSalaryAdvanceFromJson, staffSalaryAdvanceToJson,
+                                                    &StaffSalaryAdvance::id, &StaffSalaryAdvance::advance_number};
+using Advances = FamilyList<StaffSalaryAdvance>;
+
+double outstandingOf(const StaffSalaryAdvance& a)
+{
+    return std::max(a.principal_amount - a.amount_recovered, 0.0);
+}
+
+// What the next payroll run recovers of an active advance of the staff member: its instalment,
+// never more than is still owed.
+double dueOf(const StaffSalaryAdvance& a, const QString& staffId)
+{
+    const double outstanding = outstandingOf(a);
+    if (a.staff_id != staffId || a.status != QLatin1String("active") || outstanding <= 0.005)
+        return 0;
+    return std::min(a.monthly_installment <= 0.005 ? outstanding : a.monthly_installment, outstanding);
+}
+
+} // namespace
+
+std::vector<StaffSalaryAdvance> VaultDatabase::getStaffAdvances(const QString& tenantId) const
+{
+    return Advances::get(*this, FamilyRegistry::staffAdvances, kAdvanceCodec, tenantId);
+}
+
+bool VaultDatabase::issueStaffAdvance(const QString& tenantId, StaffSalaryAdvance& advance)
+{
+    if (advance.staff_id.trimmed().isEmpty() || advance.principal_amount <= 0)
+        return false;
+    StaffSalaryAdvance done = advance;
+    const bool saved = writeTransaction([&] {
+        Advances list(*this, FamilyRegistry::staffAdvances, kAdvanceCodec, tenantId);
+        if (list.unreadable())
+            return false;
+        const QString& tenant = list.tenant();
+        if (done.staff_name.trimmed().isEmpty()) {
+            for (const StaffMember& m : getStaffMembers(tenant))
+                if (m.id == done.staff_id)
+                    done.staff_name = m.name;
+        }
+        list.stamp(done, QStringLiteral("ADV"));
+        done.tenant_id = tenant;
+        if (done.monthly_installment <= 0.005 || done.monthly_installment > done.principal_amount)
+            done.monthly_installment = done.principal_amount;
+        done.currency = FamilyStock::currency(*this, done.currency);
+        done.status = QStringLiteral("active");
+        if (done.created_at.isEmpty())
+            done.created_at = nowIsoUtc();
+        if (done.payment_method.compare(QLatin1String("Cash"), Qt::CaseInsensitive) == 0) {
+            // Paid out of the till: the drawer's expected cash falls with the advance, or neither stands.
+            CashDrawerMovement payout;
+            payout.movement_type = QLatin1String(CashDrawerMovement::kPettyPayout);
+            payout.amount = done.principal_amount;
+            payout.currency = done.currency;
+            payout.reason = QStringLiteral("Staff Salary Advance %1 — %2").arg(done.advance_number, done.staff_name);
+            if (!recordCashDrawerMovement(tenant, payout))
+                return false;
+        }
+        list.insertFront(done);
+        return list.save(*this);
+    });
+    if (saved)
+        advance = done;
+    return saved;
+}
+
+double VaultDatabase::computeScheduledAdvanceDeduction(const QString& tenantId, const QString& staffId) const
+{
+    double due = 0;
+    for (const StaffSalaryAdvance& a : getStaffAdvances(tenantId))
+        due += dueOf(a, staffId);
+    return due;
+}
+
+double VaultDatabase::applyPayrollAdvanceRecovery(const QString& tenantId, const QString& staffId, double amount)
+{
+    if (amount <= 0.005 || staffId.trimmed().isEmpty())
+        return 0;
+    double applied = 0;
+    const bool saved = writeTransaction([&] {
+        Advances list(*this, FamilyRegistry::staffAdvances, kAdvanceCodec, tenantId);
+        if (list.unreadable())
+            return false;
+        double remaining = amount;
+        // Oldest first: the list is newest first.
+        for (std::size_t i = list.records().size(); i-- > 0 && remaining > 0.005;) {
+            const double part = std::min(dueOf(list.records()[i], staffId), remaining);
+            if (part <= 0)
+                continue;
+            StaffSalaryAdvance& a = list.edit(i);
+            a.amount_recovered += part;
+            applied += part;
+            remaining -= part;
+            if (outstandingOf(a) <= 0.01) {
+                a.amount_recovered = a.principal_amount;
+                a.status = QStringLiteral("settled");
+            }
+        }
+        return applied > 0.005 && list.save(*this);
+    });
+    return saved ? applied : 0;
+}
+
+} // namespace zuvenika

@@ -1,0 +1,271 @@
+// The return wizard on the real page: which sales are offered, the quantities still returnable and
+// a total equal to the credit note, the refund methods of an unpaid invoice, an empty return that
+// keeps the wizard open, and a processed return that restocks, reloads the catalogue and is pushed
+// at once to the cloud (a loopback stand-in); a cash refund leaves the customer's debt as it was.
+#include "TestRegistry.h"
+#include "DeskAnswers.h"
+#include "PosFixture.h"
+#include "StandInCloud.h"
+#include "ToastReader.h"
+
+#include "services/ApiClient.h"
+#include "services/SyncEngine.h"
+#include "store/customers/Customer.h"
+#include "store/documents/FinancialDocument.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest/QTest>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+const QString kWizardTitle = QStringLiteral("POS Return / Refund & Automatic Stock Restock Wizard");
+
+DocumentLineItem line(const InventoryItem& item, double qty, double discount = 0)
+{
+    DocumentLineItem l;
+    l.item_id = item.id;
+    l.name = item.name;
+    l.unit = QStringLiteral("pcs");
+    l.quantity = qty;
+    l.unit_price = item.unit_price;
+    l.tax_rate = item.tax_rate;
+    l.discount_percent = discount;
+    return l;
+}
+
+// The wizard's controls, found in the open dialog.
+struct Wizard
+{
+    explicit Wizard(QDialog* d)
+        : dialog(d)
+        , sale(d->findChildren<QComboBox*>().value(0))
+        , method(d->findChildren<QComboBox*>().value(1))
+        , reason(d->findChild<QLineEdit*>())
+        , table(d->findChild<QTableWidget*>())
+        , ok(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok))
+    {
+        for (QLabel* l : d->findChildren<QLabel*>())
+            if (l->text().startsWith(QLatin1String("KES ")))
+                total = l;
+    }
+    QDoubleSpinBox* quantity(int row) const { return qobject_cast<QDoubleSpinBox*>(table->cellWidget(row, 3)); }
+    QStringList entries(QComboBox* box) const
+    {
+        QStringList out;
+        for (int i = 0; i < box->count(); ++i)
+            out << box->itemText(i);
+        return out;
+    }
+
+    QDialog* dialog;
+    QComboBox* sale;
+    QComboBox* method;
+    QLineEdit* reason;
+    QTableWidget* table;
+    QPushButton* ok;
+    QLabel* total = nullptr;
+};
+
+QString at(int day, int hour = 9)
+{
+    return QDateTime(QDate(2026, 3, day), QTime(hour, 0), Qt::UTC).toString(Qt::ISODateWithMs);
+}
+
+} // namespace
+
+class TstPosReturnWizard : public QObject
+{
+    Q_OBJECT
+
+    static void inWizard(PosFixture& f, const std::function<void(Wizard&)>& act)
+    {
+        inDeskDialog(
+            kWizardTitle,
+            [&act](QDialog* d) {
+                Wizard w(d);
+                act(w);
+            },
+            [&f] { f.page().openPosReturnWizardDialog(); });
+    }
+
+private slots:
+    void cleanup() { dropDeskAnswers(); }
+
+    void whichSalesAreOffered()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        const InventoryItem soap = f.item(QStringLiteral("Soap"), 100);
+        f.saveSale("RCP-0001", "receipt", "paid", {line(soap, 1)}, at(1));
+        f.saveSale("RCP-0002", "receipt", "void", {line(soap, 1)}, at(2));
+        f.saveSale("QUO-0001", "quote", "sent", {line(soap, 1)}, at(3));
+        f.saveSale("RCP-0003", "receipt", "paid", {}, at(4));
+        FinancialDocument invoice = f.saveSale("INV-0001", "invoice", "unpaid", {line(soap, 2)}, at(5));
+        invoice.customer_name = QStringLiteral("Wanjiku Kamau");
+        QVERIFY(f.store().saveDocument(invoice, false));
+        inWizard(f, [](Wizard& w) {
+            QCOMPARE(w.entries(w.sale), (QStringList{"INV-0001 · Wanjiku Kamau · KES 232.00 (2026-03-05)",
+                                                     "RCP-0001 · Walk-in · KES 116.00 (2026-03-01)"}));
+            // Nothing is paid on the invoice: only the customer's account can take the refund.
+            QCOMPARE(w.entries(w.method), QStringList{"Credit Account ('Deni' Offset)"});
+            w.sale->setCurrentIndex(1);
+            QCOMPARE(w.entries(w.method),
+                     (QStringList{"Cash", "M-Pesa", "Credit Account ('Deni' Offset)", "Card"}));
+        });
+    }
+
+    void theNewest60Of75()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        const InventoryItem soap = f.item(QStringLiteral("Soap"), 100);
+        for (int i = 0; i < 75; ++i)
+            f.saveSale(QStringLiteral("RCP-%1").arg(i + 1, 4, 10, QLatin1Char('0')), "receipt", "paid", {line(soap, 1)},
+                 QDateTime(QDate(2026, 3, 1), QTime(8, 0), Qt::UTC).addSecs(i * 60).toString(Qt::ISODateWithMs));
+        inWizard(f, [](Wizard& w) {
+            QCOMPARE(w.sale->count(), 60);
+            QVERIFY(w.sale->itemText(0).startsWith(QLatin1String("RCP-0075 ")));
+            QVERIFY(w.sale->itemText(59).startsWith(QLatin1String("RCP-0016 ")));
+        });
+    }
+
+    // Each line offers what is still returnable at the net price the credit note carries; a second
+    // return of the same sale offers only what is left.
+    void whatIsLeftAtWhatWasPaid()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        const InventoryItem sugar = f.item(QStringLiteral("Sugar 1kg"), 100);
+        const InventoryItem oil = f.item(QStringLiteral("Oil 1L"), 200, [](InventoryItem& i) { i.tax_rate = 0; });
+        f.saveSale("RCP-0001", "receipt", "paid", {line(sugar, 3, 10), line(oil, 1.75)}, at(2));
+        inWizard(f, [](Wizard& w) {
+            QCOMPARE(w.table->rowCount(), 2);
+            QCOMPARE(w.table->item(1, 1)->text(), QStringLiteral("2 pcs"));
+            QCOMPARE(w.table->item(0, 2)->text(), QStringLiteral("KES 90.00"));
+            QCOMPARE(w.quantity(0)->maximum(), 3.0);
+            QCOMPARE(w.quantity(0)->value(), 3.0);
+            QCOMPARE(w.quantity(1)->maximum(), 1.75);
+            QCOMPARE(w.quantity(1)->value(), 1.75);
+            QCOMPARE(w.total->text(), QStringLiteral("KES 663.20")); // 3 x 90 x 1.16 + 1.75 x 200
+            w.quantity(0)->setValue(1);
+            QCOMPARE(w.total->text(), QStringLiteral("KES 454.40"));
+            w.ok->click();
+        });
+        const QList<FinancialDocument> notes = f.store().getDocuments(PosFixture::kTenant, "credit_note");
+        QCOMPARE(notes.size(), 1);
+        QCOMPARE(QString::number(notes.first().grand_total, 'f', 2), QStringLiteral("454.40"));
+        inWizard(f, [](Wizard& w) {
+            QCOMPARE(w.quantity(0)->maximum(), 2.0);
+            QCOMPARE(w.quantity(0)->value(), 2.0);
+            QCOMPARE(w.quantity(1)->maximum(), 0.0);
+            QCOMPARE(w.total->text(), QStringLiteral("KES 208.80"));
+        });
+    }
+
+    void nothingSelectedKeepsTheWizardOpen()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        const InventoryItem soap = f.item(QStringLiteral("Soap"), 100);
+        f.saveSale("RCP-0001", "receipt", "paid", {line(soap, 2), line(f.item(QStringLiteral("Salt"), 30), 1)}, at(2));
+        inWizard(f, [](Wizard& w) {
+            w.quantity(0)->setValue(0);
+            w.quantity(1)->setValue(0);
+            w.reason->setText(QStringLiteral("Changed mind"));
+            w.ok->click();
+            QVERIFY(w.dialog->isVisible());
+            QCOMPARE(toastTextsOn(w.dialog),
+                     (QStringList{"Nothing Selected", "Enter a return quantity greater than zero."}));
+            QCOMPARE(w.reason->text(), QStringLiteral("Changed mind"));
+        });
+        QVERIFY(f.store().getDocuments(PosFixture::kTenant, "credit_note").isEmpty());
+    }
+
+    // A cash sale of 580 to a customer who owes 1,000 on credit; 2 of the 5 come back for cash.
+    void aProcessedReturnRestocksAndIsPushedAtOnce()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        StandInCloud cloud;
+        QVERIFY(cloud.start() && cloud.signIn(f.store()));
+        ApiClient api(&f.store());
+        SyncEngine engine(&f.store(), &api);
+        f.useServices({&engine, nullptr, nullptr, nullptr});
+        Customer wanjiku;
+        wanjiku.id = QStringLiteral("cust-w");
+        wanjiku.tenant_id = PosFixture::kTenant;
+        wanjiku.name = QStringLiteral("Wanjiku Kamau");
+        QVERIFY(f.store().upsertCustomer(wanjiku, false));
+        const QString owner = QJsonDocument(QJsonObject{{"customer_id", wanjiku.id}}).toJson(QJsonDocument::Compact);
+        const InventoryItem soap = f.item(QStringLiteral("Soap"), 100);
+        FinancialDocument credit = f.saveSale("INV-0001", "invoice", "unpaid", {line(soap, 1)}, at(1));
+        credit.grand_total = 1000;
+        credit.metadata = owner;
+        QVERIFY(f.store().saveDocument(credit, false));
+        FinancialDocument cash = f.saveSale("RCP-0001", "receipt", "paid", {line(soap, 5)}, at(2));
+        cash.metadata = owner;
+        cash.customer_name = wanjiku.name;
+        QVERIFY(f.store().saveDocument(cash, false));
+        QVERIFY(f.a().catalogItems().size() == 1 && f.a().catalogItems().first().stock_qty == 50.0);
+
+        inWizard(f, [](Wizard& w) {
+            w.sale->setCurrentIndex(w.sale->findText(QStringLiteral("RCP-0001"), Qt::MatchStartsWith));
+            w.quantity(0)->setValue(2);
+            QCOMPARE(w.method->currentText(), QStringLiteral("Cash"));
+            w.ok->click();
+        });
+        const QList<FinancialDocument> notes = f.store().getDocuments(PosFixture::kTenant, "credit_note");
+        QCOMPARE(notes.size(), 1);
+        QCOMPARE(notes.first().grand_total, 232.0);
+        QCOMPARE(f.toasts(), (QStringList{QStringLiteral("Return Processed — ") + notes.first().doc_number,
+                                          "Restocked 1 item(s) · Refund: KES 232.00"}));
+        InventoryItem now;
+        QVERIFY(f.store().findInventoryItem(PosFixture::kTenant, soap.id, &now));
+        QCOMPARE(now.stock_qty, 52.0);
+        QCOMPARE(f.a().catalogItems().first().stock_qty, 52.0);
+
+        QVERIFY(cloud.waitFor(StandInCloud::kPush, 1));
+        QTest::qWait(200);
+        QCOMPARE(cloud.count(StandInCloud::kPush), 1);
+        bool pushedTheNote = false;
+        for (const QJsonObject& m : cloud.pushedMutations())
+            pushedTheNote |= m.value("entity_id").toString() == notes.first().id
+                || m.value("local_id").toString() == notes.first().local_uuid;
+        QVERIFY(pushedTheNote);
+
+        // The cash paid back settled the credit note: the customer still owes the 1,000.
+        f.a().customerNameEdit()->setText(wanjiku.name);
+        f.page().refreshCustomerMatchAndLoyalty();
+        QVERIFY2(f.a().loyaltyLabel()->text().contains(QLatin1String("Deni Owed: KES 1,000.00")),
+                 qPrintable(f.a().loyaltyLabel()->text()));
+    }
+
+    void noSaleNoWizard()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        bool opened = false;
+        answerWhen<QDialog>([&opened](QDialog* d) {
+            opened = true;
+            d->reject();
+        });
+        f.page().openPosReturnWizardDialog();
+        QTest::qWait(50);
+        QVERIFY(!opened);
+        QCOMPARE(f.toasts(), (QStringList{"No Sales Found", "Complete at least one POS sale before processing a return."}));
+    }
+};
+
+ZUVENIKA_TEST_MAIN(TstPosReturnWizard)
+#include "tst_posreturnwizard.moc"
