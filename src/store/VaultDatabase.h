@@ -191,7 +191,7 @@ public:
     // The supplier, fleet and sales families: foreign vendor bills, RFQ sheets, outwork orders, fleet
     // logs, referral payouts, sales quotas and the loan facility list
 #include "store/vault/Suppliers.h"
-    // Placeholders for the business-operations families still to be built (layaway to appointments)
+    // Placeholders for the business-operations families still to be built (deliveries to appointments)
 #include "store/vault/OperationsPlaceholders.h"
 
     // The encryption of fields and of byte blobs; the encrypted backup uses it directly.
