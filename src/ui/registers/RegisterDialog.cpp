@@ -173,6 +173,8 @@ QDoubleSpinBox* RegisterDialog::numberBox(double min, double max, double value, 
     box->setRange(min, max);
     box->setDecimals(decimals);
     box->setValue(value);
+    // Sized for the figures people type, not for the largest the range allows.
+    box->setMinimumWidth(110);
     return box;
 }
 
@@ -180,6 +182,7 @@ QDoubleSpinBox* RegisterDialog::moneyBox(double min, double max, double value, Q
 {
     QDoubleSpinBox* box = numberBox(min, max, value, 2, parent);
     box->setPrefix(currencyCode + u' ');
+    box->setMinimumWidth(140);
     return box;
 }
 
@@ -290,6 +293,12 @@ QString RegisterDialog::askSavePath(QWidget* parent, const QString& caption, con
         return QString();
     const QString path = ask.selectedFiles().value(0);
     return path.trimmed().isEmpty() ? QString() : path;
+}
+
+void RegisterDialog::fitOpeningSize(const QSize& preferred)
+{
+    // Never beyond a 1366 x 768 laptop screen, the smallest the suite is laid out for.
+    resize(sizeHint().expandedTo(preferred).boundedTo(QSize(1366, 768)));
 }
 
 int RegisterDialog::run()

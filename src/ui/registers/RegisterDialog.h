@@ -99,6 +99,9 @@ public:
     // Asks where to save a file (the file proposed in the documents folder); empty when cancelled.
     static QString askSavePath(QWidget* parent, const QString& caption, const QString& fileName, const QString& filter);
 
+    // Opens at the preferred size, or larger where the form needs more to show whole.
+    void fitOpeningSize(const QSize& preferred);
+
     // Runs through the module host: embedded in the module view when armed, else modally.
     int run();
 

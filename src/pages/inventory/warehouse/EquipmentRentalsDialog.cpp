@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -55,6 +56,7 @@ EquipmentRentalsDialog::EquipmentRentalsDialog(VaultDatabase& db, QWidget* page)
     writable = !shell.warnIfUnreadable(QStringLiteral("equipment_rentals_"));
     buildForm();
     shell.setRefill([this] { fill(); });
+    shell.fitOpeningSize(QSize(1240, 680));
 }
 
 void EquipmentRentalsDialog::run(VaultDatabase& db, QWidget* page)
@@ -95,6 +97,8 @@ void EquipmentRentalsDialog::buildForm()
 
     label("Equipment:", 1, 0);
     equipment = new QComboBox(card);
+    equipment->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    equipment->setMinimumContentsLength(20);
     for (const InventoryItem& it : shell.store().getInventoryItems(shell.tenant(), true))
         equipment->addItem(it.name + QStringLiteral(" (") + QString::number(it.stock_qty, 'f', 0)
                                + QStringLiteral(" avail)"),
@@ -117,9 +121,11 @@ void EquipmentRentalsDialog::buildForm()
     QPushButton* checkOutButton = shell.makeActionButton(QStringLiteral("  Check-Out Rental (RNT)"), 0xF084, card);
     checkOutButton->setEnabled(checkOutButton->isEnabled() && writable);
     QObject::connect(checkOutButton, &QPushButton::clicked, &shell, [this] { checkOut(); });
+    for (QWidget* w : {static_cast<QWidget*>(payment), static_cast<QWidget*>(checkOutButton)})
+        w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     side({deposit, lateFee, payment, checkOutButton}, 2);
     grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(3, 2);
 }
 
 void EquipmentRentalsDialog::fill()
@@ -155,10 +161,15 @@ void EquipmentRentalsDialog::fill()
         QPushButton* button = shell.makeActionButton(QStringLiteral(" Check-In && Refund Dep"), 0, cell);
         button->setIcon(QIcon());
         button->setFixedHeight(28);
+        // The style's padding is for full-height buttons: at 28 pixels it would cut the text.
+        button->setStyleSheet(QStringLiteral("padding: 2px 12px;"));
         button->setEnabled(button->isEnabled() && writable);
         inner->addWidget(button);
         QObject::connect(button, &QPushButton::clicked, &shell, [this, c] { checkIn(c); });
         table->setCellWidget(r, 5, cell);
+        // Fitting the column to its contents sees only texts: the button sets its width.
+        table->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Interactive);
+        table->setColumnWidth(5, std::max(table->columnWidth(5), cell->sizeHint().width()));
     }
 }
 

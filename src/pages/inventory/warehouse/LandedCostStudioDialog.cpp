@@ -42,6 +42,7 @@ LandedCostStudioDialog::LandedCostStudioDialog(VaultDatabase& db, QWidget* page)
 {
     buildForm();
     shell.setRefill([this] { fill(); });
+    shell.fitOpeningSize(QSize(1240, 680));
 }
 
 void LandedCostStudioDialog::run(VaultDatabase& db, QWidget* page)
@@ -101,6 +102,7 @@ void LandedCostStudioDialog::buildForm()
     second.item->setCurrentIndex(0);
     QPushButton* receiveButton =
         shell.makeActionButton(QStringLiteral("  Receive && Apportion Landed Cost (LC)"), 0xF0D1, card);
+    receiveButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     second.boxes->addWidget(receiveButton);
     QObject::connect(receiveButton, &QPushButton::clicked, &shell, [this] { receive(); });
     grid->setColumnStretch(1, 1);
@@ -119,6 +121,9 @@ LandedCostStudioDialog::LineBoxes LandedCostStudioDialog::buildLine(QGridLayout*
     grid->addWidget(new QLabel(QStringLiteral("Line %1:").arg(row - 1), card), row, 0);
     LineBoxes line;
     line.item = new QComboBox(card);
+    // Long product names are cut in the closed list rather than widening the form.
+    line.item->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    line.item->setMinimumContentsLength(22);
     for (const InventoryItem& it : items)
         line.item->addItem(it.name, it.id);
     grid->addWidget(line.item, row, 1);

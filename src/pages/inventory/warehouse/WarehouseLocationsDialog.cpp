@@ -80,6 +80,7 @@ WarehouseLocationsDialog::WarehouseLocationsDialog(VaultDatabase& db, QWidget* p
         transferButton->setEnabled(false);
     }
     shell.setRefill([this] { refresh(); });
+    shell.fitOpeningSize(QSize(1240, 700));
 }
 
 void WarehouseLocationsDialog::run(VaultDatabase& db, QWidget* page)
@@ -100,27 +101,34 @@ void WarehouseLocationsDialog::buildForm()
     };
     label("From Location:", 0, 0);
     from = new QComboBox(card);
+    to = new QComboBox(card);
+    product = new QComboBox(card);
+    // Long names are cut in the closed list rather than widening the form.
+    for (QComboBox* list : {from, to, product}) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setMinimumContentsLength(list == product ? 22 : 30);
+    }
     grid->addWidget(from, 0, 1);
     label("To Location:", 0, 2);
-    to = new QComboBox(card);
     grid->addWidget(to, 0, 3);
     label("Product:", 1, 0);
-    product = new QComboBox(card);
     grid->addWidget(product, 1, 1);
     label("Qty:", 1, 2);
     qty = RegisterDialog::numberBox(0.01, 1000000, 1, 2, card);
     reason = new QLineEdit(card);
+    reason->setMinimumWidth(160);
     reason->setPlaceholderText(
         QStringLiteral("Transfer reason / requisition ref (e.g. Restock front counter shelf)..."));
     transferButton = shell.makeActionButton(QStringLiteral("  Transfer Between Locations"), 0xF362, card);
     QObject::connect(transferButton, &QPushButton::clicked, &shell, [this] { transfer(); });
+    transferButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout;
     row->addWidget(qty);
     row->addWidget(reason, 1);
     row->addWidget(transferButton);
     grid->addLayout(row, 1, 3);
     grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 2);
+    grid->setColumnStretch(3, 3);
 }
 
 void WarehouseLocationsDialog::refresh()
@@ -148,6 +156,8 @@ void WarehouseLocationsDialog::refresh()
     headers << QStringLiteral("Unit");
     table->setColumnCount(columns);
     table->setHorizontalHeaderLabels(headers);
+    // The frame's header is one line high: a location's heading has two.
+    table->horizontalHeader()->setFixedHeight(2 * table->fontMetrics().height() + 24);
     for (int c = 0; c < columns; ++c)
         table->horizontalHeader()->setSectionResizeMode(c, c == 0 ? QHeaderView::Stretch
                                                                   : QHeaderView::ResizeToContents);
