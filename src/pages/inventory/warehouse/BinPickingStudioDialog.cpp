@@ -11,6 +11,7 @@
 
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -60,6 +61,7 @@ BinPickingStudioDialog::BinPickingStudioDialog(VaultDatabase& db, const QList<In
     QObject::connect(saveButton, &QPushButton::clicked, &shell, [this] { save(); });
     QObject::connect(exportButton, &QPushButton::clicked, &shell, [this] { exportSlip(); });
     fill();
+    shell.fitOpeningSize(QSize(1120, 640));
 }
 
 void BinPickingStudioDialog::run(VaultDatabase& db, QWidget* page)
@@ -78,6 +80,11 @@ void BinPickingStudioDialog::fill()
 {
     QTableWidget* table = shell.table();
     table->setRowCount(int(items.size()));
+    // The columns of row widgets are sized here: fitting the contents sees only texts.
+    for (const auto& [column, width] : {std::pair{2, 280}, std::pair{3, 150}}) {
+        table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Interactive);
+        table->setColumnWidth(column, width);
+    }
     for (int r = 0; r < int(items.size()); ++r) {
         const InventoryItem& it = items[r];
         shell.setCell(r, 0, it.sku.isEmpty() ? it.name : it.name + QStringLiteral(" [") + it.sku + u']');
