@@ -134,8 +134,9 @@ private slots:
         pos("spa_passes", "Gym & Spa Passes", "Prepaid Multi-Session Punch Passes");
         page("cut_to_size", "Cut-to-Size Pricing", "Cut-to-Size Pricing Studio",
              "InventoryPage::openDimensionalCutPricingDialog()");
-        page("equipment_hire", "Tool & Equipment Hire", "Equipment Hire & Security Deposits",
-             "InventoryPage::openEquipmentRentalsDialog()");
+        // The real hire-out register: it records no stand-in call.
+        page("equipment_hire", "Tool & Equipment Hire", "Equipment Rental, Hire-Out & Security Deposit Ledger (RNT)",
+             "");
         page("project_billing", "Project Progress Billing", "Project Progress Billing & Retention",
              "DocumentsPage::openProjectContractsDialog()");
         page("weighbridge", "Weighbridge & Bulk", "Weighbridge Tonnage Tickets",

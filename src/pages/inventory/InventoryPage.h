@@ -34,7 +34,8 @@ class VaultDatabase;
 // InventoryPageRefresh.cpp (rights, filters, KPI values, the rows), InventoryPageRowActions.cpp
 // (restock and removal), InventoryPageCategories.cpp (the category manager),
 // InventoryPageItemEditor.cpp (the item editor), InventoryPageStock.cpp (the stock operations,
-// whose dialogs live in stock/) and InventoryPageStandIns.cpp (the openers whose dialogs come
+// whose dialogs live in stock/), InventoryPageWarehouse.cpp (the warehouse registers, in
+// warehouse/) and InventoryPageStandIns.cpp (the openers whose dialogs come
 // with later work).
 class InventoryPage : public QWidget
 {
@@ -64,8 +65,12 @@ public:
     bool exportStockTransferPdf(const StockTransferRecord& record, const QString& path) const;
     void openProductionBatchesDialog();
     void openConsignmentLoadoutDialog();
-    void openEquipmentRentalsDialog();
     void openReorderForecastDialog();
+    // The warehouse registers (InventoryPageWarehouse.cpp), run as module dialogs.
+    void openLandedCostStudioDialog();
+    void openBinPickingStudioDialog();
+    void openWarehouseLocationsDialog();
+    void openEquipmentRentalsDialog();
     void openBarcodeStudioDialog(const InventoryItem* item = nullptr);
     void openSerialWarrantyDialog(const InventoryItem* item = nullptr);
 

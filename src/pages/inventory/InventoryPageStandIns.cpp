@@ -33,11 +33,6 @@ void InventoryPage::openConsignmentLoadoutDialog()
     standIn(this, "openConsignmentLoadoutDialog()", QStringLiteral("Van Sales Loadout & Supplier Consignment"));
 }
 
-void InventoryPage::openEquipmentRentalsDialog()
-{
-    standIn(this, "openEquipmentRentalsDialog()", QStringLiteral("Equipment Hire & Security Deposits"));
-}
-
 void InventoryPage::openColdChainTempLogsDialog()
 {
     standIn(this, "openColdChainTempLogsDialog()", QStringLiteral("Cold-Chain Temperature Logs"));

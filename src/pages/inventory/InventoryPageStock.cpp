@@ -13,10 +13,8 @@
 #include "store/VaultDatabase.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
+#include "ui/registers/RegisterDialog.h"
 
-#include <QDir>
-#include <QFileDialog>
-#include <QStandardPaths>
 
 namespace zuvenika {
 
@@ -85,17 +83,11 @@ void InventoryPage::openStockTransferDialog()
 
 void InventoryPage::saveTransferNote(const StockTransferRecord& record)
 {
-    const QString proposed = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                 .filePath(record.transfer_number + QStringLiteral("_TransferNote.pdf"));
-    QFileDialog ask(this, QStringLiteral("Save Stock Transfer Note PDF"), proposed,
-                    QStringLiteral("PDF Documents (*.pdf)"));
-    ask.setAcceptMode(QFileDialog::AcceptSave);
-    ask.setOption(QFileDialog::DontUseNativeDialog);
-    ask.selectFile(proposed);
-    if (ask.exec() != QDialog::Accepted)
-        return;
-    const QString path = ask.selectedFiles().value(0);
-    if (path.trimmed().isEmpty())
+    const QString path =
+        RegisterDialog::askSavePath(this, QStringLiteral("Save Stock Transfer Note PDF"),
+                                    record.transfer_number + QStringLiteral("_TransferNote.pdf"),
+                                    QStringLiteral("PDF Documents (*.pdf)"));
+    if (path.isEmpty())
         return;
     if (!exportStockTransferPdf(record, path)) {
         UiKit::showToast(this, QStringLiteral("File not saved"), path, true);

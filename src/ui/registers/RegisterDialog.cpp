@@ -7,6 +7,9 @@
 #include "ui/theme/IconFont.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QDoubleSpinBox>
 #include <QFont>
 #include <QFrame>
 #include <QGridLayout>
@@ -15,7 +18,9 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace zuvenika {
@@ -162,6 +167,25 @@ QPushButton* RegisterDialog::makeActionButton(const QString& text, char32_t glyp
     return button;
 }
 
+QDoubleSpinBox* RegisterDialog::numberBox(double min, double max, double value, int decimals, QWidget* parent)
+{
+    auto* box = new QDoubleSpinBox(parent);
+    box->setRange(min, max);
+    box->setDecimals(decimals);
+    box->setValue(value);
+    // Sized for the figures people type, not for the largest the range allows.
+    box->setMinimumWidth(110);
+    return box;
+}
+
+QDoubleSpinBox* RegisterDialog::moneyBox(double min, double max, double value, QWidget* parent) const
+{
+    QDoubleSpinBox* box = numberBox(min, max, value, 2, parent);
+    box->setPrefix(currencyCode + u' ');
+    box->setMinimumWidth(140);
+    return box;
+}
+
 void RegisterDialog::setRefill(std::function<void()> fill)
 {
     fillTable = std::move(fill);
@@ -221,9 +245,20 @@ void RegisterDialog::showNotSaved(QWidget* over, const QString& storeError)
                      storeError.isEmpty() ? QStringLiteral("The change could not be stored.") : storeError, true);
 }
 
-QString RegisterDialog::amount(double value)
+QString RegisterDialog::amount(double value, int decimals)
 {
-    return QLocale(QLocale::English).toString(value, 'f', 2);
+    return QLocale(QLocale::English).toString(value, 'f', decimals);
+}
+
+bool RegisterDialog::warnIfUnreadable(const QString& keyPrefix)
+{
+    if (!db.familyValueUnreadable(keyPrefix, tenantId))
+        return false;
+    QTimer::singleShot(0, this, [this, keyPrefix] {
+        warn(QStringLiteral("Records unreadable"),
+             QStringLiteral("Stored records could not be read (%1).").arg(keyPrefix));
+    });
+    return true;
 }
 
 QString RegisterDialog::money(double value) const
@@ -244,6 +279,26 @@ QPushButton* RegisterDialog::addOkCancel(QDialog& dialog, QBoxLayout* layout, co
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
     return ok;
+}
+
+QString RegisterDialog::askSavePath(QWidget* parent, const QString& caption, const QString& fileName,
+                                    const QString& filter)
+{
+    const QString proposed = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(fileName);
+    QFileDialog ask(parent, caption, proposed, filter);
+    ask.setAcceptMode(QFileDialog::AcceptSave);
+    ask.setOption(QFileDialog::DontUseNativeDialog);
+    ask.selectFile(proposed);
+    if (ask.exec() != QDialog::Accepted)
+        return QString();
+    const QString path = ask.selectedFiles().value(0);
+    return path.trimmed().isEmpty() ? QString() : path;
+}
+
+void RegisterDialog::fitOpeningSize(const QSize& preferred)
+{
+    // Never beyond a 1366 x 768 laptop screen, the smallest the suite is laid out for.
+    resize(sizeHint().expandedTo(preferred).boundedTo(QSize(1366, 768)));
 }
 
 int RegisterDialog::run()

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QBoxLayout;
+class QDoubleSpinBox;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
@@ -59,6 +60,10 @@ public:
     QPushButton* makeActionButton(const QString& text, char32_t glyph, QWidget* parent, int glyphSize = 12,
                                   bool readOnly = false);
 
+    // Number entry boxes: plain, and money (two decimals, the currency and a space before).
+    static QDoubleSpinBox* numberBox(double min, double max, double value, int decimals, QWidget* parent);
+    QDoubleSpinBox* moneyBox(double min, double max, double value, QWidget* parent) const;
+
     // The record table and its refill, which runs now and after every successful action.
     QTableWidget* table() const { return records; }
     void setRefill(std::function<void()> fill);
@@ -80,12 +85,22 @@ public:
 
     // Amounts in the English number form (comma groups, point decimals), two decimals; money adds
     // the currency and a space before.
-    static QString amount(double value);
+    static QString amount(double value, int decimals = 2);
     QString money(double value) const;
+
+    // A stored list or map the register shows that cannot be read: true, and the "Records
+    // unreadable" warning once the dialog shows; the caller then offers no writes.
+    bool warnIfUnreadable(const QString& keyPrefix);
 
     // The OK and Cancel row of a modal stock form: OK (a PrimaryBtn with okText) is returned for
     // the caller to connect, Cancel rejects the dialog.
     static QPushButton* addOkCancel(QDialog& dialog, QBoxLayout* layout, const QString& okText);
+
+    // Asks where to save a file (the file proposed in the documents folder); empty when cancelled.
+    static QString askSavePath(QWidget* parent, const QString& caption, const QString& fileName, const QString& filter);
+
+    // Opens at the preferred size, or larger where the form needs more to show whole.
+    void fitOpeningSize(const QSize& preferred);
 
     // Runs through the module host: embedded in the module view when armed, else modally.
     int run();
