@@ -34,7 +34,8 @@ class VaultDatabase;
 // InventoryPageRefresh.cpp (rights, filters, KPI values, the rows), InventoryPageRowActions.cpp
 // (restock and removal), InventoryPageCategories.cpp (the category manager),
 // InventoryPageItemEditor.cpp (the item editor), InventoryPageStock.cpp (the stock operations,
-// whose dialogs live in stock/) and InventoryPageStandIns.cpp (the openers whose dialogs come
+// whose dialogs live in stock/), InventoryPageIntake.cpp (the goods-in and kit registers, in
+// intake/) and InventoryPageStandIns.cpp (the openers whose dialogs come
 // with later work).
 class InventoryPage : public QWidget
 {
@@ -66,6 +67,11 @@ public:
     void openConsignmentLoadoutDialog();
     void openEquipmentRentalsDialog();
     void openReorderForecastDialog();
+    // Goods-in and kit registers (InventoryPageIntake.cpp, dialogs in intake/), run as module dialogs.
+    void openSupplierQcQuarantineDialog();
+    void openCustomerTradeInDialog();
+    void openOutgrowerProduceDialog();
+    void openProductKitsDialog();
     void openBarcodeStudioDialog(const InventoryItem* item = nullptr);
     void openSerialWarrantyDialog(const InventoryItem* item = nullptr);
 
