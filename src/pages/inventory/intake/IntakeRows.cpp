@@ -7,10 +7,13 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace zuvenika {
 
@@ -26,8 +29,10 @@ bool IntakeRows::lockIfUnreadable(RegisterDialog& dialog, const QString& keyPref
     return true;
 }
 
-void IntakeRows::runWide(RegisterDialog& dialog)
+void IntakeRows::run(RegisterDialog& dialog, std::function<void()> fill)
 {
+    dialog.table()->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    dialog.setRefill(std::move(fill));
     dialog.resize(1180, 680);
     dialog.run();
 }
@@ -49,11 +54,6 @@ QPushButton* IntakeRows::addRowButton(RegisterDialog& dialog, int row, int colum
     }
     layout->addWidget(button);
     table->setCellWidget(row, column, cell);
-    // Fitting a column to its contents sees only texts: the column is widened to the button.
-    button->ensurePolished();
-    const int width = cell->sizeHint().width() + 8;
-    if (table->columnWidth(column) < width)
-        table->setColumnWidth(column, width);
     return button;
 }
 
@@ -81,6 +81,20 @@ QLineEdit* IntakeRows::field(const QString& placeholder, QWidget* parent)
 void IntakeRows::blocked(RegisterDialog& dialog, const QString& title, const QString& storeError)
 {
     dialog.warn(title, storeError.isEmpty() ? QStringLiteral("The change could not be stored.") : storeError);
+}
+
+void IntakeRows::fitRowButtons(RegisterDialog& dialog, int column)
+{
+    QTableWidget* table = dialog.table();
+    for (int r = 0; r < table->rowCount(); ++r) {
+        if (QWidget* cell = table->cellWidget(r, column)) {
+            cell->ensurePolished();
+            for (QWidget* w : cell->findChildren<QWidget*>())
+                w->ensurePolished();
+            table->setColumnWidth(column, std::max(table->columnWidth(column), cell->sizeHint().width() + 8));
+            return;
+        }
+    }
 }
 
 QString IntakeRows::plain(double value, int decimals)

@@ -79,8 +79,7 @@ void OutgrowerIntakeDialog::run(VaultDatabase& db, QWidget* page)
     RegisterDialog dialog(outgrowerFrame(), db, page);
     OutgrowerIntakeDialog intake(dialog);
     intake.buildForm();
-    dialog.setRefill([&intake] { intake.fill(); });
-    IntakeRows::runWide(dialog);
+    IntakeRows::run(dialog, [&intake] { intake.fill(); });
 }
 
 double OutgrowerIntakeDialog::moistureLoss(const OutgrowerProduceDelivery& d)

@@ -81,8 +81,7 @@ void ProductKitsDialog::run(VaultDatabase& db, QWidget* page)
     kits.buildForm();
     // A column of row buttons, widened to them as rows are filled.
     dialog.table()->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Interactive);
-    dialog.setRefill([&kits] { kits.refreshKitTable(); });
-    IntakeRows::runWide(dialog);
+    IntakeRows::run(dialog, [&kits] { kits.refreshKitTable(); });
 }
 
 QString ProductKitsDialog::priceText(const ProductKitBundle& kit)
@@ -159,6 +158,7 @@ void ProductKitsDialog::refreshKitTable()
                                                      !dialog.viewOnly() && !locked);
         QObject::connect(sell, &QPushButton::clicked, &dialog, [this, kit] { sellKitFromRow(kit); });
     }
+    IntakeRows::fitRowButtons(dialog, 4);
 }
 
 void ProductKitsDialog::saveKitBundle()

@@ -56,8 +56,7 @@ void SupplierQcDialog::run(VaultDatabase& db, QWidget* page)
     qc.buildForm();
     // A column of row buttons, widened to them as rows are filled.
     dialog.table()->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Interactive);
-    dialog.setRefill([&qc] { qc.fill(); });
-    IntakeRows::runWide(dialog);
+    IntakeRows::run(dialog, [&qc] { qc.fill(); });
 }
 
 QString SupplierQcDialog::resultText(const SupplierQcInspectionLot& lot)
@@ -136,6 +135,7 @@ void SupplierQcDialog::fill()
             dialog.setCell(r, 5, QStringLiteral("Released"));
         }
     }
+    IntakeRows::fitRowButtons(dialog, 5);
 }
 
 void SupplierQcDialog::place()

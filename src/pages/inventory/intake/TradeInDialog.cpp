@@ -78,8 +78,7 @@ void TradeInDialog::run(VaultDatabase& db, QWidget* page)
     RegisterDialog dialog(tradeInFrame(), db, page);
     TradeInDialog tradeIn(dialog);
     tradeIn.buildForm();
-    dialog.setRefill([&tradeIn] { tradeIn.fill(); });
-    IntakeRows::runWide(dialog);
+    IntakeRows::run(dialog, [&tradeIn] { tradeIn.fill(); });
 }
 
 QString TradeInDialog::topUpText(const CustomerTradeInRecord& record)
