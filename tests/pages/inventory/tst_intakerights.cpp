@@ -101,6 +101,51 @@ private slots:
         f.reset();
     }
 
+    // The newest number stored in the register's own list, or empty.
+    QString newestNumber(const QString& kind)
+    {
+        if (kind == QLatin1String("qc"))
+            return store().getSupplierQcLots(tenant()).front().qc_number;
+        if (kind == QLatin1String("trade-in"))
+            return store().getCustomerTradeIns(tenant()).front().trade_in_number;
+        if (kind == QLatin1String("outgrower"))
+            return store().getOutgrowerProduceDeliveries(tenant()).front().delivery_number;
+        return store().getProductKitBundles(tenant()).front().kit_code;
+    }
+
+    // A list holding one record numbered 7: the next is 8, not the list's size plus one.
+    void numbersNeverRepeat_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("qc") << "qc" << "Place Delivery in Quarantine" << "supplier_qc_lots_" << "qc_number" << "QC-";
+        QTest::newRow("trade-in") << "trade-in" << "Complete Trade-In" << "customer_trade_ins_" << "trade_in_number"
+                                  << "TRD-";
+        QTest::newRow("outgrower") << "outgrower" << "Weigh && Pay Farmer" << "outgrower_produce_deliveries_"
+                                   << "delivery_number" << "OUT-GRW-";
+        QTest::newRow("kits") << "kits" << "Save Product Kit Bundle" << "product_kit_bundles_" << "kit_code" << "KIT-";
+    }
+    void numbersNeverRepeat()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, action);
+        QFETCH(QString, key);
+        QFETCH(QString, field);
+        QFETCH(QString, prefix);
+        const QString earlier = "[{\"id\":\"earlier\",\"" + field + "\":\"" + prefix + "0007\"}]";
+        QVERIFY(store().setSecret(key + tenant(), earlier));
+        QVERIFY(whileDialogShows([&] { open(kind); }, [&](QDialog* d) {
+            QCOMPARE(d->findChild<QTableWidget*>()->rowCount(), 1);
+            fillForm(d);
+            buttonWith(d, action)->click();
+            QCOMPARE(d->findChild<QTableWidget*>()->rowCount(), 2);
+        }));
+        QCOMPARE(newestNumber(kind), prefix + "0008");
+    }
+
     void viewOnlyWritesNothing_data() { registers(); }
     void viewOnlyWritesNothing()
     {
