@@ -34,8 +34,7 @@ class VaultDatabase;
 // InventoryPageRefresh.cpp (rights, filters, KPI values, the rows), InventoryPageRowActions.cpp
 // (restock and removal), InventoryPageCategories.cpp (the category manager),
 // InventoryPageItemEditor.cpp (the item editor), InventoryPageStock.cpp (the stock operations,
-// whose dialogs live in stock/), InventoryPageIntake.cpp (the goods-in and kit registers, in
-// intake/) and InventoryPageStandIns.cpp (the openers whose dialogs come
+// whose dialogs live in stock/) and InventoryPageStandIns.cpp (the openers whose dialogs come
 // with later work).
 class InventoryPage : public QWidget
 {
