@@ -71,6 +71,11 @@ public:
     void openBinPickingStudioDialog();
     void openWarehouseLocationsDialog();
     void openEquipmentRentalsDialog();
+    // Goods-in and kit registers (InventoryPageIntake.cpp, dialogs in intake/), run as module dialogs.
+    void openSupplierQcQuarantineDialog();
+    void openCustomerTradeInDialog();
+    void openOutgrowerProduceDialog();
+    void openProductKitsDialog();
     void openBarcodeStudioDialog(const InventoryItem* item = nullptr);
     void openSerialWarrantyDialog(const InventoryItem* item = nullptr);
 
