@@ -58,7 +58,6 @@ struct JournalEntry;
 struct LayawayRecord;
 struct LeaveRequest;
 struct LedgerAccount;
-struct OperationsPlaceholderHooks;
 struct ParkedCartSummary;
 struct PayrollRecord;
 struct PickingListEntry;
@@ -150,15 +149,13 @@ public:
     // The stock record families: production, consignment, write-offs, supplier returns, bins; the
     // reorder forecast and picking order
 #include "store/vault/StockFamilies.h"
-    // The counter's record families: cash drawer movements
+    // The counter's record families: cash drawer movements, deliveries, containers, bookings
 #include "store/vault/CounterFamilies.h"
     // The contract families: equipment rentals, project contracts, insurance claims, maintenance
     // contracts, sub-meter readings
 #include "store/vault/Contracts.h"
     // Layaway plans and service job cards
 #include "store/vault/LayawayJobCards.h"
-    // Placeholders for the business-operations families still to be built (deliveries to appointments)
-#include "store/vault/OperationsPlaceholders.h"
 
     // The encryption of fields and of byte blobs; the encrypted backup uses it directly.
     CryptoVault vault;
@@ -248,8 +245,6 @@ private:
     void dropFamilyValue(const QString& key);
     bool lastOpenRecovered = false;
     QString lastRecoveryNotice;
-    // Set by tests only (VaultDatabaseTestAccess): how the placeholder families answer; goes with them.
-    std::shared_ptr<OperationsPlaceholderHooks> operationsPlaceholderHooks;
 };
 
 } // namespace zuvenika

@@ -34,6 +34,9 @@ public:
     static const FamilyDescriptor utilitySubMeters;
     static const FamilyDescriptor layawayPlans;
     static const FamilyDescriptor serviceJobCards; // also read by the badges and the display boards
+    static const FamilyDescriptor deliveryDispatches;   // these three are also counted by the badges
+    static const FamilyDescriptor returnableContainers;
+    static const FamilyDescriptor serviceAppointments; // also completed by the sale that bills a booking
 
     static const std::vector<const FamilyDescriptor*>& all();
     // The family whose prefix begins the key (the longest such prefix), or null.
