@@ -1,5 +1,5 @@
 // Placeholder: stands in for the counter desks (returns,
-// layaway, job cards, deliveries, containers, bookings, promotions, the cash drawer desk), the
+// layaway, job cards, promotions, the cash drawer desk), the
 // industry desks opened from this page and the customer picker, until each is built. Every one of
 // them runs a module dialog with one label naming the desk (through UiKit::execModuleDialog, so it
 // opens embedded when the window has armed its module host), and changes nothing.
@@ -26,9 +26,6 @@ namespace {
 constexpr PosDeskPlaceholder kDeskReturns{"Returns & Refunds"};
 constexpr PosDeskPlaceholder kDeskLayaway{"Lipa Pole Pole (Layaway)"};
 constexpr PosDeskPlaceholder kDeskJobCards{"Service & Repair Job Cards"};
-constexpr PosDeskPlaceholder kDeskDispatch{"Delivery Dispatch"};
-constexpr PosDeskPlaceholder kDeskEmpties{"Returnable Containers (Empties / Gas)"};
-constexpr PosDeskPlaceholder kDeskBookings{"Appointments & Bookings"};
 constexpr PosDeskPlaceholder kDeskPromos{"Promotions & Gift Vouchers"};
 constexpr PosDeskPlaceholder kDeskDrawer{"Cash Drawer & Safe Drops"};
 constexpr PosDeskPlaceholder kDeskCargo{"Cargo & Parcel Waybills"};
@@ -74,9 +71,6 @@ void PosPage::runDeskPlaceholder(const PosDeskPlaceholder& desk)
 void PosPage::openPosReturnWizardDialog() { runDeskPlaceholder(kDeskReturns); }
 void PosPage::openLayawayDialog() { runDeskPlaceholder(kDeskLayaway); }
 void PosPage::openJobCardsDialog() { runDeskPlaceholder(kDeskJobCards); }
-void PosPage::openDeliveryDispatchDialog() { runDeskPlaceholder(kDeskDispatch); }
-void PosPage::openReturnableContainersDialog() { runDeskPlaceholder(kDeskEmpties); }
-void PosPage::openAppointmentsDialog() { runDeskPlaceholder(kDeskBookings); }
 void PosPage::openPromoVouchersDialog() { runDeskPlaceholder(kDeskPromos); }
 void PosPage::openCashDrawerSafeDropDialog() { runDeskPlaceholder(kDeskDrawer); }
 void PosPage::openCargoParcelWaybillsDialog() { runDeskPlaceholder(kDeskCargo); }

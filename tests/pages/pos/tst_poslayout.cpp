@@ -211,8 +211,10 @@ private slots:
         QTest::addColumn<int>("desk");
         QTest::addColumn<QString>("title");
         const QStringList titles{"Returns & Refunds",
-                                 "Lipa Pole Pole (Layaway)", "Service & Repair Job Cards", "Delivery Dispatch",
-                                 "Returnable Containers (Empties / Gas)", "Appointments & Bookings",
+                                 "Lipa Pole Pole (Layaway)", "Service & Repair Job Cards",
+                                 "Delivery Dispatch, Rider Tracking & Cash-on-Delivery (COD)",
+                                 "Returnable Crates, LPG Gas Cylinders & Container Deposits",
+                                 "Appointments — Salon, Clinic, Spa, Car Wash & Service Bookings",
                                  "Promotions & Gift Vouchers", "Cash Drawer & Safe Drops",
                                  "Cargo & Parcel Waybills", "Hotel Room Folios", "Banquet Event Orders",
                                  "Regulated Prescriptions", "Insurance Co-Pay Split Claims",
@@ -258,7 +260,12 @@ private slots:
         });
         (page.*desks[desk])();
         QCOMPARE(shownTitle, title);
-        QCOMPARE(shownText, title + QStringLiteral(" is not available in this version."));
+        // The built desks open under their own titles; the rest still say they stand in.
+        const bool built = desk >= 3 && desk <= 5;
+        if (!built)
+            QCOMPARE(shownText, title + QStringLiteral(" is not available in this version."));
+        else
+            QVERIFY(!shownText.contains(QStringLiteral("is not available")));
     }
 
     // Hold with an empty cart opens the recall desk; the dialogs run embedded when the window armed
