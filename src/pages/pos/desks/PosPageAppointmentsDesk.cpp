@@ -223,6 +223,7 @@ void PosPage::openAppointmentsDialog()
                 QObject::connect(load, &QPushButton::clicked, cell, [loadToCart, id = a.id] { loadToCart(id); });
             }
         }
+        PosRecordDeskParts::fitActions(v.table, 6);
     });
     QObject::connect(v.book, &QPushButton::clicked, &desk.dialog(), [&v] { bookSlot(v); });
     desk.run();

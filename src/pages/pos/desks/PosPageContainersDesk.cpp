@@ -150,6 +150,7 @@ void refreshContainersDesk(ContainersDeskView& v)
         v.table->setCellWidget(row, 6, back);
         QObject::connect(back, &QPushButton::clicked, back, [&v, id = r.id] { returnEmpties(v.desk, id); });
     }
+    PosRecordDeskParts::fitActions(v.table, 6);
 }
 
 } // namespace

@@ -63,6 +63,7 @@ void buildDispatchEntry(DispatchDeskView& v, const QString& name, const QString&
     for (const StaffMember& s : v.desk.store()->getStaffMembers(v.desk.tenant()))
         v.rider->addItem(s.name, s.phone);
     v.vehicle = Parts::field(parent, QStringLiteral("Bike / Vehicle Reg (e.g. KMFD 412T)"));
+    v.vehicle->setMinimumWidth(v.vehicle->fontMetrics().horizontalAdvance(v.vehicle->placeholderText()) + 24);
     const QString money = v.desk.currency() + u' ';
     v.fee = Parts::moneyBox(parent, QStringLiteral("Fee ") + money, 999999, 250);
     v.cod = Parts::moneyBox(parent, QStringLiteral("COD ") + money, 99999999, std::max(cod, 0.0));
@@ -235,6 +236,7 @@ void PosPage::openDeliveryDispatchDialog()
                 "PrimaryBtn", true);
             QObject::connect(deliver, &QPushButton::clicked, cell, [&v, id = d.id] { deliverDispatch(v.desk, id); });
         }
+        Parts::fitActions(v.table, 6);
     });
     QObject::connect(v.create, &QPushButton::clicked, &desk.dialog(), [&v] { createDispatch(v); });
     desk.run();

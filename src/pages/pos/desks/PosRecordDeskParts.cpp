@@ -15,14 +15,22 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zuvenika {
 
 void PosRecordDeskParts::shell(PosDeskFrame& desk, int minWidth, int minHeight, const QString& heading)
 {
     desk.dialog().setMinimumSize(minWidth, minHeight);
+    // Opens wider than its minimum where the screen allows, so the stretching column shows whole.
+    const QScreen* screen = desk.dialog().screen();
+    const QSize room = screen ? screen->availableGeometry().size() : QSize(minWidth, minHeight);
+    desk.dialog().resize(std::clamp(1080, minWidth, std::max(minWidth, room.width())),
+                         std::clamp(minHeight + 40, minHeight, std::max(minHeight, room.height())));
     desk.layout()->setContentsMargins(24, 20, 24, 20);
     desk.layout()->setSpacing(12);
     auto* row = new QHBoxLayout;
@@ -110,6 +118,16 @@ QWidget* PosRecordDeskParts::actionCell(QTableWidget* table, int row, int column
     layout->setSpacing(4);
     table->setCellWidget(row, column, cell);
     return cell;
+}
+
+void PosRecordDeskParts::fitActions(QTableWidget* table, int column)
+{
+    int wide = table->horizontalHeader()->sectionSizeHint(column);
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (QWidget* cell = table->cellWidget(r, column))
+            wide = std::max(wide, cell->sizeHint().width() + 8);
+    table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);
+    table->horizontalHeader()->resizeSection(column, wide);
 }
 
 QPushButton* PosRecordDeskParts::rowButton(PosDeskFrame& desk, QWidget* cell, const QString& text, const char* role,

@@ -22,7 +22,7 @@ class PosRecordDeskParts
 public:
     PosRecordDeskParts() = delete;
 
-    // Sets the desk's minimum size and margins (24, 20, 24, 20; spacing 12) and adds the heading.
+    // Sets the desk's minimum size (opening wider where the screen allows) and margins (24, 20, 24, 20; spacing 12) and adds the heading.
     static void shell(PosDeskFrame& desk, int minWidth, int minHeight, const QString& heading);
     // The "SubtlePanel" frame with its two rows, the first and the second.
     static void entryPanel(PosDeskFrame& desk, QHBoxLayout** first, QHBoxLayout** second);
@@ -39,6 +39,9 @@ public:
     static void setText(QTableWidget* table, int row, int column, const QString& text);
     // The small widget of a row's buttons (margins 4, 2, 4, 2; spacing 4).
     static QWidget* actionCell(QTableWidget* table, int row, int column);
+    // After a refill: the action column as wide as its widest cell widget (the header sizes the
+    // other columns from their text only).
+    static void fitActions(QTableWidget* table, int column);
     // A row button of the role; "PrimaryBtn" ones are 28 px high. Restricted by the desk when it
     // changes anything and the role may only look.
     static QPushButton* rowButton(PosDeskFrame& desk, QWidget* cell, const QString& text, const char* role,
