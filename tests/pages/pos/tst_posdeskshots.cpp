@@ -127,7 +127,7 @@ private slots:
             if (i == 2 && !out.isEmpty())
                 QVERIFY(f.page().exportDeliveryGatePassPdf(d, QDir(out).filePath(QStringLiteral("gatepass.pdf"))));
         }
-        QCOMPARE(look([&f] { f.page().openDeliveryDispatchDialog(); }, QStringLiteral("dispatch")), QStringList());
+        QCOMPARE(look([&f] { f.page().openDeliveryDispatchDialog(); }, QStringLiteral("dispatch")).join('|'), QString());
     }
 
     // A deposit partly returned, a swap, and a loan brought back.

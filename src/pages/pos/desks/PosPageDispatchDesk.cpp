@@ -62,6 +62,8 @@ void buildDispatchEntry(DispatchDeskView& v, const QString& name, const QString&
     v.rider->addItem(QStringLiteral("Assign Rider / Courier..."), QString());
     for (const StaffMember& s : v.desk.store()->getStaffMembers(v.desk.tenant()))
         v.rider->addItem(s.name, s.phone);
+    // Never narrower than its longest entry.
+    v.rider->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     v.vehicle = Parts::field(parent, QStringLiteral("Bike / Vehicle Reg (e.g. KMFD 412T)"));
     v.vehicle->setMinimumWidth(v.vehicle->fontMetrics().horizontalAdvance(v.vehicle->placeholderText()) + 24);
     const QString money = v.desk.currency() + u' ';

@@ -75,6 +75,10 @@ void PosRecordDeskParts::closeRow(PosDeskFrame& desk)
     QObject::connect(close, &QPushButton::clicked, &desk.dialog(), &QDialog::accept);
     row->addWidget(close);
     desk.layout()->addLayout(row);
+    // The desk's own minimum never squeezes its controls below what they need.
+    QDialog& d = desk.dialog();
+    d.setMinimumSize(d.minimumSize().expandedTo(desk.layout()->minimumSize()));
+    d.resize(d.size().expandedTo(d.minimumSize()));
 }
 
 QLineEdit* PosRecordDeskParts::field(QWidget* parent, const QString& placeholder, const QString& text)

@@ -28,7 +28,8 @@ public:
     static void entryPanel(PosDeskFrame& desk, QHBoxLayout** first, QHBoxLayout** second);
     // The table with these columns, one stretching, taking the remaining height.
     static QTableWidget* table(PosDeskFrame& desk, const QStringList& columns, int rowHeight, int stretchColumn);
-    // "Close" at the right, accepting the dialog.
+    // "Close" at the right, accepting the dialog; the last part, after which the desk's minimum
+    // grows to what its controls need.
     static void closeRow(PosDeskFrame& desk);
 
     static QLineEdit* field(QWidget* parent, const QString& placeholder, const QString& text = QString());
