@@ -52,3 +52,4 @@
     bool upsertServiceAppointment(const QString& tenantId, ServiceAppointment& appointment, QString* error);
     // Sets the status text of the booking with the id, as given. False when there is none.
     bool markAppointmentStatus(const QString& tenantId, const QString& appointmentId, const QString& status);
+

@@ -199,6 +199,34 @@ private slots:
         QVERIFY(!QFile::exists(unwritable));
     }
 
+    // Each of the three record desks warns on opening when its stored records cannot be read, and
+    // lists nothing; the stored text stays as it was.
+    void unreadableRecordsWarnOnOpening_data()
+    {
+        QTest::addColumn<int>("deskIndex");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("dispatches") << 0 << "delivery_dispatches_";
+        QTest::newRow("containers") << 1 << "returnable_containers_";
+        QTest::newRow("bookings") << 2 << "service_appointments_";
+    }
+    void unreadableRecordsWarnOnOpening()
+    {
+        QFETCH(int, deskIndex);
+        QFETCH(QString, prefix);
+        using Open = void (PosPage::*)();
+        const Open desks[] = {&PosPage::openDeliveryDispatchDialog, &PosPage::openReturnableContainersDialog,
+                              &PosPage::openAppointmentsDialog};
+        PosFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.store().setSecret(prefix + PosFixture::kTenant, "{\"not\":\"a list\"}"));
+        zuvenika::test::inDesk(f, desks[deskIndex], [&](QDialog* d) {
+            QTRY_VERIFY(toastTextsOn(d).contains("Records unreadable"));
+            QVERIFY(toastTextsOn(d).contains(prefix));
+            QCOMPARE(deskTable(d)->rowCount(), 0);
+        });
+        QCOMPARE(f.store().getSecret(prefix + PosFixture::kTenant), QStringLiteral("{\"not\":\"a list\"}"));
+    }
+
     void viewOnlyLooksAndPrints()
     {
         PosFixture f;

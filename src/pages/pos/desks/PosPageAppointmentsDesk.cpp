@@ -226,6 +226,7 @@ void PosPage::openAppointmentsDialog()
         PosRecordDeskParts::fitActions(v.table, 6);
     });
     QObject::connect(v.book, &QPushButton::clicked, &desk.dialog(), [&v] { bookSlot(v); });
+    PosRecordDeskParts::warnWhenUnreadable(desk, QStringLiteral("service_appointments_"));
     desk.run();
 }
 

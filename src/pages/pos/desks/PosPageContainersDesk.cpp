@@ -175,6 +175,7 @@ void PosPage::openReturnableContainersDialog()
     PosRecordDeskParts::closeRow(desk);
     desk.setRefresh([&v] { refreshContainersDesk(v); });
     QObject::connect(v.log, &QPushButton::clicked, &desk.dialog(), [&v] { logContainers(v); });
+    PosRecordDeskParts::warnWhenUnreadable(desk, QStringLiteral("returnable_containers_"));
     desk.run();
 }
 

@@ -241,6 +241,7 @@ void PosPage::openDeliveryDispatchDialog()
         Parts::fitActions(v.table, 6);
     });
     QObject::connect(v.create, &QPushButton::clicked, &desk.dialog(), [&v] { createDispatch(v); });
+    PosRecordDeskParts::warnWhenUnreadable(desk, QStringLiteral("delivery_dispatches_"));
     desk.run();
 }
 

@@ -1,6 +1,7 @@
 #include "pages/pos/desks/PosRecordDeskParts.h"
 
 #include "pages/pos/desks/PosDeskFrame.h"
+#include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
 
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -64,6 +66,16 @@ QTableWidget* PosRecordDeskParts::table(PosDeskFrame& desk, const QStringList& c
     t->horizontalHeader()->setSectionResizeMode(stretchColumn, QHeaderView::Stretch);
     desk.layout()->addWidget(t, 1);
     return t;
+}
+
+void PosRecordDeskParts::warnWhenUnreadable(PosDeskFrame& desk, const QString& keyPrefix)
+{
+    if (!desk.store()->familyValueUnreadable(keyPrefix, desk.tenant()))
+        return;
+    QDialog* dialog = &desk.dialog();
+    QTimer::singleShot(0, dialog, [dialog, keyPrefix] {
+        UiKit::showToast(dialog, QStringLiteral("Records unreadable"), keyPrefix, true);
+    });
 }
 
 void PosRecordDeskParts::closeRow(PosDeskFrame& desk)

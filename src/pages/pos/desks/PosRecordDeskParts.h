@@ -28,6 +28,8 @@ public:
     static void entryPanel(PosDeskFrame& desk, QHBoxLayout** first, QHBoxLayout** second);
     // The table with these columns, one stretching, taking the remaining height.
     static QTableWidget* table(PosDeskFrame& desk, const QStringList& columns, int rowHeight, int stretchColumn);
+    // Once the desk shows: the warning that the family's stored records cannot be read, when so.
+    static void warnWhenUnreadable(PosDeskFrame& desk, const QString& keyPrefix);
     // "Close" at the right, accepting the dialog; the last part, after which the desk's minimum
     // grows to what its controls need.
     static void closeRow(PosDeskFrame& desk);
