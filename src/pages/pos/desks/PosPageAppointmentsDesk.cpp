@@ -2,6 +2,7 @@
 // and a booking loaded into the cart as a service line for the sale that completes it.
 #include "pages/pos/PosPage.h"
 
+#include "core/Clock.h"
 #include "dialogs/pos/PosMoneyText.h"
 #include "pages/pos/desks/PosDeskFrame.h"
 #include "pages/pos/desks/PosRecordDeskParts.h"
@@ -64,7 +65,7 @@ void buildBookingEntry(BookingsDeskView& v, const QString& name, const QString& 
     first->addWidget(v.phone, 1);
     first->addWidget(v.service, 2);
     first->addWidget(v.specialist, 1);
-    v.date = new QDateEdit(QDate::currentDate(), parent);
+    v.date = new QDateEdit(Clock::today(), parent);
     v.date->setCalendarPopup(true);
     v.date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     v.start = new QComboBox(parent);
