@@ -74,7 +74,6 @@ struct LandedCostShipment;
 struct LayawayRecord;
 struct LeaveRequest;
 struct LedgerAccount;
-struct OperationsPlaceholderHooks;
 struct OutgrowerProduceDelivery;
 struct ParkedCartSummary;
 struct PayrollRecord;
@@ -175,7 +174,7 @@ public:
     // The stock record families: production, consignment, write-offs, supplier returns, bins; the
     // reorder forecast and picking order
 #include "store/vault/StockFamilies.h"
-    // The counter's record families: cash drawer movements
+    // The counter's record families: cash drawer movements, deliveries, containers, bookings
 #include "store/vault/CounterFamilies.h"
     // The contract families: equipment rentals, project contracts, insurance claims, maintenance
     // contracts, sub-meter readings
@@ -191,8 +190,6 @@ public:
     // The supplier, fleet and sales families: foreign vendor bills, RFQ sheets, outwork orders, fleet
     // logs, referral payouts, sales quotas and the loan facility list
 #include "store/vault/Suppliers.h"
-    // Placeholders for the business-operations families still to be built (deliveries to appointments)
-#include "store/vault/OperationsPlaceholders.h"
 
     // The encryption of fields and of byte blobs; the encrypted backup uses it directly.
     CryptoVault vault;
@@ -282,8 +279,6 @@ private:
     void dropFamilyValue(const QString& key);
     bool lastOpenRecovered = false;
     QString lastRecoveryNotice;
-    // Set by tests only (VaultDatabaseTestAccess): how the placeholder families answer; goes with them.
-    std::shared_ptr<OperationsPlaceholderHooks> operationsPlaceholderHooks;
 };
 
 } // namespace zuvenika

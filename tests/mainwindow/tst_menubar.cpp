@@ -849,7 +849,7 @@ private slots:
                               "Cargo & Parcel Waybills", "Guided Stock-Take"}));
         auto* closer = new DialogCloser(w.get(), a->moduleViewHost());
         itemIn(retail->menu(), "Delivery Dispatch")->trigger();
-        QCOMPARE(closer->titles, QStringList{"Delivery Dispatch"});
+        QCOMPARE(closer->titles, QStringList{"Delivery Dispatch, Rider Tracking & Cash-on-Delivery (COD)"});
         QCOMPARE(a->currentPageKey(), QStringLiteral("module_view"));
 
         QVERIFY(f->operateWith({{"pos", 2}, {"modules.use", 2}}));

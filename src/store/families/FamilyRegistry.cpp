@@ -93,6 +93,15 @@ const FamilyDescriptor FamilyRegistry::layawayPlans{"layaway_plans_", Shape::Lis
 const FamilyDescriptor FamilyRegistry::serviceJobCards{"service_job_cards_", Shape::List,
                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
                                                        "JOB", 4, false, false, "job cards"};
+const FamilyDescriptor FamilyRegistry::deliveryDispatches{"delivery_dispatches_", Shape::List,
+                                                          FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                          "DSP", 4, false, false, "delivery dispatches"};
+const FamilyDescriptor FamilyRegistry::returnableContainers{"returnable_containers_", Shape::List,
+                                                            FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                            "DEP", 4, false, false, "container records"};
+const FamilyDescriptor FamilyRegistry::serviceAppointments{"service_appointments_", Shape::List,
+                                                           FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                           "APT", 4, false, true, "appointments"};
 
 // The finance families take no error text: they refuse with false alone.
 const FamilyDescriptor FamilyRegistry::postDatedCheques{"post_dated_cheques_", Shape::List,
@@ -211,7 +220,6 @@ const FamilyDescriptor kDeclared[] = {
     {"cyber_soc_pentest_retainers_"},
     {"dairy_chilling_intakes_"},
     {"deferred_revenue_schedules_"},
-    {"delivery_dispatches_"},
     {"dental_tooth_chart_procedures_"},
     {"diagnostic_lab_specimens_"},
     {"diagnostic_radiology_orders_"},
@@ -296,7 +304,6 @@ const FamilyDescriptor kDeclared[] = {
     {"readymix_concrete_tickets_"},
     {"register_opening_float_"},
     {"regulated_prescriptions_"},
-    {"returnable_containers_"},
     {"rider_cod_remittances_"},
     {"roadside_tow_dispatches_"},
     {"rovez_grid_bess_commission_jobs_"},
@@ -362,7 +369,9 @@ const std::vector<const FamilyDescriptor*>& FamilyRegistry::all()
                                                  &foreignVendorBills,  &supplierRfqs,
                                                  &externalOutworkOrders, &fleetVehicleLogs,
                                                  &externalReferralPayouts, &staffSalesQuotas,
-                                                 &businessLoanFacilities};
+                                                 &businessLoanFacilities,
+                                                 &deliveryDispatches,
+                                                 &returnableContainers, &serviceAppointments};
         for (const FamilyDescriptor& d : kDeclared)
             out.push_back(&d);
         return out;
