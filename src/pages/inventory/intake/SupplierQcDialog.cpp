@@ -2,6 +2,7 @@
 
 #include "pages/inventory/intake/IntakeRows.h"
 #include "store/VaultDatabase.h"
+#include "store/items/InventoryItem.h"
 #include "store/ledger/Vendor.h"
 #include "ui/registers/RegisterDialog.h"
 
