@@ -7,6 +7,7 @@
 #include "ui/theme/IconFont.h"
 
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFont>
 #include <QFrame>
 #include <QGridLayout>
@@ -16,6 +17,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace zuvenika {
@@ -155,9 +157,10 @@ QPushButton* RegisterDialog::makeActionButton(const QString& text, char32_t glyp
     button->setCursor(Qt::PointingHandCursor);
     if (readOnly) {
         UiKit::markReadOnlyButton(button);
-    } else if (readOnlyRole) {
+    } else if (readOnlyRole || unreadable) {
         button->setEnabled(false);
-        button->setToolTip(QString::fromLatin1(kRegisterViewOnlyTip));
+        if (readOnlyRole)
+            button->setToolTip(QString::fromLatin1(kRegisterViewOnlyTip));
     }
     return button;
 }
@@ -205,6 +208,19 @@ bool RegisterDialog::mayWrite()
     return UiKit::writeAllowed(db.activePermissions(), writeKey, this);
 }
 
+bool RegisterDialog::checkReadable(const QString& keyPrefix)
+{
+    if (!db.familyValueUnreadable(keyPrefix, tenantId))
+        return true;
+    unreadable = true;
+    // Shown once the dialog is up, embedded or modal.
+    QTimer::singleShot(0, this, [this, keyPrefix] {
+        warn(QStringLiteral("Records unreadable"),
+             QStringLiteral("Stored records could not be read (%1); nothing can be changed.").arg(keyPrefix));
+    });
+    return false;
+}
+
 void RegisterDialog::notify(const QString& title, const QString& detail)
 {
     UiKit::showToast(this, title, detail);
@@ -229,6 +245,21 @@ QString RegisterDialog::amount(double value)
 QString RegisterDialog::money(double value) const
 {
     return currencyCode + u' ' + amount(value);
+}
+
+QDoubleSpinBox* RegisterDialog::numberBox(double minimum, double maximum, int decimals, const QString& prefix,
+                                          QWidget* parent)
+{
+    auto* box = new QDoubleSpinBox(parent);
+    box->setDecimals(decimals); // first: the range is rounded to the decimals
+    box->setRange(minimum, maximum);
+    box->setPrefix(prefix);
+    return box;
+}
+
+QString RegisterDialog::storedMinute(const QString& isoTime)
+{
+    return isoTime.left(16).replace(u'T', u' ');
 }
 
 QPushButton* RegisterDialog::addOkCancel(QDialog& dialog, QBoxLayout* layout, const QString& okText)

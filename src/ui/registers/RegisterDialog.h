@@ -8,6 +8,7 @@
 #include <functional>
 
 class QBoxLayout;
+class QDoubleSpinBox;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
@@ -70,6 +71,10 @@ public:
 
     // The check every write makes when it runs ("Restricted" toast when refused).
     bool mayWrite();
+    // A stored list the register shows that cannot be read is not an empty one: the warning
+    // "Records unreadable" shows as the dialog opens, and action buttons made after this call are
+    // disabled, as for a view-only role. True when the list reads.
+    bool checkReadable(const QString& keyPrefix);
 
     // Toasts on the dialog.
     void notify(const QString& title, const QString& detail);
@@ -82,6 +87,11 @@ public:
     // the currency and a space before.
     static QString amount(double value);
     QString money(double value) const;
+    // A number field of the register's forms: its range, decimals and the prefix it shows.
+    static QDoubleSpinBox* numberBox(double minimum, double maximum, int decimals, const QString& prefix,
+                                     QWidget* parent);
+    // A stored UTC time as registers show it: to the minute, "T" as a space.
+    static QString storedMinute(const QString& isoTime);
 
     // The OK and Cancel row of a modal stock form: OK (a PrimaryBtn with okText) is returned for
     // the caller to connect, Cancel rejects the dialog.
@@ -99,6 +109,7 @@ private:
     QString tenantId;
     QString currencyCode;
     bool readOnlyRole = false;
+    bool unreadable = false;
     QHBoxLayout* headerLayout = nullptr;
     QLabel* titleLabel = nullptr;
     QTableWidget* records = nullptr;
