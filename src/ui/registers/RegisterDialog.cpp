@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zuvenika {
 
 namespace {
@@ -169,6 +171,13 @@ void RegisterDialog::setRefill(std::function<void()> fill)
 {
     fillTable = std::move(fill);
     refill();
+}
+
+void RegisterDialog::setButtonColumn(int column, int width)
+{
+    QHeaderView* header = records->horizontalHeader();
+    header->setSectionResizeMode(column, QHeaderView::Fixed);
+    records->setColumnWidth(column, std::max(width, header->sectionSizeHint(column)));
 }
 
 void RegisterDialog::refill()

@@ -63,6 +63,9 @@ public:
     // The record table and its refill, which runs now and after every successful action.
     QTableWidget* table() const { return records; }
     void setRefill(std::function<void()> fill);
+    // A column of row buttons keeps this width (at least its header's): fitting the contents
+    // sees only texts.
+    void setButtonColumn(int column, int width);
     void refill();
     // Writes a cell anew: the record number (bold), plain text, or a bold coloured status.
     QTableWidgetItem* setRecordNumber(int row, const QString& number);

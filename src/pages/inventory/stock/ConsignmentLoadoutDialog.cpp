@@ -10,6 +10,7 @@
 #include <QDoubleSpinBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QIcon>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -78,7 +79,13 @@ void ConsignmentLoadoutDialog::run(VaultDatabase& db, QWidget* page)
     csg.catalogue = items;
     dialog.checkReadable(QStringLiteral("consignment_loadouts_"));
     csg.buildForm();
+    // The agent and the product share the spare width.
+    QHeaderView* header = dialog.table()->horizontalHeader();
+    header->setSectionResizeMode(2, QHeaderView::Stretch);
+    dialog.setButtonColumn(5, 132);
     dialog.setRefill([&csg] { csg.fill(); });
+    // Opens wider than its minimum, so agents and products have room.
+    dialog.resize(1240, 680);
     dialog.run();
 }
 
@@ -104,12 +111,14 @@ void ConsignmentLoadoutDialog::buildForm()
 
     auto* goodsRow = new QHBoxLayout;
     goodsRow->setSpacing(8);
-    product = new QComboBox(panel);
-    for (const InventoryItem& it : std::as_const(catalogue))
-        product->addItem(QStringLiteral("%1 (%2 %3 in stock \u00B7 %4 %5)")
-                             .arg(it.name, QString::number(it.stock_qty, 'f', 1), it.unit, dialog.currency(),
-                                  RegisterDialog::amount(it.unit_price)),
-                         it.id);
+    product = StockRegisterCatalogue::picker(
+        catalogue,
+        [this](const InventoryItem& it) {
+            return QStringLiteral("%1 (%2 %3 in stock \u00B7 %4 %5)")
+                .arg(it.name, QString::number(it.stock_qty, 'f', 1), it.unit, dialog.currency(),
+                     RegisterDialog::amount(it.unit_price));
+        },
+        panel);
     goodsRow->addWidget(product, 1);
     quantity = RegisterDialog::numberBox(1, 1000000, 2, QStringLiteral("Qty: "), panel);
     quantity->setValue(20);

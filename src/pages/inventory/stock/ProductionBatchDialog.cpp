@@ -52,6 +52,15 @@ RegisterFrame productionFrame()
     return f;
 }
 
+// A number box that leaves the width to the texts beside it: sized for everyday amounts, not for
+// the largest its range allows.
+void shrinkable(QWidget* box, int minimum = 190)
+{
+    box->setMinimumWidth(minimum);
+    box->setMaximumWidth(230);
+    box->setSizePolicy(QSizePolicy::Preferred, box->sizePolicy().verticalPolicy());
+}
+
 QString mfgOneDecimal(double v)
 {
     return QString::number(v, 'f', 1);
@@ -88,7 +97,11 @@ void ProductionBatchDialog::run(VaultDatabase& db, QWidget* page)
     mfg.buildIngredients(form);
     mfg.buildActionRow(form);
     mfg.reloadRecipe();
+    // The product and the costs share the spare width of the register.
+    dialog.table()->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     dialog.setRefill([&mfg] { mfg.fill(); });
+    // Opens wider than its minimum, as wide as a 1366-wide screen: the form's rows need the room.
+    dialog.resize(1366, 730);
     dialog.run();
 }
 
@@ -97,16 +110,18 @@ void ProductionBatchDialog::buildProductRow(QVBoxLayout* form)
     auto* row = new QHBoxLayout;
     row->setSpacing(10);
     row->addWidget(new QLabel(QStringLiteral("Finished Product:"), &dialog));
-    product = new QComboBox(&dialog);
-    for (const InventoryItem& it : std::as_const(catalogue)) {
-        const QString recipe = it.bom_components.isEmpty()
-            ? QString()
-            : QStringLiteral(" \u00B7 %1-item Recipe").arg(it.bom_components.size());
-        product->addItem(QStringLiteral("%1 (%2 %3 \u00B7 Cost %4 %5%6)")
-                             .arg(it.name, mfgOneDecimal(it.stock_qty), it.unit, dialog.currency(),
-                                  RegisterDialog::amount(it.cost_price), recipe),
-                         it.id);
-    }
+    product = StockRegisterCatalogue::picker(
+        catalogue,
+        [this](const InventoryItem& it) {
+            const QString recipe = it.bom_components.isEmpty()
+                ? QString()
+                : QStringLiteral(" \u00B7 %1-item Recipe").arg(it.bom_components.size());
+            return QStringLiteral("%1 (%2 %3 \u00B7 Cost %4 %5%6)")
+                .arg(it.name, mfgOneDecimal(it.stock_qty), it.unit, dialog.currency(),
+                     RegisterDialog::amount(it.cost_price), recipe);
+        },
+        &dialog);
+    product->setMinimumContentsLength(34); // the recipe note ends the entry
     row->addWidget(product, 2);
     output = RegisterDialog::numberBox(0.1, 1000000, 2, QStringLiteral("Output Qty: "), &dialog);
     output->setValue(100);
@@ -118,6 +133,9 @@ void ProductionBatchDialog::buildProductRow(QVBoxLayout* form)
     notes->setPlaceholderText(QStringLiteral("Shift / batch notes (optional)..."));
     row->addWidget(notes, 1);
     form->addLayout(row);
+    notes->setMinimumWidth(140);
+    shrinkable(output);
+    shrinkable(labour);
 
     QObject::connect(product, &QComboBox::currentIndexChanged, &dialog, [this] { reloadRecipe(); });
     QObject::connect(output, &QDoubleSpinBox::valueChanged, &dialog, [this](double v) { rescale(v); });
@@ -153,9 +171,9 @@ void ProductionBatchDialog::buildIngredients(QVBoxLayout* form)
     QHeaderView* header = ingredients->horizontalHeader();
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     // The editors' columns are sized here: fitting the contents sees only texts.
-    for (const auto& [column, width] : {std::pair{1, 190}, std::pair{2, 190}, std::pair{4, 44}}) {
+    for (const auto& [column, width] : {std::pair{1, 170}, std::pair{2, 170}, std::pair{4, 44}}) {
         header->setSectionResizeMode(column, QHeaderView::Fixed);
-        ingredients->setColumnWidth(column, width);
+        ingredients->setColumnWidth(column, std::max(width, header->sectionSizeHint(column)));
     }
     header->setSectionResizeMode(3, QHeaderView::ResizeToContents);
     form->addWidget(ingredients);
@@ -180,7 +198,10 @@ void ProductionBatchDialog::buildActionRow(QVBoxLayout* form)
     wholesale = RegisterDialog::numberBox(0, 100000000, 2, QStringLiteral("Wholesale ") + dialog.currency() + u' ',
                                           &dialog);
     retail = RegisterDialog::numberBox(0, 100000000, 2, QStringLiteral("Retail ") + dialog.currency() + u' ', &dialog);
+    for (QCheckBox* check : {saveRecipe, updatePrices})
+        check->setSizePolicy(QSizePolicy::Minimum, check->sizePolicy().verticalPolicy());
     for (QDoubleSpinBox* box : {wholesale, retail}) {
+        shrinkable(box, 215);
         box->setEnabled(false);
         row->addWidget(box);
         QObject::connect(updatePrices, &QCheckBox::toggled, box, &QWidget::setEnabled);
@@ -260,12 +281,14 @@ void ProductionBatchDialog::addRow(const QString& itemId, double quantity, doubl
 {
     const int r = ingredients->rowCount();
     ingredients->insertRow(r);
-    auto* raw = new QComboBox(ingredients);
-    for (const InventoryItem& it : std::as_const(catalogue))
-        raw->addItem(QStringLiteral("%1 (%2 %3 avail \u00B7 %4 %5)")
-                         .arg(it.name, QString::number(it.stock_qty, 'f', 2), it.unit, dialog.currency(),
-                              RegisterDialog::amount(fallbackCost(it))),
-                     it.id);
+    QComboBox* raw = StockRegisterCatalogue::picker(
+        catalogue,
+        [this](const InventoryItem& it) {
+            return QStringLiteral("%1 (%2 %3 avail \u00B7 %4 %5)")
+                .arg(it.name, QString::number(it.stock_qty, 'f', 2), it.unit, dialog.currency(),
+                     RegisterDialog::amount(fallbackCost(it)));
+        },
+        ingredients);
     QString chosen = itemId;
     if (chosen.isEmpty()) {
         const QString finishedItem = finishedId();
@@ -285,6 +308,7 @@ void ProductionBatchDialog::addRow(const QString& itemId, double quantity, doubl
     line->setFont(bold);
     auto* remove = new QPushButton(QStringLiteral("\u2715"), ingredients);
     remove->setMaximumWidth(32);
+    remove->setStyleSheet(QStringLiteral("padding: 0px; min-width: 0px;")); // the glyph alone fits
     remove->setToolTip(QStringLiteral("Remove ingredient"));
     remove->setCursor(Qt::PointingHandCursor);
     ingredients->setCellWidget(r, 0, raw);

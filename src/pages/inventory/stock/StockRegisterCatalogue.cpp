@@ -4,6 +4,9 @@
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+
 namespace zuvenika {
 
 bool StockRegisterCatalogue::read(VaultDatabase& db, QWidget* page, int minimum, const QString& title,
@@ -16,6 +19,19 @@ bool StockRegisterCatalogue::read(VaultDatabase& db, QWidget* page, int minimum,
         return true;
     UiKit::showToast(page, title, detail, true);
     return false;
+}
+
+QComboBox* StockRegisterCatalogue::picker(const QList<InventoryItem>& items,
+                                          const std::function<QString(const InventoryItem&)>& text, QWidget* parent)
+{
+    auto* combo = new QComboBox(parent);
+    for (const InventoryItem& it : items)
+        combo->addItem(text(it), it.id);
+    // A long catalogue name would otherwise claim the whole row.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(28);
+    combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 32);
+    return combo;
 }
 
 } // namespace zuvenika

@@ -5,6 +5,9 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
+class QComboBox;
 class QWidget;
 
 namespace zuvenika {
@@ -20,6 +23,11 @@ public:
     // the page instead of the register.
     static bool read(VaultDatabase& db, QWidget* page, int minimum, const QString& title, const QString& detail,
                      QList<InventoryItem>* items);
+
+    // A list box of the items, each shown by `text` with its id as data. It is sized for a fair
+    // length rather than its longest entry, and its list opens wide enough for every entry.
+    static QComboBox* picker(const QList<InventoryItem>& items, const std::function<QString(const InventoryItem&)>& text,
+                             QWidget* parent);
 };
 
 } // namespace zuvenika

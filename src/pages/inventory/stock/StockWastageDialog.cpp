@@ -78,7 +78,10 @@ void StockWastageDialog::run(VaultDatabase& db, QWidget* page)
     wst.catalogue = items;
     dialog.checkReadable(QStringLiteral("stock_wastage_"));
     wst.buildForm();
+    dialog.setButtonColumn(5, 120);
     dialog.setRefill([&wst] { wst.fill(); });
+    // Opens wider than its minimum, so names and reasons have room.
+    dialog.resize(1160, 660);
     dialog.run();
 }
 
@@ -89,12 +92,14 @@ void StockWastageDialog::buildForm()
 
     auto* goods = new QHBoxLayout;
     goods->setSpacing(8);
-    product = new QComboBox(panel);
-    for (const InventoryItem& it : std::as_const(catalogue))
-        product->addItem(QStringLiteral("%1 (%2 %3 on hand \u00B7 Cost %4 %5)")
-                             .arg(it.name, QString::number(it.stock_qty, 'f', 1), it.unit, dialog.currency(),
-                                  RegisterDialog::amount(it.cost_price)),
-                         it.id);
+    product = StockRegisterCatalogue::picker(
+        catalogue,
+        [this](const InventoryItem& it) {
+            return QStringLiteral("%1 (%2 %3 on hand \u00B7 Cost %4 %5)")
+                .arg(it.name, QString::number(it.stock_qty, 'f', 1), it.unit, dialog.currency(),
+                     RegisterDialog::amount(it.cost_price));
+        },
+        panel);
     goods->addWidget(product, 1);
     reason = new QComboBox(panel);
     for (const WastageReason& r : kWastageReasons)
