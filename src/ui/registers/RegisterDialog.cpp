@@ -8,6 +8,7 @@
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFont>
 #include <QFrame>
 #include <QGridLayout>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -113,6 +115,8 @@ void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
     UiKit::styleTable(records, frame.rowHeight);
     if (!frame.editable)
         records->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    if (!frame.fittedRows)
+        records->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     if (!frame.horizontalScroll)
         records->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QHeaderView* header = records->horizontalHeader();
@@ -120,6 +124,8 @@ void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
         header->setSectionResizeMode(c, c == frame.stretchColumn ? QHeaderView::Stretch
                                                                  : QHeaderView::ResizeToContents);
     layout->addWidget(records, 1);
+    records->viewport()->installEventFilter(this);
+    connect(records->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { makeVisibleRowWidgets(); });
 }
 
 QFrame* RegisterDialog::addFormPanel(Panel kind)
@@ -182,8 +188,64 @@ void RegisterDialog::setButtonColumn(int column, int width)
 
 void RegisterDialog::refill()
 {
-    if (fillTable)
-        fillTable();
+    if (!fillTable)
+        return;
+    // Fitting columns to their contents after every cell would measure the whole table each
+    // time: they are fitted once, after the fill.
+    QHeaderView* header = records->horizontalHeader();
+    QList<int> fitted;
+    for (int c = 0; c < records->columnCount(); ++c)
+        if (header->sectionResizeMode(c) == QHeaderView::ResizeToContents) {
+            fitted.append(c);
+            header->setSectionResizeMode(c, QHeaderView::Interactive);
+        }
+    records->setUpdatesEnabled(false);
+    pendingRowWidgets.clear();
+    records->setRowCount(0); // no row keeps a widget of the record it showed before
+    fillTable();
+    for (int c : std::as_const(fitted))
+        header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    records->setUpdatesEnabled(true);
+    makeVisibleRowWidgets();
+}
+
+void RegisterDialog::setRowWidget(int row, int column, std::function<QWidget*()> make)
+{
+    pendingRowWidgets[{row, column}] = std::move(make);
+}
+
+QWidget* RegisterDialog::buttonCell(QPushButton* button) const
+{
+    auto* cell = new QWidget(records);
+    auto* box = new QHBoxLayout(cell);
+    box->setContentsMargins(6, 2, 6, 2);
+    box->addWidget(button);
+    return cell;
+}
+
+void RegisterDialog::makeVisibleRowWidgets()
+{
+    // Until the table shows, no row is in view: its first showing makes them.
+    if (pendingRowWidgets.empty() || !records->isVisible())
+        return;
+    const int first = records->rowAt(0);
+    if (first < 0)
+        return;
+    int last = records->rowAt(records->viewport()->height() - 1);
+    if (last < 0)
+        last = records->rowCount() - 1;
+    auto it = pendingRowWidgets.lower_bound({first, 0});
+    while (it != pendingRowWidgets.end() && it->first.first <= last) {
+        records->setCellWidget(it->first.first, it->first.second, it->second());
+        it = pendingRowWidgets.erase(it);
+    }
+}
+
+bool RegisterDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == records->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        makeVisibleRowWidgets();
+    return QDialog::eventFilter(watched, event);
 }
 
 QTableWidgetItem* RegisterDialog::setRecordNumber(int row, const QString& number)

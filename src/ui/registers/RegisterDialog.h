@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <functional>
+#include <map>
+#include <utility>
 
 class QBoxLayout;
 class QDoubleSpinBox;
@@ -63,6 +65,11 @@ public:
     // The record table and its refill, which runs now and after every successful action.
     QTableWidget* table() const { return records; }
     void setRefill(std::function<void()> fill);
+    // A row's own widget (its action button) in a cell, made when the row first comes into view,
+    // so a register of thousands of records opens without building every one.
+    void setRowWidget(int row, int column, std::function<QWidget*()> make);
+    // The cell that holds a row's button, with the margins the registers give it.
+    QWidget* buttonCell(QPushButton* button) const;
     // A column of row buttons keeps this width (at least its header's): fitting the contents
     // sees only texts.
     void setButtonColumn(int column, int width);
@@ -103,7 +110,11 @@ public:
     // Runs through the module host: embedded in the module view when armed, else modally.
     int run();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void makeVisibleRowWidgets();
     void buildHeader(const RegisterFrame& frame, QVBoxLayout* layout);
     void buildTable(const RegisterFrame& frame, QVBoxLayout* layout);
 
@@ -117,6 +128,7 @@ private:
     QLabel* titleLabel = nullptr;
     QTableWidget* records = nullptr;
     std::function<void()> fillTable;
+    std::map<std::pair<int, int>, std::function<QWidget*()>> pendingRowWidgets;
 };
 
 } // namespace zuvenika

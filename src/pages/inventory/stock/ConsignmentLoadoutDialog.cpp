@@ -33,6 +33,7 @@ RegisterFrame loadoutFrame()
     f.minHeight = 640;
     f.spacing = 14;
     f.rowHeight = 46;
+    f.fittedRows = false; // the register lists every record ever made
     f.header = RegisterFrame::Header::Badge;
     f.badgeGlyph = 0xF0D1;
     f.accent = QStringLiteral("#0D9488");
@@ -155,21 +156,18 @@ void ConsignmentLoadoutDialog::fill()
         dialog.setCell(r, 2, QStringLiteral("%1 (%2 %3 @ %4)")
                                  .arg(l.item_name, QString::number(l.loaded_qty, 'f', 1), l.unit,
                                       RegisterDialog::amount(l.unit_price)));
-        table->removeCellWidget(r, 5);
         if (l.status != QLatin1String("reconciled")) {
             dialog.setCell(r, 3, QStringLiteral("Out in Field"));
             dialog.setCell(r, 4, QStringLiteral("Expected ") + l.currency + u' '
                                      + RegisterDialog::amount(l.loaded_qty * l.unit_price));
             dialog.setCell(r, 5, QString());
-            auto* cell = new QWidget(table);
-            auto* box = new QHBoxLayout(cell);
-            box->setContentsMargins(6, 2, 6, 2);
-            QPushButton* settle = dialog.makeActionButton(QStringLiteral(" Reconcile"), 0, cell);
-            settle->setIcon(QIcon());
-            settle->setFixedHeight(30);
-            box->addWidget(settle);
-            table->setCellWidget(r, 5, cell);
-            QObject::connect(settle, &QPushButton::clicked, &dialog, [this, l] { reconcile(l); });
+            dialog.setRowWidget(r, 5, [this, l] {
+                QPushButton* settle = dialog.makeActionButton(QStringLiteral(" Reconcile"), 0, nullptr);
+                settle->setIcon(QIcon());
+                settle->setFixedHeight(30);
+                QObject::connect(settle, &QPushButton::clicked, &dialog, [this, l] { reconcile(l); });
+                return dialog.buttonCell(settle);
+            });
             continue;
         }
         dialog.setCell(r, 3, QStringLiteral("Sold %1 \u00B7 Ret %2")

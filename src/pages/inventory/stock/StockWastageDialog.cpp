@@ -32,6 +32,7 @@ RegisterFrame wastageFrame()
     f.minHeight = 620;
     f.spacing = 14;
     f.rowHeight = 44;
+    f.fittedRows = false; // the register lists every record ever made
     f.header = RegisterFrame::Header::Badge;
     f.badgeGlyph = kWasteBin;
     f.accent = QLatin1String(kWasteRed);
@@ -140,17 +141,15 @@ void StockWastageDialog::fill()
                              QLatin1String(kWasteRed));
         dialog.setCell(r, 4, w.journal_number.isEmpty() ? w.approved_by
                                                         : w.approved_by + QStringLiteral(" \u00B7 ") + w.journal_number);
-        auto* cell = new QWidget(table);
-        auto* box = new QHBoxLayout(cell);
-        box->setContentsMargins(6, 2, 6, 2);
-        // An export: it stays usable for a view-only role.
-        QPushButton* pdf = dialog.makeActionButton(QStringLiteral(" PDF"), 0xF1C1, cell, 12, true);
-        pdf->setObjectName(QStringLiteral("TableActionBtn"));
-        pdf->setIcon(IconFont::icon(0xF1C1, QColor(QLatin1String(kWasteRed)), 12));
-        pdf->setFixedHeight(28);
-        box->addWidget(pdf);
-        table->setCellWidget(r, 5, cell);
-        QObject::connect(pdf, &QPushButton::clicked, &dialog, [this, w] { exportCertificate(w); });
+        dialog.setRowWidget(r, 5, [this, w] {
+            // An export: it stays usable for a view-only role.
+            QPushButton* pdf = dialog.makeActionButton(QStringLiteral(" PDF"), 0xF1C1, nullptr, 12, true);
+            pdf->setObjectName(QStringLiteral("TableActionBtn"));
+            pdf->setIcon(IconFont::icon(0xF1C1, QColor(QLatin1String(kWasteRed)), 12));
+            pdf->setFixedHeight(28);
+            QObject::connect(pdf, &QPushButton::clicked, &dialog, [this, w] { exportCertificate(w); });
+            return dialog.buttonCell(pdf);
+        });
     }
 }
 
