@@ -150,6 +150,9 @@ private slots:
             QTest::qWait(150);
             cut = firstCutControl(d);
             rows = d->findChild<QTableWidget*>()->rowCount();
+            // Every table shows, a form's own (the ingredient rows) too.
+            for (QTableWidget* t : d->findChildren<QTableWidget*>())
+                QVERIFY(t->isVisible());
             if (!embedded)
                 QVERIFY(d->width() <= 1366 && d->height() <= 768);
             QVERIFY(saveShotIfAsked(grabAsShown(embedded ? static_cast<QWidget*>(&w) : d), shot));

@@ -122,7 +122,7 @@ void ProductionBatchDialog::buildProductRow(QVBoxLayout* form)
                      RegisterDialog::amount(it.cost_price), recipe);
         },
         &dialog);
-    product->setMinimumContentsLength(34); // the recipe note ends the entry
+    product->setMinimumContentsLength(30); // the recipe note ends the entry
     row->addWidget(product, 2);
     output = RegisterDialog::numberBox(0.1, 1000000, 2, QStringLiteral("Output Qty: "), &dialog);
     output->setValue(100);
@@ -130,11 +130,7 @@ void ProductionBatchDialog::buildProductRow(QVBoxLayout* form)
     labour = RegisterDialog::numberBox(0, 100000000, 2, QStringLiteral("Labour/Power ") + dialog.currency() + u' ',
                                        &dialog);
     row->addWidget(labour);
-    notes = new QLineEdit(&dialog);
-    notes->setPlaceholderText(QStringLiteral("Shift / batch notes (optional)..."));
-    row->addWidget(notes, 1);
     form->addLayout(row);
-    notes->setMinimumWidth(140);
     shrinkable(output);
     shrinkable(labour);
 
@@ -208,10 +204,18 @@ void ProductionBatchDialog::buildActionRow(QVBoxLayout* form)
         QObject::connect(updatePrices, &QCheckBox::toggled, box, &QWidget::setEnabled);
     }
     row->addStretch(1);
+    form->addLayout(row);
+    // The notes and the action on a line of their own: beside the product and the prices they
+    // would not fit the module view.
+    auto* actionRow = new QHBoxLayout;
+    actionRow->setSpacing(12);
+    notes = new QLineEdit(&dialog);
+    notes->setPlaceholderText(QStringLiteral("Shift / batch notes (optional)..."));
+    actionRow->addWidget(notes, 1);
     QPushButton* go = dialog.makeActionButton(QStringLiteral("  + Execute Multi-Material Batch"), 0xF00C, &dialog, 13);
     QObject::connect(go, &QPushButton::clicked, &dialog, [this] { execute(); });
-    row->addWidget(go);
-    form->addLayout(row);
+    actionRow->addWidget(go);
+    form->addLayout(actionRow);
 }
 
 void ProductionBatchDialog::fill()
