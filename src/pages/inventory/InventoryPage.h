@@ -21,6 +21,7 @@ namespace zuvenika {
 
 class ProductCellDelegate;
 struct StockTransferRecord;
+struct StockWastageRecord;
 class ProductTableModel;
 class TableViewStack;
 class VaultDatabase;
@@ -57,7 +58,7 @@ public:
 
     // Stock operations (InventoryPageStock.cpp). The stock take, transfers and break-bulk need full
     // access to "inventory.stock_adjust" and items to work on, and run as ordinary modal dialogs;
-    // the reorder register runs as a module dialog. The others' dialogs are still to come.
+    // the registers (reorder, production, loadouts, write-offs) run as module dialogs.
     void openStockTakeDialog();
     void openStockTransferDialog();
     void openBreakBulkDialog();
@@ -65,6 +66,9 @@ public:
     bool exportStockTransferPdf(const StockTransferRecord& record, const QString& path) const;
     void openProductionBatchesDialog();
     void openConsignmentLoadoutDialog();
+    void openStockWastageDialog();
+    // Writes a write-off's A4 certificate; false without a store or a path, or when the file was not written.
+    bool exportWastageCertificatePdf(const StockWastageRecord& record, const QString& filePath) const;
     void openReorderForecastDialog();
     // The warehouse registers (InventoryPageWarehouse.cpp), run as module dialogs.
     void openLandedCostStudioDialog();

@@ -23,16 +23,6 @@ QString itemArgument(const InventoryItem* item)
 
 } // namespace
 
-void InventoryPage::openProductionBatchesDialog()
-{
-    standIn(this, "openProductionBatchesDialog()", QStringLiteral("Manufacturing & Production Batches"));
-}
-
-void InventoryPage::openConsignmentLoadoutDialog()
-{
-    standIn(this, "openConsignmentLoadoutDialog()", QStringLiteral("Van Sales Loadout & Supplier Consignment"));
-}
-
 void InventoryPage::openColdChainTempLogsDialog()
 {
     standIn(this, "openColdChainTempLogsDialog()", QStringLiteral("Cold-Chain Temperature Logs"));

@@ -4,10 +4,14 @@
 
 #include "core/PermissionMatrix.h"
 #include "pages/inventory/stock/BreakBulkDialog.h"
+#include "pages/inventory/stock/ConsignmentLoadoutDialog.h"
+#include "pages/inventory/stock/ProductionBatchDialog.h"
 #include "pages/inventory/stock/ReorderForecastDialog.h"
 #include "pages/inventory/stock/StockTakeSheet.h"
 #include "pages/inventory/stock/StockTransferDialog.h"
 #include "pages/inventory/stock/StockTransferNote.h"
+#include "pages/inventory/stock/StockWastageDialog.h"
+#include "pages/inventory/stock/WastageCertificate.h"
 #include "services/printing/PdfFileWriter.h"
 #include "services/printing/WrittenFileOpener.h"
 #include "store/VaultDatabase.h"
@@ -125,6 +129,29 @@ void InventoryPage::openReorderForecastDialog()
 {
     if (db)
         ReorderForecastDialog::run(*db, this);
+}
+
+void InventoryPage::openProductionBatchesDialog()
+{
+    if (db)
+        ProductionBatchDialog::run(*db, this);
+}
+
+void InventoryPage::openConsignmentLoadoutDialog()
+{
+    if (db)
+        ConsignmentLoadoutDialog::run(*db, this);
+}
+
+void InventoryPage::openStockWastageDialog()
+{
+    if (db)
+        StockWastageDialog::run(*db, this);
+}
+
+bool InventoryPage::exportWastageCertificatePdf(const StockWastageRecord& record, const QString& filePath) const
+{
+    return db && WastageCertificate::write(record, db->tenantConfig().name, filePath);
 }
 
 } // namespace zuvenika

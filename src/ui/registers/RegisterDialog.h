@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <functional>
+#include <map>
+#include <utility>
 
 class QBoxLayout;
 class QDoubleSpinBox;
@@ -67,6 +69,14 @@ public:
     // The record table and its refill, which runs now and after every successful action.
     QTableWidget* table() const { return records; }
     void setRefill(std::function<void()> fill);
+    // A row's own widget (its action button) in a cell, made when the row first comes into view,
+    // so a register of thousands of records opens without building every one.
+    void setRowWidget(int row, int column, std::function<QWidget*()> make);
+    // The cell that holds a row's button, with the margins the registers give it.
+    QWidget* buttonCell(QPushButton* button) const;
+    // A column of row buttons keeps this width (at least its header's): fitting the contents
+    // sees only texts.
+    void setButtonColumn(int column, int width);
     void refill();
     // Writes a cell anew: the record number (bold), plain text, or a bold coloured status.
     QTableWidgetItem* setRecordNumber(int row, const QString& number);
@@ -75,6 +85,10 @@ public:
 
     // The check every write makes when it runs ("Restricted" toast when refused).
     bool mayWrite();
+    // A stored list the register shows that cannot be read is not an empty one: the warning
+    // "Records unreadable" shows as the dialog opens, and action buttons made after this call are
+    // disabled, as for a view-only role. True when the list reads.
+    bool checkReadable(const QString& keyPrefix);
 
     // Toasts on the dialog.
     void notify(const QString& title, const QString& detail);
@@ -87,6 +101,11 @@ public:
     // the currency and a space before.
     static QString amount(double value, int decimals = 2);
     QString money(double value) const;
+    // A number field of the register's forms: its range, decimals and the prefix it shows.
+    static QDoubleSpinBox* numberBox(double minimum, double maximum, int decimals, const QString& prefix,
+                                     QWidget* parent);
+    // A stored UTC time as registers show it: to the minute, "T" as a space.
+    static QString storedMinute(const QString& isoTime);
 
     // A stored list or map the register shows that cannot be read: true, and the "Records
     // unreadable" warning once the dialog shows; the caller then offers no writes.
@@ -105,7 +124,11 @@ public:
     // Runs through the module host: embedded in the module view when armed, else modally.
     int run();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void makeVisibleRowWidgets();
     void buildHeader(const RegisterFrame& frame, QVBoxLayout* layout);
     void buildTable(const RegisterFrame& frame, QVBoxLayout* layout);
 
@@ -114,10 +137,12 @@ private:
     QString tenantId;
     QString currencyCode;
     bool readOnlyRole = false;
+    bool unreadable = false;
     QHBoxLayout* headerLayout = nullptr;
     QLabel* titleLabel = nullptr;
     QTableWidget* records = nullptr;
     std::function<void()> fillTable;
+    std::map<std::pair<int, int>, std::function<QWidget*()>> pendingRowWidgets;
 };
 
 } // namespace zuvenika
