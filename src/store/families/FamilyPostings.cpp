@@ -4,6 +4,7 @@
 #include "store/common/OperationHelpers.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/FamilyFrame.h"
+#include "store/ledger/ExpenseBill.h"
 #include "store/ledger/JournalEntry.h"
 
 #include "core/Clock.h"
@@ -87,10 +88,13 @@ bool FamilyPostings::journal(VaultDatabase& store, const QString& tenantId, cons
     entry.id = VaultDatabase::newUuid();
     entry.tenant_id = tenantId;
     entry.entry_number = store.nextAccountingNumber(tenantId, QStringLiteral("JRN"));
-    entry.entry_date = Clock::today().toString(Qt::ISODate);
+    entry.entry_date = spec.entryDate.isEmpty() ? Clock::today().toString(Qt::ISODate) : spec.entryDate;
     entry.memo = spec.memo;
-    entry.lines = {JournalLine{spec.debitCode, spec.debitName, spec.amount, 0, spec.memo},
-                   JournalLine{spec.creditCode, spec.creditName, 0, spec.amount, spec.memo}};
+    if (spec.lines.isEmpty())
+        entry.lines = {JournalLine{spec.debitCode, spec.debitName, spec.amount, 0, spec.memo},
+                       JournalLine{spec.creditCode, spec.creditName, 0, spec.amount, spec.memo}};
+    else
+        entry.lines = spec.lines;
     entry.total_debit = spec.amount;
     entry.total_credit = spec.amount;
     entry.created_at = spec.createdAt.isEmpty() ? VaultDatabase::nowIsoUtc() : spec.createdAt;
@@ -98,6 +102,34 @@ bool FamilyPostings::journal(VaultDatabase& store, const QString& tenantId, cons
         return failPosting(error, spec.failure, QStringLiteral("journal"));
     if (numberOut)
         *numberOut = entry.entry_number;
+    return true;
+}
+
+bool FamilyPostings::paidBill(VaultDatabase& store, const QString& tenantId, const Bill& spec, ExpenseBill* out,
+                              QString* error)
+{
+    ExpenseBill bill;
+    bill.id = VaultDatabase::newUuid();
+    bill.tenant_id = tenantId;
+    bill.record_type = QStringLiteral("expense");
+    bill.ref_number = store.nextAccountingNumber(tenantId, QStringLiteral("EXP"));
+    bill.vendor_name = spec.vendorName;
+    bill.expense_account_code = spec.accountCode;
+    bill.expense_account_name = spec.accountName;
+    bill.paid_from_account_code = spec.paidFrom;
+    bill.payment_method = spec.paymentMethod;
+    bill.status = QStringLiteral("paid");
+    bill.currency = spec.currency;
+    bill.subtotal = spec.amount;
+    bill.total_amount = spec.amount;
+    bill.amount_paid = spec.amount;
+    bill.expense_date = Clock::today().toString(Qt::ISODate);
+    bill.due_date = bill.expense_date;
+    bill.notes = spec.notes;
+    if (!store.upsertExpenseBill(bill, true))
+        return FamilyFrame::failSaving(error, QStringLiteral("bill"));
+    if (out)
+        *out = bill;
     return true;
 }
 

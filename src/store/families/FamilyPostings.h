@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/documents/DocumentLineItem.h"
+#include "store/ledger/JournalLine.h"
 
 #include <QList>
 #include <QString>
@@ -8,6 +9,7 @@
 namespace zuvenika {
 
 class VaultDatabase;
+struct ExpenseBill;
 struct FinancialDocument;
 
 // The postings that family operations make inside their operation scope. Each fails with the
@@ -57,10 +59,30 @@ public:
         double amount = 0;
         QString failure;
         QString createdAt; // the record's own time; empty: now
+        QString entryDate; // "yyyy-MM-dd"; empty: today
+        // A journal of more lines gives them here (balanced, the amount their debit total); the
+        // two-line fields above are then not read.
+        QList<JournalLine> lines;
     };
     // numberOut receives the entry's number when one was posted.
     static bool journal(VaultDatabase& store, const QString& tenantId, const Journal& spec, QString* error,
                         QString* numberOut = nullptr);
+
+    // A paid expense bill of today ("EXP" numbering), as the families post money paid out for an expense.
+    struct Bill
+    {
+        QString vendorName;
+        QString accountCode;
+        QString accountName;
+        QString paidFrom;      // the money account it leaves
+        QString paymentMethod;
+        QString currency;
+        double amount = 0;
+        QString notes;
+    };
+    // out receives the saved bill.
+    static bool paidBill(VaultDatabase& store, const QString& tenantId, const Bill& spec, ExpenseBill* out,
+                         QString* error);
 
     static bool stock(VaultDatabase& store, const QString& tenantId, const QString& itemId, double delta,
                       const QString& failure, QString* error);
