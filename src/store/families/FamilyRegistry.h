@@ -50,6 +50,14 @@ public:
     static const FamilyDescriptor fixedAssets;
     static const FamilyDescriptor monthlyBudgets;        // one map a month: prefix, tenant, "_" and "yyyy-MM"
     static const FamilyDescriptor monthlyBudgetsDefault; // the standing budget of every month
+    static const FamilyDescriptor pettyCashVouchers;
+    static const FamilyDescriptor pettyCashCeiling;
+    static const FamilyDescriptor pettyCashBalance;
+    static const FamilyDescriptor staffExpenseClaims;
+    static const FamilyDescriptor bankDepositSlips;
+    static const FamilyDescriptor statutoryRemittances;
+    static const FamilyDescriptor shiftCashCounts;
+    static const FamilyDescriptor deferredRevenueSchedules;
 
     static const std::vector<const FamilyDescriptor*>& all();
     // The family whose prefix begins the key (the longest such prefix), or null.
