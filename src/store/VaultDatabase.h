@@ -31,6 +31,13 @@ class PermissionMatrix;
 class TransactionGuard;
 struct VaultHotReads;
 struct AmcServiceContract;
+struct BankDepositSlipRecord;
+struct DeferredRevenueSchedule;
+struct PettyCashVoucherEntry;
+struct ShiftCashDenominationCount;
+struct StaffExpenseClaim;
+struct StatutoryRemittanceSummary;
+struct StatutoryRemittanceVoucher;
 struct AttendanceRecord;
 struct BudgetVarianceLine;
 struct CampaignRecord;
@@ -181,6 +188,9 @@ public:
     // The finance families: cheques, recurring invoices, statutory payroll, fixed assets, budgets;
     // the business analytics
 #include "store/vault/Finance.h"
+    // The books' own registers: petty cash, retainers, statutory remittances, shift cash counts,
+    // staff expense claims, bank deposit slips
+#include "store/vault/LedgerOps.h"
     // Placeholders for the business-operations families still to be built (deliveries to appointments)
 #include "store/vault/OperationsPlaceholders.h"
 

@@ -1,0 +1,19 @@
+// VaultDatabase members: the books' own registers kept on the family frame (store/families/ledgerops/).
+// Each operation commits whole or changes nothing; a stored value that cannot be read is never
+// written over. An empty tenant id means the current tenant, in every member below.
+// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+
+    // The petty-cash box: its ceiling (20000 until set, never below 1000) and the float in it (the
+    // ceiling until the first voucher). Either reads 0 when its stored value cannot be read.
+    double getPettyCashImprestCeiling(const QString& tenantId) const;
+    // Stores the larger of the ceiling and 1000; the float is left as it is.
+    void setPettyCashImprestCeiling(const QString& tenantId, double ceiling);
+    double getPettyCashCustodianBalance(const QString& tenantId) const;
+    // Payouts and top-ups, newest first.
+    std::vector<PettyCashVoucherEntry> getPettyCashVouchers(const QString& tenantId) const;
+    // Pays out of the box against a paid expense bill (copied to outBill); refused beyond the float.
+    bool issuePettyCashVoucher(const QString& tenantId, PettyCashVoucherEntry& voucher, ExpenseBill* outBill = nullptr,
+                               QString* error = nullptr);
+    // Tops the box up to its ceiling from "1020" (the till) or else the bank, by journal.
+    bool replenishPettyCashToCeiling(const QString& tenantId, const QString& fundingAccountCode,
+                                     PettyCashVoucherEntry* outVoucher = nullptr, QString* error = nullptr);
