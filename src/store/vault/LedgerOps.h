@@ -17,3 +17,12 @@
     // Tops the box up to its ceiling from "1020" (the till) or else the bank, by journal.
     bool replenishPettyCashToCeiling(const QString& tenantId, const QString& fundingAccountCode,
                                      PettyCashVoucherEntry* outVoucher = nullptr, QString* error = nullptr);
+
+    // Staff expense claims, newest first.
+    std::vector<StaffExpenseClaim> getStaffExpenseClaims(const QString& tenantId) const;
+    // Numbers and stores the claim as "submitted"; false for a blank name or an amount of 0 or less.
+    bool submitStaffExpenseClaim(const QString& tenantId, StaffExpenseClaim& claim);
+    // Pays a claim not yet reimbursed by a paid expense bill (copied to outBill) from the account of
+    // the method ("M-Pesa" when empty); cash also leaves the drawer. False when no claim qualifies.
+    bool approveAndReimburseClaim(const QString& tenantId, const QString& claimId, const QString& paymentMethod,
+                                  ExpenseBill* outBill = nullptr);
