@@ -26,3 +26,11 @@
     // the method ("M-Pesa" when empty); cash also leaves the drawer. False when no claim qualifies.
     bool approveAndReimburseClaim(const QString& tenantId, const QString& claimId, const QString& paymentMethod,
                                   ExpenseBill* outBill = nullptr);
+
+    // Bank deposit slips, newest first.
+    std::vector<BankDepositSlipRecord> getBankDepositSlips(const QString& tenantId) const;
+    // Numbers the slip and moves its cash out of the drawer account into the bank account by journal
+    // (cheques already stand in the bank; they move only to another bank account); the cash also
+    // leaves the open drawer as a safe drop when asked.
+    bool recordBankDepositSlip(const QString& tenantId, BankDepositSlipRecord& record, bool deductCashFromDrawer,
+                               QString* error = nullptr);
