@@ -34,3 +34,14 @@
     // leaves the open drawer as a safe drop when asked.
     bool recordBankDepositSlip(const QString& tenantId, BankDepositSlipRecord& record, bool deductCashFromDrawer,
                                QString* error = nullptr);
+
+    // The month's statutory deductions ("yyyy-MM"; empty: every payroll record), each record's
+    // stored breakdown or else its statutory computation.
+    StatutoryRemittanceSummary computeMonthlyStatutoryRemittance(const QString& tenantId, const QString& yearMonth) const;
+    // Remittance vouchers, newest first.
+    std::vector<StatutoryRemittanceVoucher> getStatutoryRemittanceVouchers(const QString& tenantId) const;
+    // Pays a month over: the employer match as a paid expense bill (copied to outBill), the withheld
+    // deductions out of the payroll liabilities by journal, both from the account of the method.
+    // Totals left at 0 are computed, and a month is then remitted once; supplied totals must add up.
+    bool recordStatutoryRemittancePayment(const QString& tenantId, StatutoryRemittanceVoucher& voucher,
+                                          ExpenseBill* outBill = nullptr, QString* error = nullptr);
