@@ -8,6 +8,8 @@
 #include "store/common/JsonFields.h"
 #include "store/common/StatementGuard.h"
 
+#include <QDateTime>
+
 namespace zuvenika {
 
 QString VaultDatabase::nextDocumentNumber(const QString& tenantId, const QString& docType) const
@@ -45,6 +47,32 @@ QList<FinancialDocument> VaultDatabase::getDocuments(const QString& tenantId, co
         q.bind(2, docType);
     while (q.next())
         out.append(DocumentRows::fromRow(*this, q));
+    return out;
+}
+
+QList<FinancialDocument> VaultDatabase::getDocumentsCreatedAfter(const QString& tenantId, const QString& sinceIso) const
+{
+    const QDateTime since = QDateTime::fromString(sinceIso.trimmed(), Qt::ISODateWithMs);
+    if (!since.isValid())
+        return getDocuments(tenantId, QString());
+    QMutexLocker lock(&mutex);
+    QList<FinancialDocument> out;
+    if (!db)
+        return out;
+    // The index narrows to the texts from a day before (room for any offset a time was written with)
+    // and to those not written as a time at all; the times themselves are then compared.
+    const QString from = since.toUTC().addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
+    StatementGuard q(db, QLatin1String(DocumentRows::selectColumns())
+                             + QLatin1String("WHERE tenant_id = ? AND (created_at >= ? OR created_at NOT GLOB "
+                                             "'[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*') "
+                                             "ORDER BY created_at DESC;"));
+    q.bindAll(tenantId, from);
+    constexpr int kCreatedAtColumn = 16; // of selectColumns(): compared before anything is decrypted
+    while (q.next()) {
+        const QDateTime at = QDateTime::fromString(q.text(kCreatedAtColumn), Qt::ISODateWithMs);
+        if (!at.isValid() || at > since)
+            out.append(DocumentRows::fromRow(*this, q));
+    }
     return out;
 }
 

@@ -45,3 +45,13 @@
     // Totals left at 0 are computed, and a month is then remitted once; supplied totals must add up.
     bool recordStatutoryRemittancePayment(const QString& tenantId, StatutoryRemittanceVoucher& voucher,
                                           ExpenseBill* outBill = nullptr, QString* error = nullptr);
+
+    // Shift cash counts, newest first.
+    std::vector<ShiftCashDenominationCount> getShiftCashCounts(const QString& tenantId) const;
+    // The cash the drawer should hold now, never below 0: the opening float, the drawer movements
+    // and, since the last Z closure, the cash taken on receipts (a split tender's cash legs at what
+    // they applied) less the cash paid back on credit notes.
+    double computeExpectedShiftDrawerCash(const QString& tenantId) const;
+    // Numbers and keeps the count with the expected cash (computed when not above 0.001) and its
+    // audit event; false only when it could not be saved.
+    bool recordShiftCashDenominationCount(const QString& tenantId, ShiftCashDenominationCount& count);
