@@ -59,14 +59,15 @@ QList<FinancialDocument> VaultDatabase::getDocumentsCreatedAfter(const QString& 
     QList<FinancialDocument> out;
     if (!db)
         return out;
-    // The index narrows to the texts from a day before (room for any offset a time was written with)
-    // and to those not written as a time at all; the times themselves are then compared.
+    // Two ranges of the date index: the texts from a day before the time on (room for any offset a
+    // time was written with; every text that begins with a letter sorts there too) and the texts
+    // below "0" (empty, blanks), which are no time at all. The times themselves are then compared.
+    // A text that begins with a digit but is no time, from before that day, is not seen.
     const QString from = since.toUTC().addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
-    StatementGuard q(db, QLatin1String(DocumentRows::selectColumns())
-                             + QLatin1String("WHERE tenant_id = ? AND (created_at >= ? OR created_at NOT GLOB "
-                                             "'[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*') "
-                                             "ORDER BY created_at DESC;"));
-    q.bindAll(tenantId, from);
+    const QLatin1String select(DocumentRows::selectColumns());
+    StatementGuard q(db, select + QLatin1String("WHERE tenant_id = ? AND created_at >= ? UNION ALL ") + select
+                             + QLatin1String("WHERE tenant_id = ? AND created_at < '0' ORDER BY 17 DESC;"));
+    q.bindAll(tenantId, from, tenantId);
     constexpr int kCreatedAtColumn = 16; // of selectColumns(): compared before anything is decrypted
     while (q.next()) {
         const QDateTime at = QDateTime::fromString(q.text(kCreatedAtColumn), Qt::ISODateWithMs);
