@@ -78,7 +78,7 @@ bool FamilyPostings::document(VaultDatabase& store, const QString& tenantId, con
 }
 
 bool FamilyPostings::journal(VaultDatabase& store, const QString& tenantId, const Journal& spec, QString* error,
-                             QString* numberOut)
+                             QString* numberOut, JournalEntry* entryOut)
 {
     if (spec.amount <= 0.005)
         return true; // nothing to post is no failure
@@ -102,6 +102,8 @@ bool FamilyPostings::journal(VaultDatabase& store, const QString& tenantId, cons
         return failPosting(error, spec.failure, QStringLiteral("journal"));
     if (numberOut)
         *numberOut = entry.entry_number;
+    if (entryOut)
+        *entryOut = entry;
     return true;
 }
 

@@ -11,6 +11,7 @@ namespace zuvenika {
 class VaultDatabase;
 struct ExpenseBill;
 struct FinancialDocument;
+struct JournalEntry;
 
 // The postings that family operations make inside their operation scope. Each fails with the
 // family's own text ("Failed to ...") when it gives one, else with "Could not save the %1; nothing
@@ -64,9 +65,9 @@ public:
         // two-line fields above are then not read.
         QList<JournalLine> lines;
     };
-    // numberOut receives the entry's number when one was posted.
+    // numberOut receives the entry's number, entryOut the entry, when one was posted.
     static bool journal(VaultDatabase& store, const QString& tenantId, const Journal& spec, QString* error,
-                        QString* numberOut = nullptr);
+                        QString* numberOut = nullptr, JournalEntry* entryOut = nullptr);
 
     // A paid expense bill of today ("EXP" numbering), as the families post money paid out for an expense.
     struct Bill

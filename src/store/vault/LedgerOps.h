@@ -55,3 +55,14 @@
     // Numbers and keeps the count with the expected cash (computed when not above 0.001) and its
     // audit event; false only when it could not be saved.
     bool recordShiftCashDenominationCount(const QString& tenantId, ShiftCashDenominationCount& count);
+
+    // Retainer schedules, newest first.
+    std::vector<DeferredRevenueSchedule> getDeferredRevenueSchedules(const QString& tenantId) const;
+    // Books a retainer paid upfront as unearned (a journal from the money account into 2400) and
+    // issues its paid receipt (copied to outDocument), which the balances leave to the journal.
+    bool recordUpfrontCustomerRetainer(const QString& tenantId, DeferredRevenueSchedule& schedule,
+                                       FinancialDocument* outDocument = nullptr, QString* error = nullptr);
+    // Moves one slice from 2400 to service income: the amount when above 0.005, else one month's
+    // share, never more than remains.
+    bool recognizeDeferredRevenueSlice(const QString& tenantId, const QString& scheduleId, double amount,
+                                       JournalEntry* outJournal = nullptr, QString* error = nullptr);
