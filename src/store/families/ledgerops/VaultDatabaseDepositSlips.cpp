@@ -62,10 +62,7 @@ bool VaultDatabase::recordBankDepositSlip(const QString& tenantId, BankDepositSl
             return slips.refuseUnreadable(error);
         const QString& tenant = slips.tenant();
         // A slip is always a further one: a repeated id or number replaces nothing.
-        if (done.id.isEmpty())
-            done.id = newUuid();
-        if (done.deposit_number.isEmpty())
-            done.deposit_number = slips.nextNumber(QStringLiteral("BNK-DEP"));
+        slips.stamp(done, QStringLiteral("BNK-DEP"));
         done.tenant_id = tenant;
         if (done.bank_account_code.isEmpty())
             done.bank_account_code = QStringLiteral("1010");
