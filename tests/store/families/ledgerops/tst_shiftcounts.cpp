@@ -81,7 +81,7 @@ private slots:
         QTEST(severity, "severity");
     }
 
-    void partsExampleSummary()
+    void tillOperatorSummary()
     {
         ShiftCashDenominationCount c = counted(10, 4, 50, 10500);
         QVERIFY(db().recordShiftCashDenominationCount("", c));
