@@ -38,6 +38,13 @@ struct FleetVehicleLogEntry;
 struct ForeignVendorBillSettlement;
 struct StaffQuotaLeaderboardEntry;
 struct SupplierRfqSheet;
+struct BankDepositSlipRecord;
+struct DeferredRevenueSchedule;
+struct PettyCashVoucherEntry;
+struct ShiftCashDenominationCount;
+struct StaffExpenseClaim;
+struct StatutoryRemittanceSummary;
+struct StatutoryRemittanceVoucher;
 struct AttendanceRecord;
 struct BudgetVarianceLine;
 struct CampaignRecord;
@@ -190,6 +197,9 @@ public:
     // The supplier, fleet and sales families: foreign vendor bills, RFQ sheets, outwork orders, fleet
     // logs, referral payouts, sales quotas and the loan facility list
 #include "store/vault/Suppliers.h"
+    // The books' own registers: petty cash, retainers, statutory remittances, shift cash counts,
+    // staff expense claims, bank deposit slips
+#include "store/vault/LedgerOps.h"
 
     // The encryption of fields and of byte blobs; the encrypted backup uses it directly.
     CryptoVault vault;
