@@ -143,8 +143,7 @@ private slots:
         page("rent_roll", "Property Rent Roll", "Property Rent Roll", "DocumentsPage::openPropertyRentRollDialog()");
         page("sub_meters", "Utility Sub-Meters", "Utility Sub-Meter Billing",
              "DocumentsPage::openUtilitySubMetersDialog()");
-        page("recurring_billing", "Recurring Retainers", "Recurring Retainer Invoices",
-             "DocumentsPage::openRecurringInvoicesDialog()");
+        page("recurring_billing", "Recurring Retainers", "Recurring Retainer Invoices & Subscriptions", "");
         page("tenders_bonds", "Tenders & Bid Bonds", "Tender & Bid Bonds",
              "DocumentsPage::openTenderBondGuaranteesDialog()");
         pos("grain_milling", "Posho & Grain Milling", "Grain Milling Toll");

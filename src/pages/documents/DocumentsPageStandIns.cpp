@@ -18,12 +18,6 @@ void standIn(QWidget* page, const QString& call, const QString& title)
 
 } // namespace
 
-// Recurring invoice schedules.
-void DocumentsPage::openRecurringInvoicesDialog()
-{
-    standIn(this, QStringLiteral("openRecurringInvoicesDialog()"), QStringLiteral("Recurring Retainer Invoices"));
-}
-
 // Project progress billing with retention.
 void DocumentsPage::openProjectContractsDialog()
 {

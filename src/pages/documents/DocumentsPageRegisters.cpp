@@ -1,0 +1,16 @@
+// The documents page's registers: recurring schedules, project billing and the supplier RFQ
+// matrix, each a dialog of its own in registers/. They change the store, whose change signal
+// refreshes the page.
+#include "pages/documents/DocumentsPage.h"
+
+#include "pages/documents/registers/RecurringInvoicesDialog.h"
+
+namespace zuvenika {
+
+void DocumentsPage::openRecurringInvoicesDialog()
+{
+    if (db)
+        RecurringInvoicesDialog::run(*db, this);
+}
+
+} // namespace zuvenika
