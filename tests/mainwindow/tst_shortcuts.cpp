@@ -136,8 +136,8 @@ private slots:
              "InventoryPage::openDimensionalCutPricingDialog()");
         page("equipment_hire", "Tool & Equipment Hire", "Equipment Hire & Security Deposits",
              "InventoryPage::openEquipmentRentalsDialog()");
-        page("project_billing", "Project Progress Billing", "Project Progress Billing & Retention",
-             "DocumentsPage::openProjectContractsDialog()");
+        page("project_billing", "Project Progress Billing",
+             "Multi-Milestone Project Progress Billing & Retention Ledger (PRJ)", "");
         page("weighbridge", "Weighbridge & Bulk", "Weighbridge Tonnage Tickets",
              "InventoryPage::openWeighbridgeTonnageDialog()");
         page("rent_roll", "Property Rent Roll", "Property Rent Roll", "DocumentsPage::openPropertyRentRollDialog()");

@@ -3,6 +3,7 @@
 // refreshes the page.
 #include "pages/documents/DocumentsPage.h"
 
+#include "pages/documents/registers/ProjectContractsDialog.h"
 #include "pages/documents/registers/RecurringInvoicesDialog.h"
 
 namespace zuvenika {
@@ -11,6 +12,12 @@ void DocumentsPage::openRecurringInvoicesDialog()
 {
     if (db)
         RecurringInvoicesDialog::run(*db, this);
+}
+
+void DocumentsPage::openProjectContractsDialog()
+{
+    if (db)
+        ProjectContractsDialog::run(*db, this, [this] { openTenderBondGuaranteesDialog(); });
 }
 
 } // namespace zuvenika

@@ -18,12 +18,6 @@ void standIn(QWidget* page, const QString& call, const QString& title)
 
 } // namespace
 
-// Project progress billing with retention.
-void DocumentsPage::openProjectContractsDialog()
-{
-    standIn(this, QStringLiteral("openProjectContractsDialog()"), QStringLiteral("Project Progress Billing & Retention"));
-}
-
 // The supplier request-for-quotation bid matrix.
 void DocumentsPage::openSupplierRfqMatrixDialog()
 {
