@@ -5,6 +5,9 @@
 
 #include "pages/documents/registers/ProjectContractsDialog.h"
 #include "pages/documents/registers/RecurringInvoicesDialog.h"
+#include "pages/documents/registers/SupplierRfqMatrixDialog.h"
+
+#include <QFileDialog>
 
 namespace zuvenika {
 
@@ -18,6 +21,17 @@ void DocumentsPage::openProjectContractsDialog()
 {
     if (db)
         ProjectContractsDialog::run(*db, this, [this] { openTenderBondGuaranteesDialog(); });
+}
+
+void DocumentsPage::openSupplierRfqMatrixDialog()
+{
+    if (!db)
+        return;
+    SupplierRfqMatrixDialog::run(*db, this, [this](QWidget* over, const QString& caption, const QString& proposed) {
+        if (savePathPrompt)
+            return savePathPrompt(caption, proposed);
+        return QFileDialog::getSaveFileName(over, caption, proposed, QStringLiteral("PDF Document (*.pdf)"));
+    });
 }
 
 } // namespace zuvenika

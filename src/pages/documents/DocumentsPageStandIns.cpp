@@ -18,12 +18,6 @@ void standIn(QWidget* page, const QString& call, const QString& title)
 
 } // namespace
 
-// The supplier request-for-quotation bid matrix.
-void DocumentsPage::openSupplierRfqMatrixDialog()
-{
-    standIn(this, QStringLiteral("openSupplierRfqMatrixDialog()"), QStringLiteral("Supplier RFQ & Bids"));
-}
-
 // Industry billing registers.
 void DocumentsPage::openPropertyRentRollDialog()
 {
