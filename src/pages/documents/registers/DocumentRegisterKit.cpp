@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
@@ -30,6 +31,7 @@ QHBoxLayout* DocumentRegisterKit::actionCell(QTableWidget* table, int row, int c
     auto* layout = new QHBoxLayout(cell);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setSpacing(4);
+    layout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter); // each button at its own width
     table->setCellWidget(row, column, cell);
     return layout;
 }
@@ -47,6 +49,15 @@ QPushButton* DocumentRegisterKit::rowButton(QHBoxLayout* cell, const QString& te
         button->setEnabled(false);
     cell->addWidget(button);
     return button;
+}
+
+void DocumentRegisterKit::sizeColumns(QTableWidget* table, std::initializer_list<std::pair<int, int>> columnWidths)
+{
+    for (const auto& [column, width] : columnWidths) {
+        table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Interactive);
+        table->setColumnWidth(column, width);
+    }
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 QString DocumentRegisterKit::matchedId(const QComboBox* selector)

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <initializer_list>
+#include <utility>
+
 class QComboBox;
 class QHBoxLayout;
 class QPushButton;
@@ -31,6 +34,11 @@ public:
     // The id of the entry whose text equals the trimmed typed text, else empty: a typed name never
     // takes the id of whichever entry happens to be current.
     static QString matchedId(const QComboBox* selector);
+
+    // Gives the columns named their own width (the user may drag them); the stretch column takes
+    // what is left. Where the window is too narrow for them all, the table scrolls sideways rather
+    // than pushing the row actions out of sight.
+    static void sizeColumns(QTableWidget* table, std::initializer_list<std::pair<int, int>> columnWidths);
 
     // Whole units with group separators ("1,200,000").
     static QString wholeUnits(double value);

@@ -54,6 +54,7 @@ QDoubleSpinBox* moneyField(QWidget* parent, const QString& currency, double valu
     field->setRange(0, 9999999999.0);
     field->setDecimals(2);
     field->setPrefix(currency + u' ');
+    field->setGroupSeparatorShown(true);
     field->setValue(value);
     return field;
 }
@@ -106,7 +107,9 @@ void ProjectContractsDialog::run(VaultDatabase& db, QWidget* page, const std::fu
     dialog.headerRow()->addWidget(bonds);
     QObject::connect(bonds, &QPushButton::clicked, &dialog, [openBonds] { openBonds(); });
     reg.buildForm();
+    DocumentRegisterKit::sizeColumns(dialog.table(), {{2, 180}, {3, 200}, {4, 160}, {5, 230}});
     dialog.setRefill([&reg] { reg.fill(); });
+    dialog.resize(1280, 700);
     dialog.run();
 }
 
@@ -123,6 +126,7 @@ void ProjectContractsDialog::buildForm()
         client->addItem(c.name, c.id);
     if (customers.isEmpty())
         client->setEditText(sampleClient());
+    client->lineEdit()->setCursorPosition(0);
     title = new QLineEdit(card);
     title->setPlaceholderText(QStringLiteral("Project / Contract Title (e.g. 50kWp Commercial Rooftop Solar Installation)"));
     contractSum = moneyField(card, dialog.currency(), 0);

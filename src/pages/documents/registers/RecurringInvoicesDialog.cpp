@@ -88,7 +88,10 @@ void RecurringInvoicesDialog::run(VaultDatabase& db, QWidget* page)
     }
     QObject::connect(runDue, &QPushButton::clicked, &dialog, [&reg] { reg.runDue(); });
     QObject::connect(add, &QPushButton::clicked, &dialog, [&reg] { reg.newSchedule(); });
+    DocumentRegisterKit::sizeColumns(dialog.table(), {{1, 200}, {6, 120}});
     dialog.setRefill([&reg] { reg.fill(); });
+    // Opens wider than its minimum where the screen allows, so the contracts have room.
+    dialog.resize(1180, 620);
     dialog.run();
 }
 
@@ -176,6 +179,7 @@ void RecurringInvoicesDialog::newSchedule()
     net->setRange(1, 999999999);
     net->setDecimals(2);
     net->setPrefix(dialog.currency() + u' ');
+    net->setGroupSeparatorShown(true);
     net->setValue(10000);
     auto* tax = new QDoubleSpinBox(&form);
     tax->setObjectName(QStringLiteral("taxRate"));

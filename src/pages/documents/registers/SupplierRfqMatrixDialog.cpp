@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -92,7 +93,9 @@ void SupplierRfqMatrixDialog::run(VaultDatabase& db, QWidget* page, const SavePa
     reg.writesOffered =
         !DocumentRegisterKit::warnWhenUnreadable(dialog, QStringLiteral("supplier_rfqs_")) && !dialog.viewOnly();
     reg.buildForm();
+    DocumentRegisterKit::sizeColumns(dialog.table(), {{1, 160}, {3, 200}, {4, 170}, {5, 240}});
     dialog.setRefill([&reg] { reg.fill(); });
+    dialog.resize(1280, 720);
     dialog.run();
 }
 
@@ -137,10 +140,12 @@ void SupplierRfqMatrixDialog::buildForm()
             row.vendor->setCurrentIndex(k);
         else
             row.vendor->setEditText(QString::fromUtf8(kSampleBids[k].vendor));
+        row.vendor->lineEdit()->setCursorPosition(0); // the name's start, not its end, in view
         row.quote = new QDoubleSpinBox(card);
         row.quote->setRange(0, 999999999);
         row.quote->setDecimals(2);
         row.quote->setPrefix(dialog.currency() + u' ');
+        row.quote->setGroupSeparatorShown(true);
         row.quote->setValue(kSampleBids[k].quote);
         row.days = new QSpinBox(card);
         row.days->setRange(1, 90);
