@@ -17,10 +17,12 @@
 #include <QFont>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -93,7 +95,15 @@ void SupplierRfqMatrixDialog::run(VaultDatabase& db, QWidget* page, const SavePa
     reg.writesOffered =
         !DocumentRegisterKit::warnWhenUnreadable(dialog, QStringLiteral("supplier_rfqs_")) && !dialog.viewOnly();
     reg.buildForm();
-    DocumentRegisterKit::sizeColumns(dialog.table(), {{1, 160}, {3, 200}, {4, 170}, {5, 240}});
+    DocumentRegisterKit::sizeColumns(dialog.table(), {{0, 110}, {1, 160}, {3, 200}, {4, 170}, {5, 240}});
+    // Rows are sized to their texts and given their actions as they come into view, so a long
+    // list opens at once.
+    dialog.table()->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    QScrollBar* scroll = dialog.table()->verticalScrollBar();
+    QObject::connect(scroll, &QScrollBar::valueChanged, &dialog, [&reg] { reg.fillVisibleActions(); });
+    QObject::connect(scroll, &QScrollBar::rangeChanged, &dialog, [&reg] { reg.fillVisibleActions(); });
+    QObject::connect(dialog.table()->horizontalHeader(), &QHeaderView::sectionResized, &dialog,
+                     [&reg] { reg.fillVisibleActions(); });
     dialog.setRefill([&reg] { reg.fill(); });
     dialog.resize(1280, 720);
     dialog.run();
@@ -162,8 +172,9 @@ void SupplierRfqMatrixDialog::buildForm()
 
 void SupplierRfqMatrixDialog::fill()
 {
-    const std::vector<SupplierRfqSheet> sheets = dialog.store().getSupplierRfqs(dialog.tenant());
+    sheets = dialog.store().getSupplierRfqs(dialog.tenant());
     QTableWidget* table = dialog.table();
+    table->setRowCount(0); // drops the action cells of the rows shown before
     table->setRowCount(int(sheets.size()));
     for (int r = 0; r < int(sheets.size()); ++r) {
         const SupplierRfqSheet& s = sheets[std::size_t(r)];
@@ -185,7 +196,25 @@ void SupplierRfqMatrixDialog::fill()
         const bool awarded = s.status == QLatin1String("awarded");
         dialog.setStatusCell(r, 4, awarded ? QStringLiteral("AWARDED · ") + s.awarded_lpo_number : QStringLiteral("OPEN FOR AWARD"),
                              awarded ? QStringLiteral("#059669") : QStringLiteral("#D97706"));
-        fillActions(r, s);
+    }
+    fillVisibleActions();
+}
+
+void SupplierRfqMatrixDialog::fillVisibleActions()
+{
+    QTableWidget* table = dialog.table();
+    if (sheets.empty())
+        return;
+    const int first = std::max(table->rowAt(0), 0);
+    int last = table->rowAt(table->viewport()->height());
+    if (last < 0)
+        last = first + 20;
+    // A few rows beyond the view, so a short scroll finds its buttons ready.
+    last = std::min(last + 4, int(sheets.size()) - 1);
+    for (int r = first; r <= last; ++r) {
+        table->resizeRowToContents(r);
+        if (!table->cellWidget(r, 5))
+            fillActions(r, sheets[std::size_t(r)]);
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "store/families/suppliers/SupplierRfqSheet.h"
 #include "store/items/InventoryItem.h"
 
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QComboBox;
 class QDoubleSpinBox;
@@ -15,7 +17,6 @@ class QWidget;
 namespace zuvenika {
 
 class RegisterDialog;
-struct SupplierRfqSheet;
 class VaultDatabase;
 
 // The purchasing desk for requests for quotation: one sheet per item with up to three supplier
@@ -47,6 +48,7 @@ private:
     void buildForm();
     void fill();
     void fillActions(int row, const SupplierRfqSheet& sheet);
+    void fillVisibleActions();
     void logSheet();
     void award(const SupplierRfqSheet& sheet, int bidIndex);
     void exportPdf(const SupplierRfqSheet& sheet);
@@ -55,6 +57,7 @@ private:
     SavePathPrompt askPath;
     bool writesOffered = true;
     QList<InventoryItem> items;
+    std::vector<SupplierRfqSheet> sheets; // as the table shows them
     QComboBox* item = nullptr;
     QDoubleSpinBox* quantity = nullptr;
     QList<BidRow> bidRows;
