@@ -226,6 +226,23 @@ private slots:
         QVERIFY(!QFileInfo::exists(pdf));
     }
 
+    // A long list gets its row actions as the rows come into view.
+    void rowsScrolledIntoViewGetTheirActions()
+    {
+        for (int i = 0; i < 40; ++i)
+            stored({{"Alpha", 700}});
+        withRegister([&](QDialog* d) {
+            QTableWidget* t = registerTable(d);
+            QCOMPARE(t->rowCount(), 40);
+            QVERIFY(t->cellWidget(0, kRfqActions));
+            QVERIFY(!t->cellWidget(39, kRfqActions));
+            t->scrollToBottom();
+            QTRY_VERIFY(t->cellWidget(39, kRfqActions));
+            QCOMPARE(rowButtonTexts(d, 39, kRfqActions), (QStringList{" Award → LPO", " PDF"}));
+            QCOMPARE(cellText(d, 39, 0), QStringLiteral("RFQ-0001"));
+        });
+    }
+
     // Every value placed in the page is escaped.
     void matrixEscapesValues()
     {
