@@ -137,15 +137,14 @@ private slots:
         // The real hire-out register: it records no stand-in call.
         page("equipment_hire", "Tool & Equipment Hire", "Equipment Rental, Hire-Out & Security Deposit Ledger (RNT)",
              "");
-        page("project_billing", "Project Progress Billing", "Project Progress Billing & Retention",
-             "DocumentsPage::openProjectContractsDialog()");
+        page("project_billing", "Project Progress Billing",
+             "Multi-Milestone Project Progress Billing & Retention Ledger (PRJ)", "");
         page("weighbridge", "Weighbridge & Bulk", "Weighbridge Tonnage Tickets",
              "InventoryPage::openWeighbridgeTonnageDialog()");
         page("rent_roll", "Property Rent Roll", "Property Rent Roll", "DocumentsPage::openPropertyRentRollDialog()");
         page("sub_meters", "Utility Sub-Meters", "Utility Sub-Meter Billing",
              "DocumentsPage::openUtilitySubMetersDialog()");
-        page("recurring_billing", "Recurring Retainers", "Recurring Retainer Invoices",
-             "DocumentsPage::openRecurringInvoicesDialog()");
+        page("recurring_billing", "Recurring Retainers", "Recurring Retainer Invoices & Subscriptions", "");
         page("tenders_bonds", "Tenders & Bid Bonds", "Tender & Bid Bonds",
              "DocumentsPage::openTenderBondGuaranteesDialog()");
         pos("grain_milling", "Posho & Grain Milling", "Grain Milling Toll");

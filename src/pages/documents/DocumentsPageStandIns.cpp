@@ -18,24 +18,6 @@ void standIn(QWidget* page, const QString& call, const QString& title)
 
 } // namespace
 
-// Recurring invoice schedules.
-void DocumentsPage::openRecurringInvoicesDialog()
-{
-    standIn(this, QStringLiteral("openRecurringInvoicesDialog()"), QStringLiteral("Recurring Retainer Invoices"));
-}
-
-// Project progress billing with retention.
-void DocumentsPage::openProjectContractsDialog()
-{
-    standIn(this, QStringLiteral("openProjectContractsDialog()"), QStringLiteral("Project Progress Billing & Retention"));
-}
-
-// The supplier request-for-quotation bid matrix.
-void DocumentsPage::openSupplierRfqMatrixDialog()
-{
-    standIn(this, QStringLiteral("openSupplierRfqMatrixDialog()"), QStringLiteral("Supplier RFQ & Bids"));
-}
-
 // Industry billing registers.
 void DocumentsPage::openPropertyRentRollDialog()
 {

@@ -1,0 +1,243 @@
+#include "pages/documents/registers/RecurringInvoicesDialog.h"
+
+#include "core/Clock.h"
+#include "pages/documents/registers/DocumentRegisterKit.h"
+#include "store/VaultDatabase.h"
+#include "store/customers/Customer.h"
+#include "store/families/finance/RecurringInvoiceSchedule.h"
+#include "ui/UiKit.h"
+#include "ui/registers/RegisterDialog.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace zuvenika {
+
+namespace {
+
+RegisterFrame recurringFrame()
+{
+    RegisterFrame f;
+    f.title = QStringLiteral("Recurring Retainer Invoices & Subscriptions");
+    f.minWidth = 820;
+    f.minHeight = 520;
+    f.rowHeight = 42;
+    f.header = RegisterFrame::Header::TitleRow;
+    f.headerText = QStringLiteral("Recurring Retainer Invoices & Contracts");
+    f.headerStyle = QStringLiteral("font-size: 16px; font-weight: 800;");
+    f.captionText = QStringLiteral(
+        "Automate monthly rent, retainers, SaaS subscriptions, maintenance contracts & school/club billing. Due "
+        "schedules generate official Tax Invoices and advance their next billing date automatically.");
+    f.columns = {QStringLiteral("Ref"),       QStringLiteral("Client"),   QStringLiteral("Contract / Retainer"),
+                 QStringLiteral("Frequency"), QStringLiteral("Next Run"), QStringLiteral("Amount (Incl. Tax)"),
+                 QStringLiteral("Action")};
+    f.stretchColumn = 2;
+    f.writeKey = QStringLiteral("documents.invoices");
+    return f;
+}
+
+struct BillingCycle
+{
+    const char* label;
+    const char* key;
+};
+constexpr BillingCycle kBillingCycles[] = {{"Monthly", "monthly"},
+                                           {"Weekly", "weekly"},
+                                           {"Quarterly (Every 3 Months)", "quarterly"},
+                                           {"Annual (Every 12 Months)", "annual"}};
+
+} // namespace
+
+RecurringInvoicesDialog::RecurringInvoicesDialog(RegisterDialog& dialog)
+    : dialog(dialog)
+{
+}
+
+double RecurringInvoicesDialog::amountWithTax(const RecurringInvoiceSchedule& schedule)
+{
+    double total = 0;
+    for (const DocumentLineItem& line : schedule.items)
+        total += line.net() * (1.0 + line.tax_rate / 100.0);
+    return total;
+}
+
+void RecurringInvoicesDialog::run(VaultDatabase& db, QWidget* page)
+{
+    if (!RegisterDialog::storeReady(&db))
+        return;
+    RegisterDialog dialog(recurringFrame(), db, page);
+    RecurringInvoicesDialog reg(dialog);
+    reg.writesOffered = !DocumentRegisterKit::warnWhenUnreadable(dialog, QStringLiteral("recurring_schedules_"))
+                        && !dialog.viewOnly();
+    QPushButton* runDue = dialog.makeActionButton(QStringLiteral("  Run Due Schedules Now"), 0xF0E7, &dialog, 13);
+    runDue->setObjectName(QStringLiteral("AccentBtn"));
+    QPushButton* add = dialog.makeActionButton(QStringLiteral("  + New Schedule"), 0xF067, &dialog, 13);
+    for (QPushButton* b : {runDue, add}) {
+        b->setEnabled(reg.writesOffered);
+        dialog.headerRow()->addWidget(b);
+    }
+    QObject::connect(runDue, &QPushButton::clicked, &dialog, [&reg] { reg.runDue(); });
+    QObject::connect(add, &QPushButton::clicked, &dialog, [&reg] { reg.newSchedule(); });
+    DocumentRegisterKit::sizeColumns(dialog.table(), {{1, 200}, {6, 120}});
+    dialog.setRefill([&reg] { reg.fill(); });
+    // Opens wider than its minimum where the screen allows, so the contracts have room.
+    dialog.resize(1180, 620);
+    dialog.run();
+}
+
+void RecurringInvoicesDialog::fill()
+{
+    const std::vector<RecurringInvoiceSchedule> schedules = dialog.store().getRecurringSchedules(dialog.tenant());
+    QTableWidget* table = dialog.table();
+    table->setRowCount(int(schedules.size()));
+    for (int r = 0; r < int(schedules.size()); ++r) {
+        const RecurringInvoiceSchedule& s = schedules[std::size_t(r)];
+        QString contract = s.notes.trimmed();
+        if (contract.isEmpty())
+            contract = s.items.isEmpty() ? QStringLiteral("Recurring Retainer") : s.items.first().name;
+        dialog.setCell(r, 0, s.schedule_number);
+        dialog.setCell(r, 1, s.customer_name);
+        dialog.setCell(r, 2, contract);
+        dialog.setCell(r, 3, s.frequency.toUpper());
+        dialog.setCell(r, 4, s.is_active ? s.next_run_date : s.next_run_date + QStringLiteral(" (PAUSED)"));
+        dialog.setCell(r, 5, s.currency + u' ' + RegisterDialog::amount(amountWithTax(s)));
+        QHBoxLayout* cell = DocumentRegisterKit::actionCell(table, r, 6);
+        QPushButton* remove =
+            DocumentRegisterKit::rowButton(cell, QStringLiteral("Remove"), "TableActionBtn", true, writesOffered);
+        const QString id = s.id;
+        QObject::connect(remove, &QPushButton::clicked, &dialog, [this, id] {
+            if (!dialog.mayWrite())
+                return;
+            // Removed without asking; a failed delete is shown, the list shows what is stored.
+            if (!dialog.store().deleteRecurringSchedule(dialog.tenant(), id))
+                dialog.notSaved(QString());
+            dialog.refill();
+        });
+    }
+}
+
+void RecurringInvoicesDialog::runDue()
+{
+    if (!dialog.mayWrite())
+        return;
+    QList<QString> numbers;
+    const int issued = dialog.store().runDueRecurringInvoices(dialog.tenant(), Clock::today(), &numbers);
+    dialog.refill();
+    if (issued < 1) {
+        dialog.notify(QStringLiteral("All Caught Up"), QStringLiteral("No recurring schedules are due on or before today."));
+        return;
+    }
+    UiKit::showToast(dialog.page(), QStringLiteral("%1 Recurring Invoice(s) Generated").arg(issued),
+                     numbers.join(QStringLiteral(", ")) + QStringLiteral(" posted & next billing dates advanced."));
+}
+
+void RecurringInvoicesDialog::newSchedule()
+{
+    if (!dialog.mayWrite())
+        return;
+    QDialog form(&dialog);
+    form.setWindowTitle(QStringLiteral("Create Recurring Retainer / Subscription Schedule"));
+    form.setMinimumWidth(460);
+    auto* layout = new QVBoxLayout(&form);
+    layout->setContentsMargins(22, 18, 22, 18);
+    auto* rows = new QFormLayout;
+    rows->setSpacing(10);
+    layout->addLayout(rows);
+
+    auto* client = new QComboBox(&form);
+    client->setObjectName(QStringLiteral("clientName"));
+    client->setEditable(true);
+    for (const Customer& c : dialog.store().getCustomers(dialog.tenant()))
+        client->addItem(c.name);
+    client->setCurrentIndex(-1);
+    auto* phone = new QLineEdit(&form);
+    phone->setObjectName(QStringLiteral("clientPhone"));
+    phone->setPlaceholderText(QStringLiteral("Optional phone for SMS/WhatsApp invoice alerts"));
+    auto* service = new QLineEdit(&form);
+    service->setObjectName(QStringLiteral("service"));
+    service->setPlaceholderText(QStringLiteral("e.g. Monthly IT Support Retainer / Shop Unit Rent"));
+    auto* cycle = new QComboBox(&form);
+    cycle->setObjectName(QStringLiteral("cycle"));
+    for (const BillingCycle& c : kBillingCycles)
+        cycle->addItem(QLatin1String(c.label), QLatin1String(c.key));
+    auto* date = new QDateEdit(Clock::today(), &form);
+    date->setObjectName(QStringLiteral("nextDate"));
+    date->setCalendarPopup(true);
+    date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    auto* net = new QDoubleSpinBox(&form);
+    net->setObjectName(QStringLiteral("netAmount"));
+    net->setRange(1, 999999999);
+    net->setDecimals(2);
+    net->setPrefix(dialog.currency() + u' ');
+    net->setGroupSeparatorShown(true);
+    net->setValue(10000);
+    auto* tax = new QDoubleSpinBox(&form);
+    tax->setObjectName(QStringLiteral("taxRate"));
+    tax->setRange(0, 100);
+    tax->setDecimals(1);
+    tax->setSuffix(QStringLiteral(" %"));
+    tax->setValue(16);
+    rows->addRow(QStringLiteral("Client Name *:"), client);
+    rows->addRow(QStringLiteral("Client Phone:"), phone);
+    rows->addRow(QStringLiteral("Service / Contract *:"), service);
+    rows->addRow(QStringLiteral("Billing Cycle:"), cycle);
+    rows->addRow(QStringLiteral("First / Next Invoice Date:"), date);
+    rows->addRow(QStringLiteral("Net Retainer Amount:"), net);
+    rows->addRow(QStringLiteral("VAT / Tax Rate:"), tax);
+
+    QPushButton* save = RegisterDialog::addOkCancel(form, layout, QStringLiteral("Save"));
+    // Checked and stored before the form closes: a refusal keeps it open with what was typed.
+    QObject::connect(save, &QPushButton::clicked, &form, [this, &form] {
+        if (saveFrom(&form))
+            form.accept();
+    });
+    form.exec();
+}
+
+bool RecurringInvoicesDialog::saveFrom(QWidget* form)
+{
+    const QString client = form->findChild<QComboBox*>(QStringLiteral("clientName"))->currentText().trimmed();
+    const QString service = form->findChild<QLineEdit*>(QStringLiteral("service"))->text().trimmed();
+    if (client.isEmpty() || service.isEmpty()) {
+        UiKit::showToast(form, QStringLiteral("Missing Fields"),
+                         QStringLiteral("Enter both the client name and contract description."), true);
+        return false;
+    }
+    if (!dialog.mayWrite())
+        return false;
+    RecurringInvoiceSchedule s;
+    s.tenant_id = dialog.tenant();
+    s.customer_name = client;
+    s.customer_phone = form->findChild<QLineEdit*>(QStringLiteral("clientPhone"))->text().trimmed();
+    s.frequency = form->findChild<QComboBox*>(QStringLiteral("cycle"))->currentData().toString();
+    s.next_run_date = form->findChild<QDateEdit*>(QStringLiteral("nextDate"))->date().toString(Qt::ISODate);
+    s.currency = dialog.currency();
+    s.notes = service;
+    DocumentLineItem line;
+    line.name = service;
+    line.unit = QStringLiteral("service");
+    line.quantity = 1;
+    line.unit_price = form->findChild<QDoubleSpinBox*>(QStringLiteral("netAmount"))->value();
+    line.discount_percent = 0;
+    line.tax_rate = form->findChild<QDoubleSpinBox*>(QStringLiteral("taxRate"))->value();
+    s.items = {line};
+    if (!dialog.store().upsertRecurringSchedule(dialog.tenant(), s)) {
+        RegisterDialog::showNotSaved(form, QString());
+        return false;
+    }
+    dialog.refill();
+    dialog.notify(QStringLiteral("Schedule Saved"), client + QStringLiteral(" · ") + s.frequency.toUpper());
+    return true;
+}
+
+} // namespace zuvenika

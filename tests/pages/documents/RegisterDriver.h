@@ -1,0 +1,58 @@
+#pragma once
+// Drives the documents page's registers in tests: opens one, finds its buttons, table texts and
+// row buttons, and answers the dialog it opens on top.
+
+#include "../inventory/StockDialogDriver.h"
+#include "ToastReader.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace zuvenika::test {
+
+// The dialog's first button whose text holds `part`, or null.
+inline QPushButton* buttonWith(QWidget* d, const QString& part)
+{
+    for (QPushButton* b : d->findChildren<QPushButton*>())
+        if (b->text().contains(part))
+            return b;
+    return nullptr;
+}
+
+inline QTableWidget* registerTable(QDialog* d)
+{
+    return d->findChild<QTableWidget*>();
+}
+
+inline QString cellText(QDialog* d, int row, int column)
+{
+    QTableWidgetItem* item = registerTable(d)->item(row, column);
+    return item ? item->text() : QString();
+}
+
+// The texts of the row buttons in the row's action cell.
+inline QStringList rowButtonTexts(QDialog* d, int row, int column)
+{
+    QStringList texts;
+    if (QWidget* cell = registerTable(d)->cellWidget(row, column))
+        for (QPushButton* b : cell->findChildren<QPushButton*>())
+            texts << b->text();
+    return texts;
+}
+
+inline QPushButton* rowButton(QDialog* d, int row, int column, const QString& part)
+{
+    QWidget* cell = registerTable(d)->cellWidget(row, column);
+    return cell ? buttonWith(cell, part) : nullptr;
+}
+
+// Clicks `button` and runs `answer` on the modal it opens over `below`.
+template <typename T>
+void clickAndAnswer(QAbstractButton* button, QWidget* below, const std::function<void(T*)>& answer)
+{
+    answerWhen<T>(answer, below);
+    button->click();
+}
+
+} // namespace zuvenika::test
