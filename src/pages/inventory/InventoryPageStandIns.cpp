@@ -63,6 +63,11 @@ void InventoryPage::openVeterinaryVaccinationCardsDialog()
     standIn(this, "openVeterinaryVaccinationCardsDialog()", QStringLiteral("Veterinary Vaccination Cards"));
 }
 
+#define ZUVENIKA_DEFINE_REGISTER(method, title) \
+    void InventoryPage::method() { standIn(this, #method "()", QStringLiteral(title)); }
+ZUVENIKA_INDUSTRY_REGISTERS(ZUVENIKA_DEFINE_REGISTER)
+#undef ZUVENIKA_DEFINE_REGISTER
+
 void InventoryPage::openBarcodeStudioDialog(const InventoryItem* item)
 {
     PlaceholderCalls::record(QStringLiteral("InventoryPage::openBarcodeStudioDialog(%1)").arg(itemArgument(item)));
@@ -73,21 +78,6 @@ void InventoryPage::openSerialWarrantyDialog(const InventoryItem* item)
 {
     PlaceholderCalls::record(QStringLiteral("InventoryPage::openSerialWarrantyDialog(%1)").arg(itemArgument(item)));
     PlaceholderModuleDialog::runModule(this, QStringLiteral("Serial / IMEI & Warranty Lookup"));
-}
-
-void InventoryPage::importCsv()
-{
-    standIn(this, "importCsv()", QStringLiteral("Import Excel (.XLSX) / CSV"));
-}
-
-void InventoryPage::exportCsv()
-{
-    standIn(this, "exportCsv()", QStringLiteral("Export Excel (.XLSX) / CSV"));
-}
-
-void InventoryPage::openToolsStandIn()
-{
-    standIn(this, "toolsMenu()", QStringLiteral("Inventory Tools"));
 }
 
 } // namespace zuvenika
