@@ -37,7 +37,8 @@ class VaultDatabase;
 // InventoryPageRefresh.cpp (rights, filters, KPI values, the rows), InventoryPageRowActions.cpp
 // (restock and removal), InventoryPageCategories.cpp (the category manager),
 // InventoryPageItemEditor.cpp (the item editor), InventoryPageTools.cpp (the Tools menu),
-// InventoryPageFiles.cpp (import and export),
+// InventoryPageFiles.cpp (import and export), InventoryPageCatalogTools.cpp (the label studio and
+// the serial ledger),
 // InventoryPageStock.cpp (the stock operations,
 // whose dialogs live in stock/) and InventoryPageStandIns.cpp (the openers whose dialogs come
 // with later work).

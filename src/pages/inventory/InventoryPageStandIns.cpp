@@ -16,11 +16,6 @@ void standIn(QWidget* page, const char* call, const QString& title)
     PlaceholderModuleDialog::runModule(page, title);
 }
 
-QString itemArgument(const InventoryItem* item)
-{
-    return item ? item->id : QString();
-}
-
 } // namespace
 
 void InventoryPage::openProductionBatchesDialog()
@@ -67,17 +62,5 @@ void InventoryPage::openVeterinaryVaccinationCardsDialog()
     void InventoryPage::method() { standIn(this, #method "()", QStringLiteral(title)); }
 ZUVENIKA_INDUSTRY_REGISTERS(ZUVENIKA_DEFINE_REGISTER)
 #undef ZUVENIKA_DEFINE_REGISTER
-
-void InventoryPage::openBarcodeStudioDialog(const InventoryItem* item)
-{
-    PlaceholderCalls::record(QStringLiteral("InventoryPage::openBarcodeStudioDialog(%1)").arg(itemArgument(item)));
-    PlaceholderModuleDialog::runModule(this, QStringLiteral("Barcode Sticker & Shelf Price-Tag Studio"));
-}
-
-void InventoryPage::openSerialWarrantyDialog(const InventoryItem* item)
-{
-    PlaceholderCalls::record(QStringLiteral("InventoryPage::openSerialWarrantyDialog(%1)").arg(itemArgument(item)));
-    PlaceholderModuleDialog::runModule(this, QStringLiteral("Serial / IMEI & Warranty Lookup"));
-}
 
 } // namespace zuvenika

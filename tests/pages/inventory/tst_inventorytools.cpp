@@ -29,7 +29,7 @@ const Entry kEntries[] = {
         {1, "Manage Categories & Subcategories...", "title:Product Categories & Subcategories Manager"},
         {2, "Physical Stock-Take & Variance Audit...", "title:Guided Physical Stock-Take & Variance Audit Sheet"},
         {3, "Branch-to-Branch Stock Transfers...", "title:Multi-Branch & Warehouse Stock Transfers"},
-        {4, "Serial / IMEI & Warranty Lookup...", "call:InventoryPage::openSerialWarrantyDialog()"},
+        {4, "Serial / IMEI & Warranty Lookup...", "title:Serial / IMEI Ledger & Customer Warranty Verification"},
         {5, "Break-Bulk Unit Converter (Sack/Carton → Retail)...", "title:Break-Bulk Stock Converter (Carton / Sack \u2192 Retail Units)"},
         {6, "Rovez Reorder Forecast & Auto-LPO Generator...", "title:Rovez Reorder Forecasting & 1-Click Auto-LPO Generator"},
         {7, "Manufacturing & Production Batch Runs (MFG)...", "call:InventoryPage::openProductionBatchesDialog()"},
