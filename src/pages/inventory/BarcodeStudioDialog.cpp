@@ -80,6 +80,9 @@ BarcodeStudioDialog::BarcodeStudioDialog(const QList<InventoryItem>& rows, const
     formatList->addItem(QStringLiteral("A4 Compact Stickers \u2014 4 \u00D7 10 (40 labels/page, 52 \u00D7 30 mm)"), 1);
     formatList->addItem(QStringLiteral("Thermal Roll Sticker \u2014 50 \u00D7 30 mm (Zebra / Xprinter / TSC)"), 2);
     formatList->addItem(QStringLiteral("Supermarket Shelf Price Edge-Tag (with Wholesale Rate)"), 3);
+    // The dialog opens narrower than its longest format name: the list shows the chosen one whole.
+    formatList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    formatList->setMinimumContentsLength(30);
     top->addWidget(formatList, 1);
     auto* clearAll = studioButton(QStringLiteral("Clear All (0)"), "TableActionBtn", this);
     auto* oneEach = studioButton(QStringLiteral("1 Copy Each"), "TableActionBtn", this);

@@ -95,13 +95,17 @@ void InventoryPage::buildToolsMenu()
         {"Import Excel (.XLSX) / CSV...", 0xF56F, "#2563EB", &InventoryPage::importCsv, &InventoryPage::importAction},
         {"Export Excel (.XLSX) / CSV...", 0xF56E, "#059669", &InventoryPage::exportCsv, &InventoryPage::exportAction},
     };
+    // Taller than a laptop's screen: the menu scrolls rather than running off it in columns. A menu
+    // reads that once, as it is made, so the rule is on the button before the menu exists.
+    toolsButton->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
     toolsMenu = new QMenu(toolsButton);
     for (const ToolsEntry& entry : entries) {
         // The accounting-package entry and the file entries after it stand apart from the registers.
         if (entry.open == &InventoryPage::openQuickBooksDialog)
             toolsMenu->addSeparator();
+        // "&" is shown as itself, not taken for a shortcut marker.
         QAction* action = toolsMenu->addAction(IconFont::icon(entry.glyph, QColor(QString::fromLatin1(entry.colour)), 13),
-                                               QString::fromUtf8(entry.text));
+                                               QString::fromUtf8(entry.text).replace(u'&', QStringLiteral("&&")));
         connect(action, &QAction::triggered, this, entry.open);
         if (entry.kept)
             this->*entry.kept = action;

@@ -129,6 +129,9 @@ void SerialWarrantyDialog::buildRegistration(const InventoryItem* item)
                           it.id);
     if (item)
         itemList->setCurrentIndex(std::max(itemList->findData(item->id), 0));
+    // A long product name may not widen the dialog past the screen; the list takes the spare width.
+    itemList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    itemList->setMinimumContentsLength(22);
     warrantySpin = new QSpinBox(this);
     warrantySpin->setRange(0, 120);
     warrantySpin->setSuffix(QStringLiteral(" mos warranty"));

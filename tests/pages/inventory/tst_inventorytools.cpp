@@ -109,10 +109,16 @@ QMenu* toolsMenu(InventoryFixture& f)
     return f.a().toolsButton()->menu();
 }
 
+// The entry's text as the menu shows it ("&&" draws one "&").
+QString shownText(const QAction* a)
+{
+    return QString(a->text()).replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
 QAction* entry(InventoryFixture& f, const QString& text)
 {
     for (QAction* a : toolsMenu(f)->actions())
-        if (a->text() == text)
+        if (shownText(a) == text)
             return a;
     return nullptr;
 }
@@ -153,8 +159,10 @@ private slots:
         }
         QStringList shown;
         for (QAction* a : toolsMenu(*f)->actions()) {
-            shown << (a->isSeparator() ? QStringLiteral("-") : a->text());
-            QVERIFY2(a->isSeparator() || !a->icon().isNull(), qPrintable(a->text()));
+            shown << (a->isSeparator() ? QStringLiteral("-") : shownText(a));
+            QVERIFY2(a->isSeparator() || !QString(a->text()).remove(QStringLiteral("&&")).contains(u'&'),
+                     qPrintable(a->text())); // no "&" taken for a shortcut marker
+            QVERIFY2(a->isSeparator() || !a->icon().isNull(), qPrintable(shownText(a)));
         }
         QCOMPARE(shown, expected);
     }
