@@ -38,6 +38,13 @@ struct FleetVehicleLogEntry;
 struct ForeignVendorBillSettlement;
 struct StaffQuotaLeaderboardEntry;
 struct SupplierRfqSheet;
+struct BankDepositSlipRecord;
+struct DeferredRevenueSchedule;
+struct PettyCashVoucherEntry;
+struct ShiftCashDenominationCount;
+struct StaffExpenseClaim;
+struct StatutoryRemittanceSummary;
+struct StatutoryRemittanceVoucher;
 struct AttendanceRecord;
 struct BudgetVarianceLine;
 struct CampaignRecord;
@@ -74,7 +81,6 @@ struct LandedCostShipment;
 struct LayawayRecord;
 struct LeaveRequest;
 struct LedgerAccount;
-struct OperationsPlaceholderHooks;
 struct OutgrowerProduceDelivery;
 struct ParkedCartSummary;
 struct PayrollRecord;
@@ -175,7 +181,7 @@ public:
     // The stock record families: production, consignment, write-offs, supplier returns, bins; the
     // reorder forecast and picking order
 #include "store/vault/StockFamilies.h"
-    // The counter's record families: cash drawer movements
+    // The counter's record families: cash drawer movements, deliveries, containers, bookings
 #include "store/vault/CounterFamilies.h"
     // The contract families: equipment rentals, project contracts, insurance claims, maintenance
     // contracts, sub-meter readings
@@ -191,8 +197,9 @@ public:
     // The supplier, fleet and sales families: foreign vendor bills, RFQ sheets, outwork orders, fleet
     // logs, referral payouts, sales quotas and the loan facility list
 #include "store/vault/Suppliers.h"
-    // Placeholders for the business-operations families still to be built (layaway to appointments)
-#include "store/vault/OperationsPlaceholders.h"
+    // The books' own registers: petty cash, retainers, statutory remittances, shift cash counts,
+    // staff expense claims, bank deposit slips
+#include "store/vault/LedgerOps.h"
 
     // The encryption of fields and of byte blobs; the encrypted backup uses it directly.
     CryptoVault vault;
@@ -282,8 +289,6 @@ private:
     void dropFamilyValue(const QString& key);
     bool lastOpenRecovered = false;
     QString lastRecoveryNotice;
-    // Set by tests only (VaultDatabaseTestAccess): how the placeholder families answer; goes with them.
-    std::shared_ptr<OperationsPlaceholderHooks> operationsPlaceholderHooks;
 };
 
 } // namespace zuvenika

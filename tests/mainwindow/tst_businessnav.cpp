@@ -185,7 +185,7 @@ private slots:
         groupHeader(*a, 0)->click();
 
         QStringList duringModule;
-        whenEmbedded(a->moduleViewHost(), QStringLiteral("Delivery Dispatch"), [&](QDialog* d) {
+        whenEmbedded(a->moduleViewHost(), QStringLiteral("Delivery Dispatch, Rider Tracking & Cash-on-Delivery (COD)"), [&](QDialog* d) {
             w->rebuildDynamicBusinessNav();
             duringModule = navGroups(*a, *w);
             d->reject();

@@ -7,6 +7,7 @@
 #include "DocumentsPageProbe.h"
 #include "../pages/inventory/InventoryPageTestAccess.h"
 #include "ModuleDriver.h"
+#include "RecordBuilders.h"
 #include "RecordingUrlHandler.h"
 #include "ScopedLoopbackOnly.h"
 #include "ShotsOut.h"
@@ -219,6 +220,12 @@ class TstMenuBar : public QObject
     std::unique_ptr<MainWindow> w;
     std::unique_ptr<MainWindowTestAccess> a;
 
+    // The inventory registers open over a catalogue of at least two items.
+    void stockTwoItems()
+    {
+        for (const char* name : {"Bar Soap", "Caustic Soda"})
+            QVERIFY(f->store().upsertInventoryItem(makeItem(WindowFixture::kTenantId, QString(), name, 20, 100, 60), false));
+    }
     void build()
     {
         w = std::make_unique<MainWindow>(&f->store(), nullptr, nullptr);
@@ -426,12 +433,12 @@ private slots:
                                    << "inventory" << QStringList{"InventoryPage::filterToLowStock()"} << none << -2;
         QTest::newRow("production") << "&Inventory"
                                     << "Multi-Material Manufacturing & Recipe Costing..."
-                                    << "inventory" << QStringList{"InventoryPage::openProductionBatchesDialog()"}
-                                    << QStringList{"Manufacturing & Production Batches"} << -2;
+                                    << "inventory" << none
+                                    << QStringList{"Multi-Material Manufacturing, Recipes & Costing (MFG-XXXX)"} << -2;
         QTest::newRow("loadouts") << "&Inventory"
                                   << "Van Loadouts & Supplier Consignment..."
-                                  << "inventory" << QStringList{"InventoryPage::openConsignmentLoadoutDialog()"}
-                                  << QStringList{"Van Sales Loadout & Supplier Consignment"} << -2;
+                                  << "inventory" << none
+                                  << QStringList{"Field-Agent Van Loadouts & Supplier Consignment (CSG-XXXX)"} << -2;
         QTest::newRow("accounting") << "&Finance && Team"
                                     << "Accounting & Bills"
                                     << "accounting" << none << none << -2;
@@ -488,6 +495,8 @@ private slots:
         QFETCH(QStringList, calls);
         QFETCH(QStringList, dialogs);
         QFETCH(int, section);
+        if (page == QLatin1String("inventory"))
+            stockTwoItems();
         build();
         QVERIFY(w->switchToPage("customers"));
         stirDocumentFilters(a->documentsPage());
@@ -637,7 +646,7 @@ private slots:
                              << QStringList{"DocumentEditor(invoice)"};
         // The switch comes first, from whatever page was on show.
         QTest::newRow("Ctrl+M") << QKeySequence("Ctrl+M") << "inventory"
-                                << QStringList{"InventoryPage::openProductionBatchesDialog()"};
+                                << QStringList{"Multi-Material Manufacturing, Recipes & Costing (MFG-XXXX)"};
         QTest::newRow("F1") << QKeySequence(Qt::Key_F1) << "" << QStringList{"HelpManualDialog::open(0)"};
     }
     // Pressed on the overview, or from the point of sale for the overview's own key.
@@ -646,6 +655,8 @@ private slots:
         QFETCH(QKeySequence, keys);
         QFETCH(QString, page);
         QFETCH(QStringList, calls);
+        if (page == QLatin1String("inventory"))
+            stockTwoItems();
         build();
         showActive();
         const QString start = page == QLatin1String("dashboard") ? QStringLiteral("pos") : QStringLiteral("dashboard");
@@ -657,7 +668,9 @@ private slots:
         auto* closer = new DialogCloser(w.get(), a->moduleViewHost());
         QTest::keySequence(w->windowHandle(), keys);
         QCOMPARE(a->currentPageKey(), page.isEmpty() ? start : page);
-        QCOMPARE(handlerCalls() + closer->editors, calls);
+        // The inventory registers are seen by their window titles.
+        QCOMPARE(handlerCalls() + closer->editors + (page == QLatin1String("inventory") ? closer->titles : QStringList()),
+                 calls);
         QCOMPARE(inventory.preset(), preset);
     }
 
@@ -849,7 +862,7 @@ private slots:
                               "Cargo & Parcel Waybills", "Guided Stock-Take"}));
         auto* closer = new DialogCloser(w.get(), a->moduleViewHost());
         itemIn(retail->menu(), "Delivery Dispatch")->trigger();
-        QCOMPARE(closer->titles, QStringList{"Delivery Dispatch"});
+        QCOMPARE(closer->titles, QStringList{"Delivery Dispatch, Rider Tracking & Cash-on-Delivery (COD)"});
         QCOMPARE(a->currentPageKey(), QStringLiteral("module_view"));
 
         QVERIFY(f->operateWith({{"pos", 2}, {"modules.use", 2}}));

@@ -110,7 +110,7 @@ private slots:
         };
         pos("layaway", "Layaway (Lipa Pole Pole)", "Lipa Pole Pole / Lipa Mdogo Mdogo — Customer Layaway & Installments");
         pos("promos", "Promo Vouchers", "Promotions, Gift Vouchers, BOGO & Happy Hour Studio");
-        pos("delivery", "Delivery Dispatch", "Delivery Dispatch");
+        pos("delivery", "Delivery Dispatch", "Delivery Dispatch, Rider Tracking & Cash-on-Delivery (COD)");
         pos("cargo_waybills", "Cargo & Parcel Waybills", "Cargo & Parcel Waybills");
         // The real counting sheet: a page method of its own that records no stand-in call.
         page("stock_take", "Guided Stock-Take", "Guided Physical Stock-Take & Variance Audit Sheet", "");
@@ -128,14 +128,15 @@ private slots:
         pos("car_wash", "Car Wash Bay Queue", "Car Wash Bay Queue");
         pos("service_amc", "Service / AMC Contracts", "Annual Maintenance Contracts");
         pos("tow_recovery", "Roadside Tow Recovery", "Roadside Tow Recovery");
-        pos("appointments", "Appointments & Bookings", "Appointments & Bookings");
+        pos("appointments", "Appointments & Bookings", "Appointments — Salon, Clinic, Spa, Car Wash & Service Bookings");
         pos("laundry_rack", "Laundry Tag & Rack", "Laundry Tag & Rack");
         pos("tailoring", "Tailoring & Fittings", "Tailoring Fitting Cards");
         pos("spa_passes", "Gym & Spa Passes", "Prepaid Multi-Session Punch Passes");
         page("cut_to_size", "Cut-to-Size Pricing", "Cut-to-Size Pricing Studio",
              "InventoryPage::openDimensionalCutPricingDialog()");
-        page("equipment_hire", "Tool & Equipment Hire", "Equipment Hire & Security Deposits",
-             "InventoryPage::openEquipmentRentalsDialog()");
+        // The real hire-out register: it records no stand-in call.
+        page("equipment_hire", "Tool & Equipment Hire", "Equipment Rental, Hire-Out & Security Deposit Ledger (RNT)",
+             "");
         page("project_billing", "Project Progress Billing", "Project Progress Billing & Retention",
              "DocumentsPage::openProjectContractsDialog()");
         page("weighbridge", "Weighbridge & Bulk", "Weighbridge Tonnage Tickets",

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "store/families/FamilyCache.h"
-#include "store/placeholders/OperationsPlaceholderHooks.h"
 #include "store/VaultDatabase.h"
 
 #include <functional>
@@ -11,7 +10,7 @@ struct sqlite3;
 
 namespace zuvenika {
 
-// Reaches the store's private transaction frame, connection and placeholder answers from tests.
+// Reaches the store's private transaction frame and connection from tests.
 class VaultDatabaseTestAccess
 {
 public:
@@ -22,13 +21,6 @@ public:
     }
     // Whether the record families' cache holds a parsed value for the key.
     static bool familyCached(VaultDatabase& db, const QString& key) { return db.familyCache->entries.contains(key); }
-    // The answers of the store's placeholder families, for a test to set (made on first use).
-    static OperationsPlaceholderHooks& placeholderHooks(VaultDatabase& db)
-    {
-        if (!db.operationsPlaceholderHooks)
-            db.operationsPlaceholderHooks = std::make_shared<OperationsPlaceholderHooks>();
-        return *db.operationsPlaceholderHooks;
-    }
 };
 
 } // namespace zuvenika

@@ -144,6 +144,37 @@ private slots:
         QVERIFY(amber);
     }
 
+    // A row's button is made once the row comes into view, not for every record at opening, and a
+    // refill drops the buttons of the rows it replaced.
+    void rowWidgetsAsRowsShow()
+    {
+        RegisterDialog d(frameOf(RegisterFrame::Header::CardTitle), t->store(), &page);
+        int made = 0;
+        d.setRefill([&] {
+            d.table()->setRowCount(200);
+            for (int r = 0; r < 200; ++r) {
+                d.setRecordNumber(r, QString::number(r));
+                d.setRowWidget(r, 2, [&] {
+                    ++made;
+                    return d.buttonCell(new QPushButton("Go"));
+                });
+            }
+        });
+        QCOMPARE(made, 0);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QTRY_VERIFY(d.table()->cellWidget(0, 2));
+        QVERIFY(made < 40);
+        QVERIFY(!d.table()->cellWidget(199, 2));
+        d.table()->scrollToBottom();
+        QTRY_VERIFY(d.table()->cellWidget(199, 2));
+        d.setRefill([&] {
+            d.table()->setRowCount(1);
+            d.setRecordNumber(0, "only");
+        });
+        QVERIFY(!d.table()->cellWidget(0, 2));
+    }
+
     // Embedded, the host moves the form into its popup, adds the live search and hides "Close".
     void embeddedAsEveryModuleDialog()
     {

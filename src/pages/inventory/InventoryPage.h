@@ -24,6 +24,7 @@ namespace zuvenika {
 
 class ProductCellDelegate;
 struct StockTransferRecord;
+struct StockWastageRecord;
 class ProductTableModel;
 class TableViewStack;
 class VaultDatabase;
@@ -38,9 +39,9 @@ class VaultDatabase;
 // (restock and removal), InventoryPageCategories.cpp (the category manager),
 // InventoryPageItemEditor.cpp (the item editor), InventoryPageTools.cpp (the Tools menu),
 // InventoryPageFiles.cpp (import and export), InventoryPageCatalogTools.cpp (the label studio and
-// the serial ledger),
-// InventoryPageStock.cpp (the stock operations,
-// whose dialogs live in stock/) and InventoryPageStandIns.cpp (the openers whose dialogs come
+// the serial ledger), InventoryPageStock.cpp (the stock operations, whose dialogs live in stock/),
+// InventoryPageWarehouse.cpp (the warehouse registers, in warehouse/) and InventoryPageStandIns.cpp
+// (the openers whose dialogs come
 // with later work).
 class InventoryPage : public QWidget
 {
@@ -62,7 +63,7 @@ public:
 
     // Stock operations (InventoryPageStock.cpp). The stock take, transfers and break-bulk need full
     // access to "inventory.stock_adjust" and items to work on, and run as ordinary modal dialogs;
-    // the reorder register runs as a module dialog. The others' dialogs are still to come.
+    // the registers (reorder, production, loadouts, write-offs) run as module dialogs.
     void openStockTakeDialog();
     void openStockTransferDialog();
     void openBreakBulkDialog();
@@ -70,8 +71,20 @@ public:
     bool exportStockTransferPdf(const StockTransferRecord& record, const QString& path) const;
     void openProductionBatchesDialog();
     void openConsignmentLoadoutDialog();
-    void openEquipmentRentalsDialog();
+    void openStockWastageDialog();
+    // Writes a write-off's A4 certificate; false without a store or a path, or when the file was not written.
+    bool exportWastageCertificatePdf(const StockWastageRecord& record, const QString& filePath) const;
     void openReorderForecastDialog();
+    // The warehouse registers (InventoryPageWarehouse.cpp), run as module dialogs.
+    void openLandedCostStudioDialog();
+    void openBinPickingStudioDialog();
+    void openWarehouseLocationsDialog();
+    void openEquipmentRentalsDialog();
+    // Goods-in and kit registers (InventoryPageIntake.cpp, dialogs in intake/), run as module dialogs.
+    void openSupplierQcQuarantineDialog();
+    void openCustomerTradeInDialog();
+    void openOutgrowerProduceDialog();
+    void openProductKitsDialog();
     void openBarcodeStudioDialog(const InventoryItem* item = nullptr);
     void openSerialWarrantyDialog(const InventoryItem* item = nullptr);
 

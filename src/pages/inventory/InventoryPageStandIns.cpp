@@ -18,21 +18,6 @@ void standIn(QWidget* page, const char* call, const QString& title)
 
 } // namespace
 
-void InventoryPage::openProductionBatchesDialog()
-{
-    standIn(this, "openProductionBatchesDialog()", QStringLiteral("Manufacturing & Production Batches"));
-}
-
-void InventoryPage::openConsignmentLoadoutDialog()
-{
-    standIn(this, "openConsignmentLoadoutDialog()", QStringLiteral("Van Sales Loadout & Supplier Consignment"));
-}
-
-void InventoryPage::openEquipmentRentalsDialog()
-{
-    standIn(this, "openEquipmentRentalsDialog()", QStringLiteral("Equipment Hire & Security Deposits"));
-}
-
 void InventoryPage::openColdChainTempLogsDialog()
 {
     standIn(this, "openColdChainTempLogsDialog()", QStringLiteral("Cold-Chain Temperature Logs"));

@@ -4,19 +4,21 @@
 
 #include "core/PermissionMatrix.h"
 #include "pages/inventory/stock/BreakBulkDialog.h"
+#include "pages/inventory/stock/ConsignmentLoadoutDialog.h"
+#include "pages/inventory/stock/ProductionBatchDialog.h"
 #include "pages/inventory/stock/ReorderForecastDialog.h"
 #include "pages/inventory/stock/StockTakeSheet.h"
 #include "pages/inventory/stock/StockTransferDialog.h"
 #include "pages/inventory/stock/StockTransferNote.h"
+#include "pages/inventory/stock/StockWastageDialog.h"
+#include "pages/inventory/stock/WastageCertificate.h"
 #include "services/printing/PdfFileWriter.h"
 #include "services/printing/WrittenFileOpener.h"
 #include "store/VaultDatabase.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
+#include "ui/registers/RegisterDialog.h"
 
-#include <QDir>
-#include <QFileDialog>
-#include <QStandardPaths>
 
 namespace zuvenika {
 
@@ -85,17 +87,11 @@ void InventoryPage::openStockTransferDialog()
 
 void InventoryPage::saveTransferNote(const StockTransferRecord& record)
 {
-    const QString proposed = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                 .filePath(record.transfer_number + QStringLiteral("_TransferNote.pdf"));
-    QFileDialog ask(this, QStringLiteral("Save Stock Transfer Note PDF"), proposed,
-                    QStringLiteral("PDF Documents (*.pdf)"));
-    ask.setAcceptMode(QFileDialog::AcceptSave);
-    ask.setOption(QFileDialog::DontUseNativeDialog);
-    ask.selectFile(proposed);
-    if (ask.exec() != QDialog::Accepted)
-        return;
-    const QString path = ask.selectedFiles().value(0);
-    if (path.trimmed().isEmpty())
+    const QString path =
+        RegisterDialog::askSavePath(this, QStringLiteral("Save Stock Transfer Note PDF"),
+                                    record.transfer_number + QStringLiteral("_TransferNote.pdf"),
+                                    QStringLiteral("PDF Documents (*.pdf)"));
+    if (path.isEmpty())
         return;
     if (!exportStockTransferPdf(record, path)) {
         UiKit::showToast(this, QStringLiteral("File not saved"), path, true);
@@ -133,6 +129,29 @@ void InventoryPage::openReorderForecastDialog()
 {
     if (db)
         ReorderForecastDialog::run(*db, this);
+}
+
+void InventoryPage::openProductionBatchesDialog()
+{
+    if (db)
+        ProductionBatchDialog::run(*db, this);
+}
+
+void InventoryPage::openConsignmentLoadoutDialog()
+{
+    if (db)
+        ConsignmentLoadoutDialog::run(*db, this);
+}
+
+void InventoryPage::openStockWastageDialog()
+{
+    if (db)
+        StockWastageDialog::run(*db, this);
+}
+
+bool InventoryPage::exportWastageCertificatePdf(const StockWastageRecord& record, const QString& filePath) const
+{
+    return db && WastageCertificate::write(record, db->tenantConfig().name, filePath);
 }
 
 } // namespace zuvenika

@@ -62,6 +62,7 @@ struct LayawayRecord;
 struct ServiceJobCard;
 struct DocumentLineItem;
 class PosDeskFrame;
+struct DeliveryDispatchOrder;
 
 // The sale screen (page key "pos"): the catalogue card on the left (search and scan field, category
 // filter, product list) and the sale card on the right (counter desks, the cart, customer, sales
@@ -195,6 +196,9 @@ public:
     bool exportKotThermalPdf(const HospitalityTab& tab, const QString& station, const QString& path);
     // Documents folder, "KOT_", the space name made safe for a file name, the time, ".pdf".
     static QString suggestedKitchenTicketPath(const QString& spaceName);
+    // The A5 gate pass of a dispatch (desks/PosPageDispatchDesk.cpp); true only when this call
+    // wrote the file.
+    bool exportDeliveryGatePassPdf(const DeliveryDispatchOrder& order, const QString& path);
 
     // ---- Job card document (desks/PosPageJobCardPdf.cpp) -----------------------------------------
     // The A4 job card with its verification QR code. True only when this call wrote the file; an

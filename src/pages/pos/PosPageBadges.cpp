@@ -2,12 +2,12 @@
 // cards, pending deliveries, outstanding containers and upcoming bookings.
 #include "pages/pos/PosPage.h"
 
-#include "store/placeholders/DeliveryDispatchOrder.h"
+#include "store/families/counter/DeliveryDispatchOrder.h"
 #include "store/counter/HospitalityTab.h"
 #include "store/families/counter/LayawayRecord.h"
 #include "store/counter/ParkedCartSummary.h"
-#include "store/placeholders/ReturnableContainerRecord.h"
-#include "store/placeholders/ServiceAppointment.h"
+#include "store/families/counter/ReturnableContainerRecord.h"
+#include "store/families/counter/ServiceAppointment.h"
 #include "store/families/counter/ServiceJobCard.h"
 #include "store/VaultDatabase.h"
 
@@ -67,21 +67,20 @@ void PosPage::updateLayawayAndJobBadges()
     if (dispatchButton) {
         qint64 open = 0;
         for (const DeliveryDispatchOrder& r : db->getDeliveryDispatches(tenant))
-            open += r.status == QLatin1String("pending") || r.status == QLatin1String("dispatched");
+            open += r.open();
         posBadgeText(dispatchButton, QStringLiteral(" Dispatch (%1)"), open);
     }
     if (emptiesButton) {
         // Units still out, not records.
         qint64 out = 0;
         for (const ReturnableContainerRecord& r : db->getReturnableContainers(tenant))
-            if (r.qty_returned < r.qty_issued)
-                out += qint64(r.qty_issued) - r.qty_returned;
+            out += r.stillOut();
         posBadgeText(emptiesButton, QStringLiteral(" Empties / Gas (%1)"), out);
     }
     if (bookingsButton) {
         qint64 upcoming = 0;
         for (const ServiceAppointment& r : db->getServiceAppointments(tenant))
-            upcoming += r.status == QLatin1String("booked") || r.status == QLatin1String("checked_in");
+            upcoming += r.live();
         posBadgeText(bookingsButton, QStringLiteral(" Bookings (%1)"), upcoming);
     }
 }

@@ -133,6 +133,10 @@ PosCheckoutRun PosPage::startCheckoutRun(bool print, const QString& payRef) cons
     run.tabLabel = loadedTabLabel;
     run.settlement.hospitalityTabId = loadedTabId;
     run.settlement.hospitalityTabLabel = loadedTabLabel;
+    // A booking loaded by the appointments desk is completed by the sale that carries its line.
+    for (const PosCartItem& line : cartLines)
+        if (line.item.id.startsWith(QLatin1String("apt_")) && !run.settlement.bookingIds.contains(line.item.id.mid(4)))
+            run.settlement.bookingIds << line.item.id.mid(4);
     run.paymentReference = payRef.trimmed();
     run.heldPayment = !run.paymentReference.isEmpty();
     if (run.heldPayment && run.paymentReference == heldPaymentReference) {

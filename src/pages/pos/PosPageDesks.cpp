@@ -1,6 +1,5 @@
-// Placeholder: stands in for the counter desks (deliveries,
-// containers, bookings), the
-// industry desks opened from this page and the customer picker, until each is built. Every one of
+// Placeholder: stands in for the industry desks opened from this page and the customer picker,
+// until each is built. Every one of
 // them runs a module dialog with one label naming the desk (through UiKit::execModuleDialog, so it
 // opens embedded when the window has armed its module host), and changes nothing.
 #include "pages/pos/PosPage.h"
@@ -23,9 +22,6 @@ struct PosDeskPlaceholder
 
 namespace {
 
-constexpr PosDeskPlaceholder kDeskDispatch{"Delivery Dispatch"};
-constexpr PosDeskPlaceholder kDeskEmpties{"Returnable Containers (Empties / Gas)"};
-constexpr PosDeskPlaceholder kDeskBookings{"Appointments & Bookings"};
 constexpr PosDeskPlaceholder kDeskCargo{"Cargo & Parcel Waybills"};
 constexpr PosDeskPlaceholder kDeskHotel{"Hotel Room Folios"};
 constexpr PosDeskPlaceholder kDeskBanquet{"Banquet Event Orders"};
@@ -66,9 +62,6 @@ void PosPage::runDeskPlaceholder(const PosDeskPlaceholder& desk)
     UiKit::execModuleDialog(dialog);
 }
 
-void PosPage::openDeliveryDispatchDialog() { runDeskPlaceholder(kDeskDispatch); }
-void PosPage::openReturnableContainersDialog() { runDeskPlaceholder(kDeskEmpties); }
-void PosPage::openAppointmentsDialog() { runDeskPlaceholder(kDeskBookings); }
 void PosPage::openCargoParcelWaybillsDialog() { runDeskPlaceholder(kDeskCargo); }
 void PosPage::openHotelRoomFoliosDialog() { runDeskPlaceholder(kDeskHotel); }
 void PosPage::openBanquetEventOrdersDialog() { runDeskPlaceholder(kDeskBanquet); }

@@ -8,6 +8,8 @@
 #include "store/common/JsonFields.h"
 #include "store/common/StatementGuard.h"
 
+#include <QDateTime>
+
 namespace zuvenika {
 
 QString VaultDatabase::nextDocumentNumber(const QString& tenantId, const QString& docType) const
@@ -45,6 +47,33 @@ QList<FinancialDocument> VaultDatabase::getDocuments(const QString& tenantId, co
         q.bind(2, docType);
     while (q.next())
         out.append(DocumentRows::fromRow(*this, q));
+    return out;
+}
+
+QList<FinancialDocument> VaultDatabase::getDocumentsCreatedAfter(const QString& tenantId, const QString& sinceIso) const
+{
+    const QDateTime since = QDateTime::fromString(sinceIso.trimmed(), Qt::ISODateWithMs);
+    if (!since.isValid())
+        return getDocuments(tenantId, QString());
+    QMutexLocker lock(&mutex);
+    QList<FinancialDocument> out;
+    if (!db)
+        return out;
+    // Two ranges of the date index: the texts from a day before the time on (room for any offset a
+    // time was written with; every text that begins with a letter sorts there too) and the texts
+    // below "0" (empty, blanks), which are no time at all. The times themselves are then compared.
+    // A text that begins with a digit but is no time, from before that day, is not seen.
+    const QString from = since.toUTC().addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
+    const QLatin1String select(DocumentRows::selectColumns());
+    StatementGuard q(db, select + QLatin1String("WHERE tenant_id = ? AND created_at >= ? UNION ALL ") + select
+                             + QLatin1String("WHERE tenant_id = ? AND created_at < '0' ORDER BY 17 DESC;"));
+    q.bindAll(tenantId, from, tenantId);
+    constexpr int kCreatedAtColumn = 16; // of selectColumns(): compared before anything is decrypted
+    while (q.next()) {
+        const QDateTime at = QDateTime::fromString(q.text(kCreatedAtColumn), Qt::ISODateWithMs);
+        if (!at.isValid() || at > since)
+            out.append(DocumentRows::fromRow(*this, q));
+    }
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include "store/common/OperationHelpers.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/FamilyFrame.h"
+#include "store/ledger/ExpenseBill.h"
 #include "store/ledger/JournalEntry.h"
 
 #include "core/Clock.h"
@@ -77,19 +78,22 @@ bool FamilyPostings::document(VaultDatabase& store, const QString& tenantId, con
 }
 
 bool FamilyPostings::journal(VaultDatabase& store, const QString& tenantId, const Journal& spec, QString* error,
-                             QString* numberOut)
+                             QString* numberOut, JournalEntry* entryOut)
 {
     if (spec.amount <= 0.005)
         return true; // nothing to post is no failure
-    const QList<JournalLine> lines{JournalLine{spec.debitCode, spec.debitName, spec.amount, 0, spec.memo},
-                                   JournalLine{spec.creditCode, spec.creditName, 0, spec.amount, spec.memo}};
-    const bool posted = journalLines(store, tenantId, spec.memo, lines, spec.createdAt, nullptr, numberOut);
+    const QList<JournalLine> lines = spec.lines.isEmpty()
+        ? QList<JournalLine>{JournalLine{spec.debitCode, spec.debitName, spec.amount, 0, spec.memo},
+                             JournalLine{spec.creditCode, spec.creditName, 0, spec.amount, spec.memo}}
+        : spec.lines;
+    const bool posted =
+        journalLines(store, tenantId, spec.memo, lines, spec.createdAt, nullptr, numberOut, entryOut, spec.entryDate);
     return posted || failPosting(error, spec.failure, QStringLiteral("journal"));
 }
 
 bool FamilyPostings::journalLines(VaultDatabase& store, const QString& tenantId, const QString& memo,
                                   const QList<JournalLine>& lines, const QString& createdAt, QString* error,
-                                  QString* numberOut)
+                                  QString* numberOut, JournalEntry* entryOut, const QString& entryDate)
 {
     JournalEntry entry;
     for (const JournalLine& l : lines) {
@@ -103,7 +107,7 @@ bool FamilyPostings::journalLines(VaultDatabase& store, const QString& tenantId,
     entry.id = VaultDatabase::newUuid();
     entry.tenant_id = tenantId;
     entry.entry_number = store.nextAccountingNumber(tenantId, QStringLiteral("JRN"));
-    entry.entry_date = Clock::today().toString(Qt::ISODate);
+    entry.entry_date = entryDate.isEmpty() ? Clock::today().toString(Qt::ISODate) : entryDate;
     entry.memo = memo;
     entry.lines = lines;
     entry.created_at = createdAt.isEmpty() ? VaultDatabase::nowIsoUtc() : createdAt;
@@ -111,6 +115,36 @@ bool FamilyPostings::journalLines(VaultDatabase& store, const QString& tenantId,
         return FamilyFrame::failSaving(error, QStringLiteral("journal"));
     if (numberOut)
         *numberOut = entry.entry_number;
+    if (entryOut)
+        *entryOut = entry;
+    return true;
+}
+
+bool FamilyPostings::paidBill(VaultDatabase& store, const QString& tenantId, const Bill& spec, ExpenseBill* out,
+                              QString* error)
+{
+    ExpenseBill bill;
+    bill.id = VaultDatabase::newUuid();
+    bill.tenant_id = tenantId;
+    bill.record_type = QStringLiteral("expense");
+    bill.ref_number = store.nextAccountingNumber(tenantId, QStringLiteral("EXP"));
+    bill.vendor_name = spec.vendorName;
+    bill.expense_account_code = spec.accountCode;
+    bill.expense_account_name = spec.accountName;
+    bill.paid_from_account_code = spec.paidFrom;
+    bill.payment_method = spec.paymentMethod;
+    bill.status = QStringLiteral("paid");
+    bill.currency = spec.currency;
+    bill.subtotal = spec.amount;
+    bill.total_amount = spec.amount;
+    bill.amount_paid = spec.amount;
+    bill.expense_date = Clock::today().toString(Qt::ISODate);
+    bill.due_date = bill.expense_date;
+    bill.notes = spec.notes;
+    if (!store.upsertExpenseBill(bill, true))
+        return FamilyFrame::failSaving(error, QStringLiteral("bill"));
+    if (out)
+        *out = bill;
     return true;
 }
 

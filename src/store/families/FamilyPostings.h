@@ -9,7 +9,9 @@
 namespace zuvenika {
 
 class VaultDatabase;
+struct ExpenseBill;
 struct FinancialDocument;
+struct JournalEntry;
 
 // The postings that family operations make inside their operation scope. Each fails with the
 // family's own text ("Failed to ...") when it gives one, else with "Could not save the %1; nothing
@@ -58,15 +60,36 @@ public:
         double amount = 0;
         QString failure;
         QString createdAt; // the record's own time; empty: now
+        QString entryDate; // "yyyy-MM-dd"; empty: today
+        // A journal of more lines gives them here (balanced, the amount their debit total); the
+        // two-line fields above are then not read.
+        QList<JournalLine> lines;
     };
-    // numberOut receives the entry's number when one was posted.
+    // numberOut receives the entry's number, entryOut the entry, when one was posted.
     static bool journal(VaultDatabase& store, const QString& tenantId, const Journal& spec, QString* error,
-                        QString* numberOut = nullptr);
-    // A journal of today with these lines (each carrying the memo), totals from the lines; a journal
-    // whose debits are 0.005 or less posts nothing.
+                        QString* numberOut = nullptr, JournalEntry* entryOut = nullptr);
+    // A journal with these lines (each carrying the memo), totals from the lines, dated entryDate
+    // ("yyyy-MM-dd"; empty: today); a journal whose debits are 0.005 or less posts nothing.
     static bool journalLines(VaultDatabase& store, const QString& tenantId, const QString& memo,
                              const QList<JournalLine>& lines, const QString& createdAt, QString* error,
-                             QString* numberOut = nullptr);
+                             QString* numberOut = nullptr, JournalEntry* entryOut = nullptr,
+                             const QString& entryDate = QString());
+
+    // A paid expense bill of today ("EXP" numbering), as the families post money paid out for an expense.
+    struct Bill
+    {
+        QString vendorName;
+        QString accountCode;
+        QString accountName;
+        QString paidFrom;      // the money account it leaves
+        QString paymentMethod;
+        QString currency;
+        double amount = 0;
+        QString notes;
+    };
+    // out receives the saved bill.
+    static bool paidBill(VaultDatabase& store, const QString& tenantId, const Bill& spec, ExpenseBill* out,
+                         QString* error);
 
     static bool stock(VaultDatabase& store, const QString& tenantId, const QString& itemId, double delta,
                       const QString& failure, QString* error);

@@ -93,6 +93,15 @@ const FamilyDescriptor FamilyRegistry::layawayPlans{"layaway_plans_", Shape::Lis
 const FamilyDescriptor FamilyRegistry::serviceJobCards{"service_job_cards_", Shape::List,
                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
                                                        "JOB", 4, false, false, "job cards"};
+const FamilyDescriptor FamilyRegistry::deliveryDispatches{"delivery_dispatches_", Shape::List,
+                                                          FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                          "DSP", 4, false, false, "delivery dispatches"};
+const FamilyDescriptor FamilyRegistry::returnableContainers{"returnable_containers_", Shape::List,
+                                                            FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                            "DEP", 4, false, false, "container records"};
+const FamilyDescriptor FamilyRegistry::serviceAppointments{"service_appointments_", Shape::List,
+                                                           FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                           "APT", 4, false, true, "appointments"};
 
 // The finance families take no error text: they refuse with false alone.
 const FamilyDescriptor FamilyRegistry::postDatedCheques{"post_dated_cheques_", Shape::List,
@@ -141,6 +150,33 @@ const FamilyDescriptor FamilyRegistry::businessLoanFacilities{"business_loan_fac
                                                               FamilyDescriptor::Elements::Skipped, Reset::Cleared,
                                                               "FIN-LOAN", 4, false, false, "loan facilities"};
 
+// The books' own registers. Payouts and top-ups of the petty-cash box share one counter; its
+// ceiling and balance are one number each.
+const FamilyDescriptor FamilyRegistry::pettyCashVouchers{"petty_cash_vouchers_", Shape::List,
+                                                         FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                         "PCV", 4, false, true, "petty cash vouchers"};
+const FamilyDescriptor FamilyRegistry::pettyCashCeiling{"petty_cash_ceiling_", Shape::Number,
+                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                        nullptr, 4, false, true, "petty cash ceiling"};
+const FamilyDescriptor FamilyRegistry::pettyCashBalance{"petty_cash_balance_", Shape::Number,
+                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                        nullptr, 4, false, true, "petty cash balance"};
+const FamilyDescriptor FamilyRegistry::staffExpenseClaims{"staff_expense_claims_", Shape::List,
+                                                          FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                          "CLM", 4, false, false, "expense claims"};
+const FamilyDescriptor FamilyRegistry::bankDepositSlips{"bank_deposit_slips_", Shape::List,
+                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                        "BNK-DEP", 4, false, true, "deposit slips"};
+const FamilyDescriptor FamilyRegistry::statutoryRemittances{"statutory_remittances_", Shape::List,
+                                                            FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                            "PAY-REM", 4, false, true, "remittance vouchers"};
+const FamilyDescriptor FamilyRegistry::shiftCashCounts{"shift_cash_counts_", Shape::List,
+                                                       FamilyDescriptor::Elements::Defaults, Reset::Cleared,
+                                                       "CSH-CNT", 4, false, false, "cash counts"};
+const FamilyDescriptor FamilyRegistry::deferredRevenueSchedules{"deferred_revenue_schedules_", Shape::List,
+                                                                FamilyDescriptor::Elements::Skipped, Reset::Cleared,
+                                                                "DEF", 4, false, true, "retainer schedules"};
+
 namespace {
 
 // Families that later work builds on the frame: only the prefix and the reset class are fixed now.
@@ -163,7 +199,6 @@ const FamilyDescriptor kDeclared[] = {
     {"audiology_hearing_aid_orders_"},
     {"aviation_fbo_handling_tickets_"},
     {"bakery_kitchen_yield_batches_"},
-    {"bank_deposit_slips_"},
     {"banquet_event_orders_"},
     {"biogas_digester_plant_projects_"},
     {"biomedical_waste_autoclave_lots_"},
@@ -280,9 +315,6 @@ const FamilyDescriptor kDeclared[] = {
     {"pathology_pcr_lab_batches_"},
     {"pediatric_therapy_iep_plans_"},
     {"pet_boarding_kennel_stays_"},
-    {"petty_cash_balance_"},
-    {"petty_cash_ceiling_"},
-    {"petty_cash_vouchers_"},
     {"pharma_gmp_contract_batches_"},
     {"physio_rehab_care_plans_"},
     {"precision_drip_irrigation_projects_"},
@@ -296,7 +328,6 @@ const FamilyDescriptor kDeclared[] = {
     {"readymix_concrete_tickets_"},
     {"register_opening_float_"},
     {"regulated_prescriptions_"},
-    {"returnable_containers_"},
     {"rider_cod_remittances_"},
     {"roadside_tow_dispatches_"},
     {"rovez_grid_bess_commission_jobs_"},
@@ -310,7 +341,6 @@ const FamilyDescriptor kDeclared[] = {
     {"security_guard_post_contracts_"},
     {"seedling_nursery_batches_"},
     {"serialized_cylinder_fleet_"},
-    {"shift_cash_counts_"},
     {"signage_led_fab_orders_"},
     {"site_maintenance_dosing_logs_"},
     {"small_hydro_turbine_jobs_"},
@@ -319,6 +349,7 @@ const FamilyDescriptor kDeclared[] = {
     {"sports_academy_enrollments_"},
     {"staff_expense_claims_"},
     {"statutory_remittances_"},
+    {"staff_sales_quotas_"},
     {"student_hostel_allocations_"},
     {"studio_gear_rentals_"},
     {"subsea_cable_wavelength_leases_"},
@@ -362,7 +393,12 @@ const std::vector<const FamilyDescriptor*>& FamilyRegistry::all()
                                                  &foreignVendorBills,  &supplierRfqs,
                                                  &externalOutworkOrders, &fleetVehicleLogs,
                                                  &externalReferralPayouts, &staffSalesQuotas,
-                                                 &businessLoanFacilities};
+                                                 &businessLoanFacilities,
+                                                 &deliveryDispatches,
+                                                 &returnableContainers, &serviceAppointments,
+                                                 &pettyCashVouchers,   &pettyCashCeiling,
+                                                 &pettyCashBalance,    &staffExpenseClaims,  &bankDepositSlips,
+                                                 &statutoryRemittances, &shiftCashCounts,    &deferredRevenueSchedules};
         for (const FamilyDescriptor& d : kDeclared)
             out.push_back(&d);
         return out;

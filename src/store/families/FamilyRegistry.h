@@ -57,6 +57,17 @@ public:
     static const FamilyDescriptor externalReferralPayouts;
     static const FamilyDescriptor staffSalesQuotas;
     static const FamilyDescriptor businessLoanFacilities; // also written by the loan operations
+    static const FamilyDescriptor deliveryDispatches;   // these three are also counted by the badges
+    static const FamilyDescriptor returnableContainers;
+    static const FamilyDescriptor serviceAppointments; // also completed by the sale that bills a booking
+    static const FamilyDescriptor pettyCashVouchers;
+    static const FamilyDescriptor pettyCashCeiling;
+    static const FamilyDescriptor pettyCashBalance;
+    static const FamilyDescriptor staffExpenseClaims;
+    static const FamilyDescriptor bankDepositSlips;
+    static const FamilyDescriptor statutoryRemittances;
+    static const FamilyDescriptor shiftCashCounts;
+    static const FamilyDescriptor deferredRevenueSchedules;
 
     static const std::vector<const FamilyDescriptor*>& all();
     // The family whose prefix begins the key (the longest such prefix), or null.

@@ -36,4 +36,13 @@ QString cashAccountCodeForPaymentMethod(const QString& paymentMethod)
     return QStringLiteral("1010");
 }
 
+QString cashAccountNameForCode(const QString& code)
+{
+    if (code == QLatin1String("1020"))
+        return QStringLiteral("M-Pesa / Mobile Money Till");
+    if (code == QLatin1String("1000"))
+        return QStringLiteral("Cash Drawer & Petty Cash");
+    return QStringLiteral("Business Bank Account (Checking)");
+}
+
 } // namespace zuvenika

@@ -17,5 +17,7 @@ void ensureLedgerAccount(VaultDatabase* store, const QString& tenantId, const QS
 // anything else (banks, cards, cheques, nothing given) "1010". Mobile money is tested first, so a
 // text naming cash and M-Pesa goes to the till.
 QString cashAccountCodeForPaymentMethod(const QString& paymentMethod);
+// The default chart's name of one of those three codes, for the journal line that carries the money.
+QString cashAccountNameForCode(const QString& code);
 
 } // namespace zuvenika

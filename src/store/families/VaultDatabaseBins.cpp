@@ -28,6 +28,28 @@ void VaultDatabase::setItemBinLocation(const QString& tenantId, const QString& i
     });
 }
 
+bool VaultDatabase::setItemBinLocations(const QString& tenantId, const QList<std::pair<QString, QString>>& codes,
+                                        QString* error)
+{
+    return writeTransaction(
+        [&] {
+            FamilyMap bins(*this, FamilyRegistry::itemBinLocations, tenantId);
+            if (bins.unreadable())
+                return bins.refuseUnreadable(error);
+            for (const auto& [itemId, binCode] : codes) {
+                if (itemId.trimmed().isEmpty())
+                    continue;
+                const QString code = binCode.trimmed();
+                if (code.isEmpty())
+                    bins.remove(itemId);
+                else
+                    bins.set(itemId, code);
+            }
+            return bins.save(*this, error);
+        },
+        error);
+}
+
 std::vector<PickingListEntry> VaultDatabase::buildSortedPickingList(const std::vector<PickingListEntry>& entries)
 {
     std::vector<PickingListEntry> sorted = entries;

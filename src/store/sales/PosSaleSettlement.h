@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace zuvenika {
 
@@ -20,6 +21,10 @@ struct PosSaleSettlement
     // Frees the hospitality tab whose items were loaded into the cart.
     QString hospitalityTabId;
     QString hospitalityTabLabel;
+
+    // Completes the bookings whose lines ("apt_" and the booking id) the sale carries; a booking
+    // that is gone or no longer open stops the sale.
+    QStringList bookingIds;
 
     // An over-limit credit sale that was approved: the audit event's summary (the sale's number is
     // added) and who approved it.

@@ -14,6 +14,10 @@
                                    QString* error = nullptr);
     static QString recordChangedText();
     QList<FinancialDocument> getDocuments(const QString& tenantId, const QString& docType) const;
+    // The tenant's documents created after the time (ISO 8601, with or without milliseconds, any
+    // offset), newest first, with those whose own time does not read; every document when the time
+    // does not read. Only the documents of the period are read and decrypted.
+    QList<FinancialDocument> getDocumentsCreatedAfter(const QString& tenantId, const QString& sinceIso) const;
     // The one document of the tenant whose local uuid or id is the key (an empty key finds none).
     bool findDocument(const QString& tenantId, const QString& localUuidOrId, FinancialDocument* out) const;
     // The tenant's document of that type with exactly that number (an empty number finds none).

@@ -68,6 +68,11 @@
     // jobs they collected, in the month prefix (empty: every period); count and sales go out too.
     double computeStaffCommissionEarned(const QString& tenantId, const StaffMember& member,
                                         const QString& monthPrefix, int* countOut, double* salesOut) const;
+    // The same for many members over one read of the documents and job cards, in the members'
+    // order; counts and sales go out beside.
+    std::vector<double> computeStaffCommissionsEarned(const QString& tenantId, const QList<StaffMember>& members,
+                                                      const QString& monthPrefix, std::vector<int>* countsOut,
+                                                      std::vector<double>* salesOut) const;
     // Sales by stock category, most profitable first.
     std::vector<CategoryProfitMargin> computeCategoryProfitMargins(const QString& tenantId) const;
     // Sales by salesperson, largest total first.

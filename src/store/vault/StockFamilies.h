@@ -26,6 +26,10 @@
     // Sets (trimmed) or, for an empty code, clears one item's bin; an id of spaces does nothing.
     // A map that cannot be read is left as it is.
     void setItemBinLocation(const QString& tenantId, const QString& itemId, const QString& binCode);
+    // Many items' bins in one write of the map (item id, code; an empty code clears). False, with
+    // nothing changed, when the map cannot be read or the write fails.
+    bool setItemBinLocations(const QString& tenantId, const QList<std::pair<QString, QString>>& codes,
+                             QString* error = nullptr);
     // Items with a bin first, by bin then name (both ignoring case); rows without a bin by name.
     static std::vector<PickingListEntry> buildSortedPickingList(const std::vector<PickingListEntry>& entries);
 

@@ -58,6 +58,10 @@
     // The target; outBonusPct receives the accelerator percentage. 0 and 0 without a quota.
     double getStaffMonthlyQuota(const QString& tenantId, const QString& staffId, const QString& month,
                                 double* outBonusPct = nullptr) const;
+    // One row per staff member with the month's target, sales, commission and bonus, most sales
+    // first; the documents are read once for all members.
+    std::vector<StaffQuotaLeaderboardEntry> computeStaffQuotaLeaderboard(const QString& tenantId,
+                                                                         const QString& month) const;
 
     // Loan facilities, newest first, as the loan operations store them.
     std::vector<BusinessLoanFacility> getBusinessLoanFacilities(const QString& tenantId) const;

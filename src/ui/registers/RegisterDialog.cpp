@@ -7,6 +7,10 @@
 #include "ui/theme/IconFont.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QFileDialog>
 #include <QFont>
 #include <QFrame>
 #include <QGridLayout>
@@ -15,8 +19,13 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStandardPaths>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zuvenika {
 
@@ -109,6 +118,8 @@ void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
     UiKit::styleTable(records, frame.rowHeight);
     if (!frame.editable)
         records->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    if (!frame.fittedRows)
+        records->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     if (!frame.horizontalScroll)
         records->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QHeaderView* header = records->horizontalHeader();
@@ -116,6 +127,8 @@ void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
         header->setSectionResizeMode(c, c == frame.stretchColumn ? QHeaderView::Stretch
                                                                  : QHeaderView::ResizeToContents);
     layout->addWidget(records, 1);
+    records->viewport()->installEventFilter(this);
+    connect(records->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { makeVisibleRowWidgets(); });
 }
 
 QFrame* RegisterDialog::addFormPanel(Panel kind)
@@ -155,11 +168,31 @@ QPushButton* RegisterDialog::makeActionButton(const QString& text, char32_t glyp
     button->setCursor(Qt::PointingHandCursor);
     if (readOnly) {
         UiKit::markReadOnlyButton(button);
-    } else if (readOnlyRole) {
+    } else if (readOnlyRole || unreadable) {
         button->setEnabled(false);
-        button->setToolTip(QString::fromLatin1(kRegisterViewOnlyTip));
+        if (readOnlyRole)
+            button->setToolTip(QString::fromLatin1(kRegisterViewOnlyTip));
     }
     return button;
+}
+
+QDoubleSpinBox* RegisterDialog::numberBox(double min, double max, double value, int decimals, QWidget* parent)
+{
+    auto* box = new QDoubleSpinBox(parent);
+    box->setRange(min, max);
+    box->setDecimals(decimals);
+    box->setValue(value);
+    // Sized for the figures people type, not for the largest the range allows.
+    box->setMinimumWidth(110);
+    return box;
+}
+
+QDoubleSpinBox* RegisterDialog::moneyBox(double min, double max, double value, QWidget* parent) const
+{
+    QDoubleSpinBox* box = numberBox(min, max, value, 2, parent);
+    box->setPrefix(currencyCode + u' ');
+    box->setMinimumWidth(140);
+    return box;
 }
 
 void RegisterDialog::setRefill(std::function<void()> fill)
@@ -168,10 +201,73 @@ void RegisterDialog::setRefill(std::function<void()> fill)
     refill();
 }
 
+void RegisterDialog::setButtonColumn(int column, int width)
+{
+    QHeaderView* header = records->horizontalHeader();
+    header->setSectionResizeMode(column, QHeaderView::Fixed);
+    records->setColumnWidth(column, std::max(width, header->sectionSizeHint(column)));
+}
+
 void RegisterDialog::refill()
 {
-    if (fillTable)
-        fillTable();
+    if (!fillTable)
+        return;
+    // Fitting columns to their contents after every cell would measure the whole table each
+    // time: they are fitted once, after the fill.
+    QHeaderView* header = records->horizontalHeader();
+    QList<int> fitted;
+    for (int c = 0; c < records->columnCount(); ++c)
+        if (header->sectionResizeMode(c) == QHeaderView::ResizeToContents) {
+            fitted.append(c);
+            header->setSectionResizeMode(c, QHeaderView::Interactive);
+        }
+    records->setUpdatesEnabled(false);
+    pendingRowWidgets.clear();
+    records->setRowCount(0); // no row keeps a widget of the record it showed before
+    fillTable();
+    for (int c : std::as_const(fitted))
+        header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    records->setUpdatesEnabled(true);
+    makeVisibleRowWidgets();
+}
+
+void RegisterDialog::setRowWidget(int row, int column, std::function<QWidget*()> make)
+{
+    pendingRowWidgets[{row, column}] = std::move(make);
+}
+
+QWidget* RegisterDialog::buttonCell(QPushButton* button) const
+{
+    auto* cell = new QWidget(records);
+    auto* box = new QHBoxLayout(cell);
+    box->setContentsMargins(6, 2, 6, 2);
+    box->addWidget(button);
+    return cell;
+}
+
+void RegisterDialog::makeVisibleRowWidgets()
+{
+    // Until the table shows, no row is in view: its first showing makes them.
+    if (pendingRowWidgets.empty() || !records->isVisible())
+        return;
+    const int first = records->rowAt(0);
+    if (first < 0)
+        return;
+    int last = records->rowAt(records->viewport()->height() - 1);
+    if (last < 0)
+        last = records->rowCount() - 1;
+    auto it = pendingRowWidgets.lower_bound({first, 0});
+    while (it != pendingRowWidgets.end() && it->first.first <= last) {
+        records->setCellWidget(it->first.first, it->first.second, it->second());
+        it = pendingRowWidgets.erase(it);
+    }
+}
+
+bool RegisterDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == records->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        makeVisibleRowWidgets();
+    return QDialog::eventFilter(watched, event);
 }
 
 QTableWidgetItem* RegisterDialog::setRecordNumber(int row, const QString& number)
@@ -205,6 +301,19 @@ bool RegisterDialog::mayWrite()
     return UiKit::writeAllowed(db.activePermissions(), writeKey, this);
 }
 
+bool RegisterDialog::checkReadable(const QString& keyPrefix)
+{
+    if (!db.familyValueUnreadable(keyPrefix, tenantId))
+        return true;
+    unreadable = true;
+    // Shown once the dialog is up, embedded or modal.
+    QTimer::singleShot(0, this, [this, keyPrefix] {
+        warn(QStringLiteral("Records unreadable"),
+             QStringLiteral("Stored records could not be read (%1); nothing can be changed.").arg(keyPrefix));
+    });
+    return false;
+}
+
 void RegisterDialog::notify(const QString& title, const QString& detail)
 {
     UiKit::showToast(this, title, detail);
@@ -221,14 +330,40 @@ void RegisterDialog::showNotSaved(QWidget* over, const QString& storeError)
                      storeError.isEmpty() ? QStringLiteral("The change could not be stored.") : storeError, true);
 }
 
-QString RegisterDialog::amount(double value)
+QString RegisterDialog::amount(double value, int decimals)
 {
-    return QLocale(QLocale::English).toString(value, 'f', 2);
+    return QLocale(QLocale::English).toString(value, 'f', decimals);
+}
+
+bool RegisterDialog::warnIfUnreadable(const QString& keyPrefix)
+{
+    if (!db.familyValueUnreadable(keyPrefix, tenantId))
+        return false;
+    QTimer::singleShot(0, this, [this, keyPrefix] {
+        warn(QStringLiteral("Records unreadable"),
+             QStringLiteral("Stored records could not be read (%1).").arg(keyPrefix));
+    });
+    return true;
 }
 
 QString RegisterDialog::money(double value) const
 {
     return currencyCode + u' ' + amount(value);
+}
+
+QDoubleSpinBox* RegisterDialog::numberBox(double minimum, double maximum, int decimals, const QString& prefix,
+                                          QWidget* parent)
+{
+    auto* box = new QDoubleSpinBox(parent);
+    box->setDecimals(decimals); // first: the range is rounded to the decimals
+    box->setRange(minimum, maximum);
+    box->setPrefix(prefix);
+    return box;
+}
+
+QString RegisterDialog::storedMinute(const QString& isoTime)
+{
+    return isoTime.left(16).replace(u'T', u' ');
 }
 
 QPushButton* RegisterDialog::addOkCancel(QDialog& dialog, QBoxLayout* layout, const QString& okText)
@@ -244,6 +379,26 @@ QPushButton* RegisterDialog::addOkCancel(QDialog& dialog, QBoxLayout* layout, co
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
     return ok;
+}
+
+QString RegisterDialog::askSavePath(QWidget* parent, const QString& caption, const QString& fileName,
+                                    const QString& filter)
+{
+    const QString proposed = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(fileName);
+    QFileDialog ask(parent, caption, proposed, filter);
+    ask.setAcceptMode(QFileDialog::AcceptSave);
+    ask.setOption(QFileDialog::DontUseNativeDialog);
+    ask.selectFile(proposed);
+    if (ask.exec() != QDialog::Accepted)
+        return QString();
+    const QString path = ask.selectedFiles().value(0);
+    return path.trimmed().isEmpty() ? QString() : path;
+}
+
+void RegisterDialog::fitOpeningSize(const QSize& preferred)
+{
+    // Never beyond a 1366 x 768 laptop screen, the smallest the suite is laid out for.
+    resize(sizeHint().expandedTo(preferred).boundedTo(QSize(1366, 768)));
 }
 
 int RegisterDialog::run()

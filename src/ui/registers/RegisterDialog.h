@@ -6,8 +6,11 @@
 #include <QString>
 
 #include <functional>
+#include <map>
+#include <utility>
 
 class QBoxLayout;
+class QDoubleSpinBox;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
@@ -59,9 +62,21 @@ public:
     QPushButton* makeActionButton(const QString& text, char32_t glyph, QWidget* parent, int glyphSize = 12,
                                   bool readOnly = false);
 
+    // Number entry boxes: plain, and money (two decimals, the currency and a space before).
+    static QDoubleSpinBox* numberBox(double min, double max, double value, int decimals, QWidget* parent);
+    QDoubleSpinBox* moneyBox(double min, double max, double value, QWidget* parent) const;
+
     // The record table and its refill, which runs now and after every successful action.
     QTableWidget* table() const { return records; }
     void setRefill(std::function<void()> fill);
+    // A row's own widget (its action button) in a cell, made when the row first comes into view,
+    // so a register of thousands of records opens without building every one.
+    void setRowWidget(int row, int column, std::function<QWidget*()> make);
+    // The cell that holds a row's button, with the margins the registers give it.
+    QWidget* buttonCell(QPushButton* button) const;
+    // A column of row buttons keeps this width (at least its header's): fitting the contents
+    // sees only texts.
+    void setButtonColumn(int column, int width);
     void refill();
     // Writes a cell anew: the record number (bold), plain text, or a bold coloured status.
     QTableWidgetItem* setRecordNumber(int row, const QString& number);
@@ -70,6 +85,10 @@ public:
 
     // The check every write makes when it runs ("Restricted" toast when refused).
     bool mayWrite();
+    // A stored list the register shows that cannot be read is not an empty one: the warning
+    // "Records unreadable" shows as the dialog opens, and action buttons made after this call are
+    // disabled, as for a view-only role. True when the list reads.
+    bool checkReadable(const QString& keyPrefix);
 
     // Toasts on the dialog.
     void notify(const QString& title, const QString& detail);
@@ -80,17 +99,36 @@ public:
 
     // Amounts in the English number form (comma groups, point decimals), two decimals; money adds
     // the currency and a space before.
-    static QString amount(double value);
+    static QString amount(double value, int decimals = 2);
     QString money(double value) const;
+    // A number field of the register's forms: its range, decimals and the prefix it shows.
+    static QDoubleSpinBox* numberBox(double minimum, double maximum, int decimals, const QString& prefix,
+                                     QWidget* parent);
+    // A stored UTC time as registers show it: to the minute, "T" as a space.
+    static QString storedMinute(const QString& isoTime);
+
+    // A stored list or map the register shows that cannot be read: true, and the "Records
+    // unreadable" warning once the dialog shows; the caller then offers no writes.
+    bool warnIfUnreadable(const QString& keyPrefix);
 
     // The OK and Cancel row of a modal stock form: OK (a PrimaryBtn with okText) is returned for
     // the caller to connect, Cancel rejects the dialog.
     static QPushButton* addOkCancel(QDialog& dialog, QBoxLayout* layout, const QString& okText);
 
+    // Asks where to save a file (the file proposed in the documents folder); empty when cancelled.
+    static QString askSavePath(QWidget* parent, const QString& caption, const QString& fileName, const QString& filter);
+
+    // Opens at the preferred size, or larger where the form needs more to show whole.
+    void fitOpeningSize(const QSize& preferred);
+
     // Runs through the module host: embedded in the module view when armed, else modally.
     int run();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void makeVisibleRowWidgets();
     void buildHeader(const RegisterFrame& frame, QVBoxLayout* layout);
     void buildTable(const RegisterFrame& frame, QVBoxLayout* layout);
 
@@ -99,10 +137,12 @@ private:
     QString tenantId;
     QString currencyCode;
     bool readOnlyRole = false;
+    bool unreadable = false;
     QHBoxLayout* headerLayout = nullptr;
     QLabel* titleLabel = nullptr;
     QTableWidget* records = nullptr;
     std::function<void()> fillTable;
+    std::map<std::pair<int, int>, std::function<QWidget*()>> pendingRowWidgets;
 };
 
 } // namespace zuvenika

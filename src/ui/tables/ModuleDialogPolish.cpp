@@ -447,7 +447,10 @@ void ModuleDialogPolish::polishModuleDialog(QWidget* dialog)
                     break;
                 }
             }
-            if (hasInput && D && frame->layout()) {
+            // A form with a table of its own (rows of ingredients) has no place in the popup's
+            // list of fields: it stays where it is.
+            const bool ownTable = !frame->findChildren<QTableWidget*>().isEmpty();
+            if (hasInput && D && frame->layout() && !ownTable) {
                 convertEntryForm(dialog, L, j, table, D, frame, nullptr, hasSearch);
                 return;
             }

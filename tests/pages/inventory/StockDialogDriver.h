@@ -6,6 +6,8 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <functional>
@@ -24,6 +26,21 @@ inline bool whileDialogShows(const std::function<void()>& open, const std::funct
     });
     open();
     return shown;
+}
+
+// The same for a register: `body` gets the dialog and its record table.
+inline bool whileRegisterShows(const std::function<void()>& open, const std::function<void(QDialog*, QTableWidget*)>& body)
+{
+    return whileDialogShows(open, [&](QDialog* d) { body(d, d->findChild<QTableWidget*>()); });
+}
+
+// The dialog's first button whose text holds `part`, or null.
+inline QPushButton* buttonWith(QDialog* d, const char* part)
+{
+    for (QPushButton* b : d->findChildren<QPushButton*>())
+        if (b->text().contains(QLatin1String(part)))
+            return b;
+    return nullptr;
 }
 
 // The dialog's first label whose text holds `part`, or null.

@@ -32,17 +32,17 @@ const Entry kEntries[] = {
         {4, "Serial / IMEI & Warranty Lookup...", "title:Serial / IMEI Ledger & Customer Warranty Verification"},
         {5, "Break-Bulk Unit Converter (Sack/Carton → Retail)...", "title:Break-Bulk Stock Converter (Carton / Sack \u2192 Retail Units)"},
         {6, "Rovez Reorder Forecast & Auto-LPO Generator...", "title:Rovez Reorder Forecasting & 1-Click Auto-LPO Generator"},
-        {7, "Manufacturing & Production Batch Runs (MFG)...", "call:InventoryPage::openProductionBatchesDialog()"},
-        {8, "Field-Agent Van Loadout & Consignment (CSG)...", "call:InventoryPage::openConsignmentLoadoutDialog()"},
-        {9, "Spoilage, Breakage & Tax Write-Off Register (WST)...", "call:InventoryPage::openStockWastageDialog()"},
-        {10, "Warehouse Bin / Shelf Locations & Picking Slips...", "call:InventoryPage::openBinPickingStudioDialog()"},
-        {11, "Multi-Warehouse / Store Locations & Balances (LOC)...", "call:InventoryPage::openWarehouseLocationsDialog()"},
-        {12, "Equipment Rental, Hire-Out & Security Deposits (RNT)...", "call:InventoryPage::openEquipmentRentalsDialog()"},
-        {13, "Import Landed-Cost & Duty Apportionment (LC)...", "call:InventoryPage::openLandedCostStudioDialog()"},
-        {14, "Product Kits, Gift Hampers & POS Bundles (KIT)...", "call:InventoryPage::openProductKitsDialog()"},
-        {15, "Supplier QC Inspection & Quarantine Hold (QC)...", "call:InventoryPage::openSupplierQcQuarantineDialog()"},
-        {16, "Trade-In, Buy-Back & Part-Exchange Register (TRD)...", "call:InventoryPage::openCustomerTradeInDialog()"},
-        {17, "Agro-Vet / Outgrower Produce Intake & Moisture (OUT-GRW)...", "call:InventoryPage::openOutgrowerProduceDialog()"},
+        {7, "Manufacturing & Production Batch Runs (MFG)...", "title:Multi-Material Manufacturing, Recipes & Costing (MFG-XXXX)"},
+        {8, "Field-Agent Van Loadout & Consignment (CSG)...", "title:Field-Agent Van Loadouts & Supplier Consignment (CSG-XXXX)"},
+        {9, "Spoilage, Breakage & Tax Write-Off Register (WST)...", "title:Spoilage, Breakage, Wastage & Tax Write-Off Register (WST-XXXX)"},
+        {10, "Warehouse Bin / Shelf Locations & Picking Slips...", "title:Warehouse Bin / Aisle / Shelf Locations & Sorted Picking Slip Studio"},
+        {11, "Multi-Warehouse / Store Locations & Balances (LOC)...", "title:Multi-Warehouse / Store Locations & Inter-Location Stock Balances (LOC)"},
+        {12, "Equipment Rental, Hire-Out & Security Deposits (RNT)...", "title:Equipment Rental, Hire-Out & Security Deposit Ledger (RNT)"},
+        {13, "Import Landed-Cost & Duty Apportionment (LC)...", "title:Import / Shipment Landed-Cost & Customs Duty Apportionment (LC)"},
+        {14, "Product Kits, Gift Hampers & POS Bundles (KIT)...", "title:Multi-Component Product Kits, Gift Hampers & POS Bundles (KIT)"},
+        {15, "Supplier QC Inspection & Quarantine Hold (QC)...", "title:Supplier Quality Inspection, Batch Quarantine & Rejected Goods Hold (QC)"},
+        {16, "Trade-In, Buy-Back & Part-Exchange Register (TRD)...", "title:Customer Trade-In, Buy-Back & Part-Exchange Valuation Register (TRD)"},
+        {17, "Agro-Vet / Outgrower Produce Intake & Moisture (OUT-GRW)...", "title:Agro-Vet / Commodity Aggregation, Moisture Shrinkage & Farmer Outgrower Payouts (OUT-GRW)"},
         {18, "Cold-Chain °C & HACCP Compliance Log (COLD-LOG)...", "call:InventoryPage::openColdChainTempLogsDialog()"},
         {19, "Consignment-In Supplier Stock & Pay-On-Scan (CSG-IN)...", "call:InventoryPage::openConsignmentInStockDialog()"},
         {20, "Dimensional Cut-to-Size Pricing (Glass / Timber / Steel — DIM-CUT)...", "call:InventoryPage::openDimensionalCutPricingDialog()"},
@@ -101,8 +101,6 @@ const Entry kEntries[] = {
         {73, "Export Excel (.XLSX) / CSV...", "title:Export Products to Excel (.XLSX) or CSV"},
 };
 
-// Entries whose openers the page does not have yet: they join the menu as their dialogs arrive.
-const QList<int> kStillToCome{9, 10, 11, 13, 14, 15, 16, 17};
 
 QMenu* toolsMenu(InventoryFixture& f)
 {
@@ -151,8 +149,6 @@ private slots:
     {
         QStringList expected;
         for (const Entry& e : kEntries) {
-            if (kStillToCome.contains(e.number))
-                continue;
             if (e.number == 71)
                 expected << QStringLiteral("-");
             expected << QString::fromUtf8(e.text);
@@ -172,9 +168,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
         for (const Entry& e : kEntries)
-            if (!kStillToCome.contains(e.number))
-                QTest::newRow(qPrintable(QString::number(e.number))) << QString::fromUtf8(e.text)
-                                                                      << QString::fromUtf8(e.shown);
+            QTest::newRow(qPrintable(QString::number(e.number))) << QString::fromUtf8(e.text) << QString::fromUtf8(e.shown);
     }
     void entryOpens()
     {

@@ -1,7 +1,8 @@
 // The desks as a cashier sees them: the recall list, the tables desk (two tables taken, a cart
-// waiting), the layaway desk and the job cards desk with their forms, the promotions studio, the
-// return wizard and the drawer desk, at the size they open with and on a 1366 x 768 laptop screen,
-// with nothing cut short. Under Xvfb with ZUVENIKA_SHOTS_OUT set, the shots are kept.
+// waiting), the layaway and job cards desks with their forms, the promotions studio, the return
+// wizard, the drawer desk and the delivery, container and booking desks with records in several
+// states, at the size they open with and on a 1366 x 768 laptop screen, with nothing cut short.
+// Under Xvfb with ZUVENIKA_SHOTS_OUT set, the shots are kept.
 #include "TestRegistry.h"
 #include "DeskAnswers.h"
 #include "PosFixture.h"
@@ -14,6 +15,9 @@
 #include "store/documents/FinancialDocument.h"
 #include "store/families/PromoVoucherRule.h"
 #include "store/families/counter/CashDrawerMovement.h"
+#include "store/families/counter/DeliveryDispatchOrder.h"
+#include "store/families/counter/ReturnableContainerRecord.h"
+#include "store/families/counter/ServiceAppointment.h"
 
 #include <QDialog>
 #include <QDir>
@@ -225,6 +229,79 @@ private slots:
             QVERIFY(f.store().recordCashDrawerMovement(PosFixture::kTenant, m));
         }
         QCOMPARE(look([&f] { f.page().openCashDrawerSafeDropDialog(); }, QStringLiteral("drawer")), QStringList());
+    }
+
+    // Pending, dispatched, delivered with cash collected, and prepaid; its gate pass kept beside.
+    void dispatchesInEveryState()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        const char* states[][4] = {{"Achieng Odhiambo", "Kilimani, Argwings Kodhek Rd", "", "pending"},
+                                   {"Kamau & Sons Hardware", "Industrial Area, Lunga Lunga Rd", "Otieno", "dispatched"},
+                                   {"Wanjiru <Home>", "Ruaka, Plot 12 behind the church", "Juma", "dispatched"},
+                                   {"Mama Njeri", "Westlands", "", "pending"}};
+        for (int i = 0; i < 4; ++i) {
+            DeliveryDispatchOrder d;
+            d.customer_name = QString::fromUtf8(states[i][0]);
+            d.customer_phone = QStringLiteral("0712 345678");
+            d.delivery_address = QString::fromUtf8(states[i][1]);
+            d.rider_name = QString::fromUtf8(states[i][2]);
+            d.vehicle_or_plate = d.rider_name.isEmpty() ? QString() : QStringLiteral("KMFD 412T");
+            d.status = QString::fromUtf8(states[i][3]);
+            d.delivery_fee = 250;
+            d.cod_amount = i == 3 ? 0 : 4500.5 * (i + 1);
+            QVERIFY(f.store().upsertDeliveryDispatch(PosFixture::kTenant, d));
+            if (i == 2)
+                QVERIFY(f.store().markDeliveryDeliveredAndSettleCod(PosFixture::kTenant, d.id, "M-Pesa", "", nullptr));
+            const QString out = qEnvironmentVariable("ZUVENIKA_SHOTS_OUT");
+            if (i == 2 && !out.isEmpty())
+                QVERIFY(f.page().exportDeliveryGatePassPdf(d, QDir(out).filePath(QStringLiteral("gatepass.pdf"))));
+        }
+        QCOMPARE(look([&f] { f.page().openDeliveryDispatchDialog(); }, QStringLiteral("dispatch")).join('|'), QString());
+    }
+
+    // A deposit partly returned, a swap, and a loan brought back.
+    void containersInEveryState()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        const char* modes[] = {"deposit_paid", "empty_swapped", "loaned_shell"};
+        for (int i = 0; i < 3; ++i) {
+            ReturnableContainerRecord r;
+            r.customer_name = i == 1 ? QStringLiteral("Kilimani Water Kiosk") : QStringLiteral("Mama Njeri");
+            r.container_type = i == 0 ? QStringLiteral("13kg LPG Gas Cylinder Shell") : QStringLiteral("24-Bottle Beverage Crate");
+            r.mode = QString::fromLatin1(modes[i]);
+            r.qty_issued = 3;
+            r.deposit_per_unit = i == 0 ? 3500 : 0;
+            QVERIFY(f.store().issueReturnableContainer(PosFixture::kTenant, r));
+            if (i != 1)
+                QVERIFY(f.store().returnEmptyContainers(PosFixture::kTenant, r.id, i == 0 ? 1 : 3, true, "Cash"));
+        }
+        QCOMPARE(look([&f] { f.page().openReturnableContainersDialog(); }, QStringLiteral("containers")),
+                 QStringList());
+    }
+
+    // Booked, checked in, completed and cancelled, with and without a specialist.
+    void bookingsInEveryState()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        const char* states[] = {"booked", "checked_in", "completed", "cancelled"};
+        for (int i = 0; i < 4; ++i) {
+            ServiceAppointment a;
+            a.customer_name = i % 2 ? QStringLiteral("Zawadi Mwende") : QStringLiteral("Wanjiku");
+            a.customer_phone = i == 3 ? QString() : QStringLiteral("0712 345678");
+            a.service_title = i % 2 ? QStringLiteral("Full body massage (90 min)") : QStringLiteral("Box braids");
+            a.staff_id = i < 2 ? QStringLiteral("s1") : QString();
+            a.staff_name = i < 2 ? QStringLiteral("Aisha Hassan") : QString();
+            a.appointment_date = QStringLiteral("2026-03-20");
+            a.start_time = QStringLiteral("%1:00").arg(9 + i * 2, 2, 10, QLatin1Char('0'));
+            a.service_price = 2500;
+            a.deposit_paid = i == 1 ? 3000 : 500;
+            QVERIFY(f.store().upsertServiceAppointment(PosFixture::kTenant, a, nullptr));
+            QVERIFY(f.store().markAppointmentStatus(PosFixture::kTenant, a.id, QString::fromLatin1(states[i])));
+        }
+        QCOMPARE(look([&f] { f.page().openAppointmentsDialog(); }, QStringLiteral("bookings")), QStringList());
     }
 };
 

@@ -214,8 +214,10 @@ private slots:
         // The built desks under their own titles; the others are still stand-ins.
         const QStringList titles{"POS Return / Refund & Automatic Stock Restock Wizard",
                                  "Lipa Pole Pole / Lipa Mdogo Mdogo — Customer Layaway & Installments",
-                                 "Service & Workshop Repair Job Cards", "Delivery Dispatch",
-                                 "Returnable Containers (Empties / Gas)", "Appointments & Bookings",
+                                 "Service & Workshop Repair Job Cards",
+                                 "Delivery Dispatch, Rider Tracking & Cash-on-Delivery (COD)",
+                                 "Returnable Crates, LPG Gas Cylinders & Container Deposits",
+                                 "Appointments — Salon, Clinic, Spa, Car Wash & Service Bookings",
                                  "Promotions, Gift Vouchers, BOGO & Happy Hour Studio",
                                  "Cash Drawer, Mid-Shift Safe Drops & Petty Cash",
                                  "Cargo & Parcel Waybills", "Hotel Room Folios", "Banquet Event Orders",
@@ -267,9 +269,12 @@ private slots:
         });
         (page.*desks[desk])();
         QCOMPARE(shownTitle, title);
-        // The desks built so far open for real; the others say they are not available.
-        const bool built = desk == 0 || desk == 1 || desk == 2 || desk == 6 || desk == 7;
-        QCOMPARE(shownText == title + QStringLiteral(" is not available in this version."), !built);
+        // The counter desks (the first eight) open for real; the others say they are not available.
+        const bool built = desk <= 7;
+        if (!built)
+            QCOMPARE(shownText, title + QStringLiteral(" is not available in this version."));
+        else
+            QVERIFY(!shownText.contains(QStringLiteral("is not available")));
     }
 
     // Hold with an empty cart opens the recall desk; the dialogs run embedded when the window armed

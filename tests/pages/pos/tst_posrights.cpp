@@ -2,12 +2,14 @@
 // the customer fields and the function keys), and the counts on the counter-desk buttons.
 #include "TestRegistry.h"
 #include "PosFixture.h"
-#include "VaultDatabaseTestAccess.h"
 
 #include "pages/pos/PaintedButtonRow.h"
 #include "store/counter/HospitalityTab.h"
 #include "store/counter/ParkedCartSummary.h"
+#include "store/families/counter/DeliveryDispatchOrder.h"
 #include "store/families/counter/LayawayRecord.h"
+#include "store/families/counter/ReturnableContainerRecord.h"
+#include "store/families/counter/ServiceAppointment.h"
 #include "store/families/counter/ServiceJobCard.h"
 
 #include <QDialog>
@@ -159,7 +161,6 @@ private slots:
         }
         QVERIFY(f.store().clearHospitalityTab(PosFixture::kTenant, spaces[0].id));
 
-        OperationsPlaceholderHooks& hooks = VaultDatabaseTestAccess::placeholderHooks(f.store());
         // One plan still open, one paid in full by its deposit, one cancelled.
         QString openPlanId;
         for (double deposit : {0.0, 500.0, 0.0}) {
@@ -181,29 +182,33 @@ private slots:
             card.status = status;
             QVERIFY(f.store().upsertServiceJobCard(PosFixture::kTenant, card, false));
         }
-        hooks.deliveryDispatches = [](const QString&) {
-            std::vector<DeliveryDispatchOrder> r(4);
-            const char* statuses[] = {"pending", "dispatched", "delivered", "cancelled"};
-            for (size_t i = 0; i < r.size(); ++i)
-                r[i].status = statuses[i];
-            return r;
-        };
-        hooks.returnableContainers = [](const QString&) {
-            std::vector<ReturnableContainerRecord> r(3);
-            const int issued[] = {5, 4, 3}, back[] = {2, 4, 6};
-            for (size_t i = 0; i < r.size(); ++i) {
-                r[i].qty_issued = issued[i];
-                r[i].qty_returned = back[i];
-            }
-            return r;
-        };
-        hooks.serviceAppointments = [](const QString&) {
-            std::vector<ServiceAppointment> r(4);
-            const char* statuses[] = {"booked", "checked_in", "completed", "cancelled"};
-            for (size_t i = 0; i < r.size(); ++i)
-                r[i].status = statuses[i];
-            return r;
-        };
+        // Two of four dispatches still open.
+        for (const char* status : {"pending", "dispatched", "delivered", "cancelled"}) {
+            DeliveryDispatchOrder order;
+            order.customer_name = "Achieng";
+            order.delivery_address = "Kilimani";
+            order.status = status;
+            QVERIFY(f.store().upsertDeliveryDispatch(PosFixture::kTenant, order));
+        }
+        // 3 of 5 out, 4 of 4 back, and a swap: 3 containers still out.
+        for (int back : {2, 4, -1}) {
+            ReturnableContainerRecord record;
+            record.customer_name = "Mutua";
+            record.container_type = "13kg LPG Gas Cylinder Shell";
+            record.mode = back < 0 ? "empty_swapped" : "loaned_shell";
+            record.qty_issued = back < 0 ? 3 : 4 + (back == 2);
+            QVERIFY(f.store().issueReturnableContainer(PosFixture::kTenant, record));
+            if (back > 0)
+                QVERIFY(f.store().returnEmptyContainers(PosFixture::kTenant, record.id, back, true, "Cash"));
+        }
+        // Booked and checked in count; completed and cancelled do not.
+        for (const char* status : {"booked", "checked_in", "completed", "cancelled"}) {
+            ServiceAppointment booking;
+            booking.customer_name = "Njeri";
+            booking.service_title = "Braiding";
+            QVERIFY(f.store().upsertServiceAppointment(PosFixture::kTenant, booking, nullptr));
+            QVERIFY(f.store().markAppointmentStatus(PosFixture::kTenant, booking.id, status));
+        }
         // A change in the store brings the counts up to date on the next turn.
         emit f.store().dataChanged();
         QCoreApplication::processEvents();

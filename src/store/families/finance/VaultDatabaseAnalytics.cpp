@@ -46,38 +46,74 @@ double VaultDatabase::computeStaffCommissionEarned(const QString& tenantId, cons
         *salesOut = 0;
     if (!countOut && !salesOut && member.commission_rate <= 0.001)
         return 0;
+    std::vector<int> counts;
+    std::vector<double> sales;
+    const double commission = computeStaffCommissionsEarned(tenantId, {member}, monthPrefix, &counts, &sales).front();
+    if (countOut)
+        *countOut = counts.front();
+    if (salesOut)
+        *salesOut = sales.front();
+    return commission;
+}
+
+std::vector<double> VaultDatabase::computeStaffCommissionsEarned(const QString& tenantId,
+                                                                 const QList<StaffMember>& members,
+                                                                 const QString& monthPrefix,
+                                                                 std::vector<int>* countsOut,
+                                                                 std::vector<double>* salesOut) const
+{
+    const std::size_t n = std::size_t(members.size());
+    std::vector<int> counts(n, 0);
+    std::vector<double> sales(n, 0);
+    // Members by id and by folded name, so each document is looked at once for all of them.
+    QHash<QString, QList<int>> byId, byName;
+    for (qsizetype i = 0; i < members.size(); ++i) {
+        if (!members[i].id.isEmpty())
+            byId[members[i].id].append(int(i));
+        const QString name = members[i].name.trimmed();
+        if (!name.isEmpty())
+            byName[name.toCaseFolded()].append(int(i));
+    }
     const QString tenant = tenantOr(tenantId);
     const QString prefix = monthPrefix.trimmed();
-    const QString name = member.name.trimmed();
-    int count = 0;
-    double sales = 0;
-    for (const FinancialDocument& doc : getDocuments(tenant, QString())) {
-        if (doc.status == QLatin1String("void")
-            || (doc.doc_type != QLatin1String("receipt") && doc.status != QLatin1String("paid"))
-            || !doc.created_at.startsWith(prefix) || doc.metadata.isEmpty())
-            continue;
-        const QJsonObject meta = json::parseObject(doc.metadata);
-        const bool byId = !member.id.isEmpty() && meta.value(QLatin1String("salesperson_id")).toString() == member.id;
-        const bool byName = !name.isEmpty()
-            && meta.value(QLatin1String("salesperson_name")).toString().compare(name, Qt::CaseInsensitive) == 0;
-        if (byId || byName) {
-            ++count;
-            sales += doc.grand_total;
+    std::vector<qsizetype> countedIn(n, -1); // a member named by id and by name counts a sale once
+    const auto credit = [&](const QList<int>& who, qsizetype sale, double amount) {
+        for (int i : who)
+            if (countedIn[std::size_t(i)] != sale) {
+                countedIn[std::size_t(i)] = sale;
+                ++counts[std::size_t(i)];
+                sales[std::size_t(i)] += amount;
+            }
+    };
+    qsizetype sale = 0;
+    if (n > 0)
+        for (const FinancialDocument& doc : getDocuments(tenant, QString())) {
+            if (doc.status == QLatin1String("void")
+                || (doc.doc_type != QLatin1String("receipt") && doc.status != QLatin1String("paid"))
+                || !doc.created_at.startsWith(prefix) || doc.metadata.isEmpty())
+                continue;
+            const QJsonObject meta = json::parseObject(doc.metadata);
+            ++sale;
+            credit(byId.value(meta.value(QLatin1String("salesperson_id")).toString()), sale, doc.grand_total);
+            credit(byName.value(meta.value(QLatin1String("salesperson_name")).toString().toCaseFolded()), sale,
+                   doc.grand_total);
         }
-    }
-    for (const ServiceJobCard& card : getServiceJobCards(tenant)) {
-        if (card.status != QLatin1String("collected") || !card.updated_at.startsWith(prefix) || name.isEmpty()
-            || card.technician_name.trimmed().compare(name, Qt::CaseInsensitive) != 0)
-            continue;
-        ++count;
-        // Labour alone when charged; a parts-only job counts its parts with their tax.
-        sales += card.labour_charge > 0 ? card.labour_charge : card.jobTotal();
-    }
-    if (countOut)
-        *countOut = count;
+    if (!byName.isEmpty())
+        for (const ServiceJobCard& card : getServiceJobCards(tenant)) {
+            if (card.status != QLatin1String("collected") || !card.updated_at.startsWith(prefix))
+                continue;
+            // Labour alone when charged; a parts-only job counts its parts with their tax.
+            credit(byName.value(card.technician_name.trimmed().toCaseFolded()), ++sale,
+                   card.labour_charge > 0 ? card.labour_charge : card.jobTotal());
+        }
+    std::vector<double> commissions(n);
+    for (std::size_t i = 0; i < n; ++i)
+        commissions[i] = sales[i] * members[qsizetype(i)].commission_rate / 100.0;
+    if (countsOut)
+        *countsOut = std::move(counts);
     if (salesOut)
-        *salesOut = sales;
-    return sales * member.commission_rate / 100.0;
+        *salesOut = std::move(sales);
+    return commissions;
 }
 
 std::vector<CategoryProfitMargin> VaultDatabase::computeCategoryProfitMargins(const QString& tenantId) const
@@ -101,7 +137,8 @@ std::vector<CategoryProfitMargin> VaultDatabase::computeCategoryProfitMargins(co
             const bool known = item != items.constEnd();
             const auto path = known ? pathOf.constFind(item->category_id) : pathOf.constEnd();
             const QString& category = path != pathOf.constEnd() ? *path : uncategorized;
-            const double unitCost = known && item->cost_price > 0 ? item->cost_price : kCostShareOfPrice * line.unit_price;
+            const double unitCost =
+                known && item->cost_price > 0 ? item->cost_price : kCostShareOfPrice * line.unit_price;
             CategoryProfitMargin& row = rows[category];
             row.category = category;
             row.revenue += line.net();
@@ -177,8 +214,9 @@ std::vector<DeadStockItem> VaultDatabase::computeDeadStockReport(const QString& 
         if (days < minDaysWithoutSale)
             continue;
         const double unitCost = item.cost_price > 0 ? item.cost_price : kCostShareOfPrice * item.unit_price;
-        rows.insert(item.id, {item.id, item.sku, item.name, item.unit.isEmpty() ? QStringLiteral("pcs") : item.unit,
-                              item.stock_qty, item.stock_qty * unitCost, days});
+        rows.insert(item.id,
+                    {item.id, item.sku, item.name, item.unit.isEmpty() ? QStringLiteral("pcs") : item.unit,
+                     item.stock_qty, item.stock_qty * unitCost, days});
     }
     return rowsByLargest(rows, &DeadStockItem::stockValue);
 }

@@ -103,7 +103,10 @@ private slots:
         const ForeignVendorBillSettlement b = booked();
         ForeignVendorBillSettlement out;
         QString error;
+        int signals_ = 0;
+        connect(&db(), &VaultDatabase::dataChanged, this, [&] { ++signals_; });
         QVERIFY2(db().settleForeignVendorBillWithRealizedFx("", b.id, rate, &out, &error), qPrintable(error));
+        QCOMPARE(signals_, 1); // journal, account and list announce as one change, after the commit
         QCOMPARE(out.status, QStringLiteral("settled"));
         QCOMPARE(out.settlement_spot_rate, rate);
         QVERIFY(!out.settled_at.isEmpty());
@@ -180,8 +183,14 @@ private slots:
                     .exec("CREATE TRIGGER fault BEFORE INSERT ON journal_entries BEGIN "
                           "SELECT RAISE(ABORT, 'fault'); END;"));
         QString error;
+        int signals_ = 0;
+        connect(&db(), &VaultDatabase::dataChanged, this, [&] { ++signals_; });
         QVERIFY(!db().settleForeignVendorBillWithRealizedFx("", b.id, 130, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Could not save the journal; nothing was changed."));
+        QCOMPARE(signals_, 0);
+        // The loss account made for the journal went back with it.
+        for (const LedgerAccount& a : db().getLedgerAccounts("t1", false))
+            QVERIFY(a.code != "6800");
         QCOMPARE(db().getSecret("foreign_vendor_bills_t1"), before);
         QCOMPARE(nonZeroBalances(db(), "t1"), QStringLiteral("2000=600.00 5000=600.00"));
     }

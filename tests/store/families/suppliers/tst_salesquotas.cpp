@@ -1,7 +1,13 @@
 // Monthly sales quotas: the bounds kept on saving, the trimmed key, a second setting replacing the
-// first, reading without a quota, and a stored value of the wrong shape left byte for byte.
+// first, reading without a quota, a stored value of the wrong shape left byte for byte, and the
+// leaderboard's bonus on the sales above the target, with each member's figures those of the
+// one-member commission.
+#include "../finance/FinanceChecks.h"
 #include "StoreFixture.h"
 #include "TestRegistry.h"
+
+#include "store/families/suppliers/StaffQuotaLeaderboardEntry.h"
+#include "store/staff/StaffMember.h"
 
 #include <QTest>
 
@@ -14,6 +20,23 @@ class TstSalesQuotas : public QObject
 
     std::unique_ptr<StoreFixture> t;
     VaultDatabase& db() { return t->store(); }
+    void saveStaff(const QString& id, const QString& name, double rate, const QString& currency = "KES")
+    {
+        StaffMember m;
+        m.id = id;
+        m.tenant_id = "t1";
+        m.name = name;
+        m.commission_rate = rate;
+        m.salary_currency = currency;
+        QVERIFY(db().upsertStaffMember(m, false));
+    }
+    const StaffQuotaLeaderboardEntry* rowOf(const std::vector<StaffQuotaLeaderboardEntry>& rows, const QString& id)
+    {
+        for (const StaffQuotaLeaderboardEntry& r : rows)
+            if (r.staff_id == id)
+                return &r;
+        return nullptr;
+    }
 
 private slots:
     void init()
@@ -78,6 +101,82 @@ private slots:
         QCOMPARE(db().getStaffMonthlyQuota("", "s1", "2025-03"), 0.0);
         QCOMPARE(signals_, 0);
         QVERIFY(db().familyValueUnreadable("staff_sales_quotas_", "t1"));
+    }
+
+    void leaderboard_data()
+    {
+        QTest::addColumn<double>("sales");
+        QTest::addColumn<double>("bonusPct");
+        QTest::addColumn<double>("bonus");
+        QTest::newRow("300,000 over 200,000 at 5 %") << 300000.0 << 5.0 << 5000.0;
+        QTest::newRow("180,000 under the target") << 180000.0 << 5.0 << 0.0;
+        QTest::newRow("over the target, no accelerator") << 300000.0 << 0.0 << 0.0;
+    }
+    void leaderboard()
+    {
+        QFETCH(double, sales);
+        QFETCH(double, bonusPct);
+        saveStaff("s1", "Achieng", 2);
+        saveStaff("s2", "Baraka", 10, "");
+        saveStaff("s3", "Chebet", 1, "UGX");
+        db().setStaffMonthlyQuota("", "s1", "2025-03", 200000, bonusPct);
+        saveDoc(db(), "R-1", "receipt", "paid", sales, "2025-03-05T10:00:00.000Z", {{"salesperson_id", "s1"}});
+        saveDoc(db(), "R-2", "receipt", "paid", 250000, "2025-03-06T10:00:00.000Z", {{"salesperson_name", "baraka"}});
+        saveDoc(db(), "R-3", "receipt", "paid", 999999, "2025-04-01T10:00:00.000Z", {{"salesperson_id", "s1"}});
+        const std::vector<StaffQuotaLeaderboardEntry> rows = db().computeStaffQuotaLeaderboard("", "2025-03");
+        QCOMPARE(rows.size(), std::size_t(3));
+        const StaffQuotaLeaderboardEntry* a = rowOf(rows, "s1");
+        QVERIFY(a);
+        QCOMPARE(a->staff_name, QStringLiteral("Achieng"));
+        QCOMPARE(a->month, QStringLiteral("2025-03"));
+        QCOMPARE(a->target, 200000.0);
+        QCOMPARE(a->accelerator_bonus_pct, bonusPct);
+        QCOMPARE(a->actual_sales, sales);
+        QCOMPARE(a->commission_rate, 2.0);
+        QCOMPARE(a->base_commission, sales * 0.02);
+        QTEST(a->accelerator_bonus, "bonus");
+        // Without a quota: ranked by sales like the others, in the tenant's currency when it has none.
+        const StaffQuotaLeaderboardEntry* b = rowOf(rows, "s2");
+        QCOMPARE(b->target, 0.0);
+        QCOMPARE(b->accelerator_bonus, 0.0);
+        QCOMPARE(b->base_commission, 25000.0);
+        QCOMPARE(b->currency, QStringLiteral("KES"));
+        QCOMPARE(rowOf(rows, "s3")->currency, QStringLiteral("UGX"));
+        QCOMPARE(rows.front().staff_id, sales > 250000 ? QStringLiteral("s1") : QStringLiteral("s2"));
+        QCOMPARE(rows.back().staff_id, QStringLiteral("s3"));
+    }
+
+    // The many-member reading gives each member what the one-member commission gives, a sale naming
+    // a member by id and by name counted once.
+    void sameFiguresAsOneMember()
+    {
+        saveStaff("s1", "Achieng", 2);
+        saveStaff("s2", "Baraka", 10);
+        saveStaff("s3", "Baraka", 5); // a namesake shares the sales named by name
+        saveDoc(db(), "R-1", "receipt", "paid", 1000, "2025-03-05T10:00:00.000Z",
+                {{"salesperson_id", "s1"}, {"salesperson_name", "ACHIENG"}});
+        saveDoc(db(), "R-2", "invoice", "paid", 300, "2025-03-06T10:00:00.000Z", {{"salesperson_name", " Baraka"}});
+        saveDoc(db(), "R-3", "invoice", "paid", 700, "2025-03-06T10:00:00.000Z", {{"salesperson_name", "baraka"}});
+        saveDoc(db(), "R-4", "invoice", "unpaid", 50, "2025-03-06T10:00:00.000Z", {{"salesperson_id", "s2"}});
+        saveDoc(db(), "R-5", "receipt", "paid", 20, "2025-03-07T10:00:00.000Z", {{"salesperson_id", "s2"}});
+        const QList<StaffMember> members = db().getStaffMembers("t1");
+        std::vector<int> counts;
+        std::vector<double> sales;
+        const std::vector<double> many = db().computeStaffCommissionsEarned("", members, "2025-03", &counts, &sales);
+        QCOMPARE(many.size(), std::size_t(3));
+        for (qsizetype i = 0; i < members.size(); ++i) {
+            int count = -1;
+            double total = -1;
+            QCOMPARE(many[std::size_t(i)],
+                     db().computeStaffCommissionEarned("", members[i], "2025-03", &count, &total));
+            QCOMPARE(counts[std::size_t(i)], count);
+            QCOMPARE(sales[std::size_t(i)], total);
+        }
+        QCOMPARE(sales[0], 1000.0);
+        QCOMPARE(counts[0], 1);
+        QCOMPARE(sales[1] + sales[2], 720.0 + 700.0); // " Baraka" names no one: names are not trimmed on the sale
+        QVERIFY(db().computeStaffQuotaLeaderboard("", "2025-03").size() == 3);
+        QVERIFY(db().computeStaffQuotaLeaderboard("other-tenant", "2025-03").empty());
     }
 };
 

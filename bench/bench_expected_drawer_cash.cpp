@@ -1,0 +1,83 @@
+// The expected drawer cash of a shift on a tenant of 100,000 documents against one of 1,000, both
+// with the same 500 cash receipts made after the last Z closure: only the documents of the open
+// period are read and decrypted, so the cost must not grow with the history.
+#include "BenchData.h"
+#include "BenchTiming.h"
+
+#include "store/VaultDatabase.h"
+#include "store/counter/ZReportRecord.h"
+#include "store/documents/FinancialDocument.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+#include <cstdio>
+#include <memory>
+
+using namespace zuvenika;
+using namespace zuvenika::bench;
+
+namespace {
+
+constexpr int kOpenPeriodReceipts = 500;
+
+// The history written straight into the file, a closure after it and the period's receipts through
+// the store, each of 100.
+std::unique_ptr<VaultDatabase> preparedStore(const QString& name, qint64 documents, QString* error)
+{
+    auto db = BenchData::openStoreWith(name, 0, documents - kOpenPeriodReceipts, error);
+    if (!db)
+        return nullptr;
+    const QString tenant = db->currentTenantId();
+    const QDateTime closed = QDateTime::currentDateTimeUtc().addSecs(60);
+    ZReportRecord z;
+    z.tenant_id = tenant;
+    z.period_start = closed.addDays(-1).toString(Qt::ISODate);
+    z.period_end = closed.toString(Qt::ISODate);
+    if (!db->saveZReport(z, false, error))
+        return nullptr;
+    for (int i = 0; i < kOpenPeriodReceipts; ++i) {
+        FinancialDocument d;
+        d.id = VaultDatabase::newUuid();
+        d.local_uuid = d.id;
+        d.tenant_id = tenant;
+        d.doc_type = QStringLiteral("receipt");
+        d.doc_number = QStringLiteral("RCP-OPEN-%1").arg(i + 1);
+        d.status = QStringLiteral("paid");
+        d.payment_method = QStringLiteral("Cash");
+        d.subtotal = d.grand_total = 100;
+        d.created_at = closed.addSecs(60 + i).toString(Qt::ISODateWithMs);
+        if (!db->saveDocument(d, false, error))
+            return nullptr;
+    }
+    return db;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    struct Run
+    {
+        const char* name;
+        qint64 documents;
+        double us = 0;
+    };
+    Run runs[2] = {{"expected_drawer_cash_big", 100000}, {"expected_drawer_cash_small", 1000}};
+    for (Run& run : runs) {
+        QString error;
+        auto db = preparedStore(QString::fromLatin1(run.name), run.documents, &error);
+        double cash = 0;
+        if (db)
+            run.us = medianUsPerCall(9, 3, [&] { cash = db->computeExpectedShiftDrawerCash(QString()); });
+        if (!db || cash != 100.0 * kOpenPeriodReceipts || run.us <= 0) {
+            std::printf("expected cash failed (%s): %.2f %s\n", run.name, cash, qPrintable(error));
+            return 1;
+        }
+    }
+    std::printf("expected drawer cash with 100,000 documents: %.1f us (median); with 1,000: %.1f us\n", runs[0].us,
+                runs[1].us);
+    std::printf("ratio expected_drawer_cash = %.2f (target <= 2)\n", runs[0].us / runs[1].us);
+    return 0;
+}

@@ -1,0 +1,105 @@
+#include "pages/inventory/intake/IntakeRows.h"
+
+#include "store/VaultDatabase.h"
+#include "ui/UiKit.h"
+#include "ui/registers/RegisterDialog.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace zuvenika {
+
+bool IntakeRows::lockIfUnreadable(RegisterDialog& dialog, const QString& keyPrefix, QWidget* action)
+{
+    if (!dialog.store().familyValueUnreadable(keyPrefix, dialog.tenant()))
+        return false;
+    action->setEnabled(false);
+    QTimer::singleShot(0, &dialog, [&dialog, keyPrefix] {
+        dialog.warn(QStringLiteral("Records unreadable"),
+                    QStringLiteral("Stored records could not be read (%1).").arg(keyPrefix));
+    });
+    return true;
+}
+
+void IntakeRows::run(RegisterDialog& dialog, std::function<void()> fill)
+{
+    dialog.table()->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    dialog.setRefill(std::move(fill));
+    dialog.resize(1180, 680);
+    dialog.run();
+}
+
+QPushButton* IntakeRows::addRowButton(RegisterDialog& dialog, int row, int column, const QString& text, bool writable)
+{
+    QTableWidget* table = dialog.table();
+    auto* cell = new QWidget(table);
+    auto* layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(4, 2, 4, 2);
+    auto* button = new QPushButton(text, cell);
+    button->setObjectName(QStringLiteral("PrimaryBtn"));
+    button->setFixedHeight(28);
+    button->setStyleSheet(QStringLiteral("padding: 2px 12px;")); // the action padding overflows 28 pixels
+    button->setCursor(Qt::PointingHandCursor);
+    if (!writable) {
+        button->setEnabled(false);
+        button->setToolTip(QStringLiteral("View-only access for your current role"));
+    }
+    layout->addWidget(button);
+    table->setCellWidget(row, column, cell);
+    return button;
+}
+
+void IntakeRows::keepControlsWhole(QWidget* card)
+{
+    for (QWidget* w : card->findChildren<QWidget*>()) {
+        auto* combo = qobject_cast<QComboBox*>(w);
+        if (combo && (combo->isEditable() || combo->count() > 3 || combo->itemData(0).isValid())) {
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            combo->setMinimumContentsLength(10);
+            combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        } else if (combo || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QPushButton*>(w)) {
+            w->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+        }
+    }
+}
+
+QLineEdit* IntakeRows::field(const QString& placeholder, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setPlaceholderText(placeholder);
+    return edit;
+}
+
+void IntakeRows::blocked(RegisterDialog& dialog, const QString& title, const QString& storeError)
+{
+    dialog.warn(title, storeError.isEmpty() ? QStringLiteral("The change could not be stored.") : storeError);
+}
+
+void IntakeRows::fitRowButtons(RegisterDialog& dialog, int column)
+{
+    QTableWidget* table = dialog.table();
+    for (int r = 0; r < table->rowCount(); ++r) {
+        if (QWidget* cell = table->cellWidget(r, column)) {
+            cell->ensurePolished();
+            for (QWidget* w : cell->findChildren<QWidget*>())
+                w->ensurePolished();
+            table->setColumnWidth(column, std::max(table->columnWidth(column), cell->sizeHint().width() + 8));
+            return;
+        }
+    }
+}
+
+QString IntakeRows::plain(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+} // namespace zuvenika

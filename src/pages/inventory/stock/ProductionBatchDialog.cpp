@@ -1,0 +1,453 @@
+#include "pages/inventory/stock/ProductionBatchDialog.h"
+
+#include "pages/inventory/stock/StockRegisterCatalogue.h"
+#include "store/VaultDatabase.h"
+#include "store/families/ProductionBatchOrder.h"
+#include "ui/UiKit.h"
+#include "ui/registers/RegisterDialog.h"
+#include "ui/theme/IconFont.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace zuvenika {
+
+namespace {
+
+constexpr const char* kMfgViolet = "#7C3AED";
+constexpr const char* kMfgGreen = "#059669";
+
+RegisterFrame productionFrame()
+{
+    RegisterFrame f;
+    f.title = QStringLiteral("Multi-Material Manufacturing, Recipes & Costing (MFG-XXXX)");
+    f.minWidth = 1060;
+    f.minHeight = 720;
+    f.left = 22;
+    f.top = 18;
+    f.right = 22;
+    f.bottom = 18;
+    f.spacing = 12;
+    f.rowHeight = 46;
+    f.fittedRows = false; // the register lists every record ever made
+    f.header = RegisterFrame::Header::Badge;
+    f.badgeGlyph = 0xF013;
+    f.accent = QLatin1String(kMfgViolet);
+    f.headerText = QStringLiteral("Multi-Material Manufacturing & Recipe Costing");
+    f.captionText = QStringLiteral(
+        "Combine unlimited raw materials per product (e.g. Silicate, Oil, Perfume, Caustic for Bar Soap), save "
+        "auto-scaling recipes, compute exact unit cost, and update Wholesale & Retail prices.");
+    f.columns = {QStringLiteral("Batch #"),           QStringLiteral("Finished Product & Materials Used"),
+                 QStringLiteral("Output Qty"),        QStringLiteral("Raw + Overhead Cost"),
+                 QStringLiteral("Computed Unit Cost"), QStringLiteral("Date")};
+    return f;
+}
+
+// A number box that leaves the width to the texts beside it: sized for everyday amounts, not for
+// the largest its range allows.
+void shrinkable(QWidget* box, int minimum = 190)
+{
+    box->setMinimumWidth(minimum);
+    box->setMaximumWidth(230);
+    box->setSizePolicy(QSizePolicy::Preferred, box->sizePolicy().verticalPolicy());
+}
+
+QString mfgOneDecimal(double v)
+{
+    return QString::number(v, 'f', 1);
+}
+
+} // namespace
+
+double ProductionBatchDialog::fallbackCost(const InventoryItem& item)
+{
+    return item.cost_price > 0 ? item.cost_price : item.unit_price * 0.7;
+}
+
+ProductionBatchDialog::ProductionBatchDialog(RegisterDialog& dialog)
+    : dialog(dialog)
+{
+}
+
+void ProductionBatchDialog::run(VaultDatabase& db, QWidget* page)
+{
+    QList<InventoryItem> items;
+    if (!StockRegisterCatalogue::read(db, page, 2, QStringLiteral("Need Raw Material & Finished Product"),
+                                      QStringLiteral("Add at least one raw material item and one finished product in "
+                                                     "your catalog first."),
+                                      &items))
+        return;
+    RegisterDialog dialog(productionFrame(), db, page);
+    ProductionBatchDialog mfg(dialog);
+    mfg.catalogue = items;
+    dialog.checkReadable(QStringLiteral("production_batches_"));
+    QFrame* panel = dialog.addFormPanel(RegisterDialog::Panel::SubtlePanel);
+    auto* form = static_cast<QVBoxLayout*>(panel->layout());
+    form->setContentsMargins(16, 14, 16, 14);
+    mfg.buildProductRow(form);
+    mfg.buildIngredients(form);
+    mfg.buildActionRow(form);
+    mfg.reloadRecipe();
+    // The product and the costs share the spare width of the register.
+    dialog.table()->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    dialog.setRefill([&mfg] { mfg.fill(); });
+    // Opens wider than its minimum, as wide as a 1366-wide screen: the form's rows need the room.
+    dialog.resize(1366, 730);
+    dialog.run();
+}
+
+void ProductionBatchDialog::buildProductRow(QVBoxLayout* form)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(10);
+    row->addWidget(new QLabel(QStringLiteral("Finished Product:"), &dialog));
+    product = StockRegisterCatalogue::picker(
+        catalogue,
+        [this](const InventoryItem& it) {
+            const QString recipe = it.bom_components.isEmpty()
+                ? QString()
+                : QStringLiteral(" \u00B7 %1-item Recipe").arg(it.bom_components.size());
+            return QStringLiteral("%1 (%2 %3 \u00B7 Cost %4 %5%6)")
+                .arg(it.name, mfgOneDecimal(it.stock_qty), it.unit, dialog.currency(),
+                     RegisterDialog::amount(it.cost_price), recipe);
+        },
+        &dialog);
+    product->setMinimumContentsLength(30); // the recipe note ends the entry
+    row->addWidget(product, 2);
+    output = RegisterDialog::numberBox(0.1, 1000000, 2, QStringLiteral("Output Qty: "), &dialog);
+    output->setValue(100);
+    row->addWidget(output);
+    labour = RegisterDialog::numberBox(0, 100000000, 2, QStringLiteral("Labour/Power ") + dialog.currency() + u' ',
+                                       &dialog);
+    row->addWidget(labour);
+    form->addLayout(row);
+    shrinkable(output);
+    shrinkable(labour);
+
+    QObject::connect(product, &QComboBox::currentIndexChanged, &dialog, [this] { reloadRecipe(); });
+    QObject::connect(output, &QDoubleSpinBox::valueChanged, &dialog, [this](double v) { rescale(v); });
+    QObject::connect(labour, &QDoubleSpinBox::valueChanged, &dialog, [this] { recompute(); });
+}
+
+void ProductionBatchDialog::buildIngredients(QVBoxLayout* form)
+{
+    auto* head = new QHBoxLayout;
+    auto* caption = new QLabel(QStringLiteral("Raw Materials Used in This Batch (add as many ingredients as needed):"),
+                               &dialog);
+    caption->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    head->addWidget(caption);
+    recipeLabel = new QLabel(&dialog);
+    recipeLabel->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 12px;").arg(kMfgGreen));
+    head->addWidget(recipeLabel);
+    head->addStretch(1);
+    auto* add = new QPushButton(QStringLiteral("  + Add Ingredient"), &dialog);
+    add->setIcon(IconFont::icon(0xF067, QColor(QLatin1String(kMfgViolet)), 12));
+    add->setCursor(Qt::PointingHandCursor);
+    QObject::connect(add, &QPushButton::clicked, &dialog, [this] { addRow(QString(), 1, 0); });
+    head->addWidget(add);
+    form->addLayout(head);
+
+    ingredients = new QTableWidget(0, 5, &dialog);
+    ingredients->setHorizontalHeaderLabels({QStringLiteral("Raw Material"), QStringLiteral("Total Qty Used (Batch)"),
+                                            QStringLiteral("Unit Cost (") + dialog.currency() + u')',
+                                            QStringLiteral("Line Cost"), QString()});
+    UiKit::styleTable(ingredients, 40);
+    ingredients->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ingredients->setMinimumHeight(148);
+    ingredients->setMaximumHeight(200);
+    QHeaderView* header = ingredients->horizontalHeader();
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    // The editors' columns are sized here: fitting the contents sees only texts.
+    for (const auto& [column, width] : {std::pair{1, 170}, std::pair{2, 170}, std::pair{4, 44}}) {
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+        ingredients->setColumnWidth(column, std::max(width, header->sectionSizeHint(column)));
+    }
+    header->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+    form->addWidget(ingredients);
+
+    summary = new QLabel(&dialog);
+    summary->setWordWrap(true);
+    summary->setTextFormat(Qt::RichText);
+    summary->setStyleSheet(QStringLiteral("background: rgba(124,58,237,0.09); border: 1px solid rgba(124,58,237,0.28); "
+                                          "border-radius: 10px; padding: 10px 12px; font-size: 12.5px;"));
+    form->addWidget(summary);
+}
+
+void ProductionBatchDialog::buildActionRow(QVBoxLayout* form)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(12);
+    saveRecipe = new QCheckBox(QStringLiteral("Save Formula / Recipe to product for future runs"), &dialog);
+    saveRecipe->setChecked(true);
+    row->addWidget(saveRecipe);
+    updatePrices = new QCheckBox(QStringLiteral("Update Selling Prices:"), &dialog);
+    row->addWidget(updatePrices);
+    wholesale = RegisterDialog::numberBox(0, 100000000, 2, QStringLiteral("Wholesale ") + dialog.currency() + u' ',
+                                          &dialog);
+    retail = RegisterDialog::numberBox(0, 100000000, 2, QStringLiteral("Retail ") + dialog.currency() + u' ', &dialog);
+    for (QCheckBox* check : {saveRecipe, updatePrices})
+        check->setSizePolicy(QSizePolicy::Minimum, check->sizePolicy().verticalPolicy());
+    for (QDoubleSpinBox* box : {wholesale, retail}) {
+        shrinkable(box, 215);
+        box->setEnabled(false);
+        row->addWidget(box);
+        QObject::connect(updatePrices, &QCheckBox::toggled, box, &QWidget::setEnabled);
+    }
+    row->addStretch(1);
+    form->addLayout(row);
+    // The notes and the action on a line of their own: beside the product and the prices they
+    // would not fit the module view.
+    auto* actionRow = new QHBoxLayout;
+    actionRow->setSpacing(12);
+    notes = new QLineEdit(&dialog);
+    notes->setPlaceholderText(QStringLiteral("Shift / batch notes (optional)..."));
+    actionRow->addWidget(notes, 1);
+    QPushButton* go = dialog.makeActionButton(QStringLiteral("  + Execute Multi-Material Batch"), 0xF00C, &dialog, 13);
+    QObject::connect(go, &QPushButton::clicked, &dialog, [this] { execute(); });
+    actionRow->addWidget(go);
+    form->addLayout(actionRow);
+}
+
+void ProductionBatchDialog::fill()
+{
+    const std::vector<ProductionBatchOrder> batches = dialog.store().getProductionBatches(dialog.tenant());
+    dialog.table()->setRowCount(int(batches.size()));
+    for (int r = 0; r < int(batches.size()); ++r) {
+        const ProductionBatchOrder& b = batches[std::size_t(r)];
+        QString made = b.finished_item_name;
+        if (!b.components.isEmpty()) {
+            QStringList parts;
+            for (const BomComponent& c : b.components)
+                parts << QStringLiteral("%1 %2").arg(mfgOneDecimal(c.qty_per_unit * b.planned_qty), c.component_name);
+            made += QStringLiteral(" [") + parts.join(QStringLiteral(" + ")) + u']';
+        }
+        if (!b.notes.isEmpty())
+            made += QStringLiteral(" \u00B7 ") + b.notes;
+        dialog.setRecordNumber(r, b.batch_number);
+        dialog.setCell(r, 1, made);
+        dialog.setCell(r, 2, QStringLiteral("%1 %2").arg(QString::number(b.planned_qty, 'f', 2), b.unit));
+        dialog.setCell(r, 3, QStringLiteral("%1 %2 (Raw %3 + Lab %4)")
+                                 .arg(b.currency, RegisterDialog::amount(b.raw_material_cost + b.labour_overhead_cost),
+                                      RegisterDialog::amount(b.raw_material_cost),
+                                      RegisterDialog::amount(b.labour_overhead_cost)));
+        dialog.setStatusCell(r, 4, b.currency + u' ' + RegisterDialog::amount(b.computed_unit_cost) + QStringLiteral(" / ")
+                                       + b.unit,
+                             QLatin1String(kMfgGreen));
+        dialog.setCell(r, 5, RegisterDialog::storedMinute(b.created_at));
+    }
+}
+
+const InventoryItem* ProductionBatchDialog::find(const QString& id) const
+{
+    const auto it = std::find_if(catalogue.cbegin(), catalogue.cend(), [&](const InventoryItem& i) { return i.id == id; });
+    return it == catalogue.cend() ? nullptr : &*it;
+}
+
+QString ProductionBatchDialog::finishedId() const
+{
+    return product->currentData().toString();
+}
+
+void ProductionBatchDialog::reloadRecipe()
+{
+    loading = true;
+    ingredients->setRowCount(0);
+    const InventoryItem* finished = find(finishedId());
+    const double scale = std::max(output->value(), 0.1);
+    previousOutput = scale;
+    if (finished && !finished->bom_components.isEmpty()) {
+        for (const BomComponent& c : finished->bom_components)
+            if (const InventoryItem* raw = find(c.component_item_id))
+                addRow(raw->id, scale * c.qty_per_unit, c.unit_cost > 0 ? c.unit_cost : fallbackCost(*raw));
+        recipeLabel->setText(QStringLiteral("  \u2713 Loaded %1-ingredient saved recipe").arg(ingredients->rowCount()));
+    } else {
+        recipeLabel->clear();
+        const QString finishedItem = finishedId();
+        const auto other = std::find_if(catalogue.cbegin(), catalogue.cend(),
+                                        [&](const InventoryItem& i) { return i.id != finishedItem; });
+        if (other != catalogue.cend())
+            addRow(other->id, 10, 0);
+    }
+    loading = false;
+    recompute();
+}
+
+void ProductionBatchDialog::addRow(const QString& itemId, double quantity, double unitCost)
+{
+    const int r = ingredients->rowCount();
+    ingredients->insertRow(r);
+    QComboBox* raw = StockRegisterCatalogue::picker(
+        catalogue,
+        [this](const InventoryItem& it) {
+            return QStringLiteral("%1 (%2 %3 avail \u00B7 %4 %5)")
+                .arg(it.name, QString::number(it.stock_qty, 'f', 2), it.unit, dialog.currency(),
+                     RegisterDialog::amount(fallbackCost(it)));
+        },
+        ingredients);
+    QString chosen = itemId;
+    if (chosen.isEmpty()) {
+        const QString finishedItem = finishedId();
+        const auto other = std::find_if(catalogue.cbegin(), catalogue.cend(),
+                                        [&](const InventoryItem& i) { return i.id != finishedItem; });
+        chosen = other == catalogue.cend() ? QString() : other->id;
+    }
+    raw->setCurrentIndex(raw->findData(chosen));
+    const InventoryItem* picked = find(raw->currentData().toString());
+    auto* qty = RegisterDialog::numberBox(0.001, 1000000, 3, QString(), ingredients);
+    qty->setValue(quantity > 0 ? quantity : 10);
+    auto* cost = RegisterDialog::numberBox(0, 100000000, 2, QString(), ingredients);
+    cost->setValue(unitCost > 0 ? unitCost : (picked ? fallbackCost(*picked) : 0));
+    auto* line = new QTableWidgetItem(dialog.currency() + QStringLiteral(" 0.00"));
+    QFont bold = line->font();
+    bold.setBold(true);
+    line->setFont(bold);
+    auto* remove = new QPushButton(QStringLiteral("\u2715"), ingredients);
+    remove->setMaximumWidth(32);
+    remove->setStyleSheet(QStringLiteral("padding: 0px; min-width: 0px;")); // the glyph alone fits
+    remove->setToolTip(QStringLiteral("Remove ingredient"));
+    remove->setCursor(Qt::PointingHandCursor);
+    ingredients->setCellWidget(r, 0, raw);
+    ingredients->setCellWidget(r, 1, qty);
+    ingredients->setCellWidget(r, 2, cost);
+    ingredients->setItem(r, 3, line);
+    ingredients->setCellWidget(r, 4, remove);
+
+    QObject::connect(raw, &QComboBox::currentIndexChanged, &dialog, [this, raw, cost] {
+        const InventoryItem* item = find(raw->currentData().toString());
+        cost->setValue(item ? fallbackCost(*item) : 0);
+        recompute();
+    });
+    QObject::connect(qty, &QDoubleSpinBox::valueChanged, &dialog, [this] { recompute(); });
+    QObject::connect(cost, &QDoubleSpinBox::valueChanged, &dialog, [this] { recompute(); });
+    QObject::connect(remove, &QPushButton::clicked, &dialog, [this, remove] { removeRow(remove); });
+    recompute();
+}
+
+void ProductionBatchDialog::removeRow(QWidget* button)
+{
+    for (int r = 0; r < ingredients->rowCount(); ++r)
+        if (ingredients->cellWidget(r, 4) == button) {
+            ingredients->removeRow(r);
+            break;
+        }
+    recompute();
+}
+
+void ProductionBatchDialog::rescale(double newOutput)
+{
+    if (newOutput > 0.0001 && previousOutput > 0.0001 && !recipeLabel->text().isEmpty()) {
+        loading = true;
+        for (int r = 0; r < ingredients->rowCount(); ++r)
+            if (auto* qty = qobject_cast<QDoubleSpinBox*>(ingredients->cellWidget(r, 1)))
+                qty->setValue(std::max(qty->value() * newOutput / previousOutput, 0.001));
+        loading = false;
+    }
+    previousOutput = newOutput;
+    recompute();
+}
+
+void ProductionBatchDialog::recompute()
+{
+    if (loading)
+        return;
+    int count = 0;
+    double rawTotal = 0;
+    for (int r = 0; r < ingredients->rowCount(); ++r) {
+        auto* raw = qobject_cast<QComboBox*>(ingredients->cellWidget(r, 0));
+        auto* qty = qobject_cast<QDoubleSpinBox*>(ingredients->cellWidget(r, 1));
+        auto* cost = qobject_cast<QDoubleSpinBox*>(ingredients->cellWidget(r, 2));
+        if (!raw || !qty || !cost)
+            continue;
+        const double lineCost = qty->value() * cost->value();
+        if (QTableWidgetItem* cell = ingredients->item(r, 3))
+            cell->setText(dialog.money(lineCost));
+        if (qty->value() > 0 && !raw->currentData().toString().isEmpty()) {
+            ++count;
+            rawTotal += lineCost;
+        }
+    }
+    const double overhead = labour->value();
+    const double total = rawTotal + overhead;
+    const double unitCost = total / std::max(output->value(), 0.0001);
+    const double suggestedWholesale = unitCost * 1.2;
+    const double suggestedRetail = unitCost * 1.35;
+    const auto a = [](double v) { return RegisterDialog::amount(v); };
+    summary->setText(
+        QStringLiteral("<b>%1 Ingredient(s)</b>  \u00B7  Raw Materials: <b>%2 %3</b>  +  Overhead: <b>%2 %4</b>  =  "
+                       "Total Batch Cost: <b>%2 %5</b><br>Exact Unit Cost: <b style='color:#059669;'>%2 %6 / unit</b>"
+                       "   |   Suggested Wholesale (+20%): <b style='color:#7C3AED;'>%2 %7</b>   |   Suggested Retail "
+                       "(+35%): <b style='color:#0284C7;'>%2 %8</b>")
+            .arg(QString::number(count), dialog.currency().toHtmlEscaped(), a(rawTotal), a(overhead), a(total),
+                 a(unitCost), a(suggestedWholesale), a(suggestedRetail)));
+    // The prices follow the suggestion until the user takes them over.
+    if (unitCost > 0 && !updatePrices->isChecked()) {
+        wholesale->setValue(suggestedWholesale);
+        retail->setValue(suggestedRetail);
+    }
+}
+
+void ProductionBatchDialog::execute()
+{
+    if (!dialog.mayWrite())
+        return;
+    const QString finished = finishedId();
+    const double out = output->value();
+    if (finished.isEmpty() || out <= 0)
+        return;
+    ProductionBatchOrder order;
+    order.finished_item_id = finished;
+    order.planned_qty = out;
+    order.labour_overhead_cost = labour->value();
+    order.currency = dialog.currency();
+    order.notes = notes->text().trimmed();
+    for (int r = 0; r < ingredients->rowCount(); ++r) {
+        const QString rawId = static_cast<QComboBox*>(ingredients->cellWidget(r, 0))->currentData().toString();
+        const double qty = static_cast<QDoubleSpinBox*>(ingredients->cellWidget(r, 1))->value();
+        if (rawId.isEmpty() || qty <= 0)
+            continue;
+        if (rawId == finished) {
+            dialog.warn(QStringLiteral("Invalid Ingredient"),
+                        QStringLiteral("A raw material cannot be the same item as the finished product."));
+            return;
+        }
+        BomComponent c;
+        c.component_item_id = rawId;
+        const InventoryItem* item = find(rawId);
+        c.component_name = item ? item->name : QString();
+        c.qty_per_unit = qty / out;
+        c.unit_cost = static_cast<QDoubleSpinBox*>(ingredients->cellWidget(r, 2))->value();
+        order.components.append(c);
+    }
+    if (order.components.isEmpty()) {
+        dialog.warn(QStringLiteral("Add Raw Materials"),
+                    QStringLiteral("Add at least one raw material ingredient before running this batch."));
+        return;
+    }
+    const bool prices = updatePrices->isChecked();
+    QString error;
+    if (!dialog.store().executeProductionBatch(dialog.tenant(), order, &error, saveRecipe->isChecked(),
+                                               prices ? retail->value() : -1, prices ? wholesale->value() : -1)) {
+        dialog.warn(QStringLiteral("Production Batch Blocked"),
+                    error.isEmpty() ? QStringLiteral("Could not execute batch.") : error);
+        return;
+    }
+    catalogue = dialog.store().getInventoryItems(dialog.tenant(), false);
+    notes->clear();
+    dialog.refill();
+    dialog.notify(QStringLiteral("Batch Completed \u2014 ") + order.batch_number,
+                  QStringLiteral("Consumed %1 raw material(s) \u2192 +%2 %3 at %4 %5 / %3.")
+                      .arg(QString::number(order.components.size()), mfgOneDecimal(order.planned_qty), order.unit,
+                           dialog.currency(), RegisterDialog::amount(order.computed_unit_cost)));
+}
+
+} // namespace zuvenika

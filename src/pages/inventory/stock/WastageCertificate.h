@@ -1,0 +1,20 @@
+#pragma once
+
+#include "store/families/StockWastageRecord.h"
+
+#include <QString>
+
+namespace zuvenika {
+
+// The printable A4 certificate of one stock write-off: the business, the certificate and journal
+// numbers, the goods with their reason, quantity and cost, the notes and three signature lines.
+// Every value is escaped.
+class WastageCertificate
+{
+public:
+    static QString html(const StockWastageRecord& record, const QString& businessName);
+    // Writes it through the one PDF writer; false when the path is blank or the file was not written.
+    static bool write(const StockWastageRecord& record, const QString& businessName, const QString& path);
+};
+
+} // namespace zuvenika

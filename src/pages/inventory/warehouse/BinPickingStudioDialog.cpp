@@ -1,0 +1,168 @@
+#include "pages/inventory/warehouse/BinPickingStudioDialog.h"
+
+#include "core/Clock.h"
+#include "pages/inventory/warehouse/PickingSlip.h"
+#include "services/printing/PdfFileWriter.h"
+#include "services/printing/WrittenFileOpener.h"
+#include "store/VaultDatabase.h"
+#include "store/settings/TenantConfig.h"
+#include "ui/UiKit.h"
+#include "ui/theme/IconFont.h"
+
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <utility>
+
+namespace zuvenika {
+
+namespace {
+
+RegisterFrame binsFrame()
+{
+    RegisterFrame f;
+    f.title = QStringLiteral("Warehouse Bin / Aisle / Shelf Locations & Sorted Picking Slip Studio");
+    f.minWidth = 900;
+    f.minHeight = 600;
+    f.spacing = 14;
+    f.header = RegisterFrame::Header::Badge;
+    f.badgeGlyph = 0xF3C5;
+    f.accent = QStringLiteral("#0EA5E9");
+    f.headerText = QStringLiteral("Warehouse Bin / Aisle / Shelf Locations & Sorted Picking Slips");
+    f.captionText = QStringLiteral("Assign Aisle \u00B7 Rack \u00B7 Shelf bin codes (e.g. A1-R2-S3) across your catalog "
+                                   "and print bin-sorted warehouse picking lists so staff walk aisles in a single pass.");
+    f.columns = {QStringLiteral("Product & SKU"), QStringLiteral("Stock On Hand"),
+                 QStringLiteral("Aisle / Rack / Shelf Bin Code"), QStringLiteral("Pick Qty")};
+    f.stretchColumn = 0;
+    return f;
+}
+
+} // namespace
+
+BinPickingStudioDialog::BinPickingStudioDialog(VaultDatabase& db, const QList<InventoryItem>& items, QWidget* page)
+    : shell(binsFrame(), db, page)
+    , items(items)
+{
+    QPushButton* saveButton = shell.makeActionButton(QStringLiteral("  Save Bin Locations"), 0xF0C7, &shell, 13);
+    saveButton->setObjectName(QStringLiteral("TableActionBtn"));
+    saveButton->setIcon(IconFont::icon(0xF0C7, QColor(QStringLiteral("#059669")), 13));
+    // Below full access, or over a map that cannot be read, the slip is still exported, without
+    // storing the codes.
+    QPushButton* exportButton = shell.makeActionButton(QStringLiteral("  Export Sorted Picking Slip PDF"), 0xF1C1,
+                                                       &shell, 13, true);
+    canSave = !shell.viewOnly() && !shell.warnIfUnreadable(QStringLiteral("item_bin_locations_"));
+    saveButton->setEnabled(canSave);
+    shell.headerRow()->addWidget(saveButton, 0, Qt::AlignTop);
+    shell.headerRow()->addWidget(exportButton, 0, Qt::AlignTop);
+    QObject::connect(saveButton, &QPushButton::clicked, &shell, [this] { save(); });
+    QObject::connect(exportButton, &QPushButton::clicked, &shell, [this] { exportSlip(); });
+    fill();
+    shell.fitOpeningSize(QSize(1120, 640));
+}
+
+void BinPickingStudioDialog::run(VaultDatabase& db, QWidget* page)
+{
+    const QList<InventoryItem> items = db.getInventoryItems(db.currentTenantId(), false);
+    if (items.isEmpty()) {
+        UiKit::showToast(page, QStringLiteral("Catalog Empty"),
+                         QStringLiteral("Add products first before assigning warehouse bin codes."), true);
+        return;
+    }
+    BinPickingStudioDialog studio(db, items, page);
+    studio.shell.run();
+}
+
+void BinPickingStudioDialog::fill()
+{
+    QTableWidget* table = shell.table();
+    table->setRowCount(int(items.size()));
+    // The columns of row widgets are sized here: fitting the contents sees only texts.
+    for (const auto& [column, width] : {std::pair{2, 280}, std::pair{3, 150}}) {
+        table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Interactive);
+        table->setColumnWidth(column, width);
+    }
+    for (int r = 0; r < int(items.size()); ++r) {
+        const InventoryItem& it = items[r];
+        shell.setCell(r, 0, it.sku.isEmpty() ? it.name : it.name + QStringLiteral(" [") + it.sku + u']');
+        shell.setCell(r, 1, QStringLiteral("%1 %2").arg(QString::number(it.stock_qty, 'f', 1), it.unit));
+        auto* bin = new QLineEdit(it.bin_location, table);
+        bin->setPlaceholderText(QStringLiteral("e.g. Aisle A \u00B7 Rack 02 \u00B7 Shelf 1"));
+        bin->setMinimumWidth(210);
+        table->setCellWidget(r, 2, bin);
+        bins.append(bin);
+        QDoubleSpinBox* pick = RegisterDialog::numberBox(0, 999999, 0, 1, table);
+        pick->setSuffix(u' ' + it.unit);
+        table->setCellWidget(r, 3, pick);
+        picks.append(pick);
+    }
+}
+
+bool BinPickingStudioDialog::saveCodes()
+{
+    QList<std::pair<QString, QString>> codes;
+    codes.reserve(items.size());
+    for (int r = 0; r < int(items.size()); ++r)
+        codes.append({items[r].id, bins[r]->text().trimmed()});
+    QString error;
+    if (!shell.store().setItemBinLocations(shell.tenant(), codes, &error)) {
+        shell.notSaved(error);
+        return false;
+    }
+    return true;
+}
+
+void BinPickingStudioDialog::save()
+{
+    if (!shell.mayWrite() || !saveCodes())
+        return;
+    shell.notify(QStringLiteral("Warehouse Bin Locations Saved"), QStringLiteral("Updated bin codes across your product catalog."));
+}
+
+bool BinPickingStudioDialog::writeSlip(const QString& path) const
+{
+    std::vector<PickingListEntry> lines;
+    const auto entry = [&](int r, double qty) {
+        const InventoryItem& it = items[r];
+        lines.push_back({it.id, it.sku, it.name, bins[r]->text().trimmed(), it.unit, qty});
+    };
+    for (int r = 0; r < int(items.size()); ++r)
+        if (picks[r]->value() > 0.005)
+            entry(r, picks[r]->value());
+    // Nothing to pick given: one of everything in stock, to walk the shelves with.
+    if (lines.empty())
+        for (int r = 0; r < int(items.size()); ++r)
+            if (items[r].stock_qty > 0.005)
+                entry(r, 1);
+    const QString html = PickingSlip::html(shell.store().tenantConfig().name,
+                                           Clock::nowUtc().toLocalTime().toString(QStringLiteral("dd MMM yyyy HH:mm")),
+                                           VaultDatabase::buildSortedPickingList(lines));
+    // Inter's contextual forms would leave codes such as "A1-R2" as glyphs a reader cannot search.
+    QFont font(QStringLiteral("Inter"), 10);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return PdfFileWriter::writeHtml(path, html, PdfFileWriter::PageSetup(), font, false);
+}
+
+void BinPickingStudioDialog::exportSlip()
+{
+    if (canSave && !saveCodes())
+        return;
+    const QString path = RegisterDialog::askSavePath(
+        &shell, QStringLiteral("Export Sorted Warehouse Picking Slip PDF"),
+        QStringLiteral("Warehouse_Picking_Slip_") + Clock::today().toString(QStringLiteral("yyyy-MM-dd"))
+            + QStringLiteral(".pdf"),
+        QStringLiteral("PDF Document (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (!writeSlip(path)) {
+        shell.warn(QStringLiteral("File not saved"), path);
+        return;
+    }
+    WrittenFileOpener::open(path);
+    shell.notify(QStringLiteral("Sorted Picking Slip Exported"), path);
+}
+
+} // namespace zuvenika

@@ -1,0 +1,142 @@
+// Delivery dispatches: one upsert that creates and updates, and the delivery that settles the cash
+// collected on the doorstep once, on the linked document or as a paid receipt. Each operation
+// commits whole or changes nothing.
+#include "store/VaultDatabase.h"
+
+#include "store/documents/FinancialDocument.h"
+#include "store/families/FamilyList.h"
+#include "store/families/FamilyRegistry.h"
+#include "store/families/FamilyStock.h"
+#include "store/families/counter/DeliveryDispatchOrder.h"
+
+namespace zuvenika {
+
+namespace {
+
+const FamilyCodec<DeliveryDispatchOrder> kDispatchCodec{deliveryDispatchOrderFromJson, deliveryDispatchOrderToJson,
+                                                        &DeliveryDispatchOrder::id,
+                                                        &DeliveryDispatchOrder::dispatch_number};
+using Dispatches = FamilyList<DeliveryDispatchOrder>;
+
+QString dispatchRider(const DeliveryDispatchOrder& order)
+{
+    return order.rider_name.isEmpty() ? QStringLiteral("Courier") : order.rider_name;
+}
+
+FinancialDocument codReceipt(const QString& tenant, const DeliveryDispatchOrder& order, const QString& method)
+{
+    FinancialDocument doc;
+    doc.id = VaultDatabase::newUuid();
+    doc.local_uuid = doc.id;
+    doc.tenant_id = tenant;
+    doc.doc_type = QStringLiteral("receipt");
+    doc.status = QStringLiteral("paid");
+    doc.currency = order.currency;
+    doc.customer_name = order.customer_name;
+    doc.customer_phone = order.customer_phone;
+    doc.payment_method = method;
+    doc.notes = QStringLiteral("Cash-on-Delivery Settlement (%1 • Rider: %2)")
+                    .arg(order.dispatch_number, dispatchRider(order));
+    DocumentLineItem line;
+    line.name = QStringLiteral("COD Delivery Order (") + order.dispatch_number + u')';
+    line.unit = QStringLiteral("order");
+    line.quantity = 1;
+    line.unit_price = order.cod_amount;
+    line.tax_rate = 0;
+    doc.line_items.append(line);
+    doc.subtotal = order.cod_amount;
+    doc.grand_total = order.cod_amount;
+    doc.created_at = VaultDatabase::nowIsoUtc();
+    doc.updated_at = doc.created_at;
+    return doc;
+}
+
+} // namespace
+
+std::vector<DeliveryDispatchOrder> VaultDatabase::getDeliveryDispatches(const QString& tenantId) const
+{
+    return Dispatches::get(*this, FamilyRegistry::deliveryDispatches, kDispatchCodec, tenantId);
+}
+
+bool VaultDatabase::upsertDeliveryDispatch(const QString& tenantId, DeliveryDispatchOrder& order)
+{
+    // One of the two is enough for the store; the desk asks for both.
+    if (order.customer_name.trimmed().isEmpty() && order.delivery_address.trimmed().isEmpty())
+        return false;
+    DeliveryDispatchOrder o = order;
+    const bool saved = writeAndAnnounce(
+        [&] {
+            Dispatches list(*this, FamilyRegistry::deliveryDispatches, kDispatchCodec, tenantId);
+            if (list.unreadable())
+                return false;
+            list.stamp(o, QStringLiteral("DSP"));
+            o.tenant_id = list.tenant();
+            if (o.recipient_otp.isEmpty())
+                o.recipient_otp = DeliveryDispatchOrder::deliveryCodeFor(o.id);
+            o.currency = FamilyStock::currency(*this, o.currency);
+            if (o.created_at.isEmpty())
+                o.created_at = nowIsoUtc();
+            const int at = list.indexOf(o.id);
+            if (at >= 0)
+                list.edit(std::size_t(at)) = o;
+            else
+                list.insertFront(o);
+            return list.save(*this);
+        },
+        DataChanged);
+    if (saved)
+        order = o;
+    return saved;
+}
+
+bool VaultDatabase::markDeliveryDeliveredAndSettleCod(const QString& tenantId, const QString& dispatchId,
+                                                      const QString& paymentMethod, const QString& paymentReference,
+                                                      FinancialDocument* settlementDocument)
+{
+    FinancialDocument settled;
+    bool posted = false;
+    const bool saved = writeAndAnnounce(
+        [&] {
+            Dispatches list(*this, FamilyRegistry::deliveryDispatches, kDispatchCodec, tenantId);
+            const int at = list.indexOf(dispatchId);
+            if (list.unreadable() || at < 0)
+                return false;
+            const QString& tenant = list.tenant();
+            DeliveryDispatchOrder& o = list.edit(std::size_t(at));
+            o.status = QStringLiteral("delivered");
+            o.delivered_at = nowIsoUtc();
+            const QString method = paymentMethod.trimmed().isEmpty() ? QStringLiteral("Cash") : paymentMethod.trimmed();
+            o.payment_method = method;
+            if (!o.prepaid() && !o.cod_collected) {
+                if (!o.doc_id.isEmpty()) {
+                    // A missing or void document takes no payment: the delivery is then not settled.
+                    if (!recordInvoicePayment(tenant, o.doc_id, o.cod_amount, method, paymentReference)
+                        || !findDocument(tenant, o.doc_id, &settled))
+                        return false;
+                } else {
+                    settled = codReceipt(tenant, o, method);
+                    settled.doc_number = nextDocumentNumber(tenant, settled.doc_type);
+                    if (!saveDocument(settled, true))
+                        return false;
+                    o.doc_id = settled.id;
+                    o.doc_number = settled.doc_number;
+                }
+                o.cod_collected = true;
+                posted = true;
+                if (!appendSecurityAuditEvent(
+                        tenant, QStringLiteral("cod_settlement"), QStringLiteral("info"),
+                        QStringLiteral("%1 delivered & COD %2 %3 settled via %4 (Rider: %5)")
+                            .arg(o.dispatch_number, o.currency, QString::number(o.cod_amount, 'f', 2), method,
+                                 dispatchRider(o)),
+                        QString()))
+                    return false;
+            }
+            return list.save(*this);
+        },
+        DataChanged);
+    if (saved && posted && settlementDocument)
+        *settlementDocument = settled;
+    return saved;
+}
+
+} // namespace zuvenika

@@ -1,0 +1,174 @@
+// Retainers paid upfront: held as unearned revenue (2400) and moved to service income (4100) one
+// slice at a time until the whole retainer is earned.
+#include "store/VaultDatabase.h"
+
+#include "core/Clock.h"
+#include "store/common/OperationHelpers.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/families/FamilyList.h"
+#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyRegistry.h"
+#include "store/families/FamilyStock.h"
+#include "store/families/LedgerAccountHelpers.h"
+#include "store/families/ledgerops/DeferredRevenueSchedule.h"
+#include "store/ledger/JournalEntry.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace zuvenika {
+
+namespace {
+
+using RetainerSchedules = FamilyList<DeferredRevenueSchedule>;
+const FamilyCodec<DeferredRevenueSchedule> kRetainerCodec{deferredRevenueScheduleFromJson,
+                                                          deferredRevenueScheduleToJson, &DeferredRevenueSchedule::id,
+                                                          &DeferredRevenueSchedule::schedule_number};
+const QString kUnearnedCode = QStringLiteral("2400");
+const QString kUnearnedName = QStringLiteral("Unearned Revenue & Retainers");
+
+double remainingOf(const DeferredRevenueSchedule& s)
+{
+    return std::max(s.total_retainer_amount - s.recognized_amount, 0.0);
+}
+
+void ensureUnearnedAccount(VaultDatabase& store, const QString& tenant, const QString& currency)
+{
+    store.ensureDefaultChartOfAccounts(tenant);
+    ensureLedgerAccount(&store, tenant, kUnearnedCode, kUnearnedName, QStringLiteral("Liability"),
+                        QStringLiteral("DeferredRevenue"), currency);
+}
+
+// The receipt says what was paid; the journal books it, so the balances leave the receipt out.
+FamilyPostings::Document retainerReceipt(const DeferredRevenueSchedule& s)
+{
+    FamilyPostings::Document r;
+    r.currency = s.currency;
+    r.customerName = s.customer_name.trimmed();
+    r.paymentMethod = s.payment_method.isEmpty() ? QStringLiteral("Bank Transfer") : s.payment_method;
+    r.notes = QStringLiteral("Upfront Retainer %1 (%2 months — held in GL 2400 Unearned Revenue)")
+                  .arg(s.schedule_number, QString::number(s.term_months));
+    const QString described = s.retainer_description.trimmed();
+    r.lineName = described.isEmpty() ? QStringLiteral("Customer Retainer ") + s.schedule_number : described;
+    r.unit = QStringLiteral("retainer");
+    r.amount = s.total_retainer_amount;
+    r.metadata = QString::fromUtf8(
+        QJsonDocument(QJsonObject{{QStringLiteral("deferred_schedule_id"), s.id},
+                                  {QStringLiteral("unearned_liability_account"), kUnearnedCode}})
+            .toJson(QJsonDocument::Compact));
+    return r;
+}
+
+} // namespace
+
+std::vector<DeferredRevenueSchedule> VaultDatabase::getDeferredRevenueSchedules(const QString& tenantId) const
+{
+    return RetainerSchedules::get(*this, FamilyRegistry::deferredRevenueSchedules, kRetainerCodec, tenantId);
+}
+
+bool VaultDatabase::recordUpfrontCustomerRetainer(const QString& tenantId, DeferredRevenueSchedule& schedule,
+                                                  FinancialDocument* outDocument, QString* error)
+{
+    if (!FamilyFrame::filled({schedule.customer_name}, schedule.total_retainer_amount, 0.005))
+        return failWith(error, QStringLiteral("Enter customer name and upfront retainer amount greater than zero."));
+    DeferredRevenueSchedule done = schedule;
+    FinancialDocument receipt;
+    const bool saved = writeTransaction([&] {
+        RetainerSchedules list(*this, FamilyRegistry::deferredRevenueSchedules, kRetainerCodec, tenantId);
+        if (list.unreadable())
+            return list.refuseUnreadable(error);
+        const QString& tenant = list.tenant();
+        list.stamp(done, QStringLiteral("DEF"));
+        done.tenant_id = tenant;
+        done.term_months = std::max(done.term_months, 1);
+        if (done.start_date.isEmpty())
+            done.start_date = Clock::today().toString(Qt::ISODate);
+        done.currency = FamilyStock::currency(*this, done.currency);
+        if (done.created_at.isEmpty())
+            done.created_at = nowIsoUtc();
+        done.status = remainingOf(done) <= 0.01 ? QStringLiteral("fully_recognized") : QStringLiteral("active");
+        ensureUnearnedAccount(*this, tenant, done.currency);
+        FamilyPostings::Journal j;
+        j.memo = QString::fromUtf8("Upfront Retainer %1 (%2 — %3m Unearned Liability)")
+                     .arg(done.schedule_number, done.customer_name, QString::number(done.term_months));
+        j.debitCode = cashAccountCodeForPaymentMethod(done.payment_method);
+        j.debitName = cashAccountNameForCode(j.debitCode);
+        j.creditCode = kUnearnedCode;
+        j.creditName = kUnearnedName;
+        j.amount = done.total_retainer_amount;
+        j.entryDate = done.start_date;
+        if (!FamilyPostings::journal(*this, tenant, j, error)
+            || !FamilyPostings::document(*this, tenant, retainerReceipt(done), &receipt, error))
+            return false;
+        done.receipt_doc_number = receipt.doc_number;
+        if (!FamilyPostings::audit(*this, tenant, QStringLiteral("deferred_revenue_retainer"), QStringLiteral("info"),
+                                   QString::fromUtf8("Recorded Upfront Retainer %1 (%2 · %3 %4 over %5m)")
+                                       .arg(done.schedule_number, done.customer_name, done.currency,
+                                            FamilyStock::twoDecimals(done.total_retainer_amount),
+                                            QString::number(done.term_months)),
+                                   error))
+            return false;
+        list.insertFront(done);
+        return list.save(*this, error);
+    });
+    if (!saved)
+        return false;
+    schedule = done;
+    if (outDocument)
+        *outDocument = receipt;
+    return true;
+}
+
+bool VaultDatabase::recognizeDeferredRevenueSlice(const QString& tenantId, const QString& scheduleId, double amount,
+                                                  JournalEntry* outJournal, QString* error)
+{
+    JournalEntry posted;
+    const bool saved = writeTransaction([&] {
+        RetainerSchedules list(*this, FamilyRegistry::deferredRevenueSchedules, kRetainerCodec, tenantId);
+        const int at = list.find(scheduleId, QStringLiteral("Deferred revenue schedule not found."), error);
+        if (at < 0)
+            return false;
+        DeferredRevenueSchedule s = list.records()[std::size_t(at)];
+        const double remaining = remainingOf(s);
+        if (remaining <= 0.005)
+            return failWith(error, QStringLiteral("This retainer schedule has already been 100% recognized."));
+        double slice = amount > 0.005 ? amount : s.total_retainer_amount / std::max(s.term_months, 1);
+        slice = std::min(slice, remaining);
+        const QString& tenant = list.tenant();
+        ensureUnearnedAccount(*this, tenant, s.currency);
+        FamilyPostings::Journal j;
+        j.memo = QString::fromUtf8("Earned Revenue Recognition %1 — Period %2/%3 (%4)")
+                     .arg(s.schedule_number, QString::number(s.recognized_months + 1), QString::number(s.term_months),
+                          s.customer_name);
+        j.debitCode = kUnearnedCode;
+        j.debitName = kUnearnedName;
+        j.creditCode = QStringLiteral("4100");
+        j.creditName = QStringLiteral("Service & Consulting Income");
+        j.amount = slice;
+        j.failure = QStringLiteral("Failed to post Deferred Revenue recognition journal.");
+        if (!FamilyPostings::journal(*this, tenant, j, error, nullptr, &posted))
+            return false;
+        ++s.recognized_months;
+        s.recognized_amount += slice;
+        s.last_recognized_journal_number = posted.entry_number;
+        if (remainingOf(s) <= 0.01) {
+            s.recognized_amount = s.total_retainer_amount;
+            s.status = QStringLiteral("fully_recognized");
+        }
+        if (!FamilyPostings::audit(*this, tenant, QStringLiteral("deferred_revenue_recognized"), QStringLiteral("info"),
+                                   QStringLiteral("Recognized %1 %2 from Retainer %3 (Remaining Unearned: %1 %4)")
+                                       .arg(s.currency, FamilyStock::twoDecimals(slice), s.schedule_number,
+                                            FamilyStock::twoDecimals(remainingOf(s))),
+                                   error))
+            return false;
+        list.edit(std::size_t(at)) = s;
+        return list.save(*this, error);
+    });
+    if (saved && outJournal)
+        *outJournal = posted;
+    return saved;
+}
+
+} // namespace zuvenika

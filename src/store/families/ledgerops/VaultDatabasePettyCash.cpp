@@ -1,0 +1,207 @@
+// The petty-cash box on the imprest system: payouts against numbered vouchers, each a paid expense
+// bill from the box's account, and top-ups back to the ceiling by journal from the bank or the till.
+#include "store/VaultDatabase.h"
+
+#include "core/Clock.h"
+#include "store/common/OperationHelpers.h"
+#include "store/families/FamilyList.h"
+#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyRegistry.h"
+#include "store/families/FamilyStock.h"
+#include "store/families/LedgerAccountHelpers.h"
+#include "store/families/ledgerops/PettyCashVoucherEntry.h"
+#include "store/ledger/ExpenseBill.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+#include <optional>
+
+namespace zuvenika {
+
+namespace {
+
+using PettyVouchers = FamilyList<PettyCashVoucherEntry>;
+const FamilyCodec<PettyCashVoucherEntry> kPettyCodec{pettyCashVoucherEntryFromJson, pettyCashVoucherEntryToJson,
+                                                     &PettyCashVoucherEntry::id,
+                                                     &PettyCashVoucherEntry::voucher_number};
+constexpr double kPettyCeilingFloor = 1000;
+
+// One of the box's two numbers: nothing when absent, the number, or unreadable (never taken for 0).
+struct PettyNumber
+{
+    FamilyFrame frame;
+    std::optional<double> value;
+
+    PettyNumber(const VaultDatabase& store, const FamilyDescriptor& family, const QString& tenantId)
+        : frame(store, family, tenantId)
+    {
+        if (frame.read() == FamilyFrame::State::Present)
+            value = frame.document().array().at(0).toDouble();
+    }
+    bool unreadable() const { return frame.state() == FamilyFrame::State::Unreadable; }
+};
+
+// The ceiling and the float as the operations read them; refused while either cannot be read.
+struct PettyBox
+{
+    PettyNumber ceilingValue;
+    PettyNumber balanceValue;
+
+    PettyBox(const VaultDatabase& store, const QString& tenantId)
+        : ceilingValue(store, FamilyRegistry::pettyCashCeiling, tenantId)
+        , balanceValue(store, FamilyRegistry::pettyCashBalance, tenantId)
+    {
+    }
+    bool unreadable(QString* error) const
+    {
+        if (ceilingValue.unreadable())
+            return !ceilingValue.frame.refuseUnreadable(error);
+        if (balanceValue.unreadable())
+            return !balanceValue.frame.refuseUnreadable(error);
+        return false;
+    }
+    double ceiling() const { return std::max(ceilingValue.value.value_or(20000), kPettyCeilingFloor); }
+    double balance() const { return balanceValue.value ? std::max(*balanceValue.value, 0.0) : ceiling(); }
+};
+
+bool storePettyNumber(VaultDatabase& store, const QString& key, double value, QString* error)
+{
+    return store.setSecret(key, QString::number(value, 'f', 2))
+        || FamilyFrame::failSaving(error, QStringLiteral("petty cash balance"));
+}
+
+// Payouts and top-ups share the one "PCV" counter.
+bool numberVoucher(PettyVouchers& list, PettyCashVoucherEntry& v, const char* type, QString* error)
+{
+    if (list.unreadable())
+        return list.refuseUnreadable(error);
+    list.stamp(v, QStringLiteral("PCV"));
+    v.tenant_id = list.tenant();
+    v.entry_type = QLatin1String(type);
+    return true;
+}
+
+} // namespace
+
+double VaultDatabase::getPettyCashImprestCeiling(const QString& tenantId) const
+{
+    const PettyBox box(*this, tenantId);
+    return box.ceilingValue.unreadable() ? 0 : box.ceiling();
+}
+
+double VaultDatabase::getPettyCashCustodianBalance(const QString& tenantId) const
+{
+    const PettyBox box(*this, tenantId);
+    return box.unreadable(nullptr) ? 0 : box.balance();
+}
+
+void VaultDatabase::setPettyCashImprestCeiling(const QString& tenantId, double ceiling)
+{
+    writeTransaction([&] {
+        const PettyNumber stored(*this, FamilyRegistry::pettyCashCeiling, tenantId);
+        if (stored.unreadable() || !storePettyNumber(*this, stored.frame.key(), std::max(ceiling, kPettyCeilingFloor),
+                                                     nullptr))
+            return false;
+        announce(DataChanged);
+        return true;
+    });
+}
+
+std::vector<PettyCashVoucherEntry> VaultDatabase::getPettyCashVouchers(const QString& tenantId) const
+{
+    return PettyVouchers::get(*this, FamilyRegistry::pettyCashVouchers, kPettyCodec, tenantId);
+}
+
+bool VaultDatabase::issuePettyCashVoucher(const QString& tenantId, PettyCashVoucherEntry& voucher,
+                                          ExpenseBill* outBill, QString* error)
+{
+    if (!FamilyFrame::filled({voucher.payee_or_source}, voucher.amount, 0.005))
+        return failWith(error, QStringLiteral("Enter petty cash payee and positive voucher amount."));
+    PettyCashVoucherEntry done = voucher;
+    ExpenseBill bill;
+    const bool saved = writeTransaction([&] {
+        const PettyBox box(*this, tenantId);
+        if (box.unreadable(error))
+            return false;
+        if (box.balance() + 0.01 < done.amount)
+            return failWith(error, QStringLiteral("Insufficient Petty Cash Box float (available %1, requested %2). "
+                                                  "Replenish imprest first.")
+                                       .arg(FamilyStock::twoDecimals(box.balance()),
+                                            FamilyStock::twoDecimals(done.amount)));
+        PettyVouchers list(*this, FamilyRegistry::pettyCashVouchers, kPettyCodec, tenantId);
+        if (!numberVoucher(list, done, "voucher_payout", error))
+            return false;
+        const QString& tenant = list.tenant();
+        done.currency = FamilyStock::currency(*this, done.currency);
+        if (done.created_at.isEmpty())
+            done.created_at = nowIsoUtc();
+        done.balance_after = std::max(box.balance() - done.amount, 0.0);
+        FamilyPostings::Bill spec;
+        spec.vendorName = done.payee_or_source;
+        spec.accountCode = done.expense_account_code.isEmpty() ? QStringLiteral("6500") : done.expense_account_code;
+        spec.accountName = QStringLiteral("Petty Cash Office & Sundry Expenses");
+        spec.paymentMethod = QStringLiteral("Cash");
+        spec.paidFrom = cashAccountCodeForPaymentMethod(spec.paymentMethod);
+        spec.currency = done.currency;
+        spec.amount = done.amount;
+        spec.notes = done.voucher_number + QString::fromUtf8(" — ") + done.description;
+        if (!storePettyNumber(*this, box.balanceValue.frame.key(), done.balance_after, error)
+            || !FamilyPostings::paidBill(*this, tenant, spec, &bill, error))
+            return false;
+        done.expense_ref_number = bill.ref_number;
+        list.insertFront(done);
+        return list.save(*this, error);
+    });
+    if (!saved)
+        return false;
+    voucher = done;
+    if (outBill)
+        *outBill = bill;
+    return true;
+}
+
+bool VaultDatabase::replenishPettyCashToCeiling(const QString& tenantId, const QString& fundingAccountCode,
+                                                PettyCashVoucherEntry* outVoucher, QString* error)
+{
+    PettyCashVoucherEntry done;
+    const bool saved = writeTransaction([&] {
+        const PettyBox box(*this, tenantId);
+        if (box.unreadable(error))
+            return false;
+        const double topUp = box.ceiling() - box.balance();
+        if (topUp <= 0.01)
+            return failWith(error, QStringLiteral("Petty Cash Box is already at or above its imprest ceiling."));
+        PettyVouchers list(*this, FamilyRegistry::pettyCashVouchers, kPettyCodec, tenantId);
+        if (!numberVoucher(list, done, "imprest_replenish", error))
+            return false;
+        const QString& tenant = list.tenant();
+        const bool fromTill = fundingAccountCode == QLatin1String("1020");
+        done.payee_or_source = fromTill ? QStringLiteral("1020 M-Pesa Till / Paybill")
+                                        : QStringLiteral("1010 Business Bank Account");
+        done.description = QStringLiteral("Imprest Replenishment to Ceiling");
+        done.amount = topUp;
+        done.balance_after = box.ceiling();
+        done.currency = FamilyStock::currency(*this, QString());
+        done.created_at = nowIsoUtc();
+        FamilyPostings::Journal j;
+        j.memo = QStringLiteral("Petty Cash Imprest Replenishment %1 (From %2)")
+                     .arg(done.voucher_number, done.payee_or_source);
+        j.debitCode = QStringLiteral("1000");
+        j.debitName = QStringLiteral("Petty Cash Custodian Float");
+        j.creditCode = fundingAccountCode.isEmpty() ? QStringLiteral("1010") : fundingAccountCode;
+        j.creditName = done.payee_or_source;
+        j.amount = topUp;
+        j.createdAt = done.created_at;
+        if (!storePettyNumber(*this, box.balanceValue.frame.key(), done.balance_after, error)
+            || !FamilyPostings::journal(*this, tenant, j, error, &done.journal_number))
+            return false;
+        list.insertFront(done);
+        return list.save(*this, error);
+    });
+    if (saved && outVoucher)
+        *outVoucher = done;
+    return saved;
+}
+
+} // namespace zuvenika
