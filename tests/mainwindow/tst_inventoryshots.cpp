@@ -9,9 +9,12 @@
 
 #include "core/Clock.h"
 #include "mainwindow/MainWindow.h"
+#include "pages/inventory/BarcodeStudioDialog.h"
 #include "pages/inventory/CategoryManagerDialog.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/ItemEditorDialog.h"
+#include "pages/inventory/SerialWarrantyDialog.h"
+#include "RawSqlite.h"
 #include "ui/UiKit.h"
 #include "store/items/Category.h"
 #include "store/items/InventoryItem.h"
@@ -19,6 +22,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QPainter>
 #include <QtTest/QTest>
@@ -239,6 +244,101 @@ private slots:
                  qPrintable(QString("%1 x %2").arg(dialog.width()).arg(dialog.height())));
         QCOMPARE(firstCutControl(&dialog), QString());
         QVERIFY(saveShotIfAsked(grabAsShown(&dialog), QStringLiteral("item-editor-%1.png").arg(QTest::currentDataTag())));
+    }
+
+    // The label studio and the serial ledger at their own size and filling a laptop's screen.
+    void catalogToolsAsShown_data()
+    {
+        QTest::addColumn<bool>("studio");
+        QTest::addColumn<QSize>("screen"); // empty: the dialog at its own size
+        QTest::newRow("label-studio") << true << QSize();
+        QTest::newRow("label-studio-1366") << true << QSize(1366, 768);
+        QTest::newRow("serial-ledger") << false << QSize();
+        QTest::newRow("serial-ledger-1366") << false << QSize(1366, 768);
+    }
+    void catalogToolsAsShown()
+    {
+        QFETCH(bool, studio);
+        QFETCH(QSize, screen);
+        Theme::apply(*qApp, false);
+        WindowFixture f;
+        QVERIFY(f.openPastTheWizard());
+        stockTheShop(f.store());
+        const QList<InventoryItem> items = f.store().getInventoryItems(WindowFixture::kTenantId, true);
+        const auto phone = std::find_if(items.begin(), items.end(), [](const InventoryItem& it) { return it.track_serials; });
+        QVERIFY(phone != items.end());
+        std::unique_ptr<QDialog> dialog;
+        if (studio) {
+            const auto shirt = std::find_if(items.begin(), items.end(),
+                                            [](const InventoryItem& it) { return !it.variants.isEmpty(); });
+            dialog = std::make_unique<BarcodeStudioDialog>(BarcodeStudioDialog::labelRows(items), shirt->id,
+                                                           f.store().tenantConfig().name, nullptr);
+        } else {
+            QCOMPARE(f.store().registerSerialUnits({}, phone->id, {}, {"356938035643809", "356938035643817", "SN-A15-0093"},
+                                                   12, false),
+                     3);
+            RawSqlite(f.store().databasePath())
+                .exec("UPDATE product_serials SET status = 'sold', sold_doc_number = 'RCP-000184', sold_at = "
+                      "'2026-02-02T10:15:00Z', warranty_expires_at = '2027-02-02' WHERE serial_number = '356938035643817';");
+            dialog = std::make_unique<SerialWarrantyDialog>(&f.store(), &*phone);
+        }
+        if (screen.isValid())
+            dialog->resize(screen);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QTest::qWait(100);
+        QVERIFY(dialog->width() <= 1366 && dialog->height() <= 768);
+        QCOMPARE(firstCutControl(dialog.get()), QString());
+        QVERIFY(saveShotIfAsked(grabAsShown(dialog.get()), QStringLiteral("%1.png").arg(QTest::currentDataTag())));
+    }
+
+    // The open Tools menu over the page: on the screen (it scrolls), no entry cut short.
+    void toolsMenuAsShown_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("tools-menu") << QSize();
+        QTest::newRow("tools-menu-1366") << QSize(1366, 768);
+    }
+    void toolsMenuAsShown()
+    {
+        QFETCH(QSize, size);
+        Theme::apply(*qApp, false);
+        WindowFixture f;
+        QVERIFY(f.openPastTheWizard());
+        stockTheShop(f.store());
+        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindowTestAccess a(w);
+        if (!size.isEmpty())
+            w.resize(size);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.switchToPage("inventory"));
+        QTest::qWait(400);
+        QPushButton* tools = nullptr;
+        for (QPushButton* b : a.inventoryPage()->findChildren<QPushButton*>())
+            if (b->text() == QLatin1String("  Tools"))
+                tools = b;
+        QVERIFY(tools && tools->menu());
+        QMenu* menu = tools->menu();
+        menu->popup(tools->mapToGlobal(QPoint(0, tools->height())));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::qWait(100);
+        // Only a real display places the menu as a user sees it; offscreen it is not kept on the screen.
+        const QRect screenRect = menu->screen()->availableGeometry();
+        const bool onDisplay = QGuiApplication::platformName() == QLatin1String("xcb");
+        QVERIFY2(!onDisplay || (screenRect.contains(menu->geometry()) && menu->sizeHint().width() <= screenRect.width()),
+                 qPrintable(QString("%1,%2 %3x%4").arg(menu->x()).arg(menu->y()).arg(menu->width()).arg(menu->height())));
+        for (QAction* entry : menu->actions())
+            if (entry->isVisible() && !entry->isSeparator())
+                QVERIFY2(menu->actionGeometry(entry).width() >= menu->fontMetrics().horizontalAdvance(entry->iconText()),
+                         qPrintable(entry->text()));
+        QImage shot = grabAsShown(&w);
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+            QPainter paint(&shot); // offscreen: the menu is a window of its own
+            paint.drawImage(w.mapFromGlobal(menu->pos()), menu->grab().toImage());
+        }
+        QVERIFY(saveShotIfAsked(shot, QStringLiteral("%1.png").arg(QTest::currentDataTag())));
+        menu->hide();
     }
 };
 

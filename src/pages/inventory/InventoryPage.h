@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/inventory/IndustryRegisterList.h"
 #include "store/items/Category.h"
 #include "store/items/InventoryItem.h"
 
@@ -10,7 +11,9 @@
 class QComboBox;
 class QFrame;
 class QLabel;
+class QAction;
 class QLineEdit;
+class QMenu;
 class QModelIndex;
 class QPushButton;
 class QShowEvent;
@@ -34,9 +37,11 @@ class VaultDatabase;
 // coalesced refresh and the two filter presets), InventoryPageLayout.cpp (the widgets),
 // InventoryPageRefresh.cpp (rights, filters, KPI values, the rows), InventoryPageRowActions.cpp
 // (restock and removal), InventoryPageCategories.cpp (the category manager),
-// InventoryPageItemEditor.cpp (the item editor), InventoryPageStock.cpp (the stock operations,
-// whose dialogs live in stock/), InventoryPageWarehouse.cpp (the warehouse registers, in
-// warehouse/) and InventoryPageStandIns.cpp (the openers whose dialogs come
+// InventoryPageItemEditor.cpp (the item editor), InventoryPageTools.cpp (the Tools menu),
+// InventoryPageFiles.cpp (import and export), InventoryPageCatalogTools.cpp (the label studio and
+// the serial ledger), InventoryPageStock.cpp (the stock operations, whose dialogs live in stock/),
+// InventoryPageWarehouse.cpp (the warehouse registers, in warehouse/) and InventoryPageStandIns.cpp
+// (the openers whose dialogs come
 // with later work).
 class InventoryPage : public QWidget
 {
@@ -89,6 +94,9 @@ public:
     void openWeighbridgeTonnageDialog();
     void openCooperativeWeighmentsDialog();
     void openVeterinaryVaccinationCardsDialog();
+#define ZUVENIKA_DECLARE_REGISTER(method, title) void method();
+    ZUVENIKA_INDUSTRY_REGISTERS(ZUVENIKA_DECLARE_REGISTER)
+#undef ZUVENIKA_DECLARE_REGISTER
 
 public slots:
     void refresh();
@@ -116,7 +124,10 @@ private:
     void buildHeader();
     void buildKpiRow();
     void buildTableCard();
-    void openToolsStandIn();
+    // The Tools menu (InventoryPageTools.cpp), and the two entries that are no plain opener.
+    void buildToolsMenu();
+    void openSerialLookup();
+    void openQuickBooksDialog();
     void onKpiTotalProducts();
     void onKpiStockValue();
     void onKpiLowStock();
@@ -137,6 +148,9 @@ private:
     void showNotSaved(const QString& error);
     // After a stored transfer: asks where to write its note, writes it and opens it.
     void saveTransferNote(const StockTransferRecord& record);
+    // Import and export (InventoryPageFiles.cpp) once the file is chosen.
+    void importFromFile(const QString& path);
+    void exportToFile(const QString& path);
 
     VaultDatabase* db = nullptr;
     bool built = false;
@@ -162,6 +176,14 @@ private:
     QPushButton* reorderButton = nullptr;
     QPushButton* toolsButton = nullptr;
     QPushButton* addProductButton = nullptr;
+    QMenu* toolsMenu = nullptr;
+    // The Tools entries the refresh shows or enables by the role's rights.
+    QAction* categoriesAction = nullptr;
+    QAction* stockTakeAction = nullptr;
+    QAction* transferAction = nullptr;
+    QAction* quickBooksAction = nullptr;
+    QAction* importAction = nullptr;
+    QAction* exportAction = nullptr;
     QTableView* table = nullptr;
     ProductTableModel* model = nullptr;
     ProductCellDelegate* delegate = nullptr;

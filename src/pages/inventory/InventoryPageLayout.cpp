@@ -58,7 +58,7 @@ void InventoryPage::buildHeader()
         {"  Auto-Reorder", 0xF201, "#D97706",
          "Rovez Reorder Forecasting (30-Day Sales Velocity & Days of Stock Remaining) + 1-Click Auto-LPO Generator",
          &InventoryPage::openReorderForecastDialog},
-        {"  Tools", 0xF1DE, "", "", &InventoryPage::openToolsStandIn},
+        {"  Tools", 0xF1DE, "", "", nullptr},
     };
     QPushButton** kept[] = {&categoriesButton, &labelsButton, &reorderButton, &toolsButton};
     for (size_t i = 0; i < std::size(buttons); ++i) {
@@ -73,6 +73,7 @@ void InventoryPage::buildHeader()
         actions->addWidget(b);
         *kept[i] = b;
     }
+    buildToolsMenu();
     connect(labelsButton, &QPushButton::clicked, this, [this] { openBarcodeStudioDialog(nullptr); });
     addProductButton = new QPushButton(QStringLiteral("  Add Product"), header);
     addProductButton->setObjectName(QStringLiteral("PrimaryBtn"));

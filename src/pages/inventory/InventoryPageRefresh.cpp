@@ -12,6 +12,7 @@
 #include "ui/tables/TableViewStack.h"
 #include "ui/widgets/EmptyStateWidget.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
@@ -75,6 +76,18 @@ void InventoryPage::applyRights()
         addFirst->setVisible(catalogLevel == kFull);
     table->setColumnHidden(ProductTableModel::ActionsColumn, catalogLevel < kFull && adjustLevel < kFull);
     model->setRights(adjustLevel == kFull, catalogLevel == kFull);
+
+    // The kept Tools entries; the accounting-package and export entries, once shown, are always usable.
+    const auto offer = [](QAction* entry, bool on) {
+        entry->setVisible(on);
+        entry->setEnabled(on);
+    };
+    offer(categoriesAction, categoriesLevel >= 1);
+    offer(stockTakeAction, adjustLevel == kFull);
+    offer(transferAction, adjustLevel == kFull);
+    offer(importAction, categoriesLevel == kFull);
+    quickBooksAction->setVisible(catalogLevel == kFull || levelOf(rights, "accounting.quickbooks") == kFull);
+    exportAction->setVisible(categoriesLevel >= 1);
 }
 
 void InventoryPage::rebuildCategoryFilter()

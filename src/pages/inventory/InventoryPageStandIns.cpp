@@ -16,11 +16,6 @@ void standIn(QWidget* page, const char* call, const QString& title)
     PlaceholderModuleDialog::runModule(page, title);
 }
 
-QString itemArgument(const InventoryItem* item)
-{
-    return item ? item->id : QString();
-}
-
 } // namespace
 
 void InventoryPage::openColdChainTempLogsDialog()
@@ -48,31 +43,9 @@ void InventoryPage::openVeterinaryVaccinationCardsDialog()
     standIn(this, "openVeterinaryVaccinationCardsDialog()", QStringLiteral("Veterinary Vaccination Cards"));
 }
 
-void InventoryPage::openBarcodeStudioDialog(const InventoryItem* item)
-{
-    PlaceholderCalls::record(QStringLiteral("InventoryPage::openBarcodeStudioDialog(%1)").arg(itemArgument(item)));
-    PlaceholderModuleDialog::runModule(this, QStringLiteral("Barcode Sticker & Shelf Price-Tag Studio"));
-}
-
-void InventoryPage::openSerialWarrantyDialog(const InventoryItem* item)
-{
-    PlaceholderCalls::record(QStringLiteral("InventoryPage::openSerialWarrantyDialog(%1)").arg(itemArgument(item)));
-    PlaceholderModuleDialog::runModule(this, QStringLiteral("Serial / IMEI & Warranty Lookup"));
-}
-
-void InventoryPage::importCsv()
-{
-    standIn(this, "importCsv()", QStringLiteral("Import Excel (.XLSX) / CSV"));
-}
-
-void InventoryPage::exportCsv()
-{
-    standIn(this, "exportCsv()", QStringLiteral("Export Excel (.XLSX) / CSV"));
-}
-
-void InventoryPage::openToolsStandIn()
-{
-    standIn(this, "toolsMenu()", QStringLiteral("Inventory Tools"));
-}
+#define ZUVENIKA_DEFINE_REGISTER(method, title) \
+    void InventoryPage::method() { standIn(this, #method "()", QStringLiteral(title)); }
+ZUVENIKA_INDUSTRY_REGISTERS(ZUVENIKA_DEFINE_REGISTER)
+#undef ZUVENIKA_DEFINE_REGISTER
 
 } // namespace zuvenika

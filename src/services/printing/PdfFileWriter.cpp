@@ -20,10 +20,10 @@ void tell(QString* error, const QString& text)
         *error = text;
 }
 
-// Runs produce(printer) on a part file beside the target, checks what came out and moves it over
-// the target. The printer is gone (and its file finished) before the check.
-bool writeThroughPart(const QString& path, const PdfFileWriter::PageSetup& page,
-                      const std::function<bool(QPrinter&)>& produce, QString* error)
+// Runs produce(partPath) on a part file beside the target, checks what came out and moves it over
+// the target; `what` names the kind of file in the messages.
+bool placeThroughPart(const QString& path, const std::function<bool(const QString&)>& produce,
+                      const std::function<bool(const QString&)>& check, const QString& what, QString* error)
 {
     const QFileInfo target(path);
     if (path.isEmpty() || target.isDir()) {
@@ -37,21 +37,9 @@ bool writeThroughPart(const QString& path, const PdfFileWriter::PageSetup& page,
     // A fixed working name beside the target: the rename below then stays on one file system.
     const QString partPath = target.absoluteFilePath() + QStringLiteral(".part");
     QFile::remove(partPath);
-    bool produced = false;
-    {
-        QPrinter printer(page.highResolution ? QPrinter::HighResolution : QPrinter::ScreenResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        if (page.dotsPerInch > 0)
-            printer.setResolution(page.dotsPerInch);
-        printer.setOutputFileName(partPath);
-        printer.setPageSize(page.size);
-        printer.setPageMargins(page.marginsMm, QPageLayout::Millimeter);
-        produced = produce(printer) && printer.printerState() != QPrinter::Error
-            && printer.printerState() != QPrinter::Aborted;
-    }
-    if (!produced || !PdfFileWriter::looksLikeCompletePdf(partPath)) {
+    if (!produce(partPath) || !check(partPath)) {
         QFile::remove(partPath);
-        tell(error, QStringLiteral("The PDF could not be written to %1.").arg(target.absolutePath()));
+        tell(error, QStringLiteral("The %1 could not be written to %2.").arg(what, target.absolutePath()));
         return false;
     }
     // rename() replaces the target in one step, so there is never a moment without a whole file.
@@ -59,12 +47,30 @@ bool writeThroughPart(const QString& path, const PdfFileWriter::PageSetup& page,
                     QFile::encodeName(target.absoluteFilePath()).constData())
         != 0) {
         QFile::remove(partPath);
-        tell(error, QStringLiteral("The PDF could not be saved as %1.").arg(target.fileName()));
+        tell(error, QStringLiteral("The %1 could not be saved as %2.").arg(what, target.fileName()));
         return false;
     }
     QFile::setPermissions(target.absoluteFilePath(),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     return true;
+}
+
+// A PDF through the part file: the printer is gone (and its file finished) before the check.
+bool writeThroughPart(const QString& path, const PdfFileWriter::PageSetup& page,
+                      const std::function<bool(QPrinter&)>& produce, QString* error)
+{
+    const auto print = [&](const QString& partPath) {
+        QPrinter printer(page.highResolution ? QPrinter::HighResolution : QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        if (page.dotsPerInch > 0)
+            printer.setResolution(page.dotsPerInch);
+        printer.setOutputFileName(partPath);
+        printer.setPageSize(page.size);
+        printer.setPageMargins(page.marginsMm, QPageLayout::Millimeter);
+        return produce(printer) && printer.printerState() != QPrinter::Error
+            && printer.printerState() != QPrinter::Aborted;
+    };
+    return placeThroughPart(path, print, &PdfFileWriter::looksLikeCompletePdf, QStringLiteral("PDF"), error);
 }
 
 } // namespace
@@ -120,6 +126,17 @@ bool PdfFileWriter::writePainted(const QString& path, const PageSetup& page, int
             return painter.end();
         },
         error);
+}
+
+bool PdfFileWriter::writeFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    const auto write = [&](const QString& partPath) {
+        QFile part(partPath);
+        return part.open(QIODevice::WriteOnly | QIODevice::Truncate) && part.write(bytes) == bytes.size()
+            && part.flush();
+    };
+    const auto check = [](const QString& partPath) { return QFileInfo(partPath).size() > 0; };
+    return placeThroughPart(path, write, check, QStringLiteral("file"), error);
 }
 
 } // namespace zuvenika

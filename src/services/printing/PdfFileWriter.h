@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFont>
 #include <QMarginsF>
 #include <QPageSize>
@@ -38,6 +39,10 @@ public:
     using PagePainter = std::function<void(QPainter&, QPrinter&, int)>;
     static bool writePainted(const QString& path, const PageSetup& page, int pageCount, const PagePainter& paint,
                              QString* error = nullptr);
+
+    // Any other file the program writes whole (a CSV export) takes the same part-file step; its
+    // check is only that the part file is not empty.
+    static bool writeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
     // A file that begins like a PDF and carries its end-of-file marker.
     static bool looksLikeCompletePdf(const QString& path);

@@ -229,6 +229,18 @@ bool VaultDatabase::upsertInventoryItem(const InventoryItem& item, bool queueSyn
         DataChanged, QStringLiteral("Inventory item saved"), error);
 }
 
+bool VaultDatabase::upsertInventoryItems(const QList<InventoryItem>& items, bool queueSync, QString* error)
+{
+    return writeAndAnnounce(
+        [&] {
+            for (const InventoryItem& item : items)
+                if (!upsertInventoryItem(item, queueSync, error))
+                    return false;
+            return true;
+        },
+        DataChanged, QStringLiteral("Inventory items saved"), error);
+}
+
 bool VaultDatabase::deleteInventoryItem(const QString& tenantId, const QString& itemId)
 {
     InventoryItem item;

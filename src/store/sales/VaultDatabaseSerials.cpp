@@ -6,6 +6,7 @@
 #include "store/items/InventoryItem.h"
 #include "store/sales/SerialUnitRecord.h"
 #include "store/common/StatementGuard.h"
+#include "store/stock/StockRows.h"
 
 #include <algorithm>
 
@@ -39,6 +40,33 @@ SerialUnitRecord serialFromRow(const StatementGuard& q, const Decrypt& decrypt)
     u.sold_at = q.text(13);
     u.warranty_expires_at = q.text(14);
     return u;
+}
+
+// Adds the registered units to the item's stock (the variant's, when it keeps that variant) with
+// the stock's audit event, inside the registration's writer.
+bool addSerialStock(VaultDatabase& store, const QString& tenant, const QString& itemId, const QString& variantId,
+                    const QString& label, int count, int warrantyMonths, const QString& at)
+{
+    InventoryItem item; // read afresh inside the writer, so no stock moved meanwhile is overwritten
+    if (!store.findInventoryItem(tenant, itemId, &item))
+        return false;
+    double before = 0;
+    double after = 0;
+    const StockMoved moved = moveStock(item.stock_qty, item.variants, variantId, [&](double was) {
+        before = was;
+        after = was + count;
+        return after;
+    });
+    item.track_serials = true;
+    if (warrantyMonths > 0 && item.warranty_months < 1)
+        item.warranty_months = warrantyMonths;
+    item.updated_at = at;
+    if (!store.upsertInventoryItem(item, true))
+        return false;
+    // A variant the item does not keep moves no stock, and so records no movement.
+    return moved == StockMoved::NoSuchVariant
+        || store.appendSecurityAuditEvent(tenant, QStringLiteral("stock_adjust"), QStringLiteral("info"),
+                                          stockAdjustSummary(label, count, before, after, item.unit));
 }
 
 } // namespace
@@ -132,23 +160,10 @@ int VaultDatabase::registerSerialUnits(const QString& tenantId, const QString& i
         }
         if (count > 0 && !addToStock)
             announce(DataChanged);
-        return true;
+        // The units and the stock they add commit together or not at all.
+        return count == 0 || !addToStock || addSerialStock(*this, tenant, itemId, variant, name, count, warrantyMonths, receivedAt);
     });
-    if (!committed || count == 0 || !addToStock)
-        return committed ? count : 0;
-    if (!variant.isEmpty() && !item.variants.isEmpty()) {
-        for (ProductVariant& v : item.variants)
-            if (v.id == variant)
-                v.stock_qty += count;
-    } else {
-        item.stock_qty += count;
-    }
-    item.track_serials = true;
-    if (warrantyMonths > 0 && item.warranty_months < 1)
-        item.warranty_months = warrantyMonths;
-    item.updated_at = receivedAt;
-    upsertInventoryItem(item, true);
-    return count;
+    return committed ? count : 0;
 }
 
 } // namespace zuvenika

@@ -6,6 +6,9 @@
     // One item of the tenant by exact id, inactive ones included.
     bool findInventoryItem(const QString& tenantId, const QString& itemId, InventoryItem* out) const;
     bool upsertInventoryItem(const InventoryItem& item, bool queueSync, QString* error = nullptr);
+    // Every item or none, in one transaction with one change announcement (a whole import file);
+    // the error is the first refused item's.
+    bool upsertInventoryItems(const QList<InventoryItem>& items, bool queueSync, QString* error = nullptr);
     bool deleteInventoryItem(const QString& tenantId, const QString& itemId);
 
     // Categories in display order: each top-level category followed by its direct children, then

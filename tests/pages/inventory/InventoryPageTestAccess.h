@@ -42,6 +42,9 @@ public:
     QPushButton* toolsButton() const { return p.toolsButton; }
     QPushButton* addProductButton() const { return p.addProductButton; }
     int refreshes() const { return p.refreshes; }
+    // The import and export once their file is chosen.
+    void importFrom(const QString& path) { p.importFromFile(path); }
+    void exportTo(const QString& path) { p.exportToFile(path); }
     void clickKpi(int card)
     {
         switch (card) {

@@ -6,12 +6,14 @@
 #include "ModalDriver.h"
 #include "RawSqlite.h"
 
+#include "pages/inventory/BarcodeStudioDialog.h"
 #include "pages/pos/PaintedButtonRow.h"
 #include "services/placeholders/PlaceholderCalls.h"
 #include "ui/widgets/EmptyStateWidget.h"
 #include "store/outbox/SecurityAuditEvent.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QTimer>
@@ -241,10 +243,13 @@ private slots:
         QVERIFY(f.open());
         const InventoryItem phone = f.item("Phone", 15000, [](InventoryItem& it) { it.track_serials = true; });
         f.page();
-        whenModalShows<QDialog>([](QDialog* d) { d->reject(); });
+        QString shown;
+        whenModalShows<QDialog>([&](QDialog* d) {
+            shown = d->windowTitle() + " / " + d->findChild<QComboBox*>()->currentData().toString();
+            d->reject();
+        });
         f.page().restockItem(phone);
-        QCOMPARE(PlaceholderCalls::matching("InventoryPage::"),
-                 QStringList{"InventoryPage::openSerialWarrantyDialog(" + phone.id + ")"});
+        QCOMPARE(shown, "Serial / IMEI Ledger & Customer Warranty Verification / " + phone.id);
         QCOMPARE(f.stored(phone.id).stock_qty, 50.0);
     }
 
@@ -261,10 +266,14 @@ private slots:
         const QModelIndex actions = f.a().model()->index(1, ProductTableModel::ActionsColumn);
         const QRect label = f.a().delegate()->buttonRect(actions, ProductTableModel::LabelButton);
         QVERIFY(!label.isEmpty());
-        whenModalShows<QDialog>([](QDialog* d) { d->reject(); });
+        QStringList queued;
+        whenModalShows<QDialog>([&](QDialog* d) {
+            for (const BarcodeLabelJob& job : qobject_cast<BarcodeStudioDialog*>(d)->jobs())
+                queued << job.item.id + " x" + QString::number(job.copies);
+            d->reject();
+        });
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, label.center());
-        QCOMPARE(PlaceholderCalls::matching("InventoryPage::"),
-                 QStringList{"InventoryPage::openBarcodeStudioDialog(" + milk.id + ")"});
+        QCOMPARE(queued, QStringList{milk.id + " x4"});
     }
 
     void rightsGateTheActions_data()

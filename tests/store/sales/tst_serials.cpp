@@ -1,9 +1,11 @@
 // Serial units: registration (normalised duplicates, warranty, stock), lookup and listing.
 #include "TestRegistry.h"
 #include "RecordBuilders.h"
+#include "RawSqlite.h"
 #include "TempStore.h"
 
 #include "store/items/InventoryItem.h"
+#include "store/outbox/SecurityAuditEvent.h"
 #include "store/sales/SerialUnitRecord.h"
 
 #include <QSignalSpy>
@@ -108,6 +110,42 @@ private slots:
         QTEST(units.value(0).warranty_months, "unitWarranty");
         QTEST(units.value(0).item_name, "name");
         QCOMPARE(t->store().pendingOutboxCount("t1"), 1);
+    }
+
+    // Stock the units add is a stock movement like any other: it leaves the audit event behind.
+    void addedStockIsAudited_data()
+    {
+        QTest::addColumn<bool>("addToStock");
+        QTest::addColumn<QString>("event");
+        QTest::newRow("added") << true << "Manual stock adjustment on 'Radio (Blue)': +2.00 (from 1.00 to 3.00 pcs)";
+        QTest::newRow("not added") << false << "";
+    }
+    void addedStockIsAudited()
+    {
+        QFETCH(bool, addToStock);
+        QFETCH(QString, event);
+        const InventoryItem radio = item("Radio", 0, true);
+        QCOMPARE(t->store().registerSerialUnits("t1", radio.id, "blue", {"R-1", "R-2"}, 0, addToStock), 2);
+        QString summaries;
+        for (const SecurityAuditEvent& e : t->store().getSecurityAuditLog("t1", 10))
+            if (e.event_type == QLatin1String("stock_adjust"))
+                summaries += e.summary;
+        QCOMPARE(summaries, event);
+    }
+
+    // The units and their stock commit together: a stock write the store refuses leaves no unit.
+    void refusedStockWriteKeepsNoUnit()
+    {
+        const InventoryItem radio = item("Radio");
+        QVERIFY(RawSqlite(t->dbPath())
+                    .exec("CREATE TRIGGER fault BEFORE UPDATE ON inventory_items BEGIN SELECT RAISE(ABORT, 'fault'); END;"));
+        QCOMPARE(t->store().registerSerialUnits("t1", radio.id, "", {"R-1", "R-2"}, 0, true), 0);
+        QVERIFY(t->store().getSerialUnits("t1", radio.id, QString()).isEmpty());
+        InventoryItem after;
+        QVERIFY(t->store().findInventoryItem("t1", radio.id, &after));
+        QCOMPARE(after.stock_qty, radio.stock_qty);
+        QVERIFY(RawSqlite(t->dbPath()).exec("DROP TRIGGER fault;"));
+        QCOMPARE(t->store().registerSerialUnits("t1", radio.id, "", {"R-1", "R-2"}, 0, true), 2); // nothing half-kept
     }
 };
 

@@ -1,0 +1,275 @@
+// Import and export of the catalogue: the import's right, the plain reader's line rules, exact
+// round trips, files that are no text, a store failure part-way (nothing stored), workbook and CSV
+// targets, and a CSV that cannot be written (no half file, the earlier file kept).
+#include "TestRegistry.h"
+#include "InventoryFixture.h"
+#include "RawSqlite.h"
+#include "StockDialogDriver.h"
+
+#include "services/placeholders/PlaceholderCalls.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+#include <algorithm>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+const char kHeader[] = "sku,barcode,name,unit,stock_qty,low_stock_threshold,unit_price,cost_price,tax_rate\n";
+
+// An item as "name|sku|barcode|unit|stock|threshold|price|cost|tax", numbers in full precision.
+QString described(const InventoryItem& it)
+{
+    const auto n = [](double v) { return QString::number(v, 'g', 17); };
+    return QStringList{it.name,         it.sku,       it.barcode,       it.unit,      n(it.stock_qty),
+                       n(it.low_stock_threshold), n(it.unit_price), n(it.cost_price), n(it.tax_rate)}
+        .join(QLatin1Char('|'));
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TstInventoryFiles : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<InventoryFixture> f;
+    std::unique_ptr<QTemporaryDir> dir;
+
+    QString file(const QString& name) const { return dir->filePath(name); }
+    // The stored items' descriptions, sorted.
+    QStringList storedItems()
+    {
+        QStringList out;
+        for (const InventoryItem& it : f->store().getInventoryItems(InventoryFixture::kTenant, false))
+            out << described(it);
+        out.sort();
+        return out;
+    }
+    void importText(const QByteArray& text)
+    {
+        QVERIFY(writeAll(file("import.csv"), text));
+        f->a().importFrom(file("import.csv"));
+    }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<InventoryFixture>();
+        QVERIFY(f->open());
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        f->page();
+        f->clearToasts();
+    }
+    void cleanup()
+    {
+        dropDeskAnswers();
+        f.reset();
+        dir.reset();
+    }
+
+    void importNeedsFullCategoryAccess()
+    {
+        QVERIFY(f->operateAs({{"inventory.categories", AccessLevel::ViewOnly}}));
+        QVERIFY(!whileDialogShows([this] { f->page().importCsv(); }, [](QDialog*) {}));
+        QCOMPARE(f->toasts(), (QStringList{"View-only access", "Your current role cannot import Excel or CSV products."}));
+        QVERIFY(storedItems().isEmpty());
+    }
+
+    // The chosen file goes through the importer's reader first, then the page's own.
+    void importAsksForOneFile()
+    {
+        QVERIFY(writeAll(file("shop.csv"), QByteArray(kHeader) + "\"S1\",\"\",\"Salt 1kg\",\"pcs\",4,2,45,30,16\n"));
+        QString title;
+        QVERIFY(whileDialogShows([this] { f->page().importCsv(); },
+                                 [&](QDialog* d) {
+                                     auto* ask = qobject_cast<QFileDialog*>(d);
+                                     QVERIFY(ask);
+                                     title = ask->windowTitle();
+                                     ask->selectFile(file("shop.csv"));
+                                     static_cast<QDialog*>(ask)->done(QDialog::Accepted);
+                                 }));
+        QCOMPARE(title, QStringLiteral("Import Products from Excel (.XLSX / .XLS) or CSV"));
+        QCOMPARE(PlaceholderCalls::matching("QuickBooksImporter::parseFiles").size(), 1);
+        QCOMPARE(storedItems(), QStringList{"Salt 1kg|S1||pcs|4|2|45|30|16"});
+        QCOMPARE(f->toasts(), (QStringList{"Products imported", "Added 1 products to your catalog."}));
+    }
+
+    void plainReaderLines_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("stored");
+        QTest::newRow("header in capitals") << QByteArray("SKU,Barcode,Name,Unit,Stock,Low,Price,Cost,Tax\n"
+                                                          "A1,,Soap,bar,3,1,50,30,8\n")
+                                            << QStringList{"Soap|A1||bar|3|1|50|30|8"};
+        QTest::newRow("header on the second line is data")
+            << QByteArray("\n\nA1,,Soap,bar,3,1,50,30,8\n") + kHeader
+            << QStringList{"Soap|A1||bar|3|1|50|30|8", "name|sku|barcode|unit|0|0|0|0|0"};
+        QTest::newRow("seven fields") << QByteArray("A1,B1,Soap,bar,3,1,50\n") << QStringList{"Soap|A1|B1|bar|3|1|50|0|16"};
+        QTest::newRow("eight fields") << QByteArray("A1,B1,Soap,bar,3,1,50,30\n")
+                                      << QStringList{"Soap|A1|B1|bar|3|1|50|30|16"};
+        QTest::newRow("fields after the ninth") << QByteArray("A1,,Soap,bar,3,1,50,30,8,x,y\n")
+                                                << QStringList{"Soap|A1||bar|3|1|50|30|8"};
+        QTest::newRow("six fields, empty name") << QByteArray("A1,,Soap,bar,3,1\nA2,,,bar,3,1,50\n") << QStringList{};
+        QTest::newRow("quoted, doubled and empty") << QByteArray("\"A1\",\"\",\"Tea \"\"Ketepa\"\", 500g\",\"\",2,1,99.5\n")
+                                                   << QStringList{"Tea \"Ketepa\", 500g|A1|||2|1|99.5|0|16"};
+        QTest::newRow("a quote never closed") << QByteArray("A1,,\"Soap,bar,3,1,50\nA2,,Salt,pcs,1,1,20\n")
+                                              << QStringList{"Salt|A2||pcs|1|1|20|0|16"};
+        QTest::newRow("not a number") << QByteArray("A1,,Soap,bar,three,1,5O,nan,inf\n")
+                                      << QStringList{"Soap|A1||bar|0|1|0|0|0"};
+        QTest::newRow("carriage returns") << QByteArray("A1,,Soap,bar,3,1,50\r\nA2,,Salt,pcs,1,1,20\r\n")
+                                          << QStringList{"Salt|A2||pcs|1|1|20|0|16", "Soap|A1||bar|3|1|50|0|16"};
+    }
+    void plainReaderLines()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, stored);
+        importText(text);
+        QCOMPARE(storedItems(), stored);
+        QCOMPARE(f->toasts().value(1), QStringLiteral("Added %1 products to your catalog.").arg(stored.size()));
+        for (const InventoryItem& it : f->store().getInventoryItems(InventoryFixture::kTenant, false))
+            QCOMPARE(it.currency, QStringLiteral("KES"));
+    }
+
+    // What the export writes reads back exactly, however the names and amounts look; a second read
+    // adds every product again; the page rebuilds once for the whole file.
+    void roundTrip()
+    {
+        f->item("Maize, \"Jogoo\" 2kg", 2500000, [](InventoryItem& it) {
+            it.sku = "MZ-1";
+            it.barcode = "6161234567890";
+            it.unit = "bale";
+        });
+        f->item("Cooker", 1234567.89, [](InventoryItem& it) { it.cost_price = 0.1 + 0.2; });
+        const QStringList before = storedItems();
+        f->a().exportTo(file("catalog.csv"));
+        QCOMPARE(f->toasts(), (QStringList{"Catalog exported", file("catalog.csv")}));
+        const QByteArray csv = readAll(file("catalog.csv"));
+        QVERIFY(csv.startsWith(kHeader));
+        QVERIFY(csv.endsWith("\n") && !csv.endsWith("\n\n"));
+        QVERIFY(csv.contains("\"Maize, \"\"Jogoo\"\" 2kg\""));
+        QVERIFY(csv.contains(",2500000,") && csv.contains(",1234567.89,"));
+        QVERIFY(!csv.contains("e+"));
+
+        f->settle();
+        const int rebuilds = f->a().refreshes();
+        f->a().importFrom(file("catalog.csv"));
+        f->settle();
+        QCOMPARE(f->a().refreshes(), rebuilds + 1);
+        QStringList twice = before + before; // new items beside the old, field for field the same
+        twice.sort();
+        QCOMPARE(storedItems(), twice);
+        f->a().importFrom(file("catalog.csv"));
+        QCOMPARE(storedItems().size(), 6);
+    }
+
+    void exportTargets_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::addColumn<bool>("csv");
+        QTest::newRow("workbook in capitals")
+            << "catalog.XLSX" << QStringList{"Export failed", "Excel workbook export is not available in this version."}
+            << false;
+        QTest::newRow("txt") << "catalog.txt" << QStringList{"Catalog exported"} << true;
+        QTest::newRow("no extension") << "catalog" << QStringList{"Catalog exported"} << true;
+    }
+    void exportTargets()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, toasts);
+        QFETCH(bool, csv);
+        f->item("Soap");
+        f->a().exportTo(file(name));
+        QCOMPARE(f->toasts().mid(0, toasts.size()), toasts);
+        QCOMPARE(readAll(file(name)).startsWith(kHeader), csv);
+        QCOMPARE(PlaceholderCalls::matching("QuickBooksImporter::exportToExcelXlsx").size(), csv ? 0 : 1);
+        PlaceholderCalls::clear();
+    }
+
+    void exportsOnlyActiveItems()
+    {
+        f->item("Soap");
+        const InventoryItem gone = f->item("Candles");
+        QVERIFY(f->store().deleteInventoryItem(InventoryFixture::kTenant, gone.id));
+        f->a().exportTo(file("catalog.csv"));
+        const QByteArray csv = readAll(file("catalog.csv"));
+        QVERIFY(csv.contains("\"Soap\""));
+        QVERIFY(!csv.contains("Candles"));
+    }
+
+    // The earlier export stays whole and no part file is left when the new one cannot be written.
+    void unwritableCsvKeepsTheEarlierFile()
+    {
+        f->item("Soap");
+        QVERIFY(writeAll(file("catalog.csv"), "earlier"));
+        QVERIFY(QDir(dir->path()).mkdir("catalog.csv.part")); // the part file cannot be made
+        f->a().exportTo(file("catalog.csv"));
+        QCOMPARE(f->toasts(), (QStringList{"File not saved", file("catalog.csv")}));
+        QVERIFY(newestToastIsWarningOn(f->page().window()));
+        QCOMPARE(readAll(file("catalog.csv")), QByteArray("earlier"));
+        f->clearToasts();
+        f->a().exportTo(file("missing/catalog.csv"));
+        QCOMPARE(f->toasts().value(0), QStringLiteral("File not saved"));
+        QVERIFY(!QFile::exists(file("missing/catalog.csv.part")));
+    }
+
+    void badImportFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("missing") << QByteArray() << "Could not open file: import.csv";
+        QTest::newRow("binary") << QByteArray("A1,,Soap,bar,3,1,50\n\0\x01\x02", 23)
+                                << "import.csv is not a text (UTF-8) CSV file; nothing was imported.";
+        QTest::newRow("not UTF-8") << QByteArray("A1,,Sabuni \xff\xfe,bar,3,1,50\n")
+                                   << "import.csv is not a text (UTF-8) CSV file; nothing was imported.";
+    }
+    void badImportFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, detail);
+        if (!bytes.isEmpty())
+            QVERIFY(writeAll(file("import.csv"), bytes));
+        f->a().importFrom(file("import.csv"));
+        QCOMPARE(f->toasts(), (QStringList{"Import failed", detail}));
+        QVERIFY(newestToastIsWarningOn(f->page().window()));
+        QVERIFY(storedItems().isEmpty());
+    }
+
+    // A store failure on the tenth line stores none of the file.
+    void storeFailurePartWayStoresNothing()
+    {
+        QByteArray text(kHeader);
+        for (int i = 1; i <= 12; ++i)
+            text += QStringLiteral("S%1,,Item %1,pcs,1,1,10\n").arg(i).toUtf8();
+        QVERIFY(RawSqlite(f->dbPath())
+                    .exec("CREATE TRIGGER fault BEFORE INSERT ON inventory_items WHEN NEW.name = 'Item 10' "
+                          "BEGIN SELECT RAISE(ABORT, 'disk quota reached'); END;"));
+        importText(text);
+        QVERIFY(storedItems().isEmpty());
+        QCOMPARE(f->toasts().value(0), QStringLiteral("Not saved"));
+        QVERIFY2(f->toasts().value(1).contains("disk quota reached"), qPrintable(f->toasts().value(1)));
+        QVERIFY(newestToastIsWarningOn(f->page().window()));
+    }
+};
+
+ZUVENIKA_TEST_MAIN(TstInventoryFiles)
+#include "tst_inventoryfiles.moc"

@@ -1,0 +1,262 @@
+// The Tools menu: every entry in order with the separator before the accounting-package entry,
+// each opening what it names; the six kept entries shown by the role's rights; the page refreshed
+// after the accounting-package dialog closes, whatever its result.
+#include "TestRegistry.h"
+#include "InventoryFixture.h"
+#include "StockDialogDriver.h"
+
+#include "dialogs/placeholders/QuickBooksImportDialog.h"
+#include "services/placeholders/PlaceholderCalls.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QtTest/QTest>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+struct Entry
+{
+    int number;
+    const char* text;
+    const char* shown; // "title:" the window title of the dialog it opens, "call:" the call it records
+};
+
+// The whole menu, in order; a separator stands before entry 71.
+const Entry kEntries[] = {
+        {1, "Manage Categories & Subcategories...", "title:Product Categories & Subcategories Manager"},
+        {2, "Physical Stock-Take & Variance Audit...", "title:Guided Physical Stock-Take & Variance Audit Sheet"},
+        {3, "Branch-to-Branch Stock Transfers...", "title:Multi-Branch & Warehouse Stock Transfers"},
+        {4, "Serial / IMEI & Warranty Lookup...", "title:Serial / IMEI Ledger & Customer Warranty Verification"},
+        {5, "Break-Bulk Unit Converter (Sack/Carton → Retail)...", "title:Break-Bulk Stock Converter (Carton / Sack \u2192 Retail Units)"},
+        {6, "Rovez Reorder Forecast & Auto-LPO Generator...", "title:Rovez Reorder Forecasting & 1-Click Auto-LPO Generator"},
+        {7, "Manufacturing & Production Batch Runs (MFG)...", "title:Multi-Material Manufacturing, Recipes & Costing (MFG-XXXX)"},
+        {8, "Field-Agent Van Loadout & Consignment (CSG)...", "title:Field-Agent Van Loadouts & Supplier Consignment (CSG-XXXX)"},
+        {9, "Spoilage, Breakage & Tax Write-Off Register (WST)...", "title:Spoilage, Breakage, Wastage & Tax Write-Off Register (WST-XXXX)"},
+        {10, "Warehouse Bin / Shelf Locations & Picking Slips...", "title:Warehouse Bin / Aisle / Shelf Locations & Sorted Picking Slip Studio"},
+        {11, "Multi-Warehouse / Store Locations & Balances (LOC)...", "title:Multi-Warehouse / Store Locations & Inter-Location Stock Balances (LOC)"},
+        {12, "Equipment Rental, Hire-Out & Security Deposits (RNT)...", "title:Equipment Rental, Hire-Out & Security Deposit Ledger (RNT)"},
+        {13, "Import Landed-Cost & Duty Apportionment (LC)...", "title:Import / Shipment Landed-Cost & Customs Duty Apportionment (LC)"},
+        {14, "Product Kits, Gift Hampers & POS Bundles (KIT)...", "title:Multi-Component Product Kits, Gift Hampers & POS Bundles (KIT)"},
+        {15, "Supplier QC Inspection & Quarantine Hold (QC)...", "title:Supplier Quality Inspection, Batch Quarantine & Rejected Goods Hold (QC)"},
+        {16, "Trade-In, Buy-Back & Part-Exchange Register (TRD)...", "title:Customer Trade-In, Buy-Back & Part-Exchange Valuation Register (TRD)"},
+        {17, "Agro-Vet / Outgrower Produce Intake & Moisture (OUT-GRW)...", "title:Agro-Vet / Commodity Aggregation, Moisture Shrinkage & Farmer Outgrower Payouts (OUT-GRW)"},
+        {18, "Cold-Chain °C & HACCP Compliance Log (COLD-LOG)...", "call:InventoryPage::openColdChainTempLogsDialog()"},
+        {19, "Consignment-In Supplier Stock & Pay-On-Scan (CSG-IN)...", "call:InventoryPage::openConsignmentInStockDialog()"},
+        {20, "Dimensional Cut-to-Size Pricing (Glass / Timber / Steel — DIM-CUT)...", "call:InventoryPage::openDimensionalCutPricingDialog()"},
+        {21, "Bulk Fuel / LPG / Water Tank Dip Reconciliation (TNK-DIP)...", "call:InventoryPage::openBulkTankDipDialog()"},
+        {22, "Pawnshop / Collateralized Micro-Pledges & Buy-Back Vault (PWN-PLG)...", "call:InventoryPage::openCollateralPledgesDialog()"},
+        {23, "Bakery / Kitchen Daily Yield & Unsold Evening Markdown (BKR-YLD)...", "call:InventoryPage::openBakeryYieldMarkdownDialog()"},
+        {24, "Cooperative Milk, Tea & Coffee Daily Weighment Cumulator (AG-CUM)...", "call:InventoryPage::openCooperativeWeighmentsDialog()"},
+        {25, "Serialized LPG Cylinder, Keg & IBC Hydro-Test Fleet (CYL-FLT)...", "call:InventoryPage::openCylinderFleetHydroDialog()"},
+        {26, "Generator / Borehole Preventive Runtime Hours Meter (GEN-HRS)...", "call:InventoryPage::openEquipmentRuntimeMetersDialog()"},
+        {27, "Quarry, Sand & Ballast Weighbridge Tonnage Ticket (WBR-TON)...", "call:InventoryPage::openWeighbridgeTonnageDialog()"},
+        {28, "Veterinary Herd / Pet Vaccination & Withdrawal Card (VET-VAC)...", "call:InventoryPage::openVeterinaryVaccinationCardsDialog()"},
+        {29, "3PL Cold-Storage & Grain Warehouse Pallet Billing (WHS-STR)...", "call:InventoryPage::openThirdPartyStorageBillingDialog()"},
+        {30, "Timber Sawmill Log Recovery & Kiln Seasoning Gate (SAW-KIL)...", "call:InventoryPage::openSawmillKilnBatchesDialog()"},
+        {31, "Recycling, Scrap Metal & PET Bailer Weigh-In Payout Desk (SCR-BUY)...", "call:InventoryPage::openScrapMetalWeighInDialog()"},
+        {32, "Tea / Coffee / Macadamia Factory Green-Leaf Grading & Bonus (FAC-GRD)...", "call:InventoryPage::openFactoryProduceGradingDialog()"},
+        {33, "Livestock & Poultry Feedlot FCR, Mortality & Harvest Margin (LVS-FCR)...", "call:InventoryPage::openLivestockFeedlotFcrDialog()"},
+        {34, "Concrete Ready-Mix Slump QC, Cube MPa & Mixer Ticket (RMX-CUB)...", "call:InventoryPage::openReadyMixConcreteDialog()"},
+        {35, "Bonded Customs Warehouse C-Number & Partial Ex-Bond Release (BND-WHS)...", "call:InventoryPage::openBondedCustomsWarehouseDialog()"},
+        {36, "Heavy Earthmoving, Excavator & Crane Wet/Dry Hire & Fuel (CRN-HIR)...", "call:InventoryPage::openHeavyPlantHireDialog()"},
+        {37, "Commercial Fishery Boat Catch Landing & Cold-Fillet Recovery (FSH-LND)...", "call:InventoryPage::openFisheryCatchLandingDialog()"},
+        {38, "Floriculture Cut-Flower Export Packhouse Stem Grading (FLR-EXP)...", "call:InventoryPage::openFloricultureExportPackhouseDialog()"},
+        {39, "Coffee Roastery Roast Loss (18%), Cupping QC & Retail Packs (RST-COF)...", "call:InventoryPage::openCoffeeRoasteryBatchesDialog()"},
+        {40, "Apiary Honey Comb Extraction, Moisture QC (<=20%) & Jar Bottling (HNY-EXT)...", "call:InventoryPage::openApiaryHoneyBatchesDialog()"},
+        {41, "Dairy Chilling Plant Lactometer/Alcohol QC & Bulk Milk Intake (DYR-CLG)...", "call:InventoryPage::openDairyChillingPlantDialog()"},
+        {42, "Tannery Hide Salt-Curing Grading (I-IV) & Wet-Blue Leather Intake (TNR-HID)...", "call:InventoryPage::openTanneryHideCuringDialog()"},
+        {43, "Bottled Water Micro-Plant TDS/Ozone Lab QC (<=250 ppm) & Case Intake (BTL-WTR)...", "call:InventoryPage::openBottledWaterPlantDialog()"},
+        {44, "Compounding Pharmacy / Cosmetics GMP Formulation & Bottling (PHR-GMP)...", "call:InventoryPage::openCompoundingGmpBatchesDialog()"},
+        {45, "Chemical / Paint Blending Flashpoint SDS Gate & Drum Intake (CHM-PNT)...", "call:InventoryPage::openChemicalPaintBatchesDialog()"},
+        {46, "Craft Brewery / Winery ABV% Gravity, EGMS Excise Gate & Kegs (BRW-KGG)...", "call:InventoryPage::openCraftBreweryBatchesDialog()"},
+        {47, "Glass, Aluminum & UPVC Fabrication Sq-m Offcut & Glazing (GLS-ALU)...", "call:InventoryPage::openGlassAluminumFabDialog()"},
+        {48, "Diagnostic Radiology MRI/CT Contrast & Radiologist Gate (RAD-IMG)...", "call:InventoryPage::openDiagnosticRadiologyDialog()"},
+        {49, "3D Printing, CNC Machining & Laser Fab Tolerance QC (CNC-FAB)...", "call:InventoryPage::openCncFabBureauDialog()"},
+        {50, "Commercial Cold-Storage & Blast-Freezer Core-Temp Gate (CLD-PLT)...", "call:InventoryPage::openColdStoragePalletDialog()"},
+        {51, "Greenhouse Seedling Nursery & KEPHIS Phyto Gate (NRS-GRW)...", "call:InventoryPage::openSeedlingNurseryDialog()"},
+        {52, "Grain Silo Moisture & Aflatoxin Lab Gate (<=10 ppb) (GRN-SLO)...", "call:InventoryPage::openGrainSiloConditioningDialog()"},
+        {53, "Textile Dye-House Yardage & AATCC Colorfastness QC (TXT-DYE)...", "call:InventoryPage::openTextileDyeHouseDialog()"},
+        {54, "Corrugated Carton & Food-Grade Packaging Print QC (PKG-MNF)...", "call:InventoryPage::openPackagingPrintRunDialog()"},
+        {55, "Industrial Pipeline Welding & ASME NDT QC Gate (NDT-WLD)...", "call:InventoryPage::openIndustrialWeldingNdtDialog()"},
+        {56, "Aquaculture Hatchery Fingerlings & O2 QC Gate (AQP-FNG)...", "call:InventoryPage::openAquacultureHatcheryDialog()"},
+        {57, "Precision Drip Irrigation & Pressure-Uniformity Gate (IRR-DRP)...", "call:InventoryPage::openDripIrrigationSystemDialog()"},
+        {58, "Bottled Water & Beverage KEBS Microbial Lab Gate (0 CFU) (BTL-WTR)...", "call:InventoryPage::openBottledWaterLineDialog()"},
+        {59, "Commercial Borehole Drilling, Yield & WRA Permit Gate (WTR-DRL)...", "call:InventoryPage::openBoreholeDrillingDialog()"},
+        {60, "Hot-Dip Galvanizing & ISO-1461 Micron QC Gate (>=85um) (GLV-CTN)...", "call:InventoryPage::openHotDipGalvanizingDialog()"},
+        {61, "Cold-Press Edible Oil Mill & Peroxide QC Gate (<=10 meq) (OIL-MIL)...", "call:InventoryPage::openEdibleOilMillDialog()"},
+        {62, "Hybrid Seed Processing & KEPHIS Germination Gate (>=85%) (SED-HYB)...", "call:InventoryPage::openHybridSeedPlantDialog()"},
+        {63, "Fortified Flour & Biscuit KEBS Vitamin-A Lab Gate (FRT-FLR)...", "call:InventoryPage::openFortifiedFlourMillDialog()"},
+        {64, "GMP Pharmaceutical Batch Release & PPB QP Sign-Off Gate (PHR-GMP)...", "call:InventoryPage::openPharmaGmpBatchDialog()"},
+        {65, "Tea Factory Mombasa Auction Grading & Moisture Gate (<=3.5%) (TEA-FCT)...", "call:InventoryPage::openTeaFactoryAuctionDialog()"},
+        {66, "Cut-Flower Export Cold-Chain (<=4.0C) & KEPHIS Phyto Gate (ROS-PHY)...", "call:InventoryPage::openFlowerColdChainExportDialog()"},
+        {67, "Sugar Mill Cane Crushing & Pol-Sucrose (>=11.5%) Lab Gate (SUG-MIL)...", "call:InventoryPage::openSugarMillCrushingDialog()"},
+        {68, "Glass Bottle Furnace Annealing & Burst QC (>=18 bar) Gate (GLS-BOT)...", "call:InventoryPage::openGlassBottleFurnaceDialog()"},
+        {69, "Cotton Ginnery HVI Staple-Length (>=28mm) & Bale Export Gate (CTN-GIN)...", "call:InventoryPage::openCottonGinneryExportDialog()"},
+        {70, "Cashew & Macadamia Kernel Peroxide (<=5.0 meq/kg) Export Gate (CAS-NUT)...", "call:InventoryPage::openNutKernelRoastExportDialog()"},
+        {71, "QuickBooks Import / Export (.CSV / .IIF)...", "call:QuickBooksImportDialog::exec()"},
+        {72, "Import Excel (.XLSX) / CSV...", "title:Import Products from Excel (.XLSX / .XLS) or CSV"},
+        {73, "Export Excel (.XLSX) / CSV...", "title:Export Products to Excel (.XLSX) or CSV"},
+};
+
+
+QMenu* toolsMenu(InventoryFixture& f)
+{
+    return f.a().toolsButton()->menu();
+}
+
+// The entry's text as the menu shows it ("&&" draws one "&").
+QString shownText(const QAction* a)
+{
+    return QString(a->text()).replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+QAction* entry(InventoryFixture& f, const QString& text)
+{
+    for (QAction* a : toolsMenu(f)->actions())
+        if (shownText(a) == text)
+            return a;
+    return nullptr;
+}
+
+} // namespace
+
+class TstInventoryTools : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<InventoryFixture> f;
+
+private slots:
+    void init()
+    {
+        PlaceholderCalls::clear();
+        QuickBooksImportDialog::nextResult = QDialog::Rejected;
+        // The entries' rows share one shop (each opening a shop takes a while); the others start afresh.
+        if (f && QTest::currentTestFunction() == QLatin1String("entryOpens"))
+            return;
+        f = std::make_unique<InventoryFixture>();
+        QVERIFY(f->open());
+        f->item(QStringLiteral("Maize Flour 2kg"));
+        f->item(QStringLiteral("Sugar 1kg"));
+    }
+    void cleanup() { dropDeskAnswers(); }
+    void cleanupTestCase() { f.reset(); }
+
+    void entriesInOrder()
+    {
+        QStringList expected;
+        for (const Entry& e : kEntries) {
+            if (e.number == 71)
+                expected << QStringLiteral("-");
+            expected << QString::fromUtf8(e.text);
+        }
+        QStringList shown;
+        for (QAction* a : toolsMenu(*f)->actions()) {
+            shown << (a->isSeparator() ? QStringLiteral("-") : shownText(a));
+            QVERIFY2(a->isSeparator() || !QString(a->text()).remove(QStringLiteral("&&")).contains(u'&'),
+                     qPrintable(a->text())); // no "&" taken for a shortcut marker
+            QVERIFY2(a->isSeparator() || !a->icon().isNull(), qPrintable(shownText(a)));
+        }
+        QCOMPARE(shown, expected);
+    }
+
+    void entryOpens_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        for (const Entry& e : kEntries)
+            QTest::newRow(qPrintable(QString::number(e.number))) << QString::fromUtf8(e.text) << QString::fromUtf8(e.shown);
+    }
+    void entryOpens()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QAction* action = entry(*f, text);
+        QVERIFY(action);
+        QString title;
+        if (shown.startsWith(QLatin1String("call:QuickBooksImportDialog")))
+            action->trigger(); // its stand-in shows no window
+        else
+            QVERIFY(whileDialogShows([action] { action->trigger(); }, [&](QDialog* d) { title = d->windowTitle(); }));
+        if (shown.startsWith(QLatin1String("title:")))
+            QCOMPARE(title, shown.mid(6));
+        else
+            QCOMPARE(PlaceholderCalls::all().value(0), shown.mid(5));
+    }
+
+    void keptEntriesFollowRights_data()
+    {
+        QTest::addColumn<QString>("levels"); // "key=level" pairs, every other key full access
+        QTest::addColumn<QStringList>("visible"); // of the kept entries, in menu order
+        const QString categories = QStringLiteral("Manage Categories & Subcategories...");
+        const QString stockTake = QStringLiteral("Physical Stock-Take & Variance Audit...");
+        const QString transfers = QStringLiteral("Branch-to-Branch Stock Transfers...");
+        const QString books = QStringLiteral("QuickBooks Import / Export (.CSV / .IIF)...");
+        const QString import = QStringLiteral("Import Excel (.XLSX) / CSV...");
+        const QString exportText = QStringLiteral("Export Excel (.XLSX) / CSV...");
+        QTest::newRow("full access") << QString()
+                                     << QStringList{categories, stockTake, transfers, books, import, exportText};
+        QTest::newRow("categories view-only")
+            << QStringLiteral("inventory.categories=1")
+            << QStringList{categories, stockTake, transfers, books, exportText};
+        QTest::newRow("categories hidden")
+            << QStringLiteral("inventory.categories=0")
+            << QStringList{stockTake, transfers, books};
+        QTest::newRow("stock view-only") << QStringLiteral("inventory.stock_adjust=1")
+                                         << QStringList{categories, books, import, exportText};
+        QTest::newRow("catalog view-only, accounting full")
+            << QStringLiteral("inventory.catalog=1 accounting.quickbooks=2")
+            << QStringList{categories, stockTake, transfers, books, import, exportText};
+        QTest::newRow("catalog and accounting view-only")
+            << QStringLiteral("inventory.catalog=1 accounting.quickbooks=1")
+            << QStringList{categories, stockTake, transfers, import, exportText};
+    }
+    void keptEntriesFollowRights()
+    {
+        QFETCH(QString, levels);
+        QFETCH(QStringList, visible);
+        QMap<QString, AccessLevel> role;
+        for (const QString& pair : levels.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            role.insert(pair.section(QLatin1Char('='), 0, 0), AccessLevel(pair.section(QLatin1Char('='), 1).toInt()));
+        QVERIFY(role.isEmpty() || f->operateAs(role)); // no pairs: the owner, who has every right
+        f->page().refresh();
+        const QStringList kept{QStringLiteral("Manage Categories & Subcategories..."),
+                               QStringLiteral("Physical Stock-Take & Variance Audit..."),
+                               QStringLiteral("Branch-to-Branch Stock Transfers..."),
+                               QStringLiteral("QuickBooks Import / Export (.CSV / .IIF)..."),
+                               QStringLiteral("Import Excel (.XLSX) / CSV..."),
+                               QStringLiteral("Export Excel (.XLSX) / CSV...")};
+        QStringList shown;
+        for (const QString& text : kept) {
+            QAction* a = entry(*f, text);
+            QVERIFY(a);
+            if (a->isVisible()) {
+                QVERIFY2(a->isEnabled(), qPrintable(text)); // a shown entry is never a dead one
+                shown << text;
+            }
+        }
+        QCOMPARE(shown, visible);
+    }
+
+    void accountingDialogRefreshesThePage_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::newRow("accepted") << int(QDialog::Accepted);
+        QTest::newRow("cancelled") << int(QDialog::Rejected);
+    }
+    void accountingDialogRefreshesThePage()
+    {
+        QFETCH(int, result);
+        QuickBooksImportDialog::nextResult = result;
+        const int before = f->a().refreshes();
+        entry(*f, QStringLiteral("QuickBooks Import / Export (.CSV / .IIF)..."))->trigger();
+        QCOMPARE(PlaceholderCalls::all(), QStringList{QStringLiteral("QuickBooksImportDialog::exec()")});
+        QCOMPARE(f->a().refreshes(), before + 1);
+    }
+};
+
+ZUVENIKA_TEST_MAIN(TstInventoryTools)
+#include "tst_inventorytools.moc"
