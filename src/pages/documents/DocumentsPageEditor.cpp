@@ -1,6 +1,7 @@
 // The document editor as the page opens it: its right, the type it starts on, and what follows a
 // stored document (the outbox push, automatic fiscal signing, the confirmation).
 #include "pages/documents/DocumentsPage.h"
+#include "store/documents/FinancialDocument.h"
 
 #include "core/AccessLevel.h"
 #include "core/PermissionMatrix.h"

@@ -1,6 +1,7 @@
 // The catalogue tools of the page that open from a product row or the toolbar: the barcode label
 // studio and the serial / IMEI ledger.
 #include "pages/inventory/InventoryPage.h"
+#include "store/items/InventoryItem.h"
 
 #include "pages/inventory/BarcodeStudioDialog.h"
 #include "pages/inventory/SerialWarrantyDialog.h"

@@ -1,5 +1,6 @@
 // The item editor, opened from the add-product actions (no item) and a row's edit action.
 #include "pages/inventory/InventoryPage.h"
+#include "store/items/InventoryItem.h"
 
 #include "core/AccessLevel.h"
 #include "core/PermissionMatrix.h"

@@ -1,6 +1,7 @@
 // The page's widgets: the header and its buttons, the KPI cards and the card with the filters and
 // the product table; the KPI clicks and the row buttons.
 #include "pages/inventory/InventoryPage.h"
+#include "store/items/InventoryItem.h"
 
 #include "core/AccessLevel.h"
 #include "core/PermissionMatrix.h"

@@ -1,6 +1,7 @@
 // The refresh: the rights and what they gate, the category filter, the KPI values over every
 // active item, and the rows the three filters leave.
 #include "pages/inventory/InventoryPage.h"
+#include "store/items/InventoryItem.h"
 
 #include "core/AccessLevel.h"
 #include "core/Clock.h"

@@ -2,6 +2,7 @@
 // through the audited stock adjustment) and removal. Each acts on the stored record, read again
 // by id, never on the row's copy.
 #include "pages/inventory/InventoryPage.h"
+#include "store/items/InventoryItem.h"
 
 #include "core/AccessLevel.h"
 #include "core/PermissionMatrix.h"

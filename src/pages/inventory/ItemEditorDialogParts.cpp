@@ -1,5 +1,6 @@
 // The item editor's picture, category list and recipe.
 #include "pages/inventory/ItemEditorDialog.h"
+#include "store/items/InventoryItem.h"
 
 #include "store/VaultDatabase.h"
 #include "store/items/Category.h"

@@ -1,6 +1,7 @@
 // Scanned codes and adding to the cart: catalogue codes, serial numbers and weighing-scale labels,
 // and the checks every addition passes (rights, currency, variant, serial, batch expiry).
 #include "pages/pos/PosPage.h"
+#include "store/items/InventoryItem.h"
 
 #include "core/AccessLevel.h"
 #include "core/PermissionMatrix.h"

@@ -1,4 +1,5 @@
 #include "pages/inventory/intake/ProductKitsDialog.h"
+#include "store/items/InventoryItem.h"
 
 #include "pages/inventory/intake/IntakeRows.h"
 #include "store/VaultDatabase.h"

@@ -1,6 +1,7 @@
 // The hold and recall desks: the current cart parked under a label, and parked carts resumed
 // (rebuilt from the stock items as they are now) or discarded.
 #include "pages/pos/PosPage.h"
+#include "store/items/InventoryItem.h"
 #include "pages/pos/desks/PosDeskFrame.h"
 
 #include "core/Clock.h"

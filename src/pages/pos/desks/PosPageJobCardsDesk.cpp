@@ -2,6 +2,7 @@
 // its status through the workshop, the A4 job card and billing at collection, each on the card as
 // stored now.
 #include "pages/pos/PosPage.h"
+#include "store/items/InventoryItem.h"
 #include "pages/pos/desks/PosDeskFrame.h"
 
 #include "core/Clock.h"

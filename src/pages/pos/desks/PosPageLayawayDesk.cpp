@@ -1,6 +1,7 @@
 // The layaway desk ("Lipa Pole Pole"): plans opened from the cart, a stock item or a custom line,
 // instalments taken and plans cancelled, each on the plan as stored now.
 #include "pages/pos/PosPage.h"
+#include "store/items/InventoryItem.h"
 #include "pages/pos/desks/PosDeskFrame.h"
 
 #include "core/Clock.h"

@@ -2,6 +2,7 @@
 // for the kitchen and bar, bills merged, split onto the checkout or loaded whole (Bill Out). The
 // checkout clears a tab loaded by Bill Out inside the sale's own transaction.
 #include "pages/pos/PosPage.h"
+#include "store/items/InventoryItem.h"
 #include "pages/pos/desks/PosDeskFrame.h"
 
 #include "store/counter/HospitalityTab.h"
