@@ -6,6 +6,7 @@
 #include "store/settings/TenantConfig.h"
 #include "store/settings/UserProfile.h"
 #include "store/engine/VaultHealthStatus.h"
+#include "store/families/SharedRecords.h"
 
 #include <QHash>
 #include <QJsonObject>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/families/FamilyFrame.h"
+#include "store/families/SharedRecords.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -49,6 +50,15 @@ public:
                               const QString& tenantId)
     {
         return FamilyList(store, family, codec, tenantId).records();
+    }
+    // The getter's records as the cache keeps them, shared rather than copied: they never change
+    // afterwards (a change works on a copy while anyone shares them), so a reader that only shows
+    // thousands of records does not pay for copying them.
+    static SharedRecords<R> shared(const VaultDatabase& store, const FamilyDescriptor& family,
+                                   const FamilyCodec<R>& codec, const QString& tenantId)
+    {
+        FamilyList list(store, family, codec, tenantId);
+        return SharedRecords<R>(list.data, &list.data->records);
     }
 
     FamilyFrame& scope() { return frame; }

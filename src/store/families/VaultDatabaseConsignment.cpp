@@ -115,6 +115,11 @@ std::vector<ConsignmentLoadout> VaultDatabase::getConsignmentLoadouts(const QStr
     return Loadouts::get(*this, FamilyRegistry::consignmentLoadouts, kLoadoutCodec, tenantId);
 }
 
+SharedRecords<ConsignmentLoadout> VaultDatabase::sharedConsignmentLoadouts(const QString& tenantId) const
+{
+    return Loadouts::shared(*this, FamilyRegistry::consignmentLoadouts, kLoadoutCodec, tenantId);
+}
+
 bool VaultDatabase::dispatchConsignmentLoadout(const QString& tenantId, ConsignmentLoadout& loadout, QString* error)
 {
     if (!FamilyFrame::filled({loadout.party_name, loadout.item_id}, loadout.loaded_qty))

@@ -34,6 +34,11 @@ std::vector<ProductKitBundle> VaultDatabase::getProductKitBundles(const QString&
     return Kits::get(*this, FamilyRegistry::productKitBundles, kKitCodec, tenantId);
 }
 
+SharedRecords<ProductKitBundle> VaultDatabase::sharedProductKitBundles(const QString& tenantId) const
+{
+    return Kits::shared(*this, FamilyRegistry::productKitBundles, kKitCodec, tenantId);
+}
+
 bool VaultDatabase::upsertProductKitBundle(const QString& tenantId, ProductKitBundle& kit)
 {
     if (kit.kit_name.trimmed().isEmpty() || !(kit.bundle_price > 0) || kit.components.isEmpty())

@@ -75,6 +75,11 @@ std::vector<ProductionBatchOrder> VaultDatabase::getProductionBatches(const QStr
     return Batches::get(*this, FamilyRegistry::productionBatches, kBatchCodec, tenantId);
 }
 
+SharedRecords<ProductionBatchOrder> VaultDatabase::sharedProductionBatches(const QString& tenantId) const
+{
+    return Batches::shared(*this, FamilyRegistry::productionBatches, kBatchCodec, tenantId);
+}
+
 bool VaultDatabase::executeProductionBatch(const QString& tenantId, ProductionBatchOrder& order, QString* error,
                                            bool saveRecipe, double retailPrice, double wholesalePrice)
 {

@@ -25,6 +25,11 @@ std::vector<StockWastageRecord> VaultDatabase::getStockWastageRecords(const QStr
     return WriteOffs::get(*this, FamilyRegistry::stockWastage, kWastageCodec, tenantId);
 }
 
+SharedRecords<StockWastageRecord> VaultDatabase::sharedStockWastageRecords(const QString& tenantId) const
+{
+    return WriteOffs::shared(*this, FamilyRegistry::stockWastage, kWastageCodec, tenantId);
+}
+
 bool VaultDatabase::recordStockWastageWriteOff(const QString& tenantId, StockWastageRecord& record, QString* error)
 {
     if (record.item_id.trimmed().isEmpty() || record.qty_written_off <= 0)

@@ -19,6 +19,8 @@
 
     // Kits of stock items sold at one bundle price, newest first.
     std::vector<ProductKitBundle> getProductKitBundles(const QString& tenantId) const;
+    // The same records shared with the store's cache, for a register that only shows them.
+    SharedRecords<ProductKitBundle> sharedProductKitBundles(const QString& tenantId) const;
     // New at the front or over the kit with the same id; fills the components' names and units and
     // the stand-alone price from the stock items. False when refused.
     bool upsertProductKitBundle(const QString& tenantId, ProductKitBundle& kit);

@@ -6,6 +6,8 @@
 
     // Hire contracts, newest first. An empty tenant id means the current tenant, in every member below.
     std::vector<EquipmentRentalContract> getEquipmentRentals(const QString& tenantId) const;
+    // The same records shared with the store's cache, for a register that only shows them.
+    SharedRecords<EquipmentRentalContract> sharedEquipmentRentals(const QString& tenantId) const;
     // Takes a stock-tracked item's quantity out of stock, issues one paid receipt for the hire and
     // the deposit (copied to outDocument) and registers the contract, completed in place.
     bool checkoutEquipmentRental(const QString& tenantId, EquipmentRentalContract& contract,
@@ -19,6 +21,8 @@
 
     // Project contracts, newest first.
     std::vector<ProjectMilestoneContract> getProjectContracts(const QString& tenantId) const;
+    // The same records shared with the store's cache, for a register that only shows them.
+    SharedRecords<ProjectMilestoneContract> sharedProjectContracts(const QString& tenantId) const;
     // New at the front, or over the stored contract with the same id (replaced whole). False when refused.
     bool upsertProjectContract(const QString& tenantId, ProjectMilestoneContract& contract);
     // Invoices a milestone's valuation net of the retention (none once the retention is released).

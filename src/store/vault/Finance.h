@@ -20,6 +20,8 @@
                                FinancialDocument* outDocument);
 
     std::vector<RecurringInvoiceSchedule> getRecurringSchedules(const QString& tenantId) const;
+    // The same records shared with the store's cache, for a register that only shows them.
+    SharedRecords<RecurringInvoiceSchedule> sharedRecurringSchedules(const QString& tenantId) const;
     bool upsertRecurringSchedule(const QString& tenantId, RecurringInvoiceSchedule& schedule);
     bool deleteRecurringSchedule(const QString& tenantId, const QString& scheduleId);
     // One invoice per due schedule, each saved with its schedule's advanced date or not at all;

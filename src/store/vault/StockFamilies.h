@@ -6,11 +6,15 @@
 
     // Newest first; an empty tenant id means the current tenant, in every member below.
     std::vector<ProductionBatchOrder> getProductionBatches(const QString& tenantId) const;
+    // The same records shared with the store's cache, for a register that only shows them.
+    SharedRecords<ProductionBatchOrder> sharedProductionBatches(const QString& tenantId) const;
     // Consumes the raw materials, adds the finished goods at the weighted cost and stores the batch.
     bool executeProductionBatch(const QString& tenantId, ProductionBatchOrder& order, QString* error,
                                 bool saveRecipe, double retailPrice, double wholesalePrice);
 
     std::vector<ConsignmentLoadout> getConsignmentLoadouts(const QString& tenantId) const;
+    // The same records shared with the store's cache, for a register that only shows them.
+    SharedRecords<ConsignmentLoadout> sharedConsignmentLoadouts(const QString& tenantId) const;
     bool dispatchConsignmentLoadout(const QString& tenantId, ConsignmentLoadout& loadout, QString* error);
     // False when no loadout with that id is still open.
     bool reconcileConsignmentLoadout(const QString& tenantId, const QString& loadoutId, double returnedQty,
@@ -18,6 +22,8 @@
                                      FinancialDocument* receiptOut);
 
     std::vector<StockWastageRecord> getStockWastageRecords(const QString& tenantId) const;
+    // The same records shared with the store's cache, for a register that only shows them.
+    SharedRecords<StockWastageRecord> sharedStockWastageRecords(const QString& tenantId) const;
     bool recordStockWastageWriteOff(const QString& tenantId, StockWastageRecord& record, QString* error);
 
     std::vector<SupplierPurchaseReturn> getSupplierPurchaseReturns(const QString& tenantId) const;

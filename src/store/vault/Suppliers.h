@@ -18,6 +18,8 @@
 
     // Requests for quotation with their bids, newest first.
     std::vector<SupplierRfqSheet> getSupplierRfqs(const QString& tenantId) const;
+    // The same records shared with the store's cache, for a register that only shows them.
+    SharedRecords<SupplierRfqSheet> sharedSupplierRfqs(const QString& tenantId) const;
     // New at the front, or over the stored sheet with the same id. False when refused.
     bool upsertSupplierRfq(const QString& tenantId, SupplierRfqSheet& sheet);
     // Raises a "sent" purchase order for the bid at bidIndex (negative: the cheapest bid above

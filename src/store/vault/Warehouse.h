@@ -25,6 +25,8 @@
 
     // Received import shipments, newest first.
     std::vector<LandedCostShipment> getLandedCostShipments(const QString& tenantId) const;
+    // The same records shared with the store's cache, for a register that only shows them.
+    SharedRecords<LandedCostShipment> sharedLandedCostShipments(const QString& tenantId) const;
     // Spreads the overheads over the lines, raises each stored item's stock at the weighted average
     // of its cost and the landed cost, journals the landed value (1200 against 2000) and stores the
     // shipment first; an item named on two lines takes both. Completed in place when stored.
@@ -32,6 +34,8 @@
 
     // Supplier lots held in quarantine until inspected, newest first.
     std::vector<SupplierQcInspectionLot> getSupplierQcLots(const QString& tenantId) const;
+    // The same records shared with the store's cache, for a register that only shows them.
+    SharedRecords<SupplierQcInspectionLot> sharedSupplierQcLots(const QString& tenantId) const;
     // Logs a received lot (number, item name, unit and cost filled in); false, with nothing stored,
     // without a positive quantity or an item. Changes no stock and posts nothing.
     bool logQuarantineQcLot(const QString& tenantId, SupplierQcInspectionLot& lot);
@@ -43,6 +47,8 @@
 
     // Weighed produce deliveries from contract farmers, newest first.
     std::vector<OutgrowerProduceDelivery> getOutgrowerProduceDeliveries(const QString& tenantId) const;
+    // The same records shared with the store's cache, for a register that only shows them.
+    SharedRecords<OutgrowerProduceDelivery> sharedOutgrowerProduceDeliveries(const QString& tenantId) const;
     // Takes the payable weight into the commodity's item (made in kilograms when none matches) at
     // the weighted cost, pays the farmer by a paid bill (copied to outBill) less the advance, and
     // stores the delivery first, all or nothing.
@@ -51,6 +57,8 @@
 
     // Customer trade-ins, newest first.
     std::vector<CustomerTradeInRecord> getCustomerTradeIns(const QString& tenantId) const;
+    // The same records shared with the store's cache, for a register that only shows them.
+    SharedRecords<CustomerTradeInRecord> sharedCustomerTradeIns(const QString& tenantId) const;
     // Takes the traded item into stock as an item of its own (its serial in the register, a unit
     // sold earlier taken back), receipts the net top-up on the new purchase (copied to
     // outDocument), audits and stores the record first, all or nothing. A serial already in stock

@@ -453,6 +453,37 @@ private slots:
         QCOMPARE(t->store().getPromoVoucherRules("").size(), std::size_t(1));
     }
 
+    // A shared read is the getter's records without the copy: two reads of a warm key hold the
+    // same records, and what one holds never changes under it, whatever is written after.
+    void sharedRecordsStayAsRead()
+    {
+        QString error;
+        TestOrder first = order("Amina", 250);
+        TestOrder second = order("Baraka", 400);
+        QVERIFY2(createOrder(db(), "", first, &error), qPrintable(error));
+        QVERIFY(createOrder(db(), "", second, &error));
+        const SharedRecords<TestOrder> held = FamilyList<TestOrder>::shared(db(), kOrders, kOrderCodec, "");
+        QCOMPARE(held->size(), std::size_t(2));
+        QCOMPARE(held->front().order_number, orders(db()).front().order_number);
+        QCOMPARE(FamilyList<TestOrder>::shared(db(), kOrders, kOrderCodec, "").get(), held.get());
+
+        TestOrder third = order("Chiku", 90);
+        QVERIFY(createOrder(db(), "", third, &error));
+        QVERIFY(payOrder(db(), "", second.id, &error));
+        QCOMPARE(held->size(), std::size_t(2));
+        QVERIFY(!held->front().paid);
+        QCOMPARE(held->front().customer, QStringLiteral("Baraka"));
+
+        const SharedRecords<TestOrder> now = FamilyList<TestOrder>::shared(db(), kOrders, kOrderCodec, "");
+        QCOMPARE(now->size(), std::size_t(3));
+        QCOMPARE(now->front().customer, QStringLiteral("Chiku"));
+        QVERIFY((*now)[1].paid);
+        // Unreadable is shared as empty, as the getter reads it.
+        QVERIFY(db().setSecret(QStringLiteral("test_orders_") + db().currentTenantId(), "{not json"));
+        QVERIFY(FamilyList<TestOrder>::shared(db(), kOrders, kOrderCodec, "")->empty());
+        QCOMPARE(held->size(), std::size_t(2));
+    }
+
     // Key forms and what each shape reads as present, absent or unreadable.
     void keyFormsAndShapes_data()
     {

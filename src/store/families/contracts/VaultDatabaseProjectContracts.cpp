@@ -65,6 +65,11 @@ std::vector<ProjectMilestoneContract> VaultDatabase::getProjectContracts(const Q
     return Projects::get(*this, FamilyRegistry::projectContracts, kProjectCodec, tenantId);
 }
 
+SharedRecords<ProjectMilestoneContract> VaultDatabase::sharedProjectContracts(const QString& tenantId) const
+{
+    return Projects::shared(*this, FamilyRegistry::projectContracts, kProjectCodec, tenantId);
+}
+
 bool VaultDatabase::upsertProjectContract(const QString& tenantId, ProjectMilestoneContract& contract)
 {
     if (!FamilyFrame::filled({contract.client_name, contract.project_title}, contract.contract_value))

@@ -86,6 +86,11 @@ std::vector<EquipmentRentalContract> VaultDatabase::getEquipmentRentals(const QS
     return Rentals::get(*this, FamilyRegistry::equipmentRentals, kRentalCodec, tenantId);
 }
 
+SharedRecords<EquipmentRentalContract> VaultDatabase::sharedEquipmentRentals(const QString& tenantId) const
+{
+    return Rentals::shared(*this, FamilyRegistry::equipmentRentals, kRentalCodec, tenantId);
+}
+
 bool VaultDatabase::checkoutEquipmentRental(const QString& tenantId, EquipmentRentalContract& contract,
                                             const QString& paymentMethod, FinancialDocument* outDocument,
                                             QString* error)

@@ -75,6 +75,11 @@ std::vector<RecurringInvoiceSchedule> VaultDatabase::getRecurringSchedules(const
     return Schedules::get(*this, FamilyRegistry::recurringSchedules, kScheduleCodec, tenantId);
 }
 
+SharedRecords<RecurringInvoiceSchedule> VaultDatabase::sharedRecurringSchedules(const QString& tenantId) const
+{
+    return Schedules::shared(*this, FamilyRegistry::recurringSchedules, kScheduleCodec, tenantId);
+}
+
 bool VaultDatabase::upsertRecurringSchedule(const QString& tenantId, RecurringInvoiceSchedule& schedule)
 {
     if (schedule.customer_name.trimmed().isEmpty() || schedule.items.isEmpty())

@@ -52,6 +52,11 @@ std::vector<SupplierRfqSheet> VaultDatabase::getSupplierRfqs(const QString& tena
     return RfqSheets::get(*this, FamilyRegistry::supplierRfqs, kRfqCodec, tenantId);
 }
 
+SharedRecords<SupplierRfqSheet> VaultDatabase::sharedSupplierRfqs(const QString& tenantId) const
+{
+    return RfqSheets::shared(*this, FamilyRegistry::supplierRfqs, kRfqCodec, tenantId);
+}
+
 bool VaultDatabase::upsertSupplierRfq(const QString& tenantId, SupplierRfqSheet& sheet)
 {
     if (!FamilyFrame::filled({sheet.item_name}, sheet.requested_qty))

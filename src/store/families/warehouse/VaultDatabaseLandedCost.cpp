@@ -68,6 +68,11 @@ std::vector<LandedCostShipment> VaultDatabase::getLandedCostShipments(const QStr
     return ShipmentList::get(*this, FamilyRegistry::landedCostShipments, kShipmentCodec, tenantId);
 }
 
+SharedRecords<LandedCostShipment> VaultDatabase::sharedLandedCostShipments(const QString& tenantId) const
+{
+    return ShipmentList::shared(*this, FamilyRegistry::landedCostShipments, kShipmentCodec, tenantId);
+}
+
 bool VaultDatabase::receiveLandedCostShipment(const QString& tenantId, LandedCostShipment& shipment, QString* error)
 {
     if (shipment.lines.isEmpty())

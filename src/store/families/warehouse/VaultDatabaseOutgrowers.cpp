@@ -106,6 +106,11 @@ std::vector<OutgrowerProduceDelivery> VaultDatabase::getOutgrowerProduceDeliveri
     return ProduceDeliveries::get(*this, FamilyRegistry::outgrowerProduceDeliveries, kDeliveryCodec, tenantId);
 }
 
+SharedRecords<OutgrowerProduceDelivery> VaultDatabase::sharedOutgrowerProduceDeliveries(const QString& tenantId) const
+{
+    return ProduceDeliveries::shared(*this, FamilyRegistry::outgrowerProduceDeliveries, kDeliveryCodec, tenantId);
+}
+
 bool VaultDatabase::recordOutgrowerProduceIntake(const QString& tenantId, OutgrowerProduceDelivery& delivery,
                                                  ExpenseBill* outBill, QString* error)
 {

@@ -82,6 +82,11 @@ std::vector<SupplierQcInspectionLot> VaultDatabase::getSupplierQcLots(const QStr
     return QcLotList::get(*this, FamilyRegistry::supplierQcLots, kQcLotCodec, tenantId);
 }
 
+SharedRecords<SupplierQcInspectionLot> VaultDatabase::sharedSupplierQcLots(const QString& tenantId) const
+{
+    return QcLotList::shared(*this, FamilyRegistry::supplierQcLots, kQcLotCodec, tenantId);
+}
+
 bool VaultDatabase::logQuarantineQcLot(const QString& tenantId, SupplierQcInspectionLot& lot)
 {
     if (!(lot.received_lot_qty > 0) || lot.item_id.isEmpty())

@@ -81,6 +81,11 @@ std::vector<CustomerTradeInRecord> VaultDatabase::getCustomerTradeIns(const QStr
     return TradeInList::get(*this, FamilyRegistry::customerTradeIns, kTradeInCodec, tenantId);
 }
 
+SharedRecords<CustomerTradeInRecord> VaultDatabase::sharedCustomerTradeIns(const QString& tenantId) const
+{
+    return TradeInList::shared(*this, FamilyRegistry::customerTradeIns, kTradeInCodec, tenantId);
+}
+
 bool VaultDatabase::recordCustomerTradeInExchange(const QString& tenantId, CustomerTradeInRecord& record,
                                                   const QString& purchaseDescription, FinancialDocument* outDocument,
                                                   QString* error)
