@@ -1,0 +1,42 @@
+#include "ui/forms/WideListComboBox.h"
+
+#include <QAbstractItemView>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <cmath>
+
+namespace zuvenika {
+
+WideListComboBox::WideListComboBox(int characters, int extra, QWidget* parent)
+    : QComboBox(parent)
+    , characters(characters)
+    , extra(extra)
+{
+}
+
+QSize WideListComboBox::sizeHint() const
+{
+    // The characters and room for an icon, as the list box sizes itself for a minimum length.
+    const QFontMetrics fm = fontMetrics();
+    const QSize icon = iconSize();
+    QSize size(characters * fm.horizontalAdvance(u'X') + icon.width() + 4,
+               std::max({int(std::ceil(QFontMetricsF(fm).height())), 14, icon.height()}) + 2);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, size, this);
+}
+
+QSize WideListComboBox::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void WideListComboBox::showPopup()
+{
+    QAbstractItemView* list = view();
+    list->setMinimumWidth(list->sizeHintForColumn(0) + extra);
+    QComboBox::showPopup();
+}
+
+} // namespace zuvenika

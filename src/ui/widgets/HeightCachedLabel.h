@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <QMargins>
+#include <QString>
+
+namespace zuvenika {
+
+// A word-wrapped text label whose measures are remembered: its size hints, and its height for
+// each width it was asked about. Laying out a dialog asks a wrapped label's size again and
+// again, each answer lays the whole text out (rich text through a document, searching for a
+// pleasing width), and a register shows the same texts every time it opens: for a long label
+// that is most of opening the dialog. The measures are kept for the whole program, keyed by
+// everything they depend on (the text, its format and alignment, the font, margins and frame,
+// the widest the label may grow), so a label showing the same text in the same looks is
+// measured once.
+class HeightCachedLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
+
+private:
+    // Empty when the label shows no plain or rich text (then QLabel measures it).
+    QString measureKey() const;
+    QSize hint(bool minimum) const;
+
+    // What the key was made from, to make it again only when one of them changes.
+    struct Looks
+    {
+        QString text;
+        QFont font;
+        QMargins margins;
+        int format = 0, wrap = 0, alignment = 0, indent = 0, margin = 0, frame = 0, maxWidth = 0, buddy = 0;
+        bool operator==(const Looks& o) const
+        {
+            return text == o.text && font == o.font && font.resolveMask() == o.font.resolveMask()
+                   && margins == o.margins && format == o.format && wrap == o.wrap && alignment == o.alignment
+                   && indent == o.indent && margin == o.margin && frame == o.frame && maxWidth == o.maxWidth
+                   && buddy == o.buddy;
+        }
+    };
+    mutable Looks keyLooks;
+    mutable QString key;
+};
+
+} // namespace zuvenika
