@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <cstdio>
 #include <memory>
@@ -28,12 +28,12 @@ double saveMs(int n)
         return -1;
     QWidget page;
     BinPickingStudioDialog studio(*store, store->getInventoryItems(store->currentTenantId(), false), &page);
-    QTableWidget* table = studio.dialog().table();
+    QTableView* table = studio.dialog().table();
     std::vector<double> times;
     for (int round = 0; round < 9; ++round) {
         // A changed code on every row each round, so every save writes the map anew.
-        for (int r = 0; r < table->rowCount(); ++r)
-            qobject_cast<QLineEdit*>(table->cellWidget(r, 2))->setText(QStringLiteral("A%1-R%2").arg(r % 40).arg(round));
+        for (int r = 0; r < table->model()->rowCount(); ++r)
+            qobject_cast<QLineEdit*>(table->indexWidget(table->model()->index(r, 2)))->setText(QStringLiteral("A%1-R%2").arg(r % 40).arg(round));
         QElapsedTimer t;
         t.start();
         const bool saved = studio.saveCodes();

@@ -1,19 +1,20 @@
 // The stock-locations register's refresh: the lists and the matrix of 2,000 items at 5 locations
-// against the same for 20 items. Each cell is one store call over the tenant's parsed location
-// stock, so the refresh should grow with the cells alone (100 times the cells: at most 150 times
-// the time).
+// against the same for 20 items, every row read as a search through the register reads them (a
+// row is otherwise worked out only when it shows). Each cell is one store call over the tenant's
+// parsed location stock, so the refresh should grow with the cells alone (100 times the cells: at
+// most 150 times the time).
 #include "BenchData.h"
 #include "BenchTiming.h"
 
 #include "pages/inventory/warehouse/WarehouseLocationsDialog.h"
 #include "store/VaultDatabase.h"
 #include "store/families/warehouse/WarehouseLocation.h"
+#include "ui/registers/RegisterDialog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTableWidget>
 
 #include <cstdio>
 #include <memory>
@@ -60,10 +61,13 @@ double refreshMs(int n)
         QElapsedTimer t;
         t.start();
         locations.refresh();
+        const RegisterTableModel* rows = locations.dialog().rows();
+        for (int r = 0; r < rows->rowCount(); ++r)
+            rows->row(r);
         times.push_back(double(t.nsecsElapsed()) / 1e6);
     }
-    QTableWidget* table = locations.dialog().table();
-    if (table->rowCount() != n || table->columnCount() != 8)
+    const RegisterTableModel* rows = locations.dialog().rows();
+    if (rows->rowCount() != n || rows->columnCount() != 8 || rows->row(n - 1).text(7).isEmpty())
         return -1;
     return bench::medianOf(times);
 }

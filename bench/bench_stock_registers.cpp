@@ -181,7 +181,9 @@ int main(int argc, char** argv)
         // The getter as the register calls it: the cache is warm after the first read.
         seen += r.get();
         const double getterMs = medianUsPerCall(5, 1, [&] { seen += r.get(); }) / 1000.0;
-        const double openMs = medianUsPerCall(3, 1, [&] { openAndClose([&] { (page.*r.open)(); }); }) / 1000.0;
+        // The first opening of the day (fonts, glyphs, styles) is left out of the timing.
+        openAndClose([&] { (page.*r.open)(); });
+        const double openMs = medianUsPerCall(11, 1, [&] { openAndClose([&] { (page.*r.open)(); }); }) / 1000.0;
         std::printf("%s: open %.1f ms, getter %.2f ms (%zu records read), ratio %.1f\n", r.name, openMs, getterMs,
                     seen / 6, openMs / getterMs);
         worst = std::max(worst, openMs / getterMs);

@@ -15,7 +15,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace zuvenika {
 
@@ -73,7 +73,7 @@ void applyViewOnlyRules(QDialog& dialog)
         button->setEnabled(false);
         button->setToolTip(QString::fromUtf8(UiKit::kViewOnlyButtonTip));
     }
-    for (QTableWidget* table : dialog.findChildren<QTableWidget*>()) {
+    for (QTableView* table : dialog.findChildren<QTableView*>()) {
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         for (QComboBox* picker : table->findChildren<QComboBox*>())
             picker->setEnabled(false);

@@ -5,6 +5,7 @@
 #include "MainWindowTestAccess.h"
 #include "ModuleDriver.h"
 #include "RecordBuilders.h"
+#include "RegisterCells.h"
 #include "ShotsOut.h"
 #include "WindowFixture.h"
 #include "../pages/pos/DeskAnswers.h"
@@ -144,7 +145,7 @@ private slots:
                 d->resize(1366, 768);
             QTest::qWait(150);
             cut = firstCutControl(d);
-            rows = d->findChild<QTableWidget*>()->rowCount();
+            rows = rowCount(registerTable(d));
             if (!embedded)
                 QVERIFY(d->width() <= 1366 && d->height() <= 768);
             QVERIFY(saveShotIfAsked(grabAsShown(embedded ? static_cast<QWidget*>(&w) : d), shot));

@@ -5,6 +5,7 @@
 #include "MainWindowTestAccess.h"
 #include "ModuleDriver.h"
 #include "RecordBuilders.h"
+#include "RegisterCells.h"
 #include "ShotsOut.h"
 #include "WindowFixture.h"
 #include "../pages/pos/DeskAnswers.h"
@@ -20,7 +21,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -149,9 +150,9 @@ private slots:
                 d->resize(1366, 768);
             QTest::qWait(150);
             cut = firstCutControl(d);
-            rows = d->findChild<QTableWidget*>()->rowCount();
+            rows = rowCount(registerTable(d));
             // Every table shows, a form's own (the ingredient rows) too.
-            for (QTableWidget* t : d->findChildren<QTableWidget*>())
+            for (QTableView* t : d->findChildren<QTableView*>())
                 QVERIFY(t->isVisible());
             if (!embedded)
                 QVERIFY(d->width() <= 1366 && d->height() <= 768);

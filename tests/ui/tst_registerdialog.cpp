@@ -2,6 +2,7 @@
 // the record number in bold, amounts in the English form, and a register on the frame handled by
 // the module host as every module dialog is (form to the popup, live search, own "Close" hidden).
 #include "TestRegistry.h"
+#include "RegisterCells.h"
 #include "StoreFixture.h"
 
 #include "ui/UiKit.h"
@@ -15,10 +16,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
+
+#include <set>
 
 using namespace zuvenika;
 using namespace zuvenika::test;
@@ -112,14 +115,17 @@ private slots:
         int fills = 0;
         d.setRefill([&] {
             ++fills;
-            d.table()->setRowCount(1);
-            d.setRecordNumber(0, "CRL-0001");
-            d.setStatusCell(0, 2, "HELD", "#D97706");
+            d.setRows(1, [](int, RegisterRow& row) {
+                row.setRecordNumber("CRL-0001");
+                row.setStatusCell(2, "HELD", "#D97706");
+            });
         });
         d.refill();
         QCOMPARE(fills, 2); // at opening and after an action
-        QVERIFY(d.table()->item(0, 0)->font().bold());
-        QCOMPARE(d.table()->item(0, 2)->foreground().color(), QColor("#D97706"));
+        QVERIFY(cellBold(d.table(), 0, 0));
+        QVERIFY(!cellBold(d.table(), 0, 1));
+        QCOMPARE(cellColour(d.table(), 0, 2), QColor("#D97706"));
+        QVERIFY(!cellColour(d.table(), 0, 1).isValid());
         QCOMPARE(d.money(1436), QStringLiteral("KES 1,436.00"));
         QCOMPARE(RegisterDialog::amount(-12500.5), QStringLiteral("-12,500.50"));
     }
@@ -129,9 +135,10 @@ private slots:
     {
         Theme::apply(*qApp, false);
         RegisterDialog d(frameOf(RegisterFrame::Header::CardTitle), t->store(), &page);
-        d.table()->setRowCount(1);
-        d.setRecordNumber(0, "CRL-0001");
-        d.setStatusCell(0, 2, "HELD IN QUARANTINE", "#D97706");
+        d.setRows(1, [](int, RegisterRow& row) {
+            row.setRecordNumber("CRL-0001");
+            row.setStatusCell(2, "HELD IN QUARANTINE", "#D97706");
+        });
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         const QImage shot = d.table()->viewport()->grab().toImage();
@@ -144,35 +151,120 @@ private slots:
         QVERIFY(amber);
     }
 
-    // A row's button is made once the row comes into view, not for every record at opening, and a
-    // refill drops the buttons of the rows it replaced.
-    void rowWidgetsAsRowsShow()
+    // A row is described, and its button made, once it comes into view, not for every record at
+    // opening; a refill drops the buttons of the rows it replaced.
+    void rowsAsTheyShow()
     {
         RegisterDialog d(frameOf(RegisterFrame::Header::CardTitle), t->store(), &page);
         int made = 0;
+        std::set<int> described;
         d.setRefill([&] {
-            d.table()->setRowCount(200);
-            for (int r = 0; r < 200; ++r) {
-                d.setRecordNumber(r, QString::number(r));
-                d.setRowWidget(r, 2, [&] {
+            d.setRows(10000, [&](int r, RegisterRow& row) {
+                described.insert(r);
+                row.setRecordNumber(QString::number(r));
+                row.setWidget(2, [&] {
                     ++made;
                     return d.buttonCell(new QPushButton("Go"));
                 });
-            }
+            });
         });
         QCOMPARE(made, 0);
+        QVERIFY(described.size() <= 40); // the first rows, to fit the columns
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        QTRY_VERIFY(d.table()->cellWidget(0, 2));
+        QTRY_VERIFY(cellWidget(d.table(), 0, 2));
         QVERIFY(made < 40);
-        QVERIFY(!d.table()->cellWidget(199, 2));
+        QVERIFY(described.size() < 60);
+        QVERIFY(!cellWidget(d.table(), 9999, 2));
         d.table()->scrollToBottom();
-        QTRY_VERIFY(d.table()->cellWidget(199, 2));
+        QTRY_VERIFY(cellWidget(d.table(), 9999, 2));
+        QCOMPARE(cellText(d.table(), 9999, 0), QStringLiteral("9999"));
+        QVERIFY(described.size() < 120);
         d.setRefill([&] {
-            d.table()->setRowCount(1);
-            d.setRecordNumber(0, "only");
+            d.setRows(1, [](int, RegisterRow& row) { row.setRecordNumber("only"); });
         });
-        QVERIFY(!d.table()->cellWidget(0, 2));
+        QCOMPARE(rowCount(d.table()), 1);
+        QVERIFY(!cellWidget(d.table(), 0, 2));
+        QCOMPARE(cellText(d.table(), 0, 0), QStringLiteral("only"));
+    }
+
+    // Rows fit their texts as they show where the frame fits rows, and keep its height where it
+    // does not; a content-fitted column is as wide as the widest text of the rows in view.
+    void rowsAndColumnsFit_data()
+    {
+        QTest::addColumn<bool>("fitted");
+        QTest::newRow("fitted rows") << true;
+        QTest::newRow("rows at the frame's height") << false;
+    }
+    void rowsAndColumnsFit()
+    {
+        QFETCH(bool, fitted);
+        RegisterFrame f = frameOf(RegisterFrame::Header::CardTitle);
+        f.fittedRows = fitted;
+        f.stretchColumn = 2;
+        RegisterDialog d(f, t->store(), &page);
+        const QString wide = QStringLiteral("Sunflower Cooking Oil 20 Litre Jerrycan (Bidco)");
+        // Row 2's note wraps in any width the dialog gives its column.
+        const QString note = QStringLiteral("Held for the supplier's inspection at the cold room door. ").repeated(8);
+        d.setRows(3, [&](int r, RegisterRow& row) {
+            row.setRecordNumber(QStringLiteral("CRL-%1").arg(r));
+            row.setCell(1, r == 1 ? wide + QStringLiteral("\nBatch 7\nCold room B") : QStringLiteral("Milk"));
+            if (r == 2)
+                row.setCell(2, note);
+        });
+        d.resize(1100, 700);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QTRY_VERIFY(d.table()->rowHeight(1) > 0);
+        QCOMPARE(d.table()->rowHeight(0), 46);
+        if (fitted) {
+            QTRY_VERIFY(d.table()->rowHeight(1) > 3 * d.table()->fontMetrics().lineSpacing());
+            QVERIFY(d.table()->rowHeight(2) > 2 * d.table()->fontMetrics().lineSpacing() + 20);
+        } else {
+            QCOMPARE(d.table()->rowHeight(1), 46);
+            QCOMPARE(d.table()->rowHeight(2), 46);
+        }
+        QVERIFY(d.table()->columnWidth(1) > d.table()->fontMetrics().horizontalAdvance(wide));
+    }
+
+    // The module view's live search reads every record, also those never shown, and a cleared
+    // search shows them all again.
+    void searchReadsRowsNeverShown()
+    {
+        QWidget container;
+        auto* hostLayout = new QVBoxLayout(&container);
+        container.resize(1100, 760);
+        RegisterDialog d(frameOf(RegisterFrame::Header::CardTitle), t->store(), &page);
+        d.setRefill([&] {
+            d.setRows(5000, [](int r, RegisterRow& row) {
+                row.setRecordNumber(QStringLiteral("CRL-%1").arg(r, 4, 10, QLatin1Char('0')));
+                row.setCell(1, r == 4321 ? QStringLiteral("Passion Fruit Pulp") : QStringLiteral("Milk"));
+            });
+        });
+        int shownAfterSearch = -1;
+        bool farRowShown = false;
+        bool allBack = false;
+        UiKit::armEmbeddedModuleHost(&container, hostLayout, {}, {}, false);
+        QTimer::singleShot(0, &d, [&] {
+            QLineEdit* search = nullptr;
+            for (QLineEdit* e : d.findChildren<QLineEdit*>())
+                if (e->placeholderText().contains(QLatin1String("Live search")))
+                    search = e;
+            if (search) {
+                search->setText(QStringLiteral("passion"));
+                shownAfterSearch = 0;
+                for (int r = 0; r < rowCount(d.table()); ++r)
+                    shownAfterSearch += d.table()->isRowHidden(r) ? 0 : 1;
+                farRowShown = !d.table()->isRowHidden(4321);
+                search->clear();
+                allBack = !d.table()->isRowHidden(0) && !d.table()->isRowHidden(4999);
+            }
+            d.accept();
+        });
+        d.run();
+        QCOMPARE(shownAfterSearch, 1);
+        QVERIFY(farRowShown);
+        QVERIFY(allBack);
     }
 
     // Embedded, the host moves the form into its popup, adds the live search and hides "Close".

@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 #include "core/AppLocale.h"
 #include "core/TranslationDictionary.h"
+#include "ui/registers/RegisterTableModel.h"
 #include "ui/widgets/ModernToggle.h"
 #include "ui/widgets/SegmentedBar.h"
 #include "ui/widgets/SidebarNavItem.h"
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
@@ -95,6 +98,7 @@ private slots:
     void labelsRecordedLate();
     void layoutDirection_data();
     void layoutDirection();
+    void registerHeadersTranslate();
 };
 
 void TestTranslation::trText_data()
@@ -396,6 +400,29 @@ void TestTranslation::layoutDirection()
         AppLocale::translateWidgetTree(&t.root, l.code);
         QCOMPARE(t.root.layoutDirection(), l.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     }
+}
+
+// A register's column titles are dictionary texts, as an item table's are; a page's own model
+// names its columns itself and is left alone.
+void TestTranslation::registerHeadersTranslate()
+{
+    QWidget root;
+    auto* layout = new QVBoxLayout(&root);
+    auto* registerView = new QTableView;
+    auto* rows = new RegisterTableModel({"DATE", "CUSTOMER"}, registerView);
+    registerView->setModel(rows);
+    auto* pageView = new QTableView;
+    QStandardItemModel pageModel(0, 1);
+    pageModel.setHorizontalHeaderLabels({"DATE"});
+    pageView->setModel(&pageModel);
+    layout->addWidget(registerView);
+    layout->addWidget(pageView);
+    AppLocale::translateWidgetTree(&root, "sw");
+    QCOMPARE(rows->headerData(0, Qt::Horizontal).toString(), QString("TAREHE"));
+    QCOMPARE(pageModel.headerData(0, Qt::Horizontal).toString(), QString("DATE"));
+    AppLocale::translateWidgetTree(&root, "en");
+    QCOMPARE(rows->headerData(0, Qt::Horizontal).toString(), QString("DATE"));
+    QCOMPARE(rows->headerData(1, Qt::Horizontal).toString(), QString("CUSTOMER"));
 }
 
 ZUVENIKA_TEST_MAIN(TestTranslation)

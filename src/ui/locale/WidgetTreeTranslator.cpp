@@ -1,6 +1,7 @@
 #include "ui/locale/WidgetTreeTranslator.h"
 
 #include "core/TranslationDictionary.h"
+#include "ui/registers/RegisterTableModel.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -94,6 +95,13 @@ void translateSegmentedBar(QObject* bar, const Pass& code)
     }
 }
 
+// The tables whose column titles are dictionary texts: item tables and registers (the pages'
+// own models name their columns themselves).
+bool hasDictionaryHeaders(const QTableView* table)
+{
+    return qobject_cast<const QTableWidget*>(table) || qobject_cast<const RegisterTableModel*>(table->model());
+}
+
 void translateSingleWidget(QWidget* w, const Pass& code)
 {
     if (classNameEndsWith(w, "SidebarNavItem")) {
@@ -110,12 +118,14 @@ void translateSingleWidget(QWidget* w, const Pass& code)
         const QString text = l->text();
         translateSlot(slotFor(w, "text"), text, code, [l](const QString& t) { l->setText(t); },
                       text.size() <= kMaxLabelLength);
-    } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
-        for (int col = 0; col < table->columnCount(); ++col) {
-            QTableWidgetItem* item = table->horizontalHeaderItem(col);
-            if (!item)
+    } else if (auto* table = qobject_cast<QTableView*>(w); table && hasDictionaryHeaders(table)) {
+        QAbstractItemModel* model = table->model();
+        for (int col = 0; col < model->columnCount(); ++col) {
+            const QVariant header = model->headerData(col, Qt::Horizontal);
+            if (header.typeId() != QMetaType::QString) // a column without a title shows its number
                 continue;
-            translateSlot(slotFor(w, "hdr", col), item->text(), code, [item](const QString& t) { item->setText(t); });
+            translateSlot(slotFor(w, "hdr", col), header.toString(), code,
+                          [model, col](const QString& t) { model->setHeaderData(col, Qt::Horizontal, t); });
         }
     }
 }

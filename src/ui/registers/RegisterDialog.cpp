@@ -1,10 +1,14 @@
 #include "ui/registers/RegisterDialog.h"
 
+#include "ui/registers/RegisterCellDelegate.h"
+#include "ui/tables/MeasuredHeaderView.h"
+
 #include "core/PermissionMatrix.h"
 #include "store/VaultDatabase.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
+#include "ui/widgets/HeightCachedLabel.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -21,7 +25,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardPaths>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -32,10 +36,13 @@ namespace zuvenika {
 namespace {
 
 constexpr const char* kRegisterViewOnlyTip = "View-only access for your current role";
+// Rows a content-fitted column looks at: about what a screen shows.
+constexpr int kFittedRows = 16;
+constexpr int kRowsBeyondView = 2;
 
 QLabel* wrappedLabel(const QString& text, const char* objectName, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new HeightCachedLabel(text, parent);
     label->setObjectName(QLatin1String(objectName));
     label->setWordWrap(true);
     return label;
@@ -113,22 +120,29 @@ void RegisterDialog::buildHeader(const RegisterFrame& frame, QVBoxLayout* layout
 
 void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
 {
-    records = new QTableWidget(0, int(frame.columns.size()), this);
-    records->setHorizontalHeaderLabels(frame.columns);
+    // The model first: deleted before the view, it leaves the view nothing to tell.
+    model = new RegisterTableModel(frame.columns, this);
+    records = new QTableView(this);
+    records->setHorizontalHeader(new MeasuredHeaderView(records));
+    records->setModel(model);
     UiKit::styleTable(records, frame.rowHeight);
-    if (!frame.editable)
-        records->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    if (!frame.fittedRows)
-        records->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    records->setItemDelegate(new RegisterCellDelegate(model, records));
+    records->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fitRows = frame.fittedRows;
+    // Fitting every row to its texts would describe and measure every record: rows are fitted
+    // as they come into view, or keep the frame's height.
+    records->verticalHeader()->setSectionResizeMode(fitRows ? QHeaderView::Interactive : QHeaderView::Fixed);
     if (!frame.horizontalScroll)
         records->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QHeaderView* header = records->horizontalHeader();
-    for (int c = 0; c < records->columnCount(); ++c)
+    // Content-fitted columns look at the rows a screen shows, and the header.
+    header->setResizeContentsPrecision(kFittedRows);
+    for (int c = 0; c < model->columnCount(); ++c)
         header->setSectionResizeMode(c, c == frame.stretchColumn ? QHeaderView::Stretch
                                                                  : QHeaderView::ResizeToContents);
     layout->addWidget(records, 1);
     records->viewport()->installEventFilter(this);
-    connect(records->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { makeVisibleRowWidgets(); });
+    connect(records->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { prepareRowsInView(); });
 }
 
 QFrame* RegisterDialog::addFormPanel(Panel kind)
@@ -210,30 +224,51 @@ void RegisterDialog::setButtonColumn(int column, int width)
 
 void RegisterDialog::refill()
 {
-    if (!fillTable)
-        return;
-    // Fitting columns to their contents after every cell would measure the whole table each
-    // time: they are fitted once, after the fill.
-    QHeaderView* header = records->horizontalHeader();
-    QList<int> fitted;
-    for (int c = 0; c < records->columnCount(); ++c)
-        if (header->sectionResizeMode(c) == QHeaderView::ResizeToContents) {
-            fitted.append(c);
-            header->setSectionResizeMode(c, QHeaderView::Interactive);
-        }
-    records->setUpdatesEnabled(false);
-    pendingRowWidgets.clear();
-    records->setRowCount(0); // no row keeps a widget of the record it showed before
-    fillTable();
-    for (int c : std::as_const(fitted))
-        header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-    records->setUpdatesEnabled(true);
-    makeVisibleRowWidgets();
+    if (fillTable)
+        fillTable();
 }
 
-void RegisterDialog::setRowWidget(int row, int column, std::function<QWidget*()> make)
+void RegisterDialog::setRows(int count, RegisterTableModel::Describe describe)
 {
-    pendingRowWidgets[{row, column}] = std::move(make);
+    // The reset drops the widgets and fitted heights of the rows shown before.
+    model->setRows(count, std::move(describe));
+    prepared.assign(std::size_t(model->rowCount()), false);
+    fitColumns();
+    prepareRowsInView();
+}
+
+void RegisterDialog::fitColumns()
+{
+    // A column left to fit itself measures its rows again at every change of the table's size;
+    // fitted here once a fill, from the header and the rows a screen shows, it keeps its width
+    // (rows' widgets widen it as they are made).
+    QHeaderView* header = records->horizontalHeader();
+    const int columns = model->columnCount();
+    fittedColumns.resize(std::size_t(columns), false);
+    // Each width would otherwise lay the header out anew; it is repainted once, at the end.
+    const bool repaint = header->updatesEnabled();
+    header->setUpdatesEnabled(false);
+    for (int c = 0; c < columns; ++c) {
+        const QHeaderView::ResizeMode mode = header->sectionResizeMode(c);
+        const bool fit = mode == QHeaderView::ResizeToContents
+                         || (fittedColumns[std::size_t(c)] && mode == QHeaderView::Interactive);
+        fittedColumns[std::size_t(c)] = fit;
+        if (!fit)
+            continue;
+        header->setSectionResizeMode(c, QHeaderView::Interactive);
+        header->resizeSection(c, std::max(header->sectionSizeHint(c), static_cast<const QAbstractItemView*>(records)->sizeHintForColumn(c)));
+    }
+    header->setUpdatesEnabled(repaint);
+}
+
+QWidget* RegisterDialog::rowWidget(int row, int column) const
+{
+    return records->indexWidget(model->index(row, column));
+}
+
+void RegisterDialog::placeWidget(int row, int column, QWidget* widget)
+{
+    records->setIndexWidget(model->index(row, column), widget);
 }
 
 QWidget* RegisterDialog::buttonCell(QPushButton* button) const
@@ -245,55 +280,81 @@ QWidget* RegisterDialog::buttonCell(QPushButton* button) const
     return cell;
 }
 
-void RegisterDialog::makeVisibleRowWidgets()
+void RegisterDialog::prepareRowsInView()
 {
-    // Until the table shows, no row is in view: its first showing makes them.
-    if (pendingRowWidgets.empty() || !records->isVisible())
+    // Until the table shows, no row is in view: its first showing prepares them.
+    if (prepared.empty() || !records->isVisible())
         return;
     const int first = records->rowAt(0);
     if (first < 0)
         return;
-    int last = records->rowAt(records->viewport()->height() - 1);
-    if (last < 0)
-        last = records->rowCount() - 1;
-    auto it = pendingRowWidgets.lower_bound({first, 0});
-    while (it != pendingRowWidgets.end() && it->first.first <= last) {
-        records->setCellWidget(it->first.first, it->first.second, it->second());
-        it = pendingRowWidgets.erase(it);
+    const int bottom = records->viewport()->height();
+    int beyond = kRowsBeyondView; // so a short scroll finds its rows ready
+    for (int r = first; r < model->rowCount(); ++r) {
+        if (records->isRowHidden(r))
+            continue;
+        prepareRow(r); // may grow the row, moving the ones below down
+        if (records->rowViewportPosition(r) + records->rowHeight(r) >= bottom && --beyond < 0)
+            break;
     }
+}
+
+bool RegisterDialog::rowsInViewPrepared() const
+{
+    const int first = records->rowAt(0);
+    if (first < 0)
+        return true;
+    const int bottom = records->viewport()->height();
+    for (int r = first; r < model->rowCount() && records->rowViewportPosition(r) < bottom; ++r)
+        if (!records->isRowHidden(r) && !prepared[std::size_t(r)])
+            return false;
+    return true;
+}
+
+void RegisterDialog::prepareRow(int row)
+{
+    if (prepared[std::size_t(row)])
+        return;
+    prepared[std::size_t(row)] = true;
+    const RegisterRow& described = model->row(row);
+    QHeaderView* header = records->horizontalHeader();
+    for (const auto& [column, make] : described.widgets()) {
+        QWidget* widget = make();
+        if (!widget)
+            continue;
+        records->setIndexWidget(model->index(row, column), widget);
+        // Content-fitted and stretched columns take the widget into account themselves.
+        const QHeaderView::ResizeMode mode = header->sectionResizeMode(column);
+        if (mode == QHeaderView::Fixed || mode == QHeaderView::Interactive) {
+            widget->ensurePolished();
+            for (QWidget* child : widget->findChildren<QWidget*>())
+                child->ensurePolished();
+            const int needed = widget->sizeHint().width() + 8;
+            if (records->columnWidth(column) < needed)
+                records->setColumnWidth(column, needed);
+        }
+    }
+    if (fitRows)
+        records->resizeRowToContents(row);
 }
 
 bool RegisterDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == records->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
-        makeVisibleRowWidgets();
+    if (watched == records->viewport()) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Resize || type == QEvent::Show) {
+            prepareRowsInView();
+        } else if (type == QEvent::Paint && !preparePending && !prepared.empty() && !rowsInViewPrepared()) {
+            // Rows came into view another way (a search hid the ones above): made after this paint,
+            // never inside it.
+            preparePending = true;
+            QTimer::singleShot(0, this, [this] {
+                preparePending = false;
+                prepareRowsInView();
+            });
+        }
+    }
     return QDialog::eventFilter(watched, event);
-}
-
-QTableWidgetItem* RegisterDialog::setRecordNumber(int row, const QString& number)
-{
-    QTableWidgetItem* item = setCell(row, 0, number);
-    QFont bold = item->font();
-    bold.setWeight(QFont::Bold);
-    item->setFont(bold);
-    return item;
-}
-
-QTableWidgetItem* RegisterDialog::setCell(int row, int column, const QString& text)
-{
-    auto* item = new QTableWidgetItem(text);
-    records->setItem(row, column, item);
-    return item;
-}
-
-QTableWidgetItem* RegisterDialog::setStatusCell(int row, int column, const QString& text, const QString& colour)
-{
-    QTableWidgetItem* item = setCell(row, column, text);
-    QFont bold = item->font();
-    bold.setWeight(QFont::Bold);
-    item->setFont(bold);
-    item->setForeground(QColor(colour));
-    return item;
 }
 
 bool RegisterDialog::mayWrite()
@@ -332,7 +393,8 @@ void RegisterDialog::showNotSaved(QWidget* over, const QString& storeError)
 
 QString RegisterDialog::amount(double value, int decimals)
 {
-    return QLocale(QLocale::English).toString(value, 'f', decimals);
+    static const QLocale english(QLocale::English);
+    return english.toString(value, 'f', decimals);
 }
 
 bool RegisterDialog::warnIfUnreadable(const QString& keyPrefix)

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "ui/registers/RegisterFrame.h"
+#include "ui/registers/RegisterTableModel.h"
 
 #include <QDialog>
 #include <QString>
 
 #include <functional>
-#include <map>
-#include <utility>
+#include <vector>
 
 class QBoxLayout;
 class QDoubleSpinBox;
@@ -15,8 +15,7 @@ class QFrame;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
-class QTableWidget;
-class QTableWidgetItem;
+class QTableView;
 class QVBoxLayout;
 
 namespace zuvenika {
@@ -66,22 +65,30 @@ public:
     static QDoubleSpinBox* numberBox(double min, double max, double value, int decimals, QWidget* parent);
     QDoubleSpinBox* moneyBox(double min, double max, double value, QWidget* parent) const;
 
-    // The record table and its refill, which runs now and after every successful action.
-    QTableWidget* table() const { return records; }
+    // The record table, its rows and its refill, which runs now and after every successful action.
+    // The refill hands the table its rows with setRows: how many, and how to describe one. A row
+    // is described when it first comes into view (or a search reads it), its widgets are made
+    // then, and where the frame fits rows to their texts it is fitted then; so a register of
+    // thousands of records opens at the cost of the rows a screen shows. Content-fitted columns
+    // fit the first rows and the header.
+    QTableView* table() const { return records; }
+    RegisterTableModel* rows() const { return model; }
     void setRefill(std::function<void()> fill);
-    // A row's own widget (its action button) in a cell, made when the row first comes into view,
-    // so a register of thousands of records opens without building every one.
-    void setRowWidget(int row, int column, std::function<QWidget*()> make);
+    void setRows(int count, RegisterTableModel::Describe describe);
+    void refill();
     // The cell that holds a row's button, with the margins the registers give it.
     QWidget* buttonCell(QPushButton* button) const;
     // A column of row buttons keeps this width (at least its header's): fitting the contents
-    // sees only texts.
+    // sees only texts. Any column that carries row widgets widens to the widest made.
     void setButtonColumn(int column, int width);
-    void refill();
-    // Writes a cell anew: the record number (bold), plain text, or a bold coloured status.
-    QTableWidgetItem* setRecordNumber(int row, const QString& number);
-    QTableWidgetItem* setCell(int row, int column, const QString& text);
-    QTableWidgetItem* setStatusCell(int row, int column, const QString& text, const QString& colour);
+    // The widget a row's cell carries, once the row has come into view; else null.
+    QWidget* rowWidget(int row, int column) const;
+    // Puts a widget in a cell now, for the inputs every row needs at once (read back later); it
+    // stays until the rows are replaced.
+    void placeWidget(int row, int column, QWidget* widget);
+    // Describes the rows in view (and a few beyond), fits them and makes their widgets; runs by
+    // itself as the table shows, scrolls or resizes.
+    void prepareRowsInView();
 
     // The check every write makes when it runs ("Restricted" toast when refused).
     bool mayWrite();
@@ -128,7 +135,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void makeVisibleRowWidgets();
+    void prepareRow(int row);
+    void fitColumns();
+    bool rowsInViewPrepared() const;
     void buildHeader(const RegisterFrame& frame, QVBoxLayout* layout);
     void buildTable(const RegisterFrame& frame, QVBoxLayout* layout);
 
@@ -140,9 +149,13 @@ private:
     bool unreadable = false;
     QHBoxLayout* headerLayout = nullptr;
     QLabel* titleLabel = nullptr;
-    QTableWidget* records = nullptr;
+    bool fitRows = true;
+    QTableView* records = nullptr;
+    RegisterTableModel* model = nullptr;
     std::function<void()> fillTable;
-    std::map<std::pair<int, int>, std::function<QWidget*()>> pendingRowWidgets;
+    std::vector<bool> prepared;      // rows whose widgets are made (and height fitted)
+    std::vector<bool> fittedColumns; // columns this frame fits to their contents at each fill
+    bool preparePending = false;
 };
 
 } // namespace zuvenika

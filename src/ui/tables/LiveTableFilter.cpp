@@ -4,7 +4,7 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 
 #include <algorithm>
@@ -13,7 +13,7 @@ namespace zuvenika {
 
 // Owned by the table's row header: a table being destroyed deletes its headers before its model,
 // so the model's last reset never reaches the half-destroyed table.
-LiveTableFilter::LiveTableFilter(QLineEdit* searchField, QTableWidget* filtered)
+LiveTableFilter::LiveTableFilter(QLineEdit* searchField, QTableView* filtered)
     : QObject(filtered->verticalHeader()), field(searchField), table(filtered)
 {
     connect(searchField, &QLineEdit::textChanged, this, &LiveTableFilter::filterAll);
@@ -42,7 +42,7 @@ QString LiveTableFilter::query() const
 void LiveTableFilter::filterAll()
 {
     pendingFirst = pendingLast = -1;
-    ModuleDialogPolish::filterRows(table, query(), 0, table->rowCount() - 1);
+    ModuleDialogPolish::filterRows(table, query(), 0, table->model()->rowCount() - 1);
 }
 
 void LiveTableFilter::schedule(int first, int last)

@@ -21,7 +21,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimeEdit>
 #include <QTimer>
 
@@ -74,7 +74,7 @@ QString prefixLabel(const QString& prefix)
 // The state the record form popup shares between opening and the success test.
 struct PopupState
 {
-    QPointer<QTableWidget> table;
+    QPointer<QTableView> table;
     QPointer<QDialog> popup;
     QList<QPointer<QLineEdit>> lineEdits;
     int rowsAtOpening = 0;
@@ -86,7 +86,7 @@ QLineEdit* firstLineEdit(const PopupState& s)
     return s.lineEdits.isEmpty() ? nullptr : s.lineEdits.first().data();
 }
 
-void convertEntryForm(QWidget* dialog, QBoxLayout* L, int index, QTableWidget* table, QPushButton* D,
+void convertEntryForm(QWidget* dialog, QBoxLayout* L, int index, QTableView* table, QPushButton* D,
                       QWidget* card, QLayout* row, bool hasSearch)
 {
     const QString b = D->text().trimmed();
@@ -229,7 +229,7 @@ void convertEntryForm(QWidget* dialog, QBoxLayout* L, int index, QTableWidget* t
     QObject::connect(open, &QPushButton::clicked, popup, [state] {
         if (!state->popup)
             return;
-        state->rowsAtOpening = state->table ? state->table->rowCount() : 0;
+        state->rowsAtOpening = state->table ? state->table->model()->rowCount() : 0;
         QLineEdit* first = firstLineEdit(*state);
         state->firstTextAtOpening = first ? first->text().trimmed() : QString();
         if (first) {
@@ -243,7 +243,7 @@ void convertEntryForm(QWidget* dialog, QBoxLayout* L, int index, QTableWidget* t
         QTimer::singleShot(15, state->popup.data(), [state] {
             if (!state->popup || !state->popup->isVisible())
                 return;
-            const bool rowAdded = state->table && state->table->rowCount() > state->rowsAtOpening;
+            const bool rowAdded = state->table && state->table->model()->rowCount() > state->rowsAtOpening;
             QLineEdit* first = firstLineEdit(*state);
             const bool cleared = !state->firstTextAtOpening.isEmpty() && first && first->text().trimmed().isEmpty();
             if (rowAdded || cleared)
@@ -370,22 +370,25 @@ void ModuleDialogPolish::collectFormFields(QLayout* layout, QPushButton* primary
     }
 }
 
-void ModuleDialogPolish::filterRows(QTableWidget* table, const QString& query, int first, int last)
+void ModuleDialogPolish::filterRows(QTableView* table, const QString& query, int first, int last)
 {
-    const int columns = table->columnCount();
-    last = std::min(last, table->rowCount() - 1);
+    const QAbstractItemModel* model = table->model();
+    const int columns = model->columnCount();
+    last = std::min(last, model->rowCount() - 1);
+    QHeaderView* rowHeader = table->verticalHeader();
+    // Nothing to show again and nothing to hide: the rows need not be read at all.
+    if (query.isEmpty() && rowHeader->hiddenSectionCount() == 0)
+        return;
     // A row header that paints works out each hidden section's place on screen, and that walks
     // every section before it: hiding most rows of a large table grows with the square of its
     // size. The header paints once at the end instead; the table's rows follow each hide as before.
-    QHeaderView* rowHeader = table->verticalHeader();
     const bool pausePainting = rowHeader->updatesEnabled();
     if (pausePainting)
         rowHeader->setUpdatesEnabled(false);
     for (int r = std::max(first, 0); r <= last; ++r) {
         bool show = query.isEmpty();
         for (int c = 0; c < columns && !show; ++c) {
-            const QTableWidgetItem* item = table->item(r, c);
-            show = item && item->text().contains(query, Qt::CaseInsensitive);
+            show = model->index(r, c).data(Qt::DisplayRole).toString().contains(query, Qt::CaseInsensitive);
         }
         // Touch the header only on a change: hiding a section is costly on large tables.
         if (table->isRowHidden(r) == show)
@@ -395,14 +398,14 @@ void ModuleDialogPolish::filterRows(QTableWidget* table, const QString& query, i
         rowHeader->setUpdatesEnabled(true);
 }
 
-LiveTableFilter* ModuleDialogPolish::attachLiveSearch(QLineEdit* field, QTableWidget* table)
+LiveTableFilter* ModuleDialogPolish::attachLiveSearch(QLineEdit* field, QTableView* table)
 {
     if (!field || !table)
         return nullptr;
     return new LiveTableFilter(field, table);
 }
 
-QLineEdit* ModuleDialogPolish::makeLiveSearchField(QWidget* dialog, QTableWidget* table)
+QLineEdit* ModuleDialogPolish::makeLiveSearchField(QWidget* dialog, QTableView* table)
 {
     auto* field = new QLineEdit(dialog);
     field->setPlaceholderText(QString::fromLatin1(kLiveSearchPlaceholder));
@@ -421,9 +424,9 @@ void ModuleDialogPolish::polishModuleDialog(QWidget* dialog)
     if (!L || L->direction() != QBoxLayout::TopToBottom)
         return;
     int tableIndex = -1;
-    QTableWidget* table = nullptr;
+    QTableView* table = nullptr;
     for (int k = 0; k < L->count() && !table; ++k) {
-        if ((table = qobject_cast<QTableWidget*>(L->itemAt(k)->widget())))
+        if ((table = qobject_cast<QTableView*>(L->itemAt(k)->widget())))
             tableIndex = k;
     }
     if (!table)
@@ -449,7 +452,7 @@ void ModuleDialogPolish::polishModuleDialog(QWidget* dialog)
             }
             // A form with a table of its own (rows of ingredients) has no place in the popup's
             // list of fields: it stays where it is.
-            const bool ownTable = !frame->findChildren<QTableWidget*>().isEmpty();
+            const bool ownTable = !frame->findChildren<QTableView*>().isEmpty();
             if (hasInput && D && frame->layout() && !ownTable) {
                 convertEntryForm(dialog, L, j, table, D, frame, nullptr, hasSearch);
                 return;

@@ -10,7 +10,7 @@ class QLabel;
 class QLayout;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 class QWidget;
 
 namespace zuvenika {
@@ -33,11 +33,11 @@ public:
     static QString inferFieldLabel(const QWidget* widget);
 
     // The live search line edit, a child of `dialog`, filtering `table`.
-    static QLineEdit* makeLiveSearchField(QWidget* dialog, QTableWidget* table);
+    static QLineEdit* makeLiveSearchField(QWidget* dialog, QTableView* table);
     // Keeps the rows of `table` filtered by the text of `field`, for as long as the table lives.
-    static LiveTableFilter* attachLiveSearch(QLineEdit* field, QTableWidget* table);
+    static LiveTableFilter* attachLiveSearch(QLineEdit* field, QTableView* table);
     // Shows the rows [first, last] of `table` that match `query` (already trimmed, lower case).
-    static void filterRows(QTableWidget* table, const QString& query, int first, int last);
+    static void filterRows(QTableView* table, const QString& query, int first, int last);
 
     static constexpr const char* kLiveSearchPlaceholder = "Live search records across all columns...";
 };

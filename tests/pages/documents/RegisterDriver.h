@@ -3,11 +3,11 @@
 // row buttons, and answers the dialog it opens on top.
 
 #include "../inventory/StockDialogDriver.h"
+#include "RegisterCells.h"
 #include "ToastReader.h"
 
 #include <QDialog>
 #include <QPushButton>
-#include <QTableWidget>
 
 namespace zuvenika::test {
 
@@ -20,22 +20,16 @@ inline QPushButton* buttonWith(QWidget* d, const QString& part)
     return nullptr;
 }
 
-inline QTableWidget* registerTable(QDialog* d)
-{
-    return d->findChild<QTableWidget*>();
-}
-
 inline QString cellText(QDialog* d, int row, int column)
 {
-    QTableWidgetItem* item = registerTable(d)->item(row, column);
-    return item ? item->text() : QString();
+    return cellText(registerTable(d), row, column);
 }
 
 // The texts of the row buttons in the row's action cell.
 inline QStringList rowButtonTexts(QDialog* d, int row, int column)
 {
     QStringList texts;
-    if (QWidget* cell = registerTable(d)->cellWidget(row, column))
+    if (QWidget* cell = cellWidget(registerTable(d), row, column))
         for (QPushButton* b : cell->findChildren<QPushButton*>())
             texts << b->text();
     return texts;
@@ -43,7 +37,7 @@ inline QStringList rowButtonTexts(QDialog* d, int row, int column)
 
 inline QPushButton* rowButton(QDialog* d, int row, int column, const QString& part)
 {
-    QWidget* cell = registerTable(d)->cellWidget(row, column);
+    QWidget* cell = cellWidget(registerTable(d), row, column);
     return cell ? buttonWith(cell, part) : nullptr;
 }
 

@@ -78,7 +78,7 @@ private slots:
                 buttonWith(form, "Save")->click();
                 QVERIFY(!form->isVisible());
             });
-            QCOMPARE(registerTable(d)->rowCount(), 1);
+            QCOMPARE(rowCount(registerTable(d)), 1);
             QCOMPARE(cellText(d, 0, 0), QStringLiteral("REC-SCH-0001"));
             QCOMPARE(cellText(d, 0, 1), QStringLiteral("Baraka Holdings"));
             QCOMPARE(cellText(d, 0, 2), QStringLiteral("Monthly IT Support Retainer"));
@@ -207,7 +207,7 @@ private slots:
         withRegister([&](QDialog* d) {
             QCOMPARE(cellText(d, 0, 0), QStringLiteral("REC-SCH-0002"));
             rowButton(d, 0, 6, "Remove")->click();
-            QCOMPARE(registerTable(d)->rowCount(), 1);
+            QCOMPARE(rowCount(registerTable(d)), 1);
             QCOMPARE(cellText(d, 0, 0), QStringLiteral("REC-SCH-0001"));
             QVERIFY(toastTextsOn(d).isEmpty());
         });

@@ -232,12 +232,12 @@ private slots:
         for (int i = 0; i < 40; ++i)
             stored({{"Alpha", 700}});
         withRegister([&](QDialog* d) {
-            QTableWidget* t = registerTable(d);
-            QCOMPARE(t->rowCount(), 40);
-            QVERIFY(t->cellWidget(0, kRfqActions));
-            QVERIFY(!t->cellWidget(39, kRfqActions));
+            QTableView* t = registerTable(d);
+            QCOMPARE(rowCount(t), 40);
+            QVERIFY(cellWidget(t, 0, kRfqActions));
+            QVERIFY(!cellWidget(t, 39, kRfqActions));
             t->scrollToBottom();
-            QTRY_VERIFY(t->cellWidget(39, kRfqActions));
+            QTRY_VERIFY(cellWidget(t, 39, kRfqActions));
             QCOMPARE(rowButtonTexts(d, 39, kRfqActions), (QStringList{" Award → LPO", " PDF"}));
             QCOMPARE(cellText(d, 39, 0), QStringLiteral("RFQ-0001"));
         });

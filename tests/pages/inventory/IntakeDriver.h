@@ -2,12 +2,12 @@
 // Drives the goods-in and kit registers in their tests: the register's buttons and cells, and the
 // answers to the input dialogs its actions ask.
 
+#include "RegisterCells.h"
 #include "StockDialogDriver.h"
 
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 
 namespace zuvenika::test {
 
@@ -29,15 +29,15 @@ inline QLineEdit* fieldWith(QWidget* d, const QString& placeholder)
     return nullptr;
 }
 
-inline QString cellOf(QTableWidget* t, int row, int column)
+inline QString cellOf(const QTableView* t, int row, int column)
 {
-    return t->item(row, column) ? t->item(row, column)->text() : QString();
+    return cellText(t, row, column);
 }
 
 // The push button inside a row's cell widget, or null.
-inline QPushButton* rowButton(QTableWidget* t, int row, int column)
+inline QPushButton* rowButton(const QTableView* t, int row, int column)
 {
-    QWidget* cell = t->cellWidget(row, column);
+    QWidget* cell = cellWidget(t, row, column);
     return cell ? cell->findChild<QPushButton*>() : nullptr;
 }
 

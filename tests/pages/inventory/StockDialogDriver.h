@@ -3,11 +3,12 @@
 // body left open is then rejected, so the opener returns.
 
 #include "../pos/DeskAnswers.h"
+#include "RegisterCells.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <functional>
@@ -29,9 +30,9 @@ inline bool whileDialogShows(const std::function<void()>& open, const std::funct
 }
 
 // The same for a register: `body` gets the dialog and its record table.
-inline bool whileRegisterShows(const std::function<void()>& open, const std::function<void(QDialog*, QTableWidget*)>& body)
+inline bool whileRegisterShows(const std::function<void()>& open, const std::function<void(QDialog*, QTableView*)>& body)
 {
-    return whileDialogShows(open, [&](QDialog* d) { body(d, d->findChild<QTableWidget*>()); });
+    return whileDialogShows(open, [&](QDialog* d) { body(d, registerTable(d)); });
 }
 
 // The dialog's first button whose text holds `part`, or null.

@@ -16,7 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -25,22 +25,22 @@ using namespace zuvenika::test;
 
 namespace {
 
-int rowOf(QTableWidget* t, const QString& name)
+int rowOf(QTableView* t, const QString& name)
 {
-    for (int r = 0; r < t->rowCount(); ++r)
-        if (t->item(r, 0)->text().startsWith(name))
+    for (int r = 0; r < rowCount(t); ++r)
+        if (cellText(t, r, 0).startsWith(name))
             return r;
     return -1;
 }
 
-QLineEdit* binOf(QTableWidget* t, const QString& name)
+QLineEdit* binOf(QTableView* t, const QString& name)
 {
-    return qobject_cast<QLineEdit*>(t->cellWidget(rowOf(t, name), 2));
+    return qobject_cast<QLineEdit*>(cellWidget(t, rowOf(t, name), 2));
 }
 
-QDoubleSpinBox* pickOf(QTableWidget* t, const QString& name)
+QDoubleSpinBox* pickOf(QTableView* t, const QString& name)
 {
-    return qobject_cast<QDoubleSpinBox*>(t->cellWidget(rowOf(t, name), 3));
+    return qobject_cast<QDoubleSpinBox*>(cellWidget(t, rowOf(t, name), 3));
 }
 
 // The slip's rows as laid out on the page (each ends with its tick box), one line each.
@@ -63,7 +63,7 @@ class TstBinPicking : public QObject
     std::unique_ptr<InventoryFixture> f;
     QTemporaryDir dir;
 
-    void withDialog(const std::function<void(QDialog*, QTableWidget*)>& body)
+    void withDialog(const std::function<void(QDialog*, QTableView*)>& body)
     {
         QVERIFY(whileRegisterShows([this] { f->page().openBinPickingStudioDialog(); }, body));
     }
@@ -124,9 +124,9 @@ private slots:
         shelf();
         RecordingUrlHandler opened({QStringLiteral("file")});
         const QString path = dir.filePath("slip.pdf");
-        withDialog([&](QDialog* d, QTableWidget* t) {
-            QCOMPARE(t->rowCount(), 7);
-            QCOMPARE(t->item(rowOf(t, "Old Stock"), 1)->text(), QStringLiteral("4.0 pcs"));
+        withDialog([&](QDialog* d, QTableView* t) {
+            QCOMPARE(rowCount(t), 7);
+            QCOMPARE(cellText(t, rowOf(t, "Old Stock"), 1), QStringLiteral("4.0 pcs"));
             QCOMPARE(binOf(t, "Zebra Tape")->text(), QStringLiteral("B2"));
             binOf(t, "Cleared Shelf")->setText("   ");
             QSignalSpy changed(&f->store(), &VaultDatabase::dataChanged);
@@ -154,7 +154,7 @@ private slots:
     {
         shelf();
         const QString path = dir.filePath("one.pdf");
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             pickOf(t, "Zebra Tape")->setValue(0.1);
             exportTo(d, path);
         });
@@ -178,7 +178,7 @@ private slots:
                         .exec("CREATE TRIGGER no_bins BEFORE UPDATE ON secure_kv WHEN NEW.k LIKE 'item_bin_locations_%' "
                               "BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
         QString zebra;
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             binOf(t, "Zebra Tape")->clear();
             binOf(t, "Old Stock")->setText("  E1-R1 ");
             QSignalSpy changed(&f->store(), &VaultDatabase::dataChanged);
@@ -209,7 +209,7 @@ private slots:
         RecordingUrlHandler opened({QStringLiteral("file")});
         const QString path = dir.filePath("blocked.pdf");
         QVERIFY(QDir().mkpath(path));
-        withDialog([&](QDialog* d, QTableWidget*) {
+        withDialog([&](QDialog* d, QTableView*) {
             exportTo(d, path);
             QCOMPARE(toastTextsOn(d), (QStringList{"File not saved", path}));
             QVERIFY(newestToastIsWarningOn(d));
@@ -242,7 +242,7 @@ private slots:
             QVERIFY(f->store().setSecret(key, "[\"not a map\"]"));
         const QString before = binMap();
         const QString path = dir.filePath("view.pdf");
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             if (!viewOnly)
                 QTRY_COMPARE(toastTextsOn(d), (QStringList{"Records unreadable",
                                                            "Stored records could not be read (item_bin_locations_)."}));

@@ -13,7 +13,7 @@
 #include "store/outbox/SecurityAuditEvent.h"
 
 #include <QInputDialog>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -62,8 +62,8 @@ class TstConsignmentLoadouts : public QObject
     void reconcileRow(QDialog* d, int row)
     {
         clearToastsOn(d);
-        auto* table = d->findChild<QTableWidget*>();
-        table->cellWidget(row, 5)->findChild<QPushButton*>()->click();
+        QTableView* table = registerTable(d);
+        cellWidget(table, row, 5)->findChild<QPushButton*>()->click();
     }
     InventoryItem bread(double stock = 50)
     {
@@ -135,10 +135,10 @@ private slots:
             dispatch(d, "outward_agent", b, 20, 50);
             QCOMPARE(toastTextsOn(d), (QStringList{"Dispatched \u2014 CSG-0001", "Otieno \u00B7 Bread 400g"}));
             QCOMPARE(f->stored(b.id).stock_qty, 30.0);
-            auto* table = d->findChild<QTableWidget*>();
-            QCOMPARE(table->item(0, 1)->text(), QStringLiteral("[VAN AGENT] Otieno \u00B7 KDA 123X"));
-            QCOMPARE(table->item(0, 3)->text(), QStringLiteral("Out in Field"));
-            QCOMPARE(table->item(0, 4)->text(), QStringLiteral("Expected KES 1,000.00"));
+            QTableView* table = registerTable(d);
+            QCOMPARE(cellText(table, 0, 1), QStringLiteral("[VAN AGENT] Otieno \u00B7 KDA 123X"));
+            QCOMPARE(cellText(table, 0, 3), QStringLiteral("Out in Field"));
+            QCOMPARE(cellText(table, 0, 4), QStringLiteral("Expected KES 1,000.00"));
             QVERIFY(editWithPlaceholder(d, "Sales Agent or Supplier Name")->text().isEmpty());
 
             answerReconcile(4, 750, &cashLabel);
@@ -149,11 +149,11 @@ private slots:
             QCOMPARE(receipts[0].grand_total, 800.0);
             QCOMPARE(receipts[0].line_items.value(0).quantity, 16.0);
             QCOMPARE(toastTextsOn(d).value(1), QStringLiteral("Posted ") + receipts[0].doc_number);
-            QCOMPARE(table->item(0, 3)->text(), QStringLiteral("Sold 16.0 \u00B7 Ret 4.0"));
-            QCOMPARE(table->item(0, 4)->text(), receipts[0].doc_number + QStringLiteral(" \u00B7 SHORT KES 50.00"));
-            QCOMPARE(table->item(0, 4)->foreground().color(), QColor("#DC2626"));
-            QCOMPARE(table->item(0, 5)->text(), QStringLiteral("Reconciled"));
-            QVERIFY(table->cellWidget(0, 5) == nullptr);
+            QCOMPARE(cellText(table, 0, 3), QStringLiteral("Sold 16.0 \u00B7 Ret 4.0"));
+            QCOMPARE(cellText(table, 0, 4), receipts[0].doc_number + QStringLiteral(" \u00B7 SHORT KES 50.00"));
+            QCOMPARE(cellColour(table, 0, 4), QColor("#DC2626"));
+            QCOMPARE(cellText(table, 0, 5), QStringLiteral("Reconciled"));
+            QVERIFY(cellWidget(table, 0, 5) == nullptr);
         }));
         QCOMPARE(cashLabel, QStringLiteral("Sold 16.00 pcs = Expected KES 800.00.\nEnter actual cash / M-Pesa remitted:"));
         QCOMPARE(f->stored(b.id).stock_qty, 34.0);
@@ -169,7 +169,7 @@ private slots:
             answerReconcile(20, 0);
             reconcileRow(d, 0);
             QCOMPARE(toastTextsOn(d).value(1), QStringLiteral("Unsold stock returned to store."));
-            QCOMPARE(d->findChild<QTableWidget*>()->item(0, 4)->text(), QStringLiteral(" \u00B7 Balanced"));
+            QCOMPARE(cellText(registerTable(d), 0, 4), QStringLiteral(" \u00B7 Balanced"));
         }));
         QCOMPARE(f->stored(b.id).stock_qty, 50.0);
         QVERIFY(f->store().getDocuments(InventoryFixture::kTenant, "receipt").isEmpty());
@@ -190,7 +190,7 @@ private slots:
             QCOMPARE(toastTextsOn(d).value(1), QStringLiteral("Unsold stock returned to store."));
             const QList<ExpenseBill> bills = f->store().getExpensesAndBills(InventoryFixture::kTenant, "bill");
             QCOMPARE(bills.size(), 1);
-            QCOMPARE(d->findChild<QTableWidget*>()->item(0, 4)->text(),
+            QCOMPARE(cellText(registerTable(d), 0, 4),
                      bills[0].ref_number + QStringLiteral(" \u00B7 Balanced"));
         }));
         QCOMPARE(f->stored(b.id).stock_qty, 65.0);
@@ -239,7 +239,7 @@ private slots:
             answerReconcile(4, 750);
             reconcileRow(d, 0);
             QCOMPARE(toastTextsOn(d), (QStringList{"Not saved", "The change could not be stored."}));
-            QCOMPARE(d->findChild<QTableWidget*>()->item(0, 3)->text(), QStringLiteral("Out in Field"));
+            QCOMPARE(cellText(registerTable(d), 0, 3), QStringLiteral("Out in Field"));
         }));
         QCOMPARE(f->stored(b.id).stock_qty, 30.0);
         QCOMPARE(f->store().getConsignmentLoadouts(InventoryFixture::kTenant).front().status,

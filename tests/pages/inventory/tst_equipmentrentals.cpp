@@ -15,7 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -29,9 +29,9 @@ QDoubleSpinBox* money(QDialog* d, int which)
     return d->findChildren<QDoubleSpinBox*>().value(which);
 }
 
-QPushButton* checkInButton(QTableWidget* t, int row)
+QPushButton* checkInButton(QTableView* t, int row)
 {
-    QWidget* cell = t->cellWidget(row, 5);
+    QWidget* cell = cellWidget(t, row, 5);
     return cell ? cell->findChild<QPushButton*>() : nullptr;
 }
 
@@ -67,7 +67,7 @@ class TstEquipmentRentals : public QObject
 
     std::unique_ptr<InventoryFixture> f;
 
-    void withDialog(const std::function<void(QDialog*, QTableWidget*)>& body)
+    void withDialog(const std::function<void(QDialog*, QTableView*)>& body)
     {
         QVERIFY(whileRegisterShows([this] { f->page().openEquipmentRentalsDialog(); }, body));
     }
@@ -109,7 +109,7 @@ private slots:
         QFETCH(double, receiptTotal);
         QFETCH(int, receiptLines);
         const InventoryItem item = tent();
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             hire(d, "  Amani Events ", "Tent", 2, 3);
             money(d, 1)->setValue(deposit);
             buttonWith(d, "Check-Out Rental")->click();
@@ -119,13 +119,13 @@ private slots:
                                                    "Receipt " + receipts[0].doc_number + " \u00B7 Due 2026-03-13"}));
             QCOMPARE(receipts[0].grand_total, receiptTotal);
             QCOMPARE(receipts[0].line_items.size(), receiptLines);
-            QCOMPARE(t->rowCount(), 1);
-            QCOMPARE(t->item(0, 0)->text(), QStringLiteral("RNT-0001"));
+            QCOMPARE(rowCount(t), 1);
+            QCOMPARE(cellText(t, 0, 0), QStringLiteral("RNT-0001"));
             // The listed name up to its first " (": the item's name before its bracket.
-            QCOMPARE(t->item(0, 1)->text(), QStringLiteral("Amani Events \u00B7 2 Tent (3d)"));
-            QCOMPARE(t->item(0, 2)->text(), feeCell);
-            QCOMPARE(t->item(0, 3)->text(), QStringLiteral("2026-03-13"));
-            QCOMPARE(t->item(0, 4)->text(), "CHECKED OUT \u00B7 " + receipts[0].doc_number);
+            QCOMPARE(cellText(t, 0, 1), QStringLiteral("Amani Events \u00B7 2 Tent (3d)"));
+            QCOMPARE(cellText(t, 0, 2), feeCell);
+            QCOMPARE(cellText(t, 0, 3), QStringLiteral("2026-03-13"));
+            QCOMPARE(cellText(t, 0, 4), "CHECKED OUT \u00B7 " + receipts[0].doc_number);
             QVERIFY(checkInButton(t, 0));
             QVERIFY(d->findChildren<QLineEdit*>().value(0)->text().isEmpty());
         });
@@ -154,7 +154,7 @@ private slots:
         QFETCH(double, deduction);
         QFETCH(QString, refund);
         const InventoryItem item = tent();
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             hire(d, "Amani Events", "Tent", 2, 3);
             money(d, 1)->setValue(deposit);
             buttonWith(d, "Check-Out Rental")->click();
@@ -166,8 +166,8 @@ private slots:
             QCOMPARE(asked, QStringLiteral("Equipment Return & Inspection | Damage / cleaning deduction (if any) for "
                                            "RNT-0001 (Tent):"));
             QCOMPARE(toastTextsOn(d), (QStringList{"Equipment Returned \u2014 RNT-0001", "Refund Deposit: KES " + refund}));
-            QCOMPARE(t->item(0, 4)->text(), "RETURNED \u00B7 Refund KES " + refund.section('.', 0, 0));
-            QCOMPARE(t->item(0, 5)->text(), QStringLiteral("Closed"));
+            QCOMPARE(cellText(t, 0, 4), "RETURNED \u00B7 Refund KES " + refund.section('.', 0, 0));
+            QCOMPARE(cellText(t, 0, 5), QStringLiteral("Closed"));
             QVERIFY(!checkInButton(t, 0));
         });
         QCOMPARE(first().damage_or_late_deduction, deduction);
@@ -178,7 +178,7 @@ private slots:
     void checkedInTwice()
     {
         tent();
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             hire(d, "Amani Events", "Tent", 1, 1);
             buttonWith(d, "Check-Out Rental")->click();
             QVERIFY(f->store().checkinEquipmentRental(InventoryFixture::kTenant, first().id, 0, QString()));
@@ -207,13 +207,13 @@ private slots:
         QFETCH(QStringList, toast);
         QFETCH(double, stockOut);
         const InventoryItem item = tent(3, tracked);
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             hire(d, "Amani Events", "Tent", 5, 2);
             buttonWith(d, "Check-Out Rental")->click();
             QCOMPARE(toastTextsOn(d).mid(0, toast.size()), toast);
             QCOMPARE(f->stored(item.id).stock_qty, stockOut);
             if (tracked) {
-                QCOMPARE(t->rowCount(), 0);
+                QCOMPARE(rowCount(t), 0);
                 QCOMPARE(d->findChildren<QLineEdit*>().value(0)->text(), QStringLiteral("Amani Events"));
                 return;
             }
@@ -232,7 +232,7 @@ private slots:
         out.daily_rate = 100;
         QVERIFY(f->store().checkoutEquipmentRental(InventoryFixture::kTenant, out, "Cash"));
         QVERIFY(f->operateAs({{"inventory.stock_adjust", AccessLevel::ViewOnly}}));
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             for (QPushButton* b : {buttonWith(d, "Check-Out Rental"), checkInButton(t, 0)}) {
                 QVERIFY(!b->isEnabled());
                 QCOMPARE(b->toolTip(), QStringLiteral("View-only access for your current role"));

@@ -138,10 +138,10 @@ private slots:
         const QString earlier = "[{\"id\":\"earlier\",\"" + field + "\":\"" + prefix + "0007\"}]";
         QVERIFY(store().setSecret(key + tenant(), earlier));
         QVERIFY(whileDialogShows([&] { open(kind); }, [&](QDialog* d) {
-            QCOMPARE(d->findChild<QTableWidget*>()->rowCount(), 1);
+            QCOMPARE(rowCount(registerTable(d)), 1);
             fillForm(d);
             buttonWith(d, action)->click();
-            QCOMPARE(d->findChild<QTableWidget*>()->rowCount(), 2);
+            QCOMPARE(rowCount(registerTable(d)), 2);
         }));
         QCOMPARE(newestNumber(kind), prefix + "0008");
     }
@@ -159,7 +159,7 @@ private slots:
             fillForm(d);
             QList<QPushButton*> writes{buttonWith(d, action)};
             if (rowButtonColumn >= 0)
-                writes << rowButton(d->findChild<QTableWidget*>(), 0, rowButtonColumn);
+                writes << rowButton(registerTable(d), 0, rowButtonColumn);
             for (QPushButton* b : writes) {
                 QVERIFY(b);
                 QVERIFY(!b->isEnabled());
@@ -186,7 +186,7 @@ private slots:
         QVERIFY(whileDialogShows([&] { open(kind); }, [&](QDialog* d) {
             QTRY_COMPARE(toastTextsOn(d),
                          (QStringList{"Records unreadable", "Stored records could not be read (" + key + ")."}));
-            QCOMPARE(d->findChild<QTableWidget*>()->rowCount(), 0);
+            QCOMPARE(rowCount(registerTable(d)), 0);
             QPushButton* write = buttonWith(d, action);
             QVERIFY(!write->isEnabled());
             // Reached anyway, the store refuses and the register says so.

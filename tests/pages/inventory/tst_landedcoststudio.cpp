@@ -12,7 +12,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -55,7 +55,7 @@ class TstLandedCostStudio : public QObject
             it.cost_price = cost;
         });
     }
-    void withDialog(const std::function<void(QDialog*, QTableWidget*)>& body)
+    void withDialog(const std::function<void(QDialog*, QTableView*)>& body)
     {
         QVERIFY(whileRegisterShows([this] { f->page().openLandedCostStudioDialog(); }, body));
     }
@@ -95,19 +95,19 @@ private slots:
         QFETCH(QString, costs);
         const InventoryItem bolts = stocked("Bolts", 0, 0);
         const InventoryItem panels = stocked("Panels", 0, 0);
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             list(d, 0)->setCurrentIndex(list(d, 0)->findData(basis));
             choose(list(d, 1), "Bolts");
             choose(list(d, 2), "Panels");
             buttonWith(d, "Receive && Apportion")->click();
             QCOMPARE(toastTextsOn(d),
                      (QStringList{"Landed-Cost Received \u2014 LC-0001", "Total Landed Value: KES 150,000.00"}));
-            QCOMPARE(t->rowCount(), 1);
-            QCOMPARE(t->item(0, 0)->text(), QStringLiteral("LC-0001"));
-            QCOMPARE(t->item(0, 1)->text(), "Overseas / Regional Export Supplier\nBasis: " + basis.toUpper());
-            QCOMPARE(t->item(0, 2)->text(), QStringLiteral("FOB KES 100,000\n+Overhead KES 50,000"));
-            QCOMPARE(t->item(0, 3)->text(), costs);
-            QCOMPARE(t->item(0, 4)->text(), shipments().front().journal_number);
+            QCOMPARE(rowCount(t), 1);
+            QCOMPARE(cellText(t, 0, 0), QStringLiteral("LC-0001"));
+            QCOMPARE(cellText(t, 0, 1), "Overseas / Regional Export Supplier\nBasis: " + basis.toUpper());
+            QCOMPARE(cellText(t, 0, 2), QStringLiteral("FOB KES 100,000\n+Overhead KES 50,000"));
+            QCOMPARE(cellText(t, 0, 3), costs);
+            QCOMPARE(cellText(t, 0, 4), shipments().front().journal_number);
         });
         // Empty stock at cost 0 takes the landed cost.
         QCOMPARE(f->stored(bolts.id).stock_qty, 50.0);
@@ -153,7 +153,7 @@ private slots:
         QFETCH(double, newStock);
         QFETCH(double, newCost);
         const InventoryItem tiles = stocked("Tiles", stock, cost);
-        withDialog([&](QDialog* d, QTableWidget*) {
+        withDialog([&](QDialog* d, QTableView*) {
             list(d, 0)->setCurrentIndex(list(d, 0)->findData(basis));
             choose(list(d, 1), "Tiles");
             if (sameItemTwice)
@@ -216,10 +216,10 @@ private slots:
             QVERIFY(RawSqlite(f->dbPath())
                         .exec("CREATE TRIGGER no_journal BEFORE INSERT ON journal_entries "
                               "BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             buttonWith(d, "Receive && Apportion")->click();
             QCOMPARE(toastTextsOn(d), (QStringList{"Landed-Cost Blocked", text}));
-            QCOMPARE(t->rowCount(), 0);
+            QCOMPARE(rowCount(t), 0);
         });
         QVERIFY(shipments().empty());
         QCOMPARE(f->stored(bolts.id).stock_qty, 10.0);
@@ -245,7 +245,7 @@ private slots:
             QVERIFY(f->operateAs({{"inventory.stock_adjust", AccessLevel::ViewOnly}}));
         else
             QVERIFY(f->store().setSecret(key, "{\"not\":\"a list\"}"));
-        withDialog([&](QDialog* d, QTableWidget*) {
+        withDialog([&](QDialog* d, QTableView*) {
             if (!viewOnly)
                 QTRY_COMPARE(toastTextsOn(d),
                              (QStringList{"Records unreadable",

@@ -38,10 +38,10 @@ class TstOutgrowerIntake : public QObject
         return store().getOutgrowerProduceDeliveries(InventoryFixture::kTenant);
     }
     int bills() { return store().getExpensesAndBills(InventoryFixture::kTenant, "expense").size(); }
-    void withDialog(const std::function<void(QDialog*, QTableWidget*)>& body)
+    void withDialog(const std::function<void(QDialog*, QTableView*)>& body)
     {
         QVERIFY(whileDialogShows([this] { f->page().openOutgrowerProduceDialog(); },
-                                 [&](QDialog* d) { body(d, d->findChild<QTableWidget*>()); }));
+                                 [&](QDialog* d) { body(d, registerTable(d)); }));
     }
     static void weighIn(QDialog* d, const QString& commodity)
     {
@@ -75,11 +75,11 @@ private slots:
         QFETCH(double, advance);
         QFETCH(QString, payout);
         QFETCH(bool, billed);
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             weighIn(d, "Arabica Coffee Cherry");
             scaleOf(d, 4)->setValue(advance);
             buttonWith(d, "Weigh && Pay Farmer")->click();
-            QCOMPARE(t->rowCount(), 1);
+            QCOMPARE(rowCount(t), 1);
             const OutgrowerProduceDelivery del = deliveries().front();
             QCOMPARE(del.delivery_number, QStringLiteral("OUT-GRW-0001"));
             QCOMPARE(cellOf(t, 0, 0), QStringLiteral("OUT-GRW-0001"));
@@ -105,14 +105,14 @@ private slots:
 
     void tareAboveGrossIsRefused()
     {
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             weighIn(d, "Maize Grain");
             scaleOf(d, 1)->setValue(200);
             buttonWith(d, "Weigh && Pay Farmer")->click();
             QCOMPARE(toastTextsOn(d),
                      (QStringList{"Produce Intake Blocked",
                                   "Net payable weight after tare & moisture and buying price per kg must be positive."}));
-            QCOMPARE(t->rowCount(), 0);
+            QCOMPARE(rowCount(t), 0);
             QCOMPARE(fieldWith(d, "Farmer Full Name")->text(), QStringLiteral("  Wanjiru Kamau "));
         });
         QVERIFY(deliveries().empty());
@@ -127,7 +127,7 @@ private slots:
             it.unit = "kg";
         });
         const int items = store().getInventoryItems(InventoryFixture::kTenant, false).size();
-        withDialog([&](QDialog* d, QTableWidget*) {
+        withDialog([&](QDialog* d, QTableView*) {
             weighIn(d, "  MAIZE grain ");
             buttonWith(d, "Weigh && Pay Farmer")->click();
         });
@@ -166,12 +166,12 @@ private slots:
         QVERIFY(RawSqlite(f->dbPath()).exec("CREATE TRIGGER no_bill BEFORE INSERT ON expenses_bills "
                                             "BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
         const int items = store().getInventoryItems(InventoryFixture::kTenant, false).size();
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             weighIn(d, "Raw Milk");
             buttonWith(d, "Weigh && Pay Farmer")->click();
             QCOMPARE(toastTextsOn(d).value(0), QStringLiteral("Produce Intake Blocked"));
             QVERIFY(!toastTextsOn(d).value(1).isEmpty());
-            QCOMPARE(t->rowCount(), 0);
+            QCOMPARE(rowCount(t), 0);
         });
         QVERIFY(deliveries().empty());
         QCOMPARE(store().getInventoryItems(InventoryFixture::kTenant, false).size(), items);

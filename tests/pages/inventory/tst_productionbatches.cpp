@@ -174,7 +174,7 @@ private slots:
             QCOMPARE(toastTextsOn(d).value(0), QStringLiteral("Batch Completed \u2014 MFG-0001"));
             QCOMPARE(toastTextsOn(d).value(1),
                      QStringLiteral("Consumed 1 raw material(s) \u2192 +100.0 pcs at KES 12.00 / pcs."));
-            QCOMPARE(d->findChild<QTableWidget*>()->rowCount(), 1); // the register, refilled
+            QCOMPARE(rowCount(registerTable(d)), 1); // the register, refilled
         }));
         const InventoryItem after = f->stored(soap.id);
         QCOMPARE(after.unit_price, 150.0);
@@ -255,12 +255,12 @@ private slots:
             for (int i = 1; i < 10; ++i)
                 execute(d);
             QCOMPARE(toastTextsOn(d).value(0), QStringLiteral("Batch Completed \u2014 MFG-0010"));
-            QTableWidget* reg = d->findChild<QTableWidget*>();
-            QCOMPARE(reg->item(0, 0)->text(), QStringLiteral("MFG-0010"));
-            QCOMPARE(reg->item(9, 0)->text(), QStringLiteral("MFG-0001"));
-            QCOMPARE(reg->item(0, 1)->text(), QStringLiteral("Bar Soap [10.0 Caustic Soda]"));
-            QCOMPARE(reg->item(0, 3)->text(), QStringLiteral("KES 50.00 (Raw 50.00 + Lab 0.00)"));
-            QCOMPARE(reg->item(0, 4)->text(), QStringLiteral("KES 5.00 / pcs"));
+            QTableView* reg = registerTable(d);
+            QCOMPARE(cellText(reg, 0, 0), QStringLiteral("MFG-0010"));
+            QCOMPARE(cellText(reg, 9, 0), QStringLiteral("MFG-0001"));
+            QCOMPARE(cellText(reg, 0, 1), QStringLiteral("Bar Soap [10.0 Caustic Soda]"));
+            QCOMPARE(cellText(reg, 0, 3), QStringLiteral("KES 50.00 (Raw 50.00 + Lab 0.00)"));
+            QCOMPARE(cellText(reg, 0, 4), QStringLiteral("KES 5.00 / pcs"));
         }));
         const std::vector<ProductionBatchOrder> batches = f->store().getProductionBatches(InventoryFixture::kTenant);
         QCOMPARE(batches.back().batch_number, QStringLiteral("MFG-0001"));

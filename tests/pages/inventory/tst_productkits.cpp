@@ -45,13 +45,13 @@ class TstProductKits : public QObject
 
     VaultDatabase& store() { return f->store(); }
     std::vector<ProductKitBundle> kits() { return store().getProductKitBundles(InventoryFixture::kTenant); }
-    void withDialog(const std::function<void(QDialog*, QTableWidget*)>& body)
+    void withDialog(const std::function<void(QDialog*, QTableView*)>& body)
     {
         QVERIFY(whileDialogShows([this] { f->page().openProductKitsDialog(); },
-                                 [&](QDialog* d) { body(d, d->findChild<QTableWidget*>()); }));
+                                 [&](QDialog* d) { body(d, registerTable(d)); }));
     }
     // Sells the first row's kit for cash; the toast texts on the dialog.
-    QStringList sellFirst(QDialog* d, QTableWidget* t)
+    QStringList sellFirst(QDialog* d, QTableView* t)
     {
         clearToastsOn(d);
         answerInput(d, [](QInputDialog* in) {
@@ -89,7 +89,7 @@ private slots:
         QFETCH(QString, shown);
         for (const QString& n : items)
             f->item(n, 200);
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             QCOMPARE(slotOf(d, 1)->itemText(0), QStringLiteral("\u2014 Optional 2nd Component SKU \u2014"));
             QCOMPARE(slotOf(d, 0)->count(), items.size());
             saveKit(d, "Festive Family Hamper");
@@ -98,7 +98,7 @@ private slots:
                                                        "Enter kit name and select at least one component SKU."}));
                 return;
             }
-            QCOMPARE(t->rowCount(), 1);
+            QCOMPARE(rowCount(t), 1);
             QCOMPARE(cellOf(t, 0, 2), shown);
             QCOMPARE(toastTextsOn(d), (QStringList{"Kit Bundle Saved \u2014 KIT-0001", "Festive Family Hamper"}));
             QVERIFY(d->findChild<QLineEdit*>()->text().isEmpty());
@@ -130,12 +130,12 @@ private slots:
     void codesInTurn()
     {
         f->item("Rice 2kg", 200);
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             saveKit(d, "Hamper A");
             saveKit(d, "Hamper B");
             QCOMPARE(cellOf(t, 0, 0), QStringLiteral("KIT-0002"));
             QCOMPARE(cellOf(t, 1, 0), QStringLiteral("KIT-0001"));
-            QVERIFY(t->item(0, 0)->font().bold());
+            QVERIFY(cellBold(t, 0, 0));
         });
     }
 
@@ -147,7 +147,7 @@ private slots:
             it.track_inventory = false;
             it.stock_qty = 0;
         });
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             slotOf(d, 0)->setCurrentIndex(slotOf(d, 0)->findData(wrap.id));
             slotOf(d, 1)->setCurrentIndex(slotOf(d, 1)->findData(rice.id));
             qtyOf(d, 1)->setValue(3);
@@ -166,7 +166,7 @@ private slots:
     void oneItemInBothSlotsIsCheckedOnce()
     {
         const InventoryItem oil = f->item("Cooking Oil 1L", 300, [](InventoryItem& it) { it.stock_qty = 3; });
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             slotOf(d, 1)->setCurrentIndex(slotOf(d, 1)->findData(oil.id));
             qtyOf(d, 0)->setValue(2);
             qtyOf(d, 1)->setValue(2);
@@ -182,7 +182,7 @@ private slots:
     void cancelledSaleChangesNothing()
     {
         const InventoryItem rice = f->item("Rice 2kg", 200);
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             saveKit(d, "Rice Pack");
             clearToastsOn(d);
             answerInput(d, {}, false);

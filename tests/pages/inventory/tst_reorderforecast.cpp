@@ -15,7 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest/QTest>
 
 #include <algorithm>
@@ -34,22 +34,22 @@ QPushButton* generateButton(QDialog* d)
 }
 
 // The row of the product named, or -1.
-int rowOf(QTableWidget* t, const QString& name)
+int rowOf(QTableView* t, const QString& name)
 {
-    for (int r = 0; r < t->rowCount(); ++r)
-        if (t->item(r, 1) && t->item(r, 1)->text().startsWith(name))
+    for (int r = 0; r < rowCount(t); ++r)
+        if (cellText(t, r, 1).startsWith(name))
             return r;
     return -1;
 }
 
-QLineEdit* supplierAt(QTableWidget* t, int row)
+QLineEdit* supplierAt(QTableView* t, int row)
 {
-    return qobject_cast<QLineEdit*>(t->cellWidget(row, 5));
+    return qobject_cast<QLineEdit*>(cellWidget(t, row, 5));
 }
 
-QCheckBox* tickAt(QTableWidget* t, int row)
+QCheckBox* tickAt(QTableView* t, int row)
 {
-    return t->cellWidget(row, 0)->findChild<QCheckBox*>();
+    return cellWidget(t, row, 0)->findChild<QCheckBox*>();
 }
 
 } // namespace
@@ -73,10 +73,10 @@ class TstReorderForecast : public QObject
                   [](const FinancialDocument& a, const FinancialDocument& b) { return a.doc_number < b.doc_number; });
         return list;
     }
-    void withDialog(const std::function<void(QDialog*, QTableWidget*)>& body)
+    void withDialog(const std::function<void(QDialog*, QTableView*)>& body)
     {
         QVERIFY(whileDialogShows([this] { f->page().openReorderForecastDialog(); },
-                                 [&](QDialog* d) { body(d, d->findChild<QTableWidget*>()); }));
+                                 [&](QDialog* d) { body(d, registerTable(d)); }));
     }
 
 private slots:
@@ -116,16 +116,16 @@ private slots:
     {
         lowItems({"Flour", "Oil", "Rice", "Salt"});
         QStringList toasts;
-        withDialog([&](QDialog* d, QTableWidget* t) {
-            QCOMPARE(t->rowCount(), 4);
+        withDialog([&](QDialog* d, QTableView* t) {
+            QCOMPARE(rowCount(t), 4);
             QVERIFY(t->horizontalHeader()->sectionResizeMode(1) == QHeaderView::Stretch);
-            QCOMPARE(t->item(rowOf(t, "Flour"), 4)->text(), QStringLiteral("Low-Stock Alert"));
-            QCOMPARE(t->item(rowOf(t, "Flour"), 4)->foreground().color(), QColor("#D97706"));
+            QCOMPARE(cellText(t, rowOf(t, "Flour"), 4), QStringLiteral("Low-Stock Alert"));
+            QCOMPARE(cellColour(t, rowOf(t, "Flour"), 4), QColor("#D97706"));
             supplierAt(t, rowOf(t, "Flour"))->setText("  Beta Traders ");
             supplierAt(t, rowOf(t, "Oil"))->setText("Beta Traders");
             supplierAt(t, rowOf(t, "Rice"))->setText("beta traders");
             supplierAt(t, rowOf(t, "Salt"))->clear();
-            qobject_cast<QSpinBox*>(t->cellWidget(rowOf(t, "Oil"), 6))->setValue(0); // held at 1
+            qobject_cast<QSpinBox*>(cellWidget(t, rowOf(t, "Oil"), 6))->setValue(0); // held at 1
             generateButton(d)->click();
             QVERIFY(!d->isVisible());
         });
@@ -148,7 +148,7 @@ private slots:
     void ordersInSupplierOrder()
     {
         lowItems({"Flour", "Oil", "Rice"});
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             supplierAt(t, rowOf(t, "Flour"))->setText("Beta");
             supplierAt(t, rowOf(t, "Oil"))->setText("Alpha");
             supplierAt(t, rowOf(t, "Rice"))->setText("Gamma");
@@ -180,9 +180,9 @@ private slots:
             QVERIFY(raw.exec("CREATE TRIGGER no_po BEFORE INSERT ON documents "
                              "BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
         }
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             if (kind == QLatin1String("untick"))
-                for (int r = 0; r < t->rowCount(); ++r)
+                for (int r = 0; r < rowCount(t); ++r)
                     tickAt(t, r)->setChecked(false);
             generateButton(d)->click();
             QVERIFY(d->isVisible());
@@ -194,8 +194,8 @@ private slots:
     void emptyForecastOffersNoGeneration()
     {
         f->item("Plenty"); // 50 in stock over a threshold of 5, not sold: not a candidate
-        withDialog([&](QDialog* d, QTableWidget* t) {
-            QCOMPARE(t->rowCount(), 0);
+        withDialog([&](QDialog* d, QTableView* t) {
+            QCOMPARE(rowCount(t), 0);
             QVERIFY(!generateButton(d)->isEnabled());
             QCOMPARE(d->findChild<QLabel*>()->text(),
                      QStringLiteral("Rovez Stockout Forecast & Auto-LPO Replenishment (0 Candidate Items)"));
@@ -207,7 +207,7 @@ private slots:
     {
         lowItems({"Flour"});
         QVERIFY(f->operateAs({{"inventory.stock_adjust", AccessLevel::ViewOnly}}));
-        withDialog([&](QDialog* d, QTableWidget*) {
+        withDialog([&](QDialog* d, QTableView*) {
             QPushButton* generate = generateButton(d);
             QVERIFY(!generate->isEnabled());
             QCOMPARE(generate->toolTip(), QStringLiteral("View-only access for your current role"));

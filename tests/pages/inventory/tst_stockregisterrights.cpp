@@ -7,7 +7,7 @@
 #include "RegisterFormFinder.h"
 #include "StockDialogDriver.h"
 
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -61,8 +61,7 @@ class TstStockRegisterRights : public QObject
     }
     static QString newestNumber(QDialog* d)
     {
-        const QTableWidgetItem* cell = d->findChild<QTableWidget*>()->item(0, 0);
-        return cell ? cell->text() : QString();
+        return cellText(registerTable(d), 0, 0);
     }
     void rows()
     {
@@ -112,7 +111,7 @@ private slots:
         withRegister(r, [&](QDialog* d) {
             QTRY_COMPARE(toastTextsOn(d).value(0), QStringLiteral("Records unreadable"));
             QVERIFY(toastTextsOn(d).value(1).contains(QLatin1String(r.prefix)));
-            QCOMPARE(d->findChild<QTableWidget*>()->rowCount(), 0);
+            QCOMPARE(rowCount(registerTable(d)), 0);
             QPushButton* action = buttonWith(d, QLatin1String(r.action));
             QVERIFY(!action->isEnabled());
             action->setEnabled(true); // the store refuses all the same
@@ -134,7 +133,7 @@ private slots:
         });
         QVERIFY(f->store().setSecret(key(r), "[]")); // both records lost from the list
         withRegister(r, [&](QDialog* d) {
-            QCOMPARE(d->findChild<QTableWidget*>()->rowCount(), 0);
+            QCOMPARE(rowCount(registerTable(d)), 0);
             act(d, r);
             QCOMPARE(newestNumber(d), QLatin1String(r.code) + "-0003");
         });

@@ -16,7 +16,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -117,14 +117,14 @@ private slots:
         const InventoryItem jar = priced("Honey Jar", 10, 0, price);
         QVERIFY(withDialog([&](QDialog* d) {
             writeOff(d, jar, 2, "spoilage_kitchen", "Seal broken");
-            QTableWidget* t = d->findChild<QTableWidget*>();
-            QCOMPARE(t->rowCount(), 1);
-            QCOMPARE(t->item(0, 0)->text(), QStringLiteral("WST-0001"));
-            QCOMPARE(t->item(0, 1)->text(), QStringLiteral("Honey Jar \u00B7 [SPOILAGE_KITCHEN] \u2014 Seal broken"));
-            QCOMPARE(t->item(0, 2)->text(), QStringLiteral("2.00 pcs"));
-            QCOMPARE(t->item(0, 3)->text(), costCell);
+            QTableView* t = registerTable(d);
+            QCOMPARE(rowCount(t), 1);
+            QCOMPARE(cellText(t, 0, 0), QStringLiteral("WST-0001"));
+            QCOMPARE(cellText(t, 0, 1), QStringLiteral("Honey Jar \u00B7 [SPOILAGE_KITCHEN] \u2014 Seal broken"));
+            QCOMPARE(cellText(t, 0, 2), QStringLiteral("2.00 pcs"));
+            QCOMPARE(cellText(t, 0, 3), costCell);
             const StockWastageRecord r = f->store().getStockWastageRecords(InventoryFixture::kTenant).front();
-            QCOMPARE(t->item(0, 4)->text(), journalCount ? r.approved_by + QStringLiteral(" \u00B7 ") + r.journal_number
+            QCOMPARE(cellText(t, 0, 4), journalCount ? r.approved_by + QStringLiteral(" \u00B7 ") + r.journal_number
                                                          : r.approved_by);
             QVERIFY(!r.approved_by.isEmpty());
             QCOMPARE(r.unit_cost, price * 0.65);
@@ -158,7 +158,7 @@ private slots:
                 static_cast<QDialog*>(save)->done(QDialog::Accepted);
             });
             clearToastsOn(d);
-            d->findChild<QTableWidget*>()->cellWidget(0, 5)->findChild<QPushButton*>()->click();
+            cellWidget(registerTable(d), 0, 5)->findChild<QPushButton*>()->click();
             QCOMPARE(toastTextsOn(d), (QStringList{"Certificate Exported", path}));
         }));
         QCOMPARE(proposed, QStringLiteral("WST-0001_Certificate.pdf"));
@@ -218,7 +218,7 @@ private slots:
         QVERIFY(withDialog([&](QDialog* d) {
             writeOff(d, jar, 2);
             QCOMPARE(toastTextsOn(d).value(0), QStringLiteral("Write-Off Blocked"));
-            QCOMPARE(d->findChild<QTableWidget*>()->rowCount(), 0);
+            QCOMPARE(rowCount(registerTable(d)), 0);
         }));
         QCOMPARE(f->stored(jar.id).stock_qty, 10.0);
         QVERIFY(f->store().getStockWastageRecords(InventoryFixture::kTenant).empty());
@@ -237,7 +237,7 @@ private slots:
                 static_cast<QDialog*>(save)->done(QDialog::Accepted);
             });
             clearToastsOn(d);
-            d->findChild<QTableWidget*>()->cellWidget(0, 5)->findChild<QPushButton*>()->click();
+            cellWidget(registerTable(d), 0, 5)->findChild<QPushButton*>()->click();
             QCOMPARE(toastTextsOn(d), (QStringList{"File not saved", path}));
         }));
         QVERIFY(opened.urls().isEmpty());

@@ -34,10 +34,10 @@ class TstSupplierQc : public QObject
     }
     VaultDatabase& store() { return f->store(); }
     std::vector<SupplierQcInspectionLot> lots() { return store().getSupplierQcLots(InventoryFixture::kTenant); }
-    void withDialog(const std::function<void(QDialog*, QTableWidget*)>& body)
+    void withDialog(const std::function<void(QDialog*, QTableView*)>& body)
     {
         QVERIFY(whileDialogShows([this] { f->page().openSupplierQcQuarantineDialog(); },
-                                 [&](QDialog* d) { body(d, d->findChild<QTableWidget*>()); }));
+                                 [&](QDialog* d) { body(d, registerTable(d)); }));
     }
 
 private slots:
@@ -79,7 +79,7 @@ private slots:
         const InventoryItem oil = f->item("Cooking Oil 3L", 980);
         const SupplierQcInspectionLot lot = lotOf(oil, received);
         int reasons = 0;
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             QCOMPARE(cellOf(t, 0, 3), QStringLiteral("Awaiting QC Count"));
             QCOMPARE(cellOf(t, 0, 4), QStringLiteral("IN QUARANTINE HOLD"));
             answerInput(d, [&](QInputDialog* in) {
@@ -114,7 +114,7 @@ private slots:
     {
         const InventoryItem oil = f->item("Cooking Oil 3L", 980);
         lotOf(oil, 50);
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             answerInput(d, [&](QInputDialog* in) {
                 in->setDoubleValue(40);
                 answerInput(d, {}, false);
@@ -131,7 +131,7 @@ private slots:
     {
         const InventoryItem oil = f->item("Cooking Oil 3L", 980);
         const SupplierQcInspectionLot lot = lotOf(oil, 50);
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             QVERIFY(store().completeSupplierQcInspection(InventoryFixture::kTenant, lot.id, 50, 0, {}, nullptr, nullptr));
             answerInput(d, [](QInputDialog* in) { in->setDoubleValue(50); });
             rowButton(t, 0, 5)->click();
@@ -164,13 +164,13 @@ private slots:
             ids[n] = v.id;
         }
         const InventoryItem oil = f->item("Cooking Oil 3L", 980);
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             auto* supplier = d->findChildren<QComboBox*>().value(0);
             QCOMPARE(supplier->itemText(0), QStringLiteral("Alpha Wholesalers")); // name order
             supplier->setEditText(typed);
             d->findChild<QDoubleSpinBox*>()->setValue(12.5);
             buttonWith(d, "Place Delivery in Quarantine")->click();
-            QCOMPARE(t->rowCount(), 1);
+            QCOMPARE(rowCount(t), 1);
             QCOMPARE(cellOf(t, 0, 2), QStringLiteral("12.5 pcs"));
             QCOMPARE(toastTextsOn(d).value(1), QStringLiteral("Cooking Oil 3L (Not added to sellable stock until QC pass)"));
         });
@@ -186,7 +186,7 @@ private slots:
         const InventoryItem sample = f->item("Free Sample Sachet", 0, [](InventoryItem& it) { it.cost_price = 0; });
         const SupplierQcInspectionLot lot = lotOf(sample, 10);
         const int journals = store().getJournalEntries(InventoryFixture::kTenant).size();
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             answerInput(d, [&](QInputDialog* in) {
                 in->setDoubleValue(0);
                 answerInput(d, {});
@@ -202,11 +202,11 @@ private slots:
     // No active item, no product: the store refuses and the register says so.
     void refusedLotIsShown()
     {
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             QCOMPARE(d->findChildren<QComboBox*>().value(0)->currentText(), QStringLiteral("Wholesale Supplier"));
             buttonWith(d, "Place Delivery in Quarantine")->click();
             QCOMPARE(toastTextsOn(d), (QStringList{"Not saved", "The change could not be stored."}));
-            QCOMPARE(t->rowCount(), 0);
+            QCOMPARE(rowCount(t), 0);
         });
         QVERIFY(lots().empty());
     }

@@ -36,10 +36,10 @@ class TstTradeIn : public QObject
     VaultDatabase& store() { return f->store(); }
     std::vector<CustomerTradeInRecord> records() { return store().getCustomerTradeIns(InventoryFixture::kTenant); }
     int receipts() { return store().getDocuments(InventoryFixture::kTenant, "receipt").size(); }
-    void withDialog(const std::function<void(QDialog*, QTableWidget*)>& body)
+    void withDialog(const std::function<void(QDialog*, QTableView*)>& body)
     {
         QVERIFY(whileDialogShows([this] { f->page().openCustomerTradeInDialog(); },
-                                 [&](QDialog* d) { body(d, d->findChild<QTableWidget*>()); }));
+                                 [&](QDialog* d) { body(d, registerTable(d)); }));
     }
 
 private slots:
@@ -74,14 +74,14 @@ private slots:
         QFETCH(QString, shownCustomer);
         QFETCH(QString, topUp);
         f->page();
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             fieldWith(d, "Customer Full Name")->setText(customer);
             fieldWith(d, "National ID")->setText(" 29384756 ");
             fieldWith(d, "Traded-In Device")->setText(" iPhone 13 128GB ");
             fieldWith(d, "Serial / IMEI")->setText(serial);
             moneyOf(d, 2)->setValue(gross);
             buttonWith(d, "Complete Trade-In")->click();
-            QCOMPARE(t->rowCount(), 1);
+            QCOMPARE(rowCount(t), 1);
             const CustomerTradeInRecord r = records().front();
             const QString receipt = r.receipt_doc_number;
             QCOMPARE(cellOf(t, 0, 0), r.trade_in_number);
@@ -115,11 +115,11 @@ private slots:
 
     void blankAssetIsBlocked()
     {
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             buttonWith(d, "Complete Trade-In")->click();
             QCOMPARE(toastTextsOn(d), (QStringList{"Trade-In Blocked",
                                                    "Enter traded-in item description and agreed trade-in credit valuation."}));
-            QCOMPARE(t->rowCount(), 0);
+            QCOMPARE(rowCount(t), 0);
         });
         QVERIFY(records().empty());
     }
@@ -130,12 +130,12 @@ private slots:
         const int items = store().getInventoryItems(InventoryFixture::kTenant, false).size();
         QVERIFY(RawSqlite(f->dbPath()).exec("CREATE TRIGGER no_receipt BEFORE INSERT ON documents "
                                             "BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             fieldWith(d, "Traded-In Device")->setText("Solar Battery 100Ah");
             buttonWith(d, "Complete Trade-In")->click();
             QCOMPARE(toastTextsOn(d).value(0), QStringLiteral("Trade-In Blocked"));
             QVERIFY(!toastTextsOn(d).value(1).isEmpty());
-            QCOMPARE(t->rowCount(), 0);
+            QCOMPARE(rowCount(t), 0);
             QCOMPARE(fieldWith(d, "Traded-In Device")->text(), QStringLiteral("Solar Battery 100Ah")); // kept to retry
         });
         QVERIFY(records().empty());

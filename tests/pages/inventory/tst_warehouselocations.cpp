@@ -14,7 +14,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -41,11 +41,11 @@ void move(QDialog* d, int fromIndex, int toIndex, double qty, const QString& rea
 }
 
 // The row's cells at the locations, as shown.
-QStringList held(QTableWidget* t, int row = 0)
+QStringList held(QTableView* t, int row = 0)
 {
     QStringList cells;
-    for (int c = 2; c < t->columnCount() - 1; ++c)
-        cells << t->item(row, c)->text();
+    for (int c = 2; c < t->model()->columnCount() - 1; ++c)
+        cells << cellText(t, row, c);
     return cells;
 }
 
@@ -57,7 +57,7 @@ class TstWarehouseLocations : public QObject
 
     std::unique_ptr<InventoryFixture> f;
 
-    void withDialog(const std::function<void(QDialog*, QTableWidget*)>& body)
+    void withDialog(const std::function<void(QDialog*, QTableView*)>& body)
     {
         QVERIFY(whileRegisterShows([this] { f->page().openWarehouseLocationsDialog(); }, body));
     }
@@ -84,36 +84,36 @@ private slots:
     void freshTenantAndATransfer()
     {
         InventoryItem item = flour();
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             QCOMPARE(list(d, 0)->itemText(0), QStringLiteral("LOC-01 \u2014 Main Shop Counter (Default)"));
             QCOMPARE(list(d, 0)->currentIndex(), 0);
             QCOMPARE(list(d, 1)->currentText(), QStringLiteral("LOC-02 \u2014 Backroom Warehouse Store"));
             QCOMPARE(list(d, 2)->currentText(), QStringLiteral("Flour (100.0 pcs)"));
-            QCOMPARE(t->columnCount(), 5);
-            QCOMPARE(t->horizontalHeaderItem(2)->text(), QStringLiteral("LOC-01\nMain Shop Counter"));
-            QCOMPARE(t->horizontalHeaderItem(4)->text(), QStringLiteral("Unit"));
-            QCOMPARE(t->item(0, 0)->text(), QStringLiteral("Flour [FL-2]"));
-            QCOMPARE(t->item(0, 1)->text(), QStringLiteral("100.00"));
+            QCOMPARE(t->model()->columnCount(), 5);
+            QCOMPARE(t->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("LOC-01\nMain Shop Counter"));
+            QCOMPARE(t->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Unit"));
+            QCOMPARE(cellText(t, 0, 0), QStringLiteral("Flour [FL-2]"));
+            QCOMPARE(cellText(t, 0, 1), QStringLiteral("100.00"));
             QCOMPARE(held(t), (QStringList{"100.00", "0.00"}));
 
             move(d, 0, 1, 30, "Restock backroom");
             QCOMPARE(toastTextsOn(d), (QStringList{"Location Transfer Logged \u2014 TRF-LOC-0001",
                                                    "Main Shop Counter \u2192 Backroom Warehouse Store"}));
             QCOMPARE(held(t), (QStringList{"70.00", "30.00"}));
-            QCOMPARE(t->item(0, 3)->foreground().color(), QColor("#059669"));
+            QCOMPARE(cellColour(t, 0, 3), QColor("#059669"));
             QVERIFY(d->findChild<QLineEdit*>()->text().isEmpty());
             // The next transfer has a number of its own.
             move(d, 1, 0, 30);
             QCOMPARE(toastTextsOn(d).value(0), QStringLiteral("Location Transfer Logged \u2014 TRF-LOC-0002"));
             // Exactly what a location holds may go; it then shows 0.00, not in bold.
             QCOMPARE(held(t), (QStringList{"100.00", "0.00"}));
-            QVERIFY(!t->item(0, 3)->font().bold());
+            QVERIFY(!cellBold(t, 0, 3));
         });
         item.stock_qty = 150;
         QVERIFY(f->store().upsertInventoryItem(item, false));
         // From its first transfer on the default location's quantity is its own.
-        withDialog([&](QDialog*, QTableWidget* t) {
-            QCOMPARE(t->item(0, 1)->text(), QStringLiteral("150.00"));
+        withDialog([&](QDialog*, QTableView* t) {
+            QCOMPARE(cellText(t, 0, 1), QStringLiteral("150.00"));
             QCOMPARE(held(t), (QStringList{"100.00", "0.00"}));
         });
     }
@@ -136,7 +136,7 @@ private slots:
         QFETCH(double, qty);
         QFETCH(QString, text);
         flour();
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             move(d, from, to, qty, "kept");
             QCOMPARE(toastTextsOn(d), (QStringList{"Transfer Blocked", text}));
             QCOMPARE(held(t), (QStringList{"100.00", "0.00"}));
@@ -151,7 +151,7 @@ private slots:
         QVERIFY(RawSqlite(f->dbPath())
                     .exec("CREATE TRIGGER no_stock BEFORE INSERT ON secure_kv WHEN NEW.k LIKE 'warehouse_stock_%' "
                           "BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             move(d, 0, 1, 30);
             QCOMPARE(toastTextsOn(d).value(0), QStringLiteral("Transfer Blocked"));
             QCOMPARE(held(t), (QStringList{"100.00", "0.00"}));
@@ -164,7 +164,7 @@ private slots:
     {
         flour();
         f->item("Beans");
-        withDialog([&](QDialog* d, QTableWidget* t) {
+        withDialog([&](QDialog* d, QTableView* t) {
             list(d, 0)->setCurrentIndex(1);
             list(d, 1)->setCurrentIndex(0);
             list(d, 2)->setCurrentIndex(1);
@@ -182,8 +182,8 @@ private slots:
             });
             buttonWith(d, "New Location / Store")->click();
             QTRY_COMPARE(toastTextsOn(d), (QStringList{"Location Created \u2014 LOC-03", "Cold Room A"}));
-            QCOMPARE(t->columnCount(), 6);
-            QCOMPARE(t->horizontalHeaderItem(4)->text(), QStringLiteral("LOC-03\nCold Room A"));
+            QCOMPARE(t->model()->columnCount(), 6);
+            QCOMPARE(t->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("LOC-03\nCold Room A"));
             QCOMPARE(list(d, 0)->count(), 3);
             QCOMPARE(list(d, 1)->itemText(2), QStringLiteral("LOC-03 \u2014 Cold Room A"));
             QCOMPARE(list(d, 0)->currentIndex(), 1);
@@ -209,7 +209,7 @@ private slots:
             QVERIFY(f->operateAs({{"inventory.stock_adjust", AccessLevel::ViewOnly}}));
         else
             QVERIFY(f->store().setSecret(key, "[1,2]"));
-        withDialog([&](QDialog* d, QTableWidget*) {
+        withDialog([&](QDialog* d, QTableView*) {
             if (!viewOnly)
                 QTRY_COMPARE(toastTextsOn(d), (QStringList{"Records unreadable",
                                                            "Stored records could not be read (warehouse_stock_)."}));

@@ -9,7 +9,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 
 namespace zuvenika {
@@ -25,14 +25,13 @@ bool DocumentRegisterKit::warnWhenUnreadable(RegisterDialog& dialog, const QStri
     return true;
 }
 
-QHBoxLayout* DocumentRegisterKit::actionCell(QTableWidget* table, int row, int column)
+QHBoxLayout* DocumentRegisterKit::actionCell()
 {
-    auto* cell = new QWidget(table);
+    auto* cell = new QWidget;
     auto* layout = new QHBoxLayout(cell);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setSpacing(4);
     layout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter); // each button at its own width
-    table->setCellWidget(row, column, cell);
     return layout;
 }
 
@@ -51,7 +50,7 @@ QPushButton* DocumentRegisterKit::rowButton(QHBoxLayout* cell, const QString& te
     return button;
 }
 
-void DocumentRegisterKit::sizeColumns(QTableWidget* table, std::initializer_list<std::pair<int, int>> columnWidths)
+void DocumentRegisterKit::sizeColumns(QTableView* table, std::initializer_list<std::pair<int, int>> columnWidths)
 {
     for (const auto& [column, width] : columnWidths) {
         table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Interactive);

@@ -8,7 +8,7 @@
 class QComboBox;
 class QHBoxLayout;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace zuvenika {
 
@@ -25,8 +25,9 @@ public:
     // keyPrefix cannot be read; the register then offers no writes.
     static bool warnWhenUnreadable(RegisterDialog& dialog, const QString& keyPrefix);
 
-    // The row's action cell: a horizontal row with margins 4, 2, 4, 2 and spacing 4.
-    static QHBoxLayout* actionCell(QTableWidget* table, int row, int column);
+    // A row's action cell: a widget with a horizontal row of margins 4, 2, 4, 2 and spacing 4;
+    // the row's widget maker returns layout->parentWidget().
+    static QHBoxLayout* actionCell();
     // A 28-pixel row button; a write one is disabled when the register offers no writes.
     static QPushButton* rowButton(QHBoxLayout* cell, const QString& text, const char* objectName, bool writes,
                                   bool writesOffered);
@@ -38,7 +39,7 @@ public:
     // Gives the columns named their own width (the user may drag them); the stretch column takes
     // what is left. Where the window is too narrow for them all, the table scrolls sideways rather
     // than pushing the row actions out of sight.
-    static void sizeColumns(QTableWidget* table, std::initializer_list<std::pair<int, int>> columnWidths);
+    static void sizeColumns(QTableView* table, std::initializer_list<std::pair<int, int>> columnWidths);
 
     // Whole units with group separators ("1,200,000").
     static QString wholeUnits(double value);

@@ -18,7 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -162,37 +162,38 @@ void ProjectContractsDialog::buildForm()
 
 void ProjectContractsDialog::fill()
 {
-    const std::vector<ProjectMilestoneContract> contracts = dialog.store().getProjectContracts(dialog.tenant());
-    QTableWidget* table = dialog.table();
-    table->setRowCount(int(contracts.size()));
-    for (int r = 0; r < int(contracts.size()); ++r) {
-        const ProjectMilestoneContract& c = contracts[std::size_t(r)];
+    const SharedRecords<ProjectMilestoneContract> contracts = dialog.store().sharedProjectContracts(dialog.tenant());
+    dialog.setRows(int(contracts->size()), [this, contracts](int r, RegisterRow& row) {
+        const ProjectMilestoneContract& c = (*contracts)[std::size_t(r)];
         const QString cur = c.currency;
-        dialog.setRecordNumber(r, c.project_number);
-        dialog.setCell(r, 1, c.client_name + u'\n' + c.project_title);
-        dialog.setCell(r, 2, QStringLiteral("%1 %2\n%3% billed")
-                                 .arg(cur, DocumentRegisterKit::wholeUnits(c.contract_value),
-                                      QString::number(billedPercent(c), 'f', 1)));
-        dialog.setCell(r, 3, QStringLiteral("Gross %1 %2\nRet Held %1 %3")
-                                 .arg(cur, DocumentRegisterKit::wholeUnits(c.gross_billed_to_date),
-                                      DocumentRegisterKit::wholeUnits(retentionShown(c))));
+        row.setRecordNumber(c.project_number);
+        row.setCell(1, c.client_name + u'\n' + c.project_title);
+        row.setCell(2, QStringLiteral("%1 %2\n%3% billed")
+                           .arg(cur, DocumentRegisterKit::wholeUnits(c.contract_value),
+                                QString::number(billedPercent(c), 'f', 1)));
+        row.setCell(3, QStringLiteral("Gross %1 %2\nRet Held %1 %3")
+                           .arg(cur, DocumentRegisterKit::wholeUnits(c.gross_billed_to_date),
+                                DocumentRegisterKit::wholeUnits(retentionShown(c))));
         QString status = c.status.toUpper();
         if (!c.last_invoice_number.isEmpty())
             status += u'\n' + c.last_invoice_number;
-        dialog.setStatusCell(r, 4, status,
-                             c.status == QLatin1String("completed") ? QStringLiteral("#059669") : QStringLiteral("#7C3AED"));
-        QHBoxLayout* cell = DocumentRegisterKit::actionCell(table, r, 5);
-        if (remaining(c) > 0.05) {
-            QPushButton* bill =
-                DocumentRegisterKit::rowButton(cell, QStringLiteral(" Bill IPC"), "PrimaryBtn", true, writesOffered);
-            QObject::connect(bill, &QPushButton::clicked, &dialog, [this, c] { billIpc(c); });
-        }
-        if (!c.retention_released && c.retention_held_to_date > 0.05) {
-            QPushButton* release = DocumentRegisterKit::rowButton(cell, QStringLiteral(" Release Ret"), "TableActionBtn",
-                                                                  true, writesOffered);
-            QObject::connect(release, &QPushButton::clicked, &dialog, [this, c] { releaseRetention(c); });
-        }
-    }
+        row.setStatusCell(4, status,
+                          c.status == QLatin1String("completed") ? QStringLiteral("#059669") : QStringLiteral("#7C3AED"));
+        row.setWidget(5, [this, c] {
+            QHBoxLayout* cell = DocumentRegisterKit::actionCell();
+            if (remaining(c) > 0.05) {
+                QPushButton* bill =
+                    DocumentRegisterKit::rowButton(cell, QStringLiteral(" Bill IPC"), "PrimaryBtn", true, writesOffered);
+                QObject::connect(bill, &QPushButton::clicked, &dialog, [this, c] { billIpc(c); });
+            }
+            if (!c.retention_released && c.retention_held_to_date > 0.05) {
+                QPushButton* release = DocumentRegisterKit::rowButton(cell, QStringLiteral(" Release Ret"),
+                                                                      "TableActionBtn", true, writesOffered);
+                QObject::connect(release, &QPushButton::clicked, &dialog, [this, c] { releaseRetention(c); });
+            }
+            return cell->parentWidget();
+        });
+    });
 }
 
 void ProjectContractsDialog::create()

@@ -18,7 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace zuvenika {
@@ -97,33 +97,33 @@ void RecurringInvoicesDialog::run(VaultDatabase& db, QWidget* page)
 
 void RecurringInvoicesDialog::fill()
 {
-    const std::vector<RecurringInvoiceSchedule> schedules = dialog.store().getRecurringSchedules(dialog.tenant());
-    QTableWidget* table = dialog.table();
-    table->setRowCount(int(schedules.size()));
-    for (int r = 0; r < int(schedules.size()); ++r) {
-        const RecurringInvoiceSchedule& s = schedules[std::size_t(r)];
+    const SharedRecords<RecurringInvoiceSchedule> schedules = dialog.store().sharedRecurringSchedules(dialog.tenant());
+    dialog.setRows(int(schedules->size()), [this, schedules](int r, RegisterRow& row) {
+        const RecurringInvoiceSchedule& s = (*schedules)[std::size_t(r)];
         QString contract = s.notes.trimmed();
         if (contract.isEmpty())
             contract = s.items.isEmpty() ? QStringLiteral("Recurring Retainer") : s.items.first().name;
-        dialog.setCell(r, 0, s.schedule_number);
-        dialog.setCell(r, 1, s.customer_name);
-        dialog.setCell(r, 2, contract);
-        dialog.setCell(r, 3, s.frequency.toUpper());
-        dialog.setCell(r, 4, s.is_active ? s.next_run_date : s.next_run_date + QStringLiteral(" (PAUSED)"));
-        dialog.setCell(r, 5, s.currency + u' ' + RegisterDialog::amount(amountWithTax(s)));
-        QHBoxLayout* cell = DocumentRegisterKit::actionCell(table, r, 6);
-        QPushButton* remove =
-            DocumentRegisterKit::rowButton(cell, QStringLiteral("Remove"), "TableActionBtn", true, writesOffered);
-        const QString id = s.id;
-        QObject::connect(remove, &QPushButton::clicked, &dialog, [this, id] {
-            if (!dialog.mayWrite())
-                return;
-            // Removed without asking; a failed delete is shown, the list shows what is stored.
-            if (!dialog.store().deleteRecurringSchedule(dialog.tenant(), id))
-                dialog.notSaved(QString());
-            dialog.refill();
+        row.setCell(0, s.schedule_number);
+        row.setCell(1, s.customer_name);
+        row.setCell(2, contract);
+        row.setCell(3, s.frequency.toUpper());
+        row.setCell(4, s.is_active ? s.next_run_date : s.next_run_date + QStringLiteral(" (PAUSED)"));
+        row.setCell(5, s.currency + u' ' + RegisterDialog::amount(amountWithTax(s)));
+        row.setWidget(6, [this, id = s.id] {
+            QHBoxLayout* cell = DocumentRegisterKit::actionCell();
+            QPushButton* remove =
+                DocumentRegisterKit::rowButton(cell, QStringLiteral("Remove"), "TableActionBtn", true, writesOffered);
+            QObject::connect(remove, &QPushButton::clicked, &dialog, [this, id] {
+                if (!dialog.mayWrite())
+                    return;
+                // Removed without asking; a failed delete is shown, the list shows what is stored.
+                if (!dialog.store().deleteRecurringSchedule(dialog.tenant(), id))
+                    dialog.notSaved(QString());
+                dialog.refill();
+            });
+            return cell->parentWidget();
         });
-    }
+    });
 }
 
 void RecurringInvoicesDialog::runDue()

@@ -24,7 +24,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -96,14 +96,6 @@ void SupplierRfqMatrixDialog::run(VaultDatabase& db, QWidget* page, const SavePa
         !DocumentRegisterKit::warnWhenUnreadable(dialog, QStringLiteral("supplier_rfqs_")) && !dialog.viewOnly();
     reg.buildForm();
     DocumentRegisterKit::sizeColumns(dialog.table(), {{0, 110}, {1, 160}, {3, 200}, {4, 170}, {5, 240}});
-    // Rows are sized to their texts and given their actions as they come into view, so a long
-    // list opens at once.
-    dialog.table()->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    QScrollBar* scroll = dialog.table()->verticalScrollBar();
-    QObject::connect(scroll, &QScrollBar::valueChanged, &dialog, [&reg] { reg.fillVisibleActions(); });
-    QObject::connect(scroll, &QScrollBar::rangeChanged, &dialog, [&reg] { reg.fillVisibleActions(); });
-    QObject::connect(dialog.table()->horizontalHeader(), &QHeaderView::sectionResized, &dialog,
-                     [&reg] { reg.fillVisibleActions(); });
     dialog.setRefill([&reg] { reg.fill(); });
     dialog.resize(1280, 720);
     dialog.run();
@@ -172,55 +164,34 @@ void SupplierRfqMatrixDialog::buildForm()
 
 void SupplierRfqMatrixDialog::fill()
 {
-    sheets = dialog.store().getSupplierRfqs(dialog.tenant());
-    QTableWidget* table = dialog.table();
-    table->setRowCount(0); // drops the action cells of the rows shown before
-    table->setRowCount(int(sheets.size()));
-    for (int r = 0; r < int(sheets.size()); ++r) {
-        const SupplierRfqSheet& s = sheets[std::size_t(r)];
-        dialog.setRecordNumber(r, s.rfq_number);
-        dialog.setCell(r, 1, QStringLiteral("%1\n%2 %3").arg(s.item_name, plainQuantity(s.requested_qty), s.unit));
+    const SharedRecords<SupplierRfqSheet> sheets = dialog.store().sharedSupplierRfqs(dialog.tenant());
+    dialog.setRows(int(sheets->size()), [this, sheets](int r, RegisterRow& row) {
+        const SupplierRfqSheet& s = (*sheets)[std::size_t(r)];
+        row.setRecordNumber(s.rfq_number);
+        row.setCell(1, QStringLiteral("%1\n%2 %3").arg(s.item_name, plainQuantity(s.requested_qty), s.unit));
         QStringList quotes;
         for (const SupplierRfqBid& b : s.bids)
             quotes << QStringLiteral("%1: %2 %3 (%4d)")
                           .arg(b.vendor_name, s.currency, RegisterDialog::amount(b.quoted_unit_cost),
                                QString::number(b.delivery_days));
-        dialog.setCell(r, 2, quotes.join(QStringLiteral(" · ")));
+        row.setCell(2, quotes.join(QStringLiteral(" · ")));
         const int best = bestBid(s);
-        dialog.setStatusCell(r, 3,
-                             best < 0 ? QStringLiteral("—")
-                                      : QStringLiteral("%1\n%2 %3 total")
-                                            .arg(s.bids[best].vendor_name, s.currency,
-                                                 RegisterDialog::amount(s.bids[best].quoted_unit_cost * s.requested_qty)),
-                             QStringLiteral("#059669"));
+        row.setStatusCell(3,
+                          best < 0 ? QStringLiteral("—")
+                                   : QStringLiteral("%1\n%2 %3 total")
+                                         .arg(s.bids[best].vendor_name, s.currency,
+                                              RegisterDialog::amount(s.bids[best].quoted_unit_cost * s.requested_qty)),
+                          QStringLiteral("#059669"));
         const bool awarded = s.status == QLatin1String("awarded");
-        dialog.setStatusCell(r, 4, awarded ? QStringLiteral("AWARDED · ") + s.awarded_lpo_number : QStringLiteral("OPEN FOR AWARD"),
-                             awarded ? QStringLiteral("#059669") : QStringLiteral("#D97706"));
-    }
-    fillVisibleActions();
+        row.setStatusCell(4, awarded ? QStringLiteral("AWARDED · ") + s.awarded_lpo_number : QStringLiteral("OPEN FOR AWARD"),
+                          awarded ? QStringLiteral("#059669") : QStringLiteral("#D97706"));
+        row.setWidget(5, [this, s] { return actions(s); });
+    });
 }
 
-void SupplierRfqMatrixDialog::fillVisibleActions()
+QWidget* SupplierRfqMatrixDialog::actions(const SupplierRfqSheet& sheet)
 {
-    QTableWidget* table = dialog.table();
-    if (sheets.empty())
-        return;
-    const int first = std::max(table->rowAt(0), 0);
-    int last = table->rowAt(table->viewport()->height());
-    if (last < 0)
-        last = first + 20;
-    // A few rows beyond the view, so a short scroll finds its buttons ready.
-    last = std::min(last + 4, int(sheets.size()) - 1);
-    for (int r = first; r <= last; ++r) {
-        table->resizeRowToContents(r);
-        if (!table->cellWidget(r, 5))
-            fillActions(r, sheets[std::size_t(r)]);
-    }
-}
-
-void SupplierRfqMatrixDialog::fillActions(int row, const SupplierRfqSheet& sheet)
-{
-    QHBoxLayout* cell = DocumentRegisterKit::actionCell(dialog.table(), row, 5);
+    QHBoxLayout* cell = DocumentRegisterKit::actionCell();
     const int best = bestBid(sheet);
     if (best >= 0 && sheet.status != QLatin1String("awarded")) {
         QPushButton* award =
@@ -231,6 +202,7 @@ void SupplierRfqMatrixDialog::fillActions(int row, const SupplierRfqSheet& sheet
     QPushButton* pdf = DocumentRegisterKit::rowButton(cell, QStringLiteral(" PDF"), "TableActionBtn", false, true);
     pdf->setIcon(IconFont::icon(0xF1C1, QColor("#DC2626"), 12));
     QObject::connect(pdf, &QPushButton::clicked, &dialog, [this, sheet] { exportPdf(sheet); });
+    return cell->parentWidget();
 }
 
 void SupplierRfqMatrixDialog::logSheet()

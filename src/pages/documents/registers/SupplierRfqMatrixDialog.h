@@ -47,8 +47,8 @@ private:
     explicit SupplierRfqMatrixDialog(RegisterDialog& dialog);
     void buildForm();
     void fill();
-    void fillActions(int row, const SupplierRfqSheet& sheet);
-    void fillVisibleActions();
+    // A row's actions: the award (while a best bid stands and nothing is awarded) and the PDF.
+    QWidget* actions(const SupplierRfqSheet& sheet);
     void logSheet();
     void award(const SupplierRfqSheet& sheet, int bidIndex);
     void exportPdf(const SupplierRfqSheet& sheet);
@@ -57,7 +57,6 @@ private:
     SavePathPrompt askPath;
     bool writesOffered = true;
     QList<InventoryItem> items;
-    std::vector<SupplierRfqSheet> sheets; // as the table shows them
     QComboBox* item = nullptr;
     QDoubleSpinBox* quantity = nullptr;
     QList<BidRow> bidRows;

@@ -7,13 +7,9 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTimer>
-
-#include <algorithm>
 
 namespace zuvenika {
 
@@ -31,16 +27,14 @@ bool IntakeRows::lockIfUnreadable(RegisterDialog& dialog, const QString& keyPref
 
 void IntakeRows::run(RegisterDialog& dialog, std::function<void()> fill)
 {
-    dialog.table()->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     dialog.setRefill(std::move(fill));
     dialog.resize(1180, 680);
     dialog.run();
 }
 
-QPushButton* IntakeRows::addRowButton(RegisterDialog& dialog, int row, int column, const QString& text, bool writable)
+QWidget* IntakeRows::rowButton(RegisterDialog& dialog, const QString& text, bool writable, std::function<void()> onClick)
 {
-    QTableWidget* table = dialog.table();
-    auto* cell = new QWidget(table);
+    auto* cell = new QWidget;
     auto* layout = new QHBoxLayout(cell);
     layout->setContentsMargins(4, 2, 4, 2);
     auto* button = new QPushButton(text, cell);
@@ -53,8 +47,8 @@ QPushButton* IntakeRows::addRowButton(RegisterDialog& dialog, int row, int colum
         button->setToolTip(QStringLiteral("View-only access for your current role"));
     }
     layout->addWidget(button);
-    table->setCellWidget(row, column, cell);
-    return button;
+    QObject::connect(button, &QPushButton::clicked, &dialog, std::move(onClick));
+    return cell;
 }
 
 void IntakeRows::keepControlsWhole(QWidget* card)
@@ -81,20 +75,6 @@ QLineEdit* IntakeRows::field(const QString& placeholder, QWidget* parent)
 void IntakeRows::blocked(RegisterDialog& dialog, const QString& title, const QString& storeError)
 {
     dialog.warn(title, storeError.isEmpty() ? QStringLiteral("The change could not be stored.") : storeError);
-}
-
-void IntakeRows::fitRowButtons(RegisterDialog& dialog, int column)
-{
-    QTableWidget* table = dialog.table();
-    for (int r = 0; r < table->rowCount(); ++r) {
-        if (QWidget* cell = table->cellWidget(r, column)) {
-            cell->ensurePolished();
-            for (QWidget* w : cell->findChildren<QWidget*>())
-                w->ensurePolished();
-            table->setColumnWidth(column, std::max(table->columnWidth(column), cell->sizeHint().width() + 8));
-            return;
-        }
-    }
 }
 
 QString IntakeRows::plain(double value, int decimals)

@@ -22,14 +22,14 @@ public:
     // what could be read, which is nothing) and the warning toast names the key once the dialog shows.
     static bool lockIfUnreadable(RegisterDialog& dialog, const QString& keyPrefix, QWidget* action);
 
-    // Fills the table and runs the register. Rows keep the frame's height (measuring every row's
-    // texts would make a long register slow to open), and the register opens wider than its minimum
-    // where the screen has the room: the form's rows and the table's columns need it.
+    // Fills the table and runs the register, opening wider than its minimum where the screen has
+    // the room: the form's rows and the table's columns need it. (The frames keep every row at
+    // their height: measuring every row's texts would make a long register slow to open.)
     static void run(RegisterDialog& dialog, std::function<void()> fill);
 
-    // A row's button in a cell of its own (margins 4, 2, 4, 2), 28 pixels high, at row and column;
-    // disabled with the view-only tip when the register may not write.
-    static QPushButton* addRowButton(RegisterDialog& dialog, int row, int column, const QString& text, bool writable);
+    // A row's button in a cell of its own (margins 4, 2, 4, 2), 28 pixels high, running onClick;
+    // disabled with the view-only tip when the register may not write. Made as the row shows.
+    static QWidget* rowButton(RegisterDialog& dialog, const QString& text, bool writable, std::function<void()> onClick);
 
     // Keeps the card's list boxes, number boxes and buttons at least as wide as their texts need;
     // list boxes of records (editable, or with ids attached) ask room for a short name and take spare width.
@@ -40,10 +40,6 @@ public:
 
     // A store refusal under the register's own title: the store's text, or a plain one when it has none.
     static void blocked(RegisterDialog& dialog, const QString& title, const QString& storeError);
-
-    // Widens the column of row buttons to them, once the rows are filled (fitting a column to its
-    // contents sees only texts; the buttons are alike, so the first tells).
-    static void fitRowButtons(RegisterDialog& dialog, int column);
 
     // Quantities as the registers show them: plain digits with the given decimals.
     static QString plain(double value, int decimals);

@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -24,6 +24,7 @@ namespace {
 RegisterFrame outgrowerFrame()
 {
     RegisterFrame f;
+    f.fittedRows = false; // every row at the frame's height: the register lists every record ever made
     f.title = QStringLiteral("Agro-Vet / Commodity Aggregation, Moisture Shrinkage & Farmer Outgrower Payouts (OUT-GRW)");
     f.minWidth = 960;
     f.minHeight = 640;
@@ -142,27 +143,24 @@ void OutgrowerIntakeDialog::buildForm()
 
 void OutgrowerIntakeDialog::fill()
 {
-    const std::vector<OutgrowerProduceDelivery> list = dialog.store().getOutgrowerProduceDeliveries(dialog.tenant());
-    dialog.table()->setRowCount(int(list.size()));
-    for (int r = 0; r < int(list.size()); ++r) {
-        const OutgrowerProduceDelivery& d = list[std::size_t(r)];
-        dialog.setRecordNumber(r, d.delivery_number);
+    const SharedRecords<OutgrowerProduceDelivery> list = dialog.store().sharedOutgrowerProduceDeliveries(dialog.tenant());
+    dialog.setRows(int(list->size()), [list](int r, RegisterRow& row) {
+        const OutgrowerProduceDelivery& d = (*list)[std::size_t(r)];
+        row.setRecordNumber(d.delivery_number);
         QString who = d.farmer_name;
         if (!d.farmer_member_code.isEmpty())
             who += QStringLiteral(" [") + d.farmer_member_code + u']';
-        dialog.setCell(r, 1, who + u'\n' + d.commodity_name);
-        dialog.setCell(r, 2, QStringLiteral("Gross %1 kg \u00b7 Tare %2 kg\nMoist Ded %3% (-%4 kg)")
-                                 .arg(IntakeRows::plain(d.gross_weight_kg, 1), IntakeRows::plain(d.tare_weight_kg, 1),
-                                      IntakeRows::plain(d.moisture_deduction_percent, 1),
-                                      IntakeRows::plain(moistureLoss(d), 2)));
-        dialog.setCell(r, 3, QStringLiteral("%1 kg\n@ %2 %3/kg")
-                                 .arg(IntakeRows::plain(netPayableWeight(d), 2), d.currency,
-                                      RegisterDialog::amount(d.price_per_kg)));
+        row.setCell(1, who + u'\n' + d.commodity_name);
+        row.setCell(2, QStringLiteral("Gross %1 kg \u00b7 Tare %2 kg\nMoist Ded %3% (-%4 kg)")
+                           .arg(IntakeRows::plain(d.gross_weight_kg, 1), IntakeRows::plain(d.tare_weight_kg, 1),
+                                IntakeRows::plain(d.moisture_deduction_percent, 1), IntakeRows::plain(moistureLoss(d), 2)));
+        row.setCell(3, QStringLiteral("%1 kg\n@ %2 %3/kg")
+                           .arg(IntakeRows::plain(netPayableWeight(d), 2), d.currency, RegisterDialog::amount(d.price_per_kg)));
         QString payout = d.currency + u' ' + RegisterDialog::amount(farmerPayout(d));
         if (!d.expense_number.isEmpty())
             payout += u'\n' + d.expense_number;
-        dialog.setStatusCell(r, 4, payout, QStringLiteral("#059669"));
-    }
+        row.setStatusCell(4, payout, QStringLiteral("#059669"));
+    });
 }
 
 void OutgrowerIntakeDialog::weighAndPay()

@@ -18,7 +18,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -31,6 +31,7 @@ constexpr double kKitSavingShown = 0.5; // a smaller saving is rounding, not wor
 RegisterFrame kitsFrame()
 {
     RegisterFrame f;
+    f.fittedRows = false; // every row at the frame's height: the register lists every record ever made
     f.title = QStringLiteral("Multi-Component Product Kits, Gift Hampers & POS Bundles (KIT)");
     f.minWidth = 940;
     f.minHeight = 640;
@@ -144,22 +145,21 @@ void ProductKitsDialog::buildForm()
 
 void ProductKitsDialog::refreshKitTable()
 {
-    const std::vector<ProductKitBundle> kits = dialog.store().getProductKitBundles(dialog.tenant());
-    dialog.table()->setRowCount(int(kits.size()));
-    for (int r = 0; r < int(kits.size()); ++r) {
-        const ProductKitBundle& kit = kits[std::size_t(r)];
-        dialog.setRecordNumber(r, kit.kit_code);
-        dialog.setCell(r, 1, kit.kit_name);
+    const SharedRecords<ProductKitBundle> kits = dialog.store().sharedProductKitBundles(dialog.tenant());
+    dialog.setRows(int(kits->size()), [this, kits](int r, RegisterRow& row) {
+        const ProductKitBundle& kit = (*kits)[std::size_t(r)];
+        row.setRecordNumber(kit.kit_code);
+        row.setCell(1, kit.kit_name);
         QStringList parts;
         for (const ProductKitComponent& c : kit.components)
             parts << QStringLiteral("%1 \u00d7 %2").arg(c.item_name, IntakeRows::plain(c.qty_per_kit, 0));
-        dialog.setCell(r, 2, parts.join(QStringLiteral("  +  ")));
-        dialog.setCell(r, 3, priceText(kit));
-        QPushButton* sell = IntakeRows::addRowButton(dialog, r, 4, QStringLiteral(" Sell Kit && Deduct Stock"),
-                                                     !dialog.viewOnly() && !locked);
-        QObject::connect(sell, &QPushButton::clicked, &dialog, [this, kit] { sellKitFromRow(kit); });
-    }
-    IntakeRows::fitRowButtons(dialog, 4);
+        row.setCell(2, parts.join(QStringLiteral("  +  ")));
+        row.setCell(3, priceText(kit));
+        row.setWidget(4, [this, kit] {
+            return IntakeRows::rowButton(dialog, QStringLiteral(" Sell Kit && Deduct Stock"), !dialog.viewOnly() && !locked,
+                                         [this, kit] { sellKitFromRow(kit); });
+        });
+    });
 }
 
 void ProductKitsDialog::saveKitBundle()

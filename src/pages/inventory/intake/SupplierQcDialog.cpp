@@ -15,7 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -28,6 +28,7 @@ constexpr double kQcRemainderAsked = 0.01; // a smaller rejected remainder is ro
 RegisterFrame qcFrame()
 {
     RegisterFrame f;
+    f.fittedRows = false; // every row at the frame's height: the register lists every record ever made
     f.title = QStringLiteral("Supplier Quality Inspection, Batch Quarantine & Rejected Goods Hold (QC)");
     f.minWidth = 940;
     f.minHeight = 640;
@@ -108,35 +109,30 @@ void SupplierQcDialog::buildForm()
 
 void SupplierQcDialog::fill()
 {
-    const std::vector<SupplierQcInspectionLot> lots = dialog.store().getSupplierQcLots(dialog.tenant());
-    QTableWidget* table = dialog.table();
-    table->setRowCount(int(lots.size()));
-    for (int r = 0; r < int(lots.size()); ++r) {
-        const SupplierQcInspectionLot& lot = lots[std::size_t(r)];
+    const SharedRecords<SupplierQcInspectionLot> lots = dialog.store().sharedSupplierQcLots(dialog.tenant());
+    dialog.setRows(int(lots->size()), [this, lots](int r, RegisterRow& row) {
+        const SupplierQcInspectionLot& lot = (*lots)[std::size_t(r)];
         const bool inspected = lot.status == QLatin1String("inspected");
-        dialog.setRecordNumber(r, lot.qc_number);
-        dialog.setCell(r, 1, lot.supplier_name + u'\n' + lot.item_name);
-        dialog.setCell(r, 2, IntakeRows::plain(lot.received_lot_qty, 1) + u' ' + lot.unit);
-        dialog.setCell(r, 3, resultText(lot));
+        row.setRecordNumber(lot.qc_number);
+        row.setCell(1, lot.supplier_name + u'\n' + lot.item_name);
+        row.setCell(2, IntakeRows::plain(lot.received_lot_qty, 1) + u' ' + lot.unit);
+        row.setCell(3, resultText(lot));
         if (inspected) {
             QString status = QStringLiteral("INSPECTED");
             if (!lot.debit_note_number.isEmpty())
                 status += QStringLiteral(" \u00b7 ") + lot.debit_note_number;
-            dialog.setStatusCell(r, 4, status, QStringLiteral("#059669"));
+            row.setStatusCell(4, status, QStringLiteral("#059669"));
         } else {
-            dialog.setStatusCell(r, 4, QStringLiteral("IN QUARANTINE HOLD"), QStringLiteral("#D97706"));
+            row.setStatusCell(4, QStringLiteral("IN QUARANTINE HOLD"), QStringLiteral("#D97706"));
         }
-        table->removeCellWidget(r, 5);
-        if (lot.status == QLatin1String("quarantine")) {
-            dialog.setCell(r, 5, QString());
-            QPushButton* button = IntakeRows::addRowButton(dialog, r, 5, QStringLiteral(" Inspect && Release"),
-                                                           !dialog.viewOnly() && !locked);
-            QObject::connect(button, &QPushButton::clicked, &dialog, [this, lot] { inspect(lot); });
-        } else {
-            dialog.setCell(r, 5, QStringLiteral("Released"));
-        }
-    }
-    IntakeRows::fitRowButtons(dialog, 5);
+        if (lot.status == QLatin1String("quarantine"))
+            row.setWidget(5, [this, lot] {
+                return IntakeRows::rowButton(dialog, QStringLiteral(" Inspect && Release"), !dialog.viewOnly() && !locked,
+                                             [this, lot] { inspect(lot); });
+            });
+        else
+            row.setCell(5, QStringLiteral("Released"));
+    });
 }
 
 void SupplierQcDialog::place()

@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -25,6 +25,7 @@ namespace {
 RegisterFrame tradeInFrame()
 {
     RegisterFrame f;
+    f.fittedRows = false; // every row at the frame's height: the register lists every record ever made
     f.title = QStringLiteral("Customer Trade-In, Buy-Back & Part-Exchange Valuation Register (TRD)");
     f.minWidth = 950;
     f.minHeight = 640;
@@ -131,21 +132,20 @@ void TradeInDialog::buildForm()
 
 void TradeInDialog::fill()
 {
-    const std::vector<CustomerTradeInRecord> records = dialog.store().getCustomerTradeIns(dialog.tenant());
-    dialog.table()->setRowCount(int(records.size()));
-    for (int r = 0; r < int(records.size()); ++r) {
-        const CustomerTradeInRecord& t = records[std::size_t(r)];
-        dialog.setRecordNumber(r, t.trade_in_number);
-        dialog.setCell(r, 1, t.customer_id_number.isEmpty() ? t.customer_name
-                                                             : t.customer_name + QStringLiteral("\nID: ") + t.customer_id_number);
+    const SharedRecords<CustomerTradeInRecord> records = dialog.store().sharedCustomerTradeIns(dialog.tenant());
+    dialog.setRows(int(records->size()), [records](int r, RegisterRow& row) {
+        const CustomerTradeInRecord& t = (*records)[std::size_t(r)];
+        row.setRecordNumber(t.trade_in_number);
+        row.setCell(1, t.customer_id_number.isEmpty() ? t.customer_name
+                                                      : t.customer_name + QStringLiteral("\nID: ") + t.customer_id_number);
         QString asset = t.traded_item_name + QStringLiteral(" (") + t.condition_grade + u')';
         if (!t.serial_or_imei.isEmpty())
             asset += QStringLiteral("\nSN/IMEI: ") + t.serial_or_imei;
-        dialog.setCell(r, 2, asset);
-        dialog.setCell(r, 3, QStringLiteral("Credit %1 %2\nResale %1 %3")
-                                 .arg(t.currency, wholeAmount(t.agreed_trade_in_credit), wholeAmount(t.estimated_resale_price)));
-        dialog.setStatusCell(r, 4, topUpText(t), QStringLiteral("#059669"));
-    }
+        row.setCell(2, asset);
+        row.setCell(3, QStringLiteral("Credit %1 %2\nResale %1 %3")
+                           .arg(t.currency, wholeAmount(t.agreed_trade_in_credit), wholeAmount(t.estimated_resale_price)));
+        row.setStatusCell(4, topUpText(t), QStringLiteral("#059669"));
+    });
 }
 
 void TradeInDialog::complete()

@@ -15,7 +15,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -141,47 +141,41 @@ void ConsignmentLoadoutDialog::buildForm()
 
 void ConsignmentLoadoutDialog::fill()
 {
-    const std::vector<ConsignmentLoadout> loadouts = dialog.store().getConsignmentLoadouts(dialog.tenant());
-    QTableWidget* table = dialog.table();
-    table->setRowCount(int(loadouts.size()));
-    for (int r = 0; r < int(loadouts.size()); ++r) {
-        const ConsignmentLoadout& l = loadouts[std::size_t(r)];
+    const SharedRecords<ConsignmentLoadout> loadouts = dialog.store().sharedConsignmentLoadouts(dialog.tenant());
+    dialog.setRows(int(loadouts->size()), [this, loadouts](int r, RegisterRow& row) {
+        const ConsignmentLoadout& l = (*loadouts)[std::size_t(r)];
         QString who = (l.direction == QLatin1String(kInwardSupplier) ? QStringLiteral("[SUPPLIER] ")
                                                                      : QStringLiteral("[VAN AGENT] "))
             + l.party_name;
         if (!l.vehicle_or_route.isEmpty())
             who += QStringLiteral(" \u00B7 ") + l.vehicle_or_route;
-        dialog.setRecordNumber(r, l.consignment_number);
-        dialog.setCell(r, 1, who);
-        dialog.setCell(r, 2, QStringLiteral("%1 (%2 %3 @ %4)")
-                                 .arg(l.item_name, QString::number(l.loaded_qty, 'f', 1), l.unit,
-                                      RegisterDialog::amount(l.unit_price)));
+        row.setRecordNumber(l.consignment_number);
+        row.setCell(1, who);
+        row.setCell(2, QStringLiteral("%1 (%2 %3 @ %4)")
+                           .arg(l.item_name, QString::number(l.loaded_qty, 'f', 1), l.unit,
+                                RegisterDialog::amount(l.unit_price)));
         if (l.status != QLatin1String("reconciled")) {
-            dialog.setCell(r, 3, QStringLiteral("Out in Field"));
-            dialog.setCell(r, 4, QStringLiteral("Expected ") + l.currency + u' '
-                                     + RegisterDialog::amount(l.loaded_qty * l.unit_price));
-            dialog.setCell(r, 5, QString());
-            dialog.setRowWidget(r, 5, [this, l] {
+            row.setCell(3, QStringLiteral("Out in Field"));
+            row.setCell(4, QStringLiteral("Expected ") + l.currency + u' ' + RegisterDialog::amount(l.loaded_qty * l.unit_price));
+            row.setWidget(5, [this, l] {
                 QPushButton* settle = dialog.makeActionButton(QStringLiteral(" Reconcile"), 0, nullptr);
                 settle->setIcon(QIcon());
                 settle->setFixedHeight(30);
                 QObject::connect(settle, &QPushButton::clicked, &dialog, [this, l] { reconcile(l); });
                 return dialog.buttonCell(settle);
             });
-            continue;
+            return;
         }
-        dialog.setCell(r, 3, QStringLiteral("Sold %1 \u00B7 Ret %2")
-                                 .arg(QString::number(l.sold_qty, 'f', 1), QString::number(l.returned_qty, 'f', 1)));
+        row.setCell(3, QStringLiteral("Sold %1 \u00B7 Ret %2")
+                           .arg(QString::number(l.sold_qty, 'f', 1), QString::number(l.returned_qty, 'f', 1)));
         if (l.shortage_amount > 0.01)
-            dialog.setStatusCell(r, 4, QStringLiteral("%1 \u00B7 SHORT %2 %3")
-                                           .arg(l.settlement_doc_number, l.currency,
-                                                RegisterDialog::amount(l.shortage_amount)),
-                                 QStringLiteral("#DC2626"));
+            row.setStatusCell(4, QStringLiteral("%1 \u00B7 SHORT %2 %3")
+                                     .arg(l.settlement_doc_number, l.currency, RegisterDialog::amount(l.shortage_amount)),
+                              QStringLiteral("#DC2626"));
         else
-            dialog.setStatusCell(r, 4, l.settlement_doc_number + QStringLiteral(" \u00B7 Balanced"),
-                                 QStringLiteral("#059669"));
-        dialog.setCell(r, 5, QStringLiteral("Reconciled"));
-    }
+            row.setStatusCell(4, l.settlement_doc_number + QStringLiteral(" \u00B7 Balanced"), QStringLiteral("#059669"));
+        row.setCell(5, QStringLiteral("Reconciled"));
+    });
 }
 
 void ConsignmentLoadoutDialog::dispatch()

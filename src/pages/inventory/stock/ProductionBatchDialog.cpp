@@ -5,6 +5,8 @@
 #include "store/families/ProductionBatchOrder.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
+#include "ui/tables/MeasuredHeaderView.h"
+#include "ui/widgets/HeightCachedLabel.h"
 #include "ui/theme/IconFont.h"
 
 #include <QCheckBox>
@@ -121,8 +123,7 @@ void ProductionBatchDialog::buildProductRow(QVBoxLayout* form)
                 .arg(it.name, mfgOneDecimal(it.stock_qty), it.unit, dialog.currency(),
                      RegisterDialog::amount(it.cost_price), recipe);
         },
-        &dialog);
-    product->setMinimumContentsLength(30); // the recipe note ends the entry
+        &dialog, 30); // the recipe note ends the entry
     row->addWidget(product, 2);
     output = RegisterDialog::numberBox(0.1, 1000000, 2, QStringLiteral("Output Qty: "), &dialog);
     output->setValue(100);
@@ -158,6 +159,7 @@ void ProductionBatchDialog::buildIngredients(QVBoxLayout* form)
     form->addLayout(head);
 
     ingredients = new QTableWidget(0, 5, &dialog);
+    ingredients->setHorizontalHeader(new MeasuredHeaderView(ingredients));
     ingredients->setHorizontalHeaderLabels({QStringLiteral("Raw Material"), QStringLiteral("Total Qty Used (Batch)"),
                                             QStringLiteral("Unit Cost (") + dialog.currency() + u')',
                                             QStringLiteral("Line Cost"), QString()});
@@ -175,7 +177,7 @@ void ProductionBatchDialog::buildIngredients(QVBoxLayout* form)
     header->setSectionResizeMode(3, QHeaderView::ResizeToContents);
     form->addWidget(ingredients);
 
-    summary = new QLabel(&dialog);
+    summary = new HeightCachedLabel(&dialog);
     summary->setWordWrap(true);
     summary->setTextFormat(Qt::RichText);
     summary->setStyleSheet(QStringLiteral("background: rgba(124,58,237,0.09); border: 1px solid rgba(124,58,237,0.28); "
@@ -220,10 +222,9 @@ void ProductionBatchDialog::buildActionRow(QVBoxLayout* form)
 
 void ProductionBatchDialog::fill()
 {
-    const std::vector<ProductionBatchOrder> batches = dialog.store().getProductionBatches(dialog.tenant());
-    dialog.table()->setRowCount(int(batches.size()));
-    for (int r = 0; r < int(batches.size()); ++r) {
-        const ProductionBatchOrder& b = batches[std::size_t(r)];
+    const SharedRecords<ProductionBatchOrder> batches = dialog.store().sharedProductionBatches(dialog.tenant());
+    dialog.setRows(int(batches->size()), [batches](int r, RegisterRow& row) {
+        const ProductionBatchOrder& b = (*batches)[std::size_t(r)];
         QString made = b.finished_item_name;
         if (!b.components.isEmpty()) {
             QStringList parts;
@@ -233,18 +234,17 @@ void ProductionBatchDialog::fill()
         }
         if (!b.notes.isEmpty())
             made += QStringLiteral(" \u00B7 ") + b.notes;
-        dialog.setRecordNumber(r, b.batch_number);
-        dialog.setCell(r, 1, made);
-        dialog.setCell(r, 2, QStringLiteral("%1 %2").arg(QString::number(b.planned_qty, 'f', 2), b.unit));
-        dialog.setCell(r, 3, QStringLiteral("%1 %2 (Raw %3 + Lab %4)")
-                                 .arg(b.currency, RegisterDialog::amount(b.raw_material_cost + b.labour_overhead_cost),
-                                      RegisterDialog::amount(b.raw_material_cost),
-                                      RegisterDialog::amount(b.labour_overhead_cost)));
-        dialog.setStatusCell(r, 4, b.currency + u' ' + RegisterDialog::amount(b.computed_unit_cost) + QStringLiteral(" / ")
-                                       + b.unit,
-                             QLatin1String(kMfgGreen));
-        dialog.setCell(r, 5, RegisterDialog::storedMinute(b.created_at));
-    }
+        row.setRecordNumber(b.batch_number);
+        row.setCell(1, made);
+        row.setCell(2, QStringLiteral("%1 %2").arg(QString::number(b.planned_qty, 'f', 2), b.unit));
+        row.setCell(3, QStringLiteral("%1 %2 (Raw %3 + Lab %4)")
+                           .arg(b.currency, RegisterDialog::amount(b.raw_material_cost + b.labour_overhead_cost),
+                                RegisterDialog::amount(b.raw_material_cost),
+                                RegisterDialog::amount(b.labour_overhead_cost)));
+        row.setStatusCell(4, b.currency + u' ' + RegisterDialog::amount(b.computed_unit_cost) + QStringLiteral(" / ") + b.unit,
+                          QLatin1String(kMfgGreen));
+        row.setCell(5, RegisterDialog::storedMinute(b.created_at));
+    });
 }
 
 const InventoryItem* ProductionBatchDialog::find(const QString& id) const

@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace zuvenika {
 
@@ -86,42 +86,44 @@ void ReorderForecastDialog::run(VaultDatabase& db, QWidget* page)
 // Built once: row i shows forecast line i, and its widgets are kept in row order.
 void ReorderForecastDialog::fill(const QList<QString>& vendorNames)
 {
-    QTableWidget* table = dialog.table();
-    table->setRowCount(int(forecast.size()));
+    QTableView* table = dialog.table();
     // The columns of row widgets are sized here: fitting the contents sees only texts.
     for (const auto& [column, width] : {std::pair{0, 80}, std::pair{5, 260}, std::pair{6, 140}}) {
         table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Interactive);
         table->setColumnWidth(column, width);
     }
+    dialog.setRows(int(forecast.size()), [this](int i, RegisterRow& row) {
+        const ReorderForecastItem& line = forecast[std::size_t(i)];
+        row.setCell(1, line.sku.isEmpty() ? line.itemName : line.itemName + QStringLiteral(" [") + line.sku + u']');
+        row.setCell(2, QStringLiteral("%1 %2").arg(QString::number(line.stockOnHand, 'f', 0), line.unit));
+        row.setCell(3, QStringLiteral("%1 / day (%2 sold)")
+                           .arg(QString::number(line.dailyVelocity, 'f', 2), QString::number(line.unitsSold, 'f', 0)));
+        row.setStatusCell(4, coverText(line.daysOfCover), coverColour(line.daysOfCover));
+    });
+    // Every line's choices are read when the orders are raised: their widgets are made now.
     for (int i = 0; i < int(forecast.size()); ++i) {
         const ReorderForecastItem& line = forecast[std::size_t(i)];
-        auto* cell = new QWidget(table);
+        auto* cell = new QWidget;
         auto* centred = new QHBoxLayout(cell);
         centred->setContentsMargins(8, 0, 8, 0);
         auto* tick = new QCheckBox(cell);
         tick->setChecked(true);
         centred->addWidget(tick, 0, Qt::AlignCenter);
-        table->setCellWidget(i, 0, cell);
+        dialog.placeWidget(i, 0, cell);
         ticks.append(tick);
 
-        dialog.setCell(i, 1, line.sku.isEmpty() ? line.itemName : line.itemName + QStringLiteral(" [") + line.sku + u']');
-        dialog.setCell(i, 2, QStringLiteral("%1 %2").arg(QString::number(line.stockOnHand, 'f', 0), line.unit));
-        dialog.setCell(i, 3, QStringLiteral("%1 / day (%2 sold)")
-                                 .arg(QString::number(line.dailyVelocity, 'f', 2), QString::number(line.unitsSold, 'f', 0)));
-        dialog.setStatusCell(i, 4, coverText(line.daysOfCover), coverColour(line.daysOfCover));
-
-        auto* supplier = new QLineEdit(table);
+        auto* supplier = new QLineEdit;
         supplier->setText(line.supplierName.trimmed().isEmpty() && !vendorNames.isEmpty() ? vendorNames.first()
                                                                                           : line.supplierName);
         supplier->setCursorPosition(0);
-        table->setCellWidget(i, 5, supplier);
+        dialog.placeWidget(i, 5, supplier);
         suppliers.append(supplier);
 
-        auto* qty = new QSpinBox(table);
+        auto* qty = new QSpinBox;
         qty->setRange(1, 999999);
         qty->setSuffix(u' ' + line.unit);
         qty->setValue(int(line.suggestedQty));
-        table->setCellWidget(i, 6, qty);
+        dialog.placeWidget(i, 6, qty);
         quantities.append(qty);
     }
 }

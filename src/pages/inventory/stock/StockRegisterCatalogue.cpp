@@ -2,10 +2,8 @@
 
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
+#include "ui/forms/WideListComboBox.h"
 #include "ui/registers/RegisterDialog.h"
-
-#include <QAbstractItemView>
-#include <QComboBox>
 
 namespace zuvenika {
 
@@ -22,15 +20,13 @@ bool StockRegisterCatalogue::read(VaultDatabase& db, QWidget* page, int minimum,
 }
 
 QComboBox* StockRegisterCatalogue::picker(const QList<InventoryItem>& items,
-                                          const std::function<QString(const InventoryItem&)>& text, QWidget* parent)
+                                          const std::function<QString(const InventoryItem&)>& text, QWidget* parent,
+                                          int characters)
 {
-    auto* combo = new QComboBox(parent);
+    // A long catalogue name would otherwise claim the whole row.
+    auto* combo = new WideListComboBox(characters, 32, parent);
     for (const InventoryItem& it : items)
         combo->addItem(text(it), it.id);
-    // A long catalogue name would otherwise claim the whole row.
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(28);
-    combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 32);
     return combo;
 }
 

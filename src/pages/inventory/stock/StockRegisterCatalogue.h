@@ -25,9 +25,10 @@ public:
                      QList<InventoryItem>* items);
 
     // A list box of the items, each shown by `text` with its id as data. It is sized for a fair
-    // length rather than its longest entry, and its list opens wide enough for every entry.
+    // length (`characters`) rather than its longest entry, and its list opens wide enough for
+    // every entry.
     static QComboBox* picker(const QList<InventoryItem>& items, const std::function<QString(const InventoryItem&)>& text,
-                             QWidget* parent);
+                             QWidget* parent, int characters = 28);
 };
 
 } // namespace zuvenika

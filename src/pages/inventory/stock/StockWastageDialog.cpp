@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 
 namespace zuvenika {
 
@@ -125,22 +124,19 @@ void StockWastageDialog::buildForm()
 
 void StockWastageDialog::fill()
 {
-    const std::vector<StockWastageRecord> records = dialog.store().getStockWastageRecords(dialog.tenant());
-    QTableWidget* table = dialog.table();
-    table->setRowCount(int(records.size()));
-    for (int r = 0; r < int(records.size()); ++r) {
-        const StockWastageRecord& w = records[std::size_t(r)];
+    const SharedRecords<StockWastageRecord> records = dialog.store().sharedStockWastageRecords(dialog.tenant());
+    dialog.setRows(int(records->size()), [this, records](int r, RegisterRow& row) {
+        const StockWastageRecord& w = (*records)[std::size_t(r)];
         QString what = w.item_name + QStringLiteral(" \u00B7 [") + w.reason_category.toUpper() + u']';
         if (!w.notes.isEmpty())
             what += QStringLiteral(" \u2014 ") + w.notes;
-        dialog.setRecordNumber(r, w.wastage_number);
-        dialog.setCell(r, 1, what);
-        dialog.setCell(r, 2, QStringLiteral("%1 %2").arg(QString::number(w.qty_written_off, 'f', 2), w.unit));
-        dialog.setStatusCell(r, 3, w.currency + u' ' + RegisterDialog::amount(w.total_cost_value),
-                             QLatin1String(kWasteRed));
-        dialog.setCell(r, 4, w.journal_number.isEmpty() ? w.approved_by
-                                                        : w.approved_by + QStringLiteral(" \u00B7 ") + w.journal_number);
-        dialog.setRowWidget(r, 5, [this, w] {
+        row.setRecordNumber(w.wastage_number);
+        row.setCell(1, what);
+        row.setCell(2, QStringLiteral("%1 %2").arg(QString::number(w.qty_written_off, 'f', 2), w.unit));
+        row.setStatusCell(3, w.currency + u' ' + RegisterDialog::amount(w.total_cost_value), QLatin1String(kWasteRed));
+        row.setCell(4, w.journal_number.isEmpty() ? w.approved_by
+                                                  : w.approved_by + QStringLiteral(" \u00B7 ") + w.journal_number);
+        row.setWidget(5, [this, w] {
             // An export: it stays usable for a view-only role.
             QPushButton* pdf = dialog.makeActionButton(QStringLiteral(" PDF"), 0xF1C1, nullptr, 12, true);
             pdf->setObjectName(QStringLiteral("TableActionBtn"));
@@ -149,7 +145,7 @@ void StockWastageDialog::fill()
             QObject::connect(pdf, &QPushButton::clicked, &dialog, [this, w] { exportCertificate(w); });
             return dialog.buttonCell(pdf);
         });
-    }
+    });
 }
 
 void StockWastageDialog::writeOff()

@@ -14,7 +14,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <utility>
 
@@ -78,25 +78,30 @@ void BinPickingStudioDialog::run(VaultDatabase& db, QWidget* page)
 
 void BinPickingStudioDialog::fill()
 {
-    QTableWidget* table = shell.table();
-    table->setRowCount(int(items.size()));
+    QTableView* table = shell.table();
     // The columns of row widgets are sized here: fitting the contents sees only texts.
     for (const auto& [column, width] : {std::pair{2, 280}, std::pair{3, 150}}) {
         table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Interactive);
         table->setColumnWidth(column, width);
     }
+    shell.setRows(int(items.size()), [this](int r, RegisterRow& row) {
+        const InventoryItem& it = items[r];
+        row.setCell(0, it.sku.isEmpty() ? it.name : it.name + QStringLiteral(" [") + it.sku + u']');
+        row.setCell(1, QStringLiteral("%1 %2").arg(QString::number(it.stock_qty, 'f', 1), it.unit));
+    });
+    // Every row's code and pick quantity are read back when saving: their boxes are made now.
+    bins.clear();
+    picks.clear();
     for (int r = 0; r < int(items.size()); ++r) {
         const InventoryItem& it = items[r];
-        shell.setCell(r, 0, it.sku.isEmpty() ? it.name : it.name + QStringLiteral(" [") + it.sku + u']');
-        shell.setCell(r, 1, QStringLiteral("%1 %2").arg(QString::number(it.stock_qty, 'f', 1), it.unit));
-        auto* bin = new QLineEdit(it.bin_location, table);
+        auto* bin = new QLineEdit(it.bin_location);
         bin->setPlaceholderText(QStringLiteral("e.g. Aisle A \u00B7 Rack 02 \u00B7 Shelf 1"));
         bin->setMinimumWidth(210);
-        table->setCellWidget(r, 2, bin);
+        shell.placeWidget(r, 2, bin);
         bins.append(bin);
-        QDoubleSpinBox* pick = RegisterDialog::numberBox(0, 999999, 0, 1, table);
+        QDoubleSpinBox* pick = RegisterDialog::numberBox(0, 999999, 0, 1, nullptr);
         pick->setSuffix(u' ' + it.unit);
-        table->setCellWidget(r, 3, pick);
+        shell.placeWidget(r, 3, pick);
         picks.append(pick);
     }
 }

@@ -15,7 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -130,47 +130,42 @@ void EquipmentRentalsDialog::buildForm()
 
 void EquipmentRentalsDialog::fill()
 {
-    const std::vector<EquipmentRentalContract> contracts = shell.store().getEquipmentRentals(shell.tenant());
-    QTableWidget* table = shell.table();
-    table->setRowCount(int(contracts.size()));
-    for (int r = 0; r < int(contracts.size()); ++r) {
-        const EquipmentRentalContract& c = contracts[std::size_t(r)];
-        shell.setRecordNumber(r, c.rental_number);
-        shell.setCell(r, 1, QStringLiteral("%1 \u00B7 %2 %3 (%4d)")
-                                .arg(c.customer_name, QString::number(c.qty_rented, 'f', 0), c.item_name)
-                                .arg(c.days_booked));
-        shell.setCell(r, 2, QStringLiteral("Hire %1 %2\nDep %1 %3")
-                                .arg(c.currency, RegisterDialog::amount(hireFee(c), 0),
-                                     RegisterDialog::amount(c.security_deposit, 0)));
-        shell.setCell(r, 3, c.due_return_date);
-        const bool returned = c.status == QLatin1String("returned");
-        if (returned) {
-            shell.setStatusCell(r, 4, QStringLiteral("RETURNED \u00B7 Refund %1 %2")
-                                          .arg(c.currency, RegisterDialog::amount(c.deposit_refunded, 0)),
-                                QStringLiteral("#059669"));
-            shell.setCell(r, 5, QStringLiteral("Closed"));
-            table->removeCellWidget(r, 5);
-            continue;
+    const SharedRecords<EquipmentRentalContract> contracts = shell.store().sharedEquipmentRentals(shell.tenant());
+    // Fitting the column to its contents sees only texts: the buttons set its width as they show.
+    shell.table()->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Interactive);
+    shell.setRows(int(contracts->size()), [this, contracts](int r, RegisterRow& row) {
+        const EquipmentRentalContract& c = (*contracts)[std::size_t(r)];
+        row.setRecordNumber(c.rental_number);
+        row.setCell(1, QStringLiteral("%1 \u00B7 %2 %3 (%4d)")
+                           .arg(c.customer_name, QString::number(c.qty_rented, 'f', 0), c.item_name)
+                           .arg(c.days_booked));
+        row.setCell(2, QStringLiteral("Hire %1 %2\nDep %1 %3")
+                           .arg(c.currency, RegisterDialog::amount(hireFee(c), 0),
+                                RegisterDialog::amount(c.security_deposit, 0)));
+        row.setCell(3, c.due_return_date);
+        if (c.status == QLatin1String("returned")) {
+            row.setStatusCell(4, QStringLiteral("RETURNED \u00B7 Refund %1 %2")
+                                     .arg(c.currency, RegisterDialog::amount(c.deposit_refunded, 0)),
+                              QStringLiteral("#059669"));
+            row.setCell(5, QStringLiteral("Closed"));
+            return;
         }
-        shell.setStatusCell(r, 4, QStringLiteral("CHECKED OUT \u00B7 ") + c.receipt_doc_number,
-                            QStringLiteral("#D97706"));
-        shell.setCell(r, 5, QString());
-        auto* cell = new QWidget(table);
-        auto* inner = new QHBoxLayout(cell);
-        inner->setContentsMargins(4, 2, 4, 2);
-        QPushButton* button = shell.makeActionButton(QStringLiteral(" Check-In && Refund Dep"), 0, cell);
-        button->setIcon(QIcon());
-        button->setFixedHeight(28);
-        // The style's padding is for full-height buttons: at 28 pixels it would cut the text.
-        button->setStyleSheet(QStringLiteral("padding: 2px 12px;"));
-        button->setEnabled(button->isEnabled() && writable);
-        inner->addWidget(button);
-        QObject::connect(button, &QPushButton::clicked, &shell, [this, c] { checkIn(c); });
-        table->setCellWidget(r, 5, cell);
-        // Fitting the column to its contents sees only texts: the button sets its width.
-        table->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Interactive);
-        table->setColumnWidth(5, std::max(table->columnWidth(5), cell->sizeHint().width()));
-    }
+        row.setStatusCell(4, QStringLiteral("CHECKED OUT \u00B7 ") + c.receipt_doc_number, QStringLiteral("#D97706"));
+        row.setWidget(5, [this, c] {
+            auto* cell = new QWidget;
+            auto* inner = new QHBoxLayout(cell);
+            inner->setContentsMargins(4, 2, 4, 2);
+            QPushButton* button = shell.makeActionButton(QStringLiteral(" Check-In && Refund Dep"), 0, cell);
+            button->setIcon(QIcon());
+            button->setFixedHeight(28);
+            // The style's padding is for full-height buttons: at 28 pixels it would cut the text.
+            button->setStyleSheet(QStringLiteral("padding: 2px 12px;"));
+            button->setEnabled(button->isEnabled() && writable);
+            inner->addWidget(button);
+            QObject::connect(button, &QPushButton::clicked, &shell, [this, c] { checkIn(c); });
+            return cell;
+        });
+    });
 }
 
 void EquipmentRentalsDialog::checkOut()

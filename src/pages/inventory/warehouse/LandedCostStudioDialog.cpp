@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace zuvenika {
 
@@ -141,25 +141,23 @@ LandedCostStudioDialog::LineBoxes LandedCostStudioDialog::buildLine(QGridLayout*
 
 void LandedCostStudioDialog::fill()
 {
-    const std::vector<LandedCostShipment> shipments = shell.store().getLandedCostShipments(shell.tenant());
-    shell.table()->setRowCount(int(shipments.size()));
-    for (int r = 0; r < int(shipments.size()); ++r) {
-        const LandedCostShipment& s = shipments[std::size_t(r)];
+    const SharedRecords<LandedCostShipment> shipments = shell.store().sharedLandedCostShipments(shell.tenant());
+    shell.setRows(int(shipments->size()), [shipments](int r, RegisterRow& row) {
+        const LandedCostShipment& s = (*shipments)[std::size_t(r)];
         const QString currency = s.currency;
-        shell.setRecordNumber(r, s.shipment_number);
-        shell.setCell(r, 1, s.supplier_name + QStringLiteral("\nBasis: ") + s.allocation_basis.toUpper());
+        row.setRecordNumber(s.shipment_number);
+        row.setCell(1, s.supplier_name + QStringLiteral("\nBasis: ") + s.allocation_basis.toUpper());
         const double overhead = s.freight_cost + s.customs_duty_cost + s.clearing_and_insurance_cost;
-        shell.setCell(r, 2, QStringLiteral("FOB %1 %2\n+Overhead %1 %3")
-                                .arg(currency, RegisterDialog::amount(fobValue(s), 0),
-                                     RegisterDialog::amount(overhead, 0)));
+        row.setCell(2, QStringLiteral("FOB %1 %2\n+Overhead %1 %3")
+                           .arg(currency, RegisterDialog::amount(fobValue(s), 0), RegisterDialog::amount(overhead, 0)));
         QStringList lines;
         for (const LandedCostLine& l : s.lines)
             lines << QStringLiteral("%1: FOB %2 \u2192 Landed %3 %4/%5")
                          .arg(l.item_name, RegisterDialog::amount(l.fob_unit_cost), currency,
                               RegisterDialog::amount(l.landed_unit_cost), l.unit);
-        shell.setStatusCell(r, 3, lines.join(u'\n'), QStringLiteral("#059669"));
-        shell.setCell(r, 4, s.journal_number);
-    }
+        row.setStatusCell(3, lines.join(u'\n'), QStringLiteral("#059669"));
+        row.setCell(4, s.journal_number);
+    });
 }
 
 void LandedCostStudioDialog::receive()

@@ -15,7 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace zuvenika {
 
@@ -148,34 +148,33 @@ void WarehouseLocationsDialog::refresh()
     if (const int again = itemId.isValid() ? product->findData(itemId) : -1; again >= 0)
         product->setCurrentIndex(again);
 
-    QTableWidget* table = shell.table();
+    QTableView* table = shell.table();
     const int columns = int(locations.size()) + 3;
     QStringList headers{QStringLiteral("Product & SKU"), QStringLiteral("Total Catalog Stock")};
     for (const WarehouseLocation& l : locations)
         headers << l.location_code + u'\n' + l.name;
     headers << QStringLiteral("Unit");
-    table->setColumnCount(columns);
-    table->setHorizontalHeaderLabels(headers);
+    shell.rows()->setColumns(headers);
     // The frame's header is one line high: a location's heading has two.
     table->horizontalHeader()->setFixedHeight(2 * table->fontMetrics().height() + 24);
     for (int c = 0; c < columns; ++c)
         table->horizontalHeader()->setSectionResizeMode(c, c == 0 ? QHeaderView::Stretch
                                                                   : QHeaderView::ResizeToContents);
-    table->setRowCount(int(items.size()));
-    for (int r = 0; r < int(items.size()); ++r) {
+    // Each row reads what the locations hold of its item when it is first shown.
+    shell.setRows(int(items.size()), [this, locations, items, columns](int r, RegisterRow& row) {
         const InventoryItem& it = items[r];
-        shell.setRecordNumber(r, it.sku.isEmpty() ? it.name : it.name + QStringLiteral(" [") + it.sku + u']');
-        shell.setCell(r, 1, QString::number(it.stock_qty, 'f', 2));
+        row.setRecordNumber(it.sku.isEmpty() ? it.name : it.name + QStringLiteral(" [") + it.sku + u']');
+        row.setCell(1, QString::number(it.stock_qty, 'f', 2));
         for (int l = 0; l < int(locations.size()); ++l) {
             const double held = shell.store().getLocationStockQty(shell.tenant(), locations[std::size_t(l)].id, it.id);
             const QString text = QString::number(held, 'f', 2);
             if (held > 0.005)
-                shell.setStatusCell(r, 2 + l, text, QStringLiteral("#059669"));
+                row.setStatusCell(2 + l, text, QStringLiteral("#059669"));
             else
-                shell.setCell(r, 2 + l, text);
+                row.setCell(2 + l, text);
         }
-        shell.setCell(r, columns - 1, it.unit);
-    }
+        row.setCell(columns - 1, it.unit);
+    });
 }
 
 void WarehouseLocationsDialog::addLocation()

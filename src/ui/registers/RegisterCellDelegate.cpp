@@ -1,0 +1,130 @@
+#include "ui/registers/RegisterCellDelegate.h"
+
+#include "ui/registers/RegisterTableModel.h"
+
+#include <QFontMetrics>
+
+namespace zuvenika {
+
+namespace {
+
+// The advance of a line of text in a font, by font and text. Texts shown are many but alike:
+// the table is let go whole when it grows past this.
+constexpr qsizetype kMaxLines = 4096;
+// The width a cell's text may take before it wraps is the cell's less this (its margins, kept
+// generous).
+constexpr int kWrapMargin = 16;
+
+// A font's key, which names it in the tables below; the last few fonts asked are kept, as a
+// table shows two or three.
+const QString& keyOf(const QFont& font)
+{
+    static QFont fonts[4];
+    static QString keys[4];
+    static int next = 0;
+    for (int i = 0; i < 4; ++i)
+        if (!keys[i].isEmpty() && fonts[i] == font && fonts[i].resolveMask() == font.resolveMask())
+            return keys[i];
+    const int slot = next;
+    next = (next + 1) % 4;
+    fonts[slot] = font;
+    keys[slot] = font.key();
+    return keys[slot];
+}
+
+int lineAdvance(const QFont& font, const QString& fontKey, QStringView line)
+{
+    static QHash<QString, int> advances; // GUI thread only, as every widget
+    QString key = fontKey;
+    key += u'|';
+    key += line;
+    if (const auto it = advances.constFind(key); it != advances.cend())
+        return *it;
+    if (advances.size() >= kMaxLines)
+        advances.clear();
+    const int advance = QFontMetrics(font).horizontalAdvance(line.toString());
+    advances.insert(key, advance);
+    return advance;
+}
+
+} // namespace
+
+QSize RegisterCellDelegate::fittedSize(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    // A height for the column's width, to fit a row. Where every line of the text fits the width
+    // nothing wraps, and the cell's own measure (its lines and padding) is what the shared
+    // delegate gives too; otherwise the text is laid out as every table lays it out, and that
+    // answer kept for the text, font and width.
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (text.isEmpty())
+        return TableCellWidgetDelegate::sizeHint(option, index);
+    QFont font = option.font;
+    if (const QVariant own = index.data(Qt::FontRole); own.isValid())
+        font = qvariant_cast<QFont>(own).resolve(font);
+    const QString& fontKey = keyOf(font);
+    // Beyond the shared delegate's padding, so a line that only just fits is laid out too.
+    const int room = option.rect.width() - kWrapMargin;
+    int widest = 0;
+    int lines = 0;
+    bool wraps = false;
+    for (const QStringView line : QStringView(text).split(u'\n')) {
+        const int advance = lineAdvance(font, fontKey, line);
+        widest = std::max(widest, advance);
+        wraps = wraps || advance > room;
+        ++lines;
+    }
+    if (!wraps)
+        return QSize(widest + 36, (QFontMetrics(font).lineSpacing() + 2) * lines + 18);
+    static QHash<QString, QSize> wrapped; // GUI thread only
+    QString key = fontKey;
+    key += QStringLiteral("|%1|").arg(option.rect.width());
+    key += text;
+    if (const auto it = wrapped.constFind(key); it != wrapped.cend())
+        return *it;
+    if (wrapped.size() >= kMaxLines)
+        wrapped.clear();
+    const QSize size = TableCellWidgetDelegate::sizeHint(option, index);
+    wrapped.insert(key, size);
+    return size;
+}
+
+RegisterCellDelegate::RegisterCellDelegate(RegisterTableModel* model, QObject* parent)
+    : TableCellWidgetDelegate(parent)
+{
+    const auto forget = [this] { cells.clear(); };
+    connect(model, &QAbstractItemModel::modelReset, this, forget);
+    connect(model, &QAbstractItemModel::dataChanged, this, forget);
+    connect(model, &QAbstractItemModel::layoutChanged, this, forget);
+}
+
+QSize RegisterCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (option.rect.width() > 0)
+        return fittedSize(option, index);
+    const quint64 key = (quint64(quint32(index.row())) << 32) | quint32(index.column());
+    if (const auto it = cells.constFind(key); it != cells.cend())
+        return *it;
+    const QString text = index.data(Qt::DisplayRole).toString();
+    QSize size;
+    if (text.isEmpty()) {
+        // Nothing to measure: the cell of a row widget.
+        size = TableCellWidgetDelegate::sizeHint(option, index);
+    } else {
+        QFont font = option.font;
+        if (const QVariant own = index.data(Qt::FontRole); own.isValid())
+            font = qvariant_cast<QFont>(own).resolve(font);
+        const QString& fontKey = keyOf(font);
+        int widest = 0;
+        int lines = 0;
+        for (const QStringView line : QStringView(text).split(u'\n')) {
+            widest = std::max(widest, lineAdvance(font, fontKey, line));
+            ++lines;
+        }
+        // The shared delegate's measure of a text cell: its padding, and each line's height.
+        size = QSize(widest + 36, (QFontMetrics(font).lineSpacing() + 2) * lines + 18);
+    }
+    cells.insert(key, size);
+    return size;
+}
+
+} // namespace zuvenika

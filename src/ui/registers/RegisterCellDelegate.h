@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/tables/TableCellWidgetDelegate.h"
+
+#include <QHash>
+#include <QSize>
+
+namespace zuvenika {
+
+class RegisterTableModel;
+
+// The cells of a register hold text only: a cell's width is measured from its lines alone (what
+// the shared delegate's own measure gives, without laying the text out) and kept until the rows
+// change, so fitting the columns again as the table lays out costs a look-up; the width of a
+// line in a font is kept for the whole program, as a register shows the same first rows each
+// time it opens. A row fitted to its texts measures a wrapping text as every table does, and
+// keeps that too.
+class RegisterCellDelegate : public TableCellWidgetDelegate
+{
+    Q_OBJECT
+public:
+    RegisterCellDelegate(RegisterTableModel* model, QObject* parent);
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    QSize fittedSize(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+
+    mutable QHash<quint64, QSize> cells; // by (row, column)
+};
+
+} // namespace zuvenika

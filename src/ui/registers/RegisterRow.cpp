@@ -1,0 +1,69 @@
+#include "ui/registers/RegisterRow.h"
+
+namespace zuvenika {
+
+RegisterRow::RegisterRow(int columns)
+    : cells(std::size_t(std::max(columns, 0)))
+{
+}
+
+RegisterRow::Cell& RegisterRow::at(int column)
+{
+    // A register may describe a column the frame did not name; the cell is kept, never dropped.
+    if (column >= int(cells.size()))
+        cells.resize(std::size_t(column) + 1);
+    return cells[std::size_t(column)];
+}
+
+void RegisterRow::setRecordNumber(const QString& number)
+{
+    Cell& cell = at(0);
+    cell.text = number;
+    cell.bold = true;
+}
+
+void RegisterRow::setCell(int column, const QString& text)
+{
+    if (column >= 0)
+        at(column).text = text;
+}
+
+void RegisterRow::setStatusCell(int column, const QString& text, const QString& colour)
+{
+    if (column < 0)
+        return;
+    Cell& cell = at(column);
+    cell.text = text;
+    cell.bold = true;
+    cell.colour = QColor(colour);
+}
+
+void RegisterRow::setWidget(int column, WidgetMaker make)
+{
+    if (column < 0 || !make)
+        return;
+    for (auto& [c, maker] : makers)
+        if (c == column) {
+            maker = std::move(make);
+            return;
+        }
+    makers.emplace_back(column, std::move(make));
+}
+
+const QString& RegisterRow::text(int column) const
+{
+    static const QString none;
+    return column >= 0 && column < int(cells.size()) ? cells[std::size_t(column)].text : none;
+}
+
+bool RegisterRow::bold(int column) const
+{
+    return column >= 0 && column < int(cells.size()) && cells[std::size_t(column)].bold;
+}
+
+QColor RegisterRow::colour(int column) const
+{
+    return column >= 0 && column < int(cells.size()) ? cells[std::size_t(column)].colour : QColor();
+}
+
+} // namespace zuvenika

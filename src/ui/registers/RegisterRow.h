@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QWidget;
+
+namespace zuvenika {
+
+// One record's row as a register describes it: each cell's text, the cells shown bold or in a
+// colour of their own, and the widgets (row buttons) it carries. The widgets are made only once
+// the row comes into view, so a description is cheap to keep for rows never shown.
+class RegisterRow
+{
+public:
+    using WidgetMaker = std::function<QWidget*()>;
+
+    explicit RegisterRow(int columns = 0);
+
+    // The record number (column 0, bold), plain text, and a bold status in its own colour.
+    void setRecordNumber(const QString& number);
+    void setCell(int column, const QString& text);
+    void setStatusCell(int column, const QString& text, const QString& colour);
+    // The widget the cell carries, made when the row first shows.
+    void setWidget(int column, WidgetMaker make);
+
+    int columns() const { return int(cells.size()); }
+    // Empty, not bold and without a colour of its own beyond the last column.
+    const QString& text(int column) const;
+    bool bold(int column) const;
+    QColor colour(int column) const;
+    const std::vector<std::pair<int, WidgetMaker>>& widgets() const { return makers; }
+
+private:
+    struct Cell
+    {
+        QString text;
+        QColor colour;
+        bool bold = false;
+    };
+    Cell& at(int column);
+
+    std::vector<Cell> cells;
+    std::vector<std::pair<int, WidgetMaker>> makers;
+};
+
+} // namespace zuvenika
