@@ -2,7 +2,12 @@
 
 #include "ui/registers/RegisterTableModel.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QStyle>
+#include <QTextLayout>
+
+#include <cmath>
 
 namespace zuvenika {
 
@@ -14,6 +19,8 @@ constexpr qsizetype kMaxLines = 4096;
 // The width a cell's text may take before it wraps is the cell's less this (its margins, kept
 // generous).
 constexpr int kWrapMargin = 16;
+// Room beyond the wrapped lines, so that the style's centring never cuts the last one.
+constexpr int kWrapSlack = 6;
 
 // A font's key, which names it in the tables below; the last few fonts asked are kept, as a
 // table shows two or three.
@@ -73,8 +80,9 @@ QSize RegisterCellDelegate::fittedSize(const QStyleOptionViewItem& option, const
         wraps = wraps || advance > room;
         ++lines;
     }
+    const QSize own(widest + 36, (QFontMetrics(font).lineSpacing() + 2) * lines + 18);
     if (!wraps)
-        return QSize(widest + 36, (QFontMetrics(font).lineSpacing() + 2) * lines + 18);
+        return own;
     static QHash<QString, QSize> wrapped; // GUI thread only
     QString key = fontKey;
     key += QStringLiteral("|%1|").arg(option.rect.width());
@@ -83,9 +91,33 @@ QSize RegisterCellDelegate::fittedSize(const QStyleOptionViewItem& option, const
         return *it;
     if (wrapped.size() >= kMaxLines)
         wrapped.clear();
-    const QSize size = TableCellWidgetDelegate::sizeHint(option, index);
+    const QSize size(own.width(), std::max(own.height(), wrappedHeight(option, index)));
     wrapped.insert(key, size);
     return size;
+}
+
+int RegisterCellDelegate::wrappedHeight(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    // The text wrapped in the very width the style draws it in (the cell less the style sheet's
+    // padding and the text's margins), and the cell's padding above and below.
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    const QWidget* view = opt.widget;
+    const QStyle* style = view ? view->style() : QApplication::style();
+    const QRect textArea = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, view);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &opt, view) + 1;
+    QTextLayout layout(opt.text, opt.font);
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(wrap);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(1, textArea.width() - 2 * margin));
+        height += line.height();
+    }
+    layout.endLayout();
+    return int(std::ceil(height)) + (opt.rect.height() - textArea.height()) + kWrapSlack;
 }
 
 RegisterCellDelegate::RegisterCellDelegate(RegisterTableModel* model, QObject* parent)

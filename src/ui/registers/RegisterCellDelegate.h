@@ -13,8 +13,8 @@ class RegisterTableModel;
 // the shared delegate's own measure gives, without laying the text out) and kept until the rows
 // change, so fitting the columns again as the table lays out costs a look-up; the width of a
 // line in a font is kept for the whole program, as a register shows the same first rows each
-// time it opens. A row fitted to its texts measures a wrapping text as every table does, and
-// keeps that too.
+// time it opens. A row fitted to its texts wraps a long text in the width the style draws it in,
+// so no line of it is cut, and keeps that height for the text, font and width.
 class RegisterCellDelegate : public TableCellWidgetDelegate
 {
     Q_OBJECT
@@ -25,6 +25,7 @@ public:
 
 private:
     QSize fittedSize(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    int wrappedHeight(const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
     mutable QHash<quint64, QSize> cells; // by (row, column)
 };

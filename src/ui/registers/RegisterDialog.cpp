@@ -143,6 +143,14 @@ void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
     layout->addWidget(records, 1);
     records->viewport()->installEventFilter(this);
     connect(records->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { prepareRowsInView(); });
+    if (fitRows)
+        // A row fitted to its texts wraps them anew in a column of another width: the rows in view
+        // fit again, the others when they show. (Narrower columns only make rows taller, so the
+        // scroll bar this may bring never takes the width back.)
+        connect(records->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+            ++widths;
+            prepareSoon();
+        });
 }
 
 QFrame* RegisterDialog::addFormPanel(Panel kind)
@@ -232,7 +240,7 @@ void RegisterDialog::setRows(int count, RegisterTableModel::Describe describe)
 {
     // The reset drops the widgets and fitted heights of the rows shown before.
     model->setRows(count, std::move(describe));
-    prepared.assign(std::size_t(model->rowCount()), false);
+    readyAt.assign(std::size_t(model->rowCount()), 0);
     fitColumns();
     prepareRowsInView();
 }
@@ -283,7 +291,7 @@ QWidget* RegisterDialog::buttonCell(QPushButton* button) const
 void RegisterDialog::prepareRowsInView()
 {
     // Until the table shows, no row is in view: its first showing prepares them.
-    if (prepared.empty() || !records->isVisible())
+    if (readyAt.empty() || !records->isVisible())
         return;
     const int first = records->rowAt(0);
     if (first < 0)
@@ -306,16 +314,23 @@ bool RegisterDialog::rowsInViewPrepared() const
         return true;
     const int bottom = records->viewport()->height();
     for (int r = first; r < model->rowCount() && records->rowViewportPosition(r) < bottom; ++r)
-        if (!records->isRowHidden(r) && !prepared[std::size_t(r)])
+        if (!records->isRowHidden(r) && readyAt[std::size_t(r)] != widths)
             return false;
     return true;
 }
 
 void RegisterDialog::prepareRow(int row)
 {
-    if (prepared[std::size_t(row)])
+    quint32& ready = readyAt[std::size_t(row)];
+    if (ready == widths)
         return;
-    prepared[std::size_t(row)] = true;
+    const bool made = ready != 0;
+    ready = widths;
+    // A row already made only fits itself to the columns' new widths.
+    if (made) {
+        records->resizeRowToContents(row);
+        return;
+    }
     const RegisterRow& described = model->row(row);
     QHeaderView* header = records->horizontalHeader();
     for (const auto& [column, make] : described.widgets()) {
@@ -344,17 +359,24 @@ bool RegisterDialog::eventFilter(QObject* watched, QEvent* event)
         const QEvent::Type type = event->type();
         if (type == QEvent::Resize || type == QEvent::Show) {
             prepareRowsInView();
-        } else if (type == QEvent::Paint && !preparePending && !prepared.empty() && !rowsInViewPrepared()) {
+        } else if (type == QEvent::Paint && !readyAt.empty() && !rowsInViewPrepared()) {
             // Rows came into view another way (a search hid the ones above): made after this paint,
             // never inside it.
-            preparePending = true;
-            QTimer::singleShot(0, this, [this] {
-                preparePending = false;
-                prepareRowsInView();
-            });
+            prepareSoon();
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void RegisterDialog::prepareSoon()
+{
+    if (preparePending)
+        return;
+    preparePending = true;
+    QTimer::singleShot(0, this, [this] {
+        preparePending = false;
+        prepareRowsInView();
+    });
 }
 
 bool RegisterDialog::mayWrite()

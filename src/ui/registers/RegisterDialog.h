@@ -136,6 +136,7 @@ protected:
 
 private:
     void prepareRow(int row);
+    void prepareSoon();
     void fitColumns();
     bool rowsInViewPrepared() const;
     void buildHeader(const RegisterFrame& frame, QVBoxLayout* layout);
@@ -153,7 +154,10 @@ private:
     QTableView* records = nullptr;
     RegisterTableModel* model = nullptr;
     std::function<void()> fillTable;
-    std::vector<bool> prepared;      // rows whose widgets are made (and height fitted)
+    // For each row, the column widths it was made (and fitted) for: 0 none yet, else a value of
+    // `widths`, which counts the changes of column widths where rows fit their texts.
+    std::vector<quint32> readyAt;
+    quint32 widths = 1;
     std::vector<bool> fittedColumns; // columns this frame fits to their contents at each fill
     bool preparePending = false;
 };

@@ -24,7 +24,6 @@ namespace {
 RegisterFrame outgrowerFrame()
 {
     RegisterFrame f;
-    f.fittedRows = false; // every row at the frame's height: the register lists every record ever made
     f.title = QStringLiteral("Agro-Vet / Commodity Aggregation, Moisture Shrinkage & Farmer Outgrower Payouts (OUT-GRW)");
     f.minWidth = 960;
     f.minHeight = 640;

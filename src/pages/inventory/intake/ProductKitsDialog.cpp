@@ -31,7 +31,6 @@ constexpr double kKitSavingShown = 0.5; // a smaller saving is rounding, not wor
 RegisterFrame kitsFrame()
 {
     RegisterFrame f;
-    f.fittedRows = false; // every row at the frame's height: the register lists every record ever made
     f.title = QStringLiteral("Multi-Component Product Kits, Gift Hampers & POS Bundles (KIT)");
     f.minWidth = 940;
     f.minHeight = 640;

@@ -28,7 +28,6 @@ constexpr double kQcRemainderAsked = 0.01; // a smaller rejected remainder is ro
 RegisterFrame qcFrame()
 {
     RegisterFrame f;
-    f.fittedRows = false; // every row at the frame's height: the register lists every record ever made
     f.title = QStringLiteral("Supplier Quality Inspection, Batch Quarantine & Rejected Goods Hold (QC)");
     f.minWidth = 940;
     f.minHeight = 640;

@@ -25,7 +25,6 @@ namespace {
 RegisterFrame tradeInFrame()
 {
     RegisterFrame f;
-    f.fittedRows = false; // every row at the frame's height: the register lists every record ever made
     f.title = QStringLiteral("Customer Trade-In, Buy-Back & Part-Exchange Valuation Register (TRD)");
     f.minWidth = 950;
     f.minHeight = 640;

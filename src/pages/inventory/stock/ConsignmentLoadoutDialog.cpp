@@ -33,7 +33,6 @@ RegisterFrame loadoutFrame()
     f.minHeight = 640;
     f.spacing = 14;
     f.rowHeight = 46;
-    f.fittedRows = false; // the register lists every record ever made
     f.header = RegisterFrame::Header::Badge;
     f.badgeGlyph = 0xF0D1;
     f.accent = QStringLiteral("#0D9488");

@@ -41,7 +41,6 @@ RegisterFrame productionFrame()
     f.bottom = 18;
     f.spacing = 12;
     f.rowHeight = 46;
-    f.fittedRows = false; // the register lists every record ever made
     f.header = RegisterFrame::Header::Badge;
     f.badgeGlyph = 0xF013;
     f.accent = QLatin1String(kMfgViolet);

@@ -30,7 +30,6 @@ RegisterFrame wastageFrame()
     f.minHeight = 620;
     f.spacing = 14;
     f.rowHeight = 44;
-    f.fittedRows = false; // the register lists every record ever made
     f.header = RegisterFrame::Header::Badge;
     f.badgeGlyph = kWasteBin;
     f.accent = QLatin1String(kWasteRed);
