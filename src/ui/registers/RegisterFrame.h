@@ -32,9 +32,8 @@ struct RegisterFrame
     QStringList columns;
     int stretchColumn = 1;
     bool horizontalScroll = false; // most registers have none
-    bool editable = false;         // cells the user may type into
-    // Rows grow to fit their text; off, every row keeps rowHeight and a long text is elided, so a
-    // register of thousands of records opens without measuring each row.
+    // Rows grow to fit their texts (at least rowHeight), each as it comes into view; off, every
+    // row keeps rowHeight and a long text is elided.
     bool fittedRows = true;
 
     // The right every write of the register checks when it runs; below full access the register
