@@ -264,7 +264,9 @@ void RegisterDialog::fitColumns()
         if (!fit)
             continue;
         header->setSectionResizeMode(c, QHeaderView::Interactive);
-        header->resizeSection(c, std::max(header->sectionSizeHint(c), static_cast<const QAbstractItemView*>(records)->sizeHintForColumn(c)));
+        // Through the base, where it is public: the rows in view, or the first ones before they show.
+        const int rows = static_cast<const QAbstractItemView*>(records)->sizeHintForColumn(c);
+        header->resizeSection(c, std::max(header->sectionSizeHint(c), rows));
     }
     header->setUpdatesEnabled(repaint);
 }
