@@ -56,42 +56,51 @@ int lineAdvance(const QFont& font, const QString& fontKey, QStringView line)
 
 } // namespace
 
-QSize RegisterCellDelegate::fittedSize(const QStyleOptionViewItem& option, const QModelIndex& index) const
+RegisterCellDelegate::Measure RegisterCellDelegate::measure(const QStyleOptionViewItem& option,
+                                                            const QModelIndex& index, int room)
 {
-    // A height for the column's width, to fit a row. Where every line of the text fits the width
-    // nothing wraps, and the cell's own measure (its lines and padding) is what the shared
-    // delegate gives too; otherwise the text is laid out as every table lays it out, and that
-    // answer kept for the text, font and width.
-    const QString text = index.data(Qt::DisplayRole).toString();
-    if (text.isEmpty())
-        return TableCellWidgetDelegate::sizeHint(option, index);
+    // The shared delegate's measure of a text cell, from its lines alone: its padding, and each
+    // line's height.
+    Measure m;
+    m.text = index.data(Qt::DisplayRole).toString();
+    if (m.text.isEmpty())
+        return m;
     QFont font = option.font;
     if (const QVariant own = index.data(Qt::FontRole); own.isValid())
         font = qvariant_cast<QFont>(own).resolve(font);
-    const QString& fontKey = keyOf(font);
-    // Beyond the shared delegate's padding, so a line that only just fits is laid out too.
-    const int room = option.rect.width() - kWrapMargin;
+    m.fontKey = keyOf(font);
     int widest = 0;
     int lines = 0;
-    bool wraps = false;
-    for (const QStringView line : QStringView(text).split(u'\n')) {
-        const int advance = lineAdvance(font, fontKey, line);
+    for (const QStringView line : QStringView(m.text).split(u'\n')) {
+        const int advance = lineAdvance(font, m.fontKey, line);
         widest = std::max(widest, advance);
-        wraps = wraps || advance > room;
+        m.wraps = m.wraps || (room >= 0 && advance > room);
         ++lines;
     }
-    const QSize own(widest + 36, (QFontMetrics(font).lineSpacing() + 2) * lines + 18);
-    if (!wraps)
-        return own;
+    m.size = QSize(widest + 36, (QFontMetrics(font).lineSpacing() + 2) * lines + 18);
+    return m;
+}
+
+QSize RegisterCellDelegate::fittedSize(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    // A height for the column's width, to fit a row. Where every line of the text fits the width
+    // nothing wraps, and the cell's own measure is what the shared delegate gives too; otherwise
+    // the text is wrapped as the style wraps it, and that answer kept for the text, font and width.
+    // A line that only just fits counts as wrapping.
+    const Measure m = measure(option, index, option.rect.width() - kWrapMargin);
+    if (m.text.isEmpty())
+        return TableCellWidgetDelegate::sizeHint(option, index);
+    if (!m.wraps)
+        return m.size;
     static QHash<QString, QSize> wrapped; // GUI thread only
-    QString key = fontKey;
+    QString key = m.fontKey;
     key += QStringLiteral("|%1|").arg(option.rect.width());
-    key += text;
+    key += m.text;
     if (const auto it = wrapped.constFind(key); it != wrapped.cend())
         return *it;
     if (wrapped.size() >= kMaxLines)
         wrapped.clear();
-    const QSize size(own.width(), std::max(own.height(), wrappedHeight(option, index)));
+    const QSize size(m.size.width(), std::max(m.size.height(), wrappedHeight(option, index)));
     wrapped.insert(key, size);
     return size;
 }
@@ -136,25 +145,9 @@ QSize RegisterCellDelegate::sizeHint(const QStyleOptionViewItem& option, const Q
     const quint64 key = (quint64(quint32(index.row())) << 32) | quint32(index.column());
     if (const auto it = cells.constFind(key); it != cells.cend())
         return *it;
-    const QString text = index.data(Qt::DisplayRole).toString();
-    QSize size;
-    if (text.isEmpty()) {
-        // Nothing to measure: the cell of a row widget.
-        size = TableCellWidgetDelegate::sizeHint(option, index);
-    } else {
-        QFont font = option.font;
-        if (const QVariant own = index.data(Qt::FontRole); own.isValid())
-            font = qvariant_cast<QFont>(own).resolve(font);
-        const QString& fontKey = keyOf(font);
-        int widest = 0;
-        int lines = 0;
-        for (const QStringView line : QStringView(text).split(u'\n')) {
-            widest = std::max(widest, lineAdvance(font, fontKey, line));
-            ++lines;
-        }
-        // The shared delegate's measure of a text cell: its padding, and each line's height.
-        size = QSize(widest + 36, (QFontMetrics(font).lineSpacing() + 2) * lines + 18);
-    }
+    const Measure m = measure(option, index, -1);
+    // Nothing to measure: the cell of a row widget.
+    const QSize size = m.text.isEmpty() ? TableCellWidgetDelegate::sizeHint(option, index) : m.size;
     cells.insert(key, size);
     return size;
 }

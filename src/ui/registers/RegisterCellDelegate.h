@@ -24,6 +24,15 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
+    struct Measure
+    {
+        QString text;
+        QString fontKey;
+        QSize size;         // the cell's own measure, from its lines
+        bool wraps = false; // some line is wider than the room given
+    };
+    // room: the width a line may take before it wraps; below 0, none is asked.
+    static Measure measure(const QStyleOptionViewItem& option, const QModelIndex& index, int room);
     QSize fittedSize(const QStyleOptionViewItem& option, const QModelIndex& index) const;
     int wrappedHeight(const QStyleOptionViewItem& option, const QModelIndex& index) const;
 

@@ -271,14 +271,16 @@ void RegisterDialog::fitColumns()
     header->setUpdatesEnabled(repaint);
 }
 
-QWidget* RegisterDialog::rowWidget(int row, int column) const
-{
-    return records->indexWidget(model->index(row, column));
-}
-
 void RegisterDialog::placeWidget(int row, int column, QWidget* widget)
 {
     records->setIndexWidget(model->index(row, column), widget);
+}
+
+void RegisterDialog::fitRowButton(QPushButton* button)
+{
+    button->setFixedHeight(28);
+    if (button->objectName() == QLatin1String("PrimaryBtn"))
+        button->setStyleSheet(QStringLiteral("padding: 2px 12px;"));
 }
 
 QWidget* RegisterDialog::buttonCell(QPushButton* button) const

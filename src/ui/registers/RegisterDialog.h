@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/families/SharedRecords.h"
 #include "ui/registers/RegisterFrame.h"
 #include "ui/registers/RegisterTableModel.h"
 
@@ -75,20 +76,28 @@ public:
     RegisterTableModel* rows() const { return model; }
     void setRefill(std::function<void()> fill);
     void setRows(int count, RegisterTableModel::Describe describe);
+    // The rows of a family's records, one a record in their stored order, each described from
+    // its record; the records are held for as long as the rows show them.
+    template <typename R, typename Describe>
+    void setRecords(SharedRecords<R> records, Describe describe)
+    {
+        const int count = int(records->size());
+        setRows(count, [records = std::move(records), describe = std::move(describe)](int r, RegisterRow& row) {
+            describe((*records)[std::size_t(r)], row);
+        });
+    }
     void refill();
     // The cell that holds a row's button, with the margins the registers give it.
     QWidget* buttonCell(QPushButton* button) const;
     // A column of row buttons keeps this width (at least its header's): fitting the contents
     // sees only texts. Any column that carries row widgets widens to the widest made.
     void setButtonColumn(int column, int width);
-    // The widget a row's cell carries, once the row has come into view; else null.
-    QWidget* rowWidget(int row, int column) const;
     // Puts a widget in a cell now, for the inputs every row needs at once (read back later); it
     // stays until the rows are replaced.
     void placeWidget(int row, int column, QWidget* widget);
-    // Describes the rows in view (and a few beyond), fits them and makes their widgets; runs by
-    // itself as the table shows, scrolls or resizes.
-    void prepareRowsInView();
+    // A row's button: 28 pixels high, and for an action button the padding that fits that height
+    // (the action style's is for full-height buttons and would cut the text).
+    static void fitRowButton(QPushButton* button);
 
     // The check every write makes when it runs ("Restricted" toast when refused).
     bool mayWrite();
@@ -135,6 +144,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Describes the rows in view (and a few beyond), fits them and makes their widgets; runs by
+    // itself as the table shows, scrolls or resizes.
+    void prepareRowsInView();
     void prepareRow(int row);
     void prepareSoon();
     void fitColumns();

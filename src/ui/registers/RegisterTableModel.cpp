@@ -28,6 +28,8 @@ RegisterTableModel::RegisterTableModel(const QStringList& columns, QObject* pare
 
 void RegisterTableModel::setColumns(const QStringList& columns)
 {
+    if (columns == headers)
+        return;
     beginResetModel();
     headers = columns;
     for (std::unique_ptr<RegisterRow>& row : described) // described for the old columns
@@ -56,11 +58,6 @@ const RegisterRow& RegisterTableModel::row(int r) const
         describe(r, *slot);
     }
     return *slot;
-}
-
-bool RegisterTableModel::isDescribed(int r) const
-{
-    return r >= 0 && r < count && described[std::size_t(r)];
 }
 
 int RegisterTableModel::rowCount(const QModelIndex& parent) const

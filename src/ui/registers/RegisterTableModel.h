@@ -31,7 +31,6 @@ public:
 
     // The row as described, describing it now when it has not been yet.
     const RegisterRow& row(int r) const;
-    bool isDescribed(int r) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -40,10 +40,7 @@ QPushButton* DocumentRegisterKit::rowButton(QHBoxLayout* cell, const QString& te
 {
     auto* button = new QPushButton(text, cell->parentWidget());
     button->setObjectName(QLatin1String(objectName));
-    button->setFixedHeight(28);
-    // The action style's padding is for full-height buttons: at 28 pixels it cuts the text.
-    if (button->objectName() == QLatin1String("PrimaryBtn"))
-        button->setStyleSheet(QStringLiteral("padding: 2px 12px;"));
+    RegisterDialog::fitRowButton(button);
     button->setCursor(Qt::PointingHandCursor);
     if (!writes)
         UiKit::markReadOnlyButton(button);

@@ -163,8 +163,7 @@ void ProjectContractsDialog::buildForm()
 void ProjectContractsDialog::fill()
 {
     const SharedRecords<ProjectMilestoneContract> contracts = dialog.store().sharedProjectContracts(dialog.tenant());
-    dialog.setRows(int(contracts->size()), [this, contracts](int r, RegisterRow& row) {
-        const ProjectMilestoneContract& c = (*contracts)[std::size_t(r)];
+    dialog.setRecords(contracts, [this](const ProjectMilestoneContract& c, RegisterRow& row) {
         const QString cur = c.currency;
         row.setRecordNumber(c.project_number);
         row.setCell(1, c.client_name + u'\n' + c.project_title);

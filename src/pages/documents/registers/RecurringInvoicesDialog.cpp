@@ -98,8 +98,7 @@ void RecurringInvoicesDialog::run(VaultDatabase& db, QWidget* page)
 void RecurringInvoicesDialog::fill()
 {
     const SharedRecords<RecurringInvoiceSchedule> schedules = dialog.store().sharedRecurringSchedules(dialog.tenant());
-    dialog.setRows(int(schedules->size()), [this, schedules](int r, RegisterRow& row) {
-        const RecurringInvoiceSchedule& s = (*schedules)[std::size_t(r)];
+    dialog.setRecords(schedules, [this](const RecurringInvoiceSchedule& s, RegisterRow& row) {
         QString contract = s.notes.trimmed();
         if (contract.isEmpty())
             contract = s.items.isEmpty() ? QStringLiteral("Recurring Retainer") : s.items.first().name;

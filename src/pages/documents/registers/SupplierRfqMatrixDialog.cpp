@@ -165,8 +165,7 @@ void SupplierRfqMatrixDialog::buildForm()
 void SupplierRfqMatrixDialog::fill()
 {
     const SharedRecords<SupplierRfqSheet> sheets = dialog.store().sharedSupplierRfqs(dialog.tenant());
-    dialog.setRows(int(sheets->size()), [this, sheets](int r, RegisterRow& row) {
-        const SupplierRfqSheet& s = (*sheets)[std::size_t(r)];
+    dialog.setRecords(sheets, [this](const SupplierRfqSheet& s, RegisterRow& row) {
         row.setRecordNumber(s.rfq_number);
         row.setCell(1, QStringLiteral("%1\n%2 %3").arg(s.item_name, plainQuantity(s.requested_qty), s.unit));
         QStringList quotes;

@@ -39,8 +39,7 @@ QWidget* IntakeRows::rowButton(RegisterDialog& dialog, const QString& text, bool
     layout->setContentsMargins(4, 2, 4, 2);
     auto* button = new QPushButton(text, cell);
     button->setObjectName(QStringLiteral("PrimaryBtn"));
-    button->setFixedHeight(28);
-    button->setStyleSheet(QStringLiteral("padding: 2px 12px;")); // the action padding overflows 28 pixels
+    RegisterDialog::fitRowButton(button);
     button->setCursor(Qt::PointingHandCursor);
     if (!writable) {
         button->setEnabled(false);

@@ -143,8 +143,7 @@ void OutgrowerIntakeDialog::buildForm()
 void OutgrowerIntakeDialog::fill()
 {
     const SharedRecords<OutgrowerProduceDelivery> list = dialog.store().sharedOutgrowerProduceDeliveries(dialog.tenant());
-    dialog.setRows(int(list->size()), [list](int r, RegisterRow& row) {
-        const OutgrowerProduceDelivery& d = (*list)[std::size_t(r)];
+    dialog.setRecords(list, [](const OutgrowerProduceDelivery& d, RegisterRow& row) {
         row.setRecordNumber(d.delivery_number);
         QString who = d.farmer_name;
         if (!d.farmer_member_code.isEmpty())

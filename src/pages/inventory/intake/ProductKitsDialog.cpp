@@ -145,8 +145,7 @@ void ProductKitsDialog::buildForm()
 void ProductKitsDialog::refreshKitTable()
 {
     const SharedRecords<ProductKitBundle> kits = dialog.store().sharedProductKitBundles(dialog.tenant());
-    dialog.setRows(int(kits->size()), [this, kits](int r, RegisterRow& row) {
-        const ProductKitBundle& kit = (*kits)[std::size_t(r)];
+    dialog.setRecords(kits, [this](const ProductKitBundle& kit, RegisterRow& row) {
         row.setRecordNumber(kit.kit_code);
         row.setCell(1, kit.kit_name);
         QStringList parts;

@@ -109,8 +109,7 @@ void SupplierQcDialog::buildForm()
 void SupplierQcDialog::fill()
 {
     const SharedRecords<SupplierQcInspectionLot> lots = dialog.store().sharedSupplierQcLots(dialog.tenant());
-    dialog.setRows(int(lots->size()), [this, lots](int r, RegisterRow& row) {
-        const SupplierQcInspectionLot& lot = (*lots)[std::size_t(r)];
+    dialog.setRecords(lots, [this](const SupplierQcInspectionLot& lot, RegisterRow& row) {
         const bool inspected = lot.status == QLatin1String("inspected");
         row.setRecordNumber(lot.qc_number);
         row.setCell(1, lot.supplier_name + u'\n' + lot.item_name);

@@ -132,8 +132,7 @@ void TradeInDialog::buildForm()
 void TradeInDialog::fill()
 {
     const SharedRecords<CustomerTradeInRecord> records = dialog.store().sharedCustomerTradeIns(dialog.tenant());
-    dialog.setRows(int(records->size()), [records](int r, RegisterRow& row) {
-        const CustomerTradeInRecord& t = (*records)[std::size_t(r)];
+    dialog.setRecords(records, [](const CustomerTradeInRecord& t, RegisterRow& row) {
         row.setRecordNumber(t.trade_in_number);
         row.setCell(1, t.customer_id_number.isEmpty() ? t.customer_name
                                                       : t.customer_name + QStringLiteral("\nID: ") + t.customer_id_number);

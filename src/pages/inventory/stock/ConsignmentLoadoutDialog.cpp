@@ -141,8 +141,7 @@ void ConsignmentLoadoutDialog::buildForm()
 void ConsignmentLoadoutDialog::fill()
 {
     const SharedRecords<ConsignmentLoadout> loadouts = dialog.store().sharedConsignmentLoadouts(dialog.tenant());
-    dialog.setRows(int(loadouts->size()), [this, loadouts](int r, RegisterRow& row) {
-        const ConsignmentLoadout& l = (*loadouts)[std::size_t(r)];
+    dialog.setRecords(loadouts, [this](const ConsignmentLoadout& l, RegisterRow& row) {
         QString who = (l.direction == QLatin1String(kInwardSupplier) ? QStringLiteral("[SUPPLIER] ")
                                                                      : QStringLiteral("[VAN AGENT] "))
             + l.party_name;

@@ -222,8 +222,7 @@ void ProductionBatchDialog::buildActionRow(QVBoxLayout* form)
 void ProductionBatchDialog::fill()
 {
     const SharedRecords<ProductionBatchOrder> batches = dialog.store().sharedProductionBatches(dialog.tenant());
-    dialog.setRows(int(batches->size()), [batches](int r, RegisterRow& row) {
-        const ProductionBatchOrder& b = (*batches)[std::size_t(r)];
+    dialog.setRecords(batches, [](const ProductionBatchOrder& b, RegisterRow& row) {
         QString made = b.finished_item_name;
         if (!b.components.isEmpty()) {
             QStringList parts;

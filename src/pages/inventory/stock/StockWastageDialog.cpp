@@ -124,8 +124,7 @@ void StockWastageDialog::buildForm()
 void StockWastageDialog::fill()
 {
     const SharedRecords<StockWastageRecord> records = dialog.store().sharedStockWastageRecords(dialog.tenant());
-    dialog.setRows(int(records->size()), [this, records](int r, RegisterRow& row) {
-        const StockWastageRecord& w = (*records)[std::size_t(r)];
+    dialog.setRecords(records, [this](const StockWastageRecord& w, RegisterRow& row) {
         QString what = w.item_name + QStringLiteral(" \u00B7 [") + w.reason_category.toUpper() + u']';
         if (!w.notes.isEmpty())
             what += QStringLiteral(" \u2014 ") + w.notes;
@@ -140,7 +139,7 @@ void StockWastageDialog::fill()
             QPushButton* pdf = dialog.makeActionButton(QStringLiteral(" PDF"), 0xF1C1, nullptr, 12, true);
             pdf->setObjectName(QStringLiteral("TableActionBtn"));
             pdf->setIcon(IconFont::icon(0xF1C1, QColor(QLatin1String(kWasteRed)), 12));
-            pdf->setFixedHeight(28);
+            RegisterDialog::fitRowButton(pdf);
             QObject::connect(pdf, &QPushButton::clicked, &dialog, [this, w] { exportCertificate(w); });
             return dialog.buttonCell(pdf);
         });

@@ -133,8 +133,7 @@ void EquipmentRentalsDialog::fill()
     const SharedRecords<EquipmentRentalContract> contracts = shell.store().sharedEquipmentRentals(shell.tenant());
     // Fitting the column to its contents sees only texts: the buttons set its width as they show.
     shell.table()->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Interactive);
-    shell.setRows(int(contracts->size()), [this, contracts](int r, RegisterRow& row) {
-        const EquipmentRentalContract& c = (*contracts)[std::size_t(r)];
+    shell.setRecords(contracts, [this](const EquipmentRentalContract& c, RegisterRow& row) {
         row.setRecordNumber(c.rental_number);
         row.setCell(1, QStringLiteral("%1 \u00B7 %2 %3 (%4d)")
                            .arg(c.customer_name, QString::number(c.qty_rented, 'f', 0), c.item_name)
@@ -157,9 +156,7 @@ void EquipmentRentalsDialog::fill()
             inner->setContentsMargins(4, 2, 4, 2);
             QPushButton* button = shell.makeActionButton(QStringLiteral(" Check-In && Refund Dep"), 0, cell);
             button->setIcon(QIcon());
-            button->setFixedHeight(28);
-            // The style's padding is for full-height buttons: at 28 pixels it would cut the text.
-            button->setStyleSheet(QStringLiteral("padding: 2px 12px;"));
+            RegisterDialog::fitRowButton(button);
             button->setEnabled(button->isEnabled() && writable);
             inner->addWidget(button);
             QObject::connect(button, &QPushButton::clicked, &shell, [this, c] { checkIn(c); });

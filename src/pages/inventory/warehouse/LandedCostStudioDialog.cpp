@@ -142,8 +142,7 @@ LandedCostStudioDialog::LineBoxes LandedCostStudioDialog::buildLine(QGridLayout*
 void LandedCostStudioDialog::fill()
 {
     const SharedRecords<LandedCostShipment> shipments = shell.store().sharedLandedCostShipments(shell.tenant());
-    shell.setRows(int(shipments->size()), [shipments](int r, RegisterRow& row) {
-        const LandedCostShipment& s = (*shipments)[std::size_t(r)];
+    shell.setRecords(shipments, [](const LandedCostShipment& s, RegisterRow& row) {
         const QString currency = s.currency;
         row.setRecordNumber(s.shipment_number);
         row.setCell(1, s.supplier_name + QStringLiteral("\nBasis: ") + s.allocation_basis.toUpper());
