@@ -211,16 +211,29 @@ private slots:
             row.setCell(1, r == 1 ? wide + QStringLiteral("\nBatch 7\nCold room B") : QStringLiteral("Milk"));
             if (r == 2)
                 row.setCell(2, note);
+            if (r == 0) // a row widget taller than the frame's rows
+                row.setWidget(2, [&d] {
+                    auto* w = new QWidget;
+                    w->setMinimumHeight(70);
+                    return w;
+                });
         });
         d.resize(1100, 700);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QTRY_VERIFY(d.table()->rowHeight(1) > 0);
-        QCOMPARE(d.table()->rowHeight(0), 46);
         if (fitted) {
             QTRY_VERIFY(d.table()->rowHeight(1) > 3 * d.table()->fontMetrics().lineSpacing());
             QVERIFY(d.table()->rowHeight(2) > 2 * d.table()->fontMetrics().lineSpacing() + 20);
+            QCOMPARE(d.table()->rowHeight(0), 70);
+            // The heights the view's own fitting gives the same rows.
+            for (int r = 0; r < 3; ++r) {
+                const int fittedHere = d.table()->rowHeight(r);
+                d.table()->resizeRowToContents(r);
+                QCOMPARE(d.table()->rowHeight(r), fittedHere);
+            }
         } else {
+            QCOMPARE(d.table()->rowHeight(0), 46);
             QCOMPARE(d.table()->rowHeight(1), 46);
             QCOMPARE(d.table()->rowHeight(2), 46);
         }

@@ -122,7 +122,7 @@ void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
 {
     // The model first: deleted before the view, it leaves the view nothing to tell.
     model = new RegisterTableModel(frame.columns, this);
-    records = new QTableView(this);
+    records = new RegisterTableView(this);
     records->setHorizontalHeader(new MeasuredHeaderView(records));
     records->setModel(model);
     UiKit::styleTable(records, frame.rowHeight);
@@ -135,6 +135,9 @@ void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
     if (!frame.horizontalScroll)
         records->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QHeaderView* header = records->horizontalHeader();
+    // The titles are measured in their own look (the style sheet sets their font) before the
+    // dialog shows; polished only then, the header would measure them all again.
+    header->ensurePolished();
     // Content-fitted columns look at the rows a screen shows, and the header.
     header->setResizeContentsPrecision(kFittedRows);
     for (int c = 0; c < model->columnCount(); ++c)
@@ -301,14 +304,23 @@ void RegisterDialog::prepareRowsInView()
     if (first < 0)
         return;
     const int bottom = records->viewport()->height();
+    // A fitted row would have the (hidden) row header work out the positions of all records
+    // again, for its repaint and for the next row's place: the rows are added up here instead,
+    // and the header places them once, after.
+    QHeaderView* rows = records->verticalHeader();
+    const bool updates = rows->updatesEnabled();
+    rows->setUpdatesEnabled(false);
+    int y = records->rowViewportPosition(first);
     int beyond = kRowsBeyondView; // so a short scroll finds its rows ready
     for (int r = first; r < model->rowCount(); ++r) {
         if (records->isRowHidden(r))
             continue;
         prepareRow(r); // may grow the row, moving the ones below down
-        if (records->rowViewportPosition(r) + records->rowHeight(r) >= bottom && --beyond < 0)
+        y += records->rowHeight(r);
+        if (y >= bottom && --beyond < 0)
             break;
     }
+    rows->setUpdatesEnabled(updates);
 }
 
 bool RegisterDialog::rowsInViewPrepared() const
@@ -332,7 +344,7 @@ void RegisterDialog::prepareRow(int row)
     ready = widths;
     // A row already made only fits itself to the columns' new widths.
     if (made) {
-        records->resizeRowToContents(row);
+        records->fitRow(row);
         return;
     }
     const RegisterRow& described = model->row(row);
@@ -354,7 +366,7 @@ void RegisterDialog::prepareRow(int row)
         }
     }
     if (fitRows)
-        records->resizeRowToContents(row);
+        records->fitRow(row);
 }
 
 bool RegisterDialog::eventFilter(QObject* watched, QEvent* event)

@@ -3,6 +3,7 @@
 #include "store/families/SharedRecords.h"
 #include "ui/registers/RegisterFrame.h"
 #include "ui/registers/RegisterTableModel.h"
+#include "ui/registers/RegisterTableView.h"
 
 #include <QDialog>
 #include <QString>
@@ -163,7 +164,7 @@ private:
     QHBoxLayout* headerLayout = nullptr;
     QLabel* titleLabel = nullptr;
     bool fitRows = true;
-    QTableView* records = nullptr;
+    RegisterTableView* records = nullptr;
     RegisterTableModel* model = nullptr;
     std::function<void()> fillTable;
     // For each row, the column widths it was made (and fitted) for: 0 none yet, else a value of
