@@ -3,6 +3,7 @@
 #include "core/PermissionMatrix.h"
 #include "ui/widgets/ArmedModuleHost.h"
 #include "ui/theme/IconFont.h"
+#include "ui/tables/InputRowsTable.h"
 #include "ui/tables/ModuleDialogPolish.h"
 
 #include <QAbstractButton>
@@ -78,6 +79,9 @@ void applyViewOnlyRules(QDialog& dialog)
         for (QComboBox* picker : table->findChildren<QComboBox*>())
             picker->setEnabled(false);
     }
+    for (InputRowsTable* table : dialog.findChildren<InputRowsTable*>())
+        for (QComboBox* picker : table->findChildren<QComboBox*>())
+            picker->setEnabled(false);
 }
 
 void hideOwnCloseButtons(QDialog& dialog)

@@ -1,6 +1,7 @@
 #include "TestRegistry.h"
 #include "core/PermissionMatrix.h"
 #include "ui/UiKit.h"
+#include "ui/tables/InputRowsTable.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,6 +31,7 @@ struct ModuleDialog
     QPushButton* close = nullptr;
     QPushButton* boxClose = nullptr;
     QTableWidget* table = nullptr;
+    InputRowsTable* inputRows = nullptr;
     int writes = 0;
 
     explicit ModuleDialog(const PermissionMatrix* matrix = nullptr)
@@ -50,6 +52,11 @@ struct ModuleDialog
         table = new QTableWidget(3, 2, &dialog);
         table->setCellWidget(0, 1, new QComboBox(table));
         layout->addWidget(table);
+        // Rows of inputs below the table, with a picker of their own.
+        inputRows = new InputRowsTable({{"Ingredient", InputRowsTable::Fit::Stretch, 0}}, 40, &dialog);
+        QWidget* row = inputRows->appendRow();
+        inputRows->setCells(0, {new QComboBox(row)});
+        layout->addWidget(inputRows);
         auto* box = new QDialogButtonBox(&dialog);
         boxClose = box->addButton("Close", QDialogButtonBox::RejectRole);
         layout->addWidget(box);
@@ -272,6 +279,7 @@ private slots:
             // Tables do not edit; pickers inside them are off; other inputs stay usable.
             QCOMPARE(m.table->editTriggers(), QAbstractItemView::NoEditTriggers);
             QVERIFY(!m.table->cellWidget(0, 1)->isEnabled());
+            QVERIFY(!m.inputRows->cellWidget(0, 0)->isEnabled());
             for (QLineEdit* edit : m.dialog.findChildren<QLineEdit*>())
                 QVERIFY(edit->isEnabled());
         });

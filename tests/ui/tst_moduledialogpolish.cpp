@@ -1,5 +1,6 @@
 #include "TestRegistry.h"
 #include "ui/tables/ModuleDialogPolish.h"
+#include "ui/tables/InputRowsTable.h"
 #include "ui/widgets/ModernToggle.h"
 #include "ui/forms/ResponsiveFormGrid.h"
 #include "ui/UiKit.h"
@@ -242,6 +243,37 @@ private slots:
         ModuleDialogPolish::polishModuleDialog(&r.dialog);
         QCOMPARE(r.toolbarButton()->text(), toolbar);
         QVERIFY(r.popup()->windowTitle().startsWith(heading + QString::fromUtf8(" — ")));
+    }
+
+    // A form that holds rows of its own (ingredients, as an item table or as rows of inputs)
+    // stays where it is rather than moving to the popup.
+    void formWithRowsOfItsOwnStays_data()
+    {
+        QTest::addColumn<bool>("inputRows");
+        QTest::newRow("item table") << false;
+        QTest::newRow("rows of inputs") << true;
+    }
+    void formWithRowsOfItsOwnStays()
+    {
+        QFETCH(bool, inputRows);
+        QDialog dialog;
+        auto* layout = new QVBoxLayout(&dialog);
+        auto* card = new QFrame(&dialog);
+        auto* cardLayout = new QVBoxLayout(card);
+        cardLayout->addWidget(new QSpinBox(card));
+        if (inputRows)
+            cardLayout->addWidget(new InputRowsTable({{"Raw Material", InputRowsTable::Fit::Stretch, 0}}, 40, card));
+        else
+            cardLayout->addWidget(new QTableWidget(1, 2, card));
+        auto* run = new QPushButton("Run Batch", card);
+        run->setObjectName("PrimaryBtn");
+        cardLayout->addWidget(run);
+        layout->addWidget(card);
+        layout->addWidget(new QTableWidget(&dialog));
+        ModuleDialogPolish::polishModuleDialog(&dialog);
+        QVERIFY(!dialog.findChild<QDialog*>());
+        QCOMPARE(layout->indexOf(card), 0);
+        QCOMPARE(run->parentWidget(), card);
     }
 
     void popupSizeFollowsFieldCount_data()

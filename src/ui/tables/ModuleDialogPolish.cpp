@@ -1,6 +1,7 @@
 #include "ui/tables/ModuleDialogPolish.h"
 
 #include "ui/theme/IconFont.h"
+#include "ui/tables/InputRowsTable.h"
 #include "ui/tables/LiveTableFilter.h"
 #include "ui/widgets/ModernToggle.h"
 #include "ui/forms/ResponsiveFormGrid.h"
@@ -452,7 +453,8 @@ void ModuleDialogPolish::polishModuleDialog(QWidget* dialog)
             }
             // A form with a table of its own (rows of ingredients) has no place in the popup's
             // list of fields: it stays where it is.
-            const bool ownTable = !frame->findChildren<QTableView*>().isEmpty();
+            const bool ownTable = !frame->findChildren<QTableView*>().isEmpty()
+                                  || !frame->findChildren<InputRowsTable*>().isEmpty();
             if (hasInput && D && frame->layout() && !ownTable) {
                 convertEntryForm(dialog, L, j, table, D, frame, nullptr, hasSearch);
                 return;

@@ -8,8 +8,9 @@
 
 #include "store/families/ProductionBatchOrder.h"
 
+#include "ui/tables/InputRowsTable.h"
+
 #include <QLabel>
-#include <QTableWidget>
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -17,12 +18,9 @@ using namespace zuvenika::test;
 
 namespace {
 
-QTableWidget* ingredientsOf(QDialog* d)
+InputRowsTable* ingredientsOf(QDialog* d)
 {
-    for (QTableWidget* t : d->findChildren<QTableWidget*>())
-        if (t->columnCount() == 5)
-            return t;
-    return nullptr;
+    return d->findChild<InputRowsTable*>();
 }
 
 QComboBox* rawAt(QDialog* d, int row)

@@ -5,7 +5,7 @@
 #include "store/families/ProductionBatchOrder.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
-#include "ui/tables/MeasuredHeaderView.h"
+#include "ui/tables/InputRowsTable.h"
 #include "ui/widgets/HeightCachedLabel.h"
 #include "ui/theme/IconFont.h"
 
@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 
 #include <algorithm>
 
@@ -109,9 +108,10 @@ void ProductionBatchDialog::run(VaultDatabase& db, QWidget* page)
 
 void ProductionBatchDialog::buildProductRow(QVBoxLayout* form)
 {
+    QWidget* panel = form->parentWidget();
     auto* row = new QHBoxLayout;
     row->setSpacing(10);
-    row->addWidget(new QLabel(QStringLiteral("Finished Product:"), &dialog));
+    row->addWidget(new QLabel(QStringLiteral("Finished Product:"), panel));
     product = StockRegisterCatalogue::picker(
         catalogue,
         [this](const InventoryItem& it) {
@@ -122,13 +122,13 @@ void ProductionBatchDialog::buildProductRow(QVBoxLayout* form)
                 .arg(it.name, mfgOneDecimal(it.stock_qty), it.unit, dialog.currency(),
                      RegisterDialog::amount(it.cost_price), recipe);
         },
-        &dialog, 30); // the recipe note ends the entry
+        panel, 30); // the recipe note ends the entry
     row->addWidget(product, 2);
-    output = RegisterDialog::numberBox(0.1, 1000000, 2, QStringLiteral("Output Qty: "), &dialog);
+    output = RegisterDialog::numberBox(0.1, 1000000, 2, QStringLiteral("Output Qty: "), panel);
     output->setValue(100);
     row->addWidget(output);
     labour = RegisterDialog::numberBox(0, 100000000, 2, QStringLiteral("Labour/Power ") + dialog.currency() + u' ',
-                                       &dialog);
+                                       panel);
     row->addWidget(labour);
     form->addLayout(row);
     shrinkable(output);
@@ -141,42 +141,38 @@ void ProductionBatchDialog::buildProductRow(QVBoxLayout* form)
 
 void ProductionBatchDialog::buildIngredients(QVBoxLayout* form)
 {
+    QWidget* panel = form->parentWidget();
     auto* head = new QHBoxLayout;
     auto* caption = new QLabel(QStringLiteral("Raw Materials Used in This Batch (add as many ingredients as needed):"),
-                               &dialog);
-    caption->setStyleSheet(QStringLiteral("font-weight: bold;"));
+                               panel);
+    // Bold by its font: a sheet of its own would give the label a style of its own to polish.
+    QFont bold;
+    bold.setBold(true);
+    caption->setFont(bold);
     head->addWidget(caption);
-    recipeLabel = new QLabel(&dialog);
+    recipeLabel = new QLabel(panel);
     recipeLabel->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 12px;").arg(kMfgGreen));
     head->addWidget(recipeLabel);
     head->addStretch(1);
-    auto* add = new QPushButton(QStringLiteral("  + Add Ingredient"), &dialog);
+    auto* add = new QPushButton(QStringLiteral("  + Add Ingredient"), panel);
     add->setIcon(IconFont::icon(0xF067, QColor(QLatin1String(kMfgViolet)), 12));
     add->setCursor(Qt::PointingHandCursor);
     QObject::connect(add, &QPushButton::clicked, &dialog, [this] { addRow(QString(), 1, 0); });
     head->addWidget(add);
     form->addLayout(head);
 
-    ingredients = new QTableWidget(0, 5, &dialog);
-    ingredients->setHorizontalHeader(new MeasuredHeaderView(ingredients));
-    ingredients->setHorizontalHeaderLabels({QStringLiteral("Raw Material"), QStringLiteral("Total Qty Used (Batch)"),
-                                            QStringLiteral("Unit Cost (") + dialog.currency() + u')',
-                                            QStringLiteral("Line Cost"), QString()});
-    UiKit::styleTable(ingredients, 40);
-    ingredients->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    using Fit = InputRowsTable::Fit;
+    ingredients = new InputRowsTable({{QStringLiteral("Raw Material"), Fit::Stretch, 0},
+                                      {QStringLiteral("Total Qty Used (Batch)"), Fit::Fixed, 170},
+                                      {QStringLiteral("Unit Cost (") + dialog.currency() + u')', Fit::Fixed, 170},
+                                      {QStringLiteral("Line Cost"), Fit::Contents, 96},
+                                      {QString(), Fit::Fixed, 36}}, // the remove buttons
+                                     40, panel);
     ingredients->setMinimumHeight(148);
     ingredients->setMaximumHeight(200);
-    QHeaderView* header = ingredients->horizontalHeader();
-    header->setSectionResizeMode(0, QHeaderView::Stretch);
-    // The editors' columns are sized here: fitting the contents sees only texts.
-    for (const auto& [column, width] : {std::pair{1, 170}, std::pair{2, 170}, std::pair{4, 44}}) {
-        header->setSectionResizeMode(column, QHeaderView::Fixed);
-        ingredients->setColumnWidth(column, std::max(width, header->sectionSizeHint(column)));
-    }
-    header->setSectionResizeMode(3, QHeaderView::ResizeToContents);
     form->addWidget(ingredients);
 
-    summary = new HeightCachedLabel(&dialog);
+    summary = new HeightCachedLabel(panel);
     summary->setWordWrap(true);
     summary->setTextFormat(Qt::RichText);
     summary->setStyleSheet(QStringLiteral("background: rgba(124,58,237,0.09); border: 1px solid rgba(124,58,237,0.28); "
@@ -186,16 +182,17 @@ void ProductionBatchDialog::buildIngredients(QVBoxLayout* form)
 
 void ProductionBatchDialog::buildActionRow(QVBoxLayout* form)
 {
+    QWidget* panel = form->parentWidget();
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
-    saveRecipe = new QCheckBox(QStringLiteral("Save Formula / Recipe to product for future runs"), &dialog);
+    saveRecipe = new QCheckBox(QStringLiteral("Save Formula / Recipe to product for future runs"), panel);
     saveRecipe->setChecked(true);
     row->addWidget(saveRecipe);
-    updatePrices = new QCheckBox(QStringLiteral("Update Selling Prices:"), &dialog);
+    updatePrices = new QCheckBox(QStringLiteral("Update Selling Prices:"), panel);
     row->addWidget(updatePrices);
     wholesale = RegisterDialog::numberBox(0, 100000000, 2, QStringLiteral("Wholesale ") + dialog.currency() + u' ',
-                                          &dialog);
-    retail = RegisterDialog::numberBox(0, 100000000, 2, QStringLiteral("Retail ") + dialog.currency() + u' ', &dialog);
+                                          panel);
+    retail = RegisterDialog::numberBox(0, 100000000, 2, QStringLiteral("Retail ") + dialog.currency() + u' ', panel);
     for (QCheckBox* check : {saveRecipe, updatePrices})
         check->setSizePolicy(QSizePolicy::Minimum, check->sizePolicy().verticalPolicy());
     for (QDoubleSpinBox* box : {wholesale, retail}) {
@@ -210,10 +207,10 @@ void ProductionBatchDialog::buildActionRow(QVBoxLayout* form)
     // would not fit the module view.
     auto* actionRow = new QHBoxLayout;
     actionRow->setSpacing(12);
-    notes = new QLineEdit(&dialog);
+    notes = new QLineEdit(panel);
     notes->setPlaceholderText(QStringLiteral("Shift / batch notes (optional)..."));
     actionRow->addWidget(notes, 1);
-    QPushButton* go = dialog.makeActionButton(QStringLiteral("  + Execute Multi-Material Batch"), 0xF00C, &dialog, 13);
+    QPushButton* go = dialog.makeActionButton(QStringLiteral("  + Execute Multi-Material Batch"), 0xF00C, panel, 13);
     QObject::connect(go, &QPushButton::clicked, &dialog, [this] { execute(); });
     actionRow->addWidget(go);
     form->addLayout(actionRow);
@@ -259,7 +256,7 @@ QString ProductionBatchDialog::finishedId() const
 void ProductionBatchDialog::reloadRecipe()
 {
     loading = true;
-    ingredients->setRowCount(0);
+    ingredients->clearRows();
     const InventoryItem* finished = find(finishedId());
     const double scale = std::max(output->value(), 0.1);
     previousOutput = scale;
@@ -282,8 +279,7 @@ void ProductionBatchDialog::reloadRecipe()
 
 void ProductionBatchDialog::addRow(const QString& itemId, double quantity, double unitCost)
 {
-    const int r = ingredients->rowCount();
-    ingredients->insertRow(r);
+    QWidget* row = ingredients->appendRow();
     QComboBox* raw = StockRegisterCatalogue::picker(
         catalogue,
         [this](const InventoryItem& it) {
@@ -291,7 +287,7 @@ void ProductionBatchDialog::addRow(const QString& itemId, double quantity, doubl
                 .arg(it.name, QString::number(it.stock_qty, 'f', 2), it.unit, dialog.currency(),
                      RegisterDialog::amount(fallbackCost(it)));
         },
-        ingredients);
+        row);
     QString chosen = itemId;
     if (chosen.isEmpty()) {
         const QString finishedItem = finishedId();
@@ -301,24 +297,21 @@ void ProductionBatchDialog::addRow(const QString& itemId, double quantity, doubl
     }
     raw->setCurrentIndex(raw->findData(chosen));
     const InventoryItem* picked = find(raw->currentData().toString());
-    auto* qty = RegisterDialog::numberBox(0.001, 1000000, 3, QString(), ingredients);
+    auto* qty = RegisterDialog::numberBox(0.001, 1000000, 3, QString(), row);
     qty->setValue(quantity > 0 ? quantity : 10);
-    auto* cost = RegisterDialog::numberBox(0, 100000000, 2, QString(), ingredients);
+    auto* cost = RegisterDialog::numberBox(0, 100000000, 2, QString(), row);
     cost->setValue(unitCost > 0 ? unitCost : (picked ? fallbackCost(*picked) : 0));
-    auto* line = new QTableWidgetItem(dialog.currency() + QStringLiteral(" 0.00"));
-    QFont bold = line->font();
+    auto* line = new QLabel(dialog.currency() + QStringLiteral(" 0.00"), row);
+    QFont bold;
     bold.setBold(true);
     line->setFont(bold);
-    auto* remove = new QPushButton(QStringLiteral("\u2715"), ingredients);
-    remove->setMaximumWidth(32);
-    remove->setStyleSheet(QStringLiteral("padding: 0px; min-width: 0px;")); // the glyph alone fits
+    line->setContentsMargins(13, 0, 0, 0); // under its title, as the inputs' texts are
+    auto* remove = new QPushButton(QStringLiteral("\u2715"), row);
+    remove->setObjectName(QStringLiteral("RowRemoveBtn")); // the style sheet lets the glyph alone fit
+    remove->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding); // as high as the row's inputs
     remove->setToolTip(QStringLiteral("Remove ingredient"));
     remove->setCursor(Qt::PointingHandCursor);
-    ingredients->setCellWidget(r, 0, raw);
-    ingredients->setCellWidget(r, 1, qty);
-    ingredients->setCellWidget(r, 2, cost);
-    ingredients->setItem(r, 3, line);
-    ingredients->setCellWidget(r, 4, remove);
+    ingredients->setCells(ingredients->rowCount() - 1, {raw, qty, cost, line, remove});
 
     QObject::connect(raw, &QComboBox::currentIndexChanged, &dialog, [this, raw, cost] {
         const InventoryItem* item = find(raw->currentData().toString());
@@ -333,11 +326,7 @@ void ProductionBatchDialog::addRow(const QString& itemId, double quantity, doubl
 
 void ProductionBatchDialog::removeRow(QWidget* button)
 {
-    for (int r = 0; r < ingredients->rowCount(); ++r)
-        if (ingredients->cellWidget(r, 4) == button) {
-            ingredients->removeRow(r);
-            break;
-        }
+    ingredients->removeRow(ingredients->rowOf(button));
     recompute();
 }
 
@@ -367,13 +356,14 @@ void ProductionBatchDialog::recompute()
         if (!raw || !qty || !cost)
             continue;
         const double lineCost = qty->value() * cost->value();
-        if (QTableWidgetItem* cell = ingredients->item(r, 3))
+        if (auto* cell = qobject_cast<QLabel*>(ingredients->cellWidget(r, 3)))
             cell->setText(dialog.money(lineCost));
         if (qty->value() > 0 && !raw->currentData().toString().isEmpty()) {
             ++count;
             rawTotal += lineCost;
         }
     }
+    ingredients->fitColumns(); // a longer line cost widens its column
     const double overhead = labour->value();
     const double total = rawTotal + overhead;
     const double unitCost = total / std::max(output->value(), 0.0001);

@@ -10,12 +10,12 @@ class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
-class QTableWidget;
 class QVBoxLayout;
 class QWidget;
 
 namespace zuvenika {
 
+class InputRowsTable;
 class RegisterDialog;
 class VaultDatabase;
 
@@ -54,7 +54,7 @@ private:
     QDoubleSpinBox* labour = nullptr;
     QLineEdit* notes = nullptr;
     QLabel* recipeLabel = nullptr;
-    QTableWidget* ingredients = nullptr;
+    InputRowsTable* ingredients = nullptr;
     QLabel* summary = nullptr;
     QCheckBox* saveRecipe = nullptr;
     QCheckBox* updatePrices = nullptr;
