@@ -286,11 +286,11 @@ void RegisterDialog::fitRowButton(QPushButton* button)
         button->setStyleSheet(QStringLiteral("padding: 2px 12px;"));
 }
 
-QWidget* RegisterDialog::buttonCell(QPushButton* button) const
+QWidget* RegisterDialog::buttonCell(QPushButton* button, int sideMargin) const
 {
     auto* cell = new QWidget(records);
     auto* box = new QHBoxLayout(cell);
-    box->setContentsMargins(6, 2, 6, 2);
+    box->setContentsMargins(sideMargin, 2, sideMargin, 2);
     box->addWidget(button);
     return cell;
 }

@@ -88,8 +88,8 @@ public:
         });
     }
     void refill();
-    // The cell that holds a row's button, with the margins the registers give it.
-    QWidget* buttonCell(QPushButton* button) const;
+    // The cell that holds a row's button: the button between side margins, 2 pixels above and below.
+    QWidget* buttonCell(QPushButton* button, int sideMargin = 6) const;
     // A column of row buttons keeps this width (at least its header's): fitting the contents
     // sees only texts. Any column that carries row widgets widens to the widest made.
     void setButtonColumn(int column, int width);

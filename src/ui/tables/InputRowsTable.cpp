@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace zuvenika {
 
@@ -116,8 +117,13 @@ void InputRowsTable::removeRow(int row)
 
 void InputRowsTable::clearRows()
 {
-    while (!rows.isEmpty())
-        removeRow(rowCount() - 1);
+    for (const Row& r : std::as_const(rows)) {
+        bodyLayout->removeWidget(r.widget);
+        r.widget->hide();
+        r.widget->deleteLater();
+    }
+    rows.clear();
+    fitColumns();
 }
 
 QLabel* InputRowsTable::titleLabel(int column) const

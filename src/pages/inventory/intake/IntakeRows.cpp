@@ -6,7 +6,6 @@
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -34,10 +33,7 @@ void IntakeRows::run(RegisterDialog& dialog, std::function<void()> fill)
 
 QWidget* IntakeRows::rowButton(RegisterDialog& dialog, const QString& text, bool writable, std::function<void()> onClick)
 {
-    auto* cell = new QWidget;
-    auto* layout = new QHBoxLayout(cell);
-    layout->setContentsMargins(4, 2, 4, 2);
-    auto* button = new QPushButton(text, cell);
+    auto* button = new QPushButton(text);
     button->setObjectName(QStringLiteral("PrimaryBtn"));
     RegisterDialog::fitRowButton(button);
     button->setCursor(Qt::PointingHandCursor);
@@ -45,9 +41,8 @@ QWidget* IntakeRows::rowButton(RegisterDialog& dialog, const QString& text, bool
         button->setEnabled(false);
         button->setToolTip(QStringLiteral("View-only access for your current role"));
     }
-    layout->addWidget(button);
     QObject::connect(button, &QPushButton::clicked, &dialog, std::move(onClick));
-    return cell;
+    return dialog.buttonCell(button, 4);
 }
 
 void IntakeRows::keepControlsWhole(QWidget* card)

@@ -23,8 +23,7 @@ public:
     static bool lockIfUnreadable(RegisterDialog& dialog, const QString& keyPrefix, QWidget* action);
 
     // Fills the table and runs the register, opening wider than its minimum where the screen has
-    // the room: the form's rows and the table's columns need it. (The frames keep every row at
-    // their height: measuring every row's texts would make a long register slow to open.)
+    // the room: the form's rows and the table's columns need it.
     static void run(RegisterDialog& dialog, std::function<void()> fill);
 
     // A row's button in a cell of its own (margins 4, 2, 4, 2), 28 pixels high, running onClick;

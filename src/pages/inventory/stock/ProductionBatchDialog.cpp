@@ -3,7 +3,6 @@
 #include "pages/inventory/stock/StockRegisterCatalogue.h"
 #include "store/VaultDatabase.h"
 #include "store/families/ProductionBatchOrder.h"
-#include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/tables/InputRowsTable.h"
 #include "ui/widgets/HeightCachedLabel.h"

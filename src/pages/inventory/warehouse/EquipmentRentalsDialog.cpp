@@ -151,16 +151,12 @@ void EquipmentRentalsDialog::fill()
         }
         row.setStatusCell(4, QStringLiteral("CHECKED OUT \u00B7 ") + c.receipt_doc_number, QStringLiteral("#D97706"));
         row.setWidget(5, [this, c] {
-            auto* cell = new QWidget;
-            auto* inner = new QHBoxLayout(cell);
-            inner->setContentsMargins(4, 2, 4, 2);
-            QPushButton* button = shell.makeActionButton(QStringLiteral(" Check-In && Refund Dep"), 0, cell);
+            QPushButton* button = shell.makeActionButton(QStringLiteral(" Check-In && Refund Dep"), 0, nullptr);
             button->setIcon(QIcon());
             RegisterDialog::fitRowButton(button);
             button->setEnabled(button->isEnabled() && writable);
-            inner->addWidget(button);
             QObject::connect(button, &QPushButton::clicked, &shell, [this, c] { checkIn(c); });
-            return cell;
+            return shell.buttonCell(button, 4);
         });
     });
 }
