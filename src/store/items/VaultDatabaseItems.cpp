@@ -99,9 +99,11 @@ QList<InventoryItem> VaultDatabase::getInventoryItems(const QString& tenantId, b
     const QJsonObject bins = binsOf(*this, tenantId);
     QList<VariantIdRepair> repairs;
     {
-        StatementGuard q(db, QLatin1String(kItemColumns)
-                                 + (activeOnly ? QLatin1String("WHERE tenant_id = ? AND is_active = 1 ORDER BY name ASC;")
-                                               : QLatin1String("WHERE tenant_id = ? ORDER BY name ASC;")));
+        // Fixed texts, so the connection keeps both prepared: every register and picker reads the catalogue.
+        static const QByteArray active =
+            QByteArray(kItemColumns) + "WHERE tenant_id = ? AND is_active = 1 ORDER BY name ASC;";
+        static const QByteArray all = QByteArray(kItemColumns) + "WHERE tenant_id = ? ORDER BY name ASC;";
+        StatementGuard q(db, (activeOnly ? active : all).constData());
         q.bind(1, tenantId);
         while (q.next())
             out.append(itemFromRow(q, bins, &repairs));
