@@ -61,6 +61,24 @@ private slots:
         QCOMPARE(twin.heightForWidth(220), label.heightForWidth(220));
     }
 
+    // A plain label's hints, also beside one of the same text held wider: the hints grow to the
+    // least size a label is given, so that label is measured apart.
+    void plainLabelHints()
+    {
+        const QString text = QStringLiteral("TOTAL QTY USED (BATCH)");
+        HeightCachedLabel label(text);
+        QLabel plain(text);
+        QCOMPARE(label.sizeHint(), plain.sizeHint());
+        QCOMPARE(label.minimumSizeHint(), plain.minimumSizeHint());
+        HeightCachedLabel wide(text);
+        wide.setMinimumWidth(plain.sizeHint().width() + 80);
+        QLabel plainWide(text);
+        plainWide.setMinimumWidth(wide.minimumWidth());
+        QCOMPARE(wide.sizeHint(), plainWide.sizeHint());
+        QCOMPARE(wide.minimumSizeHint(), plainWide.minimumSizeHint());
+        QCOMPARE(label.sizeHint(), plain.sizeHint());
+    }
+
     // Sized for its characters whatever its entries; its list opens as wide as the longest.
     void listBoxSizes()
     {

@@ -56,6 +56,7 @@ QString HeightCachedLabel::measureKey() const
     now.frame = frameWidth();
     now.maxWidth = maximumWidth();
     now.buddy = buddy() ? 1 : 0;
+    now.minSize = minimumSize();
     if (!key.isEmpty() && now == keyLooks)
         return key;
     const QMargins& m = now.margins;
@@ -69,7 +70,13 @@ QString HeightCachedLabel::measureKey() const
               .arg(now.frame)
               .arg(m.left())
               .arg(m.top())
-          + QStringLiteral("%1,%2|%3|%4|").arg(m.right()).arg(m.bottom()).arg(now.maxWidth).arg(now.buddy)
+          + QStringLiteral("%1,%2|%3|%4|%5,%6|")
+                .arg(m.right())
+                .arg(m.bottom())
+                .arg(now.maxWidth)
+                .arg(now.buddy)
+                .arg(now.minSize.width())
+                .arg(now.minSize.height())
           + now.text;
     keyLooks = std::move(now);
     return key;

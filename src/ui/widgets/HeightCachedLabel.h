@@ -7,14 +7,13 @@
 
 namespace zuvenika {
 
-// A word-wrapped text label whose measures are remembered: its size hints, and its height for
-// each width it was asked about. Laying out a dialog asks a wrapped label's size again and
-// again, each answer lays the whole text out (rich text through a document, searching for a
-// pleasing width), and a register shows the same texts every time it opens: for a long label
-// that is most of opening the dialog. The measures are kept for the whole program, keyed by
-// everything they depend on (the text, its format and alignment, the font, margins and frame,
-// the widest the label may grow), so a label showing the same text in the same looks is
-// measured once.
+// A text label whose measures are remembered: its size hints, and its height for each width it
+// was asked about. Each answer lays the text out again (three times for one hint of a plain label;
+// a wrapped one also searches for a pleasing width, rich text through a document), laying out a
+// dialog asks again and again, and a register shows the same texts every time it opens. The
+// measures are kept for the whole program, keyed by everything they depend on (the text, its
+// format and alignment, the font, margins and frame, the least and the widest the label may be),
+// so a label showing the same text in the same looks is measured once.
 class HeightCachedLabel : public QLabel
 {
 public:
@@ -36,12 +35,13 @@ private:
         QFont font;
         QMargins margins;
         int format = 0, wrap = 0, alignment = 0, indent = 0, margin = 0, frame = 0, maxWidth = 0, buddy = 0;
+        QSize minSize; // the hints grow to it
         bool operator==(const Looks& o) const
         {
             return text == o.text && font == o.font && font.resolveMask() == o.font.resolveMask()
                    && margins == o.margins && format == o.format && wrap == o.wrap && alignment == o.alignment
                    && indent == o.indent && margin == o.margin && frame == o.frame && maxWidth == o.maxWidth
-                   && buddy == o.buddy;
+                   && buddy == o.buddy && minSize == o.minSize;
         }
     };
     mutable Looks keyLooks;
