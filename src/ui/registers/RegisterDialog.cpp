@@ -89,7 +89,7 @@ void RegisterDialog::buildHeader(const RegisterFrame& frame, QVBoxLayout* layout
     switch (frame.header) {
     case RegisterFrame::Header::TitleRow: {
         headerLayout = new QHBoxLayout;
-        titleLabel = new QLabel(frame.headerText, this);
+        titleLabel = new HeightCachedLabel(frame.headerText, this);
         titleLabel->setStyleSheet(frame.headerStyle);
         headerLayout->addWidget(titleLabel);
         headerLayout->addStretch(1);
@@ -125,8 +125,7 @@ void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
     records = new RegisterTableView(this);
     records->setHorizontalHeader(new MeasuredHeaderView(records));
     records->setModel(model);
-    UiKit::styleTable(records, frame.rowHeight);
-    records->setItemDelegate(new RegisterCellDelegate(model, records));
+    UiKit::styleTable(records, frame.rowHeight, new RegisterCellDelegate(model, records));
     records->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fitRows = frame.fittedRows;
     // Fitting every row to its texts would describe and measure every record: rows are fitted
@@ -204,8 +203,11 @@ QPushButton* RegisterDialog::makeActionButton(const QString& text, char32_t glyp
 QDoubleSpinBox* RegisterDialog::numberBox(double min, double max, double value, int decimals, QWidget* parent)
 {
     auto* box = new QDoubleSpinBox(parent);
+    // Each setter formats the text anew: the decimals are set only when they differ from the
+    // box's own, and before the range, which is rounded to them.
+    if (box->decimals() != decimals)
+        box->setDecimals(decimals);
     box->setRange(min, max);
-    box->setDecimals(decimals);
     box->setValue(value);
     // Sized for the figures people type, not for the largest the range allows.
     box->setMinimumWidth(110);
@@ -455,9 +457,13 @@ QDoubleSpinBox* RegisterDialog::numberBox(double minimum, double maximum, int de
                                           QWidget* parent)
 {
     auto* box = new QDoubleSpinBox(parent);
-    box->setDecimals(decimals); // first: the range is rounded to the decimals
+    // Each setter formats the text anew, so only those that change anything are called. The
+    // decimals come first: the range is rounded to them.
+    if (box->decimals() != decimals)
+        box->setDecimals(decimals);
     box->setRange(minimum, maximum);
-    box->setPrefix(prefix);
+    if (!prefix.isEmpty())
+        box->setPrefix(prefix);
     return box;
 }
 

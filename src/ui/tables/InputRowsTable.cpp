@@ -1,5 +1,7 @@
 #include "ui/tables/InputRowsTable.h"
 
+#include "ui/widgets/HeightCachedLabel.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,7 +44,7 @@ InputRowsTable::InputRowsTable(const QList<Column>& columns, int rowHeight, QWid
     header->setAttribute(Qt::WA_StyledBackground, true);
     QHBoxLayout* titleLine = lineOf(header);
     for (const Column& c : columns) {
-        auto* title = new QLabel(c.title, header);
+        auto* title = new HeightCachedLabel(c.title, header); // measured at every fit
         title->setObjectName(QStringLiteral("InputRowsTitle"));
         titleLine->addWidget(title, c.fit == Fit::Stretch ? 1 : 0);
         titles.append(title);
@@ -57,7 +59,6 @@ InputRowsTable::InputRowsTable(const QList<Column>& columns, int rowHeight, QWid
     bodyLayout->addStretch(1); // rows from the top
     setWidget(body);
     setViewportMargins(0, kHeaderHeight, 0, 0);
-    fitColumns();
 }
 
 QWidget* InputRowsTable::appendRow()
@@ -159,6 +160,10 @@ void InputRowsTable::applyWidth(int column, int width)
 
 void InputRowsTable::fitColumns()
 {
+    // Titles and cells are measured in the style sheet's look, so not before it is given: the
+    // polish fits them, with the rows made by then.
+    if (!testAttribute(Qt::WA_WState_Polished))
+        return;
     for (int c = 0; c < columns.size(); ++c)
         if (columns[c].fit != Fit::Stretch)
             applyWidth(c, widthOf(c));

@@ -110,7 +110,7 @@ void ProductionBatchDialog::buildProductRow(QVBoxLayout* form)
     QWidget* panel = form->parentWidget();
     auto* row = new QHBoxLayout;
     row->setSpacing(10);
-    row->addWidget(new QLabel(QStringLiteral("Finished Product:"), panel));
+    row->addWidget(new HeightCachedLabel(QStringLiteral("Finished Product:"), panel));
     product = StockRegisterCatalogue::picker(
         catalogue,
         [this](const InventoryItem& it) {
@@ -142,14 +142,14 @@ void ProductionBatchDialog::buildIngredients(QVBoxLayout* form)
 {
     QWidget* panel = form->parentWidget();
     auto* head = new QHBoxLayout;
-    auto* caption = new QLabel(QStringLiteral("Raw Materials Used in This Batch (add as many ingredients as needed):"),
-                               panel);
+    auto* caption = new HeightCachedLabel(
+        QStringLiteral("Raw Materials Used in This Batch (add as many ingredients as needed):"), panel);
     // Bold by its font: a sheet of its own would give the label a style of its own to polish.
     QFont bold;
     bold.setBold(true);
     caption->setFont(bold);
     head->addWidget(caption);
-    recipeLabel = new QLabel(panel);
+    recipeLabel = new HeightCachedLabel(panel);
     recipeLabel->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 12px;").arg(kMfgGreen));
     head->addWidget(recipeLabel);
     head->addStretch(1);
@@ -300,7 +300,7 @@ void ProductionBatchDialog::addRow(const QString& itemId, double quantity, doubl
     qty->setValue(quantity > 0 ? quantity : 10);
     auto* cost = RegisterDialog::numberBox(0, 100000000, 2, QString(), row);
     cost->setValue(unitCost > 0 ? unitCost : (picked ? fallbackCost(*picked) : 0));
-    auto* line = new QLabel(dialog.currency() + QStringLiteral(" 0.00"), row);
+    auto* line = new HeightCachedLabel(dialog.currency() + QStringLiteral(" 0.00"), row);
     QFont bold;
     bold.setBold(true);
     line->setFont(bold);
