@@ -5,6 +5,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QAbstractItemDelegate;
 class QBoxLayout;
 class QDialog;
 class QFrame;
@@ -40,8 +41,9 @@ public:
     static bool openExternalLink(QWidget* origin, const QUrl& url);
 
     // ---- Tables (UiKitTable.cpp) ----------------------------------------------------------------
-    // Any table view: a QTableWidget or a view over a model.
-    static void styleTable(QTableView* table, int rowHeight = 44);
+    // Any table view: a QTableWidget or a view over a model. Its cells are drawn by the delegate
+    // given (the view takes it), else by a TableCellWidgetDelegate.
+    static void styleTable(QTableView* table, int rowHeight = 44, QAbstractItemDelegate* delegate = nullptr);
     // Sizes the push buttons of a table cell widget and the cell to fit them; returns the cell.
     static QWidget* polishTableActionCell(QWidget* cell);
 

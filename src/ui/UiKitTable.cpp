@@ -11,7 +11,7 @@
 
 namespace zuvenika {
 
-void UiKit::styleTable(QTableView* table, int rowHeight)
+void UiKit::styleTable(QTableView* table, int rowHeight, QAbstractItemDelegate* delegate)
 {
     if (!table)
         return;
@@ -25,7 +25,8 @@ void UiKit::styleTable(QTableView* table, int rowHeight)
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    table->setItemDelegate(new TableCellWidgetDelegate(table));
+    // One delegate set: each set connects the view to it anew.
+    table->setItemDelegate(delegate ? delegate : new TableCellWidgetDelegate(table));
 
     QHeaderView* v = table->verticalHeader();
     v->setVisible(false);
