@@ -12,6 +12,9 @@
 #include <QPixmap>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace zuvenika;
 
 namespace {
@@ -120,20 +123,50 @@ private slots:
         QCOMPARE(label->parent(), &host);
         QLabel* badge = IconFont::makeBadge(0xF058, "#4F46E5", size, &host);
         QCOMPARE(badge->size(), QSize(size, size));
-        QVERIFY(badge->styleSheet().contains(QStringLiteral("border-radius: %1px;").arg(badgeRadius)));
-        QVERIFY(badge->styleSheet().contains("rgba(79, 70, 229, 30)"));
-        // The badge's glyph pixmap: max(15, size / 2) at ratio 2.
-        const int glyphSize = qMax(15, size / 2);
-        QCOMPARE(badge->pixmap().size(), QSize(glyphSize * 2, glyphSize * 2));
+        // The whole tile is the label's picture, at the screen's ratio.
+        const qreal ratio = qApp->devicePixelRatio();
+        QCOMPARE(badge->pixmap().size(), QSize(qRound(size * ratio), qRound(size * ratio)));
+        QCOMPARE(badge->pixmap().devicePixelRatio(), ratio);
+        // Rounded by the radius: on the diagonal, the corner lies outside the arc and the tile
+        // begins within it (below two radii the glyph, at least 15 px, covers the corners).
+        if (size >= 2 * badgeRadius) {
+            const QImage tile = IconFont::badgePixmap(0xF058, QColor("#4F46E5"), size, 2.0).toImage();
+            const double arc = badgeRadius * (1 - M_SQRT1_2);
+            const int outside = int(2 * (arc - 0.9));
+            const int inside = int(std::ceil(2 * (arc + 1.0)));
+            QCOMPARE(tile.pixelColor(outside, outside).alpha(), 0);
+            QVERIFY(tile.pixelColor(inside, inside).alpha() > 0);
+        }
     }
 
-    void lightBadgeDarkensOnlyTheGlyph()
+    void badgeIsATintedTile_data()
     {
-        QLabel* badge = IconFont::makeBadge(0xF00D, "#F8FAFC", 36, nullptr);
-        QCOMPARE(coreColour(badge->pixmap()).rgb(), QColor("#F8FAFC").darker(118).rgb());
-        QVERIFY(badge->styleSheet().contains("rgba(248, 250, 252, 30)"));
-        QVERIFY(badge->styleSheet().contains("rgba(248, 250, 252, 95)"));
-        delete badge;
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<QColor>("glyph");
+        QTest::newRow("navy: the glyph in the colour") << "#1E3A8A" << QColor("#1E3A8A");
+        QTest::newRow("indigo: light, so the glyph darker") << "#4F46E5" << QColor("#4F46E5").darker(118);
+        QTest::newRow("light slate: the glyph darker") << "#F8FAFC" << QColor("#F8FAFC").darker(118);
+    }
+    void badgeIsATintedTile()
+    {
+        QFETCH(QString, colour);
+        QFETCH(QColor, glyph);
+        const QColor base(colour);
+        // 36 px at ratio 2: the glyph takes the middle 18 px.
+        const QPixmap pm = IconFont::badgePixmap(0xF00D, base, 36, 2.0);
+        QCOMPARE(pm.size(), QSize(72, 72));
+        const QImage img = pm.toImage().convertToFormat(QImage::Format_ARGB32);
+        // Faint pixels are stored premultiplied, so their colour comes back only roughly.
+        const auto near = [](const QColor& got, const QColor& want, int least, int most) {
+            const int off = 2 + 255 / std::max(1, least);
+            return got.alpha() >= least && got.alpha() <= most && qAbs(got.red() - want.red()) <= off
+                   && qAbs(got.green() - want.green()) <= off && qAbs(got.blue() - want.blue()) <= off;
+        };
+        // The border along the top edge (a fifth more opaque where it lies over the tint), the tint
+        // inside it, the glyph in the middle.
+        QVERIFY2(near(img.pixelColor(36, 1), base, 92, 117), qPrintable(img.pixelColor(36, 1).name(QColor::HexArgb)));
+        QVERIFY2(near(img.pixelColor(10, 36), base, 27, 33), qPrintable(img.pixelColor(10, 36).name(QColor::HexArgb)));
+        QCOMPARE(coreColour(pm).rgb(), glyph.rgb());
     }
 
     void leadingIconColour_data()

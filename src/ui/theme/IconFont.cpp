@@ -7,14 +7,18 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPen>
 #include <QPixmapCache>
 #include <QPixmap>
 #include <QResource>
+
+#include <functional>
 
 namespace zuvenika {
 
@@ -127,31 +131,40 @@ quint64 glyphKey(char32_t codePoint, const QColor& colour, int size)
     return (quint64(colour.rgba()) << 32) | (quint64(size & 0x7FF) << 21) | quint64(codePoint & 0x1FFFFF);
 }
 
+// A square picture of `side` device pixels, drawn once per kind, glyph, colour, size and ratio and
+// then taken from the pixmap cache: the same glyphs and badges are drawn for every button, row and
+// page built.
+QPixmap drawnOnce(const char* kind, quint64 key, int side, double devicePixelRatio,
+                  const std::function<void(QPainter&)>& draw)
+{
+    const QString cacheKey = QLatin1String(kind) + QString::number(key, 16) + QLatin1Char(':')
+        + QString::number(devicePixelRatio);
+    QPixmap cached;
+    if (QPixmapCache::find(cacheKey, &cached))
+        return cached;
+    QPixmap pm(side, side);
+    pm.setDevicePixelRatio(devicePixelRatio);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p);
+    p.end();
+    QPixmapCache::insert(cacheKey, pm);
+    return pm;
+}
+
 } // namespace
 
 QPixmap IconFont::pixmap(char32_t codePoint, const QColor& colour, int size, double devicePixelRatio)
 {
     init();
-    // The same glyphs are drawn for every button, row and page built: each is drawn once.
-    const QString key = QStringLiteral("zuvenika-glyph:") + QString::number(glyphKey(codePoint, colour, size), 16)
-        + QLatin1Char(':') + QString::number(devicePixelRatio);
-    QPixmap cached;
-    if (QPixmapCache::find(key, &cached))
-        return cached;
-    const int side = qMax(8, int(devicePixelRatio * size));
-    QPixmap pm(side, side);
-    pm.setDevicePixelRatio(devicePixelRatio);
-    pm.fill(Qt::transparent);
-
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(font(int(0.84 * size)));
-    p.setPen(colour);
-    p.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, glyph(codePoint));
-    p.end();
-    QPixmapCache::insert(key, pm);
-    return pm;
+    return drawnOnce("zuvenika-glyph:", glyphKey(codePoint, colour, size), qMax(8, int(devicePixelRatio * size)),
+                     devicePixelRatio, [&](QPainter& p) {
+                         p.setRenderHint(QPainter::TextAntialiasing);
+                         p.setFont(font(int(0.84 * size)));
+                         p.setPen(colour);
+                         p.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, glyph(codePoint));
+                     });
 }
 
 QIcon IconFont::icon(char32_t codePoint, const QColor& colour, int size)
@@ -207,18 +220,35 @@ QLabel* IconFont::makeBadge(char32_t codePoint, const QString& colour, int size,
     label->setObjectName(QStringLiteral("IconBadgeBox"));
     label->setFixedSize(size, size);
     label->setAlignment(Qt::AlignCenter);
-    const QColor base(colour);
-    const QColor glyphColour = base.lightness() < 121 ? base : base.darker(118);
-    label->setPixmap(pixmap(codePoint, glyphColour, qMax(15, int(size * 0.5)), 2.0));
-    const QString tint = QStringLiteral("rgba(%1, %2, %3, 30)").arg(base.red()).arg(base.green()).arg(base.blue());
-    label->setStyleSheet(
-        QStringLiteral("QLabel#IconBadgeBox { background-color: %1; border-radius: %2px; border: 1.5px solid rgba(%3, %4, %5, 95); }")
-            .arg(tint)
-            .arg(qMax(10, size / 3))
-            .arg(base.red())
-            .arg(base.green())
-            .arg(base.blue()));
+    label->setPixmap(badgePixmap(codePoint, QColor(colour), size, qGuiApp ? qGuiApp->devicePixelRatio() : 1.0));
     return label;
+}
+
+QPixmap IconFont::badgePixmap(char32_t codePoint, const QColor& base, int size, double devicePixelRatio)
+{
+    // Painted, tile and glyph in one: a sheet of the badge's own was parsed again for every header
+    // and card built, each with its own colour.
+    return drawnOnce(
+        "zuvenika-badge:", glyphKey(codePoint, base, size), qMax(1, qRound(devicePixelRatio * size)),
+        devicePixelRatio, [&](QPainter& p) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            // A faint tint of the colour, and a 1.5 px border of it inside the edge.
+            QColor tint = base;
+            tint.setAlpha(30);
+            QColor edge = base;
+            edge.setAlpha(95);
+            const double border = 1.5;
+            const double radius = qMax(10, size / 3) - border / 2;
+            p.setPen(QPen(edge, border));
+            p.setBrush(tint);
+            p.drawRoundedRect(QRectF(border / 2, border / 2, size - border, size - border), radius, radius);
+            // Light colours would vanish on the tint: their glyph is drawn darker.
+            const QColor glyphColour = base.lightness() < 121 ? base : base.darker(118);
+            const int glyphSide = qMax(15, int(size * 0.5));
+            const QPixmap glyphPm = pixmap(codePoint, glyphColour, glyphSide, 2.0);
+            p.drawPixmap(QRectF((size - glyphSide) / 2.0, (size - glyphSide) / 2.0, glyphSide, glyphSide), glyphPm,
+                         QRectF(0, 0, glyphPm.width(), glyphPm.height()));
+        });
 }
 
 QWidget* IconFont::makePillChip(const QString& text, const QString& colour, const QString& background,

@@ -31,7 +31,9 @@ public:
     static QLabel* makeGlyphLabel(char32_t codePoint, const QString& colour, int size, QWidget* parent);
     // The same label without a sheet of its own, for a place whose application-sheet rule styles it.
     static QLabel* makeUnstyledGlyphLabel(char32_t codePoint, const QString& colour, int size, QWidget* parent);
+    // A square tile of the colour's tint with its border and the glyph in the middle.
     static QLabel* makeBadge(char32_t codePoint, const QString& colour, int size, QWidget* parent);
+    static QPixmap badgePixmap(char32_t codePoint, const QColor& colour, int size, double devicePixelRatio);
     static QWidget* makePillChip(const QString& text, const QString& colour, const QString& background,
                                  char32_t codePoint, QWidget* parent);
 
