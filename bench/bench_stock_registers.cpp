@@ -1,6 +1,6 @@
 // Opening the production, loadout and write-off registers over 10,000 stored records each, from the
 // inventory page (build, fill the register table, close), against the family getter of the same
-// list in the same run. The ratio is the slowest register's.
+// list, timed in turn in the same rounds. The ratio is the slowest register's.
 #include "BenchData.h"
 #include "BenchTiming.h"
 #include "VaultDatabaseTestAccess.h"
@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 using namespace zuvenika;
 using namespace zuvenika::bench;
@@ -178,14 +179,19 @@ int main(int argc, char** argv)
     double worst = 0;
     for (const Register& r : registers) {
         std::size_t seen = 0;
-        // The getter as the register calls it: the cache is warm after the first read.
+        // The getter as the register calls it: the cache is warm after the first read. The first
+        // opening of the day (fonts, glyphs, styles) is left out of the timing.
         seen += r.get();
-        const double getterMs = medianUsPerCall(5, 1, [&] { seen += r.get(); }) / 1000.0;
-        // The first opening of the day (fonts, glyphs, styles) is left out of the timing.
         openAndClose([&] { (page.*r.open)(); });
-        const double openMs = medianUsPerCall(11, 1, [&] { openAndClose([&] { (page.*r.open)(); }); }) / 1000.0;
+        // In turn in every round, so that both are timed on the machine as it is at that moment.
+        std::vector<double> openUs, getterUs;
+        for (int round = 0; round < 11; ++round) {
+            openUs.push_back(medianUsPerCall(1, 1, [&] { openAndClose([&] { (page.*r.open)(); }); }));
+            getterUs.push_back(medianUsPerCall(1, 1, [&] { seen += r.get(); }));
+        }
+        const double openMs = medianOf(openUs) / 1000.0, getterMs = medianOf(getterUs) / 1000.0;
         std::printf("%s: open %.1f ms, getter %.2f ms (%zu records read), ratio %.1f\n", r.name, openMs, getterMs,
-                    seen / 6, openMs / getterMs);
+                    seen / 12, openMs / getterMs);
         worst = std::max(worst, openMs / getterMs);
     }
     std::printf("ratio stock_register_open_vs_getter = %.2f (target <= 3)\n", worst);
