@@ -33,7 +33,7 @@ using Reply = LoopbackHttpServer::Reply;
 
 const QString kPin = QStringLiteral("2580");
 
-QPushButton* buttonWithText(QWidget* root, const QString& text)
+QPushButton* formButton(QWidget* root, const QString& text)
 {
     for (auto* b : root->findChildren<QPushButton*>())
         if (b->text() == text)
@@ -99,7 +99,7 @@ class TstFormKeys : public QObject
             auto* pin = o.lock->findChild<QLineEdit*>();
             pin->setText(kPin);
             o.fields = {{"PIN", pin}};
-            o.actions = {buttonWithText(o.lock, "  Unlock Workspace")};
+            o.actions = {formButton(o.lock, "  Unlock Workspace")};
             auto unlocked = std::make_shared<int>(0);
             connect(o.lock, &LockOverlay::lockedChanged, o.lock, [unlocked](bool locked) { *unlocked += locked ? 0 : 1; });
             // A second run after the unlock checks the emptied field and shows a wrong-PIN error.
@@ -124,7 +124,7 @@ class TstFormKeys : public QObject
             o.fields = {{"e-mail or staff ID", w->loginIdentifierEdit},
                         {"password", w->loginPasswordEdit},
                         {"server address", w->serverUrlEdit}};
-            o.actions = {buttonWithText(w, "  Sign In")};
+            o.actions = {formButton(w, "  Sign In")};
             o.runs = [&cloud] { return cloud.requestCount("/auth/login"); };
             o.settled = [&cloud, w] { return cloud.requestCount("/auth/login") > 0 && w->tabStack->isEnabled(); };
             return showAndActivate(w);
@@ -146,7 +146,7 @@ class TstFormKeys : public QObject
                         {"owner name", w->ownerNameEdit},       {"phone", w->phoneEdit},
                         {"e-mail", w->registerEmailEdit},       {"password", w->registerPasswordEdit},
                         {"confirm password", w->confirmPasswordEdit}};
-            o.actions = {buttonWithText(w, "  Create Business Account")};
+            o.actions = {formButton(w, "  Create Business Account")};
             o.runs = [&cloud] { return cloud.requestCount("/auth/register"); };
             o.settled = [&cloud, w] { return cloud.requestCount("/auth/register") > 0 && w->tabStack->isEnabled(); };
             return showAndActivate(w);
@@ -254,9 +254,9 @@ private slots:
         OpenForm o;
         QVERIFY(openForm(form, o)); // shown: a dialog picks its default button when it shows
         if (o.auth) // the sign-in window holds two forms
-            o.actions << buttonWithText(o.auth.get(), "  Sign In") << buttonWithText(o.auth.get(), "  Create Business Account");
+            o.actions << formButton(o.auth.get(), "  Sign In") << formButton(o.auth.get(), "  Create Business Account");
         if (withAboutCard) {
-            buttonWithText(o.auth.get(), "About")->click();
+            formButton(o.auth.get(), "About")->click();
             QVERIFY(o.auth->findChild<AboutOverlay*>());
         }
         for (QPushButton* action : std::as_const(o.actions))
@@ -303,7 +303,7 @@ private slots:
         QSignalSpy signInRejected(o.auth.get(), &QDialog::rejected);
         QPointer<AboutOverlay> card;
         if (scene.contains("about")) {
-            QTest::mouseClick(buttonWithText(o.auth.get(), "About"), Qt::LeftButton);
+            QTest::mouseClick(formButton(o.auth.get(), "About"), Qt::LeftButton);
             card = o.auth->findChild<AboutOverlay*>();
             QVERIFY(card);
             QCOMPARE(o.window->focusWidget(), card.data());

@@ -28,7 +28,7 @@ using namespace zuvenika::test;
 
 namespace {
 
-const QString kTenant = QStringLiteral("tenant-duka-1");
+const QString kShopTenant = QStringLiteral("tenant-duka-1");
 const QString kLockPin = QStringLiteral("8642");
 const QString kStaffPin = QStringLiteral("97531");
 
@@ -77,7 +77,7 @@ class TstSwitchOperator : public QObject
     {
         StaffMember m;
         m.id = VaultDatabase::newUuid();
-        m.tenant_id = kTenant;
+        m.tenant_id = kShopTenant;
         m.name = name;
         m.employee_id = employeeId;
         m.role_name = role;
@@ -92,11 +92,11 @@ class TstSwitchOperator : public QObject
     void signIn(bool staffSession)
     {
         TenantConfig tenant;
-        tenant.id = kTenant;
+        tenant.id = kShopTenant;
         tenant.name = QStringLiteral("Duka Bora");
         QVERIFY(store().saveTenantConfig(tenant));
         UserProfile p;
-        p.tenant_id = kTenant;
+        p.tenant_id = kShopTenant;
         if (staffSession) {
             p.id = QStringLiteral("staff:") + brian;
             p.name = QStringLiteral("Brian Otieno");
@@ -109,13 +109,13 @@ class TstSwitchOperator : public QObject
             QVERIFY(store().setAuthToken(QStringLiteral("local-owner-session-1")));
         }
         QVERIFY(store().saveUserProfile(p));
-        QVERIFY(store().ensureDefaultRolesAndDepartments(kTenant));
+        QVERIFY(store().ensureDefaultRolesAndDepartments(kShopTenant));
     }
 
     QList<SecurityAuditEvent> switchEvents()
     {
         QList<SecurityAuditEvent> events;
-        for (const SecurityAuditEvent& e : store().getSecurityAuditLog(kTenant, 500))
+        for (const SecurityAuditEvent& e : store().getSecurityAuditLog(kShopTenant, 500))
             if (e.event_type.startsWith(QLatin1String("operator_switch")))
                 events << e;
         return events;
@@ -214,8 +214,8 @@ private slots:
     void nobodyToSwitchToShowsTheNote()
     {
         signIn(false);
-        QVERIFY(store().deleteStaffMember(kTenant, wanjiku));
-        QVERIFY(store().deleteStaffMember(kTenant, otieno));
+        QVERIFY(store().deleteStaffMember(kShopTenant, wanjiku));
+        QVERIFY(store().deleteStaffMember(kShopTenant, otieno));
         store().setActiveOperatorStaffId(brian); // the only member operates; no lock PIN, so no owner entry
         SwitchOperatorDialog d(&store());
         d.show();

@@ -47,7 +47,7 @@ const IntakeShot kIntakeShots[] = {
 };
 
 // A record or two in each register, as a shop would have them.
-void fillTheRegisters(VaultDatabase& db)
+void fillTheIntakeRegisters(VaultDatabase& db)
 {
     const QString t = WindowFixture::kTenantId;
     QStringList ids;
@@ -127,7 +127,7 @@ private slots:
         Theme::apply(*qApp, false);
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
-        fillTheRegisters(f.store());
+        fillTheIntakeRegisters(f.store());
         MainWindow w(&f.store(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         if (embedded && laptop)

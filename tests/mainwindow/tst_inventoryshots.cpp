@@ -63,7 +63,7 @@ void addItem(VaultDatabase& db, const QString& name, double stock, double price,
 
 // A shop's shelf: expiring, expired, low, wholesale, variant, serial and recipe items in a small
 // category tree.
-void stockTheShop(VaultDatabase& db)
+void stockTheInventoryShop(VaultDatabase& db)
 {
     const QString today = Clock::today().toString(Qt::ISODate);
     const Category dairy = addCategory(db, "Dairy", {}, "#0EA5E9");
@@ -159,7 +159,7 @@ private slots:
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
         if (stocked)
-            stockTheShop(f.store());
+            stockTheInventoryShop(f.store());
         if (!role.isEmpty())
             QVERIFY(!f.handTo(QStringLiteral("Brian Otieno"), role).isEmpty());
         MainWindow w(&f.store(), nullptr, nullptr);
@@ -189,7 +189,7 @@ private slots:
         Theme::apply(*qApp, false);
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
-        stockTheShop(f.store());
+        stockTheInventoryShop(f.store());
         CategoryManagerDialog dialog(&f.store(), canEdit);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -219,7 +219,7 @@ private slots:
         QVERIFY(f.openPastTheWizard());
         InventoryItem item;
         if (full) {
-            stockTheShop(f.store());
+            stockTheInventoryShop(f.store());
             QImage photo(400, 300, QImage::Format_RGB32);
             photo.fill(QColor("#F59E0B"));
             QPainter(&photo).fillRect(100, 60, 200, 180, QColor("#1E293B"));
@@ -263,7 +263,7 @@ private slots:
         Theme::apply(*qApp, false);
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
-        stockTheShop(f.store());
+        stockTheInventoryShop(f.store());
         const QList<InventoryItem> items = f.store().getInventoryItems(WindowFixture::kTenantId, true);
         const auto phone = std::find_if(items.begin(), items.end(), [](const InventoryItem& it) { return it.track_serials; });
         QVERIFY(phone != items.end());
@@ -305,7 +305,7 @@ private slots:
         Theme::apply(*qApp, false);
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
-        stockTheShop(f.store());
+        stockTheInventoryShop(f.store());
         MainWindow w(&f.store(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         if (!size.isEmpty())

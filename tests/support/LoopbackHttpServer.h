@@ -100,3 +100,6 @@ private:
 };
 
 } // namespace zuvenika::test
+
+// Replies travel through QVariant in the tests' data rows.
+Q_DECLARE_METATYPE(zuvenika::test::LoopbackHttpServer::Reply)

@@ -6,7 +6,8 @@
 //
 //   tests_store tst_sale [Qt Test options]
 //
-// ZUVENIKA_TEST_AREA is set for each test source by the build.
+// The area is the file's path under its layer's folder, without ".cpp". Several test files may be
+// compiled as one unit, so the names the macros below define are made unique with __COUNTER__.
 
 #include <QtTest/QTest>
 #ifdef QT_WIDGETS_LIB
@@ -19,6 +20,8 @@ using TestEntry = int (*)(int argc, char** argv);
 
 // Adds an area's entry; false (and a message) when the name is taken twice.
 bool registerTest(const char* area, TestEntry entry);
+// The same, for the test file at `sourcePath` (its __FILE__, under tests/<layer>/).
+bool registerTestFile(const char* sourcePath, TestEntry entry);
 
 // The area this process runs, as registered.
 const char* currentTestArea();
@@ -33,14 +36,20 @@ void useThrowawayStretching();
 
 } // namespace zuvenika::test
 
-#define ZUVENIKA_TEST_REGISTER(entry)                                                                                  \
+#define ZUVENIKA_TEST_CAT_(a, b) a##b
+#define ZUVENIKA_TEST_CAT(a, b) ZUVENIKA_TEST_CAT_(a, b)
+
+#define ZUVENIKA_TEST_REGISTER(entry) ZUVENIKA_TEST_REGISTER_N(entry, __COUNTER__)
+#define ZUVENIKA_TEST_REGISTER_N(entry, n)                                                                             \
     namespace {                                                                                                        \
-    [[maybe_unused]] const bool zuvenikaTestRegistered = ::zuvenika::test::registerTest(ZUVENIKA_TEST_AREA, entry);    \
+    [[maybe_unused]] const bool ZUVENIKA_TEST_CAT(zuvenikaTestRegistered, n) =                                         \
+        ::zuvenika::test::registerTestFile(__FILE__, entry);                                                           \
     }
 
-#define ZUVENIKA_TEST_ENTRY(TestObject, ...)                                                                           \
+#define ZUVENIKA_TEST_ENTRY(TestObject, ...) ZUVENIKA_TEST_ENTRY_N(TestObject, __COUNTER__, __VA_ARGS__)
+#define ZUVENIKA_TEST_ENTRY_N(TestObject, n, ...)                                                                      \
     namespace {                                                                                                        \
-    int zuvenikaTestEntry(int argc, char** argv)                                                                       \
+    int ZUVENIKA_TEST_CAT(zuvenikaTestEntry, n)(int argc, char** argv)                                                 \
     {                                                                                                                  \
         QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                                             \
         __VA_ARGS__                                                                                                    \
@@ -49,7 +58,7 @@ void useThrowawayStretching();
         return QTest::qExec(&tc, argc, argv);                                                                          \
     }                                                                                                                  \
     }                                                                                                                  \
-    ZUVENIKA_TEST_REGISTER(zuvenikaTestEntry)
+    ZUVENIKA_TEST_REGISTER_N(ZUVENIKA_TEST_CAT(zuvenikaTestEntry, n), n)
 
 // In place of QTEST_MAIN (a QApplication) and QTEST_GUILESS_MAIN (a QCoreApplication).
 #ifdef QT_WIDGETS_LIB

@@ -11,15 +11,6 @@
 
 namespace zuvenika::test {
 
-// The dialog's first button whose text holds `part`, or null.
-inline QPushButton* buttonWith(QWidget* d, const QString& part)
-{
-    for (QPushButton* b : d->findChildren<QPushButton*>())
-        if (b->text().contains(part))
-            return b;
-    return nullptr;
-}
-
 inline QString cellText(QDialog* d, int row, int column)
 {
     return cellText(registerTable(d), row, column);

@@ -59,7 +59,7 @@ QList<QDoubleSpinBox*> receivedBoxes(QDialog* dialog)
     return out;
 }
 
-QPushButton* primary(QDialog* dialog)
+QPushButton* primaryOf(QDialog* dialog)
 {
     return dialog->findChild<QPushButton*>(QStringLiteral("PrimaryBtn"));
 }
@@ -189,7 +189,7 @@ private slots:
             ordered << table->item(0, 1)->text() << table->item(1, 1)->text();
             for (QDoubleSpinBox* box : receivedBoxes(d))
                 box->setValue(0);
-            primary(d)->click();
+            primaryOf(d)->click();
             stayedOpen = d->isVisible();
             d->reject();
         });
@@ -203,7 +203,7 @@ private slots:
             const QList<QDoubleSpinBox*> boxes = receivedBoxes(d);
             boxes.at(0)->setValue(3);
             boxes.at(1)->setValue(0);
-            primary(d)->click();
+            primaryOf(d)->click();
         });
         f.page().openReceiveGrnDialog(order);
         QCOMPARE(stored(f, "LPO-7").status, QStringLiteral("partial"));
@@ -231,7 +231,7 @@ private slots:
         auto save = [&](int kindIndex) {
             whenModalShows<QDialog>([kindIndex](QDialog* d) {
                 d->findChild<QComboBox*>(QStringLiteral("StatementKind"))->setCurrentIndex(kindIndex);
-                primary(d)->click();
+                primaryOf(d)->click();
             });
             f.page().openGenerateStatementDialog();
         };
@@ -286,7 +286,7 @@ private slots:
         QVERIFY(f.show());
         whenModalShows<QDialog>([kindIndex](QDialog* d) {
             d->findChild<QComboBox*>(QStringLiteral("StatementKind"))->setCurrentIndex(kindIndex);
-            primary(d)->click();
+            primaryOf(d)->click();
         });
         f.page().openGenerateStatementDialog();
         const QList<FinancialDocument> s = f.store().getDocuments(DocumentsFixture::kTenant, "financial_statement");

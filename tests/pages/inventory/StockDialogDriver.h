@@ -44,6 +44,15 @@ inline QPushButton* buttonWith(QDialog* d, const char* part)
     return nullptr;
 }
 
+// The widget's first button whose text holds `part`, or null.
+inline QPushButton* buttonWith(QWidget* d, const QString& part)
+{
+    for (QPushButton* b : d->findChildren<QPushButton*>())
+        if (b->text().contains(part))
+            return b;
+    return nullptr;
+}
+
 // The dialog's first label whose text holds `part`, or null.
 inline QLabel* labelWith(QDialog* d, const QString& part)
 {

@@ -50,7 +50,7 @@ QPushButton* reserveButton(QWidget* form)
 }
 
 // The row's buttons: " + Top Up" and the cancel icon, in that order.
-QList<QPushButton*> rowButtons(QTableWidget* table, int row)
+QList<QPushButton*> layawayRowButtons(QTableWidget* table, int row)
 {
     return table->cellWidget(row, 6)->findChildren<QPushButton*>();
 }
@@ -292,10 +292,10 @@ private slots:
                     ask->accept();
                 },
                 desk);
-            rowButtons(table, 0)[0]->click();
+            layawayRowButtons(table, 0)[0]->click();
             QCOMPARE(toastTextsOn(desk).value(1), QStringLiteral("Achieng paid KES 0.50"));
             QVERIFY(toastTextsOn(desk).value(0).startsWith(QStringLiteral("Installment Recorded — ")));
-            QCOMPARE(rowButtons(table, 0).size(), 0); // completed: a chip, no buttons
+            QCOMPARE(layawayRowButtons(table, 0).size(), 0); // completed: a chip, no buttons
         });
         QCOMPARE(f.store().getLayawayRecords(PosFixture::kTenant)[0].status, QStringLiteral("completed"));
         QCOMPARE(plan.plan_number, QStringLiteral("LPP-0002"));
@@ -318,13 +318,13 @@ private slots:
         inDesk(f, [&](QDialog* desk) {
             auto* table = desk->findChild<QTableWidget*>();
             answerWhen<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); }, desk);
-            rowButtons(table, 1)[1]->click();
+            layawayRowButtons(table, 1)[1]->click();
             QCOMPARE(toastTextsOn(desk), (QStringList{"Not saved", "The change could not be stored."}));
             clearToastsOn(desk);
             QVERIFY(f.store().recordLayawayInstallment(PosFixture::kTenant, other.id, 300, "Cash", "", nullptr));
-            rowButtons(table, 0)[1]->click();
+            layawayRowButtons(table, 0)[1]->click();
             QCOMPARE(toastTextsOn(desk).value(0), QStringLiteral("Record changed"));
-            QCOMPARE(rowButtons(table, 0).size(), 0);
+            QCOMPARE(layawayRowButtons(table, 0).size(), 0);
         });
         QCOMPARE(f.store().getLayawayRecords(PosFixture::kTenant)[1].status, QStringLiteral("active"));
         QCOMPARE(kept.status, QStringLiteral("active"));
@@ -341,7 +341,7 @@ private slots:
             QVERIFY(!create->isEnabled());
             QCOMPARE(create->toolTip(), QStringLiteral("Restricted by RBAC: View-Only permission"));
             auto* table = desk->findChild<QTableWidget*>();
-            for (QPushButton* b : rowButtons(table, 0))
+            for (QPushButton* b : layawayRowButtons(table, 0))
                 QVERIFY(!b->isEnabled());
             QVERIFY(buttonNamed(desk, "Close")->isEnabled());
         });

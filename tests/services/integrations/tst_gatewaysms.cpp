@@ -13,8 +13,6 @@
 using namespace zuvenika;
 using namespace zuvenika::test;
 
-Q_DECLARE_METATYPE(zuvenika::test::LoopbackHttpServer::Reply)
-
 namespace {
 
 using Reply = LoopbackHttpServer::Reply;

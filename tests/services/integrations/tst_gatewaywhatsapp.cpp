@@ -13,14 +13,12 @@
 using namespace zuvenika;
 using namespace zuvenika::test;
 
-Q_DECLARE_METATYPE(zuvenika::test::LoopbackHttpServer::Reply)
-
 namespace {
 
 using Reply = LoopbackHttpServer::Reply;
 
 const QString kToken = QStringLiteral("EAAGtoken9b1c");
-const QString kSwitchedOff =
+const QString kWhatsAppOff =
     QStringLiteral("WhatsApp sending is switched off in Settings -> SMS, WhatsApp & M-Pesa; nothing was sent.");
 
 } // namespace
@@ -176,8 +174,8 @@ private slots:
         QTest::newRow("no digits") << "none" << true << true << true << "Invalid WhatsApp phone number.";
         QTest::newRow("not set up, no fallback") << "0772123456" << false << true << false
                                                  << "Enter WhatsApp Phone Number ID & Access Token in Settings.";
-        QTest::newRow("switched off, Cloud API set up") << "0772123456" << true << false << true << kSwitchedOff;
-        QTest::newRow("switched off, link allowed") << "0772123456" << false << false << true << kSwitchedOff;
+        QTest::newRow("switched off, Cloud API set up") << "0772123456" << true << false << true << kWhatsAppOff;
+        QTest::newRow("switched off, link allowed") << "0772123456" << false << false << true << kWhatsAppOff;
     }
     void refusals()
     {

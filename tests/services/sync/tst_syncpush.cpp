@@ -21,7 +21,7 @@ namespace {
 
 using State = SyncEngine::State;
 
-const QRegularExpression kSyncedAt(QStringLiteral("^Synced \\d\\d:\\d\\d$"));
+const QRegularExpression kPushSyncedAt(QStringLiteral("^Synced \\d\\d:\\d\\d$"));
 
 QJsonObject jsonOf(const QString& text)
 {
@@ -119,7 +119,7 @@ private slots:
                  28.0);
 
         QVERIFY(f->waitForEnd());
-        QVERIFY(kSyncedAt.match(f->endState().message).hasMatch());
+        QVERIFY(kPushSyncedAt.match(f->endState().message).hasMatch());
         QCOMPARE(f->store().pendingOutboxCount(SyncFixture::kTenant), 0);
     }
 
@@ -144,7 +144,7 @@ private slots:
 
         // The next push carries only what is still unconfirmed.
         f->cloud.ignored.clear();
-        QVERIFY(kSyncedAt.match(pushNow().message).hasMatch());
+        QVERIFY(kPushSyncedAt.match(pushNow().message).hasMatch());
         QCOMPARE(f->cloud.pushedMutations().size(), 5);
         QCOMPARE(f->cloud.pushedMutations().last().value("entity_id").toString(), QStringLiteral("bread-1"));
     }
@@ -156,7 +156,7 @@ private slots:
         FinancialDocument sale = sellBread();
         f->cloud.metadataFor.insert(sale.local_uuid, QJsonObject{{"cloud_receipt_url", "https://r.example/7"},
                                                                  {"fiscal_code", "KRA-0042"}});
-        QVERIFY(kSyncedAt.match(pushNow().message).hasMatch());
+        QVERIFY(kPushSyncedAt.match(pushNow().message).hasMatch());
         QCOMPARE(f->store().pendingOutboxCount(SyncFixture::kTenant), 0);
         QCOMPARE(f->store().getOutboxEntries(SyncFixture::kTenant, false).size(), 4); // nothing new queued
         const FinancialDocument stored = f->store().getDocuments(SyncFixture::kTenant, QString()).value(0);
@@ -250,7 +250,7 @@ private slots:
         QCOMPARE(f->store().failedOutboxCount(SyncFixture::kTenant), 1);
         QCOMPARE(f->store().pendingOutboxCount(SyncFixture::kTenant), 0);
         queue(1, "after-");
-        QVERIFY(kSyncedAt.match(pushNow().message).hasMatch());
+        QVERIFY(kPushSyncedAt.match(pushNow().message).hasMatch());
         QCOMPARE(f->cloud.pushedMutations().last().value("entity_id").toString(), QStringLiteral("after-0"));
         QSet<QString> freshSent;
         for (const QJsonObject& m : f->cloud.pushedMutations())
@@ -277,7 +277,7 @@ private slots:
     void backlogDrainsInBatches()
     {
         queue(120, "cust-");
-        QVERIFY(kSyncedAt.match(pushNow().message).hasMatch());
+        QVERIFY(kPushSyncedAt.match(pushNow().message).hasMatch());
         QList<int> sizes;
         for (const LoopbackHttpServer::Request& r : f->cloud.server().requests())
             if (r.path == StandInCloud::kPush)
@@ -290,7 +290,7 @@ private slots:
 
     void nothingPendingGoesStraightToThePull()
     {
-        QVERIFY(kSyncedAt.match(pushNow().message).hasMatch());
+        QVERIFY(kPushSyncedAt.match(pushNow().message).hasMatch());
         QCOMPARE(f->cloud.count(StandInCloud::kPush), 0);
         QCOMPARE(f->cloud.count(StandInCloud::kPull), 1);
     }

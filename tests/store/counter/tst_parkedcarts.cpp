@@ -17,8 +17,8 @@ using namespace zuvenika::test;
 
 namespace {
 
-const QString kTenant = QStringLiteral("t1");
-const QString kKey = QStringLiteral("pos_parked_carts_t1");
+const QString kCartTenant = QStringLiteral("t1");
+const QString kCartKey = QStringLiteral("pos_parked_carts_t1");
 
 ParkedCartSummary held(const QString& label, const QString& id = QString())
 {
@@ -67,10 +67,10 @@ private slots:
 
     void newParksGoFirstAndAReparkKeepsItsPlace()
     {
-        QVERIFY(db().getParkedPosCarts(kTenant).isEmpty());
-        QVERIFY(db().parkPosCart(kTenant, held("Table A")));
-        QVERIFY(db().parkPosCart(kTenant, held("Table B")));
-        QList<ParkedCartSummary> carts = db().getParkedPosCarts(kTenant);
+        QVERIFY(db().getParkedPosCarts(kCartTenant).isEmpty());
+        QVERIFY(db().parkPosCart(kCartTenant, held("Table A")));
+        QVERIFY(db().parkPosCart(kCartTenant, held("Table B")));
+        QList<ParkedCartSummary> carts = db().getParkedPosCarts(kCartTenant);
         QCOMPARE(labels(carts), QStringList({"Table B", "Table A"}));
         const ParkedCartSummary a = carts.at(1);
         QCOMPARE(a.id.size(), 36);
@@ -85,8 +85,8 @@ private slots:
         again.grand_total = 2100;
         again.customer_name.clear();
         again.cart_json = QStringLiteral("  {\"items\":[]}  "); // kept as given
-        QVERIFY(db().parkPosCart(kTenant, again));
-        carts = db().getParkedPosCarts(kTenant);
+        QVERIFY(db().parkPosCart(kCartTenant, again));
+        carts = db().getParkedPosCarts(kCartTenant);
         QCOMPARE(labels(carts), QStringList({"Table B", "Table A, more drinks"}));
         const ParkedCartSummary updated = carts.at(1);
         QCOMPARE(updated.id, a.id);
@@ -107,26 +107,26 @@ private slots:
     void aBlankCartIsRefused()
     {
         QFETCH(QString, cartJson);
-        QVERIFY(db().parkPosCart(kTenant, held("kept")));
+        QVERIFY(db().parkPosCart(kCartTenant, held("kept")));
         ParkedCartSummary c = held("blank");
         c.cart_json = cartJson;
-        QVERIFY(!db().parkPosCart(kTenant, c));
-        QCOMPARE(labels(db().getParkedPosCarts(kTenant)), QStringList({"kept"}));
+        QVERIFY(!db().parkPosCart(kCartTenant, c));
+        QCOMPARE(labels(db().getParkedPosCarts(kCartTenant)), QStringList({"kept"}));
     }
 
     void removingTakesOnlyThatEntry()
     {
         for (const char* label : {"one", "two", "three"})
-            QVERIFY(db().parkPosCart(kTenant, held(label, QString::fromLatin1(label))));
-        QVERIFY(db().removeParkedPosCart(kTenant, "two"));
-        QCOMPARE(labels(db().getParkedPosCarts(kTenant)), QStringList({"three", "one"}));
-        QVERIFY(db().removeParkedPosCart(kTenant, "TWO")); // ids are exact: nothing matches
-        QVERIFY(db().removeParkedPosCart(kTenant, "nobody"));
-        QCOMPARE(labels(db().getParkedPosCarts(kTenant)), QStringList({"three", "one"}));
-        QVERIFY(db().removeParkedPosCart(kTenant, "three"));
-        QVERIFY(db().removeParkedPosCart(kTenant, "one"));
-        QVERIFY(db().getParkedPosCarts(kTenant).isEmpty());
-        QCOMPARE(db().getSecret(kKey), QStringLiteral("[]"));
+            QVERIFY(db().parkPosCart(kCartTenant, held(label, QString::fromLatin1(label))));
+        QVERIFY(db().removeParkedPosCart(kCartTenant, "two"));
+        QCOMPARE(labels(db().getParkedPosCarts(kCartTenant)), QStringList({"three", "one"}));
+        QVERIFY(db().removeParkedPosCart(kCartTenant, "TWO")); // ids are exact: nothing matches
+        QVERIFY(db().removeParkedPosCart(kCartTenant, "nobody"));
+        QCOMPARE(labels(db().getParkedPosCarts(kCartTenant)), QStringList({"three", "one"}));
+        QVERIFY(db().removeParkedPosCart(kCartTenant, "three"));
+        QVERIFY(db().removeParkedPosCart(kCartTenant, "one"));
+        QVERIFY(db().getParkedPosCarts(kCartTenant).isEmpty());
+        QCOMPARE(db().getSecret(kCartKey), QStringLiteral("[]"));
     }
 
     void storedTextOfTheWrongShape_data()
@@ -152,15 +152,15 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QStringList, listed);
         QFETCH(int, itemCount);
-        QVERIFY(db().setSecret(kKey, stored));
-        const QList<ParkedCartSummary> carts = db().getParkedPosCarts(kTenant);
+        QVERIFY(db().setSecret(kCartKey, stored));
+        const QList<ParkedCartSummary> carts = db().getParkedPosCarts(kCartTenant);
         QCOMPARE(labels(carts), listed);
         if (!carts.isEmpty())
             QCOMPARE(carts.first().item_count, itemCount);
 
         // The next write keeps only what was listed, in the stored form.
-        QVERIFY(db().removeParkedPosCart(kTenant, "nobody"));
-        const QJsonArray arr = QJsonDocument::fromJson(db().getSecret(kKey).toUtf8()).array();
+        QVERIFY(db().removeParkedPosCart(kCartTenant, "nobody"));
+        const QJsonArray arr = QJsonDocument::fromJson(db().getSecret(kCartKey).toUtf8()).array();
         QCOMPARE(int(arr.size()), int(listed.size()));
         for (const QJsonValue& v : arr)
             QCOMPARE(v.toObject().keys(), QStringList({"cart_json", "created_at", "customer_name", "customer_phone",
@@ -169,9 +169,9 @@ private slots:
 
     void tenantsAreApart()
     {
-        QVERIFY(db().parkPosCart(kTenant, held("t1 cart")));
+        QVERIFY(db().parkPosCart(kCartTenant, held("t1 cart")));
         QVERIFY(db().parkPosCart("t2", held("t2 cart")));
-        QCOMPARE(labels(db().getParkedPosCarts(kTenant)), QStringList({"t1 cart"}));
+        QCOMPARE(labels(db().getParkedPosCarts(kCartTenant)), QStringList({"t1 cart"}));
         QCOMPARE(labels(db().getParkedPosCarts("t2")), QStringList({"t2 cart"}));
         // A blank tenant is the current one.
         QVERIFY(db().parkPosCart(QString(), held("mine")));
@@ -180,20 +180,20 @@ private slots:
 
     void aParkThatCannotBeStoredReportsFalse()
     {
-        QVERIFY(db().parkPosCart(kTenant, held("kept", "k")));
+        QVERIFY(db().parkPosCart(kCartTenant, held("kept", "k")));
         {
             RawSqlite raw(t->dbPath());
             QVERIFY(raw.exec("CREATE TRIGGER no_park BEFORE UPDATE ON secure_kv WHEN NEW.k = 'pos_parked_carts_t1' "
                              "BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
         }
-        QVERIFY(!db().parkPosCart(kTenant, held("lost")));
-        QVERIFY(!db().removeParkedPosCart(kTenant, "k"));
-        QCOMPARE(labels(db().getParkedPosCarts(kTenant)), QStringList({"kept"}));
+        QVERIFY(!db().parkPosCart(kCartTenant, held("lost")));
+        QVERIFY(!db().removeParkedPosCart(kCartTenant, "k"));
+        QCOMPARE(labels(db().getParkedPosCarts(kCartTenant)), QStringList({"kept"}));
 
         t->store().close();
-        QVERIFY(!db().parkPosCart(kTenant, held("closed")));
-        QVERIFY(!db().removeParkedPosCart(kTenant, "k"));
-        QVERIFY(db().getParkedPosCarts(kTenant).isEmpty());
+        QVERIFY(!db().parkPosCart(kCartTenant, held("closed")));
+        QVERIFY(!db().removeParkedPosCart(kCartTenant, "k"));
+        QVERIFY(db().getParkedPosCarts(kCartTenant).isEmpty());
     }
 };
 

@@ -17,9 +17,9 @@ using namespace zuvenika::test;
 
 namespace {
 
-const QString kTenant = QStringLiteral("t1");
+const QString kReportTenant = QStringLiteral("t1");
 
-ZReportRecord closure(double gross, const QString& tenant = kTenant)
+ZReportRecord closure(double gross, const QString& tenant = kReportTenant)
 {
     ZReportRecord r;
     r.tenant_id = tenant;
@@ -61,13 +61,14 @@ class TstZReports : public QObject
     void insertRaw(const QString& id, int seq, const QString& payload, const QString& periodEnd = "2026-12-13T18:00:00Z")
     {
         RawSqlite r(t->dbPath());
-        QVERIFY2(r.exec(QStringLiteral("INSERT INTO z_reports(id, tenant_id, z_seq, z_number, period_start, period_end, "
-                                       "closed_by, currency, payload_enc, created_at) VALUES('%1', '%2', %3, 'Z-old', '', "
-                                       "'%4', 'x', 'KES', '%5', '2026-12-13T18:00:00.000Z');")
-                             .arg(id, kTenant)
-                             .arg(seq)
-                             .arg(periodEnd, payload)),
-                 qPrintable(r.lastError()));
+        QVERIFY2(
+            r.exec(QStringLiteral("INSERT INTO z_reports(id, tenant_id, z_seq, z_number, period_start, period_end, "
+                                  "closed_by, currency, payload_enc, created_at) VALUES('%1', '%2', %3, 'Z-old', '', "
+                                  "'%4', 'x', 'KES', '%5', '2026-12-13T18:00:00.000Z');")
+                       .arg(id, kReportTenant)
+                       .arg(seq)
+                       .arg(periodEnd, payload)),
+            qPrintable(r.lastError()));
     }
 
 private slots:
@@ -105,7 +106,7 @@ private slots:
         QCOMPARE(committed.size(), 3);
         QCOMPARE(committed.at(2).at(0).toString(), QStringLiteral("Fiscal Z-0003 closed & sealed"));
 
-        const std::vector<ZReportRecord> all = db().getZReports(kTenant);
+        const std::vector<ZReportRecord> all = db().getZReports(kReportTenant);
         QCOMPARE(int(all.size()), 3);
         QCOMPARE(all.front().z_number, QStringLiteral("Z-0003"));
         const ZReportRecord& second = all.at(1);
@@ -123,7 +124,7 @@ private slots:
         const QString stored = r.scalar("SELECT payload_enc FROM z_reports WHERE z_seq = 2").toString();
         QVERIFY(stored.startsWith("ENC1:"));
         QVERIFY(!stored.contains("gross_sales"));
-        const QList<SyncOutboxEntry> outbox = db().getOutboxEntries(kTenant, true);
+        const QList<SyncOutboxEntry> outbox = db().getOutboxEntries(kReportTenant, true);
         QCOMPARE(outbox.size(), 3);
         QCOMPARE(outbox.first().entity_type, QStringLiteral("z_report"));
         QCOMPARE(outbox.first().operation, QStringLiteral("create"));
@@ -158,8 +159,8 @@ private slots:
         QCOMPARE(r.z_number, QStringLiteral("Z-0002"));
         QCOMPARE(r.prev_grand_total, 400.0);
         QCOMPARE(r.new_grand_total, 500.0);
-        QCOMPARE(db().getZReports(kTenant).front().z_number, QStringLiteral("Z-0002"));
-        QCOMPARE(db().pendingOutboxCount(kTenant), 0); // queueSync false
+        QCOMPARE(db().getZReports(kReportTenant).front().z_number, QStringLiteral("Z-0002"));
+        QCOMPARE(db().pendingOutboxCount(kReportTenant), 0); // queueSync false
     }
 
     void nextNumberFollowsTheHighestStoredSequence_data()
@@ -207,12 +208,12 @@ private slots:
         QVERIFY(!db().saveZReport(r, true, &error));
         QVERIFY2(error.contains("Z-0002") && error.contains("cannot be read"), qPrintable(error));
         QCOMPARE(rowCount(), 2);
-        QCOMPARE(db().pendingOutboxCount(kTenant), 2);
+        QCOMPARE(db().pendingOutboxCount(kReportTenant), 2);
         QCOMPARE(changed.size(), 0);
         QCOMPARE(committed.size(), 0);
 
         // Still listed with its columns, so the damage can be seen.
-        const std::vector<ZReportRecord> all = db().getZReports(kTenant);
+        const std::vector<ZReportRecord> all = db().getZReports(kReportTenant);
         QCOMPARE(int(all.size()), 2);
         QCOMPARE(all.front().z_number, QStringLiteral("Z-0002"));
         QCOMPARE(all.front().new_grand_total, 0.0);
@@ -228,9 +229,9 @@ private slots:
         QVERIFY(!db().saveZReport(r, true, &error));
         QCOMPARE(error, QStringLiteral("This Z report has already been sealed."));
         QCOMPARE(rowCount(), 1);
-        QCOMPARE(db().pendingOutboxCount(kTenant), 1);
+        QCOMPARE(db().pendingOutboxCount(kReportTenant), 1);
         QCOMPARE(changed.size(), 0);
-        QCOMPARE(db().getZReports(kTenant).front().new_grand_total, 300.0);
+        QCOMPARE(db().getZReports(kReportTenant).front().new_grand_total, 300.0);
     }
 
     void figuresThatAreNotNumbersAreRefused_data()
@@ -294,7 +295,7 @@ private slots:
         QCOMPARE(other.z_number, QStringLiteral("Z-0001"));
         QCOMPARE(other.prev_grand_total, 0.0);
         QCOMPARE(int(db().getZReports("t2").size()), 1);
-        QCOMPARE(int(db().getZReports(kTenant).size()), 2);
+        QCOMPARE(int(db().getZReports(kReportTenant).size()), 2);
         QVERIFY(db().getZReports(QString()).empty()); // bound as given, no tenant default
 
         ZReportRecord noTenant = closure(5, QString());
@@ -304,13 +305,13 @@ private slots:
 
     void theOpenPeriodStartsAtTheLastClosure()
     {
-        QCOMPARE(db().lastZClosureIso(kTenant), QStringLiteral("2026-12-13T21:00:00Z")); // local midnight
+        QCOMPARE(db().lastZClosureIso(kReportTenant), QStringLiteral("2026-12-13T21:00:00Z")); // local midnight
         ZReportRecord r = closure(10);
         r.period_end = QStringLiteral("2026-12-14T09:30:00.123Z");
         QVERIFY(db().saveZReport(r, false));
-        QCOMPARE(db().lastZClosureIso(kTenant), r.period_end);
+        QCOMPARE(db().lastZClosureIso(kReportTenant), r.period_end);
         insertRaw("newer", 7, "{}", "");
-        QCOMPARE(db().lastZClosureIso(kTenant), QString()); // as stored, even when empty
+        QCOMPARE(db().lastZClosureIso(kReportTenant), QString()); // as stored, even when empty
     }
 
     void aClosedStoreSealsNothing()
@@ -321,7 +322,7 @@ private slots:
         QVERIFY(!db().saveZReport(r, false, &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(r.id.isEmpty() && r.created_at.isEmpty());
-        QVERIFY(db().getZReports(kTenant).empty());
+        QVERIFY(db().getZReports(kReportTenant).empty());
     }
 
     void repeatedSequencesOfAnOlderFileStayButGetNoCompany()
@@ -338,7 +339,8 @@ private slots:
             QVERIFY(!r.indexes().contains("idx_z_reports_seq_unique"));
             QVERIFY(!r.exec(QStringLiteral("INSERT INTO z_reports(id, tenant_id, z_seq, z_number, period_start, "
                                            "period_end, closed_by, payload_enc, created_at) VALUES('c', '%1', 1, "
-                                           "'Z-0001', '', '', '', '{}', '');").arg(kTenant)));
+                                           "'Z-0001', '', '', '', '{}', '');")
+                                .arg(kReportTenant)));
         }
         ZReportRecord r = closure(5);
         QVERIFY(db().saveZReport(r, false));

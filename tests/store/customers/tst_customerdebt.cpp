@@ -22,7 +22,7 @@ using namespace zuvenika::test;
 
 namespace {
 
-const QString kTenant = QStringLiteral("t1");
+const QString kDebtTenant = QStringLiteral("t1");
 
 FinancialDocument doc(const QString& id, const QString& type, const QString& status, double total,
                       const QString& created, const QString& metadata = QString())
@@ -30,7 +30,7 @@ FinancialDocument doc(const QString& id, const QString& type, const QString& sta
     FinancialDocument d;
     d.id = id;
     d.local_uuid = "local-" + id;
-    d.tenant_id = kTenant;
+    d.tenant_id = kDebtTenant;
     d.doc_type = type;
     d.doc_number = id.toUpper();
     d.status = status;
@@ -58,7 +58,7 @@ class TstCustomerDebt : public QObject
     void save(const FinancialDocument& d) { QVERIFY(db().saveDocument(d, false)); }
     FinancialDocument read(const QString& id)
     {
-        for (const FinancialDocument& d : db().getDocuments(kTenant, QString()))
+        for (const FinancialDocument& d : db().getDocuments(kDebtTenant, QString()))
             if (d.id == id)
                 return d;
         return {};
@@ -80,7 +80,7 @@ private slots:
         QVERIFY(t->open());
         wanjiku = Customer{};
         wanjiku.id = "cust-w";
-        wanjiku.tenant_id = kTenant;
+        wanjiku.tenant_id = kDebtTenant;
         wanjiku.name = "Wanjiku Kamau";
         wanjiku.phone = "+254 712 345 678";
         wanjiku.opening_debt = 1000;
@@ -192,7 +192,7 @@ private slots:
                  meta({{"customer_id", wanjiku.id}, {"settlement_mode", "credit_wallet"}})));
 
         double billed = 0, paid = 0, due = 0;
-        const QList<StatementLine> lines = db().buildCustomerStatement(kTenant, wanjiku, &billed, &paid, &due);
+        const QList<StatementLine> lines = db().buildCustomerStatement(kDebtTenant, wanjiku, &billed, &paid, &due);
         QCOMPARE(lines.size(), 5);
         QCOMPARE(lines.at(0).date, QStringLiteral("Opening"));
         QCOMPARE(lines.at(0).reference, QStringLiteral("BAL-B/F"));
@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(billed, 1000.0 + 500 + 200 + 1200);
         QCOMPARE(paid, 100.0 + 200 + 300);
         QCOMPARE(due, 2300.0);
-        QCOMPARE(db().computeCustomerDebtBalance(kTenant, wanjiku), 2300.0);
+        QCOMPARE(db().computeCustomerDebtBalance(kDebtTenant, wanjiku), 2300.0);
     }
 
     // A refund paid back in cash settled its credit note: what the customer owes on credit stays
@@ -254,14 +254,14 @@ private slots:
         back.name = "Soap";
         back.quantity = 2;
         FinancialDocument note;
-        QVERIFY(db().processPosReturn(kTenant, cash, {back}, refundMethod, QString(), &note));
+        QVERIFY(db().processPosReturn(kDebtTenant, cash, {back}, refundMethod, QString(), &note));
         QCOMPARE(note.grand_total, 232.0);
 
         double due = -1;
-        QCOMPARE(db().buildCustomerStatement(kTenant, wanjiku, nullptr, nullptr, &due).size(), lines);
+        QCOMPARE(db().buildCustomerStatement(kDebtTenant, wanjiku, nullptr, nullptr, &due).size(), lines);
         QCOMPARE(due, owed);
-        QCOMPARE(db().computeCustomerDebtBalances(kTenant, {wanjiku}), std::vector<double>{owed});
-        QCOMPARE(db().computeCustomerDebtBalance(kTenant, wanjiku), owed);
+        QCOMPARE(db().computeCustomerDebtBalances(kDebtTenant, {wanjiku}), std::vector<double>{owed});
+        QCOMPARE(db().computeCustomerDebtBalance(kDebtTenant, wanjiku), owed);
     }
 
     void creditLargerThanTheDebtShowsZeroButCarriesForward()
@@ -271,11 +271,11 @@ private slots:
         note.doc_type = "credit_note";
         save(note);
         save(ownInvoice("inv-1", 200, "2026-12-02T08:00:00.000Z"));
-        const QList<StatementLine> lines = db().buildCustomerStatement(kTenant, wanjiku, nullptr, nullptr, nullptr);
+        const QList<StatementLine> lines = db().buildCustomerStatement(kDebtTenant, wanjiku, nullptr, nullptr, nullptr);
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines.at(0).balance, 0.0);
         QCOMPARE(lines.at(1).balance, 0.0); // -500 + 200 is still in the customer's favour
-        QCOMPARE(db().computeCustomerDebtBalance(kTenant, wanjiku), 0.0);
+        QCOMPARE(db().computeCustomerDebtBalance(kDebtTenant, wanjiku), 0.0);
     }
 
     void repaymentSettlesOpeningDebtThenOldestDocuments()
@@ -283,10 +283,10 @@ private slots:
         save(ownInvoice("inv-new", 300, "2026-12-10T08:00:00.000Z"));
         save(ownInvoice("inv-old", 800, "2026-11-01T08:00:00.000Z"));
         double unapplied = -1;
-        QVERIFY(db().recordCustomerDebtPayment(kTenant, wanjiku.id, 1500, "M-Pesa", "QK12AB34", &unapplied));
+        QVERIFY(db().recordCustomerDebtPayment(kDebtTenant, wanjiku.id, 1500, "M-Pesa", "QK12AB34", &unapplied));
         QCOMPARE(unapplied, 0.0);
 
-        const QList<FinancialDocument> receipts = db().getDocuments(kTenant, "receipt");
+        const QList<FinancialDocument> receipts = db().getDocuments(kDebtTenant, "receipt");
         QCOMPARE(receipts.size(), 1);
         const FinancialDocument receipt = receipts.first();
         QCOMPARE(receipt.grand_total, 1000.0);
@@ -308,20 +308,20 @@ private slots:
                  QStringLiteral("QK12AB34"));
         QCOMPARE(read("inv-new").status, QStringLiteral("unpaid"));
         Customer after;
-        QVERIFY(db().findCustomerById(kTenant, wanjiku.id, &after));
+        QVERIFY(db().findCustomerById(kDebtTenant, wanjiku.id, &after));
         QCOMPARE(after.loyalty_points, 15);
         QCOMPARE(after.opening_debt, 1000.0); // repaid through receipts, never lowered
 
         // Opening debt is settled: a second repayment goes to documents only, and what is left over
         // after all of them is reported.
-        QVERIFY(db().recordCustomerDebtPayment(kTenant, wanjiku.id, 1000, "Cash", "", &unapplied));
-        QCOMPARE(db().getDocuments(kTenant, "receipt").size(), 1);
+        QVERIFY(db().recordCustomerDebtPayment(kDebtTenant, wanjiku.id, 1000, "Cash", "", &unapplied));
+        QCOMPARE(db().getDocuments(kDebtTenant, "receipt").size(), 1);
         QCOMPARE(read("inv-old").status, QStringLiteral("paid"));
         QCOMPARE(read("inv-new").status, QStringLiteral("paid"));
         QCOMPARE(unapplied, 1000.0 - 300 - 300);
-        QCOMPARE(db().computeCustomerDebtBalance(kTenant, wanjiku), 0.0);
+        QCOMPARE(db().computeCustomerDebtBalance(kDebtTenant, wanjiku), 0.0);
 
-        QVERIFY(!db().recordCustomerDebtPayment(kTenant, wanjiku.id, 50, "Cash", "", &unapplied));
+        QVERIFY(!db().recordCustomerDebtPayment(kDebtTenant, wanjiku.id, 50, "Cash", "", &unapplied));
         QCOMPARE(unapplied, 50.0);
     }
 
@@ -338,12 +338,12 @@ private slots:
         theirs.customer_phone = wanjiku.phone;
         save(theirs);
         double unapplied = 0;
-        QVERIFY(!db().recordCustomerDebtPayment(kTenant, wanjiku.id, 300, "Cash", "", &unapplied));
+        QVERIFY(!db().recordCustomerDebtPayment(kDebtTenant, wanjiku.id, 300, "Cash", "", &unapplied));
         QCOMPARE(unapplied, 300.0);
         QCOMPARE(read("draft-1").status, QStringLiteral("draft"));
         QCOMPARE(read("inv-x").status, QStringLiteral("unpaid"));
-        QVERIFY(!db().recordCustomerDebtPayment(kTenant, "nobody", 300, "Cash", ""));
-        QVERIFY(!db().recordCustomerDebtPayment(kTenant, wanjiku.id, 0.005, "Cash", ""));
+        QVERIFY(!db().recordCustomerDebtPayment(kDebtTenant, "nobody", 300, "Cash", ""));
+        QVERIFY(!db().recordCustomerDebtPayment(kDebtTenant, wanjiku.id, 0.005, "Cash", ""));
     }
 
     void repaymentFailingOnTheCustomerChangesNothing()
@@ -354,11 +354,11 @@ private slots:
             QVERIFY(raw.exec("CREATE TRIGGER no_customer BEFORE UPDATE ON customers BEGIN SELECT RAISE(ABORT, 'x'); END;"));
         }
         double unapplied = 0;
-        QVERIFY(!db().recordCustomerDebtPayment(kTenant, wanjiku.id, 1500, "Cash", "", &unapplied));
+        QVERIFY(!db().recordCustomerDebtPayment(kDebtTenant, wanjiku.id, 1500, "Cash", "", &unapplied));
         QCOMPARE(unapplied, 1500.0);
-        QVERIFY(db().getDocuments(kTenant, "receipt").isEmpty());
+        QVERIFY(db().getDocuments(kDebtTenant, "receipt").isEmpty());
         QCOMPARE(read("inv-1").status, QStringLiteral("unpaid"));
-        QCOMPARE(db().pendingOutboxCount(kTenant), 0);
+        QCOMPARE(db().pendingOutboxCount(kDebtTenant), 0);
     }
 
     void invoicePayment_data()
@@ -376,7 +376,7 @@ private slots:
         QFETCH(QString, status);
         QFETCH(double, paid);
         save(ownInvoice("inv-1", 800, "2026-11-01T08:00:00.000Z"));
-        QVERIFY(db().recordInvoicePayment(kTenant, "local-inv-1", amount, " ", "REF-9"));
+        QVERIFY(db().recordInvoicePayment(kDebtTenant, "local-inv-1", amount, " ", "REF-9"));
         const FinancialDocument d = read("inv-1");
         QCOMPARE(d.status, status);
         QCOMPARE(documentAmountPaid(d), paid);
@@ -391,10 +391,10 @@ private slots:
         FinancialDocument voided = ownInvoice("void-1", 800, "2026-11-01T08:00:00.000Z");
         voided.status = "void";
         save(voided);
-        QVERIFY(!db().recordInvoicePayment(kTenant, "void-1", 100, "Cash", ""));
-        QVERIFY(!db().recordInvoicePayment(kTenant, "nope", 100, "Cash", ""));
+        QVERIFY(!db().recordInvoicePayment(kDebtTenant, "void-1", 100, "Cash", ""));
+        QVERIFY(!db().recordInvoicePayment(kDebtTenant, "nope", 100, "Cash", ""));
         save(ownInvoice("inv-1", 800, "2026-11-01T08:00:00.000Z"));
-        QVERIFY(!db().recordInvoicePayment(kTenant, "inv-1", 0, "Cash", ""));
+        QVERIFY(!db().recordInvoicePayment(kDebtTenant, "inv-1", 0, "Cash", ""));
         QVERIFY(!db().recordInvoicePayment("t2", "inv-1", 100, "Cash", ""));
         QCOMPARE(read("inv-1").status, QStringLiteral("unpaid"));
     }
@@ -407,7 +407,7 @@ private slots:
         const auto person = [](const QString& id, const QString& name, const QString& phone, double opening) {
             Customer c;
             c.id = id;
-            c.tenant_id = kTenant;
+            c.tenant_id = kDebtTenant;
             c.name = name;
             c.phone = phone;
             c.opening_debt = opening;
@@ -457,16 +457,16 @@ private slots:
                                      meta({{"customer_id", "cust-b"}}));
         save(cash);
 
-        const QList<Customer> all = db().getCustomers(kTenant);
+        const QList<Customer> all = db().getCustomers(kDebtTenant);
         QCOMPARE(all.size(), 6);
-        const std::vector<double> debts = db().computeCustomerDebtBalances(kTenant, all);
+        const std::vector<double> debts = db().computeCustomerDebtBalances(kDebtTenant, all);
         QCOMPARE(debts.size(), size_t(all.size()));
         QHash<QString, double> byId;
         for (int i = 0; i < all.size(); ++i) {
             double statementDue = -1;
-            db().buildCustomerStatement(kTenant, all.at(i), nullptr, nullptr, &statementDue);
+            db().buildCustomerStatement(kDebtTenant, all.at(i), nullptr, nullptr, &statementDue);
             QCOMPARE(debts[size_t(i)], statementDue);
-            QCOMPARE(db().computeCustomerDebtBalance(kTenant, all.at(i)), statementDue);
+            QCOMPARE(db().computeCustomerDebtBalance(kDebtTenant, all.at(i)), statementDue);
             byId.insert(all.at(i).id, debts[size_t(i)]);
         }
         QCOMPARE(byId.value("cust-w"), 1000.0 + 380 - 80 - 300);
@@ -475,7 +475,7 @@ private slots:
         QCOMPARE(byId.value("cust-d"), 75.0);
         QCOMPARE(byId.value("cust-e"), 75.0);
         QCOMPARE(byId.value("cust-f"), 0.0);
-        QVERIFY(db().computeCustomerDebtBalances(kTenant, {}).empty());
+        QVERIFY(db().computeCustomerDebtBalances(kDebtTenant, {}).empty());
     }
 };
 

@@ -33,7 +33,7 @@ using namespace zuvenika::test;
 
 namespace {
 
-const QString kTenant = QStringLiteral("local-default-tenant");
+const QString kFaultTenant = QStringLiteral("local-default-tenant");
 
 // What the operations can touch, as "kind/key" -> value, so that two states compare in full and a
 // difference reads as a list of keys.
@@ -59,7 +59,7 @@ QString documentLines(const FinancialDocument& d)
 void addDocuments(VaultDatabase& db, ShopState& s, StableNames& names)
 {
     for (const char* type : {"receipt", "invoice"}) {
-        for (const FinancialDocument& d : db.getDocuments(kTenant, QLatin1String(type))) {
+        for (const FinancialDocument& d : db.getDocuments(kFaultTenant, QLatin1String(type))) {
             const QJsonObject meta = QJsonDocument::fromJson(d.metadata.toUtf8()).object();
             s.insert("doc/" + d.id, QStringList{d.doc_type, d.doc_number, d.status, documentLines(d),
                                                 "customer=" + meta.value("customer_id").toString(),
@@ -67,22 +67,22 @@ void addDocuments(VaultDatabase& db, ShopState& s, StableNames& names)
                                         .join(u'|'));
         }
     }
-    for (const FinancialDocument& d : db.getDocuments(kTenant, QStringLiteral("purchase_order"))) {
+    for (const FinancialDocument& d : db.getDocuments(kFaultTenant, QStringLiteral("purchase_order"))) {
         const QJsonObject meta = QJsonDocument::fromJson(d.metadata.toUtf8()).object();
         s.insert("order/" + d.id, QStringList{d.status, meta.value("last_grn_number").toString(),
                                               meta.value("received_status").toString()}
                                       .join(u'|'));
     }
-    for (const FinancialDocument& d : db.getDocuments(kTenant, QStringLiteral("grn"))) {
+    for (const FinancialDocument& d : db.getDocuments(kFaultTenant, QStringLiteral("grn"))) {
         const QString order = QJsonDocument::fromJson(d.metadata.toUtf8()).object().value("source_lpo_id").toString();
         names.insert(d.id, "grn:" + order);
         s.insert("grn/" + order, QStringList{d.doc_number, d.status, documentLines(d), qty(d.grand_total)}.join(u'|'));
     }
-    for (const Vendor& v : db.getVendors(kTenant)) {
+    for (const Vendor& v : db.getVendors(kFaultTenant)) {
         names.insert(v.id, "vendor:" + v.name);
         s.insert("vendor/" + v.name, QStringList{v.phone, v.payment_terms, v.default_expense_code}.join(u'|'));
     }
-    for (const ExpenseBill& b : db.getExpensesAndBills(kTenant, QString())) {
+    for (const ExpenseBill& b : db.getExpensesAndBills(kFaultTenant, QString())) {
         names.insert(b.id, "bill:" + b.notes);
         s.insert("bill/" + b.notes, QStringList{b.ref_number, b.vendor_name, b.status, qty(b.total_amount)}.join(u'|'));
     }
@@ -90,7 +90,7 @@ void addDocuments(VaultDatabase& db, ShopState& s, StableNames& names)
 
 void addStock(VaultDatabase& db, ShopState& s)
 {
-    for (const InventoryItem& it : db.getInventoryItems(kTenant, false)) {
+    for (const InventoryItem& it : db.getInventoryItems(kFaultTenant, false)) {
         s.insert("stock/" + it.id, qty(it.stock_qty));
         s.insert("cost/" + it.id, qty(it.cost_price));
         for (const ProductVariant& v : it.variants)
@@ -109,14 +109,14 @@ void addSerialsOutboxSettingsCustomers(VaultDatabase& db, ShopState& s, const St
     while (outbox.next())
         s.insert("outbox/" + outbox.text(0) + u'/' + names.value(outbox.text(1), outbox.text(1)) + u'/' + outbox.text(2),
                  outbox.text(3));
-    for (const QString& key : {QStringLiteral("pos_cart_draft"), DocumentNumbering::counterKey(kTenant, "receipt"),
-                               DocumentNumbering::counterKey(kTenant, "invoice"),
-                               DocumentNumbering::counterKey(kTenant, "grn")}) {
+    for (const QString& key :
+         {QStringLiteral("pos_cart_draft"), DocumentNumbering::counterKey(kFaultTenant, "receipt"),
+          DocumentNumbering::counterKey(kFaultTenant, "invoice"), DocumentNumbering::counterKey(kFaultTenant, "grn")}) {
         const QString value = db.getSecret(key, QStringLiteral("<none>"));
         if (value != QLatin1String("<none>"))
             s.insert("setting/" + key, value);
     }
-    for (const Customer& cu : db.getCustomers(kTenant))
+    for (const Customer& cu : db.getCustomers(kFaultTenant))
         s.insert("customer/" + cu.id, cu.name + u'|' + cu.phone + u'|' + QString::number(cu.loyalty_points));
 }
 
@@ -236,11 +236,11 @@ struct Shop
 InventoryItem saved(VaultDatabase& db, InventoryItem it)
 {
     it.id = VaultDatabase::newUuid();
-    it.tenant_id = kTenant;
+    it.tenant_id = kFaultTenant;
     it.is_taxable = false; // round totals, so that the loyalty points are plain to work out
     if (!db.upsertInventoryItem(it, false))
         qFatal("could not seed %s", qPrintable(it.name));
-    db.findInventoryItem(kTenant, it.id, &it);
+    db.findInventoryItem(kFaultTenant, it.id, &it);
     return it;
 }
 
@@ -256,7 +256,7 @@ InventoryItem named(const QString& name, double price, double stock)
 PosCartItem cartLine(VaultDatabase& db, const InventoryItem& item, double q)
 {
     PosCartItem l;
-    db.findInventoryItem(kTenant, item.id, &l.item); // the till's copy, taken when the line was made
+    db.findInventoryItem(kFaultTenant, item.id, &l.item); // the till's copy, taken when the line was made
     l.qty = q;
     return l;
 }
@@ -307,7 +307,7 @@ StoreOperation posSale()
         s.bread = saved(db, bread);
         s.soap = saved(db, named("Soap", 35, 1000));
         s.regular.id = VaultDatabase::newUuid();
-        s.regular.tenant_id = kTenant;
+        s.regular.tenant_id = kFaultTenant;
         s.regular.name = "Regular Buyer";
         s.regular.phone = "0712345678";
         s.regular.loyalty_points = 10;
@@ -317,7 +317,7 @@ StoreOperation posSale()
     op.prepare = [](Shop& s, const QString& tag) {
         VaultDatabase& db = s.db();
         const QString registered = "REG-" + tag;
-        if (db.registerSerialUnits(kTenant, s.phone.id, "", {registered}, 12, false) != 1)
+        if (db.registerSerialUnits(kFaultTenant, s.phone.id, "", {registered}, 12, false) != 1)
             qFatal("could not register %s", qPrintable(registered));
         PosCartItem phone = cartLine(db, s.phone, 2);
         phone.serial_numbers = {registered, "NEW-" + tag};
@@ -329,12 +329,12 @@ StoreOperation posSale()
                                  s.regular.phone, "Cash"))
             qFatal("could not save the cart draft");
         s.sale.docId = VaultDatabase::newUuid();
-        s.sale.number = db.nextDocumentNumber(kTenant, "receipt");
+        s.sale.number = db.nextDocumentNumber(kFaultTenant, "receipt");
     };
     op.run = [](Shop& s, QString* error) {
         FinancialDocument doc;
         doc.id = s.sale.docId;
-        doc.tenant_id = kTenant;
+        doc.tenant_id = kFaultTenant;
         doc.customer_name = s.regular.name;
         doc.customer_phone = s.regular.phone;
         return s.db().completePosSale(doc, s.sale.cart, error);
@@ -361,7 +361,7 @@ StoreOperation posSale()
             count(all, "outbox/inventory_item/" + it->id + "/upsert");
         count(all, "outbox/document/" + id + "/create");
         all.remove("setting/pos_cart_draft");
-        const QString counter = "setting/" + DocumentNumbering::counterKey(kTenant, "receipt");
+        const QString counter = "setting/" + DocumentNumbering::counterKey(kFaultTenant, "receipt");
         all[counter] = QString::number(std::max(before.value(counter, "0").toLongLong(),
                                                 DocumentNumbering::sequenceOf("receipt", s.sale.number)));
 
@@ -416,9 +416,9 @@ StoreOperation goodsReceipt()
         d.order = FinancialDocument();
         d.order.id = VaultDatabase::newUuid();
         d.order.local_uuid = d.order.id;
-        d.order.tenant_id = kTenant;
+        d.order.tenant_id = kFaultTenant;
         d.order.doc_type = "purchase_order";
-        d.order.doc_number = db.nextDocumentNumber(kTenant, "purchase_order");
+        d.order.doc_number = db.nextDocumentNumber(kFaultTenant, "purchase_order");
         d.order.status = "sent";
         d.order.customer_name = "Supplier " + tag;
         d.order.customer_phone = "0722000111";
@@ -443,15 +443,15 @@ StoreOperation goodsReceipt()
         tee.unit_cost = 260;
         d.lines = {rice, router, tee};
         for (const InventoryItem* it : {&s.rice, &s.router, &s.tee})
-            db.findInventoryItem(kTenant, it->id, &d.itemsBefore[it->id]);
+            db.findInventoryItem(kFaultTenant, it->id, &d.itemsBefore[it->id]);
         d.reference = "INV-" + tag;
-        d.number = db.nextDocumentNumber(kTenant, "grn");
-        d.billRef = db.nextAccountingNumber(kTenant, "BILL");
+        d.number = db.nextDocumentNumber(kFaultTenant, "grn");
+        d.billRef = db.nextAccountingNumber(kFaultTenant, "BILL");
     };
     op.run = [](Shop& s, QString* error) {
         FinancialDocument grn;
         ExpenseBill bill;
-        return s.db().receivePurchaseOrderGrn(kTenant, s.delivery.order, s.delivery.lines, QString(),
+        return s.db().receivePurchaseOrderGrn(kFaultTenant, s.delivery.order, s.delivery.lines, QString(),
                                               s.delivery.reference, &grn, &bill, error);
     };
     op.committed = [](Shop& s, const ShopState& before) {
@@ -490,7 +490,7 @@ StoreOperation goodsReceipt()
         const QString notes = QStringLiteral("GRN %1 from %2 (Inv %3)").arg(d.number, d.order.doc_number, d.reference);
         all.insert("bill/" + notes, QStringList{d.billRef, supplier, "unpaid", qty(total)}.join(u'|'));
         count(all, "outbox/expense_bill/bill:" + notes + "/upsert");
-        const QString counter = "setting/" + DocumentNumbering::counterKey(kTenant, "grn");
+        const QString counter = "setting/" + DocumentNumbering::counterKey(kFaultTenant, "grn");
         all[counter] = QString::number(std::max(before.value(counter, "0").toLongLong(),
                                                 DocumentNumbering::sequenceOf("grn", d.number)));
         return QList<ShopState>{all};

@@ -26,7 +26,7 @@ using namespace zuvenika::test;
 
 namespace {
 
-const QString kTenant = QStringLiteral("local-default-tenant");
+const QString kTillTenant = QStringLiteral("local-default-tenant");
 constexpr double kStartStock = 1000000;
 constexpr int kItems = 12;
 constexpr int kSerialItems = 3; // the first ones track serial numbers
@@ -40,7 +40,7 @@ int runChild(const QString& dataDir, quint32 seed)
         std::printf("OPENFAIL %s\n", qPrintable(error));
         return 2;
     }
-    const QList<InventoryItem> items = db.getInventoryItems(kTenant, true);
+    const QList<InventoryItem> items = db.getInventoryItems(kTillTenant, true);
     QRandomGenerator rng(seed);
     std::printf("READY\n");
     std::fflush(stdout);
@@ -59,7 +59,7 @@ int runChild(const QString& dataDir, quint32 seed)
             cart.push_back(line);
         }
         FinancialDocument doc;
-        doc.tenant_id = kTenant;
+        doc.tenant_id = kTillTenant;
         const int kind = int(rng.bounded(10));
         if (kind < 3) {
             doc.customer_name = QStringLiteral("Customer %1").arg(rng.bounded(20));
@@ -95,10 +95,10 @@ class TstKillSale : public QObject
         VaultDatabase& db = t.store();
         QVERIFY(db.runIntegrityCheck(&error));
         int audited = -1;
-        QVERIFY(db.verifySecurityAuditChain(kTenant, &audited));
+        QVERIFY(db.verifySecurityAuditChain(kTillTenant, &audited));
 
-        QList<FinancialDocument> docs = db.getDocuments(kTenant, QStringLiteral("receipt"));
-        docs += db.getDocuments(kTenant, QStringLiteral("invoice"));
+        QList<FinancialDocument> docs = db.getDocuments(kTillTenant, QStringLiteral("receipt"));
+        docs += db.getDocuments(kTillTenant, QStringLiteral("invoice"));
         QHash<QString, const FinancialDocument*> byId;
         for (const FinancialDocument& d : docs)
             byId.insert(d.id, &d);
@@ -127,12 +127,13 @@ class TstKillSale : public QObject
             }
         }
         RawSqlite raw(t.dbPath(), true);
-        for (const QVariantList& r : raw.rows("SELECT id, stock_qty FROM inventory_items WHERE tenant_id = ?", {kTenant}))
+        for (const QVariantList& r :
+             raw.rows("SELECT id, stock_qty FROM inventory_items WHERE tenant_id = ?", {kTillTenant}))
             QCOMPARE(r[1].toDouble(), startStock.value(r[0].toString()) - sold.value(r[0].toString()));
 
         QSet<QString> serialRows;
-        for (const QVariantList& r : raw.rows("SELECT serial_number, sold_doc_id FROM product_serials WHERE tenant_id = ?",
-                                              {kTenant}))
+        for (const QVariantList& r :
+             raw.rows("SELECT serial_number, sold_doc_id FROM product_serials WHERE tenant_id = ?", {kTillTenant}))
             serialRows.insert(r[0].toString() + "|" + r[1].toString());
         QCOMPARE(serialRows, serialsOnDocs);
 
@@ -154,7 +155,7 @@ private slots:
         for (int i = 0; i < kItems; ++i) {
             InventoryItem item;
             item.id = VaultDatabase::newUuid();
-            item.tenant_id = kTenant;
+            item.tenant_id = kTillTenant;
             item.name = QStringLiteral("Item %1").arg(i);
             item.unit_price = 10 + i;
             item.stock_qty = kStartStock;
@@ -206,7 +207,7 @@ private slots:
     }
 };
 
-static int runArea(int argc, char** argv)
+static int runKillArea(int argc, char** argv)
 {
     if (argc >= 4 && qstrcmp(argv[1], "--child") == 0) {
         QCoreApplication app(argc, argv);
@@ -222,5 +223,5 @@ static int runArea(int argc, char** argv)
     return QTest::qExec(&tc, argc, argv);
 }
 
-ZUVENIKA_TEST_REGISTER(runArea)
+ZUVENIKA_TEST_REGISTER(runKillArea)
 #include "tst_killsale.moc"

@@ -44,7 +44,7 @@ FinancialDocument saleDoc(const QString& method = "Cash", const QJsonObject& met
     return d;
 }
 
-QJsonObject metaOf(const FinancialDocument& d)
+QJsonObject saleMetaOf(const FinancialDocument& d)
 {
     return QJsonDocument::fromJson(d.metadata.toUtf8()).object();
 }
@@ -348,7 +348,7 @@ private slots:
         QTEST(d.grand_total, "grand");
         QCOMPARE(d.subtotal, 950.0);
         QFETCH(int, earned);
-        const QJsonObject m = metaOf(d);
+        const QJsonObject m = saleMetaOf(d);
         QCOMPARE(m.contains("points_earned"), earned >= 0);
         if (earned >= 0)
             QCOMPARE(m.value("points_earned").toInt(), earned);
@@ -357,7 +357,7 @@ private slots:
         Customer after;
         QVERIFY(db.findCustomerById("t1", regular.id, &after));
         QTEST(after.loyalty_points, "balance");
-        QCOMPARE(metaOf(db.getDocuments("t1", QString()).value(0)), m); // written back into the stored row
+        QCOMPARE(saleMetaOf(db.getDocuments("t1", QString()).value(0)), m); // written back into the stored row
         if (QByteArray(QTest::currentDataTag()) == "promotion capped")
             QCOMPARE(d.discount_amt, 50.0 + 950.0);
     }
@@ -371,7 +371,7 @@ private slots:
         FinancialDocument d = saleDoc();
         QVERIFY(db.completePosSale(d, {line(rice, 10)}));
         QVERIFY(d.grand_total > 100);
-        QVERIFY(!metaOf(d).contains("points_earned"));
+        QVERIFY(!saleMetaOf(d).contains("points_earned"));
         QVERIFY(db.getCustomers("t1").isEmpty());
     }
 
@@ -412,7 +412,7 @@ private slots:
         QVERIFY(db.completePosSale(d, {line(soap, 1)}));
         QTEST(int(db.getCustomers("t1").size()), "customersAfter");
         QFETCH(QString, linkedName);
-        const QString linkedId = metaOf(d).value("customer_id").toString();
+        const QString linkedId = saleMetaOf(d).value("customer_id").toString();
         QCOMPARE(linkedId.isEmpty(), linkedName.isEmpty());
         if (!linkedName.isEmpty()) {
             Customer c;

@@ -22,7 +22,7 @@ using namespace zuvenika::test;
 
 namespace {
 
-const QString kTenant = QStringLiteral("t1");
+const QString kStaffTenant = QStringLiteral("t1");
 const QString kActiveKey = QStringLiteral("active_shift_attendance_id");
 const QString kDateKey = QStringLiteral("last_shift_checkin_date_t1");
 const QString kFloatKey = QStringLiteral("register_opening_float_t1");
@@ -31,7 +31,7 @@ AttendanceRecord shift(const QString& id, const QString& name, const QString& ch
 {
     AttendanceRecord r;
     r.id = id;
-    r.tenant_id = kTenant;
+    r.tenant_id = kStaffTenant;
     r.staff_member_id = "m-" + id;
     r.staff_name = name;
     r.check_in = checkIn;
@@ -52,13 +52,13 @@ class TstAttendance : public QObject
     {
         UserProfile p;
         p.id = profileId;
-        p.tenant_id = kTenant;
+        p.tenant_id = kStaffTenant;
         p.name = profileName;
         QVERIFY(db().saveUserProfile(p));
     }
     AttendanceRecord stored(const QString& id)
     {
-        for (const AttendanceRecord& r : db().getAttendances(kTenant))
+        for (const AttendanceRecord& r : db().getAttendances(kStaffTenant))
             if (r.id == id)
                 return r;
         return {};
@@ -76,7 +76,7 @@ private slots:
     {
         // 12:00 in Nairobi, where the tests run.
         t = std::make_unique<StoreFixture>(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
-        QVERIFY(t->openAs(kTenant));
+        QVERIFY(t->openAs(kStaffTenant));
     }
     void cleanup()
     {
@@ -111,7 +111,7 @@ private slots:
         signIn(profileName);
         StaffMember m;
         m.id = "staff-7";
-        m.tenant_id = kTenant;
+        m.tenant_id = kStaffTenant;
         m.name = "CASHIER ONE";
         QVERIFY(db().upsertStaffMember(m, false));
         QVERIFY(db().setSecret(kFloatKey, "250.00"));
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(committed.first().first().toString(), QStringLiteral("Attendance logged"));
         QCOMPARE(r.staff_name, wantName);
         QCOMPARE(r.staff_member_id, wantMember);
-        QCOMPARE(r.tenant_id, kTenant);
+        QCOMPARE(r.tenant_id, kStaffTenant);
         QCOMPARE(r.check_in, QStringLiteral("2026-12-16T09:00:00.000Z"));
         QVERIFY(r.check_out.isEmpty());
         QCOMPARE(r.status, QStringLiteral("present"));
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(open.id, r.id);
         QVERIFY(db().hasCheckedInToday());
 
-        const QList<SyncOutboxEntry> outbox = db().getOutboxEntries(kTenant, true);
+        const QList<SyncOutboxEntry> outbox = db().getOutboxEntries(kStaffTenant, true);
         QCOMPARE(outbox.size(), 1);
         QCOMPARE(outbox.first().entity_type, QStringLiteral("attendance"));
         QCOMPARE(outbox.first().operation, QStringLiteral("upsert"));
@@ -169,11 +169,11 @@ private slots:
         db().startShiftCheckIn("", "", 1000, &ok);
         QVERIFY(!ok);
         QCOMPARE(changed.count(), 0);
-        QVERIFY(db().getAttendances(kTenant).isEmpty());
+        QVERIFY(db().getAttendances(kStaffTenant).isEmpty());
         QVERIFY(db().getSecret(kActiveKey).isEmpty());
         QVERIFY(db().getSecret(kDateKey).isEmpty());
         QCOMPARE(db().openingFloatAmount(), 300.0);
-        QCOMPARE(db().pendingOutboxCount(kTenant), 0);
+        QCOMPARE(db().pendingOutboxCount(kStaffTenant), 0);
         QVERIFY(!db().activeShiftForSession(nullptr));
         QVERIFY(!db().hasCheckedInToday());
     }
@@ -286,7 +286,7 @@ private slots:
         QCOMPARE(back.status, QStringLiteral("late"));
         QCOMPARE(back.approval_status, QStringLiteral("pending"));
         const QJsonObject payload =
-            QJsonDocument::fromJson(db().getOutboxEntries(kTenant, true).last().payload.toUtf8()).object();
+            QJsonDocument::fromJson(db().getOutboxEntries(kStaffTenant, true).last().payload.toUtf8()).object();
         QCOMPARE(payload.value("check_out").toString(), QStringLiteral("2026-12-16T09:00:00.000Z"));
 
         AttendanceRecord intruder = changed;

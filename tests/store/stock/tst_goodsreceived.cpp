@@ -25,11 +25,11 @@ using namespace zuvenika::test;
 
 namespace {
 
-const QString kTenant = QStringLiteral("t1");
+const QString kReceivingTenant = QStringLiteral("t1");
 
 InventoryItem item(const QString& id, const QString& name, double stock, double cost)
 {
-    return makeItem(kTenant, id, name, stock, 0, cost);
+    return makeItem(kReceivingTenant, id, name, stock, 0, cost);
 }
 
 GrnReceiveLine received(const QString& itemId, const QString& name, double ordered, double qty, double cost,
@@ -50,7 +50,7 @@ FinancialDocument purchaseOrder()
     FinancialDocument po;
     po.id = "po-1";
     po.local_uuid = "po-1";
-    po.tenant_id = kTenant;
+    po.tenant_id = kReceivingTenant;
     po.doc_type = "purchase_order";
     po.doc_number = "LPO-202612-0001";
     po.status = "sent";
@@ -80,12 +80,12 @@ class TstGoodsReceived : public QObject
     InventoryItem read(const QString& id)
     {
         InventoryItem i;
-        db().findInventoryItem(kTenant, id, &i);
+        db().findInventoryItem(kReceivingTenant, id, &i);
         return i;
     }
     FinancialDocument storedOrder()
     {
-        for (const FinancialDocument& d : db().getDocuments(kTenant, "purchase_order"))
+        for (const FinancialDocument& d : db().getDocuments(kReceivingTenant, "purchase_order"))
             if (d.id == "po-1")
                 return d;
         return {};
@@ -130,7 +130,7 @@ private slots:
     void receiptRecostsStockAndRaisesTheNoteAndTheBill()
     {
         TenantConfig business; // the current tenant, named by the empty tenant argument below
-        business.id = kTenant;
+        business.id = kReceivingTenant;
         QVERIFY(db().saveTenantConfig(business));
         save(item("flour", "Flour 2kg", 6, 20));
         save(item("sugar", "Sugar 1kg", 0, 0));
@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(flour.updated_at, grn.created_at);
         QCOMPARE(read("sugar").stock_qty, 0.0);
 
-        const QList<FinancialDocument> notes = db().getDocuments(kTenant, "grn");
+        const QList<FinancialDocument> notes = db().getDocuments(kReceivingTenant, "grn");
         QCOMPARE(notes.size(), 1);
         for (const FinancialDocument& d : {grn, notes.first()}) {
             QCOMPARE(d.doc_number, QStringLiteral("GRN-202612-0001"));
@@ -185,14 +185,14 @@ private slots:
                                           {"last_grn_number", "GRN-202612-0001"},
                                           {"received_status", "partial_grn"}}));
 
-        const QList<Vendor> vendors = db().getVendors(kTenant);
+        const QList<Vendor> vendors = db().getVendors(kReceivingTenant);
         QCOMPARE(vendors.size(), 1);
         QCOMPARE(vendors.first().name, QStringLiteral("Bidco Ltd"));
         QCOMPARE(vendors.first().phone, QStringLiteral("+254 700 111 222"));
         QCOMPARE(vendors.first().payment_terms, QStringLiteral("Net 30"));
         QCOMPARE(vendors.first().default_expense_code, QStringLiteral("1200"));
 
-        const QList<ExpenseBill> bills = db().getExpensesAndBills(kTenant, "bill");
+        const QList<ExpenseBill> bills = db().getExpensesAndBills(kReceivingTenant, "bill");
         QCOMPARE(bills.size(), 1);
         for (const ExpenseBill& b : {bill, bills.first()}) {
             QCOMPARE(b.ref_number, QStringLiteral("BILL-202612-0001"));
@@ -212,7 +212,7 @@ private slots:
             QCOMPARE(b.due_date, QStringLiteral("2027-01-15"));
             QCOMPARE(b.notes, QStringLiteral("GRN GRN-202612-0001 from LPO-202612-0001 (Inv SUP-889)"));
         }
-        QVERIFY(!db().getLedgerAccounts(kTenant, false).isEmpty());
+        QVERIFY(!db().getLedgerAccounts(kReceivingTenant, false).isEmpty());
     }
 
     void deliveriesAddUpPerOrderLine_data()
@@ -256,7 +256,7 @@ private slots:
                     expectedFlour += qtys.at(i).toDouble();
             }
             FinancialDocument grn;
-            QVERIFY(db().receivePurchaseOrderGrn(kTenant, storedOrder(), lines, "", "", &grn, nullptr));
+            QVERIFY(db().receivePurchaseOrderGrn(kReceivingTenant, storedOrder(), lines, "", "", &grn, nullptr));
             const FinancialDocument po = storedOrder();
             QCOMPARE(po.status, states.at(d));
             QCOMPARE(metaOf(po).value("received_status").toString(),
@@ -264,9 +264,9 @@ private slots:
             QCOMPARE(metaOf(po).value("last_grn_number").toString(), grn.doc_number);
         }
         QCOMPARE(read("flour").stock_qty, expectedFlour);
-        QCOMPARE(db().getDocuments(kTenant, "grn").size(), deliveries.size());
-        QCOMPARE(db().getVendors(kTenant).size(), 1); // the supplier is made once and found again
-        QCOMPARE(db().getExpensesAndBills(kTenant, "bill").size(), deliveries.size());
+        QCOMPARE(db().getDocuments(kReceivingTenant, "grn").size(), deliveries.size());
+        QCOMPARE(db().getVendors(kReceivingTenant).size(), 1); // the supplier is made once and found again
+        QCOMPARE(db().getExpensesAndBills(kReceivingTenant, "bill").size(), deliveries.size());
     }
 
     void stockAndCostOfTheReceivedItem_data()
@@ -300,7 +300,7 @@ private slots:
         GrnReceiveLine line = received(byName ? "" : "flour", "flour 2KG", qty, qty, unitCost);
         line.batch_number = "  B-0912 ";
         line.expiry_date = " ";
-        QVERIFY(db().receivePurchaseOrderGrn(kTenant, purchaseOrder(), {line}, "", "", nullptr, nullptr));
+        QVERIFY(db().receivePurchaseOrderGrn(kReceivingTenant, purchaseOrder(), {line}, "", "", nullptr, nullptr));
         const InventoryItem after = read("flour");
         QCOMPARE(after.stock_qty, wantStock);
         QCOMPARE(after.cost_price, wantCost);
@@ -316,7 +316,7 @@ private slots:
         save(shirt);
         GrnReceiveLine medium = received("shirt", "Shirt", 3, 3, 36);
         medium.variant_id = "v-m";
-        QVERIFY(db().receivePurchaseOrderGrn(kTenant, purchaseOrder(), {medium}, "", "", nullptr, nullptr));
+        QVERIFY(db().receivePurchaseOrderGrn(kReceivingTenant, purchaseOrder(), {medium}, "", "", nullptr, nullptr));
         InventoryItem after = read("shirt");
         QCOMPARE(after.variants.at(1).stock_qty, 9.0);
         QCOMPARE(after.variants.at(1).cost_price, 36.0);
@@ -330,7 +330,8 @@ private slots:
             GrnReceiveLine line = received("shirt", "Shirt", 2, 2, 40);
             line.variant_id = variant;
             QString error;
-            QVERIFY(!db().receivePurchaseOrderGrn(kTenant, purchaseOrder(), {line}, "", "", nullptr, nullptr, &error));
+            QVERIFY(!db().receivePurchaseOrderGrn(kReceivingTenant, purchaseOrder(), {line}, "", "", nullptr, nullptr,
+                                                  &error));
             QVERIFY(error.contains("variant"));
             QCOMPARE(snapshot(), before);
         }
@@ -342,20 +343,20 @@ private slots:
         phone.track_serials = true;
         phone.warranty_months = 12;
         save(phone);
-        QCOMPARE(db().registerSerialUnits(kTenant, "phone", "", {"IMEI-OLD"}, 0, false), 1);
+        QCOMPARE(db().registerSerialUnits(kReceivingTenant, "phone", "", {"IMEI-OLD"}, 0, false), 1);
         GrnReceiveLine line = received("phone", "Tecno Spark", 3, 3, 9500, 0);
         line.serial_numbers = {"imei-1", " IMEI-2 ", "", "imei-old", "IMEI-1"};
         FinancialDocument grn;
-        QVERIFY(db().receivePurchaseOrderGrn(kTenant, purchaseOrder(), {line}, "", "", &grn, nullptr));
+        QVERIFY(db().receivePurchaseOrderGrn(kReceivingTenant, purchaseOrder(), {line}, "", "", &grn, nullptr));
         QCOMPARE(read("phone").stock_qty, 4.0); // the received quantity, not again per serial
-        const QList<SerialUnitRecord> units = db().getSerialUnits(kTenant, "phone", "in_stock");
+        const QList<SerialUnitRecord> units = db().getSerialUnits(kReceivingTenant, "phone", "in_stock");
         QCOMPARE(units.size(), 3);
         for (const SerialUnitRecord& u : units) {
             QCOMPARE(u.warranty_months, 12);
             QCOMPARE(u.item_id, QStringLiteral("phone"));
         }
         SerialUnitRecord two;
-        QVERIFY(db().findSerialUnit(kTenant, "imei-2", &two));
+        QVERIFY(db().findSerialUnit(kReceivingTenant, "imei-2", &two));
         QCOMPARE(two.serial_number, QStringLiteral("IMEI-2"));
         QCOMPARE(grn.line_items.first().serial_numbers.size(), 5);
     }
@@ -389,7 +390,7 @@ private slots:
         FinancialDocument grn;
         grn.doc_number = "untouched";
         QString error;
-        QVERIFY(!db().receivePurchaseOrderGrn(kTenant, storedOrder(), lines, "", "", &grn, nullptr, &error));
+        QVERIFY(!db().receivePurchaseOrderGrn(kReceivingTenant, storedOrder(), lines, "", "", &grn, nullptr, &error));
         QVERIFY(!error.isEmpty());
         QCOMPARE(grn.doc_number, QStringLiteral("untouched"));
         QCOMPARE(snapshot(), before);
@@ -398,10 +399,10 @@ private slots:
 
         // Nothing was used up: once the fault is gone the same delivery books as the first.
         clearFault();
-        QVERIFY(db().receivePurchaseOrderGrn(kTenant, storedOrder(), lines, "", "", &grn, nullptr));
+        QVERIFY(db().receivePurchaseOrderGrn(kReceivingTenant, storedOrder(), lines, "", "", &grn, nullptr));
         QCOMPARE(grn.doc_number, QStringLiteral("GRN-202612-0001"));
         QCOMPARE(read("phone").stock_qty, 3.0);
-        QCOMPARE(db().getSerialUnits(kTenant, "phone", "in_stock").size(), 2);
+        QCOMPARE(db().getSerialUnits(kReceivingTenant, "phone", "in_stock").size(), 2);
     }
 
     void refusedDeliveriesWriteNothing_data()
@@ -424,10 +425,10 @@ private slots:
         po.tenant_id = orderTenant;
         const QVariantList before = snapshot();
         QString error;
-        QVERIFY(!db().receivePurchaseOrderGrn(kTenant, po, {received("flour", "Flour", 5, qty, cost)}, "", "", nullptr,
-                                              nullptr, &error));
+        QVERIFY(!db().receivePurchaseOrderGrn(kReceivingTenant, po, {received("flour", "Flour", 5, qty, cost)}, "", "",
+                                              nullptr, nullptr, &error));
         QVERIFY(!error.isEmpty());
-        QVERIFY(!db().receivePurchaseOrderGrn(kTenant, po, {}, "", "", nullptr, nullptr));
+        QVERIFY(!db().receivePurchaseOrderGrn(kReceivingTenant, po, {}, "", "", nullptr, nullptr));
         QCOMPARE(snapshot(), before);
     }
 
@@ -463,7 +464,7 @@ private slots:
         QFETCH(QString, billNotes);
         Vendor bidco;
         bidco.id = "v-bidco";
-        bidco.tenant_id = kTenant;
+        bidco.tenant_id = kReceivingTenant;
         bidco.name = "Bidco Ltd";
         Vendor kapa = bidco;
         kapa.id = "v-kapa";
@@ -478,15 +479,15 @@ private slots:
         po.currency.clear();
         FinancialDocument grn;
         ExpenseBill bill;
-        QVERIFY(db().receivePurchaseOrderGrn(kTenant, po, {received("flour", "Flour", 5, 5, 10)}, vendorId, "   ", &grn,
-                                             &bill));
+        QVERIFY(db().receivePurchaseOrderGrn(kReceivingTenant, po, {received("flour", "Flour", 5, 5, 10)}, vendorId,
+                                             "   ", &grn, &bill));
         QCOMPARE(grn.notes, grnNotes);
         QCOMPARE(grn.currency, QStringLiteral("KES"));
         QCOMPARE(bill.notes, billNotes);
         QCOMPARE(bill.vendor_id, billVendorId);
         QCOMPARE(bill.vendor_name, billVendorName);
-        QCOMPARE(db().getVendors(kTenant).size(), 2);
-        QCOMPARE(db().getDocuments(kTenant, "purchase_order").size(), orderId.isEmpty() ? 0 : 1);
+        QCOMPARE(db().getVendors(kReceivingTenant).size(), 2);
+        QCOMPARE(db().getDocuments(kReceivingTenant, "purchase_order").size(), orderId.isEmpty() ? 0 : 1);
     }
 };
 

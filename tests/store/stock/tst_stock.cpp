@@ -21,11 +21,11 @@ using namespace zuvenika::test;
 
 namespace {
 
-const QString kTenant = QStringLiteral("t1");
+const QString kStockTenant = QStringLiteral("t1");
 
-InventoryItem item(const QString& id, const QString& name, double stock, double cost = 0, double price = 0)
+InventoryItem stockItem(const QString& id, const QString& name, double stock, double cost = 0, double price = 0)
 {
-    return makeItem(kTenant, id, name, stock, price, cost);
+    return makeItem(kStockTenant, id, name, stock, price, cost);
 }
 
 StockCountLine count(const QString& id, double system, double counted, double cost = 0)
@@ -60,12 +60,12 @@ class TstStock : public QObject
     double stockOf(const QString& id)
     {
         InventoryItem i;
-        return db().findInventoryItem(kTenant, id, &i) ? i.stock_qty : -1;
+        return db().findInventoryItem(kStockTenant, id, &i) ? i.stock_qty : -1;
     }
     InventoryItem read(const QString& id)
     {
         InventoryItem i;
-        db().findInventoryItem(kTenant, id, &i);
+        db().findInventoryItem(kStockTenant, id, &i);
         return i;
     }
     // Makes the next write of a kind fail inside the operation's transaction.
@@ -105,49 +105,49 @@ private slots:
         QFETCH(double, stock);
         QFETCH(QString, severity);
         QFETCH(QString, summary);
-        save(item("sugar", "Sugar 1kg", 3));
-        QVERIFY(db().adjustStock(kTenant, "sugar", delta));
+        save(stockItem("sugar", "Sugar 1kg", 3));
+        QVERIFY(db().adjustStock(kStockTenant, "sugar", delta));
         QCOMPARE(stockOf("sugar"), stock);
-        const auto log = db().getSecurityAuditLog(kTenant, 5);
+        const auto log = db().getSecurityAuditLog(kStockTenant, 5);
         QCOMPARE(log.size(), 1);
         QCOMPARE(log.first().event_type, QStringLiteral("stock_adjust"));
         QCOMPARE(log.first().severity, severity);
         QCOMPARE(log.first().summary, summary);
-        QCOMPARE(db().pendingOutboxCount(kTenant), 1); // the item's sync entry
+        QCOMPARE(db().pendingOutboxCount(kStockTenant), 1); // the item's sync entry
     }
 
     void adjustmentOfAnItemWithVariantsNamesTheVariant()
     {
-        InventoryItem shirt = item("shirt", "Shirt", 0);
+        InventoryItem shirt = stockItem("shirt", "Shirt", 0);
         shirt.variants = {ProductVariant{"v-s", "Small", "", "", 500, 0, 0, 0, 4},
                           ProductVariant{"v-m", "Medium", "", "", 500, 0, 0, 0, 6}};
         save(shirt);
         QString error;
-        QVERIFY(!db().adjustStock(kTenant, "shirt", 3, QString(), &error));
+        QVERIFY(!db().adjustStock(kStockTenant, "shirt", 3, QString(), &error));
         QVERIFY(error.contains("variant"));
-        QVERIFY(!db().adjustStock(kTenant, "shirt", 3, "v-xl", &error));
+        QVERIFY(!db().adjustStock(kStockTenant, "shirt", 3, "v-xl", &error));
         QCOMPARE(stockOf("shirt"), 10.0);
-        QVERIFY(db().getSecurityAuditLog(kTenant, 5).isEmpty());
+        QVERIFY(db().getSecurityAuditLog(kStockTenant, 5).isEmpty());
 
-        QVERIFY(db().adjustStock(kTenant, "shirt", -1, "v-m"));
+        QVERIFY(db().adjustStock(kStockTenant, "shirt", -1, "v-m"));
         const InventoryItem after = read("shirt");
         QCOMPARE(after.variants.at(1).stock_qty, 5.0);
         QCOMPARE(after.stock_qty, 9.0);
-        QCOMPARE(db().getSecurityAuditLog(kTenant, 1).first().summary,
+        QCOMPARE(db().getSecurityAuditLog(kStockTenant, 1).first().summary,
                  QStringLiteral("Manual stock adjustment on 'Shirt (Medium)': -1.00 (from 6.00 to 5.00 pcs)"));
 
-        save(item("plain", "Plain", 1));
-        QVERIFY(!db().adjustStock(kTenant, "plain", 1, "v-s")); // no such variant on a plain item
-        QVERIFY(!db().adjustStock(kTenant, "missing", 1));
+        save(stockItem("plain", "Plain", 1));
+        QVERIFY(!db().adjustStock(kStockTenant, "plain", 1, "v-s")); // no such variant on a plain item
+        QVERIFY(!db().adjustStock(kStockTenant, "missing", 1));
     }
 
     void adjustmentFailingInTheAuditLogChangesNothing()
     {
-        save(item("sugar", "Sugar 1kg", 3));
+        save(stockItem("sugar", "Sugar 1kg", 3));
         failOn("CREATE TRIGGER no_audit BEFORE INSERT ON security_audit_log BEGIN SELECT RAISE(ABORT, 'full'); END;");
-        QVERIFY(!db().adjustStock(kTenant, "sugar", 4));
+        QVERIFY(!db().adjustStock(kStockTenant, "sugar", 4));
         QCOMPARE(stockOf("sugar"), 3.0);
-        QCOMPARE(db().pendingOutboxCount(kTenant), 0);
+        QCOMPARE(db().pendingOutboxCount(kStockTenant), 0);
     }
 
     void stockTakePostsItsVarianceJournal_data()
@@ -174,15 +174,15 @@ private slots:
         QFETCH(QStringList, codes);
         QFETCH(QStringList, memos);
         QFETCH(QString, memo);
-        save(item("a", "Flour", 10, 10));
-        save(item("b", "Oil", 5, 0, 100));
+        save(stockItem("a", "Flour", 10, 10));
+        save(stockItem("b", "Oil", 5, 0, 100));
         JournalEntry journal;
         // The stored stock is the base, not the sheet's system quantity (8 for A).
-        QVERIFY(db().commitPhysicalStockTake(kTenant, {count("a", 8, countedA), count("b", 5, 6), count("ghost", 1, 2)},
-                                             reference, &journal));
+        QVERIFY(db().commitPhysicalStockTake(
+            kStockTenant, {count("a", 8, countedA), count("b", 5, 6), count("ghost", 1, 2)}, reference, &journal));
         QCOMPARE(stockOf("a"), countedA);
         QCOMPARE(stockOf("b"), 6.0);
-        const QList<JournalEntry> stored = db().getJournalEntries(kTenant);
+        const QList<JournalEntry> stored = db().getJournalEntries(kStockTenant);
         QCOMPARE(stored.size(), 1);
         for (const JournalEntry& e : {journal, stored.first()}) {
             QCOMPARE(e.entry_number, QStringLiteral("JRN-0001"));
@@ -203,60 +203,61 @@ private slots:
 
     void stockTakeWithoutDifferencesOrValue()
     {
-        save(item("a", "Flour", 10, 10));
+        save(stockItem("a", "Flour", 10, 10));
         QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY(db().commitPhysicalStockTake(kTenant, {count("a", 10, 10.00005)}, "", nullptr));
+        QVERIFY(db().commitPhysicalStockTake(kStockTenant, {count("a", 10, 10.00005)}, "", nullptr));
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(db().pendingOutboxCount(kTenant), 0);
+        QCOMPARE(db().pendingOutboxCount(kStockTenant), 0);
 
-        save(item("cheap", "Sweet", 10, 0.002));
-        QVERIFY(db().commitPhysicalStockTake(kTenant, {count("cheap", 10, 11)}, "", nullptr));
+        save(stockItem("cheap", "Sweet", 10, 0.002));
+        QVERIFY(db().commitPhysicalStockTake(kStockTenant, {count("cheap", 10, 11)}, "", nullptr));
         QCOMPARE(stockOf("cheap"), 11.0); // valued below a cent: saved, no journal
-        QVERIFY(db().getJournalEntries(kTenant).isEmpty());
-        QVERIFY(!db().commitPhysicalStockTake(kTenant, {}, "", nullptr));
+        QVERIFY(db().getJournalEntries(kStockTenant).isEmpty());
+        QVERIFY(!db().commitPhysicalStockTake(kStockTenant, {}, "", nullptr));
     }
 
     void stockTakeRefusesNegativeCountsAndFailsWhole()
     {
-        save(item("a", "Flour", 10, 10));
-        save(item("b", "Oil", 5, 10));
+        save(stockItem("a", "Flour", 10, 10));
+        save(stockItem("b", "Oil", 5, 10));
         QString error;
-        QVERIFY(!db().commitPhysicalStockTake(kTenant, {count("a", 10, 4), count("b", 5, -2)}, "", nullptr, &error));
+        QVERIFY(
+            !db().commitPhysicalStockTake(kStockTenant, {count("a", 10, 4), count("b", 5, -2)}, "", nullptr, &error));
         QVERIFY(error.contains("negative"));
         QCOMPARE(stockOf("a"), 10.0);
 
         // The journal cannot be written: the counted items go back too.
         failOn("CREATE TRIGGER no_journal BEFORE INSERT ON journal_entries BEGIN SELECT RAISE(ABORT, 'x'); END;");
-        QVERIFY(!db().commitPhysicalStockTake(kTenant, {count("a", 10, 4), count("b", 5, 3)}, "", nullptr));
+        QVERIFY(!db().commitPhysicalStockTake(kStockTenant, {count("a", 10, 4), count("b", 5, 3)}, "", nullptr));
         QCOMPARE(stockOf("a"), 10.0);
         QCOMPARE(stockOf("b"), 5.0);
-        QCOMPARE(db().pendingOutboxCount(kTenant), 0);
+        QCOMPARE(db().pendingOutboxCount(kStockTenant), 0);
     }
 
     void transfersAreNumberedAndMoveStockByDirection()
     {
-        save(item("a", "Flour", 10));
-        save(item("b", "Oil", 1));
+        save(stockItem("a", "Flour", 10));
+        save(stockItem("b", "Oil", 1));
         StockTransferRecord out;
         out.direction = "";
         out.from_branch = "Main";
         out.to_branch = "Kisumu";
         out.items = {moved("a", 4), moved("b", 3), moved("ghost", 2), moved("a", 0.00001)};
-        QVERIFY(db().createStockTransfer(kTenant, out));
+        QVERIFY(db().createStockTransfer(kStockTenant, out));
         QCOMPARE(out.transfer_number, QStringLiteral("TRF-0001"));
         QVERIFY(!out.id.isEmpty());
-        QCOMPARE(out.tenant_id, kTenant);
+        QCOMPARE(out.tenant_id, kStockTenant);
         QCOMPARE(stockOf("a"), 6.0);
         QCOMPARE(stockOf("b"), 0.0);
 
         StockTransferRecord in;
         in.direction = "INBOUND";
         in.items = {moved("a", 2.5)};
-        QVERIFY(db().createStockTransfer(kTenant, in));
+        QVERIFY(db().createStockTransfer(kStockTenant, in));
         QCOMPARE(in.transfer_number, QStringLiteral("TRF-0002"));
         QCOMPARE(stockOf("a"), 8.5);
 
-        const QList<StockTransferRecord> list = db().getStockTransfers(kTenant);
+        const QList<StockTransferRecord> list = db().getStockTransfers(kStockTenant);
         QCOMPARE(list.size(), 2);
         QCOMPARE(list.first().transfer_number, QStringLiteral("TRF-0002"));
         QCOMPARE(list.last().items.size(), 4); // lines that moved nothing stay in the record
@@ -265,18 +266,18 @@ private slots:
 
         StockTransferRecord third;
         third.items = {moved("a", 1)};
-        QVERIFY(db().createStockTransfer(kTenant, third));
+        QVERIFY(db().createStockTransfer(kStockTenant, third));
         QCOMPARE(third.transfer_number, QStringLiteral("TRF-0003"));
         StockTransferRecord empty;
-        QVERIFY(!db().createStockTransfer(kTenant, empty));
-        QCOMPARE(db().getStockTransfers(kTenant).size(), 3);
+        QVERIFY(!db().createStockTransfer(kStockTenant, empty));
+        QCOMPARE(db().getStockTransfers(kStockTenant).size(), 3);
     }
 
     void storedTransferLineWithoutQuantityReadsAsOne()
     {
         QVERIFY(db().setSecret("stock_transfers_t1",
                                R"([{"id":"x","transfer_number":"TRF-0001","items":[{"item_id":"a","name":"Flour"}]}])"));
-        const QList<StockTransferRecord> list = db().getStockTransfers(kTenant);
+        const QList<StockTransferRecord> list = db().getStockTransfers(kStockTenant);
         QCOMPARE(list.size(), 1);
         QCOMPARE(list.first().direction, QStringLiteral("outbound"));
         QCOMPARE(list.first().items.first().qty, 1.0);
@@ -285,16 +286,16 @@ private slots:
 
     void transferFailingToStoreItsRecordChangesNothing()
     {
-        save(item("a", "Flour", 10));
+        save(stockItem("a", "Flour", 10));
         failOn("CREATE TRIGGER no_transfer BEFORE INSERT ON secure_kv WHEN NEW.k = 'stock_transfers_t1' "
                "BEGIN SELECT RAISE(ABORT, 'x'); END;");
         StockTransferRecord out;
         out.items = {moved("a", 4)};
-        QVERIFY(!db().createStockTransfer(kTenant, out));
+        QVERIFY(!db().createStockTransfer(kStockTenant, out));
         QCOMPARE(stockOf("a"), 10.0);
         QVERIFY(out.id.isEmpty() && out.transfer_number.isEmpty());
-        QVERIFY(db().getStockTransfers(kTenant).isEmpty());
-        QCOMPARE(db().pendingOutboxCount(kTenant), 0);
+        QVERIFY(db().getStockTransfers(kStockTenant).isEmpty());
+        QCOMPARE(db().pendingOutboxCount(kStockTenant), 0);
     }
 
     // A stored list that cannot be read is not an empty one: the transfer is refused and the
@@ -308,22 +309,22 @@ private slots:
     void transferRefusesAnUnreadableList()
     {
         QFETCH(QString, stored);
-        save(item("a", "Flour", 10));
+        save(stockItem("a", "Flour", 10));
         QVERIFY(db().setSecret("stock_transfers_t1", stored));
-        QVERIFY(db().getStockTransfers(kTenant).isEmpty());
-        QVERIFY(db().familyValueUnreadable("stock_transfers_", kTenant));
+        QVERIFY(db().getStockTransfers(kStockTenant).isEmpty());
+        QVERIFY(db().familyValueUnreadable("stock_transfers_", kStockTenant));
         for (int attempt = 0; attempt < 2; ++attempt) {
             StockTransferRecord out;
             out.items = {moved("a", 4)};
             QString error;
-            QVERIFY(!db().createStockTransfer(kTenant, out, &error));
+            QVERIFY(!db().createStockTransfer(kStockTenant, out, &error));
             QCOMPARE(error, QStringLiteral("Stored records could not be read (stock_transfers_); nothing was changed."));
             QVERIFY(out.transfer_number.isEmpty());
         }
         QCOMPARE(db().getSecret("stock_transfers_t1"), stored);
         QCOMPARE(stockOf("a"), 10.0);
         int reported = 0;
-        for (const SecurityAuditEvent& e : db().getSecurityAuditLog(kTenant, 50))
+        for (const SecurityAuditEvent& e : db().getSecurityAuditLog(kStockTenant, 50))
             reported += e.event_type == QLatin1String("family_value_unreadable") && e.summary.contains("stock_transfers_t1");
         QCOMPARE(reported, 1);
     }
@@ -344,30 +345,30 @@ private slots:
     {
         QFETCH(QString, written);
         QFETCH(QString, next);
-        save(item("a", "Flour", 10));
+        save(stockItem("a", "Flour", 10));
         for (int i = 0; i < 2; ++i) {
             StockTransferRecord t;
             t.items = {moved("a", 1)};
-            QVERIFY(db().createStockTransfer(kTenant, t));
+            QVERIFY(db().createStockTransfer(kStockTenant, t));
         }
         QVERIFY(db().setSecret("stock_transfers_t1", written));
         StockTransferRecord t;
         t.items = {moved("a", 1)};
-        QVERIFY(db().createStockTransfer(kTenant, t));
+        QVERIFY(db().createStockTransfer(kStockTenant, t));
         QCOMPARE(t.transfer_number, next);
-        QCOMPARE(db().getStockTransfers(kTenant).first().transfer_number, next);
+        QCOMPARE(db().getStockTransfers(kStockTenant).first().transfer_number, next);
     }
 
     // Each side of a conversion is an audited stock change of its own.
     void breakBulkAppendsAnAdjustEventPerSide()
     {
-        InventoryItem sack = item("sack", "Sugar 50kg", 3, 250);
+        InventoryItem sack = stockItem("sack", "Sugar 50kg", 3, 250);
         sack.unit = "sack";
         save(sack);
-        save(item("kilo", "Sugar 1kg", 40, 4.5));
-        QVERIFY(db().breakBulkInventoryUnit(kTenant, "sack", "kilo", 2, 50, nullptr));
+        save(stockItem("kilo", "Sugar 1kg", 40, 4.5));
+        QVERIFY(db().breakBulkInventoryUnit(kStockTenant, "sack", "kilo", 2, 50, nullptr));
         QStringList events;
-        for (const SecurityAuditEvent& e : db().getSecurityAuditLog(kTenant, 50))
+        for (const SecurityAuditEvent& e : db().getSecurityAuditLog(kStockTenant, 50))
             if (e.event_type == QLatin1String("stock_adjust"))
                 events << e.severity + u':' + e.summary;
         events.sort();
@@ -379,15 +380,15 @@ private slots:
 
     void breakBulkMovesStockAtTheWeightedCost()
     {
-        InventoryItem sack = item("sack", "Rice 50kg sack", 3, 60);
+        InventoryItem sack = stockItem("sack", "Rice 50kg sack", 3, 60);
         sack.unit = "sack";
-        InventoryItem kilo = item("kilo", "Rice 1kg", 20, 1.00);
+        InventoryItem kilo = stockItem("kilo", "Rice 1kg", 20, 1.00);
         kilo.unit = "kg";
         save(sack);
         save(kilo);
         QSignalSpy committed(&db(), &VaultDatabase::vaultCommitted);
         QString summary;
-        QVERIFY(db().breakBulkInventoryUnit(kTenant, "sack", "kilo", 2, 50, &summary));
+        QVERIFY(db().breakBulkInventoryUnit(kStockTenant, "sack", "kilo", 2, 50, &summary));
         QCOMPARE(stockOf("sack"), 1.0);
         const InventoryItem unit = read("kilo");
         QCOMPARE(unit.stock_qty, 120.0);
@@ -398,32 +399,32 @@ private slots:
 
     void breakBulkRefusals()
     {
-        save(item("sack", "Sack", 1, 60));
-        save(item("kilo", "Kilo", 0));
-        QVERIFY(!db().breakBulkInventoryUnit(kTenant, "sack", "sack", 1, 50, nullptr));
-        QVERIFY(!db().breakBulkInventoryUnit(kTenant, "sack", "kilo", 0, 50, nullptr));
-        QVERIFY(!db().breakBulkInventoryUnit(kTenant, "sack", "ghost", 1, 50, nullptr));
-        QVERIFY(!db().breakBulkInventoryUnit(kTenant, "sack", "kilo", 2, 50, nullptr)); // only one sack
+        save(stockItem("sack", "Sack", 1, 60));
+        save(stockItem("kilo", "Kilo", 0));
+        QVERIFY(!db().breakBulkInventoryUnit(kStockTenant, "sack", "sack", 1, 50, nullptr));
+        QVERIFY(!db().breakBulkInventoryUnit(kStockTenant, "sack", "kilo", 0, 50, nullptr));
+        QVERIFY(!db().breakBulkInventoryUnit(kStockTenant, "sack", "ghost", 1, 50, nullptr));
+        QVERIFY(!db().breakBulkInventoryUnit(kStockTenant, "sack", "kilo", 2, 50, nullptr)); // only one sack
         QCOMPARE(stockOf("kilo"), 0.0);
 
-        InventoryItem untracked = item("bag", "Bag", 0, 0);
+        InventoryItem untracked = stockItem("bag", "Bag", 0, 0);
         untracked.track_inventory = false;
         save(untracked);
-        QVERIFY(db().breakBulkInventoryUnit(kTenant, "bag", "kilo", 2, 10, nullptr));
+        QVERIFY(db().breakBulkInventoryUnit(kStockTenant, "bag", "kilo", 2, 10, nullptr));
         QCOMPARE(stockOf("bag"), 0.0);
         QCOMPARE(stockOf("kilo"), 20.0);
     }
 
     void breakBulkFailingOnTheUnitItemLeavesTheBulkItem()
     {
-        save(item("sack", "Sack", 3, 60));
-        save(item("kilo", "Kilo", 20, 1));
+        save(stockItem("sack", "Sack", 3, 60));
+        save(stockItem("kilo", "Kilo", 20, 1));
         failOn("CREATE TRIGGER no_unit BEFORE UPDATE ON inventory_items WHEN NEW.id = 'kilo' "
                "BEGIN SELECT RAISE(ABORT, 'x'); END;");
-        QVERIFY(!db().breakBulkInventoryUnit(kTenant, "sack", "kilo", 2, 50, nullptr));
+        QVERIFY(!db().breakBulkInventoryUnit(kStockTenant, "sack", "kilo", 2, 50, nullptr));
         QCOMPARE(stockOf("sack"), 3.0);
         QCOMPARE(stockOf("kilo"), 20.0);
-        QCOMPARE(db().pendingOutboxCount(kTenant), 0);
+        QCOMPARE(db().pendingOutboxCount(kStockTenant), 0);
     }
 };
 

@@ -18,7 +18,7 @@ using namespace zuvenika::test;
 
 namespace {
 
-const QString kTenant = QStringLiteral("t1");
+const QString kDashboardTenant = QStringLiteral("t1");
 
 // Sunday 15 March 2026, 12:00 in Nairobi (UTC+3, as every test runs).
 const QDateTime kNow(QDate(2026, 3, 15), QTime(9, 0), Qt::UTC);
@@ -36,7 +36,7 @@ FinancialDocument doc(const QString& type, const QString& status, double total, 
     FinancialDocument d;
     d.id = QStringLiteral("doc-%1").arg(++n);
     d.local_uuid = d.id;
-    d.tenant_id = kTenant;
+    d.tenant_id = kDashboardTenant;
     d.doc_type = type;
     d.doc_number = QStringLiteral("N-%1").arg(n);
     d.status = status;
@@ -82,7 +82,7 @@ private slots:
     void init()
     {
         t = std::make_unique<StoreFixture>(kNow);
-        QVERIFY(t->openAs(kTenant));
+        QVERIFY(t->openAs(kDashboardTenant));
     }
     void cleanup()
     {
@@ -140,7 +140,7 @@ private slots:
         QFETCH(double, outstanding);
         save(doc(type, status, 1000, utcDaysAgo(daysAgo), metadata));
 
-        const DashboardMetrics m = db().computeDashboardMetrics(kTenant);
+        const DashboardMetrics m = db().computeDashboardMetrics(kDashboardTenant);
         QCOMPARE(m.today_revenue, revenue);
         QCOMPARE(m.month_revenue, revenue);
         QCOMPARE(series(m), (QList<double>{0, 0, 0, 0, 0, 0, revenue}));
@@ -181,7 +181,7 @@ private slots:
         save(doc("receipt", "paid", 500, createdAt));
         save(doc("invoice", "sent", 100, createdAt));
 
-        const DashboardMetrics m = db().computeDashboardMetrics(kTenant);
+        const DashboardMetrics m = db().computeDashboardMetrics(kDashboardTenant);
         QCOMPARE(m.today_revenue, today ? 600.0 : 0.0);
         QCOMPARE(m.month_revenue, month ? 600.0 : 0.0);
         QCOMPARE(m.month_invoice_count, month ? 1 : 0);
@@ -206,7 +206,7 @@ private slots:
         save(doc("receipt", "paid", 700, utcDaysAgo(0), R"({"is_debt_repayment":true})"));
         save(doc("invoice", "unpaid", 400, utcDaysAgo(30)));
 
-        const DashboardMetrics m = db().computeDashboardMetrics(kTenant);
+        const DashboardMetrics m = db().computeDashboardMetrics(kDashboardTenant);
         QCOMPARE(m.today_revenue, 1160.0 + 2320.0 - 116.0);
         QCOMPARE(m.month_revenue, 1160.0 + 580.0 + 2320.0 - 116.0);
         QCOMPARE(m.month_invoice_count, 2);
@@ -219,7 +219,7 @@ private slots:
     {
         for (int i = 0; i < 11; ++i)
             save(doc("receipt", "paid", 10, utcDaysAgo(20 - i)));
-        const DashboardMetrics m = db().computeDashboardMetrics(kTenant);
+        const DashboardMetrics m = db().computeDashboardMetrics(kDashboardTenant);
         QCOMPARE(m.recent_documents.size(), 8);
         QCOMPARE(m.recent_documents.first().created_at, utcDaysAgo(10));
         QCOMPARE(m.recent_documents.last().created_at, utcDaysAgo(17));
@@ -230,7 +230,7 @@ private slots:
         const auto item = [](const QString& id, double stock, double threshold, bool tracked, bool active) {
             InventoryItem it;
             it.id = id;
-            it.tenant_id = kTenant;
+            it.tenant_id = kDashboardTenant;
             it.name = id;
             it.stock_qty = stock;
             it.low_stock_threshold = threshold;
@@ -242,7 +242,7 @@ private slots:
         QVERIFY(db().upsertInventoryItem(item("plenty", 50, 5, true, true), true));
         QVERIFY(db().upsertInventoryItem(item("untracked", 0, 5, false, true), false));
         QVERIFY(db().upsertInventoryItem(item("inactive", 0, 5, true, false), false));
-        const DashboardMetrics m = db().computeDashboardMetrics(kTenant);
+        const DashboardMetrics m = db().computeDashboardMetrics(kDashboardTenant);
         QCOMPARE(m.low_stock_count, 1);
         QCOMPARE(m.low_stock_items.first().id, QStringLiteral("at-threshold"));
         QCOMPARE(m.pending_sync_count, 2);
@@ -258,7 +258,7 @@ private slots:
         QCOMPARE(labels(other), kWeekEndingSunday);
 
         t->store().close();
-        const DashboardMetrics closed = db().computeDashboardMetrics(kTenant);
+        const DashboardMetrics closed = db().computeDashboardMetrics(kDashboardTenant);
         QCOMPARE(closed.today_revenue, 0.0);
         QCOMPARE(closed.month_invoice_count, 0);
         QVERIFY(closed.recent_documents.isEmpty());

@@ -26,7 +26,7 @@ using namespace zuvenika::test;
 
 namespace {
 
-const QString kDemoTenant = QStringLiteral("00000000-0000-0000-0000-000000000000");
+const QString kDemoWorkspaceTenant = QStringLiteral("00000000-0000-0000-0000-000000000000");
 
 // Everything the seed writes, counted.
 struct Counts
@@ -38,7 +38,7 @@ struct Counts
 
 Counts countsOf(VaultDatabase& db)
 {
-    const QString T = kDemoTenant;
+    const QString T = kDemoWorkspaceTenant;
     return {db.getCategories(T).size(),
             db.getInventoryItems(T, false).size(),
             db.getCustomers(T).size(),
@@ -91,11 +91,11 @@ private slots:
     void seedsTheSampleBusinessOnce()
     {
         db().seedOfflineDemoWorkspace("owner");
-        QCOMPARE(db().currentTenantId(), kDemoTenant);
+        QCOMPARE(db().currentTenantId(), kDemoWorkspaceTenant);
         const Counts seeded = countsOf(db());
         QCOMPARE(seeded, (Counts{3, 7, 2, 2, 2, 5, 13, 1, 2, 2, 1, 0}));
 
-        const QList<FinancialDocument> docs = db().getDocuments(kDemoTenant, QString());
+        const QList<FinancialDocument> docs = db().getDocuments(kDemoWorkspaceTenant, QString());
         QMap<QString, int> types;
         for (const FinancialDocument& d : docs) {
             ++types[d.doc_type];
@@ -130,7 +130,7 @@ private slots:
         db().seedOfflineDemoWorkspace(role);
         const UserProfile p = db().userProfile();
         QCOMPARE(p.id, "demo-" + role);
-        QCOMPARE(p.tenant_id, kDemoTenant);
+        QCOMPARE(p.tenant_id, kDemoWorkspaceTenant);
         QCOMPARE(p.role, role);
         QVERIFY2(p.name.endsWith(u' ' + roleWord), qPrintable(p.name));
         QCOMPARE(p.email, role + u'@' + QLatin1String(build::demo::mailDomain));
@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(db().tenantConfig().base_currency, QStringLiteral("KES"));
         QVERIFY(db().activeOperatorStaffId().isEmpty());
         QVERIFY(db().roleOverrideId().isEmpty());
-        QCOMPARE(db().getStaffMembers(kDemoTenant).size(), 2);
+        QCOMPARE(db().getStaffMembers(kDemoWorkspaceTenant).size(), 2);
     }
 
     // What the pages rely on: stock below threshold, a week of sales, an open invoice, a bill due.
@@ -150,13 +150,13 @@ private slots:
     {
         db().seedOfflineDemoWorkspace("owner");
         QStringList low;
-        for (const InventoryItem& it : db().getLowStockItems(kDemoTenant))
+        for (const InventoryItem& it : db().getLowStockItems(kDemoWorkspaceTenant))
             low << it.sku;
         low.sort();
         QCOMPARE(low, (QStringList{"BEV-003", "ELC-102", "OFF-201"}));
 
-        const QList<Category> categories = db().getCategories(kDemoTenant);
-        for (const InventoryItem& it : db().getInventoryItems(kDemoTenant, false)) {
+        const QList<Category> categories = db().getCategories(kDemoWorkspaceTenant);
+        for (const InventoryItem& it : db().getInventoryItems(kDemoWorkspaceTenant, false)) {
             const auto cat = std::find_if(categories.begin(), categories.end(),
                                           [&](const Category& c) { return c.id == it.category_id; });
             QVERIFY2(cat != categories.end(), qPrintable(it.sku));
@@ -166,14 +166,14 @@ private slots:
             QCOMPARE(cat->name, expected);
         }
 
-        const QList<FinancialDocument> docs = db().getDocuments(kDemoTenant, QString());
+        const QList<FinancialDocument> docs = db().getDocuments(kDemoWorkspaceTenant, QString());
         QString customerA;
-        for (const Customer& c : db().getCustomers(kDemoTenant))
+        for (const Customer& c : db().getCustomers(kDemoWorkspaceTenant))
             if (c.lpo_no == QLatin1String("LPO-8841"))
                 customerA = c.name;
         QVERIFY(!customerA.isEmpty());
         QString supplier1;
-        for (const Vendor& v : db().getVendors(kDemoTenant))
+        for (const Vendor& v : db().getVendors(kDemoWorkspaceTenant))
             if (v.default_expense_code == QLatin1String("5000"))
                 supplier1 = v.name;
         QVERIFY(!supplier1.isEmpty());
@@ -200,13 +200,13 @@ private slots:
         QCOMPARE(order->subtotal, 25 * 820.0);
         QCOMPARE(order->customer_name, supplier1);
 
-        const QList<ExpenseBill> bills = db().getExpensesAndBills(kDemoTenant, "bill");
+        const QList<ExpenseBill> bills = db().getExpensesAndBills(kDemoWorkspaceTenant, "bill");
         QCOMPARE(bills.first().status, QStringLiteral("unpaid"));
         QCOMPARE(bills.first().due_date, today.addDays(26).toString("yyyy-MM-dd"));
         QVERIFY(!bills.first().vendor_id.isEmpty());
 
         // The dashboard has something on every figure; the statement snapshots are no sales.
-        const DashboardMetrics m = db().computeDashboardMetrics(kDemoTenant);
+        const DashboardMetrics m = db().computeDashboardMetrics(kDemoWorkspaceTenant);
         QCOMPARE(m.today_revenue, 4 * 1250 * 1.16 + 2 * 14800 * 1.16);
         QCOMPARE(m.outstanding_amount, 2 * 14800 * 1.16);
         QCOMPARE(m.low_stock_count, 3);
@@ -218,8 +218,8 @@ private slots:
     void staffSignInOnlyInsideTheDemoSession()
     {
         db().seedOfflineDemoWorkspace("owner");
-        const QList<RoleDefinition> roles = db().getRoles(kDemoTenant);
-        for (const StaffMember& m : db().getStaffMembers(kDemoTenant)) {
+        const QList<RoleDefinition> roles = db().getRoles(kDemoWorkspaceTenant);
+        for (const StaffMember& m : db().getStaffMembers(kDemoWorkspaceTenant)) {
             // Stored as a salted hash, never as the PIN itself (the hex of a hash may hold the
             // PIN's digits by chance, so the form is checked rather than the text searched).
             QVERIFY(VaultDatabase::staffCredentialIsCurrent(m.login_pin_hash));
@@ -234,7 +234,7 @@ private slots:
         QString tenant;
         QVERIFY(db().authenticateLocalStaff("EMP-0002", build::demo::cashierPin, &signedIn, &tenant));
         QCOMPARE(signedIn.employee_id, QStringLiteral("EMP-0002"));
-        QCOMPARE(tenant, kDemoTenant);
+        QCOMPARE(tenant, kDemoWorkspaceTenant);
         QVERIFY(db().authenticateLocalStaff("EMP-0001", build::demo::managerPin, &signedIn, &tenant));
         QVERIFY(!db().authenticateLocalStaff("EMP-0002", build::demo::managerPin, &signedIn, &tenant));
 

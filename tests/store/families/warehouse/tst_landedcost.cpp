@@ -16,7 +16,7 @@ using namespace zuvenika::test;
 
 namespace {
 
-LandedCostLine line(const QString& itemId, double qty, double fob, double weight = 1)
+LandedCostLine costLine(const QString& itemId, double qty, double fob, double weight = 1)
 {
     LandedCostLine l;
     l.item_id = itemId;
@@ -81,7 +81,8 @@ private slots:
     void apportioned()
     {
         QFETCH(QString, basis);
-        LandedCostShipment s = shipment({line("drill", 10, 100, 2), line("saw", 5, 200, 1)}, 300, 150, 50, basis);
+        LandedCostShipment s =
+            shipment({costLine("drill", 10, 100, 2), costLine("saw", 5, 200, 1)}, 300, 150, 50, basis);
         QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
         QString error;
         QVERIFY2(db().receiveLandedCostShipment("", s, &error), qPrintable(error));
@@ -126,7 +127,7 @@ private slots:
     void weightBasisWithoutWeight()
     {
         LandedCostShipment s =
-            shipment({line("drill", 0.5, 100, 0), line("saw", 0.5, 300, 0)}, 100, 0, 0, "weight");
+            shipment({costLine("drill", 0.5, 100, 0), costLine("saw", 0.5, 300, 0)}, 100, 0, 0, "weight");
         QVERIFY(db().receiveLandedCostShipment("", s, nullptr));
         QCOMPARE(s.lines[0].apportioned_overhead_total, 25.0);
         QCOMPARE(s.lines[1].apportioned_overhead_total, 75.0);
@@ -154,7 +155,7 @@ private slots:
         QFETCH(double, cost);
         QFETCH(double, freight);
         saveItem("drill", "Cordless Drill", stock, cost);
-        LandedCostShipment s = shipment({line("drill", 10, 125)}, freight);
+        LandedCostShipment s = shipment({costLine("drill", 10, 125)}, freight);
         QVERIFY(db().receiveLandedCostShipment("", s, nullptr));
         QTEST(stored(db(), "drill").stock_qty, "stockAfter");
         QTEST(stored(db(), "drill").cost_price, "costAfter");
@@ -165,7 +166,7 @@ private slots:
     void oneItemOnTwoLines()
     {
         saveItem("drill", "Cordless Drill", 20, 110);
-        LandedCostShipment s = shipment({line("drill", 10, 125), line("drill", 10, 140)});
+        LandedCostShipment s = shipment({costLine("drill", 10, 125), costLine("drill", 10, 140)});
         QVERIFY(db().receiveLandedCostShipment("", s, nullptr));
         QCOMPARE(stored(db(), "drill").stock_qty, 40.0);
         QCOMPARE(stored(db(), "drill").cost_price, 121.25); // (30 x 115 + 10 x 140) / 40
@@ -176,10 +177,10 @@ private slots:
     // A line of no stored item keeps its name, moves no stock, and still takes its overhead share.
     void lineOfNoStoredItem()
     {
-        LandedCostLine unknown = line("gone", 5, 200);
+        LandedCostLine unknown = costLine("gone", 5, 200);
         unknown.item_name = "Sample Kit";
         unknown.unit = "box";
-        LandedCostShipment s = shipment({line("drill", 10, 100), unknown}, 500);
+        LandedCostShipment s = shipment({costLine("drill", 10, 100), unknown}, 500);
         QVERIFY(db().receiveLandedCostShipment("", s, nullptr));
         QCOMPARE(s.lines[1].item_name, QStringLiteral("Sample Kit"));
         QCOMPARE(s.lines[1].unit, QStringLiteral("box"));
@@ -215,7 +216,7 @@ private slots:
         QList<LandedCostLine> parsed;
         for (const QString& l : lines.split(',', Qt::SkipEmptyParts)) {
             const QStringList p = l.split(':');
-            parsed.append(line(p[0], p[1].toDouble(), p[2].toDouble()));
+            parsed.append(costLine(p[0], p[1].toDouble(), p[2].toDouble()));
         }
         LandedCostShipment s = shipment(parsed, 100);
         QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
@@ -236,7 +237,7 @@ private slots:
     {
         saveItem("drill", "Cordless Drill", 20, 110);
         QVERIFY(breakTable(t->dbPath(), "journal_entries"));
-        LandedCostShipment s = shipment({line("drill", 10, 125)}, 50);
+        LandedCostShipment s = shipment({costLine("drill", 10, 125)}, 50);
         QString error;
         QVERIFY(!db().receiveLandedCostShipment("", s, &error));
         QCOMPARE(error, QStringLiteral("Could not save the journal; nothing was changed."));
@@ -251,7 +252,7 @@ private slots:
     {
         QVERIFY(db().setSecret("landed_cost_shipments_t1", R"([{"id":"s7","shipment_number":"LC-0007"},5])"));
         QCOMPARE(db().getLandedCostShipments("").size(), std::size_t(2));
-        LandedCostShipment s = shipment({line("drill", 1, 100)});
+        LandedCostShipment s = shipment({costLine("drill", 1, 100)});
         s.id = "s7";
         QVERIFY(db().receiveLandedCostShipment("", s, nullptr));
         QCOMPARE(s.shipment_number, QStringLiteral("LC-0008"));
