@@ -74,14 +74,17 @@ void applyViewOnlyRules(QDialog& dialog)
         button->setEnabled(false);
         button->setToolTip(QString::fromUtf8(UiKit::kViewOnlyButtonTip));
     }
+    // Pickers in the rows of a table, of an item view or of inputs, choose what a write would store.
+    const auto lockPickers = [](QWidget* table) {
+        for (QComboBox* picker : table->findChildren<QComboBox*>())
+            picker->setEnabled(false);
+    };
     for (QTableView* table : dialog.findChildren<QTableView*>()) {
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        for (QComboBox* picker : table->findChildren<QComboBox*>())
-            picker->setEnabled(false);
+        lockPickers(table);
     }
     for (InputRowsTable* table : dialog.findChildren<InputRowsTable*>())
-        for (QComboBox* picker : table->findChildren<QComboBox*>())
-            picker->setEnabled(false);
+        lockPickers(table);
 }
 
 void hideOwnCloseButtons(QDialog& dialog)

@@ -38,15 +38,10 @@ bool registerTestFile(const char* sourcePath, TestEntry entry)
 {
     // The path may be absolute or relative to the build folder: the area follows the layer's
     // folder after the last "tests/" in it.
-    const std::string path(sourcePath);
-    std::size_t at = path.rfind("/tests/");
-    at = at == std::string::npos ? (path.rfind("tests/", 0) == 0 ? 6 : std::string::npos) : at + 7;
-    std::string area = path;
-    if (at != std::string::npos) {
-        const std::size_t layerEnd = path.find('/', at);
-        if (layerEnd != std::string::npos)
-            area = path.substr(layerEnd + 1);
-    }
+    const std::string path = std::string("/") + sourcePath; // so a relative "tests/" is found too
+    const std::size_t at = path.rfind("/tests/");
+    const std::size_t layerEnd = at == std::string::npos ? at : path.find('/', at + 7);
+    std::string area = layerEnd == std::string::npos ? std::string(sourcePath) : path.substr(layerEnd + 1);
     if (area.size() > 4 && area.compare(area.size() - 4, 4, ".cpp") == 0)
         area.resize(area.size() - 4);
     return registerTest(area.c_str(), entry);

@@ -202,12 +202,7 @@ QPushButton* RegisterDialog::makeActionButton(const QString& text, char32_t glyp
 
 QDoubleSpinBox* RegisterDialog::numberBox(double min, double max, double value, int decimals, QWidget* parent)
 {
-    auto* box = new QDoubleSpinBox(parent);
-    // Each setter formats the text anew: the decimals are set only when they differ from the
-    // box's own, and before the range, which is rounded to them.
-    if (box->decimals() != decimals)
-        box->setDecimals(decimals);
-    box->setRange(min, max);
+    QDoubleSpinBox* box = numberBox(min, max, decimals, QString(), parent);
     box->setValue(value);
     // Sized for the figures people type, not for the largest the range allows.
     box->setMinimumWidth(110);

@@ -220,7 +220,7 @@ QLabel* IconFont::makeBadge(char32_t codePoint, const QString& colour, int size,
     label->setObjectName(QStringLiteral("IconBadgeBox"));
     label->setFixedSize(size, size);
     label->setAlignment(Qt::AlignCenter);
-    label->setPixmap(badgePixmap(codePoint, QColor(colour), size, qGuiApp ? qGuiApp->devicePixelRatio() : 1.0));
+    label->setPixmap(badgePixmap(codePoint, QColor(colour), size, qGuiApp->devicePixelRatio()));
     return label;
 }
 
