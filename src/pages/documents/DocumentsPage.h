@@ -90,6 +90,8 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The table's own show: the rows on screen get their cells then (DocumentsPageRows.cpp).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class DocumentsPageTestAccess; // the tests read the widgets the page keeps

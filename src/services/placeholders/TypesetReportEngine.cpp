@@ -45,7 +45,7 @@ void paintPage(QPainter& p, const QRectF& area, const TypesetDocument& doc)
     p.fillRect(area, Qt::white);
     const qreal unit = area.width() / 100.0;
     p.fillRect(QRectF(area.left(), area.top(), area.width(), unit * 14), QColor(0x1E, 0x29, 0x3B));
-    QFont f(QStringLiteral("Inter"));
+    QFont f = PdfFileWriter::textFont(QFont(QStringLiteral("Inter")));
     f.setPixelSize(std::max(1, int(unit * 4.2)));
     f.setBold(true);
     p.setFont(f);

@@ -24,8 +24,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryFile>
-#include <QTextDocument>
-
 
 namespace zuvenika {
 
@@ -57,12 +55,7 @@ RovezPage rovezPageFor(const QString& paper, bool thermalFlag, qreal a4Margin)
 // numbers) and prints it; false when the printer reports an error.
 bool rovezPrintHtmlOn(QPrinter& printer, const QString& html, const std::optional<QFont>& defaultFont)
 {
-    QTextDocument text;
-    if (defaultFont)
-        text.setDefaultFont(*defaultFont);
-    text.setHtml(html);
-    text.setPageSize(QSizeF(printer.width(), printer.height()));
-    text.print(&printer);
+    PdfFileWriter::printHtml(printer, html, defaultFont, true);
     return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
 }
 
@@ -70,7 +63,7 @@ QFont rovezDocumentFont(int pointSize)
 {
     QFont f(QStringLiteral("Inter"));
     f.setPointSize(pointSize);
-    return f;
+    return PdfFileWriter::textFont(f);
 }
 
 // The page as a PDF file at path, through the one PDF writer; false when it could not be written whole.

@@ -19,6 +19,32 @@
 using namespace zuvenika;
 using namespace zuvenika::test;
 
+namespace {
+
+// The page in a stack beside another page, as the window holds its pages.
+struct StackedPage
+{
+    QWidget window;
+    QStackedWidget* stack = nullptr;
+    QWidget* other = nullptr;
+    DocumentsPage* page = nullptr;
+
+    StackedPage(VaultDatabase& db, const QSize& size)
+    {
+        auto* layout = new QVBoxLayout(&window);
+        stack = new QStackedWidget(&window);
+        layout->addWidget(stack);
+        other = new QWidget(stack);
+        stack->addWidget(other);
+        page = new DocumentsPage(&db, nullptr, nullptr, nullptr, nullptr, stack);
+        stack->addWidget(page);
+        window.resize(size);
+    }
+    void show(bool thePage) { stack->setCurrentWidget(thePage ? page : other); }
+};
+
+} // namespace
+
 class TstDocumentList : public QObject
 {
     Q_OBJECT
@@ -323,26 +349,19 @@ private slots:
     {
         DocumentsFixture f;
         QVERIFY(f.open());
-        QWidget window;
-        auto* layout = new QVBoxLayout(&window);
-        auto* stack = new QStackedWidget(&window);
-        layout->addWidget(stack);
-        auto* other = new QWidget(stack);
-        stack->addWidget(other);
-        auto* page = new DocumentsPage(&f.store(), nullptr, nullptr, nullptr, nullptr, stack);
-        stack->addWidget(page);
-        window.resize(1280, 800);
-        stack->setCurrentWidget(page);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        StackedPage s(f.store(), QSize(1280, 800));
+        DocumentsPage* page = s.page;
+        s.show(true);
+        s.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
         DocumentsPageTestAccess a(*page);
-        stack->setCurrentWidget(other);
+        s.show(false);
         QSignalSpy rebuilds(a.model(), &QAbstractItemModel::modelReset);
         for (int i = 0; i < 20; ++i)
             f.doc(QStringLiteral("INV-%1").arg(i), "invoice", "sent", 10, i);
         QCoreApplication::processEvents();
         QCOMPARE(rebuilds.count(), 0);
-        stack->setCurrentWidget(page);
+        s.show(true);
         QCoreApplication::processEvents();
         QCOMPARE(rebuilds.count(), 1);
         QCOMPARE(a.numbers().size(), 20);
@@ -353,6 +372,54 @@ private slots:
         QCOMPARE(rebuilds.count(), 1);
         QCoreApplication::processEvents();
         QCOMPARE(rebuilds.count(), 2);
+    }
+
+    // Rows that arrive while the page is hidden (in the window's stack, as another page shows) get
+    // their type, status and action cells when it shows: whether it is shown for the first time,
+    // was built unseen (a preset asked for before the first show) or shown before without rows.
+    void rowsArrivingWhileHiddenAreFilledOnShow_data()
+    {
+        QTest::addColumn<QString>("before"); // what the page went through before the rows came
+        QTest::addColumn<QSize>("size");
+        for (const char* before : {"never built", "built unseen", "shown empty", "shown with rows"})
+            // The room the page has in the window at its own size, at 1366 x 768 and at 1920 x 1080.
+            for (const QSize& size : {QSize(1060, 760), QSize(1066, 668), QSize(1620, 980)})
+                QTest::addRow("%s, %dx%d", before, size.width(), size.height()) << before << size;
+    }
+    void rowsArrivingWhileHiddenAreFilledOnShow()
+    {
+        QFETCH(QString, before);
+        QFETCH(QSize, size);
+        DocumentsFixture f;
+        QVERIFY(f.open());
+        if (before == QLatin1String("shown with rows"))
+            f.doc("INV-1", "invoice", "sent", 100, 1);
+        StackedPage s(f.store(), size);
+        s.show(before.startsWith(QLatin1String("shown")));
+        s.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        QCoreApplication::processEvents();
+        if (before == QLatin1String("built unseen"))
+            s.page->applyPresetFilter(QString(), QString());
+        s.show(false);
+        QCoreApplication::processEvents();
+
+        // The first sales of the day, while the point of sale shows.
+        f.doc("RCP-1", "receipt", "paid", 250, 2);
+        f.doc("RCP-2", "receipt", "paid", 480, 3);
+        f.doc("QUO-1", "quote", "sent", 1200, 4);
+        QCoreApplication::processEvents();
+        s.show(true);
+        QCoreApplication::processEvents();
+
+        DocumentsPageTestAccess a(*s.page);
+        QCOMPARE(a.numbers().size(), before == QLatin1String("shown with rows") ? 4 : 3);
+        for (int row = 0; row < a.numbers().size(); ++row) {
+            const QByteArray where = a.numbers().at(row).toUtf8();
+            QVERIFY2(!a.chipText(row, DocumentListModel::Type).isEmpty(), where);
+            QVERIFY2(!a.chipText(row, DocumentListModel::StatusFiscal).isEmpty(), where);
+            QVERIFY2(!a.rowButtons(row).isEmpty(), where);
+        }
     }
 };
 

@@ -147,7 +147,7 @@ private slots:
         if (toPdf) {
             QVERIFY(qAbs(pdfPageSizePoints(targets->dialogPdf()).width() - 226.77) < 0.5); // 80 mm
             const QString text = pdfText(targets->dialogPdf());
-            QVERIFY2(text.contains("OFFICIAL RECEIPT") && text.contains("Torch 1 250.00"), qPrintable(text));
+            QVERIFY2(text.contains("OFFICIAL RECEIPT") && text.contains("Torch 1 x 250.00"), qPrintable(text));
         }
     }
 
