@@ -3,6 +3,7 @@
 // with one line on standard error and the usual address is used.
 #include "TestRegistry.h"
 #include "LoopbackHttpServer.h"
+#include "ScopedVariable.h"
 #include "TempStore.h"
 
 #include "services/ApiClient.h"
@@ -19,34 +20,6 @@ namespace {
 
 const QString kStoredCloud = QStringLiteral("https://stored-cloud.zuvenika.test/zuvenika/api");
 const QString kStoredCodes = QStringLiteral("https://stored-codes.zuvenika.test");
-
-// Sets or clears one variable for the life of the object.
-class ScopedVariable
-{
-public:
-    ScopedVariable(const char* name, const QString& value)
-        : name(name)
-        , had(qEnvironmentVariableIsSet(name))
-        , saved(qgetenv(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value.toUtf8());
-    }
-    ~ScopedVariable()
-    {
-        if (had)
-            qputenv(name, saved);
-        else
-            qunsetenv(name);
-    }
-
-private:
-    const char* name;
-    bool had;
-    QByteArray saved;
-};
 
 } // namespace
 
