@@ -11,6 +11,7 @@
 #include "ui/theme/IconFont.h"
 
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -100,8 +101,16 @@ void EmailVerificationDialog::noteMakerNotified()
     if (makerNotified)
         return;
     makerNotified = true;
-    if (shownDelivery == Delivery::Sent)
-        showNotice(Delivery::Sent, QString());
+    if (shownDelivery != Delivery::Sent)
+        return;
+    showNotice(Delivery::Sent, QString());
+    // The longer notice must not be cut: a dialog already on screen grows to take it.
+    if (isVisible() && layout()) {
+        layout()->activate();
+        const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height();
+        if (needed > height())
+            resize(width(), needed);
+    }
 }
 
 void EmailVerificationDialog::showNotice(Delivery delivery, const QString& reason)

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -340,6 +341,27 @@ private slots:
             QVERIFY(resentStyle.contains("#DC2626"));
         }
         QCOMPARE(db().getSecret("email_verified:" + kEmail), QStringLiteral("false"));
+    }
+
+    // The code service may accept only after the dialog is on screen: the notice then names the
+    // maker, and the dialog grows so that nothing of it is cut.
+    void makerNamedAfterTheDialogShowedStillFits()
+    {
+        AuthWindow w(&db(), &f->api());
+        const QJsonObject request{{"email", kEmail}, {"company_name", "Duka Mpya"}};
+        EmailVerificationDialog d(&w, request, "123456", EmailVerificationDialog::Delivery::Sent);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(!d.notice->text().contains("notified"));
+        d.resize(d.width(), d.layout()->totalHeightForWidth(d.width())); // no room to spare
+        QTest::qWait(50);
+        QCOMPARE(firstCutControl(&d), QString());
+        d.noteMakerNotified();
+        QTest::qWait(50);
+        QVERIFY(d.notice->text().contains("(and notified Quellaro Code Solutions of your new business registration)"));
+        QVERIFY(saveShotIfAsked(grabAsShown(&d), "verify-maker-named-later.png"));
+        QCOMPARE(firstCutControl(&d), QString());
+        QCOMPARE(d.statusLine->text(), "Verification code sent to " + kEmail + ". Enter the 6-digit code below.");
     }
 
     void cloudRefusesTheRegistration_data()

@@ -39,7 +39,9 @@ QString PracticeRecords::recordsFile(const QString& tenantId) const
 
 bool PracticeRecords::append(const QString& file, const QByteArray& lines, QString* error) const
 {
-    QDir().mkpath(QFileInfo(file).absolutePath());
+    const QString dir = QFileInfo(file).absolutePath();
+    QDir().mkpath(dir);
+    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QFile out(file);
     const qint64 before = out.exists() ? out.size() : 0;
     if (!out.open(QIODevice::WriteOnly | QIODevice::Append)) {
