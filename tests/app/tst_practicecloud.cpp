@@ -16,6 +16,7 @@
 #include "services/ApiClient.h"
 #include "services/ServiceOriginOverride.h"
 #include "services/SyncEngine.h"
+#include "services/integrations/IntegrationGateway.h"
 #include "ui/widgets/SmoothStackedWidget.h"
 
 #include <QComboBox>
@@ -288,6 +289,57 @@ private slots:
             QTest::qWait(1500); // the start-up timers
         }
         QVERIFY(p->cloud->cloudRequests() > before);
+        QCOMPARE(p->cloud->unknownRequests(), QStringList());
+    }
+
+    // The rest the program may ask of the cloud: the feedback inbox, the mail relay (its message
+    // goes to the terminal), the shop reset of the cloud's copy, and the payments it refuses.
+    void theRestOfWhatTheProgramAsks()
+    {
+        QVERIFY(registerShop().contains(kNotified));
+        const QString tenantId = db().tenantConfig().id;
+        const InventoryItem item = makeItem(tenantId, QString(), QStringLiteral("Kept soap"), 5, 100, 60);
+        QVERIFY(db().upsertInventoryItem(item, true));
+        SyncEngine sync(&db(), api.get());
+        QVERIFY(syncedWith(sync));
+        QVERIFY(!p->cloud->records().kept(tenantId).isEmpty());
+
+        IntegrationGateway gateway(&db(), api.get());
+        int feedback = -1;
+        gateway.pullInboundFeedbackFromCloud([&](int added) { feedback = added; });
+        QVERIFY(QTest::qWaitFor([&] { return feedback >= 0; }, 5000));
+        QCOMPARE(feedback, 0);
+        EmailChannelConfig mail = gateway.loadEmailConfig();
+        mail.enabled = true;
+        QVERIFY(gateway.saveEmailConfig(mail));
+        bool mailed = false;
+        QString said;
+        gateway.sendEmail("customer@practice.test", "Your receipt RCP-202612-0001", "<p>Thank you</p>",
+                          [&](bool ok, const QString& message, const QString& error) {
+                              mailed = ok;
+                              said = ok ? message : error;
+                          });
+        QVERIFY(QTest::qWaitFor([&] { return !said.isEmpty(); }, 5000));
+        QVERIFY2(mailed, qPrintable(said));
+        QVERIFY(p->terminal.contains("E-mail to customer@practice.test: Your receipt RCP-202612-0001"));
+
+        const auto post = [this](const QString& path, const QJsonObject& body) {
+            ApiResponse reply;
+            bool done = false;
+            api->post(path, body, [&](const ApiResponse& r) {
+                reply = r;
+                done = true;
+            });
+            (void)QTest::qWaitFor([&] { return done; }, 5000);
+            return reply;
+        };
+        QCOMPARE(post("/tenant/reset", {{"scope", "transactions_only"}}).statusCode, 200);
+        QVERIFY(!p->cloud->records().kept(tenantId).isEmpty()); // the catalogue stays
+        QCOMPARE(post("/tenant/reset", {{"scope", "full"}}).statusCode, 200);
+        QVERIFY(p->cloud->records().kept(tenantId).isEmpty());
+        const ApiResponse payment = post("/payments/initiate", {{"amount", 100}});
+        QCOMPARE(payment.statusCode, 501);
+        QVERIFY2(payment.error.contains("takes no payments"), qPrintable(payment.error));
         QCOMPARE(p->cloud->unknownRequests(), QStringList());
     }
 
