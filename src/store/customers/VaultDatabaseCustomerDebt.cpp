@@ -346,10 +346,10 @@ bool VaultDatabase::recordInvoicePayment(const QString& tenantId, const QString&
     meta.insert(QStringLiteral("amount_paid"), newPaid);
     meta.insert(QStringLiteral("last_payment_at"), nowIsoUtc());
     if (!reference.trimmed().isEmpty())
-        meta.insert(QStringLiteral("payment_reference"), reference);
+        meta.insert(QStringLiteral("payment_reference"), reference.trimmed());
     doc.metadata = json::compact(meta);
     if (!paymentMethod.trimmed().isEmpty())
-        doc.payment_method = paymentMethod;
+        doc.payment_method = paymentMethod.trimmed();
     // The payer's number goes with the payment in the one save, or not at all.
     if (!payerPhone.trimmed().isEmpty())
         doc.customer_phone = payerPhone.trimmed();

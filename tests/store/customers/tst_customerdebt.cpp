@@ -386,6 +386,32 @@ private slots:
         QCOMPARE(m.value("last_payment_at").toString(), QStringLiteral("2026-12-16T09:00:00.000Z"));
     }
 
+    // The method and the reference are stored without the spaces around them.
+    void invoicePaymentTrimsItsTexts_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("storedMethod");
+        QTest::addColumn<QString>("storedReference"); // empty: no reference stored
+        QTest::newRow("both padded") << " M-Pesa " << "  QK12AB34 " << "M-Pesa" << "QK12AB34";
+        QTest::newRow("a tab and a line break") << "\tBank Transfer" << "CHQ-0045\n" << "Bank Transfer" << "CHQ-0045";
+        QTest::newRow("padded method, blank reference") << "Card  " << "   " << "Card" << "";
+    }
+    void invoicePaymentTrimsItsTexts()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, reference);
+        QFETCH(QString, storedMethod);
+        QFETCH(QString, storedReference);
+        save(ownInvoice("inv-1", 800, "2026-11-01T08:00:00.000Z"));
+        QVERIFY(db().recordInvoicePayment(kDebtTenant, "inv-1", 300, method, reference));
+        const FinancialDocument d = read("inv-1");
+        QCOMPARE(d.payment_method, storedMethod);
+        const QJsonObject m = QJsonDocument::fromJson(d.metadata.toUtf8()).object();
+        QCOMPARE(m.contains("payment_reference"), !storedReference.isEmpty());
+        QCOMPARE(m.value("payment_reference").toString(), storedReference);
+    }
+
     void invoicePaymentRefusals()
     {
         FinancialDocument voided = ownInvoice("void-1", 800, "2026-11-01T08:00:00.000Z");
