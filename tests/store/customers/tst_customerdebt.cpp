@@ -9,6 +9,7 @@
 #include "store/customers/Customer.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/finance/PostDatedChequeRecord.h"
 #include "store/ledger/StatementLine.h"
 #include "store/sales/PosReturnItem.h"
 
@@ -323,6 +324,49 @@ private slots:
 
         QVERIFY(!db().recordCustomerDebtPayment(kDebtTenant, wanjiku.id, 50, "Cash", "", &unapplied));
         QCOMPARE(unapplied, 50.0);
+    }
+
+    // A cleared cheque pays invoices through what it offsets on them: only the rest of it, if any,
+    // paid the opening debt, so a later repayment still finds the opening debt it left.
+    void repaymentAfterAClearedCheque_data()
+    {
+        QTest::addColumn<double>("cheque");
+        QTest::addColumn<double>("cash");
+        QTest::addColumn<double>("unapplied");
+        QTest::addColumn<double>("invoiceDue");
+        QTest::addColumn<double>("due"); // the statement's, after the cash
+        // The invoice is 800 and the opening debt 1,000 in every row.
+        QTest::newRow("cheque pays the invoice, cash the opening debt") << 800.0 << 1000.0 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("cheque beyond the invoice") << 1200.0 << 600.0 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("cheque short of the invoice") << 500.0 << 1100.0 << 0.0 << 200.0 << 200.0;
+        QTest::newRow("cash beyond what is owed") << 800.0 << 1500.0 << 500.0 << 0.0 << 0.0;
+        QTest::newRow("cash short of the opening debt") << 800.0 << 400.0 << 0.0 << 0.0 << 600.0;
+    }
+    void repaymentAfterAClearedCheque()
+    {
+        QFETCH(double, cheque);
+        QFETCH(double, cash);
+        QFETCH(double, unapplied);
+        QFETCH(double, invoiceDue);
+        QFETCH(double, due);
+        save(ownInvoice("inv-1", 800, "2026-12-01T08:00:00.000Z"));
+        PostDatedChequeRecord c;
+        c.direction = "incoming_customer";
+        c.party_id = wanjiku.id;
+        c.party_name = wanjiku.name;
+        c.bank_name = "KCB";
+        c.cheque_number = "004512";
+        c.amount = cheque;
+        QVERIFY(db().upsertPostDatedCheque(kDebtTenant, c));
+        QVERIFY(db().clearPostDatedCheque(kDebtTenant, c.id, nullptr));
+        double left = -1;
+        QVERIFY(db().recordCustomerDebtPayment(kDebtTenant, wanjiku.id, cash, "Cash", "", &left));
+        QCOMPARE(left, unapplied);
+        QCOMPARE(documentBalanceDue(read("inv-1")), invoiceDue);
+        double statementDue = -1;
+        db().buildCustomerStatement(kDebtTenant, wanjiku, nullptr, nullptr, &statementDue);
+        QCOMPARE(statementDue, due);
+        QCOMPARE(db().computeCustomerDebtBalance(kDebtTenant, wanjiku), due);
     }
 
     void repaymentLeavesDraftsAndOtherCustomersAlone()
