@@ -171,6 +171,7 @@ void SettingsPage::loadBusiness()
 
 bool SettingsPage::loadLogoFromFile(const QString& path)
 {
+    ensureBuilt();
     if (!writeAllowed(Business))
         return false;
     QImageReader reader(path);
@@ -225,6 +226,7 @@ bool SettingsPage::saveBusiness(bool* announced)
 
 void SettingsPage::saveBusinessAndAppSettings()
 {
+    ensureBuilt();
     if (!db)
         return;
     const PermissionMatrix rights = db->activePermissions();
