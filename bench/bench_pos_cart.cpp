@@ -20,9 +20,9 @@
 using zuvenika::InventoryItem;
 using zuvenika::PosPage;
 using zuvenika::PosPageTestAccess;
-using zuvenika::bench::PosBench;
 using zuvenika::bench::medianOf;
 using zuvenika::bench::medianUsPerCall;
+using zuvenika::bench::PosBench;
 
 namespace {
 
