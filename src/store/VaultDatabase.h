@@ -75,6 +75,7 @@ struct FixedAssetRecord;
 struct FxRate;
 struct GrnReceiveLine;
 struct HospitalityTab;
+struct HospitalityTabItem;
 struct InsuranceSplitClaimRecord;
 struct InventoryItem;
 struct JournalEntry;

@@ -5,6 +5,7 @@
 #include "CloudEngine.h"
 #include "DocumentsPageProbe.h"
 #include "MainWindowTestAccess.h"
+#include "../pages/settings/SettingsPageTestAccess.h"
 #include "../pages/inventory/InventoryPageTestAccess.h"
 #include "../pages/pos/PosPageTestAccess.h"
 #include "ModalDriver.h"
@@ -735,6 +736,7 @@ private slots:
     {
         QVERIFY(signIn(Who::Owner));
         const bool before = Theme::darkMode_;
+        SettingsPageTestAccess::built(*a->settingsPage()); // as when the page was shown once before
         PlaceholderCalls::clear();
         a->themeToggleButton()->click();
         QCOMPARE(Theme::darkMode_, !before);

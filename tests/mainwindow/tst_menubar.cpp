@@ -4,6 +4,7 @@
 // rebuilds leaving nothing behind.
 #include "CloudEngine.h"
 #include "MainWindowTestAccess.h"
+#include "../pages/settings/SettingsPageTestAccess.h"
 #include "DocumentsPageProbe.h"
 #include "../pages/inventory/InventoryPageTestAccess.h"
 #include "ModuleDriver.h"
@@ -712,6 +713,7 @@ private slots:
         QVERIFY(f->store().setSecret("dark_mode", dark ? "true" : "false"));
         build();
         showActive();
+        SettingsPageTestAccess::built(*a->settingsPage()); // as when the page was shown once before
         const auto themeItem = [this] {
             QAction* found = nullptr;
             for (QAction* action : barMenu(*w, "&Tools")->actions())

@@ -6,6 +6,7 @@
 #include "CloudEngine.h"
 #include "ShotsOut.h"
 #include "MainWindowTestAccess.h"
+#include "../pages/settings/SettingsPageTestAccess.h"
 #include "ModalDriver.h"
 #include "WindowFixture.h"
 
@@ -453,6 +454,7 @@ private slots:
         QFETCH(QString, detail);
         MainWindow w(&f->store(), nullptr, nullptr);
         MainWindowTestAccess a(w);
+        SettingsPageTestAccess::built(*a.settingsPage()); // as when the page was shown once before
         QVERIFY(!Theme::darkMode_);
         bool darkWhileOpen = false;
         QStringList toastWhileOpen;

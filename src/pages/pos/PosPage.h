@@ -295,6 +295,17 @@ private:
     // The lines a Split took off a tab go back onto it (read again by id) when their cart is
     // cleared or replaced before its sale; a completed sale forgets them.
     void returnSplitLines();
+    // Puts lines back onto their tab (read again by id), which is occupied again.
+    void putLinesBackOnTab(const QString& tabId, const QList<HospitalityTabItem>& lines);
+    // A held cart loaded from a tab keeps the tab's id and the lines it took, so that its sale
+    // after the recall settles them (desks/PosPageHeldCarts.cpp). The link of the cart on the page
+    // (empty when it came from no tab), and the link of a recalled cart taken back.
+    QJsonObject cartTabLink() const;
+    void takeCartTabLink(const QJsonObject& link);
+    // The label of a held cart that came from this tab, empty when none waits.
+    QString heldCartWaitingOn(const QString& tabId) const;
+    // Bill Out, Split and Merge of a tab whose bill waits among the held carts are refused.
+    bool refuseHeldTab(PosTablesDesk& v, const HospitalityTab& row);
     void printKitchenTicket(const HospitalityTab& tab, PosDeskFrame& desk);
     bool rebuildParkedCart(const ParkedCartSummary& parked, std::vector<PosCartItem>* lines, QJsonObject* cart) const;
     // The tables desk's steps (desks/PosPageTablesDesk.cpp).
@@ -441,6 +452,7 @@ private:
     QShortcut* checkoutShortcut = nullptr;
     QString loadedTabId;
     QString loadedTabLabel;
+    QList<HospitalityTabItem> loadedTabLines; // what the Bill Out took: the sale settles these
     QString splitTabId;
     QList<HospitalityTabItem> splitTakenLines;
     // Full access to checkout as last applied (applyPermissions runs on every change of rights); the

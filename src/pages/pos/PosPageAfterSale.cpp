@@ -44,6 +44,7 @@ void PosPage::finishSale(PosCheckoutRun& run, const FinancialDocument& sale)
     }
     if (!loadedTabId.isEmpty()) {
         loadedTabId.clear();
+        loadedTabLines.clear();
         updateHospitalityBadge();
     }
     // A split's lines were sold with it: nothing goes back onto its tab.

@@ -62,6 +62,7 @@ public:
     void openHardwareSection();
     void openSecuritySection();
     void openResetShopDialog();
+    void setVisible(bool visible) override;
     void reloadFromDatabase();
     void setDarkModeChecked(bool dark);
 
@@ -113,6 +114,14 @@ signals:
     void shopResetCompleted();
 
 private:
+    friend class SettingsPageTestAccess; // the tests read the widgets before the page shows
+
+    // The content is built on first show or first use, as the other pages', so that signing in
+    // does not wait for the sections; every public member builds it first.
+    void ensureBuilt() const;
+    void buildContent();
+    bool built = false;
+
     // A secret typed on the page: never shown back; untouched it stands for the stored value.
     struct SecretField
     {

@@ -182,6 +182,7 @@ void SettingsPage::loadBusiness()
 
 bool SettingsPage::loadLogoFromFile(const QString& path)
 {
+    ensureBuilt();
     if (!writeAllowed(Business))
         return false;
     QImageReader reader(path);
@@ -236,6 +237,7 @@ bool SettingsPage::saveBusiness(bool* announced)
 
 void SettingsPage::saveBusinessAndAppSettings()
 {
+    ensureBuilt();
     if (!db)
         return;
     const PermissionMatrix rights = db->activePermissions();

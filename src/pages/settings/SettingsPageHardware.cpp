@@ -320,6 +320,7 @@ bool SettingsPage::hardwareFromScreen(HardwareRoleConfig* config, QString* error
 
 bool SettingsPage::saveHardwareSettings()
 {
+    ensureBuilt();
     return storeHardwareFromScreen(false);
 }
 
@@ -343,6 +344,7 @@ bool SettingsPage::storeHardwareFromScreen(bool quietOnSuccess)
 
 void SettingsPage::addManualDevice()
 {
+    ensureBuilt();
     if (!writeAllowed(Hardware))
         return;
     QString address;
@@ -364,6 +366,7 @@ void SettingsPage::addManualDevice()
 
 void SettingsPage::scanHardware()
 {
+    ensureBuilt();
     if (!hardware)
         return;
     hw.status->setText(QStringLiteral(
@@ -376,6 +379,7 @@ void SettingsPage::scanHardware()
 
 void SettingsPage::testPrint()
 {
+    ensureBuilt();
     if (!storeHardwareFromScreen(true)) // the test's own result follows
         return;
     FinancialDocument doc;
@@ -403,6 +407,7 @@ void SettingsPage::testPrint()
 
 void SettingsPage::testDrawer()
 {
+    ensureBuilt();
     if (!storeHardwareFromScreen(true)) // the test's own result follows
         return;
     QString message;
