@@ -118,6 +118,17 @@ void RegisterDialog::buildHeader(const RegisterFrame& frame, QVBoxLayout* layout
     }
 }
 
+RegisterDialog::~RegisterDialog()
+{
+    // Closing hides the table, which moves its scroll bar and header; by then this is no longer a
+    // register dialog, so nothing of the table may call back into it.
+    if (records) {
+        QObject::disconnect(records->verticalScrollBar(), nullptr, this, nullptr);
+        QObject::disconnect(records->horizontalHeader(), nullptr, this, nullptr);
+        records->viewport()->removeEventFilter(this);
+    }
+}
+
 void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
 {
     // The model first: deleted before the view, it leaves the view nothing to tell.

@@ -42,6 +42,7 @@ public:
     };
 
     RegisterDialog(const RegisterFrame& frame, VaultDatabase& db, QWidget* page);
+    ~RegisterDialog() override;
 
     // Whether the page's store can run a register: there is one and it is open.
     static bool storeReady(const VaultDatabase* db);

@@ -27,6 +27,8 @@
 #include <QTableView>
 #include <QtTest/QTest>
 
+#include <vector>
+
 using namespace zuvenika;
 using namespace zuvenika::test;
 
@@ -235,7 +237,9 @@ private slots:
         QFETCH(int, desk);
         QFETCH(QString, title);
         using Desk = void (PosPage::*)();
-        const Desk desks[] = {
+        // A vector, not a built-in array: gcc's bounds check misreads an index into an array of
+        // member-function pointers.
+        const std::vector<Desk> desks{
             &PosPage::openPosReturnWizardDialog,     &PosPage::openLayawayDialog,
             &PosPage::openJobCardsDialog,            &PosPage::openDeliveryDispatchDialog,
             &PosPage::openReturnableContainersDialog, &PosPage::openAppointmentsDialog,
@@ -251,7 +255,7 @@ private slots:
             &PosPage::openDiagnosticLabSpecimensDialog, &PosPage::openRoadsideTowRecoveryDialog,
             &PosPage::openSchoolBusTransportDialog,  &PosPage::openChurchNgoDonorLedgerDialog,
         };
-        QCOMPARE(int(std::size(desks)), 27);
+        QCOMPARE(int(desks.size()), 27);
         PosFixture f;
         QVERIFY(f.open());
         // The return wizard opens only over a sale it can take goods back against.
@@ -267,7 +271,7 @@ private slots:
                 shownText += l->text();
             qobject_cast<QDialog*>(modal)->reject();
         });
-        (page.*desks[desk])();
+        (page.*desks.at(desk))();
         QCOMPARE(shownTitle, title);
         // The counter desks (the first eight) open for real; the others say they are not available.
         const bool built = desk <= 7;
