@@ -2,6 +2,7 @@
 // Shared by the main window's tests: a shop with an owner signed in, optionally handed to a staff
 // operator, and the texts of the toast on show.
 
+#include "StartupDialogWatch.h"
 #include "TempStore.h"
 #include "ToastReader.h"
 
@@ -119,11 +120,15 @@ public:
     VaultDatabase& store() { return temp->store(); }
     TempStore& files() { return *temp; }
 
+    // The shift check-in and the user guide, closed as they show unless a test acts in them.
+    StartupDialogWatch& dialogs() { return watch; }
+
     static QStringList toastTexts(QWidget* window) { return toastTextsOn(window); }
     static void clearToasts(QWidget* window) { clearToastsOn(window); }
 
 private:
     std::unique_ptr<TempStore> temp;
+    StartupDialogWatch watch;
 };
 
 } // namespace zuvenika::test

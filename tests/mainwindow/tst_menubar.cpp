@@ -20,6 +20,7 @@
 #include "services/BusinessModuleCatalog.h"
 #include "services/placeholders/PlaceholderCalls.h"
 #include "store/engine/CryptoVault.h"
+#include "store/staff/AttendanceRecord.h"
 #include "ui/overlays/AboutOverlay.h"
 #include "ui/theme/IconFont.h"
 #include "ui/overlays/LockOverlay.h"
@@ -159,7 +160,8 @@ public:
             QDialog* d = embeddedIn(moduleHost);
             if (!d)
                 d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!d)
+            // The window fixture's watch notes and closes these two.
+            if (!d || qobject_cast<ShiftCheckInDialog*>(d) || qobject_cast<HelpManualDialog*>(d))
                 return;
             // The document editor also says which type it opened on.
             const QString type = editorType(d);
@@ -253,6 +255,11 @@ private slots:
     {
         f = std::make_unique<WindowFixture>();
         QVERIFY(f->openPastTheWizard());
+        // Checked in today (and out again, so no shift is open): no start-up check-in comes up over
+        // the menus and takes their keys.
+        bool ok = false;
+        const AttendanceRecord shift = f->store().startShiftCheckIn(QString(), QStringLiteral("Amina Wanjiru"), 0, &ok);
+        QVERIFY(ok && f->store().finishShiftCheckOut(shift.id));
     }
     void cleanup()
     {
