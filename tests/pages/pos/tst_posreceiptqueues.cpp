@@ -587,6 +587,7 @@ private slots:
         s.page().resize(kLaptop);
         s.page().show();
         QVERIFY(QTest::qWaitForWindowExposed(&s.page()));
+        s.page().openHardwareSection();
         const QString before = s.hardware->loadConfig().receipt_printer_uri;
         s.find<QComboBox>("HardwareReceiptPrinter")->setEditText(typed);
         QString warned;
