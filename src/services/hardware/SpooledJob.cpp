@@ -14,6 +14,9 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <atomic>
+#include <mutex>
+
 namespace zuvenika {
 
 Q_LOGGING_CATEGORY(lcPrinting, "zuvenika.printing")
@@ -33,6 +36,21 @@ QThreadPool& followThreads()
     }();
     Q_UNUSED(sized);
     return pool;
+}
+
+// Set when the application is quitting: follows end at once, a pulse on its way withdrawn.
+std::atomic_bool quitting{false};
+
+void endFollowsWhenQuitting()
+{
+    static std::once_flag connected;
+    std::call_once(connected, [] {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, [] {
+                quitting = true;
+                followThreads().waitForDone(5000);
+            });
+    });
 }
 
 bool onGuiThread()
@@ -115,6 +133,8 @@ std::shared_ptr<SpooledJob> SpooledJob::start(const QString& spooler, const QStr
         job->publishEnd({Stage::Paused, QString(), QString()}, false);
         return job;
     }
+    if (onGuiThread())
+        endFollowsWhenQuitting();
     followThreads().start([job, due] { job->follow(job->printingSystem, due); });
     return job;
 }
@@ -149,6 +169,8 @@ void SpooledJob::follow(std::shared_ptr<const PrintingSystem> printing, QDeadlin
         }
         // A pulse followed on stops at the first stop reason: it is cancelled at once.
         if (answeredYet && (end.stage != Stage::Printing || endBy.hasExpired()))
+            break;
+        if (quitting)
             break;
         QThread::msleep(kLookEveryMs);
     }
