@@ -83,6 +83,9 @@ int main(int argc, char** argv)
             idle.start();
             while (idle.elapsed() < 30000 && !queueIdle(cups))
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+            // The follows see the end too before the printing system goes with this program.
+            for (const qint64 until = idle.elapsed() + 300; idle.elapsed() < until;)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
             std::printf("  the queue was idle again after %lld ms\n", idle.elapsed());
         }
     }

@@ -28,7 +28,7 @@ void SecondCopyGuard::remember(const QString& key, const PrintOutcome& outcome)
     if (outcome.job && (outcome.route == PrintOutcome::Route::Waiting
                         || outcome.route == PrintOutcome::Route::StillPrinting))
         sent.insert(key, outcome.job);
-    else if (!outcome.job || outcome.route == PrintOutcome::Route::Printer)
+    else
         sent.remove(key);
 }
 
