@@ -70,39 +70,43 @@ bool PrivateCups::start(QString* why)
     QFile::setPermissions(d, all);
     for (const QString& sub : subfolders)
         QFile::setPermissions(d + u'/' + sub, all);
-    const quint16 port = freeLoopbackPort();
-    const QString conf = QStringLiteral("LogLevel warn\nListen 127.0.0.1:%1\nListen %2/cups.sock\nBrowsing No\n"
-                                        "BrowseLocalProtocols none\nDefaultAuthType None\nMaxJobTime 0\n"
-                                        "<Location />\n  Allow all\n</Location>\n<Location /admin>\n  Allow all\n"
-                                        "</Location>\n")
-                             .arg(port)
-                             .arg(d);
+    if (!QFile::exists("/usr/sbin/cupsd"))
+        return fail(QStringLiteral("/usr/sbin/cupsd is not installed (scripts/install-deps.sh installs cups)"));
+    qputenv("CUPS_SERVER", socketPath().toUtf8());
     const QString files = QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/state\n"
                                          "TempDir %1/spool/tmp\nErrorLog %1/error_log\nAccessLog %1/access_log\n"
                                          "PageLog %1/page_log\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n")
                               .arg(d);
-    if (!writeText(d + "/cupsd.conf", conf) || !writeText(d + "/cups-files.conf", files))
-        return fail(QStringLiteral("cannot write cupsd's configuration in ") + d);
-    if (!QFile::exists("/usr/sbin/cupsd"))
-        return fail(QStringLiteral("/usr/sbin/cupsd is not installed (scripts/install-deps.sh installs cups)"));
-    qputenv("CUPS_SERVER", socketPath().toUtf8());
-    cupsd.setProcessChannelMode(QProcess::MergedChannels);
-    cupsd.start(QStringLiteral("/usr/sbin/cupsd"),
-                {"-f", "-c", d + "/cupsd.conf", "-s", d + "/cups-files.conf"});
-    if (!cupsd.waitForStarted(5000))
-        return fail(QStringLiteral("cupsd did not start: ") + cupsd.errorString());
-    const QDeadlineTimer deadline(15000);
-    while (!deadline.hasExpired()) {
-        if (cupsd.state() == QProcess::NotRunning)
-            break;
-        if (QFile::exists(socketPath()) && command(QStringLiteral("lpstat"), {"-r"}))
-            return true;
-        QThread::msleep(100);
+    QString said;
+    // The port is free when chosen, but another program on the machine may take it before cupsd
+    // does: cupsd then ends at once, and is started again on another.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const quint16 port = freeLoopbackPort();
+        const QString conf = QStringLiteral("LogLevel warn\nListen 127.0.0.1:%1\nListen %2/cups.sock\nBrowsing No\n"
+                                            "BrowseLocalProtocols none\nDefaultAuthType None\nMaxJobTime 0\n"
+                                            "<Location />\n  Allow all\n</Location>\n<Location /admin>\n  Allow all\n"
+                                            "</Location>\n")
+                                 .arg(port)
+                                 .arg(d);
+        if (!writeText(d + "/cupsd.conf", conf) || !writeText(d + "/cups-files.conf", files))
+            return fail(QStringLiteral("cannot write cupsd's configuration in ") + d);
+        cupsd.setProcessChannelMode(QProcess::MergedChannels);
+        cupsd.start(QStringLiteral("/usr/sbin/cupsd"), {"-f", "-c", d + "/cupsd.conf", "-s", d + "/cups-files.conf"});
+        if (!cupsd.waitForStarted(5000))
+            return fail(QStringLiteral("cupsd did not start: ") + cupsd.errorString());
+        const QDeadlineTimer deadline(15000);
+        while (!deadline.hasExpired() && cupsd.state() != QProcess::NotRunning) {
+            if (QFile::exists(socketPath()) && command(QStringLiteral("lpstat"), {"-r"}))
+                return true;
+            QThread::msleep(100);
+        }
+        said += QString::fromLocal8Bit(cupsd.readAll());
+        if (cupsd.state() != QProcess::NotRunning)
+            break; // running but not answering: starting it again would not help
     }
     QFile log(d + "/error_log");
     log.open(QIODevice::ReadOnly);
-    return fail(QStringLiteral("cupsd did not come up: ") + QString::fromLocal8Bit(cupsd.readAll())
-                + QString::fromLocal8Bit(log.readAll().right(2000)));
+    return fail(QStringLiteral("cupsd did not come up: ") + said + QString::fromLocal8Bit(log.readAll().right(2000)));
 }
 
 bool PrivateCups::command(const QString& program, const QStringList& arguments, QString* output) const
