@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/printing/SecondCopyGuard.h"
+
 #include <QSet>
 #include <QString>
 #include <QWidget>
@@ -141,6 +143,8 @@ private:
     TypesetDocument storedStatementReport(const FinancialDocument& statement) const;
     void exportStatementPdf(const TypesetDocument& report, const QString& proposedName, QWidget* over,
                             const QString& doneTitle);
+    // The report through the print dialog, its outcome told over `over`.
+    void printStatement(const TypesetDocument& report, QWidget* over);
 
     // ---- Rows on screen (DocumentsPageRows.cpp) --------------------------------------------------
     void fillShownRows();
@@ -151,6 +155,7 @@ private:
     HardwareManager* hardwareManager = nullptr;
     IntegrationGateway* integrationGateway = nullptr;
     FiscalDeviceManager* fiscalManager = nullptr;
+    SecondCopyGuard reprints;
 
     bool built = false;
     bool rebuildWhenShown = false;

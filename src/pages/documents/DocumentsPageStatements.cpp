@@ -194,7 +194,7 @@ void DocumentsPage::openGenerateStatementDialog()
         exportStatementPdf(current, current.reportCode + QStringLiteral(".pdf"), &dialog, QStringLiteral("PDF exported"));
     });
     connect(printButton, &QPushButton::clicked, &dialog,
-            [&] { TypesetReportEngine::printReportDialog(&dialog, current); });
+            [&] { printStatement(current, &dialog); });
     connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
 
     FinancialDocument snapshot;
@@ -260,7 +260,7 @@ void DocumentsPage::openFinancialStatementPreview(const FinancialDocument& state
         exportStatementPdf(report, statement.doc_number + QStringLiteral(".pdf"), &dialog,
                            QStringLiteral("Statement PDF saved"));
     });
-    connect(printButton, &QPushButton::clicked, &dialog, [&] { TypesetReportEngine::printReportDialog(&dialog, report); });
+    connect(printButton, &QPushButton::clicked, &dialog, [&] { printStatement(report, &dialog); });
     UiKit::execModuleDialog(dialog);
 }
 

@@ -38,6 +38,7 @@ class QVBoxLayout;
 
 namespace zuvenika {
 
+struct AfterSaleOutput;
 class CartTableModel;
 class CatalogSearchIndex;
 class CatalogTableModel;
@@ -361,6 +362,9 @@ private:
     // After the commit (PosPageAfterSale.cpp).
     void finishSale(PosCheckoutRun& run, const FinancialDocument& sale);
     void signSaleFiscally(const FinancialDocument& sale);
+    // The second notice after a sale whose receipt or drawer pulse was still on its way through a
+    // print queue at the confirmation: what became of each, once both have ended.
+    void followPrintingAfterSale(const AfterSaleOutput& atConfirmation, const QString& docNumber);
     void onFiscalSignResult(const FiscalSignResult& result, const QString& docNumber);
     void sendSmsReceipt(const PosCheckoutRun& run, const FinancialDocument& sale, qint64 pointsEarned,
                         qint64 balance);

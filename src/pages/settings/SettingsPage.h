@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ui/printing/SecondCopyGuard.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QAbstractButton;
@@ -225,7 +228,8 @@ private:
     void loadHardware();
     void fillDeviceTable();
     void fillDeviceChoices();
-    bool hardwareFromScreen(HardwareRoleConfig* config, QString* error) const;
+    // unlistedQueues (may be null) receives the spool:// queues the printing system does not list.
+    bool hardwareFromScreen(HardwareRoleConfig* config, QString* error, QStringList* unlistedQueues = nullptr) const;
     bool storeHardwareFromScreen(bool quietOnSuccess);
     void buildSecurity();
     void loadSecurity();
@@ -314,6 +318,7 @@ private:
         QLineEdit* manual = nullptr;
         QPushButton* scan = nullptr;
     } hw;
+    SecondCopyGuard testPrintCopies;
 
     struct
     {

@@ -1,14 +1,18 @@
 #include "services/placeholders/TypesetReportEngine.h"
 
+#include "services/hardware/SpooledJob.h"
 #include "services/placeholders/PlaceholderCalls.h"
 #include "services/printing/DocumentPrintTargets.h"
 #include "services/printing/PdfFileWriter.h"
 #include "store/VaultDatabase.h"
 #include "store/settings/TenantConfig.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTemporaryFile>
 
 #include <algorithm>
 
@@ -118,20 +122,58 @@ bool TypesetReportEngine::exportPdf(const QString& path, const TypesetDocument& 
     });
 }
 
-bool TypesetReportEngine::printReportDialog(QWidget* parent, const TypesetDocument& doc)
+bool TypesetReportEngine::printReportDialog(QWidget* parent, const TypesetDocument& doc, PrintOutcome* outcome,
+                                            const QString& spooler)
 {
     PlaceholderCalls::record(QStringLiteral("TypesetReportEngine::printReportDialog(%1)").arg(doc.reportCode));
+    PrintOutcome result;
+    const auto finish = [&](bool printed) {
+        if (outcome)
+            *outcome = result;
+        return printed;
+    };
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Print ") + doc.title);
-    if (!DocumentPrintTargets::current()->runDialog(dialog))
-        return false;
+    if (!DocumentPrintTargets::current()->runDialog(dialog)) {
+        result.dialogCancelled = true;
+        return finish(false);
+    }
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+    const QString queue = printer.printerName();
+    if (!toFile && !spooler.isEmpty() && !queue.isEmpty()) {
+        // The pages go to the chosen queue as a job of its own, followed as every job is.
+        QTemporaryFile pdf(QDir::tempPath() + QStringLiteral("/zuvenika_report_XXXXXX.pdf"));
+        QByteArray bytes;
+        if (pdf.open()) {
+            pdf.close();
+            QFile written(pdf.fileName());
+            if (exportPdf(pdf.fileName(), doc) && written.open(QIODevice::ReadOnly))
+                bytes = written.readAll();
+        }
+        if (bytes.isEmpty()) {
+            result = PrintOutcome::fromQueue(queue, {PrintJobEnd::Stage::Refused, QString(),
+                                                     QStringLiteral("the pages could not be prepared")});
+            return finish(false);
+        }
+        const std::shared_ptr<SpooledJob> job =
+            SpooledJob::start(spooler, queue, bytes, false, SpooledJob::Kind::Document);
+        result = PrintOutcome::fromQueue(queue, job->answer());
+        result.job = job;
+        return finish(result.onPrinter());
+    }
     QPainter p;
-    if (!p.begin(&printer))
-        return false;
-    paintPage(p, printableArea(printer), doc);
-    return p.end() && printer.printerState() != QPrinter::Error;
+    const bool painted = p.begin(&printer) && (paintPage(p, printableArea(printer), doc), p.end())
+                         && printer.printerState() != QPrinter::Error;
+    result.route = !painted ? PrintOutcome::Route::NotPrinted
+                   : toFile ? PrintOutcome::Route::PdfFile
+                            : PrintOutcome::Route::Printer;
+    result.printer = toFile ? QString() : queue;
+    if (!painted)
+        result.words = toFile ? QStringLiteral("the PDF file could not be written")
+                              : QStringLiteral("the printer reported an error");
+    return finish(painted);
 }
 
 } // namespace zuvenika

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/printing/PrintOutcome.h"
+
 #include <QDate>
 #include <QImage>
 #include <QString>
@@ -52,8 +54,11 @@ public:
     // page the report does not have.
     static QImage renderPageImage(const TypesetDocument& doc, int pageIndex, int dotsPerInch);
     static bool exportPdf(const QString& path, const TypesetDocument& doc);
-    // True when the dialog was accepted and the pages printed.
-    static bool printReportDialog(QWidget* parent, const TypesetDocument& doc);
+    // True when the dialog was accepted and the pages printed. outcome (may be null) tells where
+    // they went; with a spooler program, pages for a queue of the printing system are given to it
+    // as a job that is followed to its answer.
+    static bool printReportDialog(QWidget* parent, const TypesetDocument& doc, PrintOutcome* outcome = nullptr,
+                                  const QString& spooler = QString());
 };
 
 } // namespace zuvenika
