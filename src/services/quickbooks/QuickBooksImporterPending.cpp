@@ -1,4 +1,6 @@
-#include "services/placeholders/QuickBooksImporter.h"
+// Stand-ins for the file reading, the commit and the workbook export, until they are built (the
+// class comment says what each does meanwhile). Every call is recorded in PlaceholderCalls.
+#include "services/quickbooks/QuickBooksImporter.h"
 
 #include "services/placeholders/PlaceholderCalls.h"
 #include "store/VaultDatabase.h"
@@ -43,7 +45,8 @@ QuickBooksImportBatch QuickBooksImporter::parseFiles(const QStringList& files, c
 QuickBooksImportSummary QuickBooksImporter::commitBatch(VaultDatabase* store, const QuickBooksImportBatch& batch,
                                                         const QuickBooksImportOptions& options)
 {
-    PlaceholderCalls::record(QStringLiteral("QuickBooksImporter::commitBatch(%1 items)").arg(batch.inventoryItems.size()));
+    PlaceholderCalls::record(
+        QStringLiteral("QuickBooksImporter::commitBatch(%1 items)").arg(batch.inventoryItems.size()));
     QuickBooksImportSummary summary;
     if (!store || !options.importItems)
         return summary;
