@@ -3,6 +3,7 @@
 
 #include "core/Clock.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QLatin1String>
 
@@ -40,6 +41,51 @@ bool isAsciiDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
+// Whether the text can be what the pattern reads, as far as the toolkit's parser takes it: a year
+// field is four digits (two for yy), a month or day field two digits (one or two for M and d) in
+// range, and the separators stand where the pattern has them. A text without that shape is not
+// handed to the parser: a reading that fails costs it tens of microseconds, and most patterns fail.
+bool hasShapeOf(const QString& text, QLatin1String pattern)
+{
+    if (pattern.contains(QLatin1String("MMM")))
+        return text.contains(QLatin1Char(' '))
+            && (!pattern.contains(QLatin1Char(',')) || text.contains(QLatin1Char(',')));
+    qsizetype at = 0;
+    for (qsizetype p = 0; p < pattern.size();) {
+        const char field = pattern.at(p).toLatin1();
+        if (field != 'y' && field != 'M' && field != 'd') {
+            if (at >= text.size() || text.at(at) != QLatin1Char(field))
+                return false;
+            ++at;
+            ++p;
+            continue;
+        }
+        qsizetype width = 0;
+        while (p + width < pattern.size() && pattern.at(p + width).toLatin1() == field)
+            ++width;
+        p += width;
+        const bool oneOrTwo = field != 'y' && width == 1;
+        const qsizetype most = oneOrTwo ? 2 : width;
+        int value = 0;
+        qsizetype digits = 0;
+        while (at < text.size() && digits < most && isAsciiDigit(text.at(at))) {
+            value = value * 10 + (text.at(at).unicode() - '0');
+            ++digits;
+            ++at;
+        }
+        if (digits < (oneOrTwo ? 1 : width))
+            return false;
+        if ((field == 'M' && (value < 1 || value > 12)) || (field == 'd' && (value < 1 || value > 31)))
+            return false;
+    }
+    return at == text.size();
+}
+
+QDate fromPattern(const QString& text, QLatin1String pattern)
+{
+    return hasShapeOf(text, pattern) ? QDate::fromString(text, QString(pattern)) : QDate();
+}
+
 // A pattern whose year has two digits. Such a year is of this century: the text's two digits are
 // read as 20yy through the four-digit form of the pattern (so 02/29/00 is a real day, as it is in
 // 2000 and was not in 1900).
@@ -49,7 +95,8 @@ QDate dateOfTwoDigitYear(const QString& text, QLatin1String pattern)
     if (n < 3 || !isAsciiDigit(text.at(n - 1)) || !isAsciiDigit(text.at(n - 2)) || isAsciiDigit(text.at(n - 3)))
         return QDate();
     const QString fullYear = text.left(n - 2) + QLatin1String("20") + text.right(2);
-    return QDate::fromString(fullYear, QString(pattern) + QLatin1String("yy"));
+    const QByteArray fullPattern = QByteArray(pattern.data(), pattern.size()) + "yy";
+    return fromPattern(fullYear, QLatin1String(fullPattern));
 }
 
 // A year of 99 or less (a four-digit field written 0024) is of this century; a year that does not
@@ -71,7 +118,7 @@ QString readImportDate(const QString& text, const DatePatterns& patterns)
         for (int i = 0; i < 8 && stamp; ++i)
             stamp = isAsciiDigit(trimmed.at(i));
         if (stamp) {
-            const QDate d = QDate::fromString(trimmed.left(8), QStringLiteral("yyyyMMdd"));
+            const QDate d = fromPattern(trimmed.left(8), QLatin1String("yyyyMMdd"));
             if (d.isValid())
                 return d.toString(Qt::ISODate);
         }
@@ -95,7 +142,7 @@ QString readImportDate(const QString& text, const DatePatterns& patterns)
         if (pattern.endsWith(QLatin1String("/yy")) || pattern.endsWith(QLatin1String("-yy")))
             d = dateOfTwoDigitYear(candidate, pattern);
         else
-            d = withinFourDigitYears(QDate::fromString(candidate, QString(pattern)));
+            d = withinFourDigitYears(fromPattern(candidate, pattern));
         if (d.isValid())
             return d.toString(Qt::ISODate);
     }

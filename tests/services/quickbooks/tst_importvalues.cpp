@@ -6,6 +6,7 @@
 #include "QuickBooksImporterTestAccess.h"
 #include "core/Clock.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -18,6 +19,77 @@ using Importer = QuickBooksImporterTestAccess;
 
 // "Today" while the clock is fixed (09:00 UTC is noon in the tests' time zone).
 const QString kToday = QStringLiteral("2026-05-20");
+
+const QStringList kMonthFirstPatterns = {"yyyy-MM-dd", "MM/dd/yyyy",  "M/d/yyyy",    "dd/MM/yyyy",  "d/M/yyyy",
+                                         "MM-dd-yyyy", "dd-MM-yyyy",  "MM/dd/yy",    "M/d/yy",      "dd/MM/yy",
+                                         "yyyy/MM/dd", "dd MMM yyyy", "MMM d, yyyy", "MMM dd, yyyy"};
+const QStringList kDayFirstPatterns = {"yyyy-MM-dd", "dd/MM/yyyy",  "d/M/yyyy",    "dd-MM-yyyy",  "dd/MM/yy",
+                                       "MM/dd/yyyy", "M/d/yyyy",    "MM-dd-yyyy",  "MM/dd/yy",    "M/d/yy",
+                                       "yyyy/MM/dd", "dd MMM yyyy", "MMM d, yyyy", "MMM dd, yyyy"};
+
+// The date reading with every pattern handed to the toolkit's parser as it is, for comparison.
+QString referenceDate(const QString& text, const QStringList& patterns)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return kToday;
+    if (trimmed.size() >= 8 && QRegularExpression("^[0-9]{8}$").match(trimmed.left(8)).hasMatch()) {
+        const QDate d = QDate::fromString(trimmed.left(8), "yyyyMMdd");
+        if (d.isValid())
+            return d.toString(Qt::ISODate);
+    }
+    const QString dateText = trimmed.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('T'), 0, 0);
+    const auto sound = [](QDate d) {
+        if (d.isValid() && d.year() <= 99)
+            d = d.addYears(2000);
+        return d.isValid() && d.year() >= 1 && d.year() <= 9999 ? d : QDate();
+    };
+    for (const QString& pattern : patterns) {
+        const QString candidate = pattern.contains(' ') ? trimmed : dateText;
+        QDate d;
+        if (pattern.endsWith("yy") && !pattern.endsWith("yyyy")) {
+            if (QRegularExpression("(^|[^0-9])[0-9]{2}$").match(candidate).hasMatch())
+                d = QDate::fromString(candidate.chopped(2) + "20" + candidate.right(2), pattern + "yy");
+        } else {
+            d = sound(QDate::fromString(candidate, pattern));
+        }
+        if (d.isValid())
+            return d.toString(Qt::ISODate);
+    }
+    const QDate iso = sound(QDate::fromString(trimmed, Qt::ISODate));
+    return iso.isValid() ? iso.toString(Qt::ISODate) : kToday;
+}
+
+// Date-like texts: groups of digits of every width, signed or not, with every separator, mostly
+// in the shapes the patterns read.
+QStringList dateLikeTexts()
+{
+    const QStringList dayOrMonth = {"",   "0",   "1",  "3",  "9", "00", "03", "12", "13", "29", "30", "31",
+                                    "32", "123", "+3", " 4", "1", "3",  "03", "07", "12", "13", "28", "31"};
+    const QStringList years = {"", "2", "00", "24", "99", "0024", "2000", "2024", "02024", "-2024", "2024", "24"};
+    const QStringList separators = {"/", "-", "/", "-", " ", ".", ""};
+    QStringList texts;
+    quint32 seed = 20260520;
+    const auto pick = [&seed](const QStringList& from) {
+        seed = seed * 1664525u + 1013904223u;
+        return from.at(int((seed >> 8) % quint32(from.size())));
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const QString first = pick(dayOrMonth);
+        const QString separator = pick(separators);
+        const QString second = pick(dayOrMonth);
+        const QString year = pick(years);
+        // Year first, or day and month first; the second separator mostly the first one.
+        const QString other = i % 8 ? separator : pick(separators);
+        texts << (i % 5 == 0 ? year + separator + first + other + second : first + separator + second + other + year);
+    }
+    texts << "Jan 31, 2024"
+          << "31 Jan 2024"
+          << "Feb 30, 2024"
+          << "31 Foo 2024"
+          << "2024-02-30T10:00:00Z";
+    return texts;
+}
 
 } // namespace
 
@@ -70,6 +142,19 @@ private slots:
         QFETCH(QString, dayFirst);
         QCOMPARE(Importer::parseImportDate(text), monthFirst);
         QCOMPARE(Importer::parseImportDateDayFirst(text), dayFirst);
+    }
+
+    // The shape check in front of the toolkit's parser never turns away a text the parser reads.
+    void datesReadAsTheToolkitReadsThem()
+    {
+        int dates = 0;
+        for (const QString& text : dateLikeTexts()) {
+            const QString monthFirst = referenceDate(text, kMonthFirstPatterns);
+            QCOMPARE(Importer::parseImportDate(text), monthFirst);
+            QCOMPARE(Importer::parseImportDateDayFirst(text), referenceDate(text, kDayFirstPatterns));
+            dates += monthFirst != kToday;
+        }
+        QVERIFY2(dates > 200, qPrintable(QString::number(dates)));
     }
 
     void amounts_data()
