@@ -1,4 +1,6 @@
-#include "services/placeholders/QuickBooksImporter.h"
+// Stand-ins for the file reading, the commit and the workbook export, until they are built (the
+// class comment says what each does meanwhile). Every call is recorded in PlaceholderCalls.
+#include "services/quickbooks/QuickBooksImporter.h"
 
 #include "services/placeholders/PlaceholderCalls.h"
 #include "store/VaultDatabase.h"
