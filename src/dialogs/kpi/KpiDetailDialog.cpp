@@ -223,15 +223,13 @@ void KpiDetailDialog::buildCard(QVBoxLayout* root)
     UiKit::styleTable(table, rowHeight);
     if (inventory)
         table->setIconSize(QSize(34, 34));
-    // Rows of one height and columns measured on the rows on screen, so a long list is never
-    // measured row by row.
+    // Rows of one height; the columns other than the stretching one are as wide as the rows on
+    // screen need (fitColumns), so a long list is never measured row by row.
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(rowHeight);
     QHeaderView* header = table->horizontalHeader();
-    header->setResizeContentsPrecision(0);
     for (int c = 0; c < KpiDetailTableModel::ColumnCount; ++c)
-        header->setSectionResizeMode(c, c == model->stretchColumn() ? QHeaderView::Stretch
-                                                                    : QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(c, c == model->stretchColumn() ? QHeaderView::Stretch : QHeaderView::Fixed);
     if (!inventory) {
         table->viewport()->setCursor(Qt::PointingHandCursor);
         connect(table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { previewRow(index.row()); });
@@ -307,14 +305,27 @@ void KpiDetailDialog::refresh()
     const TenantConfig tenant = vault->tenantConfig();
     tenantCurrency = tenant.base_currency.isEmpty() ? QStringLiteral("KES") : tenant.base_currency;
     tenantId = vault->currentTenantId();
+    ++storeReads;
+    columnsMayShrink = true;
     applyRights();
     if (isInventoryMode(mode)) {
         const QList<InventoryItem> items =
             mode == LowStock ? vault->getLowStockItems(tenantId) : vault->getInventoryItems(tenantId, true);
         *lastRead = KpiBreakdown::ofItems(mode, items, tenantCurrency);
+        freshRead = true;
     } else {
-        *lastRead = KpiBreakdown::ofDocuments(mode, vault->getDocuments(tenantId, QString()), tenantCurrency,
-                                              Clock::today());
+        const QDate today = Clock::today();
+        QList<FinancialDocument> documents;
+        if (mode == TodaySales || mode == MonthRevenue) {
+            // Only the period's documents are read and decrypted: no other counts in these modes.
+            const QDate from = mode == TodaySales ? today : QDate(today.year(), today.month(), 1);
+            const QDateTime justBefore = QDateTime(from, QTime(0, 0)).addMSecs(-1);
+            documents = vault->getDocumentsCreatedAfter(tenantId, justBefore.toUTC().toString(Qt::ISODateWithMs));
+        } else {
+            documents = vault->getDocuments(tenantId, QString());
+        }
+        *lastRead = KpiBreakdown::ofDocuments(mode, documents, tenantCurrency, today);
+        freshRead = true;
     }
     for (int i = 0; i < int(lastRead->tiles.size()); ++i)
         setStatTile(i, lastRead->tiles[i].label, lastRead->tiles[i].value, lastRead->tiles[i].caption);
@@ -326,20 +337,21 @@ void KpiDetailDialog::applySearch()
     if (!vault || !vault->isOpen())
         return;
     const QString needle = searchEdit->text().trimmed().toLower();
-    dropRowWidgets();
     const qsizetype all = lastRead->selectedCount();
     if (isInventoryMode(mode)) {
         rowItems = lastRead->matchingItems(needle);
-        model->setItems(rowItems, tenantCurrency);
+        model->setItems(rowItems, tenantCurrency, !freshRead);
         countLabel->setText(QStringLiteral("Showing %1 of %2 %3")
                                 .arg(rowItems.size())
                                 .arg(all)
                                 .arg(mode == LowStock ? QStringLiteral("items") : QStringLiteral("products")));
     } else {
         rowDocuments = lastRead->matchingDocuments(needle);
-        model->setDocuments(rowDocuments, tenantCurrency);
+        model->setDocuments(rowDocuments, tenantCurrency, !freshRead);
         countLabel->setText(QStringLiteral("Showing %1 of %2 documents").arg(rowDocuments.size()).arg(all));
     }
+    freshRead = false;
+    dropRowWidgets();
     tableStack->syncState();
     fillShownRows();
 }

@@ -104,7 +104,10 @@ private:
     // Rows on screen (KpiDetailDialogRows.cpp).
     void fillShownRows();
     void dropRowWidgets();
-    QWidget* makeChip(int row) const;
+    // Puts the row's chip in place unless the one shown looks the same.
+    void placeChip(int row, int column);
+    // Sizes the columns but the stretching one to the header and the rows first to last.
+    void fitColumns(int first, int last);
     QWidget* makeActionCell(int row);
     void previewRow(int row);
     void markInvoicePaid(const FinancialDocument& shown);
@@ -142,7 +145,11 @@ private:
     bool paymentsAllowed = false;
     bool stockAdjustAllowed = false;
     QSet<int> rowsWithWidgets;
+    QList<int> headerWidths; // what each header text needs, measured once
+    bool columnsMayShrink = true; // set by each read of the store
+    bool freshRead = false;       // the rows to show come from a new read, not from a search
     QTimer* refreshTimer = nullptr;
+    int storeReads = 0; // how many times the store was read, for the dialog's own checks
     QString tenantId;
     QString tenantCurrency = QStringLiteral("KES");
 };

@@ -12,6 +12,7 @@
 #include "ui/UiKit.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -20,6 +21,9 @@
 namespace zuvenika {
 
 namespace {
+
+// The room a text cell gives its text: the padding the table's cells draw around it.
+constexpr int kCellTextRoom = 36;
 
 QPushButton* rowButton(const QString& text, char32_t glyph, const QColor& colour, bool enabled, QWidget* cell)
 {
@@ -46,8 +50,10 @@ bool KpiDetailDialog::eventFilter(QObject* watched, QEvent* event)
 
 void KpiDetailDialog::dropRowWidgets()
 {
-    // A reset of the model takes the widgets of every row with it.
-    rowsWithWidgets.clear();
+    // Rows the model removed took their widgets with them.
+    const int rows = model->rowCount();
+    for (auto it = rowsWithWidgets.begin(); it != rowsWithWidgets.end();)
+        it = *it >= rows ? rowsWithWidgets.erase(it) : std::next(it);
 }
 
 void KpiDetailDialog::fillShownRows()
@@ -73,28 +79,82 @@ void KpiDetailDialog::fillShownRows()
                 table->setIndexWidget(model->index(*it, c), nullptr);
         it = rowsWithWidgets.erase(it);
     }
-    bool added = false;
     for (int row = first; row <= last; ++row) {
-        if (rowsWithWidgets.contains(row))
-            continue;
         if (chipColumn >= 0)
-            table->setIndexWidget(model->index(row, chipColumn), makeChip(row));
-        if (actionColumn >= 0)
-            table->setIndexWidget(model->index(row, actionColumn), makeActionCell(row));
+            placeChip(row, chipColumn);
+        if (actionColumn >= 0) {
+            const QModelIndex at = model->index(row, actionColumn);
+            if (QWidget* cell = table->indexWidget(at)) {
+                // The row shows another record now, perhaps under other rights: its buttons act
+                // on the row's record when pressed, so only their state follows.
+                for (QPushButton* b : cell->findChildren<QPushButton*>())
+                    if (b->property("needsStockRight").toBool())
+                        b->setEnabled(stockAdjustAllowed);
+                    else if (b->property("needsPaymentRight").toBool())
+                        b->setEnabled(paymentsAllowed);
+            } else {
+                table->setIndexWidget(at, makeActionCell(row));
+            }
+        }
         rowsWithWidgets.insert(row);
-        added = true;
     }
-    // The chip and action columns are as wide as the widgets on screen need.
-    if (added)
-        QMetaObject::invokeMethod(table->horizontalHeader(), "resizeSections");
+    fitColumns(first, last);
 }
 
-QWidget* KpiDetailDialog::makeChip(int row) const
+void KpiDetailDialog::fitColumns(int first, int last)
+{
+    // What the header's own fit to contents would give, measured with the font alone: the
+    // style's measure of a cell costs far more than a keystroke may.
+    QHeaderView* header = table->horizontalHeader();
+    if (headerWidths.isEmpty())
+        for (int c = 0; c < KpiDetailTableModel::ColumnCount; ++c)
+            headerWidths << qMax(header->sectionSizeHint(c), header->minimumSectionSize());
+    QFont bold = table->font();
+    const QFontMetrics plain(table->font());
+    for (int c = 0; c < KpiDetailTableModel::ColumnCount; ++c) {
+        if (c == model->stretchColumn())
+            continue;
+        int width = headerWidths.at(c);
+        const bool widgetColumn = c == model->chipColumn() || (model->hasActionColumn() && c == KpiDetailTableModel::ColumnCount - 1);
+        for (int row = first; row <= last; ++row) {
+            const QModelIndex at = model->index(row, c);
+            if (widgetColumn) {
+                if (QWidget* w = table->indexWidget(at))
+                    width = qMax(width, w->sizeHint().width());
+                continue;
+            }
+            const QString text = at.data(Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                continue;
+            const QVariant font = at.data(Qt::FontRole);
+            int needed;
+            if (font.isValid()) {
+                bold.setWeight(font.value<QFont>().weight());
+                needed = QFontMetrics(bold).horizontalAdvance(text);
+            } else {
+                needed = plain.horizontalAdvance(text);
+            }
+            width = qMax(width, needed + kCellTextRoom);
+        }
+        // Between two reads of the store a column only grows, so typing and scrolling never make
+        // the columns jump back and forth; each read measures afresh.
+        if (width > header->sectionSize(c) || (columnsMayShrink && width != header->sectionSize(c)))
+            header->resizeSection(c, width);
+    }
+    columnsMayShrink = false;
+}
+
+void KpiDetailDialog::placeChip(int row, int column)
 {
     const KpiDetailTableModel::Chip chip = model->chip(row);
+    const QString look = chip.text + u'|' + chip.colour + u'|' + chip.background + u'|' + QString::number(chip.glyph);
+    const QModelIndex at = model->index(row, column);
+    if (QWidget* shown = table->indexWidget(at); shown && shown->property("chipLook").toString() == look)
+        return;
     QWidget* w = IconFont::makePillChip(chip.text, chip.colour, chip.background, chip.glyph, nullptr);
     w->setObjectName(QStringLiteral("KpiRowChip"));
-    return w;
+    w->setProperty("chipLook", look);
+    table->setIndexWidget(at, w);
 }
 
 QWidget* KpiDetailDialog::makeActionCell(int row)
@@ -103,23 +163,28 @@ QWidget* KpiDetailDialog::makeActionCell(int row)
     auto* layout = new QHBoxLayout(cell);
     layout->setContentsMargins(8, 4, 14, 4);
     layout->setSpacing(6);
+    // Each button acts on the record its row shows when it is pressed.
     if (mode == LowStock) {
-        const InventoryItem* item = model->item(row);
-        if (!item)
-            return cell;
         QPushButton* add = rowButton(QStringLiteral(" +10"), 0xF067, QColor(QStringLiteral("#059669")),
                                      stockAdjustAllowed, cell);
-        connect(add, &QPushButton::clicked, this,
-                [this, tenant = tenantId, id = item->id, name = item->name] { addTenUnits(tenant, id, name); });
-    } else if (const FinancialDocument* doc = model->document(row)) {
+        add->setProperty("needsStockRight", true);
+        connect(add, &QPushButton::clicked, this, [this, row] {
+            if (row < rowItems.size())
+                addTenUnits(tenantId, rowItems.at(row).id, rowItems.at(row).name);
+        });
+    } else {
         const bool unpaid = mode == UnpaidInvoices;
         QPushButton* view = rowButton(QStringLiteral(" View"), unpaid ? 0xF06E : 0xF02F, Theme::accentIndigo(), true,
                                       cell);
-        connect(view, &QPushButton::clicked, this, [this, shown = *doc] { showDocumentPreview(this, vault, shown); });
+        connect(view, &QPushButton::clicked, this, [this, row] { previewRow(row); });
         if (unpaid) {
             QPushButton* paid = rowButton(QStringLiteral(" Mark Paid"), 0xF00C, QColor(QStringLiteral("#059669")),
                                           paymentsAllowed, cell);
-            connect(paid, &QPushButton::clicked, this, [this, shown = *doc] { markInvoicePaid(shown); });
+            paid->setProperty("needsPaymentRight", true);
+            connect(paid, &QPushButton::clicked, this, [this, row] {
+                if (row < rowDocuments.size())
+                    markInvoicePaid(FinancialDocument(rowDocuments.at(row)));
+            });
         }
     }
     layout->addStretch();
@@ -128,8 +193,9 @@ QWidget* KpiDetailDialog::makeActionCell(int row)
 
 void KpiDetailDialog::previewRow(int row)
 {
+    // A copy: the list may be read again while the preview is open.
     if (row >= 0 && row < rowDocuments.size())
-        showDocumentPreview(this, vault, rowDocuments.at(row));
+        showDocumentPreview(this, vault, FinancialDocument(rowDocuments.at(row)));
 }
 
 void KpiDetailDialog::showRefusal(const QString& storeText)

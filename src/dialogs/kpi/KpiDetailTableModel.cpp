@@ -75,24 +75,54 @@ QStringList KpiDetailTableModel::headers(KpiDetailDialog::Mode mode)
     }
 }
 
-void KpiDetailTableModel::setDocuments(const QList<FinancialDocument>& rows, const QString& tenantCurrency)
+template <typename Record>
+void KpiDetailTableModel::replaceRows(QList<Record>& rows, const QList<Record>& with, bool sameRead)
 {
-    beginResetModel();
-    documents = rows;
-    items.clear();
-    currency = tenantCurrency;
-    thumbnails.clear();
-    endResetModel();
+    // Rows that stay are changed, not removed, so the view keeps their chips and buttons; from the
+    // same read a row whose record is the same is left alone, and a keystroke that leaves the rows
+    // on screen as they were draws nothing again.
+    const int before = int(rows.size());
+    const int count = int(with.size());
+    const int kept = std::min(before, count);
+    int firstChanged = sameRead ? kept : 0;
+    int lastChanged = sameRead ? -1 : kept - 1;
+    if (sameRead)
+        for (int r = 0; r < kept; ++r)
+            if (rows.at(r).id != with.at(r).id) {
+                firstChanged = std::min(firstChanged, r);
+                lastChanged = r;
+            }
+    if (count < before) {
+        beginRemoveRows(QModelIndex(), count, before - 1);
+        rows = with;
+        endRemoveRows();
+    } else if (count > before) {
+        beginInsertRows(QModelIndex(), before, count - 1);
+        rows = with;
+        endInsertRows();
+    } else {
+        rows = with;
+    }
+    if (!sameRead)
+        thumbnails.clear();
+    else
+        for (int r = firstChanged; r <= lastChanged; ++r)
+            thumbnails.remove(r);
+    if (lastChanged >= firstChanged)
+        emit dataChanged(index(firstChanged, 0), index(lastChanged, ColumnCount - 1));
 }
 
-void KpiDetailTableModel::setItems(const QList<InventoryItem>& rows, const QString& tenantCurrency)
+void KpiDetailTableModel::setDocuments(const QList<FinancialDocument>& rows, const QString& tenantCurrency,
+                                       bool sameRead)
 {
-    beginResetModel();
-    items = rows;
-    documents.clear();
     currency = tenantCurrency;
-    thumbnails.clear();
-    endResetModel();
+    replaceRows(documents, rows, sameRead);
+}
+
+void KpiDetailTableModel::setItems(const QList<InventoryItem>& rows, const QString& tenantCurrency, bool sameRead)
+{
+    currency = tenantCurrency;
+    replaceRows(items, rows, sameRead);
 }
 
 const FinancialDocument* KpiDetailTableModel::document(int row) const

@@ -14,7 +14,8 @@ namespace zuvenika {
 
 // The rows of the KPI detail table: eight columns whose headers and cells depend on the mode, over
 // the records the dialog shows (shared, not copied). Cells are worked out when the view asks, so a
-// long list costs its rows on screen. The chip and action columns show no text of their own: the
+// long list costs its rows on screen; new rows change the rows that stay rather than reset them,
+// so their widgets stay too, and a search tells only the rows that show another record. The chip and action columns show no text of their own: the
 // dialog puts their widgets on the rows on screen; ExportTextRole gives every cell's text as the
 // exports write it (a chip's text, nothing for the action column).
 class KpiDetailTableModel : public QAbstractTableModel
@@ -25,8 +26,10 @@ public:
 
     KpiDetailTableModel(KpiDetailDialog::Mode mode, QObject* parent = nullptr);
 
-    void setDocuments(const QList<FinancialDocument>& rows, const QString& tenantCurrency);
-    void setItems(const QList<InventoryItem>& rows, const QString& tenantCurrency);
+    // sameRead: the rows come from the records of the last call (a search), so a row showing the
+    // same record (by id) is unchanged.
+    void setDocuments(const QList<FinancialDocument>& rows, const QString& tenantCurrency, bool sameRead);
+    void setItems(const QList<InventoryItem>& rows, const QString& tenantCurrency, bool sameRead);
 
     const FinancialDocument* document(int row) const;
     const InventoryItem* item(int row) const;
@@ -53,6 +56,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    template <typename Record>
+    void replaceRows(QList<Record>& rows, const QList<Record>& with, bool sameRead);
     QString documentText(const FinancialDocument& d, int column) const;
     QString itemText(const InventoryItem& it, int column) const;
     QVariant documentLook(const FinancialDocument& d, int column, int role) const;

@@ -55,6 +55,7 @@ public:
     bool showsEmptyState() const { return d.tableStack->currentWidget() == d.tableStack->emptyStateWidget(); }
     QPushButton* navigation() const { return d.navigationButton; }
     int rows() const { return d.model->rowCount(); }
+    int storeReads() const { return d.storeReads; }
     // A cell as the exports read it (the chip's text for a chip cell).
     QString text(int row, int column) const
     {
@@ -190,7 +191,8 @@ public:
         access.reset();
         shown = std::make_unique<KpiDetailDialog>(mode, withStore ? (over ? over : &store()) : nullptr, nullptr);
         shown->show();
-        QTest::qWaitForWindowExposed(shown.get());
+        if (!QTest::qWaitForWindowExposed(shown.get()))
+            qWarning("the KPI detail dialog did not show");
         access = std::make_unique<KpiDetailDialogTestAccess>(*shown);
         return *access;
     }

@@ -87,6 +87,31 @@ private slots:
         QCOMPARE(a.count(), count);
     }
 
+    // Today and this month begin at local midnight: a sale at 00:00:00.000 counts, one a
+    // millisecond before does not.
+    void periodStartsAtMidnight_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::newRow("today") << int(Mode::TodaySales) << QStringList{"RCP-MID"};
+        QTest::newRow("month") << int(Mode::MonthRevenue) << QStringList{"RCP-1ST", "RCP-MID", "RCP-YDAY"};
+    }
+    void periodStartsAtMidnight()
+    {
+        QFETCH(int, mode);
+        QFETCH(QStringList, numbers);
+        KpiFixture f;
+        QVERIFY(f.open());
+        const auto at = [](const QDate& day, const QTime& time) {
+            return [=](FinancialDocument& d) { d.created_at = KpiFixture::at(day, time); };
+        };
+        f.doc("RCP-MID", "receipt", "paid", 10, at(QDate(2026, 3, 10), QTime(0, 0)));
+        f.doc("RCP-YDAY", "receipt", "paid", 10, at(QDate(2026, 3, 9), QTime(23, 59, 59, 999)));
+        f.doc("RCP-1ST", "receipt", "paid", 10, at(QDate(2026, 3, 1), QTime(0, 0)));
+        f.doc("RCP-FEB", "receipt", "paid", 10, at(QDate(2026, 2, 28), QTime(23, 59, 59, 999)));
+        QCOMPARE(sorted(f.show(Mode(mode)).column(1)), numbers);
+    }
+
     void tilesOfEachMode_data()
     {
         QTest::addColumn<int>("mode");

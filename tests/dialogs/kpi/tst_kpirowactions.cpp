@@ -6,8 +6,6 @@
 
 #include "store/items/ProductVariant.h"
 
-#include <QSignalSpy>
-
 using namespace zuvenika;
 using namespace zuvenika::test;
 
@@ -171,6 +169,27 @@ private slots:
         QCOMPARE(a.buttons(0).last(), button + " (off)");
     }
 
+    // A row keeps its chip and buttons while a search puts another record in it: they show and act
+    // on the record the row shows now.
+    void rowsFollowTheSearch()
+    {
+        KpiFixture f;
+        QVERIFY(f.open());
+        f.doc("INV-3", "invoice", "sent", 500, [](FinancialDocument& d) {
+            d.created_at = KpiFixture::at(QDate(2026, 3, 10), QTime(8, 45));
+        });
+        f.doc("INV-4", "invoice", "draft", 300);
+        KpiDetailDialogTestAccess& a = f.show(KpiDetailDialog::UnpaidInvoices);
+        QCOMPARE(a.chipText(0), QStringLiteral("Sent"));
+        a.search()->setText("inv-4");
+        QCOMPARE(a.column(1), QStringList{"INV-4"});
+        QCOMPARE(a.chipText(0), QStringLiteral("Draft"));
+        a.button(0, " Mark Paid")->click();
+        QCOMPARE(f.storedDoc("doc-INV-4").status, QStringLiteral("paid"));
+        QCOMPARE(f.storedDoc("doc-INV-3").status, QStringLiteral("sent"));
+        QCOMPARE(f.toasts(), (QStringList{"Invoice marked as paid", "INV-4"}));
+    }
+
     // Any number of change announcements in one turn make one read, on the next turn; the
     // invoice paid elsewhere then leaves the list.
     void changesRefreshOncePerTurn()
@@ -180,17 +199,17 @@ private slots:
         f.doc("INV-3", "invoice", "sent", 500);
         f.doc("INV-4", "invoice", "sent", 300);
         KpiDetailDialogTestAccess& a = f.show(KpiDetailDialog::UnpaidInvoices);
-        QSignalSpy reads(a.model(), &QAbstractItemModel::modelReset);
+        const int readsBefore = a.storeReads();
         FinancialDocument paid = f.storedDoc("doc-INV-3");
         paid.status = "paid";
         QVERIFY(f.store().saveDocument(paid, false));
         for (int i = 0; i < 5; ++i)
             emit f.store().dataChanged();
         emit f.store().permissionsChanged();
-        QCOMPARE(reads.count(), 0);
+        QCOMPARE(a.storeReads(), readsBefore);
         QCOMPARE(a.rows(), 2);
         f.settle();
-        QCOMPARE(reads.count(), 1);
+        QCOMPARE(a.storeReads(), readsBefore + 1);
         QCOMPARE(a.column(1), QStringList{"INV-4"});
         QCOMPARE(a.tileValue(0), QStringLiteral("KES 300.00"));
     }
@@ -206,9 +225,11 @@ private slots:
         f.store().blockSignals(true);
         f.doc("INV-4", "invoice", "sent", 300);
         f.store().blockSignals(false);
+        const int readsBefore = a.storeReads();
         a.search()->setText("inv");
         a.search()->setText("inv-");
         QCOMPARE(a.column(1), QStringList{"INV-3"});
+        QCOMPARE(a.storeReads(), readsBefore);
     }
 };
 
