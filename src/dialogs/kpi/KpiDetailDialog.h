@@ -108,6 +108,8 @@ private:
     void placeChip(int row, int column);
     // Sizes the columns but the stretching one to the header and the rows first to last.
     void fitColumns(int first, int last);
+    // Puts the row buttons on screen again with their words, or with their glyphs alone.
+    void setCompactButtons(bool compact);
     QWidget* makeActionCell(int row);
     void previewRow(int row);
     void markInvoicePaid(const FinancialDocument& shown);
@@ -148,6 +150,8 @@ private:
     QList<int> headerWidths; // what each header text needs, measured once
     bool columnsMayShrink = true; // set by each read of the store
     bool freshRead = false;       // the rows to show come from a new read, not from a search
+    bool compactButtons = false;  // row buttons show their glyphs alone (a narrow table)
+    int wordButtonsWidth = 0;     // what the action column needs with the words
     QTimer* refreshTimer = nullptr;
     int storeReads = 0; // how many times the store was read, for the dialog's own checks
     QString tenantId;

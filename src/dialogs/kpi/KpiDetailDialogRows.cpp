@@ -18,17 +18,27 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <array>
+
 namespace zuvenika {
 
 namespace {
 
-// The room a text cell gives its text: the padding the table's cells draw around it.
+// The room a text cell needs besides its text, as the table's cell delegate measures it: the
+// padding the cells draw around it and a little for the bold text of a selected row.
 constexpr int kCellTextRoom = 36;
+// The least width the stretching column keeps before the row buttons drop their words.
+constexpr int kStretchLeast = 150;
 
-QPushButton* rowButton(const QString& text, char32_t glyph, const QColor& colour, bool enabled, QWidget* cell)
+// A row button; a compact one shows its glyph alone and says what it does in its tool tip.
+QPushButton* rowButton(const QString& text, char32_t glyph, const QColor& colour, bool enabled, bool compact,
+                       QWidget* cell)
 {
-    auto* b = new QPushButton(text, cell);
+    auto* b = new QPushButton(compact ? QString() : text, cell);
     b->setObjectName(QStringLiteral("TableActionBtn"));
+    b->setProperty("actionText", text);
+    if (compact)
+        b->setToolTip(text.trimmed());
     b->setFixedHeight(30);
     b->setIcon(IconFont::icon(glyph, colour, 11));
     b->setCursor(Qt::PointingHandCursor);
@@ -109,13 +119,16 @@ void KpiDetailDialog::fitColumns(int first, int last)
     if (headerWidths.isEmpty())
         for (int c = 0; c < KpiDetailTableModel::ColumnCount; ++c)
             headerWidths << qMax(header->sectionSizeHint(c), header->minimumSectionSize());
+    const int actionColumn = model->hasActionColumn() ? KpiDetailTableModel::ColumnCount - 1 : -1;
     QFont bold = table->font();
     const QFontMetrics plain(table->font());
+    std::array<int, KpiDetailTableModel::ColumnCount> widths{};
+    int others = 0;
     for (int c = 0; c < KpiDetailTableModel::ColumnCount; ++c) {
         if (c == model->stretchColumn())
             continue;
         int width = headerWidths.at(c);
-        const bool widgetColumn = c == model->chipColumn() || (model->hasActionColumn() && c == KpiDetailTableModel::ColumnCount - 1);
+        const bool widgetColumn = c == model->chipColumn() || c == actionColumn;
         for (int row = first; row <= last; ++row) {
             const QModelIndex at = model->index(row, c);
             if (widgetColumn) {
@@ -136,12 +149,44 @@ void KpiDetailDialog::fitColumns(int first, int last)
             }
             width = qMax(width, needed + kCellTextRoom);
         }
+        widths[c] = width;
+        others += width;
+    }
+
+    // The row buttons drop their words when they would leave the stretching column (the names)
+    // too little room, and take them back once there is room again.
+    const int room = table->viewport()->width();
+    const bool hasButtons = actionColumn >= 0 && table->indexWidget(model->index(first, actionColumn));
+    if (hasButtons && !compactButtons && room - others < kStretchLeast) {
+        wordButtonsWidth = widths[actionColumn];
+        setCompactButtons(true);
+        return;
+    }
+    if (hasButtons && compactButtons && wordButtonsWidth > 0
+        && room - (others - widths[actionColumn] + wordButtonsWidth) >= kStretchLeast + 40) {
+        setCompactButtons(false);
+        return;
+    }
+
+    for (int c = 0; c < KpiDetailTableModel::ColumnCount; ++c) {
+        if (c == model->stretchColumn())
+            continue;
         // Between two reads of the store a column only grows, so typing and scrolling never make
         // the columns jump back and forth; each read measures afresh.
-        if (width > header->sectionSize(c) || (columnsMayShrink && width != header->sectionSize(c)))
-            header->resizeSection(c, width);
+        if (widths[c] > header->sectionSize(c) || (columnsMayShrink && widths[c] != header->sectionSize(c)))
+            header->resizeSection(c, widths[c]);
     }
     columnsMayShrink = false;
+}
+
+void KpiDetailDialog::setCompactButtons(bool compact)
+{
+    compactButtons = compact;
+    const int actionColumn = KpiDetailTableModel::ColumnCount - 1;
+    for (int row : std::as_const(rowsWithWidgets))
+        table->setIndexWidget(model->index(row, actionColumn), nullptr);
+    columnsMayShrink = true;
+    fillShownRows();
 }
 
 void KpiDetailDialog::placeChip(int row, int column)
@@ -166,7 +211,7 @@ QWidget* KpiDetailDialog::makeActionCell(int row)
     // Each button acts on the record its row shows when it is pressed.
     if (mode == LowStock) {
         QPushButton* add = rowButton(QStringLiteral(" +10"), 0xF067, QColor(QStringLiteral("#059669")),
-                                     stockAdjustAllowed, cell);
+                                     stockAdjustAllowed, compactButtons, cell);
         add->setProperty("needsStockRight", true);
         connect(add, &QPushButton::clicked, this, [this, row] {
             if (row < rowItems.size())
@@ -175,11 +220,11 @@ QWidget* KpiDetailDialog::makeActionCell(int row)
     } else {
         const bool unpaid = mode == UnpaidInvoices;
         QPushButton* view = rowButton(QStringLiteral(" View"), unpaid ? 0xF06E : 0xF02F, Theme::accentIndigo(), true,
-                                      cell);
+                                      compactButtons, cell);
         connect(view, &QPushButton::clicked, this, [this, row] { previewRow(row); });
         if (unpaid) {
             QPushButton* paid = rowButton(QStringLiteral(" Mark Paid"), 0xF00C, QColor(QStringLiteral("#059669")),
-                                          paymentsAllowed, cell);
+                                          paymentsAllowed, compactButtons, cell);
             paid->setProperty("needsPaymentRight", true);
             connect(paid, &QPushButton::clicked, this, [this, row] {
                 if (row < rowDocuments.size())

@@ -70,20 +70,21 @@ public:
     }
     QVariant look(int row, int column, int role) const { return d.model->index(row, column).data(role); }
     QWidget* cell(int row, int column) const { return d.table->indexWidget(d.model->index(row, column)); }
-    // The row's buttons by text, "(off)" after a disabled one.
+    // The row's buttons by what they do (their words, also when a narrow table shows their
+    // glyphs alone), "(off)" after a disabled one.
     QStringList buttons(int row) const
     {
         QStringList out;
         if (QWidget* c = cell(row, KpiDetailTableModel::ColumnCount - 1))
             for (QPushButton* b : c->findChildren<QPushButton*>())
-                out << b->text() + (b->isEnabled() ? QString() : QStringLiteral(" (off)"));
+                out << b->property("actionText").toString() + (b->isEnabled() ? QString() : QStringLiteral(" (off)"));
         return out;
     }
     QPushButton* button(int row, const QString& text) const
     {
         if (QWidget* c = cell(row, KpiDetailTableModel::ColumnCount - 1))
             for (QPushButton* b : c->findChildren<QPushButton*>())
-                if (b->text() == text)
+                if (b->property("actionText").toString() == text)
                     return b;
         return nullptr;
     }
