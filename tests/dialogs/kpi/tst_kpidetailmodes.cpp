@@ -222,6 +222,19 @@ private slots:
         QCOMPARE(u.buttons(0), (QStringList{" View", " Mark Paid"}));
     }
 
+    // The type chip names the type in capitals with blanks for underscores. No sales mode lists a
+    // proforma (it is never a sale), so the table is given one directly.
+    void typeChipText()
+    {
+        KpiDetailTableModel table(Mode::PaidSales);
+        FinancialDocument proforma;
+        proforma.doc_type = "proforma_invoice";
+        table.setDocuments({proforma}, "KES", false);
+        QCOMPARE(table.chip(0).text, QStringLiteral("PROFORMA INVOICE"));
+        QCOMPARE(table.index(0, 2).data(KpiDetailTableModel::ExportTextRole).toString(), QStringLiteral("PROFORMA INVOICE"));
+        QCOMPARE(table.index(0, 2).data(Qt::DisplayRole).toString(), QString()); // the chip draws it
+    }
+
     // The reorder arithmetic: a target of threshold + 10 or twice the threshold, whichever is
     // more; an item without a buying price costed at 65 % of its price; negative stock red and out.
     void lowStock_data()
