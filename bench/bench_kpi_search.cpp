@@ -10,8 +10,8 @@
 #include "BenchTiming.h"
 
 #include "dialogs/kpi/KpiDetailDialog.h"
-#include "store/documents/FinancialDocument.h"
 #include "store/VaultDatabase.h"
+#include "store/documents/FinancialDocument.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -66,8 +66,9 @@ int main(int argc, char** argv)
     const qint64 documents = 50000;
     QString error;
     std::unique_ptr<VaultDatabase> db = BenchData::openStoreWith(name, 0, documents - today, &error);
-    if (!db || !BenchData::signInOwner(*db, db->currentTenantId(), QStringLiteral("Bench Shop"),
-                                       QStringLiteral("Bench Owner"))
+    if (!db
+        || !BenchData::signInOwner(*db, db->currentTenantId(), QStringLiteral("Bench Shop"),
+                                   QStringLiteral("Bench Owner"))
         || !saveTodaysSales(*db, db->currentTenantId(), today)) {
         std::printf("setup failed: %s\n", qPrintable(error));
         return 1;

@@ -2,10 +2,10 @@
 
 #include "core/PermissionMatrix.h"
 #include "core/RoleDefinition.h"
+#include "store/VaultDatabase.h"
 #include "store/settings/TenantConfig.h"
 #include "store/settings/UserProfile.h"
 #include "store/staff/StaffMember.h"
-#include "store/VaultDatabase.h"
 
 namespace zuvenika::test {
 

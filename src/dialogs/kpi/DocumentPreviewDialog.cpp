@@ -1,11 +1,11 @@
 #include "dialogs/kpi/DocumentPreviewDialog.h"
 
 #include "services/printing/PdfReceiptPrinter.h"
-#include "store/documents/DocumentBalance.h"
 #include "store/VaultDatabase.h"
+#include "store/documents/DocumentBalance.h"
+#include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/theme/IconFont.h"
-#include "ui/UiKit.h"
 
 #include <QDateTime>
 #include <QFrame>
@@ -40,7 +40,8 @@ QString previewCaption(const FinancialDocument& doc)
 {
     const QDateTime at = QDateTime::fromString(doc.created_at, Qt::ISODateWithMs);
     // The C locale's names: English day and month abbreviations whatever the user's language.
-    const QString when = at.isValid() ? at.toLocalTime().toString(QStringLiteral("ddd, dd MMM yyyy · HH:mm")) : QString();
+    const QString when =
+        at.isValid() ? at.toLocalTime().toString(QStringLiteral("ddd, dd MMM yyyy · HH:mm")) : QString();
     return QStringLiteral("%1  ·  %2  ·  %3")
         .arg(doc.customer_name.isEmpty() ? QStringLiteral("Walk-in Customer") : doc.customer_name,
              doc.payment_method.isEmpty() ? QStringLiteral("Cash") : doc.payment_method, when);
@@ -61,7 +62,8 @@ DocumentPreviewDialog::DocumentPreviewDialog(VaultDatabase* store, const Financi
     inputs.doc = doc;
     if (store) {
         inputs.tenant = store->tenantConfig();
-        inputs.footer = store->getSecret(QStringLiteral("receipt_footer"), QStringLiteral("Thank you for your business!"));
+        inputs.footer =
+            store->getSecret(QStringLiteral("receipt_footer"), QStringLiteral("Thank you for your business!"));
     } else {
         inputs.footer = QStringLiteral("Thank you for your business!");
     }
@@ -80,8 +82,8 @@ DocumentPreviewDialog::DocumentPreviewDialog(VaultDatabase* store, const Financi
 
     auto* paper = new QFrame(this);
     paper->setObjectName(QStringLiteral("KpiPreviewPaper"));
-    paper->setStyleSheet(
-        QStringLiteral("#KpiPreviewPaper { background-color: #FFFFFF; border: 1px solid #CBD5E1; border-radius: 12px; }"));
+    paper->setStyleSheet(QStringLiteral(
+        "#KpiPreviewPaper { background-color: #FFFFFF; border: 1px solid #CBD5E1; border-radius: 12px; }"));
     auto* paperLayout = new QVBoxLayout(paper);
     paperLayout->setContentsMargins(6, 6, 6, 6);
     auto* browser = new QTextBrowser(paper);

@@ -134,7 +134,8 @@ void lowStockTiles(KpiBreakdown& b, const QString& currency)
                   QStringLiteral("At or below reorder alert")};
     b.tiles[1] = {QStringLiteral("Out of Stock (0)"), countWith(out, " item", " items"),
                   out > 0 ? QStringLiteral("Immediate restock advised") : QStringLiteral("Zero stockouts right now")};
-    b.tiles[2] = {QStringLiteral("Suggested Reorder"), KpiBreakdown::groupedInteger(suggested) + QStringLiteral(" units"),
+    b.tiles[2] = {QStringLiteral("Suggested Reorder"),
+                  KpiBreakdown::groupedInteger(suggested) + QStringLiteral(" units"),
                   QStringLiteral("To restore comfortable buffer")};
     b.tiles[3] = {QStringLiteral("Est. Restock Cost"), KpiBreakdown::money(currency, restockCost),
                   QStringLiteral("Valued at buying cost")};

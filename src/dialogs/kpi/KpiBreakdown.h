@@ -37,8 +37,7 @@ public:
     static KpiBreakdown ofDocuments(KpiDetailDialog::Mode mode, const QList<FinancialDocument>& all,
                                     const QString& currency, const QDate& today);
     // An inventory mode over the items the store gave for it (the low ones, or every active one).
-    static KpiBreakdown ofItems(KpiDetailDialog::Mode mode, const QList<InventoryItem>& items,
-                                const QString& currency);
+    static KpiBreakdown ofItems(KpiDetailDialog::Mode mode, const QList<InventoryItem>& items, const QString& currency);
 
     // The selected records whose searched fields contain the text (trimmed, lower-cased by the
     // caller); all of them for an empty text.

@@ -9,12 +9,12 @@
 #include "dialogs/kpi/DocumentPreviewDialog.h"
 #include "dialogs/kpi/KpiBreakdown.h"
 #include "dialogs/kpi/KpiDetailTableModel.h"
-#include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"
+#include "store/settings/TenantConfig.h"
+#include "ui/UiKit.h"
 #include "ui/tables/TableViewStack.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
-#include "ui/UiKit.h"
 #include "ui/widgets/EmptyStateWidget.h"
 
 #include <QFrame>
@@ -101,7 +101,13 @@ KpiDetailDialog::KpiDetailDialog(Mode mode, VaultDatabase* vault, SyncEngine* sy
     refresh();
 }
 
-KpiDetailDialog::~KpiDetailDialog() = default;
+KpiDetailDialog::~KpiDetailDialog()
+{
+    // The table goes after this class's members: nothing it does on its way out may reach them.
+    table->removeEventFilter(this);
+    table->viewport()->removeEventFilter(this);
+    table->verticalScrollBar()->disconnect(this);
+}
 
 void KpiDetailDialog::configureModeMetadata()
 {
@@ -136,7 +142,8 @@ void KpiDetailDialog::buildHeader(QVBoxLayout* root)
     texts->addWidget(subtitle);
     header->addLayout(texts, 1);
 
-    QPushButton* csv = headerButton(QStringLiteral("  Export CSV"), 0xF6DD, QColor(QStringLiteral("#059669")), 14, this);
+    QPushButton* csv =
+        headerButton(QStringLiteral("  Export CSV"), 0xF6DD, QColor(QStringLiteral("#059669")), 14, this);
     QPushButton* pdf = headerButton(QStringLiteral("  Save PDF"), 0xF1C1, QColor(QStringLiteral("#EF4444")), 14, this);
     connect(csv, &QPushButton::clicked, this, &KpiDetailDialog::exportCsv);
     connect(pdf, &QPushButton::clicked, this, &KpiDetailDialog::exportPdfReport);
@@ -165,8 +172,9 @@ void KpiDetailDialog::buildTiles(QVBoxLayout* root)
     for (StatTile& tile : statTiles) {
         auto* frame = new QFrame(this);
         frame->setObjectName(QStringLiteral("KpiStatTile"));
-        frame->setStyleSheet(QStringLiteral("#KpiStatTile { background-color: %1; border: 1px solid %2; border-radius: 12px; }")
-                                 .arg(background, border));
+        frame->setStyleSheet(
+            QStringLiteral("#KpiStatTile { background-color: %1; border: 1px solid %2; border-radius: 12px; }")
+                .arg(background, border));
         auto* column = new QVBoxLayout(frame);
         column->setContentsMargins(14, 11, 14, 11);
         column->setSpacing(3);
@@ -243,8 +251,9 @@ void KpiDetailDialog::buildCard(QVBoxLayout* root)
     auto* empty = new EmptyStateWidget(
         inventory ? 0xF058 : 0xF543, accentColor,
         inventory ? QStringLiteral("No matching products") : QStringLiteral("No matching transactions"),
-        inventory ? QStringLiteral("All stocked items look healthy or no items matched your search filter.")
-                  : QStringLiteral("Transactions matching this metric will appear here automatically as you record sales."),
+        inventory
+            ? QStringLiteral("All stocked items look healthy or no items matched your search filter.")
+            : QStringLiteral("Transactions matching this metric will appear here automatically as you record sales."),
         QString(), card);
     tableStack = new TableViewStack(table, empty, card);
     column->addWidget(tableStack, 1);
@@ -257,7 +266,8 @@ void KpiDetailDialog::buildFooter(QVBoxLayout* root)
     auto* hint = new QLabel(
         isInventoryMode(mode)
             ? QStringLiteral("Stock quantities and valuations reflect live local catalog records.")
-            : QStringLiteral("Tip: Double-click any row or click View to preview, print, or save the full receipt / invoice."),
+            : QStringLiteral(
+                "Tip: Double-click any row or click View to preview, print, or save the full receipt / invoice."),
         this);
     hint->setObjectName(QStringLiteral("Caption"));
     hint->setWordWrap(true);

@@ -147,7 +147,7 @@ private:
     bool paymentsAllowed = false;
     bool stockAdjustAllowed = false;
     QSet<int> rowsWithWidgets;
-    QList<int> headerWidths; // what each header text needs, measured once
+    QList<int> headerWidths;      // what each header text needs, measured once
     bool columnsMayShrink = true; // set by each read of the store
     bool freshRead = false;       // the rows to show come from a new read, not from a search
     bool compactButtons = false;  // row buttons show their glyphs alone (a narrow table)

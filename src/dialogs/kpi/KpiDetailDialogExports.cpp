@@ -8,8 +8,8 @@
 #include "dialogs/kpi/KpiDetailTableModel.h"
 #include "services/printing/PdfFileWriter.h"
 #include "store/VaultDatabase.h"
-#include "ui/registers/RegisterDialog.h"
 #include "ui/UiKit.h"
+#include "ui/registers/RegisterDialog.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -42,7 +42,8 @@ QString esc(const QString& text)
 QList<int> KpiDetailDialog::exportedColumns() const
 {
     // The action column holds buttons, not data.
-    const int count = model->hasActionColumn() ? KpiDetailTableModel::ColumnCount - 1 : KpiDetailTableModel::ColumnCount;
+    const int count =
+        model->hasActionColumn() ? KpiDetailTableModel::ColumnCount - 1 : KpiDetailTableModel::ColumnCount;
     QList<int> columns;
     for (int c = 0; c < count; ++c)
         columns << c;
@@ -69,8 +70,8 @@ QString KpiDetailDialog::askSavePath(const QString& caption, const QString& exte
 void KpiDetailDialog::exportCsv()
 {
     if (!table || model->rowCount() == 0) {
-        UiKit::showToast(this, QStringLiteral("Nothing to export"), QStringLiteral("There are no rows in this breakdown yet."),
-                         true);
+        UiKit::showToast(this, QStringLiteral("Nothing to export"),
+                         QStringLiteral("There are no rows in this breakdown yet."), true);
         return;
     }
     const QString path = askSavePath(QStringLiteral("Export Breakdown CSV"), QStringLiteral(".csv"),
@@ -116,7 +117,8 @@ void KpiDetailDialog::exportPdfReport()
     html += QStringLiteral("</tr></table><table class='grid'><thead><tr>");
     const QList<int> columns = exportedColumns();
     for (int c : columns)
-        html += QStringLiteral("<th>%1</th>").arg(esc(model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()));
+        html +=
+            QStringLiteral("<th>%1</th>").arg(esc(model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()));
     html += QStringLiteral("</tr></thead><tbody>");
     for (int r = 0; r < model->rowCount(); ++r) {
         html += QStringLiteral("<tr>");
@@ -128,7 +130,8 @@ void KpiDetailDialog::exportPdfReport()
 
     PdfFileWriter::PageSetup page;
     // A4 turned on its side: the page is 297 mm wide.
-    page.size = QPageSize(QSizeF(297, 210), QPageSize::Millimeter, QStringLiteral("A4 Landscape"), QPageSize::ExactMatch);
+    page.size =
+        QPageSize(QSizeF(297, 210), QPageSize::Millimeter, QStringLiteral("A4 Landscape"), QPageSize::ExactMatch);
     QFont font(QStringLiteral("Inter"));
     font.setPointSize(10);
     if (!PdfFileWriter::writeHtml(path, html, page, font, false)) {

@@ -7,9 +7,9 @@
 #include "dialogs/kpi/KpiDetailTableModel.h"
 #include "services/SyncEngine.h"
 #include "store/VaultDatabase.h"
+#include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
-#include "ui/UiKit.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -57,16 +57,16 @@ QStringList KpiDetailTableModel::headers(KpiDetailDialog::Mode mode)
 {
     switch (mode) {
     case KpiDetailDialog::InventoryValuation:
-        return {QStringLiteral("Product"),    QStringLiteral("Code"),       QStringLiteral("In Stock"),
-                QStringLiteral("Buy Cost"),   QStringLiteral("Sell Price"), QStringLiteral("Cost Value"),
+        return {QStringLiteral("Product"),      QStringLiteral("Code"),       QStringLiteral("In Stock"),
+                QStringLiteral("Buy Cost"),     QStringLiteral("Sell Price"), QStringLiteral("Cost Value"),
                 QStringLiteral("Retail Value"), QStringLiteral("Est. Profit")};
     case KpiDetailDialog::LowStock:
-        return {QStringLiteral("Product"),   QStringLiteral("Code"),     QStringLiteral("In Stock"),
+        return {QStringLiteral("Product"),     QStringLiteral("Code"),      QStringLiteral("In Stock"),
                 QStringLiteral("Alert Level"), QStringLiteral("Shortfall"), QStringLiteral("Buy Cost"),
-                QStringLiteral("Sell Price"), QStringLiteral("Restock")};
+                QStringLiteral("Sell Price"),  QStringLiteral("Restock")};
     case KpiDetailDialog::UnpaidInvoices:
-        return {QStringLiteral("Date"),   QStringLiteral("Invoice #"), QStringLiteral("Customer"),
-                QStringLiteral("Phone"),  QStringLiteral("Status"),    QStringLiteral("Tax"),
+        return {QStringLiteral("Date"),       QStringLiteral("Invoice #"), QStringLiteral("Customer"),
+                QStringLiteral("Phone"),      QStringLiteral("Status"),    QStringLiteral("Tax"),
                 QStringLiteral("Amount Due"), QStringLiteral("Actions")};
     default:
         return {QStringLiteral("Date & Time"), QStringLiteral("Reference"), QStringLiteral("Type"),
@@ -204,23 +204,37 @@ QString KpiDetailTableModel::documentText(const FinancialDocument& d, int column
 {
     if (mode == KpiDetailDialog::UnpaidInvoices) {
         switch (column) {
-        case UDate: return localTime(d.created_at, QStringLiteral("dd MMM yyyy"));
-        case UNumber: return d.doc_number;
-        case UCustomer: return orWalkIn(d.customer_name);
-        case UPhone: return orDash(d.customer_phone);
-        case UTax: return documentMoney(d, d.tax_total);
-        case UDue: return documentMoney(d, d.grand_total);
-        default: return QString();
+        case UDate:
+            return localTime(d.created_at, QStringLiteral("dd MMM yyyy"));
+        case UNumber:
+            return d.doc_number;
+        case UCustomer:
+            return orWalkIn(d.customer_name);
+        case UPhone:
+            return orDash(d.customer_phone);
+        case UTax:
+            return documentMoney(d, d.tax_total);
+        case UDue:
+            return documentMoney(d, d.grand_total);
+        default:
+            return QString();
         }
     }
     switch (column) {
-    case SDate: return localTime(d.created_at, QStringLiteral("dd MMM, HH:mm"));
-    case SReference: return d.doc_number;
-    case SCustomer: return orWalkIn(d.customer_name);
-    case SPayment: return d.payment_method.isEmpty() ? QStringLiteral("Cash") : d.payment_method;
-    case STax: return documentMoney(d, d.tax_total);
-    case STotal: return documentMoney(d, d.grand_total);
-    default: return QString();
+    case SDate:
+        return localTime(d.created_at, QStringLiteral("dd MMM, HH:mm"));
+    case SReference:
+        return d.doc_number;
+    case SCustomer:
+        return orWalkIn(d.customer_name);
+    case SPayment:
+        return d.payment_method.isEmpty() ? QStringLiteral("Cash") : d.payment_method;
+    case STax:
+        return documentMoney(d, d.tax_total);
+    case STotal:
+        return documentMoney(d, d.grand_total);
+    default:
+        return QString();
     }
 }
 
@@ -229,28 +243,43 @@ QString KpiDetailTableModel::itemText(const InventoryItem& it, int column) const
     const double q = std::max(it.stock_qty, 0.0);
     if (mode == KpiDetailDialog::LowStock) {
         switch (column) {
-        case LProduct: return it.name;
-        case LCode: return orDash(it.sku);
-        case LAlert: return KpiBreakdown::quantityWithUnit(it.low_stock_threshold, it.unit);
+        case LProduct:
+            return it.name;
+        case LCode:
+            return orDash(it.sku);
+        case LAlert:
+            return KpiBreakdown::quantityWithUnit(it.low_stock_threshold, it.unit);
         case LShortfall: {
             const double shortfall = std::max(it.low_stock_threshold - it.stock_qty + 1, 0.0);
             return QStringLiteral("+%1 %2").arg(QString::number(qint64(std::llround(shortfall))), it.unit);
         }
-        case LBuy: return KpiBreakdown::money(currency, it.cost_price);
-        case LSell: return KpiBreakdown::money(currency, it.unit_price);
-        default: return QString();
+        case LBuy:
+            return KpiBreakdown::money(currency, it.cost_price);
+        case LSell:
+            return KpiBreakdown::money(currency, it.unit_price);
+        default:
+            return QString();
         }
     }
     switch (column) {
-    case VProduct: return it.name;
-    case VCode: return orDash(it.sku);
-    case VStock: return KpiBreakdown::quantityWithUnit(it.stock_qty, it.unit);
-    case VBuy: return KpiBreakdown::money(currency, it.cost_price);
-    case VSell: return KpiBreakdown::money(currency, it.unit_price);
-    case VCostValue: return KpiBreakdown::money(currency, q * it.cost_price);
-    case VRetailValue: return KpiBreakdown::money(currency, q * it.unit_price);
-    case VProfit: return KpiBreakdown::money(currency, q * it.unit_price - q * it.cost_price);
-    default: return QString();
+    case VProduct:
+        return it.name;
+    case VCode:
+        return orDash(it.sku);
+    case VStock:
+        return KpiBreakdown::quantityWithUnit(it.stock_qty, it.unit);
+    case VBuy:
+        return KpiBreakdown::money(currency, it.cost_price);
+    case VSell:
+        return KpiBreakdown::money(currency, it.unit_price);
+    case VCostValue:
+        return KpiBreakdown::money(currency, q * it.cost_price);
+    case VRetailValue:
+        return KpiBreakdown::money(currency, q * it.unit_price);
+    case VProfit:
+        return KpiBreakdown::money(currency, q * it.unit_price - q * it.cost_price);
+    default:
+        return QString();
     }
 }
 
@@ -282,8 +311,8 @@ QVariant KpiDetailTableModel::itemLook(const InventoryItem& it, int row, int col
         return weighted(QFont::DemiBold);
     if (role == Qt::ForegroundRole && !low && column == VProfit) {
         const double q = std::max(it.stock_qty, 0.0);
-        return QBrush(QColor(q * it.unit_price - q * it.cost_price >= 0 ? QStringLiteral("#059669")
-                                                                         : QStringLiteral("#DC2626")));
+        return QBrush(
+            QColor(q * it.unit_price - q * it.cost_price >= 0 ? QStringLiteral("#059669") : QStringLiteral("#DC2626")));
     }
     return {};
 }

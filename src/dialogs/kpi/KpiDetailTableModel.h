@@ -15,9 +15,9 @@ namespace zuvenika {
 // The rows of the KPI detail table: eight columns whose headers and cells depend on the mode, over
 // the records the dialog shows (shared, not copied). Cells are worked out when the view asks, so a
 // long list costs its rows on screen; new rows change the rows that stay rather than reset them,
-// so their widgets stay too, and a search tells only the rows that show another record. The chip and action columns show no text of their own: the
-// dialog puts their widgets on the rows on screen; ExportTextRole gives every cell's text as the
-// exports write it (a chip's text, nothing for the action column).
+// so their widgets stay too, and a search tells only the rows that show another record. The chip and action columns
+// show no text of their own: the dialog puts their widgets on the rows on screen; ExportTextRole gives every cell's
+// text as the exports write it (a chip's text, nothing for the action column).
 class KpiDetailTableModel : public QAbstractTableModel
 {
     Q_OBJECT

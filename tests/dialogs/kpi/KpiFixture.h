@@ -11,9 +11,9 @@
 #include "dialogs/kpi/DocumentPreviewDialog.h"
 #include "dialogs/kpi/KpiDetailDialog.h"
 #include "dialogs/kpi/KpiDetailTableModel.h"
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/items/InventoryItem.h"
-#include "store/VaultDatabase.h"
 #include "ui/tables/TableViewStack.h"
 #include "ui/widgets/EmptyStateWidget.h"
 
@@ -43,7 +43,8 @@ public:
     {
         QStringList out;
         for (const auto& t : d.statTiles)
-            out << t.eyebrow->text() + QStringLiteral(" | ") + t.value->text() + QStringLiteral(" | ") + t.caption->text();
+            out << t.eyebrow->text() + QStringLiteral(" | ") + t.value->text() + QStringLiteral(" | ")
+                    + t.caption->text();
         return out;
     }
     QString tileValue(int i) const { return d.statTiles[i].value->text(); }
@@ -134,7 +135,10 @@ public:
         return files.openAs(kTenant) && ShopOperators::signInOwner(store(), kTenant, businessName);
     }
     VaultDatabase& store() { return files.store(); }
-    bool operateAs(const QMap<QString, AccessLevel>& levels) { return ShopOperators::operateAs(store(), kTenant, levels); }
+    bool operateAs(const QMap<QString, AccessLevel>& levels)
+    {
+        return ShopOperators::operateAs(store(), kTenant, levels);
+    }
 
     // A stored time of the local (Nairobi) clock.
     static QString at(const QDate& day, const QTime& time = QTime(8, 30))

@@ -1,10 +1,10 @@
 // The document preview: its title and caption, the payment pill, the receipt's narrow layout, and
 // that the paper, the PDF and the print job come from the same inputs (the powered-by line, the
 // footer text as set at opening); a PDF that cannot be written leaves the earlier file.
-#include "TestRegistry.h"
 #include "KpiFixture.h"
 #include "OutputReaders.h"
 #include "PrintTargetStandIns.h"
+#include "TestRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,12 +67,30 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("pill");
-        QTest::newRow("proforma") << "proforma_invoice" << "sent" << "PROFORMA INVOICE — DOC-7" << "Unpaid";
-        QTest::newRow("receipt not marked paid") << "receipt" << "draft" << "RECEIPT — DOC-7" << "Paid";
-        QTest::newRow("void receipt") << "receipt" << "void" << "RECEIPT — DOC-7" << "Paid";
-        QTest::newRow("partial invoice") << "invoice" << "partial" << "INVOICE — DOC-7" << "Unpaid";
-        QTest::newRow("paid invoice") << "invoice" << "paid" << "INVOICE — DOC-7" << "Paid";
-        QTest::newRow("void invoice") << "invoice" << "void" << "INVOICE — DOC-7" << "Cancelled";
+        QTest::newRow("proforma") << "proforma_invoice"
+                                  << "sent"
+                                  << "PROFORMA INVOICE — DOC-7"
+                                  << "Unpaid";
+        QTest::newRow("receipt not marked paid") << "receipt"
+                                                 << "draft"
+                                                 << "RECEIPT — DOC-7"
+                                                 << "Paid";
+        QTest::newRow("void receipt") << "receipt"
+                                      << "void"
+                                      << "RECEIPT — DOC-7"
+                                      << "Paid";
+        QTest::newRow("partial invoice") << "invoice"
+                                         << "partial"
+                                         << "INVOICE — DOC-7"
+                                         << "Unpaid";
+        QTest::newRow("paid invoice") << "invoice"
+                                      << "paid"
+                                      << "INVOICE — DOC-7"
+                                      << "Paid";
+        QTest::newRow("void invoice") << "invoice"
+                                      << "void"
+                                      << "INVOICE — DOC-7"
+                                      << "Cancelled";
     }
     void header()
     {
@@ -113,8 +131,12 @@ private slots:
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("proposed");
         QTest::addColumn<bool>("roll");
-        QTest::newRow("receipt") << "receipt" << "RCP-9" << "RCP-9.pdf" << true;
-        QTest::newRow("invoice without a number") << "invoice" << "" << "Document.pdf" << false;
+        QTest::newRow("receipt") << "receipt"
+                                 << "RCP-9"
+                                 << "RCP-9.pdf" << true;
+        QTest::newRow("invoice without a number") << "invoice"
+                                                  << ""
+                                                  << "Document.pdf" << false;
     }
     void savePdf()
     {
@@ -204,7 +226,8 @@ private slots:
         withPreview(f.store(), unsavedDoc("invoice", "sent"), [&](DocumentPreviewDialog* p) {
             answerSave(path);
             p->savePdf();
-            QCOMPARE(toastTextsOn(p), (QStringList{"Could not save PDF", "Check write permissions for the selected folder."}));
+            QCOMPARE(toastTextsOn(p),
+                     (QStringList{"Could not save PDF", "Check write permissions for the selected folder."}));
             QVERIFY(newestToastIsWarningOn(p));
             QVERIFY(p->isVisible());
         });

@@ -1,8 +1,8 @@
 // What each mode of the KPI detail dialog selects and shows: which documents count as sales (and
 // which never do), the tiles with their figures, the low-stock arithmetic, the valuation, the
 // search (which never moves a tile), the rows' cells and the navigation button by the rights.
-#include "TestRegistry.h"
 #include "KpiFixture.h"
+#include "TestRegistry.h"
 
 #include <QBrush>
 #include <QColor>
@@ -18,7 +18,8 @@ using Mode = KpiDetailDialog::Mode;
 // Documents of every kind the sales modes must tell apart, all but four dated today.
 void fillShop(KpiFixture& f)
 {
-    f.doc("RCP-1", "receipt", "paid", 116, [](FinancialDocument& d) { d.created_at = KpiFixture::at(QDate(2026, 3, 10), QTime(8, 0)); });
+    f.doc("RCP-1", "receipt", "paid", 116,
+          [](FinancialDocument& d) { d.created_at = KpiFixture::at(QDate(2026, 3, 10), QTime(8, 0)); });
     f.doc("RCP-2", "receipt", "unpaid", 232, [](FinancialDocument& d) { d.payment_method = "  CASH "; });
     f.doc("INV-1", "invoice", "paid", 1160, [](FinancialDocument& d) { d.payment_method = "M-Pesa"; });
     f.doc("RCP-T", "receipt", "paid", 50, [](FinancialDocument& d) {
@@ -31,9 +32,12 @@ void fillShop(KpiFixture& f)
     f.doc("RCP-V", "receipt", "void", 70);
     f.doc("RCP-W", "receipt", "paid", 500, [](FinancialDocument& d) { d.metadata = R"({"is_wallet_topup":true})"; });
     f.doc("RCP-D", "receipt", "paid", 600, [](FinancialDocument& d) { d.metadata = R"({"is_debt_repayment":true})"; });
-    f.doc("RCP-R", "receipt", "paid", 700, [](FinancialDocument& d) { d.metadata = R"({"deferred_schedule_id":"sched-1"})"; });
-    f.doc("RCP-L", "receipt", "paid", 58, [](FinancialDocument& d) { d.created_at = KpiFixture::at(QDate(2026, 3, 25)); });
-    f.doc("RCP-F", "receipt", "paid", 29, [](FinancialDocument& d) { d.created_at = KpiFixture::at(QDate(2026, 2, 20)); });
+    f.doc("RCP-R", "receipt", "paid", 700,
+          [](FinancialDocument& d) { d.metadata = R"({"deferred_schedule_id":"sched-1"})"; });
+    f.doc("RCP-L", "receipt", "paid", 58,
+          [](FinancialDocument& d) { d.created_at = KpiFixture::at(QDate(2026, 3, 25)); });
+    f.doc("RCP-F", "receipt", "paid", 29,
+          [](FinancialDocument& d) { d.created_at = KpiFixture::at(QDate(2026, 2, 20)); });
     f.doc("RCP-X", "receipt", "paid", 11.6, [](FinancialDocument& d) { d.created_at = "yesterday-ish"; });
     f.doc("INV-3", "invoice", "sent", 500, [](FinancialDocument& d) { d.customer_name = "Acme Ltd"; });
     f.doc("INV-4", "invoice", "draft", 300, [](FinancialDocument& d) { d.customer_name = "  acme LTD "; });
@@ -62,17 +66,16 @@ private slots:
         QTest::addColumn<QString>("count");
         const QStringList today{"INV-1", "RCP-1", "RCP-2", "RCP-T"};
         QTest::newRow("today") << int(Mode::TodaySales) << today << "Showing 4 of 4 documents";
-        QTest::newRow("month, a later day too") << int(Mode::MonthRevenue) << sorted(today + QStringList{"RCP-L"})
-                                                << "Showing 5 of 5 documents";
+        QTest::newRow("month, a later day too")
+            << int(Mode::MonthRevenue) << sorted(today + QStringList{"RCP-L"}) << "Showing 5 of 5 documents";
         QTest::newRow("all paid, any day or none")
             << int(Mode::PaidSales) << sorted(today + QStringList{"RCP-F", "RCP-L", "RCP-X"})
             << "Showing 7 of 7 documents";
-        QTest::newRow("tax above 0.0001") << int(Mode::TaxCollected)
-                                          << QStringList{"INV-1", "RCP-1", "RCP-2", "RCP-F", "RCP-L", "RCP-X"}
-                                          << "Showing 6 of 6 documents";
-        QTest::newRow("unpaid: sent and draft invoices") << int(Mode::UnpaidInvoices)
-                                                         << QStringList{"INV-3", "INV-4", "INV-5"}
-                                                         << "Showing 3 of 3 documents";
+        QTest::newRow("tax above 0.0001")
+            << int(Mode::TaxCollected) << QStringList{"INV-1", "RCP-1", "RCP-2", "RCP-F", "RCP-L", "RCP-X"}
+            << "Showing 6 of 6 documents";
+        QTest::newRow("unpaid: sent and draft invoices")
+            << int(Mode::UnpaidInvoices) << QStringList{"INV-3", "INV-4", "INV-5"} << "Showing 3 of 3 documents";
     }
     void documentsEachModeSelects()
     {
@@ -204,8 +207,9 @@ private slots:
         QStringList cells;
         for (int c = 0; c < 8; ++c)
             cells << a.text(0, c);
-        QCOMPARE(cells, (QStringList{"10 Mar, 07:05", "RCP-1", "RECEIPT", "Walk-in Customer", "Cash", "USD 160.00",
-                                     "USD 1,160.00", ""}));
+        QCOMPARE(cells,
+                 (QStringList{"10 Mar, 07:05", "RCP-1", "RECEIPT", "Walk-in Customer", "Cash", "USD 160.00",
+                              "USD 1,160.00", ""}));
         QCOMPARE(a.chipText(0), QStringLiteral("RECEIPT"));
         QCOMPARE(a.look(0, 6, Qt::ForegroundRole).value<QBrush>().color(), QColor("#059669"));
         QCOMPARE(a.look(0, 1, Qt::FontRole).value<QFont>().weight(), QFont::Bold);
@@ -231,7 +235,8 @@ private slots:
         proforma.doc_type = "proforma_invoice";
         table.setDocuments({proforma}, "KES", false);
         QCOMPARE(table.chip(0).text, QStringLiteral("PROFORMA INVOICE"));
-        QCOMPARE(table.index(0, 2).data(KpiDetailTableModel::ExportTextRole).toString(), QStringLiteral("PROFORMA INVOICE"));
+        QCOMPARE(table.index(0, 2).data(KpiDetailTableModel::ExportTextRole).toString(),
+                 QStringLiteral("PROFORMA INVOICE"));
         QCOMPARE(table.index(0, 2).data(Qt::DisplayRole).toString(), QString()); // the chip draws it
     }
 
@@ -259,13 +264,13 @@ private slots:
                            "SUGGESTED REORDER | 35 units | To restore comfortable buffer",
                            "EST. RESTOCK COST | KES 1,750.00 | Valued at buying cost"}
             << QStringList{"5 pcs", "20 pcs", "+16 pcs", "KES 50.00"} << "rgba(245, 158, 11, 0.16)";
-        QTest::newRow("negative stock")
-            << 3.0 << -2.0 << 10.0
-            << QStringList{"ITEMS RUNNING LOW | 1 item | At or below reorder alert",
-                           "OUT OF STOCK (0) | 1 item | Immediate restock advised",
-                           "SUGGESTED REORDER | 15 units | To restore comfortable buffer",
-                           "EST. RESTOCK COST | KES 150.00 | Valued at buying cost"}
-            << QStringList{"-2 pcs", "3 pcs", "+6 pcs", "KES 10.00"} << "rgba(239, 68, 68, 0.15)";
+        QTest::newRow("negative stock") << 3.0 << -2.0 << 10.0
+                                        << QStringList{"ITEMS RUNNING LOW | 1 item | At or below reorder alert",
+                                                       "OUT OF STOCK (0) | 1 item | Immediate restock advised",
+                                                       "SUGGESTED REORDER | 15 units | To restore comfortable buffer",
+                                                       "EST. RESTOCK COST | KES 150.00 | Valued at buying cost"}
+                                        << QStringList{"-2 pcs", "3 pcs", "+6 pcs", "KES 10.00"}
+                                        << "rgba(239, 68, 68, 0.15)";
     }
     void lowStock()
     {
@@ -312,10 +317,11 @@ private slots:
         f.item("Tea", 2, 5, 40, 50);
         f.item("Retired", 100, 5, 10, 5, [](InventoryItem& it) { it.is_active = false; });
         KpiDetailDialogTestAccess& a = f.show(Mode::InventoryValuation);
-        QCOMPARE(a.tiles(), (QStringList{"ACTIVE CATALOG | 3 products | Tracked in current workspace",
-                                         "VALUE AT BUYING COST | KES 700.00 | Capital tied in stock",
-                                         "VALUE AT SELLING PRICE | KES 1,080.00 | Projected gross retail value",
-                                         "POTENTIAL PROFIT | KES 380.00 | Estimated 35.2% gross margin"}));
+        QCOMPARE(a.tiles(),
+                 (QStringList{"ACTIVE CATALOG | 3 products | Tracked in current workspace",
+                              "VALUE AT BUYING COST | KES 700.00 | Capital tied in stock",
+                              "VALUE AT SELLING PRICE | KES 1,080.00 | Projected gross retail value",
+                              "POTENTIAL PROFIT | KES 380.00 | Estimated 35.2% gross margin"}));
         QCOMPARE(a.column(0), (QStringList{"Bread", "Milk", "Tea"}));
         QCOMPARE(a.column(2), (QStringList{"10 pcs", "-5 pcs", "2 pcs"}));
         QCOMPARE(a.column(5), (QStringList{"KES 600.00", "KES 0.00", "KES 100.00"}));

@@ -1,9 +1,9 @@
 // The KPI detail exports: each mode's CSV columns, quoting and the formula guard, only the rows a
 // search leaves (the PDF's tiles keep the whole figures), the proposed names, the landscape PDF
 // read back with poppler, and the files that cannot be written (an earlier file stays whole).
-#include "TestRegistry.h"
 #include "KpiFixture.h"
 #include "OutputReaders.h"
+#include "TestRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,11 +97,13 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("today") << int(KpiDetailDialog::TodaySales) << "today_s_sales_breakdown"
-                               << QStringList{"Date & Time,Reference,Type,Customer,Payment,Tax,Total",
-                                              "\"10 Mar, 08:30\",RCP-1,RECEIPT,Walk-in Customer,Cash,KES 16.00,KES 116.00"};
+                               << QStringList{
+                                      "Date & Time,Reference,Type,Customer,Payment,Tax,Total",
+                                      "\"10 Mar, 08:30\",RCP-1,RECEIPT,Walk-in Customer,Cash,KES 16.00,KES 116.00"};
         QTest::newRow("tax") << int(KpiDetailDialog::TaxCollected) << "vat_tax_collected_breakdown"
-                             << QStringList{"Date & Time,Reference,Type,Customer,Payment,Tax,Total",
-                                            "\"10 Mar, 08:30\",RCP-1,RECEIPT,Walk-in Customer,Cash,KES 16.00,KES 116.00"};
+                             << QStringList{
+                                    "Date & Time,Reference,Type,Customer,Payment,Tax,Total",
+                                    "\"10 Mar, 08:30\",RCP-1,RECEIPT,Walk-in Customer,Cash,KES 16.00,KES 116.00"};
         QTest::newRow("low stock") << int(KpiDetailDialog::LowStock) << "low_stock_reorder_breakdown"
                                    << QStringList{"Product,Code,In Stock,Alert Level,Shortfall,Buy Cost,Sell Price",
                                                   "Sugar,SUG-1,1 pcs,4 pcs,'+4 pcs,KES 60.00,KES 100.00"};
@@ -154,7 +156,8 @@ private slots:
                  qPrintable(QStringLiteral("%1 x %2").arg(page.width()).arg(page.height())));
         const QString text = pdfText(pdf);
         QVERIFY2(text.contains("Mama & <Sons> — Unpaid Invoices Breakdown"), qPrintable(text));
-        QVERIFY(text.contains("Open draft & sent customer invoices awaiting settlement · Generated 10 Mar 2026, 09:00"));
+        QVERIFY(
+            text.contains("Open draft & sent customer invoices awaiting settlement · Generated 10 Mar 2026, 09:00"));
         QVERIFY(text.contains("KES 1,740.00")); // the balance of both invoices
         QVERIFY(text.contains("2 invoices"));
         QVERIFY(text.contains("INV-2"));

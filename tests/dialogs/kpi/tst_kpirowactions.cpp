@@ -1,8 +1,8 @@
 // The KPI rows' buttons: "Mark Paid" acts on the stored invoice and saves only its new status,
 // "+10" acts by item id and shows the store's refusal, both need full access at the moment of the
 // click; the dialog follows the store's changes with one refresh per turn.
-#include "TestRegistry.h"
 #include "KpiFixture.h"
+#include "TestRegistry.h"
 
 #include "store/items/ProductVariant.h"
 
@@ -145,8 +145,10 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("button");
-        QTest::newRow("mark paid") << int(KpiDetailDialog::UnpaidInvoices) << "documents.payments" << " Mark Paid";
-        QTest::newRow("+10") << int(KpiDetailDialog::LowStock) << "inventory.stock_adjust" << " +10";
+        QTest::newRow("mark paid") << int(KpiDetailDialog::UnpaidInvoices) << "documents.payments"
+                                   << " Mark Paid";
+        QTest::newRow("+10") << int(KpiDetailDialog::LowStock) << "inventory.stock_adjust"
+                             << " +10";
     }
     void clickBelowFullAccessDoesNothing()
     {
@@ -175,9 +177,8 @@ private slots:
     {
         KpiFixture f;
         QVERIFY(f.open());
-        f.doc("INV-3", "invoice", "sent", 500, [](FinancialDocument& d) {
-            d.created_at = KpiFixture::at(QDate(2026, 3, 10), QTime(8, 45));
-        });
+        f.doc("INV-3", "invoice", "sent", 500,
+              [](FinancialDocument& d) { d.created_at = KpiFixture::at(QDate(2026, 3, 10), QTime(8, 45)); });
         f.doc("INV-4", "invoice", "draft", 300);
         KpiDetailDialogTestAccess& a = f.show(KpiDetailDialog::UnpaidInvoices);
         QCOMPARE(a.chipText(0), QStringLiteral("Sent"));

@@ -1,9 +1,9 @@
 // The KPI detail dialog (today's sales, low stock, unpaid invoices) and the preview of an invoice
 // and of a receipt as the user sees them, at their opening size and at 1366 x 768, light and dark:
 // nothing cut short. ZUVENIKA_SHOTS_OUT names a folder for the pictures.
-#include "TestRegistry.h"
 #include "KpiFixture.h"
 #include "ShotsOut.h"
+#include "TestRegistry.h"
 
 #include "ui/theme/Theme.h"
 
@@ -17,7 +17,8 @@ namespace {
 // A morning at the shop: the day's sales, open invoices and a few shelves running low.
 void fillMorning(KpiFixture& f)
 {
-    const char* const customers[] = {"Wanjiku Stores", "", "Otieno Hardware & Sons", "Mama Njeri", "", "Kamau Agencies"};
+    const char* const customers[] = {"Wanjiku Stores", "", "Otieno Hardware & Sons",
+                                     "Mama Njeri",     "", "Kamau Agencies"};
     const char* const methods[] = {"Cash", "M-Pesa", "Card", "Cash", "M-Pesa", "Bank Transfer"};
     for (int i = 0; i < 14; ++i)
         f.doc(QStringLiteral("RCP-%1").arg(2041 + i), i % 4 == 3 ? "invoice" : "receipt", "paid", 180 + i * 415.5,
@@ -107,9 +108,9 @@ private slots:
             preview->show();
             window = preview.get();
         } else {
-            const KpiDetailDialog::Mode mode = shot == QLatin1String("today")  ? KpiDetailDialog::TodaySales
-                : shot == QLatin1String("lowstock")                            ? KpiDetailDialog::LowStock
-                                                                               : KpiDetailDialog::UnpaidInvoices;
+            const KpiDetailDialog::Mode mode = shot == QLatin1String("today") ? KpiDetailDialog::TodaySales
+                : shot == QLatin1String("lowstock")                           ? KpiDetailDialog::LowStock
+                                                                              : KpiDetailDialog::UnpaidInvoices;
             f.show(mode);
             window = &f.dialog();
         }
@@ -124,11 +125,12 @@ private slots:
         if (auto* table = window->findChild<QTableView*>("KpiDetailTable"))
             QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
         const QSize shown = window->size();
-        QVERIFY(saveShotIfAsked(grabAsShown(window), QStringLiteral("kpi_%1_%2x%3_%4.png")
-                                                        .arg(shot)
-                                                        .arg(shown.width())
-                                                        .arg(shown.height())
-                                                        .arg(dark ? "dark" : "light")));
+        QVERIFY(saveShotIfAsked(grabAsShown(window),
+                                QStringLiteral("kpi_%1_%2x%3_%4.png")
+                                    .arg(shot)
+                                    .arg(shown.width())
+                                    .arg(shown.height())
+                                    .arg(dark ? "dark" : "light")));
     }
 
     // On a narrow table the row buttons show their glyphs and say what they do in their tool
