@@ -1,0 +1,17 @@
+// VaultDatabase members: what the encrypted backup needs beyond the ordinary readers and writers.
+// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+
+    // Runs body as one operation: every writer it calls joins one transaction, which commits when
+    // body returns true and otherwise rolls back whole. The writers' signals go out after the
+    // commit, each once, and none after a rollback. error receives the store's text when the
+    // transaction cannot be begun or committed.
+    bool runAsOneOperation(const std::function<bool()>& body, QString* error = nullptr);
+    // How many rows of the table its list reader reads for the tenant (every row for fx_rates,
+    // which all tenants share); -1 for a table not counted here, or when the count fails.
+    qint64 countRowsForBackup(const QString& table, const QString& tenantId) const;
+    // Puts a sealed Z report back as it was sealed, by id: sequence, number, period, totals and
+    // payload. Refused (false, error) when the id belongs to another tenant or another report of
+    // the tenant holds the sequence. Nothing is queued for sync.
+    bool restoreZReport(const ZReportRecord& report, QString* error = nullptr);
+    // Every key of the key-value table, in key order (values are not read).
+    QStringList keyValueKeys() const;
