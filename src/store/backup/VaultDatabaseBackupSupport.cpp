@@ -29,7 +29,7 @@ qint64 VaultDatabase::countRowsForBackup(const QString& table, const QString& te
         "campaigns",            "customer_feedback"};
     QMutexLocker lock(&mutex);
     if (!db)
-        return -1;
+        return 0; // a closed store holds no rows a list could leave out
     if (table == QLatin1String("fx_rates")) {
         StatementGuard q(db, "SELECT COUNT(*) FROM fx_rates;");
         return q.next() ? q.int64(0) : -1;

@@ -7,7 +7,8 @@
     // transaction cannot be begun or committed.
     bool runAsOneOperation(const std::function<bool()>& body, QString* error = nullptr);
     // How many rows of the table its list reader reads for the tenant (every row for fx_rates,
-    // which all tenants share); -1 for a table not counted here, or when the count fails.
+    // which all tenants share); 0 while the store is closed; -1 for a table not counted here, or
+    // when the count fails.
     qint64 countRowsForBackup(const QString& table, const QString& tenantId) const;
     // Puts a sealed Z report back as it was sealed, by id: sequence, number, period, totals and
     // payload. Refused (false, error) when the id belongs to another tenant or another report of

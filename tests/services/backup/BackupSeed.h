@@ -478,3 +478,61 @@ inline QJsonObject parseObject(const QByteArray& json)
 }
 
 } // namespace zuvenika::backuptest
+
+#include "VaultDatabaseTestAccess.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace zuvenika::backuptest {
+
+// Every row of every table of the store, as bytes: equal digests mean nothing was written.
+inline QByteArray storeDigest(VaultDatabase& db)
+{
+    sqlite3* c = VaultDatabaseTestAccess::connection(db);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QStringList tables;
+    sqlite3_stmt* list = nullptr;
+    sqlite3_prepare_v2(c, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name;", -1, &list, nullptr);
+    while (sqlite3_step(list) == SQLITE_ROW)
+        tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)));
+    sqlite3_finalize(list);
+    for (const QString& table : tables) {
+        hash.addData(table.toUtf8());
+        sqlite3_stmt* q = nullptr;
+        sqlite3_prepare_v2(c, QStringLiteral("SELECT * FROM \"%1\" ORDER BY 1, 2;").arg(table).toUtf8().constData(), -1,
+                           &q, nullptr);
+        while (q && sqlite3_step(q) == SQLITE_ROW) {
+            for (int i = 0; i < sqlite3_column_count(q); ++i) {
+                const void* bytes = sqlite3_column_blob(q, i);
+                const int n = sqlite3_column_bytes(q, i);
+                hash.addData(QByteArrayView(static_cast<const char*>(bytes), n));
+                hash.addData(QByteArrayView("\x1f", 1));
+            }
+            hash.addData(QByteArrayView("\x1e", 1));
+        }
+        sqlite3_finalize(q);
+    }
+    return hash.result();
+}
+
+// What the recovery points of the store are now: their files and digests.
+inline QStringList snapshotState(const QString& dataDir)
+{
+    QStringList out;
+    const QDir dir(QDir(dataDir).filePath(QStringLiteral("snapshots")));
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+        QFile f(dir.filePath(name));
+        const QString modified = QString::number(QFileInfo(f).lastModified().toMSecsSinceEpoch());
+        out << name + QLatin1Char('@') + modified + QLatin1Char('=')
+                + (name.endsWith(QLatin1String(".sha256")) && f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll())
+                                                                                          : QString());
+    }
+    return out;
+}
+
+} // namespace zuvenika::backuptest
