@@ -123,16 +123,16 @@ private:
                               [&](const Customer& c, QString* why) { return store.upsertCustomer(c, false, why); });
     }
 
-    // A seeded role of a new installation is the backup's role of the same slug: it takes the
-    // backup's rights, and the staff of the backup follow it.
+    // A role the tenant holds under another id with the same slug (the seeded roles of a new
+    // installation) is the backup's role: it takes the backup's rights, and the backup's staff
+    // follow it.
     bool roles()
     {
         QHash<QString, QString> heldIdBySlug;
         QSet<QString> heldIds;
         for (const RoleDefinition& r : store.getRoles(tenant)) {
             heldIds.insert(r.id);
-            if (r.is_system)
-                heldIdBySlug.insert(r.slug, r.id);
+            heldIdBySlug.insert(r.slug, r.id);
         }
         for (const QJsonValue& v : elements("roles")) {
             RoleDefinition role;
@@ -141,7 +141,7 @@ private:
                 continue;
             role.tenant_id = tenant;
             const QString held = heldIdBySlug.value(role.slug);
-            if (role.is_system && !heldIds.contains(role.id) && !held.isEmpty()) {
+            if (!heldIds.contains(role.id) && !held.isEmpty()) {
                 roleIds.insert(role.id, held);
                 role.id = held;
             }
@@ -325,7 +325,14 @@ private:
             if (key == QLatin1String("tenant_config")) {
                 // The business's configuration under the id of the business signed in here.
                 QJsonObject config = QJsonDocument::fromJson(value.toUtf8()).object();
-                config.insert(QStringLiteral("id"), tenant);
+                const QString inner = QStringLiteral("tenant");
+                if (config.value(inner).isObject()) {
+                    QJsonObject business = config.value(inner).toObject();
+                    business.insert(QStringLiteral("id"), tenant);
+                    config.insert(inner, business);
+                } else {
+                    config.insert(QStringLiteral("id"), tenant);
+                }
                 value = QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact));
             }
             if (!store.setSecret(key, value)) {

@@ -112,6 +112,7 @@ inline bool seedBusiness(VaultDatabase& db, const QString& t)
     line.item = stocked;
     line.serial_numbers = {QStringLiteral("IMEI-3")};
     FinancialDocument sale;
+    sale.id = QStringLiteral("doc-sale");
     sale.tenant_id = t;
     sale.customer_name = QStringLiteral("Walk-in");
     QString error;
