@@ -360,7 +360,7 @@ int BackupService::applyBackup(VaultDatabase& store, const ParsedBackup& backup,
     }
     Restore restore(store, backup.document);
     QString storeError;
-    if (!store.runAsOneOperation([&] { return restore.run(); }, &storeError)) {
+    if (!store.runAsOneOperation(QStringLiteral("Backup restored"), [&] { return restore.run(); }, &storeError)) {
         backupFailed(error, QStringLiteral("Restore stopped; nothing was changed: %1")
                             .arg(restore.failure.isEmpty() ? storeError : restore.failure));
         return -1;

@@ -13,9 +13,14 @@
 
 namespace zuvenika {
 
-bool VaultDatabase::runAsOneOperation(const std::function<bool()>& body, QString* error)
+bool VaultDatabase::runAsOneOperation(const QString& summary, const std::function<bool()>& body, QString* error)
 {
-    return writeTransaction(body, error);
+    return writeTransaction(
+        [&] {
+            announce(0, summary);
+            return body();
+        },
+        error);
 }
 
 qint64 VaultDatabase::countRowsForBackup(const QString& table, const QString& tenantId) const

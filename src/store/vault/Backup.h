@@ -2,10 +2,11 @@
 // Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
 
     // Runs body as one operation: every writer it calls joins one transaction, which commits when
-    // body returns true and otherwise rolls back whole. The writers' signals go out after the
-    // commit, each once, and none after a rollback. error receives the store's text when the
-    // transaction cannot be begun or committed.
-    bool runAsOneOperation(const std::function<bool()>& body, QString* error = nullptr);
+    // body returns true and otherwise rolls back whole. After the commit dataChanged() and
+    // permissionsChanged() (when a writer asked for them) go out once, and vaultCommitted once with
+    // summary in place of the writers' own; nothing after a rollback. error receives the store's
+    // text when the transaction cannot be begun or committed.
+    bool runAsOneOperation(const QString& summary, const std::function<bool()>& body, QString* error = nullptr);
     // How many rows of the table its list reader reads for the tenant (every row for fx_rates,
     // which all tenants share); 0 while the store is closed; -1 for a table not counted here, or
     // when the count fails.

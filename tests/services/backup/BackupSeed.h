@@ -492,7 +492,7 @@ inline QJsonObject parseObject(const QByteArray& json)
 namespace zuvenika::backuptest {
 
 // Every row of every table of the store, as bytes: equal digests mean nothing was written.
-inline QByteArray storeDigest(VaultDatabase& db)
+inline QByteArray storeDigest(VaultDatabase& db, QMap<QString, QByteArray>* perTable = nullptr)
 {
     sqlite3* c = VaultDatabaseTestAccess::connection(db);
     QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -503,6 +503,7 @@ inline QByteArray storeDigest(VaultDatabase& db)
         tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)));
     sqlite3_finalize(list);
     for (const QString& table : tables) {
+        QCryptographicHash own(QCryptographicHash::Sha256);
         hash.addData(table.toUtf8());
         sqlite3_stmt* q = nullptr;
         sqlite3_prepare_v2(c, QStringLiteral("SELECT * FROM \"%1\" ORDER BY 1, 2;").arg(table).toUtf8().constData(), -1,
@@ -513,10 +514,13 @@ inline QByteArray storeDigest(VaultDatabase& db)
                 const int n = sqlite3_column_bytes(q, i);
                 hash.addData(QByteArrayView(static_cast<const char*>(bytes), n));
                 hash.addData(QByteArrayView("\x1f", 1));
+                own.addData(QByteArrayView(static_cast<const char*>(bytes), n));
             }
             hash.addData(QByteArrayView("\x1e", 1));
         }
         sqlite3_finalize(q);
+        if (perTable)
+            perTable->insert(table, own.result());
     }
     return hash.result();
 }
