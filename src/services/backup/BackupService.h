@@ -35,9 +35,10 @@ public:
     static QString passphraseRequiredText();
 
     // An empty passphrase seals with the store's vault key ('V'), any other with the passphrase as
-    // given ('P'). False, with error set and *out as it was, when no backup was made.
+    // given ('P'). False, with error set and *out as it was, when no backup was made. times, when
+    // given, receives where the time went.
     static bool buildEncryptedBackupBytes(VaultDatabase& store, const QString& passphrase, QByteArray* out,
-                                          QString* error);
+                                          QString* error, BackupBuildTimes* times = nullptr);
     // The JSON text of the tenant's backup, the step of the build before compression.
     static bool buildBackupJson(VaultDatabase& store, QByteArray* json, QString* error,
                                 BackupBuildTimes* times = nullptr);

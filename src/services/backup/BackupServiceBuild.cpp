@@ -281,20 +281,27 @@ bool BackupService::buildBackupJson(VaultDatabase& store, QByteArray* json, QStr
 }
 
 bool BackupService::buildEncryptedBackupBytes(VaultDatabase& store, const QString& passphrase, QByteArray* out,
-                                              QString* error)
+                                              QString* error, BackupBuildTimes* times)
 {
     if (!out)
         return backupFailed(error, QStringLiteral("Invalid output buffer."));
     QByteArray json;
-    if (!buildBackupJson(store, &json, error))
+    if (!buildBackupJson(store, &json, error, times))
         return false;
+    QElapsedTimer clock;
+    clock.start();
     QByteArray compressed = compressPayload(json);
     json = QByteArray();
+    if (times)
+        times->compression += double(clock.nsecsElapsed()) / 1e6;
+    clock.start();
     const QByteArray magic(kMagic, 7);
     const bool withPassphrase = !passphrase.isEmpty();
     const QByteArray sealed = withPassphrase ? CryptoVault::encryptWithPassphrase(compressed, passphrase, magic)
                                              : store.vault.encryptBytes(compressed, magic);
     compressed = QByteArray();
+    if (times)
+        times->sealing += double(clock.nsecsElapsed()) / 1e6;
     if (sealed.isEmpty())
         return backupFailed(error, QStringLiteral("AES-256-GCM backup encryption failed."));
     out->clear();
