@@ -32,9 +32,15 @@ bool writtenByTestsOnly(const QString& key)
 
 // Every key the program leaves in the key-value table is one the backup knows what to do with: a
 // setting that a later change adds fails here until it is classified.
+bool& keyCheckOn()
+{
+    static bool on = false;
+    return on;
+}
+
 void checkKeysClassified(zuvenika::VaultDatabase* db)
 {
-    if (!db || !db->isOpen() || !QCoreApplication::instance())
+    if (!keyCheckOn() || !db || !db->isOpen() || !QCoreApplication::instance())
         return;
     QStringList unknown;
     for (const QString& key : db->keyValueKeys())
@@ -51,6 +57,11 @@ void checkKeysClassified(zuvenika::VaultDatabase* db)
 }
 
 } // namespace
+
+void checkStoreKeysOnClose()
+{
+    keyCheckOn() = true;
+}
 
 TempStore::~TempStore()
 {

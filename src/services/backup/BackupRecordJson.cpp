@@ -339,6 +339,32 @@ constexpr Field<FxRate> kFxRateFields[] = {
     {.key = "cached_at", .text = &FxRate::cached_at},
     {.key = "rate", .number = &FxRate::rate}};
 
+template <typename Record, std::size_t N>
+QJsonObject objectOf(const Record& r, const Field<Record> (&fields)[N])
+{
+    QJsonObject o;
+    put(o, r, fields);
+    return o;
+}
+
+// The record's object with its tenant id, for the sections that carry it.
+template <typename Record, std::size_t N>
+QJsonObject objectWithTenant(const Record& r, const Field<Record> (&fields)[N])
+{
+    QJsonObject o = objectOf(r, fields);
+    o.insert(QLatin1String("tenant_id"), r.tenant_id);
+    return o;
+}
+
+template <typename List, typename Convert>
+QJsonArray arrayOf(const List& list, Convert convert)
+{
+    QJsonArray out;
+    for (const auto& element : list)
+        out.append(convert(element));
+    return out;
+}
+
 QJsonArray arrayMember(const QJsonObject& o, const char* key)
 {
     return o.value(QLatin1String(key)).toArray();
@@ -348,171 +374,115 @@ QJsonArray arrayMember(const QJsonObject& o, const char* key)
 
 QJsonObject fromCategory(const Category& c)
 {
-    QJsonObject o;
-    put(o, c, kCategoryFields);
-    o.insert(QLatin1String("tenant_id"), c.tenant_id);
-    return o;
+    return objectWithTenant(c, kCategoryFields);
 }
 
 QJsonObject fromItem(const InventoryItem& item)
 {
-    QJsonObject o;
-    put(o, item, kInventoryItemFields);
-    o.insert(QLatin1String("tenant_id"), item.tenant_id);
-    QJsonArray variants;
-    for (const ProductVariant& v : item.variants)
-        variants.append(productVariantToJson(v));
-    o.insert(QLatin1String("variants"), variants);
-    QJsonArray components;
-    for (const BomComponent& c : item.bom_components)
-        components.append(bomComponentToJson(c));
-    o.insert(QLatin1String("bom_components"), components);
+    QJsonObject o = objectWithTenant(item, kInventoryItemFields);
+    o.insert(QLatin1String("variants"), arrayOf(item.variants, productVariantToJson));
+    o.insert(QLatin1String("bom_components"), arrayOf(item.bom_components, bomComponentToJson));
     return o;
 }
 
 QJsonObject fromDocument(const FinancialDocument& doc)
 {
-    QJsonObject o;
-    put(o, doc, kFinancialDocumentFields);
-    o.insert(QLatin1String("tenant_id"), doc.tenant_id);
-    QJsonArray lines;
-    for (const DocumentLineItem& line : doc.line_items)
-        lines.append(documentLineToJson(line));
-    o.insert(QLatin1String("line_items"), lines);
+    QJsonObject o = objectWithTenant(doc, kFinancialDocumentFields);
+    o.insert(QLatin1String("line_items"), arrayOf(doc.line_items, documentLineToJson));
     return o;
 }
 
 QJsonObject fromCustomer(const Customer& c)
 {
-    QJsonObject o;
-    put(o, c, kCustomerFields);
-    o.insert(QLatin1String("tenant_id"), c.tenant_id);
-    return o;
+    return objectWithTenant(c, kCustomerFields);
 }
 
 QJsonObject fromRole(const RoleDefinition& role)
 {
-    QJsonObject o;
-    put(o, role, kRoleDefinitionFields);
-    o.insert(QLatin1String("tenant_id"), role.tenant_id);
-    return o;
+    return objectWithTenant(role, kRoleDefinitionFields);
 }
 
 QJsonObject fromStaff(const StaffMember& s)
 {
-    QJsonObject o;
-    put(o, s, kStaffMemberFields);
-    o.insert(QLatin1String("tenant_id"), s.tenant_id);
-    return o;
+    return objectWithTenant(s, kStaffMemberFields);
 }
 
 QJsonObject fromLedgerAccount(const LedgerAccount& a)
 {
-    QJsonObject o;
-    put(o, a, kLedgerAccountFields);
-    return o;
+    return objectOf(a, kLedgerAccountFields);
 }
 
 QJsonObject fromVendor(const Vendor& v)
 {
-    QJsonObject o;
-    put(o, v, kVendorFields);
-    return o;
+    return objectOf(v, kVendorFields);
 }
 
 QJsonObject fromExpense(const ExpenseBill& b)
 {
-    QJsonObject o;
-    put(o, b, kExpenseBillFields);
-    return o;
+    return objectOf(b, kExpenseBillFields);
 }
 
 QJsonObject fromJournal(const JournalEntry& e)
 {
-    QJsonObject o;
-    put(o, e, kJournalEntryFields);
-    QJsonArray lines;
-    for (const JournalLine& line : e.lines)
-        lines.append(journalLineToJson(line));
-    o.insert(QLatin1String("lines"), lines);
+    QJsonObject o = objectOf(e, kJournalEntryFields);
+    o.insert(QLatin1String("lines"), arrayOf(e.lines, journalLineToJson));
     return o;
 }
 
 QJsonObject fromZReport(const ZReportRecord& z)
 {
-    QJsonObject o;
-    put(o, z, kZReportRecordFields);
+    QJsonObject o = objectOf(z, kZReportRecordFields);
     o.insert(QLatin1String("payload"), zReportPayload(z));
     return o;
 }
 
 QJsonObject fromAttendance(const AttendanceRecord& a)
 {
-    QJsonObject o;
-    put(o, a, kAttendanceRecordFields);
-    return o;
+    return objectOf(a, kAttendanceRecordFields);
 }
 
 QJsonObject fromPayroll(const PayrollRecord& p)
 {
-    QJsonObject o;
-    put(o, p, kPayrollRecordFields);
-    QJsonObject payload;
-    put(payload, p, kPayrollFigures);
-    o.insert(QLatin1String("payload"), payload);
+    QJsonObject o = objectOf(p, kPayrollRecordFields);
+    o.insert(QLatin1String("payload"), objectOf(p, kPayrollFigures));
     return o;
 }
 
 QJsonObject fromDepartment(const Department& d)
 {
-    QJsonObject o;
-    put(o, d, kDepartmentFields);
-    return o;
+    return objectOf(d, kDepartmentFields);
 }
 
 QJsonObject fromPosition(const Position& p)
 {
-    QJsonObject o;
-    put(o, p, kPositionFields);
-    return o;
+    return objectOf(p, kPositionFields);
 }
 
 QJsonObject fromTask(const TaskItem& t)
 {
-    QJsonObject o;
-    put(o, t, kTaskItemFields);
-    return o;
+    return objectOf(t, kTaskItemFields);
 }
 
 QJsonObject fromLeave(const LeaveRequest& l)
 {
-    QJsonObject o;
-    put(o, l, kLeaveRequestFields);
-    return o;
+    return objectOf(l, kLeaveRequestFields);
 }
 
 QJsonObject fromCampaign(const CampaignRecord& c)
 {
-    QJsonObject o;
-    put(o, c, kCampaignRecordFields);
-    return o;
+    return objectOf(c, kCampaignRecordFields);
 }
 
 QJsonObject fromFeedback(const CustomerFeedback& f)
 {
-    QJsonObject o;
-    put(o, f, kCustomerFeedbackFields);
-    QJsonObject payload;
-    put(payload, f, kFeedbackPayload);
-    o.insert(QLatin1String("payload"), payload);
+    QJsonObject o = objectOf(f, kCustomerFeedbackFields);
+    o.insert(QLatin1String("payload"), objectOf(f, kFeedbackPayload));
     return o;
 }
 
 QJsonObject fromFxRate(const FxRate& r)
 {
-    QJsonObject o;
-    put(o, r, kFxRateFields);
-    return o;
+    return objectOf(r, kFxRateFields);
 }
 
 void read(const QJsonObject& o, Category& c)

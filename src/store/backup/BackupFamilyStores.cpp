@@ -250,13 +250,14 @@ const char* const kPrefixes[] = {
 
 const QList<QLatin1String>& BackupFamilyStores::prefixes()
 {
-    static const QList<QLatin1String> list = [] {
+    // Never destroyed, so it serves while the process exits too.
+    static const QList<QLatin1String>& list = *new QList<QLatin1String>([] {
         QList<QLatin1String> out;
         out.reserve(int(std::size(kPrefixes)));
         for (const char* p : kPrefixes)
             out.append(QLatin1String(p));
         return out;
-    }();
+    }());
     return list;
 }
 

@@ -181,12 +181,13 @@ QString build(const std::vector<Part>& parts, const QString& tenant, const QStri
     return out;
 }
 
+// Made once and never destroyed: stores closed while the process exits still classify their keys.
 const std::vector<Compiled>& compiled()
 {
-    static const std::vector<Compiled> list = [] {
+    static const std::vector<Compiled>& list = *new std::vector<Compiled>([] {
         // The family stores and the number counters the frame keeps beside each of them.
-        static std::deque<QByteArray> patterns;
-        static std::vector<BackupSettingKeys::Rule> familyRules;
+        auto& patterns = *new std::deque<QByteArray>;
+        auto& familyRules = *new std::vector<BackupSettingKeys::Rule>;
         for (const QLatin1String& prefix : BackupFamilyStores::prefixes()) {
             patterns.push_back(QByteArray(prefix.data(), prefix.size()) + "{T}");
             familyRules.push_back({patterns.back().constData(), Carried::FamilyStore});
@@ -212,7 +213,7 @@ const std::vector<Compiled>& compiled()
         for (const BackupSettingKeys::Rule& rule : familyRules)
             add(rule);
         return out;
-    }();
+    }());
     return list;
 }
 
@@ -235,12 +236,12 @@ const Compiled* bestMatch(const QString& key, const QString* tenant, QString* an
 
 const std::vector<BackupSettingKeys::Rule>& BackupSettingKeys::rules()
 {
-    static const std::vector<Rule> list = [] {
+    static const std::vector<Rule>& list = *new std::vector<Rule>([] {
         std::vector<Rule> out;
         for (const Compiled& c : compiled())
             out.push_back(*c.rule);
         return out;
-    }();
+    }());
     return list;
 }
 

@@ -395,37 +395,51 @@ inline QList<QPair<QString, QString>> privateSettings(const QString& t)
             {QStringLiteral("backup_safe_dir"), QStringLiteral("/home/shop/SAFEFOLDER")}};
 }
 
+// AES-256-GCM with the magic as associated data, through OpenSSL's EVP calls: encrypts (filling
+// tag) or decrypts (checking it); false when a step or the tag check fails.
+inline bool gcm(bool encrypt, const unsigned char* key, const QByteArray& nonce, const QByteArray& in, QByteArray* out,
+                QByteArray* tag)
+{
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    const auto* iv = reinterpret_cast<const unsigned char*>(nonce.constData());
+    const auto* aad = reinterpret_cast<const unsigned char*>("ZSBKP01");
+    out->resize(in.size());
+    auto* o = reinterpret_cast<unsigned char*>(out->data());
+    const auto* i = reinterpret_cast<const unsigned char*>(in.constData());
+    int len = 0;
+    bool ok = EVP_CipherInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr, encrypt ? 1 : 0) == 1
+        && EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, 12, nullptr) == 1
+        && EVP_CipherInit_ex(ctx, nullptr, nullptr, key, iv, encrypt ? 1 : 0) == 1
+        && EVP_CipherUpdate(ctx, nullptr, &len, aad, 7) == 1 && EVP_CipherUpdate(ctx, o, &len, i, int(in.size())) == 1;
+    if (ok && !encrypt)
+        ok = EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, 16, tag->data()) == 1;
+    ok = ok && EVP_CipherFinal_ex(ctx, o + len, &len) == 1;
+    if (ok && encrypt) {
+        tag->resize(16);
+        ok = EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, 16, tag->data()) == 1;
+    }
+    EVP_CIPHER_CTX_free(ctx);
+    return ok;
+}
+
+inline bool derive(const QByteArray& passphraseUtf8, const QByteArray& salt, int iterations, unsigned char* key)
+{
+    return PKCS5_PBKDF2_HMAC(passphraseUtf8.constData(), int(passphraseUtf8.size()),
+                             reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()), iterations,
+                             EVP_sha256(), 32, key)
+        == 1;
+}
+
 // Opens a passphrase backup with OpenSSL and zlib alone; the JSON text, or empty on failure.
 inline QByteArray openWithPassphrase(const QByteArray& backup, const QByteArray& passphraseUtf8, int iterations)
 {
     if (backup.size() < 52 || !backup.startsWith("ZSBKP01P"))
         return QByteArray();
-    const QByteArray salt = backup.mid(8, 16);
-    const QByteArray nonce = backup.mid(24, 12);
-    const QByteArray cipher = backup.mid(36, backup.size() - 52);
-    const QByteArray tag = backup.right(16);
     unsigned char key[32];
-    if (PKCS5_PBKDF2_HMAC(passphraseUtf8.constData(), int(passphraseUtf8.size()),
-                          reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()), iterations,
-                          EVP_sha256(), 32, key)
-        != 1)
-        return QByteArray();
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    QByteArray plain(cipher.size(), Qt::Uninitialized);
-    int len = 0;
-    int total = 0;
-    bool ok = EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1
-        && EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, 12, nullptr) == 1
-        && EVP_DecryptInit_ex(ctx, nullptr, nullptr, key, reinterpret_cast<const unsigned char*>(nonce.constData())) == 1
-        && EVP_DecryptUpdate(ctx, nullptr, &len, reinterpret_cast<const unsigned char*>("ZSBKP01"), 7) == 1
-        && EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(plain.data()), &len,
-                             reinterpret_cast<const unsigned char*>(cipher.constData()), int(cipher.size()))
-            == 1;
-    total = len;
-    ok = ok && EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, 16, const_cast<char*>(tag.constData())) == 1
-        && EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(plain.data()) + total, &len) == 1;
-    EVP_CIPHER_CTX_free(ctx);
-    if (!ok || plain.size() < 4)
+    QByteArray tag = backup.right(16);
+    QByteArray plain;
+    if (!derive(passphraseUtf8, backup.mid(8, 16), iterations, key)
+        || !gcm(false, key, backup.mid(24, 12), backup.mid(36, backup.size() - 52), &plain, &tag) || plain.size() < 4)
         return QByteArray();
     const uLongf expected = (uchar(plain[0]) << 24) | (uchar(plain[1]) << 16) | (uchar(plain[2]) << 8) | uchar(plain[3]);
     QByteArray json(qsizetype(expected), Qt::Uninitialized);
@@ -443,10 +457,8 @@ inline QByteArray sealWithPassphrase(const QByteArray& json, const QByteArray& p
 {
     uLongf bound = compressBound(uLong(json.size()));
     QByteArray payload(4 + qsizetype(bound), Qt::Uninitialized);
-    payload[0] = char(json.size() >> 24);
-    payload[1] = char(json.size() >> 16);
-    payload[2] = char(json.size() >> 8);
-    payload[3] = char(json.size());
+    for (int i = 0; i < 4; ++i)
+        payload[i] = char(quint32(json.size()) >> (24 - 8 * i));
     if (compress2(reinterpret_cast<Bytef*>(payload.data() + 4), &bound, reinterpret_cast<const Bytef*>(json.constData()),
                   uLong(json.size()), 9)
         != Z_OK)
@@ -455,21 +467,10 @@ inline QByteArray sealWithPassphrase(const QByteArray& json, const QByteArray& p
     const QByteArray salt(16, '\x5a');
     const QByteArray nonce(12, '\x11');
     unsigned char key[32];
-    PKCS5_PBKDF2_HMAC(passphraseUtf8.constData(), int(passphraseUtf8.size()),
-                      reinterpret_cast<const unsigned char*>(salt.constData()), 16, iterations, EVP_sha256(), 32, key);
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    QByteArray cipher(payload.size(), Qt::Uninitialized);
-    QByteArray tag(16, Qt::Uninitialized);
-    int len = 0;
-    EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr);
-    EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, 12, nullptr);
-    EVP_EncryptInit_ex(ctx, nullptr, nullptr, key, reinterpret_cast<const unsigned char*>(nonce.constData()));
-    EVP_EncryptUpdate(ctx, nullptr, &len, reinterpret_cast<const unsigned char*>("ZSBKP01"), 7);
-    EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char*>(cipher.data()), &len,
-                      reinterpret_cast<const unsigned char*>(payload.constData()), int(payload.size()));
-    EVP_EncryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(cipher.data()) + len, &len);
-    EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, 16, tag.data());
-    EVP_CIPHER_CTX_free(ctx);
+    QByteArray cipher;
+    QByteArray tag;
+    if (!derive(passphraseUtf8, salt, iterations, key) || !gcm(true, key, nonce, payload, &cipher, &tag))
+        return QByteArray();
     return QByteArray("ZSBKP01P") + salt + nonce + cipher + tag;
 }
 
