@@ -244,7 +244,7 @@ bool BackupService::buildBackupJson(VaultDatabase& store, QByteArray* json, QStr
         && b.section("inventory", "inventory_items", [&] { return store.getInventoryItems(t, false); }, fromItem)
         && b.section("serial_units", "product_serials", [&] { return store.getSerialUnits(t, QString(), QString()); },
                      serialUnitToBackupJson)
-        && b.section("documents", "documents", [&] { return store.getDocuments(t, QString()); }, fromDocument)
+        && b.section("documents", "documents", [&] { return store.getDocumentsForBackup(t); }, fromDocument)
         && b.section("customers", "customers", [&] { return store.getCustomers(t); }, fromCustomer)
         && b.section("roles", "roles", [&] { return store.getRoles(t); }, fromRole)
         && b.section("staff", "staff_members", [&] { return store.getStaffMembers(t); }, fromStaff)

@@ -8,8 +8,12 @@
 #include "store/common/OwnTenantUpsert.h"
 #include "store/common/StatementGuard.h"
 #include "store/counter/ZReportRecord.h"
+#include "store/documents/DocumentRows.h"
+#include "store/documents/FinancialDocument.h"
 
 #include <QLatin1String>
+
+#include <algorithm>
 
 namespace zuvenika {
 
@@ -81,6 +85,21 @@ bool VaultDatabase::restoreZReport(const ZReportRecord& report, QString* error)
             return stepOwnTenantUpsert(db, q, QStringLiteral("Z report ") + report.z_number, error);
         },
         DataChanged, QString(), error);
+}
+
+QList<FinancialDocument> VaultDatabase::getDocumentsForBackup(const QString& tenantId) const
+{
+    QMutexLocker lock(&mutex);
+    QList<FinancialDocument> out;
+    if (!db)
+        return out;
+    StatementGuard q(db, QLatin1String(DocumentRows::selectColumns())
+                             + QLatin1String("WHERE tenant_id = ? ORDER BY created_at ASC;"));
+    q.bind(1, tenantId);
+    while (q.next())
+        out.append(DocumentRows::fromRow(*this, q));
+    std::reverse(out.begin(), out.end());
+    return out;
 }
 
 QStringList VaultDatabase::keyValueKeys() const

@@ -17,3 +17,7 @@
     bool restoreZReport(const ZReportRecord& report, QString* error = nullptr);
     // Every key of the key-value table, in key order (values are not read).
     QStringList keyValueKeys() const;
+    // The tenant's documents, newest first as getDocuments gives them, read in the order they were
+    // stored: a file of a million documents is then read front to back rather than page by page
+    // from its end.
+    QList<FinancialDocument> getDocumentsForBackup(const QString& tenantId) const;

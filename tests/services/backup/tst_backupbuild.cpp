@@ -223,6 +223,31 @@ private slots:
         QCOMPARE(log.first("FROM customers"), -1); // nothing more was read
     }
 
+    // The backup reads documents in the order they were stored and gives them newest first, ties
+    // in the order the ordinary reader gives them.
+    void documentsNewestFirstAsTheReaderGivesThem()
+    {
+        StoreFixture f(kBuildNow);
+        QVERIFY(f.openAs(kBuildTenant));
+        const QStringList times{"2026-01-02T10:00:00.000Z", "2026-01-01T10:00:00.000Z", "2026-01-02T10:00:00.000Z",
+                                "2026-01-03T10:00:00.000Z", "2026-01-01T10:00:00.000Z"};
+        for (int i = 0; i < times.size(); ++i) {
+            FinancialDocument d;
+            d.id = QStringLiteral("order-%1").arg(i);
+            d.tenant_id = kBuildTenant;
+            d.doc_number = QStringLiteral("INV-%1").arg(i);
+            d.created_at = times.at(i);
+            QVERIFY(f->saveDocument(d, false));
+        }
+        QStringList expected;
+        for (const FinancialDocument& d : f->getDocuments(kBuildTenant, QString()))
+            expected << d.id;
+        QStringList got;
+        for (const QJsonValue& v : builtDocument(f.store()).value("documents").toArray())
+            got << v.toObject().value("id").toString();
+        QCOMPARE(got, expected);
+    }
+
     void secretsAndThisComputerStayHere()
     {
         StoreFixture f(kBuildNow);
