@@ -39,6 +39,9 @@
 #include <QThread>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -117,6 +120,96 @@ QByteArray arrayText(const Records& records, Convert convert)
     return text;
 }
 
+// Turns batches of documents (oldest first) into the text of a newest-first array on worker
+// threads, while the reader goes on with the next batch.
+class DocumentBatches
+{
+public:
+    DocumentBatches()
+    {
+        const int workers = std::clamp(QThread::idealThreadCount() - 1, 1, 7);
+        for (int i = 0; i < workers; ++i)
+            threads.emplace_back([this] { work(); });
+    }
+    ~DocumentBatches() { stop(); }
+
+    void add(QList<FinancialDocument>&& batch)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            queue.emplace_back(texts.size(), std::move(batch));
+            texts.emplace_back();
+        }
+        wake.notify_one();
+    }
+
+    // Waits for the workers; the array, newest document first.
+    QByteArray finish()
+    {
+        stop();
+        qsizetype size = 2;
+        for (const QByteArray& t : texts)
+            size += t.size() + 1;
+        QByteArray out;
+        out.reserve(size);
+        out += '[';
+        for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
+            if (it->isEmpty())
+                continue;
+            if (out.size() > 1)
+                out += ',';
+            out += *it;
+            *it = QByteArray();
+        }
+        out += ']';
+        return out;
+    }
+
+private:
+    void stop()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            done = true;
+        }
+        wake.notify_all();
+        for (std::thread& t : threads)
+            t.join();
+        threads.clear();
+    }
+
+    void work()
+    {
+        while (true) {
+            std::pair<size_t, QList<FinancialDocument>> job;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                wake.wait(lock, [this] { return done || !queue.empty(); });
+                if (queue.empty())
+                    return;
+                job = std::move(queue.front());
+                queue.pop_front();
+            }
+            QByteArray text;
+            const QList<FinancialDocument>& batch = job.second;
+            for (qsizetype i = batch.size() - 1; i >= 0; --i) {
+                if (!text.isEmpty())
+                    text += ',';
+                text += compactText(backupjson::fromDocument(batch.at(i)));
+            }
+            std::lock_guard<std::mutex> lock(mutex);
+            texts[job.first] = std::move(text);
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::pair<size_t, QList<FinancialDocument>>> queue;
+    std::deque<QByteArray> texts; // by batch, oldest first; a deque, so workers' slots stay put
+    std::vector<std::thread> threads;
+    bool done = false;
+};
+
 class JsonBuild
 {
 public:
@@ -142,6 +235,25 @@ public:
         clock.start();
         members.push_back({QLatin1String(key), arrayText(records, convert)});
         addTime(&BackupBuildTimes::json, clock);
+        return true;
+    }
+
+    // The documents, read in the order they were stored and turned into text while they are read.
+    bool documents()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        DocumentBatches batches;
+        const qint64 read = store.readDocumentsForBackup(
+            tenant, 5000, [&](QList<FinancialDocument>&& batch) { batches.add(std::move(batch)); });
+        const qint64 held = store.countRowsForBackup(QStringLiteral("documents"), tenant);
+        addTime(&BackupBuildTimes::reads, clock);
+        clock.start();
+        QByteArray text = batches.finish();
+        addTime(&BackupBuildTimes::json, clock);
+        if (held < 0 || read < held)
+            return backupFailed(error, QStringLiteral("Backup not made: the documents could not be read."));
+        members.push_back({QStringLiteral("documents"), std::move(text)});
         return true;
     }
 
@@ -244,7 +356,7 @@ bool BackupService::buildBackupJson(VaultDatabase& store, QByteArray* json, QStr
         && b.section("inventory", "inventory_items", [&] { return store.getInventoryItems(t, false); }, fromItem)
         && b.section("serial_units", "product_serials", [&] { return store.getSerialUnits(t, QString(), QString()); },
                      serialUnitToBackupJson)
-        && b.section("documents", "documents", [&] { return store.getDocumentsForBackup(t); }, fromDocument)
+        && b.documents()
         && b.section("customers", "customers", [&] { return store.getCustomers(t); }, fromCustomer)
         && b.section("roles", "roles", [&] { return store.getRoles(t); }, fromRole)
         && b.section("staff", "staff_members", [&] { return store.getStaffMembers(t); }, fromStaff)

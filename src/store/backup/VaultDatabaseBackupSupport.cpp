@@ -13,7 +13,7 @@
 
 #include <QLatin1String>
 
-#include <algorithm>
+#include <utility>
 
 namespace zuvenika {
 
@@ -87,19 +87,26 @@ bool VaultDatabase::restoreZReport(const ZReportRecord& report, QString* error)
         DataChanged, QString(), error);
 }
 
-QList<FinancialDocument> VaultDatabase::getDocumentsForBackup(const QString& tenantId) const
+qint64 VaultDatabase::readDocumentsForBackup(const QString& tenantId, int batchSize,
+                                            const std::function<void(QList<FinancialDocument>&&)>& sink) const
 {
     QMutexLocker lock(&mutex);
-    QList<FinancialDocument> out;
     if (!db)
-        return out;
+        return 0;
     StatementGuard q(db, QLatin1String(DocumentRows::selectColumns())
                              + QLatin1String("WHERE tenant_id = ? ORDER BY created_at ASC;"));
     q.bind(1, tenantId);
-    while (q.next())
-        out.append(DocumentRows::fromRow(*this, q));
-    std::reverse(out.begin(), out.end());
-    return out;
+    qint64 read = 0;
+    QList<FinancialDocument> batch;
+    while (q.next()) {
+        batch.append(DocumentRows::fromRow(*this, q));
+        ++read;
+        if (batch.size() >= batchSize)
+            sink(std::exchange(batch, QList<FinancialDocument>()));
+    }
+    if (!batch.isEmpty())
+        sink(std::move(batch));
+    return read;
 }
 
 QStringList VaultDatabase::keyValueKeys() const

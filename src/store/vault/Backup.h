@@ -17,7 +17,9 @@
     bool restoreZReport(const ZReportRecord& report, QString* error = nullptr);
     // Every key of the key-value table, in key order (values are not read).
     QStringList keyValueKeys() const;
-    // The tenant's documents, newest first as getDocuments gives them, read in the order they were
-    // stored: a file of a million documents is then read front to back rather than page by page
-    // from its end.
-    QList<FinancialDocument> getDocumentsForBackup(const QString& tenantId) const;
+    // The tenant's documents in the order they were stored (oldest first, the reverse of
+    // getDocuments), handed to sink in batches of batchSize as they are read: a file of a million
+    // documents is read front to back, and the caller works on one batch while the next is read.
+    // sink runs under the store's lock and must not call the store. Returns how many were read.
+    qint64 readDocumentsForBackup(const QString& tenantId, int batchSize,
+                                  const std::function<void(QList<FinancialDocument>&&)>& sink) const;
