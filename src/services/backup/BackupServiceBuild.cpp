@@ -127,7 +127,8 @@ class DocumentBatches
 public:
     DocumentBatches()
     {
-        const int workers = std::clamp(QThread::idealThreadCount() - 1, 1, 7);
+        // A few: more would slow the reader down, which the whole build waits for.
+        const int workers = std::clamp(QThread::idealThreadCount() / 4, 1, 3);
         for (int i = 0; i < workers; ++i)
             threads.emplace_back([this] { work(); });
     }

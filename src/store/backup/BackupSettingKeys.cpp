@@ -186,8 +186,10 @@ const std::vector<Compiled>& compiled()
 {
     static const std::vector<Compiled>& list = *new std::vector<Compiled>([] {
         // The family stores and the number counters the frame keeps beside each of them.
-        auto& patterns = *new std::deque<QByteArray>;
-        auto& familyRules = *new std::vector<BackupSettingKeys::Rule>;
+        static auto* const patternTexts = new std::deque<QByteArray>;
+        static auto* const familyRuleList = new std::vector<BackupSettingKeys::Rule>;
+        auto& patterns = *patternTexts;
+        auto& familyRules = *familyRuleList;
         for (const QLatin1String& prefix : BackupFamilyStores::prefixes()) {
             patterns.push_back(QByteArray(prefix.data(), prefix.size()) + "{T}");
             familyRules.push_back({patterns.back().constData(), Carried::FamilyStore});
