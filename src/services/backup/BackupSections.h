@@ -4,7 +4,7 @@
 
 namespace zuvenika {
 
-// The record sections of a backup in the order a restore writes them: the Part's eleven, then
+// The record sections of a backup in the order a restore writes them: the eleven of the first format, then
 // the further tables of the business (written after the family stores).
 class BackupSections
 {

@@ -351,7 +351,7 @@ bool BackupService::buildBackupJson(VaultDatabase& store, QByteArray* json, QStr
     const QString& t = b.tenant;
     const QString currency = store.tenantConfig().base_currency;
     using namespace backupjson;
-    // The Part's eleven lists, then the further tables of the business.
+    // The eleven lists of the first format, then the further tables of the business.
     const bool read =
         b.section("categories", "inventory_categories", [&] { return store.getCategories(t); }, fromCategory)
         && b.section("inventory", "inventory_items", [&] { return store.getInventoryItems(t, false); }, fromItem)
