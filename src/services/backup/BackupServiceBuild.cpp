@@ -39,8 +39,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -120,34 +118,27 @@ QByteArray arrayText(const Records& records, Convert convert)
     return text;
 }
 
-// Turns batches of documents (oldest first) into the text of a newest-first array on worker
-// threads, while the reader goes on with the next batch.
+// The texts of document batches (oldest first) as the store's workers hand them in, any order,
+// and the newest-first array they make.
 class DocumentBatches
 {
 public:
-    DocumentBatches()
+    void add(qsizetype number, const QList<FinancialDocument>& batch)
     {
-        // A few: more would slow the reader down, which the whole build waits for.
-        const int workers = std::clamp(QThread::idealThreadCount() / 4, 1, 3);
-        for (int i = 0; i < workers; ++i)
-            threads.emplace_back([this] { work(); });
-    }
-    ~DocumentBatches() { stop(); }
-
-    void add(QList<FinancialDocument>&& batch)
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            queue.emplace_back(texts.size(), std::move(batch));
-            texts.emplace_back();
+        QByteArray text;
+        for (qsizetype i = batch.size() - 1; i >= 0; --i) {
+            if (!text.isEmpty())
+                text += ',';
+            text += compactText(backupjson::fromDocument(batch.at(i)));
         }
-        wake.notify_one();
+        std::lock_guard<std::mutex> lock(mutex);
+        if (qsizetype(texts.size()) <= number)
+            texts.resize(size_t(number) + 1);
+        texts[size_t(number)] = std::move(text);
     }
 
-    // Waits for the workers; the array, newest document first.
-    QByteArray finish()
+    QByteArray array()
     {
-        stop();
         qsizetype size = 2;
         for (const QByteArray& t : texts)
             size += t.size() + 1;
@@ -167,48 +158,8 @@ public:
     }
 
 private:
-    void stop()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            done = true;
-        }
-        wake.notify_all();
-        for (std::thread& t : threads)
-            t.join();
-        threads.clear();
-    }
-
-    void work()
-    {
-        while (true) {
-            std::pair<size_t, QList<FinancialDocument>> job;
-            {
-                std::unique_lock<std::mutex> lock(mutex);
-                wake.wait(lock, [this] { return done || !queue.empty(); });
-                if (queue.empty())
-                    return;
-                job = std::move(queue.front());
-                queue.pop_front();
-            }
-            QByteArray text;
-            const QList<FinancialDocument>& batch = job.second;
-            for (qsizetype i = batch.size() - 1; i >= 0; --i) {
-                if (!text.isEmpty())
-                    text += ',';
-                text += compactText(backupjson::fromDocument(batch.at(i)));
-            }
-            std::lock_guard<std::mutex> lock(mutex);
-            texts[job.first] = std::move(text);
-        }
-    }
-
     std::mutex mutex;
-    std::condition_variable wake;
-    std::deque<std::pair<size_t, QList<FinancialDocument>>> queue;
-    std::deque<QByteArray> texts; // by batch, oldest first; a deque, so workers' slots stay put
-    std::vector<std::thread> threads;
-    bool done = false;
+    std::vector<QByteArray> texts;
 };
 
 class JsonBuild
@@ -239,18 +190,19 @@ public:
         return true;
     }
 
-    // The documents, read in the order they were stored and turned into text while they are read.
+    // The documents, read in the order they were stored, decrypted and turned into text on the
+    // store's workers while the next rows are read (the time counts as reading).
     bool documents()
     {
         QElapsedTimer clock;
         clock.start();
         DocumentBatches batches;
         const qint64 read = store.readDocumentsForBackup(
-            tenant, 5000, [&](QList<FinancialDocument>&& batch) { batches.add(std::move(batch)); });
+            tenant, 2000, [&](qsizetype number, QList<FinancialDocument>&& batch) { batches.add(number, batch); });
         const qint64 held = store.countRowsForBackup(QStringLiteral("documents"), tenant);
         addTime(&BackupBuildTimes::reads, clock);
         clock.start();
-        QByteArray text = batches.finish();
+        QByteArray text = batches.array();
         addTime(&BackupBuildTimes::json, clock);
         if (held < 0 || read < held)
             return backupFailed(error, QStringLiteral("Backup not made: the documents could not be read."));

@@ -18,8 +18,9 @@
     // Every key of the key-value table, in key order (values are not read).
     QStringList keyValueKeys() const;
     // The tenant's documents in the order they were stored (oldest first, the reverse of
-    // getDocuments), handed to sink in batches of batchSize as they are read: a file of a million
-    // documents is read front to back, and the caller works on one batch while the next is read.
-    // sink runs under the store's lock and must not call the store. Returns how many were read.
+    // getDocuments), in batches of batchSize: a file of a million documents is read front to back.
+    // The rows are read under the store's lock; they are decrypted and handed to sink on worker
+    // threads, several at once, each batch with its number (0 for the oldest). sink must not call
+    // the store. Returns how many documents were read.
     qint64 readDocumentsForBackup(const QString& tenantId, int batchSize,
-                                  const std::function<void(QList<FinancialDocument>&&)>& sink) const;
+                                  const std::function<void(qsizetype, QList<FinancialDocument>&&)>& sink) const;
