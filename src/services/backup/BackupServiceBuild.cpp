@@ -39,7 +39,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -118,50 +117,6 @@ QByteArray arrayText(const Records& records, Convert convert)
     return text;
 }
 
-// The texts of document batches (oldest first) as the store's workers hand them in, any order,
-// and the newest-first array they make.
-class DocumentBatches
-{
-public:
-    void add(qsizetype number, const QList<FinancialDocument>& batch)
-    {
-        QByteArray text;
-        for (qsizetype i = batch.size() - 1; i >= 0; --i) {
-            if (!text.isEmpty())
-                text += ',';
-            text += compactText(backupjson::fromDocument(batch.at(i)));
-        }
-        std::lock_guard<std::mutex> lock(mutex);
-        if (qsizetype(texts.size()) <= number)
-            texts.resize(size_t(number) + 1);
-        texts[size_t(number)] = std::move(text);
-    }
-
-    QByteArray array()
-    {
-        qsizetype size = 2;
-        for (const QByteArray& t : texts)
-            size += t.size() + 1;
-        QByteArray out;
-        out.reserve(size);
-        out += '[';
-        for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
-            if (it->isEmpty())
-                continue;
-            if (out.size() > 1)
-                out += ',';
-            out += *it;
-            *it = QByteArray();
-        }
-        out += ']';
-        return out;
-    }
-
-private:
-    std::mutex mutex;
-    std::vector<QByteArray> texts;
-};
-
 class JsonBuild
 {
 public:
@@ -187,26 +142,6 @@ public:
         clock.start();
         members.push_back({QLatin1String(key), arrayText(records, convert)});
         addTime(&BackupBuildTimes::json, clock);
-        return true;
-    }
-
-    // The documents, read in the order they were stored, decrypted and turned into text on the
-    // store's workers while the next rows are read (the time counts as reading).
-    bool documents()
-    {
-        QElapsedTimer clock;
-        clock.start();
-        DocumentBatches batches;
-        const qint64 read = store.readDocumentsForBackup(
-            tenant, 2000, [&](qsizetype number, QList<FinancialDocument>&& batch) { batches.add(number, batch); });
-        const qint64 held = store.countRowsForBackup(QStringLiteral("documents"), tenant);
-        addTime(&BackupBuildTimes::reads, clock);
-        clock.start();
-        QByteArray text = batches.array();
-        addTime(&BackupBuildTimes::json, clock);
-        if (held < 0 || read < held)
-            return backupFailed(error, QStringLiteral("Backup not made: the documents could not be read."));
-        members.push_back({QStringLiteral("documents"), std::move(text)});
         return true;
     }
 
@@ -309,7 +244,7 @@ bool BackupService::buildBackupJson(VaultDatabase& store, QByteArray* json, QStr
         && b.section("inventory", "inventory_items", [&] { return store.getInventoryItems(t, false); }, fromItem)
         && b.section("serial_units", "product_serials", [&] { return store.getSerialUnits(t, QString(), QString()); },
                      serialUnitToBackupJson)
-        && b.documents()
+        && b.section("documents", "documents", [&] { return store.getDocumentsForBackup(t); }, fromDocument)
         && b.section("customers", "customers", [&] { return store.getCustomers(t); }, fromCustomer)
         && b.section("roles", "roles", [&] { return store.getRoles(t); }, fromRole)
         && b.section("staff", "staff_members", [&] { return store.getStaffMembers(t); }, fromStaff)

@@ -13,15 +13,7 @@
 
 #include <QLatin1String>
 
-#include <QThread>
-
 #include <algorithm>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
-#include <utility>
-#include <vector>
 
 namespace zuvenika {
 
@@ -95,71 +87,19 @@ bool VaultDatabase::restoreZReport(const ZReportRecord& report, QString* error)
         DataChanged, QString(), error);
 }
 
-qint64 VaultDatabase::readDocumentsForBackup(
-    const QString& tenantId, int batchSize, const std::function<void(qsizetype, QList<FinancialDocument>&&)>& sink) const
+QList<FinancialDocument> VaultDatabase::getDocumentsForBackup(const QString& tenantId) const
 {
-    using Rows = std::vector<DocumentRows::StoredRow>;
-    std::mutex queueMutex;
-    std::condition_variable wake;
-    std::deque<std::pair<qsizetype, Rows>> queue;
-    bool done = false;
-    // Decrypting and parsing is most of a read: it runs on workers while the rows are stepped.
-    const auto work = [&] {
-        while (true) {
-            std::pair<qsizetype, Rows> job;
-            {
-                std::unique_lock<std::mutex> lock(queueMutex);
-                wake.wait(lock, [&] { return done || !queue.empty(); });
-                if (queue.empty())
-                    return;
-                job = std::move(queue.front());
-                queue.pop_front();
-            }
-            QList<FinancialDocument> batch;
-            batch.reserve(qsizetype(job.second.size()));
-            for (const DocumentRows::StoredRow& row : job.second)
-                batch.append(DocumentRows::fromStored(*this, row));
-            job.second.clear();
-            sink(job.first, std::move(batch));
-        }
-    };
-    std::vector<std::thread> workers;
-    for (int i = 0; i < std::clamp(QThread::idealThreadCount() - 1, 1, 7); ++i)
-        workers.emplace_back(work);
-    const auto hand = [&](qsizetype number, Rows&& rows) {
-        {
-            std::lock_guard<std::mutex> lock(queueMutex);
-            queue.emplace_back(number, std::move(rows));
-        }
-        wake.notify_one();
-    };
-    qint64 read = 0;
-    {
-        QMutexLocker lock(&mutex);
-        if (db) {
-            StatementGuard q(db, QLatin1String(DocumentRows::selectColumns())
-                                     + QLatin1String("WHERE tenant_id = ? ORDER BY created_at ASC;"));
-            q.bind(1, tenantId);
-            Rows rows;
-            qsizetype batches = 0;
-            while (q.next()) {
-                rows.push_back(DocumentRows::storedRow(q));
-                ++read;
-                if (qsizetype(rows.size()) >= batchSize)
-                    hand(batches++, std::exchange(rows, Rows()));
-            }
-            if (!rows.empty())
-                hand(batches++, std::move(rows));
-        }
-    }
-    {
-        std::lock_guard<std::mutex> lock(queueMutex);
-        done = true;
-    }
-    wake.notify_all();
-    for (std::thread& t : workers)
-        t.join();
-    return read;
+    QMutexLocker lock(&mutex);
+    QList<FinancialDocument> out;
+    if (!db)
+        return out;
+    StatementGuard q(db, QLatin1String(DocumentRows::selectColumns())
+                             + QLatin1String("WHERE tenant_id = ? ORDER BY created_at ASC;"));
+    q.bind(1, tenantId);
+    while (q.next())
+        out.append(DocumentRows::fromRow(*this, q));
+    std::reverse(out.begin(), out.end());
+    return out;
 }
 
 QStringList VaultDatabase::keyValueKeys() const

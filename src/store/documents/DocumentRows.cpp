@@ -22,16 +22,11 @@ const char* DocumentRows::selectColumns()
            "line_items_enc, created_at, updated_at, is_synced, local_uuid, metadata_enc FROM documents ";
 }
 
-namespace {
-
-// The document of a row, from a live statement or a stored copy of its columns.
-template <typename Row>
-FinancialDocument documentOf(const VaultDatabase& store, const Row& q,
-                             QString (*dec)(const VaultDatabase&, const QString&, const QString&))
+FinancialDocument DocumentRows::fromRow(const VaultDatabase& store, const StatementGuard& q)
 {
     FinancialDocument d;
     d.id = q.text(0);
-    const auto field = [&](int col) { return dec(store, d.id, q.text(col)); };
+    const auto dec = [&](int col) { return store.dec(kDoc, d.id, q.text(col)); };
     d.tenant_id = q.text(1);
     d.doc_type = q.text(2);
     d.doc_number = q.text(3);
@@ -41,48 +36,20 @@ FinancialDocument documentOf(const VaultDatabase& store, const Row& q,
     d.tax_total = q.real(7);
     d.discount_amt = q.real(8);
     d.grand_total = q.real(9);
-    d.customer_name = field(10);
-    d.customer_phone = field(11);
-    d.customer_email = field(12);
+    d.customer_name = dec(10);
+    d.customer_phone = dec(11);
+    d.customer_email = dec(12);
     d.payment_method = q.text(13);
-    d.notes = field(14);
-    const QJsonDocument lines = QJsonDocument::fromJson(field(15).toUtf8());
+    d.notes = dec(14);
+    const QJsonDocument lines = QJsonDocument::fromJson(dec(15).toUtf8());
     for (const QJsonValue& v : lines.array())
         d.line_items.append(documentLineFromJson(v.toObject()));
     d.created_at = q.text(16);
     d.updated_at = q.text(17);
     d.is_synced = q.integer(18) != 0;
     d.local_uuid = q.text(19);
-    d.metadata = field(20);
+    d.metadata = dec(20);
     return d;
-}
-
-} // namespace
-
-QString DocumentRows::decryptField(const VaultDatabase& store, const QString& id, const QString& stored)
-{
-    return store.dec(kDoc, id, stored);
-}
-
-FinancialDocument DocumentRows::fromRow(const VaultDatabase& store, const StatementGuard& q)
-{
-    return documentOf(store, q, &DocumentRows::decryptField);
-}
-
-DocumentRows::StoredRow DocumentRows::storedRow(const StatementGuard& q)
-{
-    StoredRow row;
-    for (int col = 0; col < 21; ++col)
-        row.texts[col] = q.text(col);
-    for (int col : {6, 7, 8, 9})
-        row.reals[col] = q.real(col);
-    row.integers[18] = q.integer(18);
-    return row;
-}
-
-FinancialDocument DocumentRows::fromStored(const VaultDatabase& store, const StoredRow& row)
-{
-    return documentOf(store, row, &DocumentRows::decryptField);
 }
 
 QJsonArray DocumentRows::linesJson(const QList<DocumentLineItem>& lines)

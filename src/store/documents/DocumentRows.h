@@ -23,21 +23,6 @@ public:
 
     static const char* selectColumns(); // "SELECT <21 columns> FROM documents "
     static FinancialDocument fromRow(const VaultDatabase& store, const StatementGuard& q);
-
-    // A row's columns as stored (encrypted fields still encrypted), so that decrypting and
-    // parsing it can wait until the statement has moved on and run on another thread.
-    struct StoredRow
-    {
-        QString texts[21];
-        double reals[21] = {};
-        qint64 integers[21] = {};
-        QString text(int col) const { return texts[col]; }
-        double real(int col) const { return reals[col]; }
-        qint64 integer(int col) const { return integers[col]; }
-    };
-    static StoredRow storedRow(const StatementGuard& q);
-    // fromRow for a stored row; needs no lock (only the store's key).
-    static FinancialDocument fromStored(const VaultDatabase& store, const StoredRow& row);
     static QJsonArray linesJson(const QList<DocumentLineItem>& lines);
 
     // Writes the row (times and local id as given), advances the number counter and queues the
@@ -48,7 +33,6 @@ public:
     static QString nextNumber(const VaultDatabase& store, const QString& tenantId, const QString& docType);
 
 private:
-    static QString decryptField(const VaultDatabase& store, const QString& id, const QString& stored);
     static qint64 counterBase(const VaultDatabase& store, const QString& tenantId, const QString& docType,
                               bool* stored);
 };

@@ -17,10 +17,7 @@
     bool restoreZReport(const ZReportRecord& report, QString* error = nullptr);
     // Every key of the key-value table, in key order (values are not read).
     QStringList keyValueKeys() const;
-    // The tenant's documents in the order they were stored (oldest first, the reverse of
-    // getDocuments), in batches of batchSize: a file of a million documents is read front to back.
-    // The rows are read under the store's lock; they are decrypted and handed to sink on worker
-    // threads, several at once, each batch with its number (0 for the oldest). sink must not call
-    // the store. Returns how many documents were read.
-    qint64 readDocumentsForBackup(const QString& tenantId, int batchSize,
-                                  const std::function<void(qsizetype, QList<FinancialDocument>&&)>& sink) const;
+    // The tenant's documents, newest first as getDocuments gives them, read in the order they were
+    // stored: a file of a million documents is then read front to back rather than page by page
+    // from its end.
+    QList<FinancialDocument> getDocumentsForBackup(const QString& tenantId) const;
