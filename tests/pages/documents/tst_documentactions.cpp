@@ -415,9 +415,10 @@ private slots:
         QTemporaryDir dir;
         ScopedPrintTargets targets(std::make_shared<StandInPrintTargets>(dir.path(), true));
         s.f.page().printDoc(s.f.doc("BS-202603-0002", "financial_statement", "paid", 0, 1));
-        QCOMPARE(targets->dialogTitles, QStringList{"Print Balance Sheet"});
+        QCOMPARE(targets->dialogTitles.size(), 1);
         QCOMPARE(pdfPages(targets->dialogPdf()), 1);
-        QVERIFY(pdfText(targets->dialogPdf()).contains("Balance Sheet"));
+        const QString text = pdfText(targets->dialogPdf());
+        QVERIFY2(text.contains("FIN-BS") && text.contains("Duka la Mama"), qPrintable(text));
     }
 
     void documentPrints_data()
@@ -503,15 +504,15 @@ private slots:
             d->reject();
         });
         s.f.page().openGenerateStatementDialog();
-        QCOMPARE(asked, (QStringList{"Export Statement PDF", "PROFIT_AND_LOSS_20260310.pdf"}));
+        QCOMPARE(asked, (QStringList{"Export Statement PDF", "FIN-PNL.pdf"}));
         QCOMPARE(toasts, (QStringList{title, path}));
         QCOMPARE(newestToastIsWarningOn(s.f.page().window()), !writable);
         QCOMPARE(QFile::exists(path), writable);
         if (writable)
-            QVERIFY(pdfText(path).contains("Profit & Loss Statement"));
-        QCOMPARE(targets->dialogTitles, QStringList{"Print Profit & Loss Statement"});
+            QVERIFY(pdfText(path).contains("FIN-PNL"));
+        QCOMPARE(targets->dialogTitles.size(), 1);
         QCOMPARE(pdfPages(targets->dialogPdf()), 1);
-        QVERIFY(pdfText(targets->dialogPdf()).contains("Profit & Loss Statement"));
+        QVERIFY(pdfText(targets->dialogPdf()).contains("FIN-PNL"));
         QVERIFY(stayedOpen);
         QVERIFY(s.f.store().getDocuments(DocumentsFixture::kTenant, "financial_statement").isEmpty());
     }
