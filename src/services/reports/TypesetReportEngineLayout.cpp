@@ -32,6 +32,7 @@ public:
     explicit ReportPageFlow(ReportPageLayout& layout)
         : layout(layout)
     {
+        layout.pages.last().reserve(kBlocksAPage);
     }
     void add(int kind, int table, int row, double top, double height, bool continued = false)
     {
@@ -41,11 +42,14 @@ public:
     void newPage()
     {
         layout.pages.append(QList<ReportPageBlock>());
+        layout.pages.last().reserve(kBlocksAPage);
         y = kLayoutLaterPageTop;
     }
     double y = kLayoutFirstPageTop;
 
 private:
+    // A page holds at most 58 rows with its title, heading and closing rule.
+    static constexpr int kBlocksAPage = 64;
     ReportPageLayout& layout;
 };
 

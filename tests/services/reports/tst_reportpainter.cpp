@@ -256,7 +256,8 @@ private slots:
         QFETCH(QString, ink);
         const TypesetDocument d = statusDocument(column, status, ReportRowStyle(style));
         ReportPageBlock row;
-        for (const ReportPageBlock& b : TypesetReportEngine::layoutPages(d).pages.at(0))
+        const ReportPageLayout layout = TypesetReportEngine::layoutPages(d);
+        for (const ReportPageBlock& b : layout.pages.at(0))
             if (b.kind == ReportPageBlock::TableRow)
                 row = b;
         // The status column starts at 148 + 3/4 of 1804; its badge 12 in and 8 down.
@@ -484,7 +485,8 @@ private slots:
         const int height = qRound(300 * 297 / 25.4);
         const QImage page = paintedPage(d, d.pageCount - 1, QSize(width, height));
         ReportPageBlock seal;
-        for (const ReportPageBlock& b : TypesetReportEngine::layoutPages(d).pages.last())
+        const ReportPageLayout layout = TypesetReportEngine::layoutPages(d);
+        for (const ReportPageBlock& b : layout.pages.last())
             if (b.kind == ReportPageBlock::Certification)
                 seal = b;
         const double scale = width / 2100.0;
