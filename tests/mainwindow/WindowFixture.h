@@ -8,6 +8,7 @@
 
 #include "core/PermissionMatrix.h"
 #include "core/RoleDefinition.h"
+#include "store/staff/AttendanceRecord.h"
 #include "store/staff/StaffMember.h"
 #include "store/settings/TenantConfig.h"
 #include "store/settings/UserProfile.h"
@@ -56,6 +57,15 @@ public:
     bool openPastTheWizard()
     {
         return openAsOwner() && store().setSecret(QStringLiteral("first_launch_wizard_completed"), QStringLiteral("true"));
+    }
+
+    // Checked in today and out again, so no shift is open and a window built on the store brings
+    // up no start-up check-in over what a test types.
+    bool checkedInToday()
+    {
+        bool ok = false;
+        const AttendanceRecord shift = store().startShiftCheckIn(QString(), QStringLiteral("Amina Wanjiru"), 0, &ok);
+        return ok && store().finishShiftCheckOut(shift.id);
     }
 
     // Hands the session to a staff member whose role has exactly these menu levels.

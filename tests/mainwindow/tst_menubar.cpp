@@ -20,7 +20,6 @@
 #include "services/BusinessModuleCatalog.h"
 #include "services/placeholders/PlaceholderCalls.h"
 #include "store/engine/CryptoVault.h"
-#include "store/staff/AttendanceRecord.h"
 #include "ui/overlays/AboutOverlay.h"
 #include "ui/theme/IconFont.h"
 #include "ui/overlays/LockOverlay.h"
@@ -255,11 +254,8 @@ private slots:
     {
         f = std::make_unique<WindowFixture>();
         QVERIFY(f->openPastTheWizard());
-        // Checked in today (and out again, so no shift is open): no start-up check-in comes up over
-        // the menus and takes their keys.
-        bool ok = false;
-        const AttendanceRecord shift = f->store().startShiftCheckIn(QString(), QStringLiteral("Amina Wanjiru"), 0, &ok);
-        QVERIFY(ok && f->store().finishShiftCheckOut(shift.id));
+        // No start-up check-in comes up over the menus and takes their keys.
+        QVERIFY(f->checkedInToday());
     }
     void cleanup()
     {

@@ -51,6 +51,7 @@ private slots:
     {
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
+        QVERIFY(f.checkedInToday()); // no start-up check-in takes the keys
         VaultDatabase& db = f.store();
         InventoryItem bread = makeItem(WindowFixture::kTenantId, QString(), "Bread Loaf", 30, 65);
         bread.barcode = "6009876543210";
