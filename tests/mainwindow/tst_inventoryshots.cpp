@@ -288,8 +288,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         QTest::qWait(100);
         QVERIFY(dialog->width() <= 1366 && dialog->height() <= 768);
-        QCOMPARE(firstCutControl(dialog.get()), QString());
         QVERIFY(saveShotIfAsked(grabAsShown(dialog.get()), QStringLiteral("%1.png").arg(QTest::currentDataTag())));
+        QCOMPARE(firstCutControl(dialog.get()), QString());
     }
 
     // The open Tools menu over the page: on the screen (it scrolls), no entry cut short.
