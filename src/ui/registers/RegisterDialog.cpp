@@ -8,6 +8,7 @@
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
+#include "ui/widgets/FittedSpinBox.h"
 #include "ui/widgets/HeightCachedLabel.h"
 
 #include <QDialogButtonBox>
@@ -200,21 +201,32 @@ QPushButton* RegisterDialog::makeActionButton(const QString& text, char32_t glyp
     return button;
 }
 
+QDoubleSpinBox* RegisterDialog::fittedBox(double min, double max, double value, int decimals, const QString& prefix,
+                                          QWidget* parent)
+{
+    // Sized for the figures people type (four digits before the point), not for the largest the
+    // range allows; a larger figure widens the box, so every digit shows.
+    QString typical = QStringLiteral("9999");
+    if (decimals > 0)
+        typical += u'.' + QString(decimals, u'9');
+    auto* box = new FittedSpinBox(typical, parent);
+    if (box->decimals() != decimals)
+        box->setDecimals(decimals);
+    box->setRange(min, max);
+    if (!prefix.isEmpty())
+        box->setPrefix(prefix);
+    box->setValue(value);
+    return box;
+}
+
 QDoubleSpinBox* RegisterDialog::numberBox(double min, double max, double value, int decimals, QWidget* parent)
 {
-    QDoubleSpinBox* box = numberBox(min, max, decimals, QString(), parent);
-    box->setValue(value);
-    // Sized for the figures people type, not for the largest the range allows.
-    box->setMinimumWidth(110);
-    return box;
+    return fittedBox(min, max, value, decimals, QString(), parent);
 }
 
 QDoubleSpinBox* RegisterDialog::moneyBox(double min, double max, double value, QWidget* parent) const
 {
-    QDoubleSpinBox* box = numberBox(min, max, value, 2, parent);
-    box->setPrefix(currencyCode + u' ');
-    box->setMinimumWidth(140);
-    return box;
+    return fittedBox(min, max, value, 2, currencyCode + u' ', parent);
 }
 
 void RegisterDialog::setRefill(std::function<void()> fill)

@@ -63,7 +63,8 @@ public:
     QPushButton* makeActionButton(const QString& text, char32_t glyph, QWidget* parent, int glyphSize = 12,
                                   bool readOnly = false);
 
-    // Number entry boxes: plain, and money (two decimals, the currency and a space before).
+    // Number entry boxes: plain, and money (two decimals, the currency and a space before). Each
+    // is at least as wide as its figure needs, so no digit is ever cut off.
     static QDoubleSpinBox* numberBox(double min, double max, double value, int decimals, QWidget* parent);
     QDoubleSpinBox* moneyBox(double min, double max, double value, QWidget* parent) const;
 
@@ -152,6 +153,8 @@ private:
     void prepareSoon();
     void fitColumns();
     bool rowsInViewPrepared() const;
+    static QDoubleSpinBox* fittedBox(double min, double max, double value, int decimals, const QString& prefix,
+                                     QWidget* parent);
     void buildHeader(const RegisterFrame& frame, QVBoxLayout* layout);
     void buildTable(const RegisterFrame& frame, QVBoxLayout* layout);
 
