@@ -71,8 +71,8 @@ void PosPage::buildCatalogCard()
     catalogCard = new QFrame(this);
     catalogCard->setObjectName(QStringLiteral("Card"));
     auto* layout = new QVBoxLayout(catalogCard);
-    layout->setContentsMargins(14, 18, 14, 18); // narrow sides: the product names need the width
-    layout->setSpacing(14);
+    layout->setContentsMargins(14, 12, 14, 12); // narrow sides: the product names need the width
+    layout->setSpacing(10);
 
     auto* header = new QHBoxLayout;
     header->addWidget(IconFont::makeBadge(0xF02A, QStringLiteral("#4F46E5"), 42, catalogCard));
