@@ -2,18 +2,23 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QFontMetrics>
-#include <QStyle>
-#include <QStyleOptionViewItem>
-#include <QStyledItemDelegate>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDir>
-#include <QLabel>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMargins>
+#include <QRect>
 #include <QScreen>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTextLayout>
 #include <QTextOption>
@@ -62,18 +67,40 @@ inline bool labelCutInWidth(const QLabel* label)
     return label->width() < needed;
 }
 
+// Where a cell's text is drawn (the cell less the style's padding, the icon and the text's own
+// margins), and in which font and wrapping, as the view's delegate lays it out.
+struct CellText
+{
+    QRect room;
+    QFont font;
+    bool wraps = false;
+};
+inline CellText cellText(const QAbstractItemView* view, const QModelIndex& index)
+{
+    CellText t;
+    const auto* delegate = qobject_cast<const QStyledItemDelegate*>(view->itemDelegateForIndex(index));
+    QStyleOptionViewItem opt;
+    (view->*ViewOption::maker())(&opt);
+    opt.rect = view->visualRect(index);
+    if (delegate)
+        (delegate->*DelegateOption::maker())(&opt, index);
+    const QStyle* style = view->style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    t.room = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, view).adjusted(margin, 0, -margin, 0);
+    t.font = opt.font;
+    t.wraps = opt.features & QStyleOptionViewItem::WrapText;
+    return t;
+}
+
 // The text of the first cell in view of the table whose text the cell cannot show whole (wider
 // than its room, or more lines than its height), unless the cell's tool tip holds it.
 inline QString firstCutCell(const QAbstractItemView* view)
 {
     const QAbstractItemModel* model = view->model();
-    const auto* delegate = qobject_cast<const QStyledItemDelegate*>(view->itemDelegate());
-    if (!model || !delegate)
+    if (!model || !qobject_cast<const QStyledItemDelegate*>(view->itemDelegate()))
         return QString();
     const auto* table = qobject_cast<const QTableView*>(view);
     const QRect port = view->viewport()->rect();
-    const QStyle* style = view->style();
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
     const int rows = std::min(model->rowCount(view->rootIndex()), 400);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < model->columnCount(view->rootIndex()); ++c) {
@@ -86,41 +113,45 @@ inline QString firstCutCell(const QAbstractItemView* view)
             const QString text = index.data(Qt::DisplayRole).toString();
             if (text.trimmed().isEmpty() || tipHoldsWhole(text, index.data(Qt::ToolTipRole).toString()))
                 continue;
-            QStyleOptionViewItem opt;
-            (view->*ViewOption::maker())(&opt);
-            opt.rect = cell;
-            (delegate->*DelegateOption::maker())(&opt, index);
-            const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, view);
-            const int width = room.width() - 2 * margin;
+            const CellText shown = cellText(view, index);
+            const int width = std::max(1, shown.room.width());
             // Laid out as the style lays a cell's text out: wrapped at words where the view wraps.
             QString laid = text;
             laid.replace(u'\n', QChar::LineSeparator);
-            QTextLayout layout(laid, opt.font);
+            QTextLayout layout(laid, shown.font);
             QTextOption how;
-            how.setWrapMode(opt.features & QStyleOptionViewItem::WrapText ? QTextOption::WordWrap
-                                                                          : QTextOption::ManualWrap);
+            how.setWrapMode(shown.wraps ? QTextOption::WordWrap : QTextOption::ManualWrap);
             layout.setTextOption(how);
             qreal height = 0;
             qreal widest = 0;
             layout.beginLayout();
             for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLineWidth(std::max(1, width));
+                line.setLineWidth(width);
                 height += line.height();
                 widest = std::max(widest, line.naturalTextWidth());
             }
             layout.endLayout();
-            if (text.contains(QChar(0x2026)) || widest > width + 0.5 || height > room.height() + 1)
+            if (text.contains(QChar(0x2026)) || widest > width + 0.5 || height > shown.room.height() + 1)
                 return text;
         }
     }
     return QString();
 }
 
+// The width a line edit has for its text: inside its frame and text margins, less the two pixels
+// a side it keeps clear.
+inline int editRoom(const QLineEdit* edit)
+{
+    const QMargins text = edit->textMargins();
+    return edit->contentsRect().width() - text.left() - text.right() - 4;
+}
+
 } // namespace shots
 
 // The text of the first shown control whose text is cut short: a label lower than its text needs
 // or narrower than it (clipped, or shortened with "…"), a button or list box narrower than its
-// own size hint, or a table cell in view whose text does not fit it. A label or cell that carries
+// own size hint, a number box too narrow for its figure, or a table cell in view whose text does
+// not fit it. A label or cell that carries
 // its whole text in its tool tip may shorten it. Empty when everything shows whole.
 inline QString firstCutControl(const QWidget* window)
 {
@@ -139,6 +170,13 @@ inline QString firstCutControl(const QWidget* window)
         }
         if (qobject_cast<const QHeaderView*>(w))
             continue;
+        if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w)) {
+            // A figure shows every digit.
+            const auto* edit = spin->findChild<const QLineEdit*>();
+            if (edit && edit->fontMetrics().horizontalAdvance(edit->text()) > shots::editRoom(edit))
+                return edit->text();
+            continue;
+        }
         if (const auto* view = qobject_cast<const QAbstractItemView*>(w)) {
             const QString cell = shots::firstCutCell(view);
             if (!cell.isEmpty())
@@ -153,6 +191,14 @@ inline QString firstCutControl(const QWidget* window)
         }
     }
     return QString();
+}
+
+// Whether the whole widget shows in the window: on screen inside it, not clipped by a parent (so
+// not scrolled out of a scroll area's view).
+inline bool shownWhole(const QWidget* w, const QWidget* window)
+{
+    const QRect at(w->mapTo(window, QPoint(0, 0)), w->size());
+    return w->isVisible() && window->rect().contains(at) && w->visibleRegion().boundingRect() == w->rect();
 }
 
 // Saves the shot as <fileName> in the folder ZUVENIKA_SHOTS_OUT names; true when that is not
