@@ -152,6 +152,8 @@ private:
     void prepareRow(int row);
     void prepareSoon();
     void fitColumns();
+    void shareWidth();
+    int widestWord(int column) const;
     bool rowsInViewPrepared() const;
     static QDoubleSpinBox* fittedBox(double min, double max, double value, int decimals, const QString& prefix,
                                      QWidget* parent);
@@ -175,6 +177,13 @@ private:
     std::vector<quint32> readyAt;
     quint32 widths = 1;
     std::vector<bool> fittedColumns; // columns this frame fits to their contents at each fill
+    // Where the text columns need more than the table has, they give way (their texts wrap) so
+    // that the stretching column keeps its title, on two lines at least: their fitted or given
+    // widths, the columns that hold row widgets (which never give way), and the stretching column.
+    std::vector<int> naturalWidths;
+    std::vector<bool> widgetColumns;
+    int stretchColumn = -1;
+    bool sharing = false;
     bool preparePending = false;
 };
 
