@@ -191,6 +191,8 @@ QFrame* MainWindow::buildTopBar(QWidget* parent)
     pageTitleLabel = new QLabel(QStringLiteral("Overview"), topBar);
     pageTitleLabel->setObjectName(QStringLiteral("TopBarTitle"));
     pageTitleLabel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    // A long module title takes a second line rather than being cut off.
+    pageTitleLabel->setWordWrap(true);
     topBarRow->addWidget(pageTitleLabel);
     // The "View Only" chip and the role preview's exit join here when first needed.
     topBarRow->addStretch(1);

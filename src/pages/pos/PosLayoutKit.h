@@ -16,6 +16,9 @@ namespace zuvenika {
 constexpr int kPosCartRowHeight = 40;
 constexpr int kPosCartTwoLineRowHeight = 54;
 constexpr int kPosCartHeaderHeight = 32;
+// The catalogue's rows: two lines of a name, and a third for its tags where any item has them.
+constexpr int kPosCatalogRowHeight = 52;
+constexpr int kPosCatalogTaggedRowHeight = 60;
 
 // A counter-desk, header or action button of the sale card.
 QPushButton* posLayoutButton(const QString& text, const QString& objectName, char32_t glyph, const QString& colour,

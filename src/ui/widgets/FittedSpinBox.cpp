@@ -24,10 +24,12 @@ int FittedSpinBox::widthFor(const QString& shown) const
     // As the spin box measures its range: the text and a blank, room for the cursor, then the
     // style's frame, padding and buttons around it.
     const QFontMetrics fm(fontMetrics());
-    const int text = std::max(fm.horizontalAdvance(shown + u' '), fm.horizontalAdvance(prefix() + floorText + u' ')) + 2;
+    const int text =
+        std::max(fm.horizontalAdvance(shown + u' '), fm.horizontalAdvance(prefix() + floorText + u' ')) + 2;
     QStyleOptionSpinBox opt;
     initStyleOption(&opt);
-    return style()->sizeFromContents(QStyle::CT_SpinBox, &opt, QSize(text, lineEdit()->minimumSizeHint().height()), this)
+    return style()
+        ->sizeFromContents(QStyle::CT_SpinBox, &opt, QSize(text, lineEdit()->minimumSizeHint().height()), this)
         .width();
 }
 
