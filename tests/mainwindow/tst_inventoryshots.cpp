@@ -172,8 +172,8 @@ private slots:
         QTest::qWait(400); // the page fade settles
         InventoryPage* page = a.inventoryPage();
         QCOMPARE(page->isVisible(), reachable);
-        QCOMPARE(firstCutControl(reachable ? static_cast<QWidget*>(page) : &w), QString());
         QVERIFY(saveShotIfAsked(grabAsShown(&w), QStringLiteral("inventory-%1.png").arg(QTest::currentDataTag())));
+        QCOMPARE(firstCutControl(reachable ? static_cast<QWidget*>(page) : &w), QString());
         Theme::apply(*qApp, false);
     }
 

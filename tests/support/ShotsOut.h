@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/tables/MeasuredHeaderView.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -49,12 +51,17 @@ struct DelegateOption : QStyledItemDelegate
     static auto maker() { return &DelegateOption::initStyleOption; }
 };
 
-// A shown text is whole, or cut short with its whole text in the tool tip.
+// The tool tip holds the whole of a shown text: each of its lines.
 inline bool tipHoldsWhole(const QString& shown, const QString& toolTip)
 {
-    QString head = shown;
-    head.remove(QChar(0x2026));
-    return !toolTip.isEmpty() && toolTip.contains(head.trimmed());
+    if (toolTip.isEmpty())
+        return false;
+    QString whole = shown;
+    whole.remove(QChar(0x2026));
+    for (const QString& line : whole.split(u'\n'))
+        if (!toolTip.contains(line.trimmed()))
+            return false;
+    return true;
 }
 
 // A label's text cut in width: drawn wider than the label (clipped), a word wider than a wrapping
@@ -146,6 +153,25 @@ inline int editRoom(const QLineEdit* edit)
     return edit->contentsRect().width() - text.left() - text.right() - 4;
 }
 
+// The first column title in view too narrow for its text: its section less than the size it
+// asks for (the text with the padding the style draws it inside).
+inline QString firstCutTitle(const QHeaderView* header)
+{
+    if (header->orientation() != Qt::Horizontal || !header->model())
+        return QString();
+    for (int i = 0; i < header->count(); ++i) {
+        const QString title = header->model()->headerData(i, Qt::Horizontal).toString();
+        if (title.trimmed().isEmpty() || header->isSectionHidden(i) || header->sectionViewportPosition(i) >= header->width())
+            continue;
+        // A header that breaks its titles needs their two-line width only.
+        const auto* wrapping = qobject_cast<const MeasuredHeaderView*>(header);
+        const int needed = wrapping && wrapping->titlesWrap() ? wrapping->twoLineWidth(i) : header->sectionSizeHint(i);
+        if (header->sectionSize(i) < needed)
+            return title;
+    }
+    return QString();
+}
+
 } // namespace shots
 
 // The text of the first shown control whose text is cut short: a label lower than its text needs
@@ -168,8 +194,12 @@ inline QString firstCutControl(const QWidget* window)
                 return label->text();
             continue;
         }
-        if (qobject_cast<const QHeaderView*>(w))
+        if (const auto* header = qobject_cast<const QHeaderView*>(w)) {
+            const QString title = shots::firstCutTitle(header);
+            if (!title.isEmpty())
+                return title;
             continue;
+        }
         if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w)) {
             // A figure shows every digit.
             const auto* edit = spin->findChild<const QLineEdit*>();
@@ -183,12 +213,19 @@ inline QString firstCutControl(const QWidget* window)
                 return cell;
             continue;
         }
-        const bool control = qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w);
-        if (control && w->width() < w->sizeHint().width()) {
-            if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+            // A button without text is cut when its icon is; it is named by its tool tip.
+            if (b->text().isEmpty()) {
+                if (!b->icon().isNull()
+                    && (b->width() < b->iconSize().width() + 2 || b->height() < b->iconSize().height() + 2))
+                    return QStringLiteral("(icon) ") + b->toolTip();
+            } else if (b->width() < b->sizeHint().width()) {
                 return b->text();
-            return static_cast<const QComboBox*>(w)->currentText();
+            }
+            continue;
         }
+        if (const auto* combo = qobject_cast<const QComboBox*>(w); combo && combo->width() < combo->sizeHint().width())
+            return combo->currentText().isEmpty() ? QStringLiteral("(empty list box)") : combo->currentText();
     }
     return QString();
 }
