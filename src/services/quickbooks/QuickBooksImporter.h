@@ -6,6 +6,7 @@
 #include "services/quickbooks/QuickBooksImportOptions.h"
 #include "services/quickbooks/QuickBooksImportSummary.h"
 
+#include <QByteArray>
 #include <QLatin1String>
 #include <QList>
 #include <QString>
@@ -64,6 +65,12 @@ private:
                                           const QString& statementAccount, QuickBooksImportBatch& batch,
                                           const QString& formatLabel);
     static ImportTableKind tableKind(const ImportTable& table, const QString& label);
+    // An .xlsx workbook: every worksheet that holds a non-empty row becomes one table, in
+    // sheet-number order, labelled with its sheet name (or the file and the worksheet's own name)
+    // and the source name. The whole archive is read, within the reading limits, before any table
+    // reaches the batch; a refused or unreadable archive adds only its warning.
+    static void parseExcelXlsxBytes(const QByteArray& bytes, const QString& sourceName, const QString& currency,
+                                    const QString& statementAccount, QuickBooksImportBatch& batch);
     static void readAccountRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch);
     static void readCustomerRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch);
     static void readVendorRows(const ImportTable& table, QuickBooksImportBatch& batch);
