@@ -1,6 +1,5 @@
 #include "ZipFixture.h"
 
-
 #include <zlib.h>
 
 #include <cstring>
@@ -60,8 +59,8 @@ QByteArray ZipFixture::build() const
     QByteArray directory;
     for (const Entry& e : entries) {
         const QByteArray data = e.packed ? *e.packed : (e.method == 8 ? rawDeflate(e.content) : e.content);
-        const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(e.content.constData()),
-                                          uInt(e.content.size())));
+        const quint32 crc =
+            quint32(crc32(0, reinterpret_cast<const Bytef*>(e.content.constData()), uInt(e.content.size())));
         const quint32 size = e.claimedSize.value_or(quint32(e.content.size()));
         const quint32 offset = quint32(out.size());
         const quint16 flags = e.dataDescriptor ? 0x0008 : 0;
@@ -126,8 +125,7 @@ QByteArray rawDeflate(const QByteArray& bytes, int level)
     return deflatePiece(bytes, Z_FINISH, level);
 }
 
-QByteArray rawDeflateRepeated(const QByteArray& head, const QByteArray& block, qint64 repeats,
-                              const QByteArray& tail)
+QByteArray rawDeflateRepeated(const QByteArray& head, const QByteArray& block, qint64 repeats, const QByteArray& tail)
 {
     const QByteArray blockPiece = deflatePiece(block, Z_FULL_FLUSH, 9);
     QByteArray out = deflatePiece(head, Z_FULL_FLUSH, 9);

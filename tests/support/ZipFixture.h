@@ -29,10 +29,10 @@ public:
     // An entry whose packed data is given; it claims to unpack to claimedSize bytes.
     Entry& addPacked(const QByteArray& name, const QByteArray& packed, quint32 claimedSize);
 
-    QByteArray comment;            // after the end record (its length field says how long)
-    bool damageDirectory = false;  // the first central header's signature broken
+    QByteArray comment;           // after the end record (its length field says how long)
+    bool damageDirectory = false; // the first central header's signature broken
     bool directoryCountFromEntries = true;
-    quint16 directoryCount = 0;    // the end record's counts when directoryCountFromEntries is false
+    quint16 directoryCount = 0; // the end record's counts when directoryCountFromEntries is false
 
     QByteArray build() const;
 
@@ -45,7 +45,6 @@ QByteArray rawDeflate(const QByteArray& bytes, int level = 6);
 // A raw deflate stream that unpacks to head, `repeats` copies of block, then tail, made without
 // ever holding what it unpacks to: each piece is deflated on its own with a full flush, so the
 // piece of the block can be repeated as it is.
-QByteArray rawDeflateRepeated(const QByteArray& head, const QByteArray& block, qint64 repeats,
-                              const QByteArray& tail);
+QByteArray rawDeflateRepeated(const QByteArray& head, const QByteArray& block, qint64 repeats, const QByteArray& tail);
 
 } // namespace zuvenika::test

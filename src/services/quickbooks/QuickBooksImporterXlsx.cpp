@@ -18,8 +18,8 @@ void QuickBooksImporter::parseExcelXlsxBytes(const QByteArray& bytes, const QStr
         batch.warnings.append(QStringLiteral("Invalid or empty Excel .xlsx archive: ") + sourceName);
         return;
     case XlsxWorkbookReader::Outcome::Refused:
-        batch.warnings.append(
-            QStringLiteral("Excel .xlsx archive refused (it unpacks to more than an import allows): ") + sourceName);
+        batch.warnings.append(QStringLiteral("Excel .xlsx archive refused (it unpacks to more than an import allows): ")
+                              + sourceName);
         return;
     case XlsxWorkbookReader::Outcome::Read:
         break;

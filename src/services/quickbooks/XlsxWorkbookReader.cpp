@@ -104,9 +104,8 @@ XlsxWorkbookReader::Outcome XlsxWorkbookReader::read(const QByteArray& bytes, co
         QList<QStringList> rows = sheet.takeRows();
         if (rows.isEmpty())
             continue;
-        const QString label = i < sheetNames.size()
-            ? sheetNames.at(i)
-            : sourceName + QLatin1Char(' ') + worksheetBaseName(files.at(i));
+        const QString label =
+            i < sheetNames.size() ? sheetNames.at(i) : sourceName + QLatin1Char(' ') + worksheetBaseName(files.at(i));
         tables.append(XlsxSheetTable{label, std::move(rows)});
     }
     return finish(Outcome::Read);

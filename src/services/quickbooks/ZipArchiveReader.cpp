@@ -57,8 +57,7 @@ bool ZipArchiveReader::countEntry()
     return !refusedArchive;
 }
 
-void ZipArchiveReader::list(const QString& name, int method, qint64 dataOffset, quint32 packedSize,
-                            quint32 claimedSize)
+void ZipArchiveReader::list(const QString& name, int method, qint64 dataOffset, quint32 packedSize, quint32 claimedSize)
 {
     listed.insert(name, ZipListedEntry{name, method, dataOffset, packedSize, claimedSize});
 }

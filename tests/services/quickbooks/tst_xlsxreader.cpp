@@ -150,8 +150,9 @@ private slots:
             << oneSheet(R"(<row><c r="C1"><v>c</v></c><c><v>d</v></c><c r="7"><v>e</v></c></row>)")
             << QStringList{"Data: ||c|d|e"};
         QTest::newRow("r of 1,000 letters and a cell after it")
-            << oneSheet("<row><c r=\"A1\"><v>a</v></c><c r=\"" + QByteArray(1000, 'Z') + "1\"><v>far</v></c>"
-                        "<c><v>after</v></c></row>")
+            << oneSheet("<row><c r=\"A1\"><v>a</v></c><c r=\"" + QByteArray(1000, 'Z')
+                        + "1\"><v>far</v></c>"
+                          "<c><v>after</v></c></row>")
             << QStringList{"Data: a"};
 
         const QList<QByteArray> strings{"<t>zero</t>", "<t>one</t>", "<t>  two  </t>", "<t>three</t>", "<t>four</t>"};
@@ -170,10 +171,9 @@ private slots:
                         R"(<c t="n"><v>1.5E-3</v></c><c t="b"><v>1</v></c><c t="e"><v>#N/A</v></c>)"
                         R"(<c t="str"><f>A1</f><v>=text</v></c><c t="d"><v>2024-01-31</v></c></row>)")
             << QStringList{"Data: Soap|1500|1.5E-3|1|#N/A|=text|2024-01-31"};
-        QTest::newRow("rows 1, 2 and 5")
-            << oneSheet(xlsxRow(1, {"a"}) + xlsxRow(2, {"b"}) + xlsxRow(3, {"", " "}) + "<row r=\"4\"/>"
-                        + xlsxRow(5, {"e"}))
-            << QStringList{"Data: a / b / e"};
+        QTest::newRow("rows 1, 2 and 5") << oneSheet(xlsxRow(1, {"a"}) + xlsxRow(2, {"b"}) + xlsxRow(3, {"", " "})
+                                                     + "<row r=\"4\"/>" + xlsxRow(5, {"e"}))
+                                         << QStringList{"Data: a / b / e"};
 
         ZipFixture numbered;
         numbered.add("xl/workbook.xml", xlsxWorkbook({"Customers", "Vendors", "Items"}));
@@ -181,14 +181,13 @@ private slots:
         numbered.add("xl/worksheets/sheet10.xml", xlsxWorksheet(xlsxRow(1, {"ten"})));
         numbered.add("xl/worksheets/Sheet2.XML", xlsxWorksheet(xlsxRow(1, {"two"})));
         QTest::newRow("sheet1, sheet10, sheet2 read as 1, 2, 10")
-            << numbered.build()
-            << QStringList{"Customers: one", "Vendors: two", "Items: ten"};
+            << numbered.build() << QStringList{"Customers: one", "Vendors: two", "Items: ten"};
         QTest::newRow("the third, unnamed sheet")
             << workbookOf({"Customers", "Vendors"}, {xlsxRow(1, {"a"}), xlsxRow(1, {"b"}), xlsxRow(1, {"c"})})
             << QStringList{"Customers: a", "Vendors: b", "clients.xlsx sheet3: c"};
-        QTest::newRow("XML that breaks off keeps what came before")
-            << oneSheet(xlsxRow(1, {"kept"}) + "<row><c><v>lost</v></c></row><row><c><v>x</c></row>" + xlsxRow(3, {"y"}))
-            << QStringList{"Data: kept / lost"};
+        QTest::newRow("XML that breaks off keeps what came before") << oneSheet(
+            xlsxRow(1, {"kept"}) + "<row><c><v>lost</v></c></row><row><c><v>x</c></row>" + xlsxRow(3, {"y"}))
+                                                                    << QStringList{"Data: kept / lost"};
     }
     void readsWorkbooks()
     {
@@ -234,8 +233,8 @@ private slots:
         // A label decides the kind when the headers do not.
         QuickBooksImportBatch labelled;
         QuickBooksImporterTestAccess::parseExcelXlsxBytes(
-            workbookOf({"Stock"}, {xlsxRow(1, {"Name", "Price"}) + xlsxRow(2, {"Soap", "120"})}), "b.xlsx", "KES", "1010",
-            labelled);
+            workbookOf({"Stock"}, {xlsxRow(1, {"Name", "Price"}) + xlsxRow(2, {"Soap", "120"})}), "b.xlsx", "KES",
+            "1010", labelled);
         QCOMPARE(labelled.inventoryItems.size(), 1);
 
         QByteArray tenBytes("PK\x03\x04", 4);
@@ -260,8 +259,7 @@ private slots:
     void sizeClaimsAreNotAllocations()
     {
         ZipFixture zip;
-        zip.addPacked("xl/worksheets/sheet1.xml",
-                      rawDeflate("<worksheet><row><c><v>Jane</v></c></row></worksheet>"),
+        zip.addPacked("xl/worksheets/sheet1.xml", rawDeflate("<worksheet><row><c><v>Jane</v></c></row></worksheet>"),
                       2000000000u);
         const QByteArray archive = zip.build();
         QVERIFY2(archive.size() <= 200, qPrintable(QString::number(archive.size())));
@@ -348,8 +346,8 @@ private slots:
         const QByteArray honest = oneSheet(rows);
         QTest::newRow("12 MiB of varied rows") << honest << 512 * kMiB << 1024 * kMiB << false;
         QTest::newRow("past one entry's limit") << honest << 4 * kMiB << 1024 * kMiB << true;
-        QTest::newRow("past the limit of all") << workbookOf({"a", "b"}, {rows.left(4 * kMiB), rows.left(4 * kMiB)})
-                                               << 512 * kMiB << 6 * kMiB << true;
+        QTest::newRow("past the limit of all")
+            << workbookOf({"a", "b"}, {rows.left(4 * kMiB), rows.left(4 * kMiB)}) << 512 * kMiB << 6 * kMiB << true;
         ZipFixture stored;
         stored.add("xl/worksheets/sheet1.xml", xlsxWorksheet(rows.left(5 * kMiB)), 0);
         QTest::newRow("a stored entry counts alike") << stored.build() << 4 * kMiB << 1024 * kMiB << true;
