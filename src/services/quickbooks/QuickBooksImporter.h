@@ -27,8 +27,7 @@ class VaultDatabase;
 // Still stand-ins, each recorded in PlaceholderCalls: reading files recognises nothing (an empty
 // batch, with "Could not open file: " for a file that cannot be opened), so callers fall back on
 // their own readers; committing writes the batch kind by kind as the options allow, record by
-// record (customers matched by name, products by SKU or name), not yet as one transaction; the
-// workbook export fails with a text.
+// record (customers matched by name, products by SKU or name), not yet as one transaction.
 class QuickBooksImporter
 {
 public:
@@ -38,7 +37,15 @@ public:
                                             const QString& accountCode);
     static QuickBooksImportSummary commitBatch(VaultDatabase* store, const QuickBooksImportBatch& batch,
                                                const QuickBooksImportOptions& options);
+    // The tenant's books as a five-sheet workbook: chart of accounts with balances, customers,
+    // suppliers, products and stock, transactions. The file is whole or not written: true means the
+    // whole workbook is at the path; an earlier file there stays untouched when writing fails.
     static bool exportToExcelXlsx(VaultDatabase* store, const QString& path, QString* error);
+
+    // The text as XML character data or an attribute value: the five markup characters as
+    // entities, and every character XML 1.0 does not allow in a document left out (tab, line feed
+    // and carriage return stay).
+    static QString xmlEscape(const QString& text);
 
 private:
     friend class QuickBooksImporterTestAccess;
