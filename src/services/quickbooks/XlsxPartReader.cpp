@@ -108,7 +108,7 @@ void XlsxPartReader::start()
             const QStringView reference = attributes.value(QLatin1String("r"));
             const qint64 referenced = referenceColumn(reference);
             column = referenced >= 0 ? referenced : std::min(kFarColumn, column + 1);
-            cellType = attributes.value(QLatin1String("t")).toString();
+            sharedCell = attributes.value(QLatin1String("t")) == u"s";
             text.clear();
             inCell = true;
         } else if ((name == u"v" || name == u"t") && inCell) {
@@ -150,8 +150,7 @@ void XlsxPartReader::endCell()
     inCell = false;
     if (column < 0 || column >= kColumns)
         return;
-    const QString value =
-        cellType == u"s" && sharedStrings ? sharedStringOf(text, *sharedStrings).trimmed() : text.trimmed();
+    const QString value = sharedCell && sharedStrings ? sharedStringOf(text, *sharedStrings).trimmed() : text.trimmed();
     while (row.size() <= column)
         row.append(QString());
     row[qsizetype(column)] = value;

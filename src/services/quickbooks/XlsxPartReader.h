@@ -57,7 +57,7 @@ private:
     QList<QStringList> rows;
     QStringList row;
     qint64 column = -1;
-    QString cellType;
+    bool sharedCell = false; // a cell of type "s", its text an index into the shared strings
     bool inCell = false;
     bool inValue = false;
 };
