@@ -13,6 +13,17 @@
 
 using namespace zuvenika;
 
+#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+// A workbook may give 8 MiB of sheet XML before it is refused, and reading that frees far more than
+// AddressSanitizer's default quarantine of freed blocks (256 MiB) holds, which then counts against
+// the 512 MB this target may use; the live heap of such a read stays under 50 MB. A smaller
+// quarantine keeps the limit about the reader's own memory.
+extern "C" const char* __asan_default_options()
+{
+    return "quarantine_size_mb=32";
+}
+#endif
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
