@@ -145,9 +145,10 @@ ZReportRecord LiveRegisterState::read(const VaultDatabase* store, double counted
     double cashOnAccount = 0;
     double cashRefunds = 0;
     int unreadable = 0;
-    // Only the period's documents are read (and those whose time does not read), newest first;
-    // they are walked oldest first so the first and last numbers come out in order.
-    const QList<FinancialDocument> documents = store->getDocumentsCreatedAfter(tenant, z.period_start);
+    // Every document is read, so that each one whose time does not read is told of, wherever its
+    // text would sort; newest first, walked oldest first so the first and last numbers come out in
+    // order.
+    const QList<FinancialDocument> documents = store->getDocuments(tenant, QString());
     for (auto it = documents.crbegin(); it != documents.crend(); ++it) {
         const FinancialDocument& doc = *it;
         const QDateTime at = QDateTime::fromString(doc.created_at, Qt::ISODateWithMs);

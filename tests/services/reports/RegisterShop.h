@@ -15,6 +15,9 @@
 #include "store/staff/AttendanceRecord.h"
 
 #include <QDateTime>
+#include <QMetaType>
+
+#include <functional>
 
 namespace zuvenika::test {
 
@@ -92,9 +95,10 @@ public:
     bool renumberNewestClosure(int sequence)
     {
         RawSqlite raw(f.dbPath());
-        return raw.exec(QStringLiteral("UPDATE z_reports SET z_seq = %1 WHERE rowid = (SELECT max(rowid) FROM "
-                                       "z_reports);")
-                            .arg(sequence));
+        return raw.exec(QStringLiteral("UPDATE z_reports SET z_seq = %1, z_number = '%2' WHERE rowid = (SELECT "
+                                       "max(rowid) FROM z_reports);")
+                            .arg(sequence)
+                            .arg(zReportNumber(sequence)));
     }
 
     void movement(const char* type, double amount)
@@ -137,4 +141,9 @@ private:
     bool saved = true;
 };
 
+// What a table row of a test makes in the shop before it reads the register.
+using RegisterSeed = std::function<void(RegisterShop&)>;
+
 } // namespace zuvenika::test
+
+Q_DECLARE_METATYPE(zuvenika::test::RegisterSeed)

@@ -12,14 +12,11 @@
 
 #include <QTest>
 
-#include <functional>
-
 using namespace zuvenika;
+using test::RegisterSeed;
 using test::RegisterShop;
 
 namespace {
-
-using LiveSeed = std::function<void(RegisterShop&)>;
 
 // A member of the record by its stored key, for the table's expectations.
 QVariant liveMember(const ZReportRecord& z, const QString& key)
@@ -76,8 +73,6 @@ QString splitOf(const QString& legs)
 
 } // namespace
 
-Q_DECLARE_METATYPE(LiveSeed)
-
 class TstLiveRegister : public QObject
 {
     Q_OBJECT
@@ -85,14 +80,14 @@ class TstLiveRegister : public QObject
 private slots:
     void liveState_data()
     {
-        QTest::addColumn<LiveSeed>("seed");
+        QTest::addColumn<RegisterSeed>("seed");
         QTest::addColumn<double>("countedCash");
         QTest::addColumn<QString>("closedBy");
         QTest::addColumn<QVariantMap>("expected");
         QTest::addColumn<int>("unreadable");
 
         QTest::newRow("no Z ever sealed: Z-0001 from today's local midnight")
-            << LiveSeed([](RegisterShop& s) {
+            << RegisterSeed([](RegisterShop& s) {
                    // A second before the day began, and the first sale of the day.
                    s.doc("receipt", "RCP-0099", "paid", 900, "Cash", QString(), "2026-03-09T20:59:59.000Z");
                    s.doc("receipt", "RCP-0100", "paid", 120);
@@ -115,7 +110,7 @@ private slots:
                            {"last_doc_no", "RCP-0100"}}
             << 0;
         QTest::newRow("sequence 10 follows the closure before, from its end")
-            << LiveSeed([](RegisterShop& s) {
+            << RegisterSeed([](RegisterShop& s) {
                    s.seal(5000, "2026-03-10T04:00:00Z");
                    s.renumberNewestClosure(9);
                    s.doc("receipt", "RCP-0001", "paid", 300, "Cash", QString(), "2026-03-10T03:59:00.000Z");
@@ -130,13 +125,13 @@ private slots:
                            {"new_grand_total", 5200.0}}
             << 0;
         QTest::newRow("sequence 12345 keeps all five digits")
-            << LiveSeed([](RegisterShop& s) {
+            << RegisterSeed([](RegisterShop& s) {
                    s.seal(100, "2026-03-10T04:00:00Z");
                    s.renumberNewestClosure(12344);
                })
             << -1.0 << QString() << QVariantMap{{"z_seq", 12345}, {"z_number", "Z-12345"}} << 0;
         QTest::newRow("a paid credit note and a void receipt are refunds only")
-            << LiveSeed([](RegisterShop& s) {
+            << RegisterSeed([](RegisterShop& s) {
                    s.doc("credit_note", "CN-0001", "paid", 300);
                    s.doc("receipt", "RCP-0001", "void", 200);
                })
@@ -148,7 +143,7 @@ private slots:
                            {"first_doc_no", ""}}
             << 0;
         QTest::newRow("what counts as a sale")
-            << LiveSeed([](RegisterShop& s) {
+            << RegisterSeed([](RegisterShop& s) {
                    s.doc("invoice", "INV-0001", "paid", 1200, "Bank Transfer");
                    s.doc("receipt", "RCP-0001", "draft", 240, "M-Pesa");
                    s.doc("invoice", "INV-0002", "unpaid", 700);
@@ -170,7 +165,7 @@ private slots:
                            {"last_doc_no", "RCP-0001"}}
             << 0;
         QTest::newRow("a split sale: its legs to their tenders, its total to the gross")
-            << LiveSeed([](RegisterShop& s) {
+            << RegisterSeed([](RegisterShop& s) {
                    s.doc("receipt", "RCP-0001", "paid", 1000, "Split",
                          splitOf(R"({"method":"M-Pesa","amount":600},{"method":"Cash","amount":300})"));
                })
@@ -178,14 +173,14 @@ private slots:
             << QVariantMap{{"mpesa_sales", 600.0}, {"cash_sales", 300.0}, {"gross_sales", 1000.0}, {"tx_count", 1}}
             << 0;
         QTest::newRow("legs of 0.004 are ignored, a leg without a method is cash")
-            << LiveSeed([](RegisterShop& s) {
+            << RegisterSeed([](RegisterShop& s) {
                    s.doc("receipt", "RCP-0001", "paid", 50, "Split",
                          splitOf(R"({"method":"Card","amount":0.004},{"amount":50},{"method":"M-Pesa"})"));
                })
             << -1.0 << QString() << QVariantMap{{"card_sales", 0.0}, {"cash_sales", 50.0}, {"mpesa_sales", 0.0}}
             << 0;
         QTest::newRow("method words")
-            << LiveSeed([](RegisterShop& s) {
+            << RegisterSeed([](RegisterShop& s) {
                    s.doc("receipt", "RCP-0001", "paid", 1, "mobile bank");
                    s.doc("receipt", "RCP-0002", "paid", 2, "bank card");
                    s.doc("receipt", "RCP-0003", "paid", 4, "VISA");
@@ -197,7 +192,7 @@ private slots:
             << QVariantMap{{"mpesa_sales", 1.0}, {"card_sales", 6.0}, {"cash_sales", 24.0}, {"bank_sales", 32.0}}
             << 0;
         QTest::newRow("payouts above float and cash sales leave nothing expected")
-            << LiveSeed([](RegisterShop& s) {
+            << RegisterSeed([](RegisterShop& s) {
                    s.setFloat(100);
                    s.doc("receipt", "RCP-0001", "paid", 200);
                    s.movement(CashDrawerMovement::kPettyCash, 1000);
@@ -209,7 +204,7 @@ private slots:
                            {"variance_cash", 0.0}}
             << 0;
         QTest::newRow("no count: counted is expected")
-            << LiveSeed([](RegisterShop& s) {
+            << RegisterSeed([](RegisterShop& s) {
                    s.setFloat(100);
                    s.doc("receipt", "RCP-0001", "paid", 200);
                    s.movement(CashDrawerMovement::kCashIn, 50);
@@ -218,24 +213,24 @@ private slots:
             << -1.0 << QString()
             << QVariantMap{{"expected_cash", 330.0}, {"counted_cash", 330.0}, {"variance_cash", 0.0}} << 0;
         QTest::newRow("a count of 0 is a count")
-            << LiveSeed([](RegisterShop& s) {
+            << RegisterSeed([](RegisterShop& s) {
                    s.setFloat(100);
                    s.doc("receipt", "RCP-0001", "paid", 200);
                })
             << 0.0 << QString()
             << QVariantMap{{"expected_cash", 300.0}, {"counted_cash", 0.0}, {"variance_cash", -300.0}} << 0;
         QTest::newRow("the closer given, trimmed")
-            << LiveSeed([](RegisterShop&) {}) << -1.0 << "  Jane Muthoni " << QVariantMap{{"closed_by", "Jane Muthoni"}}
+            << RegisterSeed([](RegisterShop&) {}) << -1.0 << "  Jane Muthoni " << QVariantMap{{"closed_by", "Jane Muthoni"}}
             << 0;
         QTest::newRow("nobody named: Store Supervisor")
-            << LiveSeed([](RegisterShop& s) {
+            << RegisterSeed([](RegisterShop& s) {
                    UserProfile nobody;
                    nobody.name = QStringLiteral("   ");
                    s.store().saveUserProfile(nobody);
                })
             << -1.0 << "  " << QVariantMap{{"closed_by", "Store Supervisor"}} << 0;
         QTest::newRow("a document whose time does not read is in no period")
-            << LiveSeed([](RegisterShop& s) {
+            << RegisterSeed([](RegisterShop& s) {
                    s.doc("receipt", "RCP-0001", "paid", 500, "Cash", QString(), "yesterday evening");
                    s.doc("credit_note", "CN-0001", "paid", 80, "Cash", QString(), " ");
                    s.doc("receipt", "RCP-0002", "paid", 70);
@@ -248,7 +243,7 @@ private slots:
                            {"first_doc_no", "RCP-0002"}}
             << 2;
         QTest::newRow("a wallet payment is a sale that credits no tender")
-            << LiveSeed([](RegisterShop& s) {
+            << RegisterSeed([](RegisterShop& s) {
                    s.setFloat(100);
                    s.doc("receipt", "RCP-0001", "paid", 700, "Wallet");
                    s.doc("receipt", "RCP-0002", "paid", 1000, "Split",
@@ -265,7 +260,7 @@ private slots:
                            {"new_grand_total", 1700.0}}
             << 0;
         QTest::newRow("only a point-of-sale cash refund leaves the drawer")
-            << LiveSeed([](RegisterShop& s) {
+            << RegisterSeed([](RegisterShop& s) {
                    s.doc("receipt", "RCP-0001", "paid", 2000);
                    s.doc("credit_note", "CN-0001", "paid", 500, "Cash", R"({"refund_method":"Cash"})");
                    s.doc("credit_note", "CN-0002", "paid", 300, "M-Pesa", R"({"refund_method":"M-Pesa"})");
@@ -280,7 +275,7 @@ private slots:
                            {"tx_count", 1}}
             << 0;
         QTest::newRow("money taken on account is no sale, its cash is in the drawer")
-            << LiveSeed([](RegisterShop& s) {
+            << RegisterSeed([](RegisterShop& s) {
                    s.doc("receipt", "RCP-0001", "paid", 1000, "Cash", R"({"is_wallet_topup":true})");
                    s.doc("receipt", "RCP-0002", "paid", 400, "Cash", R"({"is_debt_repayment":true})");
                    s.doc("receipt", "RCP-0003", "paid", 800, "M-Pesa", R"({"deferred_schedule_id":"DEF-0001"})");
@@ -303,7 +298,7 @@ private slots:
                            {"expected_cash", 1650.0}}
             << 0;
         QTest::newRow("a top-up spent in a wallet sale is gross sales once")
-            << LiveSeed([](RegisterShop& s) {
+            << RegisterSeed([](RegisterShop& s) {
                    s.doc("receipt", "RCP-0001", "paid", 1000, "Cash", R"({"is_wallet_topup":true})");
                    s.doc("receipt", "RCP-0002", "paid", 1000, "Wallet");
                })
@@ -317,7 +312,7 @@ private slots:
     }
     void liveState()
     {
-        QFETCH(LiveSeed, seed);
+        QFETCH(RegisterSeed, seed);
         QFETCH(double, countedCash);
         QFETCH(QString, closedBy);
         QFETCH(QVariantMap, expected);
