@@ -398,8 +398,9 @@ private slots:
     }
 
     // A seeded day as PDF, read back: the Z number, the four tenders, the expected and counted
-    // cash, the variance and the closing grand total as the record holds them. The pages of an
-    // X-report, a Z preview and a sealed reprint are kept as images (ZUVENIKA_SHOTS_OUT).
+    // cash, the variance and the closing grand total as the record holds them. Sealed as
+    // previewed, the closure reprints the same schedules. The pages of the X-report, the Z
+    // preview and the sealed reprint are kept as images (ZUVENIKA_SHOTS_OUT).
     void seededDayReadsBackFromThePdf()
     {
         RegisterShop s;
@@ -415,8 +416,15 @@ private slots:
 
         const TypesetDocument x = registerReport(s, ReportKind::XReport);
         const TypesetDocument preview = registerReport(s, ReportKind::ZReport, counted);
-        const TypesetDocument reprint =
-            registerReport(s, ReportKind::ZReport, -1, s.store().getZReports(RegisterShop::kTenant).front().id);
+        // The closure sealed as previewed reprints the preview's schedules.
+        ZReportRecord sealing = z;
+        QVERIFY(s.store().saveZReport(sealing, false));
+        const TypesetDocument reprint = registerReport(s, ReportKind::ZReport, -1, sealing.id);
+        QCOMPARE(reprint.reference, QStringLiteral("Z-0004"));
+        for (int t = 0; t < 2; ++t)
+            for (int r = 0; r < preview.tables.at(t).rows.size(); ++r)
+                QCOMPARE(reprint.tables.at(t).rows.at(r).cells, preview.tables.at(t).rows.at(r).cells);
+        QCOMPARE(reprint.tables.size(), 2);
         const QList<std::pair<QString, TypesetDocument>> reports{
             {"register-x-report", x}, {"register-z-preview", preview}, {"register-z-sealed", reprint}};
         for (const auto& [name, report] : reports) {
