@@ -19,9 +19,9 @@ const QStringList kStoreInternals = {
     "store/common/StatementGuard.h",  "store/common/TransactionGuard.h", "store/documents/DocumentRows.h",
     "store/customers/CustomerRows.h", "store/stock/StockRows.h",         "store/common/OperationHelpers.h",
     "store/common/FieldContexts.h",   "store/common/JsonListSetting.h",  "store/common/OwnTenantUpsert.h",
-    "store/common/RecordFields.h",    "store/families/FamilyCache.h",    "store/families/FamilyDescriptor.h",
-    "store/families/FamilyFields.h",  "store/families/FamilyFrame.h",    "store/families/FamilyList.h",
-    "store/families/FamilyMap.h",     "store/families/FamilyPostings.h", "store/families/FamilyRegistry.h",
+    "store/common/RecordFields.h",    "store/frame/FamilyCache.h",    "store/frame/FamilyDescriptor.h",
+    "store/frame/FamilyFields.h",  "store/frame/FamilyFrame.h",    "store/frame/FamilyList.h",
+    "store/frame/FamilyMap.h",     "store/families/FamilyPostings.h", "store/frame/FamilyRegistry.h",
 };
 
 struct Include

@@ -13,7 +13,7 @@
 #include "mainwindow/MainWindow.h"
 #include "pages/inventory/InventoryPage.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/ProductKitBundle.h"
+#include "store/families/stock/ProductKitBundle.h"
 #include "store/families/warehouse/CustomerTradeInRecord.h"
 #include "store/families/warehouse/OutgrowerProduceDelivery.h"
 #include "store/families/warehouse/SupplierQcInspectionLot.h"

@@ -13,9 +13,9 @@
 #include "mainwindow/MainWindow.h"
 #include "pages/inventory/InventoryPage.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/ConsignmentLoadout.h"
-#include "store/families/ProductionBatchOrder.h"
-#include "store/families/StockWastageRecord.h"
+#include "store/families/stock/ConsignmentLoadout.h"
+#include "store/families/stock/ProductionBatchOrder.h"
+#include "store/families/stock/StockWastageRecord.h"
 #include "ui/theme/Theme.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/families/FamilyCache.h"
+#include "store/frame/FamilyCache.h"
 #include "store/VaultDatabase.h"
 
 #include <functional>

@@ -5,7 +5,7 @@
 #include "core/Rounding.h"
 #include "dialogs/pos/CustomerMatchPanel.h"
 #include "store/sales/CartLine.h"
-#include "store/families/PromoVoucherRule.h"
+#include "store/families/counter/PromoVoucherRule.h"
 #include "store/VaultDatabase.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 
 #include "core/Clock.h"
 #include "store/common/StoredDate.h"
-#include "store/families/FamilyFields.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 

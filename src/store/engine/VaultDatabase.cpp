@@ -1,9 +1,9 @@
 // Engine: opening, closing, the connection settings, the transaction frame and the field contexts.
 #include "store/VaultDatabase.h"
-#include "store/settings/VaultHotReads.h"
+#include "store/engine/VaultHotReads.h"
 #include "store/common/OperationHelpers.h"
-#include "store/families/FamilyCache.h"
-#include "store/families/FamilyFrame.h"
+#include "store/frame/FamilyCache.h"
+#include "store/frame/FamilyFrame.h"
 
 #include "core/Clock.h"
 #include "store/engine/FilePermissions.h"

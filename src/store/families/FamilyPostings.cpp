@@ -3,7 +3,7 @@
 #include "store/VaultDatabase.h"
 #include "store/common/OperationHelpers.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyFrame.h"
+#include "store/frame/FamilyFrame.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/JournalEntry.h"
 

@@ -2,7 +2,7 @@
 
 #include "store/VaultDatabase.h"
 #include "store/common/OperationHelpers.h"
-#include "store/families/FamilyFrame.h"
+#include "store/frame/FamilyFrame.h"
 #include "store/items/InventoryItem.h"
 #include "store/settings/TenantConfig.h"
 

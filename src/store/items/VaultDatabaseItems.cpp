@@ -7,8 +7,8 @@
 #include "store/common/JsonFields.h"
 #include "store/common/StatementGuard.h"
 #include "store/common/TransactionGuard.h"
-#include "store/families/FamilyMap.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyMap.h"
+#include "store/frame/FamilyRegistry.h"
 
 #include <QJsonArray>
 

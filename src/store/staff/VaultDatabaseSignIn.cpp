@@ -8,7 +8,7 @@
 #include "store/common/JsonFields.h"
 #include "store/staff/StaffMember.h"
 #include "store/common/StatementGuard.h"
-#include "store/settings/VaultHotReads.h"
+#include "store/engine/VaultHotReads.h"
 
 #include <QJsonObject>
 

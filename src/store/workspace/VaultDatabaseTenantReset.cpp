@@ -3,7 +3,7 @@
 // stopped half-way would leave sales without their journals, or staff without their shifts.
 #include "store/VaultDatabase.h"
 #include "store/common/OperationHelpers.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyRegistry.h"
 
 #include "store/common/StatementGuard.h"
 

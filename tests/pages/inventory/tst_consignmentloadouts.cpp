@@ -8,7 +8,7 @@
 #include "StockDialogDriver.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/ConsignmentLoadout.h"
+#include "store/families/stock/ConsignmentLoadout.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/outbox/SecurityAuditEvent.h"
 

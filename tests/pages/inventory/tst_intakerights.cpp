@@ -5,7 +5,7 @@
 #include "IntakeDriver.h"
 #include "InventoryFixture.h"
 
-#include "store/families/ProductKitBundle.h"
+#include "store/families/stock/ProductKitBundle.h"
 #include "store/families/warehouse/CustomerTradeInRecord.h"
 #include "store/families/warehouse/OutgrowerProduceDelivery.h"
 #include "store/families/warehouse/SupplierQcInspectionLot.h"

@@ -6,7 +6,7 @@
 #include "RegisterFormFinder.h"
 #include "StockDialogDriver.h"
 
-#include "store/families/ProductionBatchOrder.h"
+#include "store/families/stock/ProductionBatchOrder.h"
 
 #include "ui/tables/InputRowsTable.h"
 

@@ -10,7 +10,7 @@
 #include "ShotsOut.h"
 #include "StockDialogDriver.h"
 
-#include "store/families/StockWastageRecord.h"
+#include "store/families/stock/StockWastageRecord.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/settings/TenantConfig.h"
 

@@ -5,7 +5,7 @@
 #include "IntakeDriver.h"
 #include "InventoryFixture.h"
 
-#include "store/families/SupplierPurchaseReturn.h"
+#include "store/families/stock/SupplierPurchaseReturn.h"
 #include "store/families/warehouse/SupplierQcInspectionLot.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/ledger/Vendor.h"

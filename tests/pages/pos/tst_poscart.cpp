@@ -8,7 +8,7 @@
 #include "dialogs/pos/QtyBudgetCalculatorDialog.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/counter/FxRate.h"
-#include "store/families/PromoVoucherRule.h"
+#include "store/families/counter/PromoVoucherRule.h"
 #include "ui/widgets/EmptyStateWidget.h"
 #include "ui/tables/TableViewStack.h"
 

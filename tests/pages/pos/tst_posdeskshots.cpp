@@ -13,7 +13,7 @@
 #include "store/families/counter/LayawayRecord.h"
 #include "store/families/counter/ServiceJobCard.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/PromoVoucherRule.h"
+#include "store/families/counter/PromoVoucherRule.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/counter/DeliveryDispatchOrder.h"
 #include "store/families/counter/ReturnableContainerRecord.h"

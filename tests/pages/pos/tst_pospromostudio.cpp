@@ -7,7 +7,7 @@
 #include "PosFixture.h"
 #include "ToastReader.h"
 
-#include "store/families/PromoVoucherRule.h"
+#include "store/families/counter/PromoVoucherRule.h"
 #include "store/outbox/SecurityAuditEvent.h"
 
 #include <QComboBox>

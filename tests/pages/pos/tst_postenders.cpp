@@ -13,7 +13,7 @@
 #include "services/integrations/IntegrationGateway.h"
 #include "services/integrations/PosPaymentMethodsConfig.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/PromoVoucherRule.h"
+#include "store/families/counter/PromoVoucherRule.h"
 #include "store/outbox/SecurityAuditEvent.h"
 
 #include <QButtonGroup>

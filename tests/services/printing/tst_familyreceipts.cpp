@@ -9,8 +9,8 @@
 #include "services/printing/PdfReceiptPrinter.h"
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/CustomerCreditNoteRecord.h"
-#include "store/families/ProductKitBundle.h"
+#include "store/families/counter/CustomerCreditNoteRecord.h"
+#include "store/families/stock/ProductKitBundle.h"
 
 #include <QTest>
 

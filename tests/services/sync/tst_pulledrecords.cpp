@@ -20,7 +20,7 @@
 #include "store/staff/StaffMember.h"
 #include "store/payroll/TaskItem.h"
 #include "store/ledger/Vendor.h"
-#include "store/families/SupplierPurchaseReturn.h"
+#include "store/families/stock/SupplierPurchaseReturn.h"
 #include "store/ledger/TrialBalanceCheck.h"
 #include "store/outbox/SyncOutboxEntry.h"
 #include "TempStore.h"

@@ -5,7 +5,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/ConsignmentLoadout.h"
+#include "store/families/stock/ConsignmentLoadout.h"
 #include "store/ledger/ExpenseBill.h"
 
 using namespace zuvenika;

@@ -6,9 +6,9 @@
 #include "store/common/JsonFields.h"
 #include "store/common/OperationHelpers.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyList.h"
+#include "store/frame/FamilyList.h"
 #include "store/families/FamilyPostings.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/contracts/ProjectMilestoneContract.h"
 

@@ -1,6 +1,6 @@
 #include "store/families/counter/CashDrawerMovement.h"
 
-#include "store/families/FamilyFields.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 

@@ -1,6 +1,6 @@
 #include "store/families/counter/LayawayRecord.h"
 
-#include "store/families/FamilyFields.h"
+#include "store/frame/FamilyFields.h"
 
 #include <algorithm>
 

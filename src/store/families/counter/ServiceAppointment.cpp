@@ -1,6 +1,6 @@
 #include "store/families/counter/ServiceAppointment.h"
 
-#include "store/families/FamilyFields.h"
+#include "store/frame/FamilyFields.h"
 
 #include <QStringList>
 

@@ -4,8 +4,8 @@
 #include "store/VaultDatabase.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyList.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/counter/DeliveryDispatchOrder.h"
 

@@ -3,8 +3,8 @@
 // transaction, so a record never claims money the drawer did not take or pay.
 #include "store/VaultDatabase.h"
 
-#include "store/families/FamilyList.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/counter/ReturnableContainerRecord.h"

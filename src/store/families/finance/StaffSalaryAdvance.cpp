@@ -1,6 +1,6 @@
 #include "store/families/finance/StaffSalaryAdvance.h"
 
-#include "store/families/FamilyFields.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 

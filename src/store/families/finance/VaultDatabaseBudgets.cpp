@@ -5,8 +5,8 @@
 
 #include "core/Clock.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyMap.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyMap.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/finance/BudgetVarianceLine.h"
 #include "store/families/finance/SaleDocuments.h"
 #include "store/ledger/ExpenseBill.h"

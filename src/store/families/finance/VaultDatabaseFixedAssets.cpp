@@ -4,10 +4,10 @@
 #include "store/VaultDatabase.h"
 
 #include "core/Clock.h"
-#include "store/families/FamilyList.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
-#include "store/families/LedgerAccountHelpers.h"
+#include "store/ledger/LedgerAccountHelpers.h"
 #include "store/families/finance/FixedAssetRecord.h"
 #include "store/ledger/JournalEntry.h"
 

@@ -5,8 +5,8 @@
 
 #include "core/Clock.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyList.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/finance/RecurringInvoiceSchedule.h"
 

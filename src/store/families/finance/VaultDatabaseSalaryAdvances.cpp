@@ -2,8 +2,8 @@
 // following payroll runs in fixed instalments, and recovered oldest first.
 #include "store/VaultDatabase.h"
 
-#include "store/families/FamilyList.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/finance/StaffSalaryAdvance.h"

@@ -3,8 +3,8 @@
 // record so payslips and remittances show the figures that were used.
 #include "store/VaultDatabase.h"
 
-#include "store/families/FamilyMap.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyMap.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/finance/StatutoryPayrollBreakdown.h"
 
 #include <algorithm>

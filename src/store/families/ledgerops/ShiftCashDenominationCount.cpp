@@ -1,6 +1,6 @@
 #include "store/families/ledgerops/ShiftCashDenominationCount.h"
 
-#include "store/families/FamilyFields.h"
+#include "store/frame/FamilyFields.h"
 
 #include <cmath>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "store/families/ledgerops/StatutoryRemittanceVoucher.h"
 
-#include "store/families/FamilyFields.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 

@@ -4,9 +4,9 @@
 
 #include "core/Clock.h"
 #include "store/common/OperationHelpers.h"
-#include "store/families/FamilyList.h"
+#include "store/frame/FamilyList.h"
 #include "store/families/FamilyPostings.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"

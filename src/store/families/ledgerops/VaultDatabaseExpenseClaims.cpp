@@ -2,9 +2,9 @@
 // with the cash leaving the drawer when paid in cash.
 #include "store/VaultDatabase.h"
 
-#include "store/families/FamilyList.h"
+#include "store/frame/FamilyList.h"
 #include "store/families/FamilyPostings.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/ledgerops/StaffExpenseClaim.h"

@@ -1,6 +1,6 @@
 #include "store/families/suppliers/BusinessLoanFacility.h"
 
-#include "store/families/FamilyFields.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 

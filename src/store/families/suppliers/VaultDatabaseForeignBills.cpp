@@ -4,11 +4,11 @@
 #include "store/VaultDatabase.h"
 
 #include "store/common/OperationHelpers.h"
-#include "store/families/FamilyList.h"
+#include "store/frame/FamilyList.h"
 #include "store/families/FamilyPostings.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
-#include "store/families/LedgerAccountHelpers.h"
+#include "store/ledger/LedgerAccountHelpers.h"
 #include "store/families/suppliers/ForeignVendorBillSettlement.h"
 
 #include <cmath>

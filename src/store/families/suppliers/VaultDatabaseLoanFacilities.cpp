@@ -1,8 +1,8 @@
 // The business loan facility list: read here; the loan operations number, change and store it.
 #include "store/VaultDatabase.h"
 
-#include "store/families/FamilyList.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/suppliers/BusinessLoanFacility.h"
 
 namespace zuvenika {

@@ -3,8 +3,8 @@
 // is charged later, when the order is loaded into a sale.
 #include "store/VaultDatabase.h"
 
-#include "store/families/FamilyList.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/suppliers/ExternalOutworkOrder.h"
 #include "store/families/suppliers/FamilyBills.h"

@@ -2,8 +2,8 @@
 // unpaid and later paid net of the withholding tax, which is shown on the expense but posted nowhere.
 #include "store/VaultDatabase.h"
 
-#include "store/families/FamilyList.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/suppliers/ExternalReferralPayout.h"
 #include "store/families/suppliers/FamilyBills.h"

@@ -2,8 +2,8 @@
 // sales above it. Kept as one object keyed "month:staff id".
 #include "store/VaultDatabase.h"
 
-#include "store/families/FamilyMap.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyMap.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/suppliers/StaffQuotaLeaderboardEntry.h"
 #include "store/staff/StaffMember.h"

@@ -4,9 +4,9 @@
 #include "store/VaultDatabase.h"
 
 #include "store/common/OperationHelpers.h"
-#include "store/families/FamilyList.h"
+#include "store/frame/FamilyList.h"
 #include "store/families/FamilyPostings.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/warehouse/LandedCostShipment.h"
 #include "store/families/warehouse/StockIntake.h"

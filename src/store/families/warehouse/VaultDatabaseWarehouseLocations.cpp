@@ -4,8 +4,8 @@
 #include "store/VaultDatabase.h"
 
 #include "store/common/OperationHelpers.h"
-#include "store/families/FamilyList.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/warehouse/LocationStock.h"
 #include "store/families/warehouse/WarehouseLocation.h"
 #include "store/items/InventoryItem.h"

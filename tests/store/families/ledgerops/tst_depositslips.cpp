@@ -6,7 +6,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/families/LedgerAccountHelpers.h"
+#include "store/ledger/LedgerAccountHelpers.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 

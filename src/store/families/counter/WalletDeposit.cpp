@@ -1,0 +1,42 @@
+#include "store/families/counter/WalletDeposit.h"
+
+#include "store/VaultDatabase.h"
+#include "store/families/counter/CustomerWalletLedgerEntry.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyMap.h"
+#include "store/frame/FamilyRegistry.h"
+
+#include <algorithm>
+
+namespace zuvenika {
+
+namespace {
+
+const FamilyCodec<CustomerWalletLedgerEntry> kDepositLedgerCodec{
+    customerWalletLedgerEntryFromJson, customerWalletLedgerEntryToJson, &CustomerWalletLedgerEntry::id,
+    &CustomerWalletLedgerEntry::ref_number};
+
+} // namespace
+
+bool depositIntoCustomerWallet(VaultDatabase& store, const QString& tenantId, CustomerWalletLedgerEntry& entry,
+                               QString* error)
+{
+    FamilyMap wallets(store, FamilyRegistry::customerWallets, tenantId);
+    if (wallets.unreadable())
+        return wallets.refuseUnreadable(error);
+    FamilyList<CustomerWalletLedgerEntry> ledger(store, FamilyRegistry::customerWalletLedger, kDepositLedgerCodec,
+                                                 tenantId);
+    if (ledger.unreadable())
+        return ledger.refuseUnreadable(error);
+    const double before = std::max(wallets.value().value(entry.customer_id).toDouble(0), 0.0);
+    entry.balance_after = before + entry.amount;
+    wallets.set(entry.customer_id, entry.balance_after);
+    if (!wallets.save(store, error))
+        return false;
+    entry.id = VaultDatabase::newUuid();
+    entry.ref_number = ledger.nextNumber(QStringLiteral("WAL"));
+    ledger.insertFront(entry);
+    return ledger.save(store, error);
+}
+
+} // namespace zuvenika
