@@ -250,6 +250,7 @@ private:
         unsigned signalsToEmit = 0;
         QStringList summaries;
         bool ownSummary = false;
+        bool oneNotice = false; // a family operation: at most one summary goes out for it
         // Family values this writer wrote, parsed: cached once the outermost transaction commits.
         std::vector<std::pair<QString, std::shared_ptr<const FamilyCached>>> familyPuts;
     };

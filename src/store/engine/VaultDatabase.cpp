@@ -373,10 +373,12 @@ bool VaultDatabase::writeTransaction(const std::function<bool()>& body, QString*
         PendingAnnouncement mine = std::move(pendingAnnouncements.back());
         pendingAnnouncements.pop_back();
         QString commitError;
+        if (done && !txn.commit(&commitError))
+            done = failWith(error, QStringLiteral("Could not save to the database: ") + commitError);
+        if (done && mine.oneNotice && mine.summaries.size() > 1)
+            mine.summaries.resize(1); // a family operation speaks once, with the notice its writers gave first
         if (!done) {
             // the guard rolls back; what body announced and cached goes with it
-        } else if (!txn.commit(&commitError)) {
-            done = failWith(error, QStringLiteral("Could not save to the database: ") + commitError);
         } else if (!outermost && !pendingAnnouncements.empty()) {
             PendingAnnouncement& outer = pendingAnnouncements.back();
             outer.signalsToEmit |= mine.signalsToEmit;

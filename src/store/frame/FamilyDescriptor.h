@@ -3,8 +3,10 @@
 namespace zuvenika {
 
 // How one record family is kept: everything the shared frame needs to read, write, number and
-// reset it. A family is added by describing it here and giving its record a field table; only its
-// own rules (validations, arithmetic, postings) are written by hand.
+// reset it. Written with designated initialisers; what a family leaves out takes the default below.
+// A family is added by describing it in its subsystem's list (FamilyRegistryLists.h) and giving its
+// record a field table and a FamilySpec; only its own rules (validations, arithmetic, postings) are
+// written by hand.
 struct FamilyDescriptor
 {
     enum class Shape : unsigned char {
@@ -27,11 +29,14 @@ struct FamilyDescriptor
     Shape shape = Shape::List;
     Elements elements = Elements::Defaults;
     Reset reset = Reset::Cleared;
-    const char* numberCodes = nullptr; // blank-separated codes sharing one counter ("WAL"), or none
+    // Blank-separated codes sharing one counter ("DROP FLOAT PAYOUT"), or none. A new record is
+    // numbered with the first unless its operation names another.
+    const char* numberCodes = nullptr;
     int digits = 4;                    // at least this many digits in a record number
     bool monthKey = false;             // the key adds "_" and the month ("yyyy-MM")
     bool wordsErrors = true;           // whether its operations report an error text
     const char* noun = "records";      // what a failed write names ("Could not save the %1; ...")
+    bool quiet = false;                // its writes announce nothing (work in progress, not records)
 };
 
 } // namespace zuvenika

@@ -103,7 +103,7 @@ bool FamilyFrame::write(VaultDatabase& writable, const QByteArray& json, std::sh
         if (!writable.setSecretUtf8(keyText, json, true))
             return false;
         // After setSecret, which drops what was cached for the key.
-        writable.announce(VaultDatabase::DataChanged);
+        writable.announce(d.quiet ? 0u : unsigned(VaultDatabase::DataChanged));
         writable.pendingAnnouncements.back().familyPuts.emplace_back(keyText, std::move(parsed));
         return true;
     });
@@ -146,6 +146,34 @@ qint64 FamilyFrame::counterOf(const QString& number) const
     bool ok = false;
     const qint64 counter = QStringView(number).mid(dash + 1).toLongLong(&ok);
     return ours && ok && counter > 0 ? counter : 0;
+}
+
+QString FamilyFrame::firstCode() const
+{
+    return QString::fromLatin1(d.numberCodes ? d.numberCodes : "").section(u' ', 0, 0, QString::SectionSkipEmpty);
+}
+
+bool FamilyFrame::operation(VaultDatabase& store, const std::function<bool()>& body, QString* error)
+{
+    return store.writeTransaction(
+        [&] {
+            store.pendingAnnouncements.back().oneNotice = true;
+            return body();
+        },
+        error);
+}
+
+void FamilyFrame::notice(VaultDatabase& store, const QString& summary)
+{
+    store.announce(VaultDatabase::DataChanged, summary);
+}
+
+QString FamilyFrame::currency(const VaultDatabase& store, const QString& given)
+{
+    if (!given.isEmpty())
+        return given;
+    const QString base = store.tenantConfig().base_currency;
+    return base.isEmpty() ? QStringLiteral("KES") : base;
 }
 
 bool FamilyFrame::filled(std::initializer_list<QString> texts, double amount, double tolerance)

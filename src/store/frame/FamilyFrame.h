@@ -9,6 +9,7 @@
 #include <QMutexLocker>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -58,6 +59,19 @@ public:
     QString number(const QString& code, qint64 counter) const;
     // The counter of a number "CODE-digits" with one of the family's codes, else 0.
     qint64 counterOf(const QString& number) const;
+
+    // The first of the family's number codes: the one a new record is numbered with.
+    QString firstCode() const;
+
+    // A family operation's scope: body runs in one transaction (or a savepoint of the caller's) that
+    // every writer it calls joins, so it commits whole or changes nothing. After the commit one
+    // dataChanged and at most one vaultCommitted go out: the operation's own notice when it gave
+    // one, else the first its writers gave.
+    static bool operation(VaultDatabase& store, const std::function<bool()>& body, QString* error = nullptr);
+    // Inside an operation: its own notice, standing for its writers' notices.
+    static void notice(VaultDatabase& store, const QString& summary);
+    // The currency given, else the tenant's base currency, else "KES".
+    static QString currency(const VaultDatabase& store, const QString& given);
 
     // Whether every text, trimmed, is filled and the amount exceeds the tolerance.
     static bool filled(std::initializer_list<QString> texts, double amount = 1, double tolerance = 0);

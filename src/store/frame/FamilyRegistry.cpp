@@ -5,177 +5,12 @@
 namespace zuvenika {
 
 using Shape = FamilyDescriptor::Shape;
+using Elements = FamilyDescriptor::Elements;
 using Reset = FamilyDescriptor::Reset;
 
-const FamilyDescriptor FamilyRegistry::promoVoucherRules{"promo_voucher_rules_", Shape::List,
-                                                         FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                         nullptr, 4, false, false, "promotion rules"};
-const FamilyDescriptor FamilyRegistry::customerWallets{"customer_wallets_", Shape::Map,
-                                                       FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                       nullptr, 4, false, true, "wallet balances"};
-const FamilyDescriptor FamilyRegistry::customerWalletLedger{"customer_wallet_ledger_", Shape::List,
-                                                            FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                            "WAL", 4, false, true, "wallet ledger"};
-const FamilyDescriptor FamilyRegistry::customerMemberships{"customer_memberships_", Shape::List,
-                                                           FamilyDescriptor::Elements::Defaults, Reset::Kept,
-                                                           "SUB", 4, false, true, "membership passes"};
-const FamilyDescriptor FamilyRegistry::productKitBundles{"product_kit_bundles_", Shape::List,
-                                                         FamilyDescriptor::Elements::Defaults, Reset::Kept,
-                                                         "KIT", 4, false, true, "kit bundles"};
-const FamilyDescriptor FamilyRegistry::customerCreditNotes{"customer_credit_notes_", Shape::List,
-                                                           FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                           "CRN", 4, false, true, "credit notes"};
-
-const FamilyDescriptor FamilyRegistry::productionBatches{"production_batches_", Shape::List,
-                                                         FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                         "MFG", 4, false, true, "production batches"};
-const FamilyDescriptor FamilyRegistry::consignmentLoadouts{"consignment_loadouts_", Shape::List,
-                                                           FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                           "CSG", 4, false, true, "consignment loadouts"};
-const FamilyDescriptor FamilyRegistry::stockWastage{"stock_wastage_", Shape::List,
-                                                    FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                    "WST", 4, false, true, "stock write-offs"};
-const FamilyDescriptor FamilyRegistry::supplierPurchaseReturns{"supplier_purchase_returns_", Shape::List,
-                                                               FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                               "PRN", 4, false, true, "supplier returns"};
-const FamilyDescriptor FamilyRegistry::stockTransfers{"stock_transfers_", Shape::List,
-                                                      FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                      "TRF", 4, false, true, "stock transfer"};
-// Bins describe where items live: kept with the items by a transactions-only reset.
-const FamilyDescriptor FamilyRegistry::itemBinLocations{"item_bin_locations_", Shape::Map,
-                                                        FamilyDescriptor::Elements::Defaults, Reset::Kept,
-                                                        nullptr, 4, false, true, "bin locations"};
-// Places and what lies where are master data, kept like the bins.
-const FamilyDescriptor FamilyRegistry::warehouseLocations{"warehouse_locations_", Shape::List,
-                                                          FamilyDescriptor::Elements::Defaults, Reset::Kept,
-                                                          "LOC", 2, false, true, "stock locations"};
-const FamilyDescriptor FamilyRegistry::warehouseStock{"warehouse_stock_", Shape::Map,
-                                                      FamilyDescriptor::Elements::Defaults, Reset::Kept,
-                                                      "TRF-LOC", 4, false, true, "location stock"};
-const FamilyDescriptor FamilyRegistry::landedCostShipments{"landed_cost_shipments_", Shape::List,
-                                                           FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                           "LC", 4, false, true, "landed cost shipments"};
-const FamilyDescriptor FamilyRegistry::supplierQcLots{"supplier_qc_lots_", Shape::List,
-                                                      FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                      "QC", 4, false, true, "quality control lots"};
-const FamilyDescriptor FamilyRegistry::outgrowerProduceDeliveries{"outgrower_produce_deliveries_", Shape::List,
-                                                                  FamilyDescriptor::Elements::Skipped,
-                                                                  Reset::Cleared, "OUT-GRW", 4, false, true,
-                                                                  "produce deliveries"};
-const FamilyDescriptor FamilyRegistry::customerTradeIns{"customer_trade_ins_", Shape::List,
-                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                        "TRD", 4, false, true, "trade-ins"};
-
-// Drop, float and payout slips share one counter, so no two slips of the drawer share a number.
-const FamilyDescriptor FamilyRegistry::cashDrawerMovements{"cash_drawer_movements_", Shape::List,
-                                                           FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                           "DROP FLOAT PAYOUT", 4, false, false,
-                                                           "drawer movements"};
-const FamilyDescriptor FamilyRegistry::equipmentRentals{"equipment_rentals_", Shape::List,
-                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                        "RNT", 4, false, true, "rental contracts"};
-const FamilyDescriptor FamilyRegistry::projectContracts{"project_contracts_", Shape::List,
-                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                        "PRJ", 4, false, true, "project contracts"};
-const FamilyDescriptor FamilyRegistry::insuranceSplitClaims{"insurance_split_claims_", Shape::List,
-                                                            FamilyDescriptor::Elements::Skipped, Reset::Cleared,
-                                                            "CLM-INS", 4, false, true, "insurance claims"};
-const FamilyDescriptor FamilyRegistry::amcServiceContracts{"amc_service_contracts_", Shape::List,
-                                                           FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                           "AMC", 4, false, false, "maintenance contracts"};
-const FamilyDescriptor FamilyRegistry::utilitySubMeters{"utility_sub_meters_", Shape::List,
-                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                        "MTR", 4, false, true, "meter readings"};
-// Neither words its errors: their operations answer true or false only.
-const FamilyDescriptor FamilyRegistry::layawayPlans{"layaway_plans_", Shape::List,
-                                                    FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                    "LPP", 4, false, false, "layaway plans"};
-const FamilyDescriptor FamilyRegistry::serviceJobCards{"service_job_cards_", Shape::List,
-                                                       FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                       "JOB", 4, false, false, "job cards"};
-const FamilyDescriptor FamilyRegistry::deliveryDispatches{"delivery_dispatches_", Shape::List,
-                                                          FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                          "DSP", 4, false, false, "delivery dispatches"};
-const FamilyDescriptor FamilyRegistry::returnableContainers{"returnable_containers_", Shape::List,
-                                                            FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                            "DEP", 4, false, false, "container records"};
-const FamilyDescriptor FamilyRegistry::serviceAppointments{"service_appointments_", Shape::List,
-                                                           FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                           "APT", 4, false, true, "appointments"};
-
-// The finance families take no error text: they refuse with false alone.
-const FamilyDescriptor FamilyRegistry::postDatedCheques{"post_dated_cheques_", Shape::List,
-                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                        "PDC", 4, false, false, "cheques"};
-const FamilyDescriptor FamilyRegistry::recurringSchedules{"recurring_schedules_", Shape::List,
-                                                          FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                          "REC-SCH", 4, false, false, "recurring schedules"};
-const FamilyDescriptor FamilyRegistry::payrollStatutoryMeta{"payroll_statutory_meta_", Shape::Map,
-                                                            FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                            nullptr, 4, false, false, "statutory breakdowns"};
-const FamilyDescriptor FamilyRegistry::staffAdvances{"staff_advances_", Shape::List,
-                                                     FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                     "ADV", 4, false, false, "salary advances"};
-const FamilyDescriptor FamilyRegistry::fixedAssets{"fixed_assets_", Shape::List,
-                                                   FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                   "AST", 4, false, false, "fixed assets"};
-const FamilyDescriptor FamilyRegistry::monthlyBudgets{"monthly_budgets_", Shape::Map,
-                                                      FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                      nullptr, 4, true, false, "budgets"};
-const FamilyDescriptor FamilyRegistry::monthlyBudgetsDefault{"monthly_budgets_default_", Shape::Map,
-                                                             FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                             nullptr, 4, false, false, "default budgets"};
-// The supplier, fleet and sales families.
-const FamilyDescriptor FamilyRegistry::foreignVendorBills{"foreign_vendor_bills_", Shape::List,
-                                                          FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                          "FX-SET", 4, false, true, "foreign vendor bills"};
-const FamilyDescriptor FamilyRegistry::supplierRfqs{"supplier_rfqs_", Shape::List,
-                                                    FamilyDescriptor::Elements::Defaults, Reset::Cleared, "RFQ",
-                                                    4, false, true, "RFQ sheets"};
-const FamilyDescriptor FamilyRegistry::externalOutworkOrders{"external_outwork_orders_", Shape::List,
-                                                             FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                             "OUT", 4, false, false, "outwork orders"};
-const FamilyDescriptor FamilyRegistry::fleetVehicleLogs{"fleet_vehicle_logs_", Shape::List,
-                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                        "FLT", 4, false, true, "fleet logs"};
-const FamilyDescriptor FamilyRegistry::externalReferralPayouts{"external_referral_payouts_", Shape::List,
-                                                               FamilyDescriptor::Elements::Defaults,
-                                                               Reset::Cleared, "AGT", 4, false, false,
-                                                               "referral payouts"};
-const FamilyDescriptor FamilyRegistry::staffSalesQuotas{"staff_sales_quotas_", Shape::Map,
-                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                        nullptr, 4, false, false, "sales quotas"};
-// Read here, numbered and written by the loan operations; elements that are not objects are left out.
-const FamilyDescriptor FamilyRegistry::businessLoanFacilities{"business_loan_facilities_", Shape::List,
-                                                              FamilyDescriptor::Elements::Skipped, Reset::Cleared,
-                                                              "FIN-LOAN", 4, false, false, "loan facilities"};
-
-// The books' own registers. Payouts and top-ups of the petty-cash box share one counter; its
-// ceiling and balance are one number each.
-const FamilyDescriptor FamilyRegistry::pettyCashVouchers{"petty_cash_vouchers_", Shape::List,
-                                                         FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                         "PCV", 4, false, true, "petty cash vouchers"};
-const FamilyDescriptor FamilyRegistry::pettyCashCeiling{"petty_cash_ceiling_", Shape::Number,
-                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                        nullptr, 4, false, true, "petty cash ceiling"};
-const FamilyDescriptor FamilyRegistry::pettyCashBalance{"petty_cash_balance_", Shape::Number,
-                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                        nullptr, 4, false, true, "petty cash balance"};
-const FamilyDescriptor FamilyRegistry::staffExpenseClaims{"staff_expense_claims_", Shape::List,
-                                                          FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                          "CLM", 4, false, false, "expense claims"};
-const FamilyDescriptor FamilyRegistry::bankDepositSlips{"bank_deposit_slips_", Shape::List,
-                                                        FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                        "BNK-DEP", 4, false, true, "deposit slips"};
-const FamilyDescriptor FamilyRegistry::statutoryRemittances{"statutory_remittances_", Shape::List,
-                                                            FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                            "PAY-REM", 4, false, true, "remittance vouchers"};
-const FamilyDescriptor FamilyRegistry::shiftCashCounts{"shift_cash_counts_", Shape::List,
-                                                       FamilyDescriptor::Elements::Defaults, Reset::Cleared,
-                                                       "CSH-CNT", 4, false, false, "cash counts"};
-const FamilyDescriptor FamilyRegistry::deferredRevenueSchedules{"deferred_revenue_schedules_", Shape::List,
-                                                                FamilyDescriptor::Elements::Skipped, Reset::Cleared,
-                                                                "DEF", 4, false, true, "retainer schedules"};
+#define ZUVENIKA_DEFINE_FAMILY(member, ...) const FamilyDescriptor FamilyRegistry::member{__VA_ARGS__};
+ZUVENIKA_ALL_FAMILIES(ZUVENIKA_DEFINE_FAMILY)
+#undef ZUVENIKA_DEFINE_FAMILY
 
 namespace {
 
@@ -242,11 +77,9 @@ const FamilyDescriptor kDeclared[] = {
     {"craft_brewery_excise_batches_"},
     {"cryogenic_gas_isotank_orders_"},
     {"custom_event_cake_orders_"},
-    {"customer_price_tiers_", Shape::List, FamilyDescriptor::Elements::Skipped, Reset::Kept},
+    {.prefix = "customer_price_tiers_", .elements = Elements::Skipped, .reset = Reset::Kept},
     {"cyber_soc_pentest_retainers_"},
     {"dairy_chilling_intakes_"},
-    {"deferred_revenue_schedules_"},
-    {"delivery_dispatches_"},
     {"dental_tooth_chart_procedures_"},
     {"diagnostic_lab_specimens_"},
     {"diagnostic_radiology_orders_"},
@@ -347,9 +180,6 @@ const FamilyDescriptor kDeclared[] = {
     {"software_sprint_uat_milestones_"},
     {"solar_epc_coc_projects_"},
     {"sports_academy_enrollments_"},
-    {"staff_expense_claims_"},
-    {"statutory_remittances_"},
-    {"staff_sales_quotas_"},
     {"student_hostel_allocations_"},
     {"studio_gear_rentals_"},
     {"subsea_cable_wavelength_leases_"},
@@ -374,31 +204,18 @@ const FamilyDescriptor kDeclared[] = {
 
 } // namespace
 
+const std::vector<const FamilyDescriptor*>& FamilyRegistry::built()
+{
+#define ZUVENIKA_LIST_FAMILY(member, ...) &member,
+    static const std::vector<const FamilyDescriptor*> list{ZUVENIKA_ALL_FAMILIES(ZUVENIKA_LIST_FAMILY)};
+#undef ZUVENIKA_LIST_FAMILY
+    return list;
+}
+
 const std::vector<const FamilyDescriptor*>& FamilyRegistry::all()
 {
     static const std::vector<const FamilyDescriptor*> list = [] {
-        std::vector<const FamilyDescriptor*> out{&promoVoucherRules,   &customerWallets,     &customerWalletLedger,
-                                                 &customerMemberships, &productKitBundles,   &customerCreditNotes,
-                                                 &productionBatches,   &consignmentLoadouts, &stockWastage,
-                                                 &supplierPurchaseReturns, &itemBinLocations,
-                                                 &cashDrawerMovements, &equipmentRentals,  &projectContracts,
-                                                 &insuranceSplitClaims, &amcServiceContracts, &utilitySubMeters,
-                                                 &layawayPlans,        &serviceJobCards,
-                                                 &warehouseLocations,  &warehouseStock,      &landedCostShipments,
-                                                 &supplierQcLots,      &outgrowerProduceDeliveries,
-                                                 &customerTradeIns,     &stockTransfers,
-                                                 &postDatedCheques,    &recurringSchedules,  &payrollStatutoryMeta,
-                                                 &staffAdvances,       &fixedAssets,         &monthlyBudgets,
-                                                 &monthlyBudgetsDefault,
-                                                 &foreignVendorBills,  &supplierRfqs,
-                                                 &externalOutworkOrders, &fleetVehicleLogs,
-                                                 &externalReferralPayouts, &staffSalesQuotas,
-                                                 &businessLoanFacilities,
-                                                 &deliveryDispatches,
-                                                 &returnableContainers, &serviceAppointments,
-                                                 &pettyCashVouchers,   &pettyCashCeiling,
-                                                 &pettyCashBalance,    &staffExpenseClaims,  &bankDepositSlips,
-                                                 &statutoryRemittances, &shiftCashCounts,    &deferredRevenueSchedules};
+        std::vector<const FamilyDescriptor*> out = built();
         for (const FamilyDescriptor& d : kDeclared)
             out.push_back(&d);
         return out;

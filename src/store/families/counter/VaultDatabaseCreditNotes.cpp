@@ -24,10 +24,14 @@ namespace zuvenika {
 namespace {
 
 using CreditNotes = FamilyList<CustomerCreditNoteRecord>;
-const FamilyCodec<CustomerCreditNoteRecord> kCreditNoteCodec{customerCreditNoteRecordFromJson,
-                                                             customerCreditNoteRecordToJson,
-                                                             &CustomerCreditNoteRecord::id,
-                                                             &CustomerCreditNoteRecord::credit_note_number};
+const FamilySpec<CustomerCreditNoteRecord> kCreditNotes{
+    .family = FamilyRegistry::customerCreditNotes,
+    .codec = {customerCreditNoteRecordFromJson, customerCreditNoteRecordToJson, &CustomerCreditNoteRecord::id,
+              &CustomerCreditNoteRecord::credit_note_number},
+    .tenant = &CustomerCreditNoteRecord::tenant_id,
+    .currency = &CustomerCreditNoteRecord::currency,
+    .created = &CustomerCreditNoteRecord::created_at,
+};
 
 // An id given names the customer alone; only without one does the name decide (ignoring case), so
 // a namesake is never credited.
@@ -63,7 +67,8 @@ bool openInvoice(const FinancialDocument& doc)
         && documentBalanceDue(doc) > 0.005;
 }
 
-// The steps of one credit note, run in order inside its transaction; the note is completed as they go.
+// The steps of one credit note, run in order inside its operation once it is numbered; the note is
+// completed as they go.
 struct CreditNoteSteps
 {
     CreditNoteSteps(VaultDatabase& store, CreditNotes& notes, CustomerCreditNoteRecord& note, QString* error)
@@ -79,7 +84,6 @@ struct CreditNoteSteps
         if (!priceFromItem())
             return false;
         matchCustomer();
-        stamp();
         if (restock && !FamilyPostings::stock(store, tenant(), note.item_id, note.qty_returned, QString(), error))
             return false;
         if (!postCreditDocument())
@@ -91,10 +95,7 @@ struct CreditNoteSteps
             if (!offsetInvoices(openInvoicesInOrder()))
                 return false;
         }
-        if (!audit())
-            return false;
-        notes.insertFront(note);
-        return notes.save(store, error);
+        return audit();
     }
 
 private:
@@ -134,23 +135,6 @@ private:
         if (note.customer_name.trimmed().isEmpty())
             note.customer_name = QStringLiteral("Account Customer");
         toWallet = matched && note.settlement_mode == QLatin1String("credit_wallet");
-    }
-
-    // The id, number, currency and time the caller left out.
-    void stamp()
-    {
-        if (note.id.isEmpty())
-            note.id = VaultDatabase::newUuid();
-        note.tenant_id = tenant();
-        if (note.credit_note_number.isEmpty())
-            note.credit_note_number = notes.nextNumber(QStringLiteral("CRN"));
-        if (note.currency.isEmpty()) {
-            note.currency = store.tenantConfig().base_currency;
-            if (note.currency.isEmpty())
-                note.currency = QStringLiteral("KES");
-        }
-        if (note.created_at.isEmpty())
-            note.created_at = VaultDatabase::nowIsoUtc();
     }
 
     bool postCreditDocument()
@@ -263,25 +247,17 @@ private:
 
 std::vector<CustomerCreditNoteRecord> VaultDatabase::getCustomerCreditNotes(const QString& tenantId) const
 {
-    return CreditNotes::get(*this, FamilyRegistry::customerCreditNotes, kCreditNoteCodec, tenantId);
+    return CreditNotes::get(*this, kCreditNotes, tenantId);
 }
 
 bool VaultDatabase::issueCustomerCreditNote(const QString& tenantId, CustomerCreditNoteRecord& record, QString* error)
 {
     if (!(record.qty_returned > 0))
         return failWith(error, QStringLiteral("Enter a positive return / credit quantity."));
-    CustomerCreditNoteRecord note = record;
-    const bool issued = writeTransaction(
-        [&] {
-            CreditNotes notes(*this, FamilyRegistry::customerCreditNotes, kCreditNoteCodec, tenantId);
-            if (notes.unreadable())
-                return notes.refuseUnreadable(error);
-            return CreditNoteSteps(*this, notes, note, error).run();
-        },
-        error);
-    if (issued)
-        record = note;
-    return issued;
+    return CreditNotes::create(*this, kCreditNotes, tenantId, record, error,
+                               {.step = [&](CreditNotes& notes, CustomerCreditNoteRecord& note) {
+                                   return CreditNoteSteps(*this, notes, note, error).run();
+                               }});
 }
 
 } // namespace zuvenika

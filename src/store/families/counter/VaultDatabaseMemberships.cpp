@@ -16,8 +16,17 @@ namespace zuvenika {
 namespace {
 
 using Passes = FamilyList<CustomerMembershipPass>;
-const FamilyCodec<CustomerMembershipPass> kPassCodec{customerMembershipPassFromJson, customerMembershipPassToJson,
-                                                     &CustomerMembershipPass::id, &CustomerMembershipPass::pass_number};
+const FamilySpec<CustomerMembershipPass> kPasses{
+    .family = FamilyRegistry::customerMemberships,
+    .codec = {customerMembershipPassFromJson, customerMembershipPassToJson, &CustomerMembershipPass::id,
+              &CustomerMembershipPass::pass_number},
+    .tenant = &CustomerMembershipPass::tenant_id,
+    .currency = &CustomerMembershipPass::currency,
+    .created = &CustomerMembershipPass::created_at,
+    .status = &CustomerMembershipPass::status,
+    .initialStatus = "active",
+    .notFound = "Membership pass not found.",
+};
 
 // One cycle on from `base`; a pack also adds ten visits (an unlimited count starts the pack).
 void extendByOneCycle(CustomerMembershipPass& pass, const QDate& base)
@@ -41,7 +50,7 @@ void extendByOneCycle(CustomerMembershipPass& pass, const QDate& base)
 
 std::vector<CustomerMembershipPass> VaultDatabase::getCustomerMemberships(const QString& tenantId) const
 {
-    return Passes::get(*this, FamilyRegistry::customerMemberships, kPassCodec, tenantId);
+    return Passes::get(*this, kPasses, tenantId);
 }
 
 bool VaultDatabase::findActiveCustomerMembership(const QString& tenantId, const QString& customerId,
@@ -50,7 +59,7 @@ bool VaultDatabase::findActiveCustomerMembership(const QString& tenantId, const 
     if (customerId.trimmed().isEmpty())
         return false;
     // Scanned where the cache holds them: the sale screen asks at every customer match.
-    const Passes passes(*this, FamilyRegistry::customerMemberships, kPassCodec, tenantId);
+    const Passes passes(*this, kPasses, tenantId);
     const QDate today = Clock::today();
     for (const CustomerMembershipPass& p : passes.records()) {
         if (p.customer_id == customerId && p.isActiveOn(today)) {
@@ -67,73 +76,48 @@ bool VaultDatabase::enrollOrRenewMembership(const QString& tenantId, CustomerMem
 {
     if (pass.customer_name.trimmed().isEmpty() || pass.plan_name.trimmed().isEmpty() || pass.fee_amount < 0)
         return false;
-    CustomerMembershipPass done = pass;
     FinancialDocument receipt;
-    bool issued = false;
-    const bool saved = writeTransaction([&] {
-        Passes passes(*this, FamilyRegistry::customerMemberships, kPassCodec, tenantId);
-        if (passes.unreadable())
-            return false;
-        const QDate today = Clock::today();
-        if (done.id.isEmpty())
-            done.id = newUuid();
-        done.tenant_id = passes.tenant();
-        if (done.pass_number.isEmpty())
-            done.pass_number = passes.nextNumber(QStringLiteral("SUB"));
-        if (done.currency.isEmpty()) {
-            done.currency = tenantConfig().base_currency;
-            if (done.currency.isEmpty())
-                done.currency = QStringLiteral("KES");
-        }
-        // A renewal before expiry runs on from the expiry; after it, and at enrolment, from today.
-        const QDate expiry = storedIsoDate(done.expiry_date.trimmed());
-        const QDate base = expiry.isValid() && expiry >= today ? expiry : today;
-        if (done.start_date.isEmpty())
-            done.start_date = today.toString(Qt::ISODate);
-        extendByOneCycle(done, base);
-        done.status = QStringLiteral("active");
-        if (done.created_at.isEmpty())
-            done.created_at = nowIsoUtc();
-
-        if (done.fee_amount > 0.005) {
-            FamilyPostings::Document fee;
-            fee.currency = done.currency;
-            fee.customerName = done.customer_name;
-            fee.customerPhone = done.customer_phone;
-            fee.paymentMethod = paymentMethod;
-            fee.notes = QStringLiteral("Membership Pass %1 \u2014 %2 (Valid through %3)")
-                            .arg(done.pass_number, done.plan_name, done.expiry_date);
-            fee.lineName = done.plan_name + QStringLiteral(" (") + done.pass_number + u')';
-            fee.unit = QStringLiteral("pass");
-            fee.amount = done.fee_amount;
-            if (!FamilyPostings::document(*this, passes.tenant(), fee, &receipt, nullptr))
-                return false;
-            done.last_receipt_number = receipt.doc_number;
-            issued = true;
-        }
-        const int at = passes.indexOf(done.id);
-        if (at >= 0)
-            passes.edit(std::size_t(at)) = done;
-        else
-            passes.insertFront(done);
-        return passes.save(*this);
-    });
-    if (!saved)
-        return false;
-    pass = done;
-    if (issued && outDocument)
+    const bool saved = Passes::create(
+        *this, kPasses, tenantId, pass, nullptr,
+        {.step =
+             [&](Passes& passes, CustomerMembershipPass& done) {
+                 // A renewal before expiry runs on from the expiry; after it, and at enrolment, from today.
+                 const QDate today = Clock::today();
+                 const QDate expiry = storedIsoDate(done.expiry_date.trimmed());
+                 const QDate base = expiry.isValid() && expiry >= today ? expiry : today;
+                 if (done.start_date.isEmpty())
+                     done.start_date = today.toString(Qt::ISODate);
+                 extendByOneCycle(done, base);
+                 if (done.fee_amount <= 0.005)
+                     return true;
+                 FamilyPostings::Document fee;
+                 fee.currency = done.currency;
+                 fee.customerName = done.customer_name;
+                 fee.customerPhone = done.customer_phone;
+                 fee.paymentMethod = paymentMethod;
+                 fee.notes = QStringLiteral("Membership Pass %1 \u2014 %2 (Valid through %3)")
+                                 .arg(done.pass_number, done.plan_name, done.expiry_date);
+                 fee.lineName = done.plan_name + QStringLiteral(" (") + done.pass_number + u')';
+                 fee.unit = QStringLiteral("pass");
+                 fee.amount = done.fee_amount;
+                 if (!FamilyPostings::document(*this, passes.tenant(), fee, &receipt, nullptr))
+                     return false;
+                 done.last_receipt_number = receipt.doc_number;
+                 return true;
+             },
+         .place = Passes::Place::Put});
+    if (saved && !receipt.id.isEmpty() && outDocument)
         *outDocument = receipt;
-    return true;
+    return saved;
 }
 
 bool VaultDatabase::checkInMembershipVisit(const QString& tenantId, const QString& passId, QString* error)
 {
-    return writeTransaction(
+    return FamilyFrame::operation(
+        *this,
         [&] {
-            Passes passes(*this, FamilyRegistry::customerMemberships, kPassCodec, tenantId);
-            if (passes.unreadable())
-                return passes.refuseUnreadable(error);
-            const int at = passes.find(passId, QStringLiteral("Membership pass not found."), error);
+            Passes passes(*this, kPasses, tenantId);
+            const int at = passes.find(passId, QString::fromUtf8(kPasses.notFound), error);
             if (at < 0)
                 return false;
             if (!passes.records()[std::size_t(at)].isActiveOn(Clock::today()))

@@ -19,7 +19,12 @@ namespace zuvenika {
 
 namespace {
 
-const FamilyCodec<PromoVoucherRule> kRuleCodec{promoVoucherRuleFromJson, promoVoucherRuleToJson, &PromoVoucherRule::id};
+const FamilySpec<PromoVoucherRule> kRules{
+    .family = FamilyRegistry::promoVoucherRules,
+    .codec = {promoVoucherRuleFromJson, promoVoucherRuleToJson, &PromoVoucherRule::id},
+    .tenant = &PromoVoucherRule::tenant_id,
+    .created = &PromoVoucherRule::created_at,
+};
 
 using Rules = FamilyList<PromoVoucherRule>;
 
@@ -47,7 +52,7 @@ bool auditGiftVoucher(VaultDatabase& store, const QString& tenant, const PromoVo
 
 std::vector<PromoVoucherRule> VaultDatabase::getPromoVoucherRules(const QString& tenantId) const
 {
-    return Rules::get(*this, FamilyRegistry::promoVoucherRules, kRuleCodec, tenantId);
+    return Rules::get(*this, kRules, tenantId);
 }
 
 bool VaultDatabase::upsertPromoVoucherRule(const QString& tenantId, PromoVoucherRule& rule)
@@ -55,47 +60,31 @@ bool VaultDatabase::upsertPromoVoucherRule(const QString& tenantId, PromoVoucher
     const bool automatic = rule.rule_type == QLatin1String("happy_hour") || rule.rule_type == QLatin1String("bogo");
     if (rule.code.trimmed().isEmpty() && !automatic)
         return false;
-    PromoVoucherRule done = rule;
-    const bool saved = writeTransaction([&] {
-        Rules rules(*this, FamilyRegistry::promoVoucherRules, kRuleCodec, tenantId);
-        if (rules.unreadable())
-            return false;
-        if (done.id.isEmpty())
-            done.id = newUuid();
-        done.tenant_id = rules.tenant();
-        done.code = done.code.trimmed().toUpper();
-        if (done.created_at.isEmpty())
-            done.created_at = nowIsoUtc();
-        if (done.isGiftVoucher() && done.remaining_balance <= 0 && done.value > 0)
-            done.remaining_balance = done.value; // a new gift voucher starts full
-        int at = -1;
-        for (std::size_t i = 0; i < rules.records().size() && at < 0; ++i) {
-            const PromoVoucherRule& stored = rules.records()[i];
-            if (stored.id == done.id || (!done.code.isEmpty() && stored.code == done.code))
-                at = int(i);
-        }
-        const bool known = at >= 0;
-        const double before = known ? rules.records()[std::size_t(at)].remaining_balance : 0;
-        if (known) {
-            done.id = rules.records()[std::size_t(at)].id;
-            rules.edit(std::size_t(at)) = done;
-        } else {
-            rules.insertFront(done);
-        }
-        if (done.isGiftVoucher() && (!known || std::fabs(before - done.remaining_balance) > 0.000001)
-            && !auditGiftVoucher(*this, rules.tenant(), done, before))
-            return false;
-        return rules.save(*this);
-    });
-    if (saved)
-        rule = done;
-    return saved;
+    return Rules::create(
+        *this, kRules, tenantId, rule, nullptr,
+        {.step =
+             [&](Rules& rules, PromoVoucherRule& done) {
+                 done.code = done.code.trimmed().toUpper();
+                 if (done.isGiftVoucher() && done.remaining_balance <= 0 && done.value > 0)
+                     done.remaining_balance = done.value; // a new gift voucher starts full
+                 // The stored rule with the id, or else with the code, is replaced and keeps its id.
+                 const int at = rules.indexWhere([&](const PromoVoucherRule& stored) {
+                     return stored.id == done.id || (!done.code.isEmpty() && stored.code == done.code);
+                 });
+                 const bool known = at >= 0;
+                 const double before = known ? rules.records()[std::size_t(at)].remaining_balance : 0;
+                 if (known)
+                     done.id = rules.records()[std::size_t(at)].id;
+                 return !done.isGiftVoucher() || (known && std::fabs(before - done.remaining_balance) <= 0.000001)
+                     || auditGiftVoucher(*this, rules.tenant(), done, before);
+             },
+         .place = Rules::Place::Put});
 }
 
 bool VaultDatabase::deletePromoVoucherRule(const QString& tenantId, const QString& ruleId)
 {
-    return writeTransaction([&] {
-        Rules rules(*this, FamilyRegistry::promoVoucherRules, kRuleCodec, tenantId);
+    return FamilyFrame::operation(*this, [&] {
+        Rules rules(*this, kRules, tenantId);
         if (rules.unreadable() || rules.indexOf(ruleId) < 0)
             return false;
         QList<PromoVoucherRule> gone;
@@ -158,12 +147,12 @@ bool VaultDatabase::redeemPromoOrGiftVoucher(const QString& tenantId, const QStr
     };
     bool matched = false;
     if (commit) {
-        matched = writeTransaction([&] {
-            Rules rules(*this, FamilyRegistry::promoVoucherRules, kRuleCodec, tenantId);
+        matched = FamilyFrame::operation(*this, [&] {
+            Rules rules(*this, kRules, tenantId);
             return redeem(rules) && discount > 0.005;
         });
     } else {
-        Rules rules(*this, FamilyRegistry::promoVoucherRules, kRuleCodec, tenantId);
+        Rules rules(*this, kRules, tenantId);
         matched = redeem(rules);
     }
     if (!matched)
@@ -182,7 +171,7 @@ double VaultDatabase::computeAutoCartPromotions(const QString& tenantId, const s
         labelOut->clear();
     if (cart.empty())
         return 0;
-    const Rules rules(*this, FamilyRegistry::promoVoucherRules, kRuleCodec, tenantId);
+    const Rules rules(*this, kRules, tenantId);
     if (rules.records().empty())
         return 0;
     const int hour = Clock::nowUtc().toLocalTime().time().hour();

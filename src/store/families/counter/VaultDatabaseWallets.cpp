@@ -6,6 +6,7 @@
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/counter/CustomerWalletLedgerEntry.h"
+#include "store/families/counter/WalletDeposit.h"
 #include "store/frame/FamilyList.h"
 #include "store/frame/FamilyMap.h"
 #include "store/families/FamilyPostings.h"
@@ -18,9 +19,6 @@ namespace zuvenika {
 namespace {
 
 using Ledger = FamilyList<CustomerWalletLedgerEntry>;
-const FamilyCodec<CustomerWalletLedgerEntry> kLedgerCodec{customerWalletLedgerEntryFromJson,
-                                                    customerWalletLedgerEntryToJson, &CustomerWalletLedgerEntry::id,
-                                                    &CustomerWalletLedgerEntry::ref_number};
 
 double balanceIn(const FamilyMap& wallets, const QString& customerId)
 {
@@ -29,15 +27,13 @@ double balanceIn(const FamilyMap& wallets, const QString& customerId)
 
 QString walletCurrency(const VaultDatabase& store)
 {
-    const QString currency = store.tenantConfig().base_currency;
-    return currency.isEmpty() ? QStringLiteral("KES") : currency;
+    return FamilyFrame::currency(store, QString());
 }
 
 // A movement at the front of the ledger, numbered after every movement of the tenant.
 void record(Ledger& ledger, CustomerWalletLedgerEntry entry, const QString& currency)
 {
-    entry.id = VaultDatabase::newUuid();
-    entry.ref_number = ledger.nextNumber(QStringLiteral("WAL"));
+    ledger.stamp(entry);
     entry.currency = currency;
     entry.created_at = VaultDatabase::nowIsoUtc();
     ledger.insertFront(std::move(entry));
@@ -57,7 +53,7 @@ std::vector<CustomerWalletLedgerEntry> VaultDatabase::getCustomerWalletLedger(co
                                                                               const QString& customerId) const
 {
     std::vector<CustomerWalletLedgerEntry> entries
-        = Ledger::get(*this, FamilyRegistry::customerWalletLedger, kLedgerCodec, tenantId);
+        = Ledger::get(*this, kWalletLedger, tenantId);
     const QString id = customerId.trimmed();
     if (!id.isEmpty())
         std::erase_if(entries, [&](const CustomerWalletLedgerEntry& e) { return e.customer_id != id; });
@@ -71,9 +67,9 @@ bool VaultDatabase::topUpCustomerWallet(const QString& tenantId, const QString& 
     if (customerId.trimmed().isEmpty() || amount <= 0.005)
         return false;
     FinancialDocument receipt;
-    const bool done = writeTransaction([&] {
+    const bool done = FamilyFrame::operation(*this, [&] {
         FamilyMap wallets(*this, FamilyRegistry::customerWallets, tenantId);
-        Ledger ledger(*this, FamilyRegistry::customerWalletLedger, kLedgerCodec, tenantId);
+        Ledger ledger(*this, kWalletLedger, tenantId);
         const QString& tenant = wallets.tenant();
         Customer customer;
         if (wallets.unreadable() || ledger.unreadable() || !findCustomerById(tenant, customerId, &customer)
@@ -121,12 +117,13 @@ bool VaultDatabase::deductCustomerWalletForSale(const QString& tenantId, const Q
 {
     if (amount <= 0.005 || customerId.trimmed().isEmpty())
         return failWith(error, QStringLiteral("Select a saved customer with an active wallet balance."));
-    return writeTransaction(
+    return FamilyFrame::operation(
+        *this,
         [&] {
             FamilyMap wallets(*this, FamilyRegistry::customerWallets, tenantId);
             if (wallets.unreadable())
                 return wallets.refuseUnreadable(error);
-            Ledger ledger(*this, FamilyRegistry::customerWalletLedger, kLedgerCodec, tenantId);
+            Ledger ledger(*this, kWalletLedger, tenantId);
             if (ledger.unreadable())
                 return ledger.refuseUnreadable(error);
             const double balance = balanceIn(wallets, customerId);

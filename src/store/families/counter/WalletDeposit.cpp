@@ -10,13 +10,11 @@
 
 namespace zuvenika {
 
-namespace {
-
-const FamilyCodec<CustomerWalletLedgerEntry> kDepositLedgerCodec{
-    customerWalletLedgerEntryFromJson, customerWalletLedgerEntryToJson, &CustomerWalletLedgerEntry::id,
-    &CustomerWalletLedgerEntry::ref_number};
-
-} // namespace
+const FamilySpec<CustomerWalletLedgerEntry> kWalletLedger{
+    .family = FamilyRegistry::customerWalletLedger,
+    .codec = {customerWalletLedgerEntryFromJson, customerWalletLedgerEntryToJson, &CustomerWalletLedgerEntry::id,
+              &CustomerWalletLedgerEntry::ref_number},
+};
 
 bool depositIntoCustomerWallet(VaultDatabase& store, const QString& tenantId, CustomerWalletLedgerEntry& entry,
                                QString* error)
@@ -24,8 +22,7 @@ bool depositIntoCustomerWallet(VaultDatabase& store, const QString& tenantId, Cu
     FamilyMap wallets(store, FamilyRegistry::customerWallets, tenantId);
     if (wallets.unreadable())
         return wallets.refuseUnreadable(error);
-    FamilyList<CustomerWalletLedgerEntry> ledger(store, FamilyRegistry::customerWalletLedger, kDepositLedgerCodec,
-                                                 tenantId);
+    FamilyList<CustomerWalletLedgerEntry> ledger(store, kWalletLedger, tenantId);
     if (ledger.unreadable())
         return ledger.refuseUnreadable(error);
     const double before = std::max(wallets.value().value(entry.customer_id).toDouble(0), 0.0);
@@ -33,8 +30,7 @@ bool depositIntoCustomerWallet(VaultDatabase& store, const QString& tenantId, Cu
     wallets.set(entry.customer_id, entry.balance_after);
     if (!wallets.save(store, error))
         return false;
-    entry.id = VaultDatabase::newUuid();
-    entry.ref_number = ledger.nextNumber(QStringLiteral("WAL"));
+    ledger.stamp(entry);
     ledger.insertFront(entry);
     return ledger.save(store, error);
 }

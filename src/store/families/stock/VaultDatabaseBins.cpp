@@ -14,7 +14,7 @@ void VaultDatabase::setItemBinLocation(const QString& tenantId, const QString& i
 {
     if (itemId.trimmed().isEmpty())
         return;
-    writeTransaction([&] {
+    FamilyFrame::operation(*this, [&] {
         FamilyMap bins(*this, FamilyRegistry::itemBinLocations, tenantId);
         if (bins.unreadable())
             return false;
@@ -31,7 +31,8 @@ void VaultDatabase::setItemBinLocation(const QString& tenantId, const QString& i
 bool VaultDatabase::setItemBinLocations(const QString& tenantId, const QList<std::pair<QString, QString>>& codes,
                                         QString* error)
 {
-    return writeTransaction(
+    return FamilyFrame::operation(
+        *this,
         [&] {
             FamilyMap bins(*this, FamilyRegistry::itemBinLocations, tenantId);
             if (bins.unreadable())

@@ -20,8 +20,16 @@ namespace zuvenika {
 
 namespace {
 
-const FamilyCodec<ConsignmentLoadout> kLoadoutCodec{consignmentLoadoutFromJson, consignmentLoadoutToJson,
-                                                    &ConsignmentLoadout::id, &ConsignmentLoadout::consignment_number};
+const FamilySpec<ConsignmentLoadout> kLoadouts{
+    .family = FamilyRegistry::consignmentLoadouts,
+    .codec = {consignmentLoadoutFromJson, consignmentLoadoutToJson, &ConsignmentLoadout::id,
+              &ConsignmentLoadout::consignment_number},
+    .tenant = &ConsignmentLoadout::tenant_id,
+    .currency = &ConsignmentLoadout::currency,
+    .created = &ConsignmentLoadout::created_at,
+    .status = &ConsignmentLoadout::status,
+    .initialStatus = "dispatched",
+};
 using Loadouts = FamilyList<ConsignmentLoadout>;
 
 bool outward(const ConsignmentLoadout& l)
@@ -112,55 +120,39 @@ bool settleInward(VaultDatabase& store, const QString& tenant, ConsignmentLoadou
 
 std::vector<ConsignmentLoadout> VaultDatabase::getConsignmentLoadouts(const QString& tenantId) const
 {
-    return Loadouts::get(*this, FamilyRegistry::consignmentLoadouts, kLoadoutCodec, tenantId);
+    return Loadouts::get(*this, kLoadouts, tenantId);
 }
 
 SharedRecords<ConsignmentLoadout> VaultDatabase::sharedConsignmentLoadouts(const QString& tenantId) const
 {
-    return Loadouts::shared(*this, FamilyRegistry::consignmentLoadouts, kLoadoutCodec, tenantId);
+    return Loadouts::shared(*this, kLoadouts, tenantId);
 }
 
 bool VaultDatabase::dispatchConsignmentLoadout(const QString& tenantId, ConsignmentLoadout& loadout, QString* error)
 {
     if (!FamilyFrame::filled({loadout.party_name, loadout.item_id}, loadout.loaded_qty))
         return failWith(error, QStringLiteral("Specify agent/supplier, product, and quantity > 0."));
-    ConsignmentLoadout done = loadout;
-    const bool saved = writeTransaction(
-        [&] {
-            Loadouts list(*this, FamilyRegistry::consignmentLoadouts, kLoadoutCodec, tenantId);
-            const QString& tenant = list.tenant();
-            InventoryItem item;
-            if (outward(done)) {
-                if (!FamilyStock::takeOut(*this, list.scope(), done.item_id, done.loaded_qty,
-                                          QStringLiteral("Insufficient warehouse stock for van loadout."), &item, error))
-                    return false;
-                if (done.unit_price <= 0)
-                    done.unit_price = item.unit_price;
-            } else {
-                if (!FamilyStock::find(*this, tenant, done.item_id, QStringLiteral("Selected product not found."),
-                                       &item, error))
-                    return false;
-                if (list.unreadable())
-                    return list.refuseUnreadable(error);
-                if (!FamilyPostings::stock(*this, tenant, item.id, done.loaded_qty, QString(), error))
-                    return false;
-                done.unit_price = FamilyStock::unitCost(done.unit_price, item, 0.7);
-            }
-            done.item_name = item.name;
-            done.unit = FamilyStock::unitOf(item);
-            list.stamp(done, QStringLiteral("CSG"));
-            done.tenant_id = tenant;
-            done.currency = FamilyStock::currency(*this, done.currency);
-            done.status = QStringLiteral("dispatched");
-            if (done.created_at.isEmpty())
-                done.created_at = nowIsoUtc();
-            list.insertFront(done);
-            return list.save(*this, error);
-        },
-        error);
-    if (saved)
-        loadout = done;
-    return saved;
+    InventoryItem item;
+    const auto check = [&](Loadouts& list, ConsignmentLoadout& done) {
+        if (outward(done))
+            return FamilyStock::available(*this, list.tenant(), done.item_id, done.loaded_qty,
+                                          QStringLiteral("Insufficient warehouse stock for van loadout."), &item, error);
+        return FamilyStock::find(*this, list.tenant(), done.item_id, QStringLiteral("Selected product not found."),
+                                 &item, error);
+    };
+    const auto load = [&](Loadouts& list, ConsignmentLoadout& done) {
+        if (!FamilyPostings::stock(*this, list.tenant(), item.id, outward(done) ? -done.loaded_qty : done.loaded_qty,
+                                   QString(), error))
+            return false;
+        if (!outward(done))
+            done.unit_price = FamilyStock::unitCost(done.unit_price, item, 0.7);
+        else if (done.unit_price <= 0)
+            done.unit_price = item.unit_price;
+        done.item_name = item.name;
+        done.unit = FamilyStock::unitOf(item);
+        return true;
+    };
+    return Loadouts::create(*this, kLoadouts, tenantId, loadout, error, {.check = check, .step = load});
 }
 
 bool VaultDatabase::reconcileConsignmentLoadout(const QString& tenantId, const QString& loadoutId, double returnedQty,
@@ -168,16 +160,8 @@ bool VaultDatabase::reconcileConsignmentLoadout(const QString& tenantId, const Q
                                                 FinancialDocument* receiptOut)
 {
     FinancialDocument receipt;
-    const bool saved = writeTransaction([&] {
-        Loadouts list(*this, FamilyRegistry::consignmentLoadouts, kLoadoutCodec, tenantId);
+    const auto settle = [&](Loadouts& list, ConsignmentLoadout& l) {
         const QString& tenant = list.tenant();
-        int at = -1;
-        for (std::size_t i = 0; i < list.records().size() && at < 0; ++i)
-            if (list.records()[i].id == loadoutId && list.records()[i].status != QLatin1String("reconciled"))
-                at = int(i);
-        if (at < 0 || list.unreadable())
-            return false;
-        ConsignmentLoadout& l = list.edit(std::size_t(at));
         l.returned_qty = returnedQty < 0 ? 0 : std::min(returnedQty, l.loaded_qty);
         l.sold_qty = std::max(l.loaded_qty - l.returned_qty, 0.0);
         l.cash_remitted = std::max(cashRemitted, 0.0);
@@ -190,8 +174,11 @@ bool VaultDatabase::reconcileConsignmentLoadout(const QString& tenantId, const Q
             return false;
         l.status = QStringLiteral("reconciled");
         l.reconciled_at = nowIsoUtc();
-        return list.save(*this);
-    });
+        return true;
+    };
+    const bool saved = Loadouts::update(
+        *this, kLoadouts, tenantId, loadoutId, nullptr, nullptr,
+        {.step = settle, .match = [](const ConsignmentLoadout& l) { return l.status != QLatin1String("reconciled"); }});
     if (saved && receiptOut && !receipt.id.isEmpty())
         *receiptOut = receipt;
     return saved;

@@ -19,8 +19,13 @@ namespace zuvenika {
 namespace {
 
 using Kits = FamilyList<ProductKitBundle>;
-const FamilyCodec<ProductKitBundle> kKitCodec{productKitBundleFromJson, productKitBundleToJson, &ProductKitBundle::id,
-                                              &ProductKitBundle::kit_code};
+const FamilySpec<ProductKitBundle> kKits{
+    .family = FamilyRegistry::productKitBundles,
+    .codec = {productKitBundleFromJson, productKitBundleToJson, &ProductKitBundle::id, &ProductKitBundle::kit_code},
+    .tenant = &ProductKitBundle::tenant_id,
+    .currency = &ProductKitBundle::currency,
+    .created = &ProductKitBundle::created_at,
+};
 
 QString oneDecimal(double v)
 {
@@ -31,58 +36,37 @@ QString oneDecimal(double v)
 
 std::vector<ProductKitBundle> VaultDatabase::getProductKitBundles(const QString& tenantId) const
 {
-    return Kits::get(*this, FamilyRegistry::productKitBundles, kKitCodec, tenantId);
+    return Kits::get(*this, kKits, tenantId);
 }
 
 SharedRecords<ProductKitBundle> VaultDatabase::sharedProductKitBundles(const QString& tenantId) const
 {
-    return Kits::shared(*this, FamilyRegistry::productKitBundles, kKitCodec, tenantId);
+    return Kits::shared(*this, kKits, tenantId);
 }
 
 bool VaultDatabase::upsertProductKitBundle(const QString& tenantId, ProductKitBundle& kit)
 {
     if (kit.kit_name.trimmed().isEmpty() || !(kit.bundle_price > 0) || kit.components.isEmpty())
         return false;
-    ProductKitBundle done = kit;
-    const bool saved = writeTransaction([&] {
-        Kits kits(*this, FamilyRegistry::productKitBundles, kKitCodec, tenantId);
-        if (kits.unreadable())
-            return false;
-        const QString& tenant = kits.tenant();
-        double standalone = 0;
-        for (ProductKitComponent& c : done.components) {
-            InventoryItem item;
-            if (c.item_id.isEmpty() || !findInventoryItem(tenant, c.item_id, &item) || item.id != c.item_id)
-                continue;
-            if (c.item_name.isEmpty())
-                c.item_name = item.name;
-            c.unit = item.unit;
-            standalone += c.qty_per_kit * item.unit_price;
-        }
-        if (standalone > 0)
-            done.standalone_sum_price = standalone;
-        if (done.id.isEmpty())
-            done.id = newUuid();
-        done.tenant_id = tenant;
-        if (done.kit_code.isEmpty())
-            done.kit_code = kits.nextNumber(QStringLiteral("KIT"));
-        if (done.currency.isEmpty()) {
-            done.currency = tenantConfig().base_currency;
-            if (done.currency.isEmpty())
-                done.currency = QStringLiteral("KES");
-        }
-        if (done.created_at.isEmpty())
-            done.created_at = nowIsoUtc();
-        const int at = kits.indexOf(done.id);
-        if (at >= 0)
-            kits.edit(std::size_t(at)) = done;
-        else
-            kits.insertFront(done);
-        return kits.save(*this);
-    });
-    if (saved)
-        kit = done;
-    return saved;
+    return Kits::create(*this, kKits, tenantId, kit, nullptr,
+                        {.step =
+                             [&](Kits& kits, ProductKitBundle& done) {
+                                 double standalone = 0;
+                                 for (ProductKitComponent& c : done.components) {
+                                     InventoryItem item;
+                                     if (c.item_id.isEmpty() || !findInventoryItem(kits.tenant(), c.item_id, &item)
+                                         || item.id != c.item_id)
+                                         continue;
+                                     if (c.item_name.isEmpty())
+                                         c.item_name = item.name;
+                                     c.unit = item.unit;
+                                     standalone += c.qty_per_kit * item.unit_price;
+                                 }
+                                 if (standalone > 0)
+                                     done.standalone_sum_price = standalone;
+                                 return true;
+                             },
+                         .place = Kits::Place::Put});
 }
 
 bool VaultDatabase::sellProductKitBundle(const QString& tenantId, const QString& kitId, double quantity,
@@ -92,10 +76,11 @@ bool VaultDatabase::sellProductKitBundle(const QString& tenantId, const QString&
     if (!(quantity > 0))
         return failWith(error, QStringLiteral("Enter a positive kit bundle quantity."));
     FinancialDocument receipt;
-    const bool sold = writeTransaction(
+    const bool sold = FamilyFrame::operation(
+        *this,
         [&] {
             // Read where the cache holds it; a sale does not rewrite the kit list.
-            const Kits kits(*this, FamilyRegistry::productKitBundles, kKitCodec, tenantId);
+            const Kits kits(*this, kKits, tenantId);
             const QString& tenant = kits.tenant();
             const int at = kits.indexOf(kitId);
             if (at < 0)

@@ -19,8 +19,16 @@ namespace zuvenika {
 
 namespace {
 
-const FamilyCodec<ProductionBatchOrder> kBatchCodec{productionBatchOrderFromJson, productionBatchOrderToJson,
-                                                    &ProductionBatchOrder::id, &ProductionBatchOrder::batch_number};
+const FamilySpec<ProductionBatchOrder> kBatches{
+    .family = FamilyRegistry::productionBatches,
+    .codec = {productionBatchOrderFromJson, productionBatchOrderToJson, &ProductionBatchOrder::id,
+              &ProductionBatchOrder::batch_number},
+    .tenant = &ProductionBatchOrder::tenant_id,
+    .currency = &ProductionBatchOrder::currency,
+    .created = &ProductionBatchOrder::created_at,
+    .status = &ProductionBatchOrder::status,
+    .initialStatus = "completed",
+};
 using Batches = FamilyList<ProductionBatchOrder>;
 
 struct Consumption
@@ -72,12 +80,12 @@ bool consume(VaultDatabase& store, const QString& tenant, const Consumption& c, 
 
 std::vector<ProductionBatchOrder> VaultDatabase::getProductionBatches(const QString& tenantId) const
 {
-    return Batches::get(*this, FamilyRegistry::productionBatches, kBatchCodec, tenantId);
+    return Batches::get(*this, kBatches, tenantId);
 }
 
 SharedRecords<ProductionBatchOrder> VaultDatabase::sharedProductionBatches(const QString& tenantId) const
 {
-    return Batches::shared(*this, FamilyRegistry::productionBatches, kBatchCodec, tenantId);
+    return Batches::shared(*this, kBatches, tenantId);
 }
 
 bool VaultDatabase::executeProductionBatch(const QString& tenantId, ProductionBatchOrder& order, QString* error,
@@ -85,68 +93,50 @@ bool VaultDatabase::executeProductionBatch(const QString& tenantId, ProductionBa
 {
     if (order.finished_item_id.trimmed().isEmpty() || order.planned_qty <= 0)
         return failWith(error, QStringLiteral("Select a finished product and batch quantity > 0."));
-    ProductionBatchOrder done = order;
-    const bool saved = writeTransaction(
-        [&] {
-            Batches list(*this, FamilyRegistry::productionBatches, kBatchCodec, tenantId);
-            const QString& tenant = list.tenant();
-            InventoryItem product;
-            // The finished goods come in through the stock adjustment too: not onto an item kept by variant.
-            if (!FamilyStock::find(*this, tenant, done.finished_item_id,
-                                   QStringLiteral("Selected finished product was not found."), &product, error))
+    InventoryItem product;
+    std::vector<Consumption> consumptions;
+    double rawCost = 0;
+    const auto check = [&](Batches& list, ProductionBatchOrder& done) {
+        // The finished goods come in through the stock adjustment too: not onto an item kept by variant.
+        if (!FamilyStock::find(*this, list.tenant(), done.finished_item_id,
+                               QStringLiteral("Selected finished product was not found."), &product, error))
+            return false;
+        done.finished_item_name = product.name;
+        done.unit = FamilyStock::unitOf(product);
+        if (done.components.isEmpty())
+            done.components = product.bom_components;
+        if (done.components.isEmpty())
+            return failWith(error, QStringLiteral("Define at least one raw material / recipe component (BOM) first."));
+        return checkComponents(*this, list.tenant(), done, consumptions, rawCost, error);
+    };
+    const auto make = [&](Batches& list, ProductionBatchOrder& done) {
+        const QString& tenant = list.tenant();
+        for (const Consumption& c : consumptions)
+            if (!consume(*this, tenant, c, error))
                 return false;
-            done.finished_item_name = product.name;
-            done.unit = FamilyStock::unitOf(product);
-            if (done.components.isEmpty())
-                done.components = product.bom_components;
-            if (done.components.isEmpty())
-                return failWith(error, QStringLiteral("Define at least one raw material / recipe component (BOM) first."));
-            std::vector<Consumption> consumptions;
-            double rawCost = 0;
-            if (!checkComponents(*this, tenant, done, consumptions, rawCost, error))
-                return false;
-            if (list.unreadable())
-                return list.refuseUnreadable(error);
-            for (const Consumption& c : consumptions)
-                if (!consume(*this, tenant, c, error))
-                    return false;
-
-            const double total = rawCost + std::max(done.labour_overhead_cost, 0.0);
-            done.raw_material_cost = rawCost;
-            done.computed_unit_cost = total / done.planned_qty;
-            // A negative stock is reset to nothing before the batch comes in.
-            const double old = std::max(product.stock_qty, 0.0);
-            const double newStock = old + done.planned_qty;
-            const double previousCost = product.cost_price > 0 ? product.cost_price : done.computed_unit_cost;
-            if (!FamilyPostings::stock(*this, tenant, product.id, newStock - product.stock_qty, QString(), error)
-                || !findInventoryItem(tenant, product.id, &product))
-                return false;
-            product.cost_price = newStock <= 0.0001 ? done.computed_unit_cost : (old * previousCost + total) / newStock;
-            if (saveRecipe)
-                product.bom_components = done.components;
-            if (retailPrice > 0)
-                product.unit_price = retailPrice;
-            if (wholesalePrice > 0) {
-                product.wholesale_price = wholesalePrice;
-                if (product.wholesale_min_qty <= 0)
-                    product.wholesale_min_qty = 10;
-            }
-            if (!FamilyStock::saveItem(*this, product, error))
-                return false;
-
-            list.stamp(done, QStringLiteral("MFG"));
-            done.tenant_id = tenant;
-            done.currency = FamilyStock::currency(*this, done.currency);
-            done.status = QStringLiteral("completed");
-            if (done.created_at.isEmpty())
-                done.created_at = nowIsoUtc();
-            list.insertFront(done);
-            return list.save(*this, error);
-        },
-        error);
-    if (saved)
-        order = done;
-    return saved;
+        const double total = rawCost + std::max(done.labour_overhead_cost, 0.0);
+        done.raw_material_cost = rawCost;
+        done.computed_unit_cost = total / done.planned_qty;
+        // A negative stock is reset to nothing before the batch comes in.
+        const double old = std::max(product.stock_qty, 0.0);
+        const double newStock = old + done.planned_qty;
+        const double previousCost = product.cost_price > 0 ? product.cost_price : done.computed_unit_cost;
+        if (!FamilyPostings::stock(*this, tenant, product.id, newStock - product.stock_qty, QString(), error)
+            || !findInventoryItem(tenant, product.id, &product))
+            return false;
+        product.cost_price = newStock <= 0.0001 ? done.computed_unit_cost : (old * previousCost + total) / newStock;
+        if (saveRecipe)
+            product.bom_components = done.components;
+        if (retailPrice > 0)
+            product.unit_price = retailPrice;
+        if (wholesalePrice > 0) {
+            product.wholesale_price = wholesalePrice;
+            if (product.wholesale_min_qty <= 0)
+                product.wholesale_min_qty = 10;
+        }
+        return FamilyStock::saveItem(*this, product, error);
+    };
+    return Batches::create(*this, kBatches, tenantId, order, error, {.check = check, .step = make});
 }
 
 } // namespace zuvenika

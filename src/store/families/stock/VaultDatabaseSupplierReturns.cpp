@@ -8,7 +8,7 @@
 #include "store/families/FamilyPostings.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
-#include "store/families/stock/SupplierPurchaseReturn.h"
+#include "store/families/stock/SupplierReturnFamily.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"
 
@@ -18,9 +18,6 @@ namespace zuvenika {
 
 namespace {
 
-const FamilyCodec<SupplierPurchaseReturn> kReturnCodec{supplierPurchaseReturnFromJson, supplierPurchaseReturnToJson,
-                                                       &SupplierPurchaseReturn::id,
-                                                       &SupplierPurchaseReturn::return_number};
 using Returns = FamilyList<SupplierPurchaseReturn>;
 
 bool ofSupplier(const ExpenseBill& bill, const SupplierPurchaseReturn& r)
@@ -57,9 +54,18 @@ bool offsetOpenBills(VaultDatabase& store, const QString& tenant, const Supplier
 
 } // namespace
 
+const FamilySpec<SupplierPurchaseReturn> kSupplierReturns{
+    .family = FamilyRegistry::supplierPurchaseReturns,
+    .codec = {supplierPurchaseReturnFromJson, supplierPurchaseReturnToJson, &SupplierPurchaseReturn::id,
+              &SupplierPurchaseReturn::return_number},
+    .tenant = &SupplierPurchaseReturn::tenant_id,
+    .currency = &SupplierPurchaseReturn::currency,
+    .created = &SupplierPurchaseReturn::created_at,
+};
+
 std::vector<SupplierPurchaseReturn> VaultDatabase::getSupplierPurchaseReturns(const QString& tenantId) const
 {
-    return Returns::get(*this, FamilyRegistry::supplierPurchaseReturns, kReturnCodec, tenantId);
+    return Returns::get(*this, kSupplierReturns, tenantId);
 }
 
 bool VaultDatabase::recordSupplierPurchaseReturn(const QString& tenantId, SupplierPurchaseReturn& record,
@@ -67,57 +73,40 @@ bool VaultDatabase::recordSupplierPurchaseReturn(const QString& tenantId, Suppli
 {
     if (!FamilyFrame::filled({record.vendor_name, record.item_id}, record.qty_returned))
         return failWith(error, QStringLiteral("Select a supplier, product, and return quantity greater than zero."));
-    SupplierPurchaseReturn done = record;
-    const bool saved = writeTransaction(
-        [&] {
-            Returns list(*this, FamilyRegistry::supplierPurchaseReturns, kReturnCodec, tenantId);
-            const QString& tenant = list.tenant();
-            InventoryItem item;
-            const double qty = done.qty_returned;
-            if (!FamilyStock::takeOut(*this, list.scope(), done.item_id, qty,
-                                      QStringLiteral("Return quantity exceeds current stock on hand."), &item, error))
-                return false;
-
-            list.stamp(done, QStringLiteral("PRN"));
-            done.tenant_id = tenant;
-            done.item_name = item.name;
-            done.sku = item.sku;
-            done.unit = FamilyStock::unitOf(item);
-            done.unit_cost = FamilyStock::unitCost(done.unit_cost, item, 0.7);
-            done.total_return_amount = qty * done.unit_cost;
-            done.currency = FamilyStock::currency(*this, done.currency);
-            if (done.created_at.isEmpty())
-                done.created_at = nowIsoUtc();
-            const bool refund = done.settlement_mode == QLatin1String("cash_refund");
-            if (done.settlement_mode == QLatin1String("ap_credit_offset") && done.total_return_amount > 0.005
-                && !offsetOpenBills(*this, tenant, done, error))
-                return false;
-
-            const QString quantity = FamilyStock::twoDecimals(qty);
-            const FamilyPostings::Journal journal = FamilyStock::offInventory(
-                QStringLiteral("Supplier Purchase Return %1 to %2 (%3 %4 %5)")
-                    .arg(done.return_number, done.vendor_name, quantity, done.unit, done.item_name),
-                refund ? QStringLiteral("1010") : QStringLiteral("2000"),
-                refund ? QStringLiteral("Business Bank / Cash Refund")
-                       : QStringLiteral("Accounts Payable (Supplier Debit Note)"),
-                done.total_return_amount, done.created_at);
-            done.journal_number.clear();
-            if (!FamilyPostings::journal(*this, tenant, journal, error, &done.journal_number))
-                return false;
-            if (!FamilyPostings::audit(*this, tenant, QStringLiteral("supplier_purchase_return"), QStringLiteral("info"),
-                                       QStringLiteral("Issued Supplier Debit Note %1 to %2 (%3 %4 of %5 = %6 %7)")
-                                           .arg(done.return_number, done.vendor_name, quantity, done.unit,
-                                                done.item_name, done.currency,
-                                                FamilyStock::twoDecimals(done.total_return_amount)),
-                                       error))
-                return false;
-            list.insertFront(done);
-            return list.save(*this, error);
-        },
-        error);
-    if (saved)
-        record = done;
-    return saved;
+    InventoryItem item;
+    const auto check = [&](Returns& list, SupplierPurchaseReturn& done) {
+        return FamilyStock::available(*this, list.tenant(), done.item_id, done.qty_returned,
+                                      QStringLiteral("Return quantity exceeds current stock on hand."), &item, error);
+    };
+    const auto giveBack = [&](Returns& list, SupplierPurchaseReturn& done) {
+        const QString& tenant = list.tenant();
+        const double qty = done.qty_returned;
+        if (!FamilyPostings::stock(*this, tenant, item.id, -qty, QString(), error))
+            return false;
+        FamilyStock::describe(done, item, 0.7);
+        done.total_return_amount = qty * done.unit_cost;
+        const bool refund = done.settlement_mode == QLatin1String("cash_refund");
+        if (done.settlement_mode == QLatin1String("ap_credit_offset") && done.total_return_amount > 0.005
+            && !offsetOpenBills(*this, tenant, done, error))
+            return false;
+        const QString quantity = FamilyStock::twoDecimals(qty);
+        const FamilyPostings::Journal journal = FamilyStock::offInventory(
+            QStringLiteral("Supplier Purchase Return %1 to %2 (%3 %4 %5)")
+                .arg(done.return_number, done.vendor_name, quantity, done.unit, done.item_name),
+            refund ? QStringLiteral("1010") : QStringLiteral("2000"),
+            refund ? QStringLiteral("Business Bank / Cash Refund")
+                   : QStringLiteral("Accounts Payable (Supplier Debit Note)"),
+            done.total_return_amount, done.created_at);
+        done.journal_number.clear();
+        return FamilyPostings::journal(*this, tenant, journal, error, &done.journal_number)
+            && FamilyPostings::audit(*this, tenant, QStringLiteral("supplier_purchase_return"), QStringLiteral("info"),
+                                     QStringLiteral("Issued Supplier Debit Note %1 to %2 (%3 %4 of %5 = %6 %7)")
+                                         .arg(done.return_number, done.vendor_name, quantity, done.unit,
+                                              done.item_name, done.currency,
+                                              FamilyStock::twoDecimals(done.total_return_amount)),
+                                     error);
+    };
+    return Returns::create(*this, kSupplierReturns, tenantId, record, error, {.check = check, .step = giveBack});
 }
 
 } // namespace zuvenika

@@ -14,75 +14,64 @@ namespace zuvenika {
 
 namespace {
 
-const FamilyCodec<StockWastageRecord> kWastageCodec{stockWastageRecordFromJson, stockWastageRecordToJson,
-                                                    &StockWastageRecord::id, &StockWastageRecord::wastage_number};
+const FamilySpec<StockWastageRecord> kWriteOffs{
+    .family = FamilyRegistry::stockWastage,
+    .codec = {stockWastageRecordFromJson, stockWastageRecordToJson, &StockWastageRecord::id,
+              &StockWastageRecord::wastage_number},
+    .tenant = &StockWastageRecord::tenant_id,
+    .currency = &StockWastageRecord::currency,
+    .created = &StockWastageRecord::created_at,
+};
 using WriteOffs = FamilyList<StockWastageRecord>;
 
 } // namespace
 
 std::vector<StockWastageRecord> VaultDatabase::getStockWastageRecords(const QString& tenantId) const
 {
-    return WriteOffs::get(*this, FamilyRegistry::stockWastage, kWastageCodec, tenantId);
+    return WriteOffs::get(*this, kWriteOffs, tenantId);
 }
 
 SharedRecords<StockWastageRecord> VaultDatabase::sharedStockWastageRecords(const QString& tenantId) const
 {
-    return WriteOffs::shared(*this, FamilyRegistry::stockWastage, kWastageCodec, tenantId);
+    return WriteOffs::shared(*this, kWriteOffs, tenantId);
 }
 
 bool VaultDatabase::recordStockWastageWriteOff(const QString& tenantId, StockWastageRecord& record, QString* error)
 {
     if (record.item_id.trimmed().isEmpty() || record.qty_written_off <= 0)
         return failWith(error, QStringLiteral("Select a product and enter a write-off quantity greater than zero."));
-    StockWastageRecord done = record;
-    const bool saved = writeTransaction(
-        [&] {
-            WriteOffs list(*this, FamilyRegistry::stockWastage, kWastageCodec, tenantId);
-            const QString& tenant = list.tenant();
-            InventoryItem item;
-            const double qty = done.qty_written_off;
-            if (!FamilyStock::takeOut(*this, list.scope(), done.item_id, qty,
-                                      QStringLiteral("Write-off quantity exceeds current stock on hand."), &item, error))
-                return false;
-
-            list.stamp(done, QStringLiteral("WST"));
-            done.tenant_id = tenant;
-            done.item_name = item.name;
-            done.sku = item.sku;
-            done.unit = FamilyStock::unitOf(item);
-            // Write-offs price at a lower share of retail than the other stock records.
-            done.unit_cost = FamilyStock::unitCost(done.unit_cost, item, 0.65);
-            done.total_cost_value = qty * done.unit_cost;
-            done.currency = FamilyStock::currency(*this, done.currency);
-            if (done.approved_by.trimmed().isEmpty())
-                done.approved_by = activeOperatorDisplayName();
-            if (done.created_at.isEmpty())
-                done.created_at = nowIsoUtc();
-            const QString quantity = FamilyStock::twoDecimals(qty);
-
-            const FamilyPostings::Journal journal = FamilyStock::offInventory(
-                QStringLiteral("Stock Write-Off %1 (%2 · %3 %4 — %5)")
-                    .arg(done.wastage_number, done.item_name, quantity, done.unit, done.reason_category),
-                QStringLiteral("6600"), QStringLiteral("Inventory Spoilage, Breakage & Shrinkage"),
-                done.total_cost_value, done.created_at);
-            done.journal_number.clear();
-            if (!FamilyPostings::journal(*this, tenant, journal, error, &done.journal_number))
-                return false;
-            if (!FamilyPostings::audit(*this, tenant, QStringLiteral("stock_wastage_writeoff"),
-                                       QStringLiteral("warning"),
-                                       QStringLiteral("%1 wrote off %2 %3 of %4 (%5) — Cost Value: %6 %7")
-                                           .arg(done.wastage_number, quantity, done.unit, done.item_name,
-                                                done.reason_category, done.currency,
-                                                FamilyStock::twoDecimals(done.total_cost_value)),
-                                       error))
-                return false;
-            list.insertFront(done);
-            return list.save(*this, error);
-        },
-        error);
-    if (saved)
-        record = done;
-    return saved;
+    InventoryItem item;
+    const auto check = [&](WriteOffs& list, StockWastageRecord& done) {
+        return FamilyStock::available(*this, list.tenant(), done.item_id, done.qty_written_off,
+                                      QStringLiteral("Write-off quantity exceeds current stock on hand."), &item,
+                                      error);
+    };
+    const auto writeOff = [&](WriteOffs& list, StockWastageRecord& done) {
+        const QString& tenant = list.tenant();
+        const double qty = done.qty_written_off;
+        if (!FamilyPostings::stock(*this, tenant, item.id, -qty, QString(), error))
+            return false;
+        // Write-offs price at a lower share of retail than the other stock records.
+        FamilyStock::describe(done, item, 0.65);
+        done.total_cost_value = qty * done.unit_cost;
+        if (done.approved_by.trimmed().isEmpty())
+            done.approved_by = activeOperatorDisplayName();
+        const QString quantity = FamilyStock::twoDecimals(qty);
+        const FamilyPostings::Journal journal = FamilyStock::offInventory(
+            QStringLiteral("Stock Write-Off %1 (%2 · %3 %4 — %5)")
+                .arg(done.wastage_number, done.item_name, quantity, done.unit, done.reason_category),
+            QStringLiteral("6600"), QStringLiteral("Inventory Spoilage, Breakage & Shrinkage"), done.total_cost_value,
+            done.created_at);
+        done.journal_number.clear();
+        return FamilyPostings::journal(*this, tenant, journal, error, &done.journal_number)
+            && FamilyPostings::audit(*this, tenant, QStringLiteral("stock_wastage_writeoff"), QStringLiteral("warning"),
+                                     QStringLiteral("%1 wrote off %2 %3 of %4 (%5) — Cost Value: %6 %7")
+                                         .arg(done.wastage_number, quantity, done.unit, done.item_name,
+                                              done.reason_category, done.currency,
+                                              FamilyStock::twoDecimals(done.total_cost_value)),
+                                     error);
+    };
+    return WriteOffs::create(*this, kWriteOffs, tenantId, record, error, {.check = check, .step = writeOff});
 }
 
 } // namespace zuvenika
