@@ -8,9 +8,9 @@
 
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/counter/ServiceJobCard.h"
 #include "store/frame/FamilyList.h"
 #include "store/frame/FamilyRegistry.h"
-#include "store/families/counter/ServiceJobCard.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -5,9 +5,9 @@
 #include "VaultDatabaseTestAccess.h"
 
 #include "store/VaultDatabase.h"
+#include "store/families/counter/PromoVoucherRule.h"
 #include "store/frame/FamilyList.h"
 #include "store/frame/FamilyRegistry.h"
-#include "store/families/counter/PromoVoucherRule.h"
 
 #include <QElapsedTimer>
 #include <QHash>

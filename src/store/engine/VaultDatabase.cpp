@@ -1,14 +1,14 @@
 // Engine: opening, closing, the connection settings, the transaction frame and the field contexts.
 #include "store/VaultDatabase.h"
-#include "store/engine/VaultHotReads.h"
 #include "store/common/OperationHelpers.h"
+#include "store/engine/VaultHotReads.h"
 #include "store/frame/FamilyCache.h"
 #include "store/frame/FamilyFrame.h"
 
 #include "core/Clock.h"
-#include "store/engine/FilePermissions.h"
 #include "store/common/StatementGuard.h"
 #include "store/common/TransactionGuard.h"
+#include "store/engine/FilePermissions.h"
 
 #include <QDir>
 #include <QFileInfo>

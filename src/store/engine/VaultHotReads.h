@@ -4,8 +4,8 @@
 // changes, so a value here is always the one the database holds; no credential is kept.
 
 #include "core/PermissionMatrix.h"
-#include "store/common/StatementGuard.h"
 #include "store/VaultDatabase.h"
+#include "store/common/StatementGuard.h"
 #include "store/settings/TenantConfig.h"
 #include "store/settings/UserProfile.h"
 

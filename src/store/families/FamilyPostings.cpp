@@ -3,6 +3,7 @@
 #include "store/VaultDatabase.h"
 #include "store/common/OperationHelpers.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/counter/CashDrawerMovement.h"
 #include "store/frame/FamilyFrame.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/JournalEntry.h"
@@ -152,6 +153,17 @@ bool FamilyPostings::stock(VaultDatabase& store, const QString& tenantId, const 
                            const QString& failure, QString* error)
 {
     return store.adjustStock(tenantId, itemId, delta) || failPosting(error, failure, QStringLiteral("stock change"));
+}
+
+bool FamilyPostings::drawerCash(VaultDatabase& store, const QString& tenantId, const char* type, double amount,
+                                const QString& currency, const QString& reason)
+{
+    CashDrawerMovement movement;
+    movement.movement_type = QLatin1String(type);
+    movement.amount = amount;
+    movement.currency = currency;
+    movement.reason = reason;
+    return store.recordCashDrawerMovement(tenantId, movement);
 }
 
 bool FamilyPostings::audit(VaultDatabase& store, const QString& tenantId, const QString& type,

@@ -1,21 +1,23 @@
 #pragma once
 
-#include "store/common/RecordFields.h"
-
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QLatin1String>
 #include <QList>
+#include <QString>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <span>
 
 namespace zuvenika::json {
 
-// One member of a family record: its JSON key, its kind, its default and the range the reader
-// holds it to. A record's table gives its default constructor (setDefaults), its reader and its
-// writer, so the three cannot disagree and a new family is mostly a table.
+// One member of a record: its JSON key, its kind, its default and the range the reader holds it
+// to. A record's table gives its default constructor (setDefaults), its reader and its writer, so
+// the three cannot disagree and a new family is mostly a table. Every record the store keeps as
+// JSON (family records, held carts, hospitality tabs, Z report payloads) is read and written so.
 template <typename R>
 struct FieldRow
 {

@@ -163,6 +163,8 @@ public:
     FamilyFrame& scope() { return frame; }
     const QString& tenant() const { return frame.tenant(); }
     bool unreadable() const { return frame.state() == FamilyFrame::State::Unreadable; }
+    // Nothing is stored yet (not even an empty list).
+    bool absent() const { return frame.state() == FamilyFrame::State::Absent; }
     bool refuseUnreadable(QString* error) const { return frame.refuseUnreadable(error); }
     const std::vector<R>& records() const { return data->records; }
 

@@ -1,8 +1,8 @@
 // What the printed forms of the family documents show: a kit's receipt prints its line at the
 // bundle price like the total, and an invoice settled by a credit note prints as paid with nothing due.
 #include "LedgerBalances.h"
-#include "RecordBuilders.h"
 #include "ReceiptFixture.h"
+#include "RecordBuilders.h"
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 

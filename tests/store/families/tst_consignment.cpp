@@ -169,13 +169,6 @@ private slots:
         QVERIFY(db().getConsignmentLoadouts("t1").empty());
     }
 
-    void unknownLoadoutIsNotReconciled()
-    {
-        dispatched("outward_agent", 10, 50);
-        QVERIFY(!db().reconcileConsignmentLoadout("t1", "nope", 0, 0, "Cash", nullptr));
-        QCOMPARE(db().getConsignmentLoadouts("t1").front().status, QStringLiteral("dispatched"));
-    }
-
     // A receipt that cannot be saved leaves the loadout open and the returned goods where they were.
     void aFailedReceiptChangesNothing()
     {

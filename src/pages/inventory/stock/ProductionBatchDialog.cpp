@@ -5,8 +5,8 @@
 #include "store/families/stock/ProductionBatchOrder.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/tables/InputRowsTable.h"
-#include "ui/widgets/HeightCachedLabel.h"
 #include "ui/theme/IconFont.h"
+#include "ui/widgets/HeightCachedLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

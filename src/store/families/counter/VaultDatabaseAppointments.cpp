@@ -3,10 +3,10 @@
 #include "store/VaultDatabase.h"
 
 #include "core/Clock.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/counter/ServiceAppointment.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 
 #include <algorithm>
 

@@ -9,12 +9,12 @@
 #include "store/customers/Customer.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/FamilyPostings.h"
 #include "store/families/counter/CustomerCreditNoteRecord.h"
 #include "store/families/counter/CustomerWalletLedgerEntry.h"
-#include "store/frame/FamilyList.h"
-#include "store/families/FamilyPostings.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/families/counter/WalletDeposit.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 // audit event, and the net of the open register period that the expected drawer cash adds.
 #include "store/VaultDatabase.h"
 
+#include "store/families/counter/CashDrawerMovement.h"
 #include "store/frame/FamilyList.h"
 #include "store/frame/FamilyRegistry.h"
-#include "store/families/counter/CashDrawerMovement.h"
 
 #include <QDateTime>
 

@@ -4,10 +4,10 @@
 #include "store/VaultDatabase.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/counter/ServiceJobCard.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 
 #include <QJsonDocument>

@@ -4,11 +4,11 @@
 
 #include "core/Clock.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/frame/FamilyList.h"
 #include "store/families/FamilyPostings.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/counter/LayawayRecord.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 #include "store/items/ProductVariant.h"
 

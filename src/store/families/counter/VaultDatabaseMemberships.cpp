@@ -7,8 +7,8 @@
 #include "store/common/StoredDate.h"
 #include "store/customers/CustomerMembershipPass.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/frame/FamilyList.h"
 #include "store/families/FamilyPostings.h"
+#include "store/frame/FamilyList.h"
 #include "store/frame/FamilyRegistry.h"
 
 namespace zuvenika {

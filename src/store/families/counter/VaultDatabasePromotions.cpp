@@ -3,10 +3,10 @@
 #include "store/VaultDatabase.h"
 
 #include "core/Clock.h"
-#include "store/frame/FamilyList.h"
 #include "store/families/FamilyPostings.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/families/counter/PromoVoucherRule.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/sales/CartLine.h"
 #include "store/sales/PosCartItem.h"
 

@@ -3,11 +3,11 @@
 // transaction, so a record never claims money the drawer did not take or pay.
 #include "store/VaultDatabase.h"
 
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
-#include "store/families/FamilyStock.h"
+#include "store/families/FamilyPostings.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/counter/ReturnableContainerRecord.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 
 #include <algorithm>
 
@@ -24,17 +24,6 @@ const FamilySpec<ReturnableContainerRecord> kContainers{
     .created = &ReturnableContainerRecord::created_at,
 };
 using Containers = FamilyList<ReturnableContainerRecord>;
-
-bool containerDrawerCash(VaultDatabase& store, const QString& tenant, const char* type, double amount,
-                         const QString& currency, const QString& reason)
-{
-    CashDrawerMovement movement;
-    movement.movement_type = QString::fromLatin1(type);
-    movement.amount = amount;
-    movement.currency = currency;
-    movement.reason = reason;
-    return store.recordCashDrawerMovement(tenant, movement);
-}
 
 } // namespace
 
@@ -60,7 +49,7 @@ bool VaultDatabase::issueReturnableContainer(const QString& tenantId, Returnable
             r.total_deposit_held = r.deposit_per_unit * r.qty_issued;
             r.status = QStringLiteral("outstanding");
             return r.total_deposit_held <= 0.005
-                || containerDrawerCash(*this, list.tenant(), CashDrawerMovement::kCashIn, r.total_deposit_held,
+                || FamilyPostings::drawerCash(*this, list.tenant(), CashDrawerMovement::kCashIn, r.total_deposit_held,
                                        r.currency,
                                        QStringLiteral("Container Deposit In (%1 • %2x %3 — %4)")
                                            .arg(r.record_number, QString::number(r.qty_issued), r.container_type,
@@ -85,7 +74,7 @@ bool VaultDatabase::returnEmptyContainers(const QString& tenantId, const QString
                      r.deposit_refunded += refund;
                      const QString what = QStringLiteral("%1x %2").arg(QString::number(n), r.container_type);
                      if (paymentMethod.compare(QLatin1String("Cash"), Qt::CaseInsensitive) == 0) {
-                         if (!containerDrawerCash(*this, tenant, CashDrawerMovement::kPettyPayout, refund, r.currency,
+                         if (!FamilyPostings::drawerCash(*this, tenant, CashDrawerMovement::kPettyPayout, refund, r.currency,
                                                   QStringLiteral("Empty Container Deposit Refund (%1 • %2 — %3)")
                                                       .arg(r.record_number, what, r.customer_name)))
                              return false;

@@ -5,11 +5,11 @@
 #include "store/common/OperationHelpers.h"
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/FamilyPostings.h"
 #include "store/families/counter/CustomerWalletLedgerEntry.h"
 #include "store/families/counter/WalletDeposit.h"
 #include "store/frame/FamilyList.h"
 #include "store/frame/FamilyMap.h"
-#include "store/families/FamilyPostings.h"
 #include "store/frame/FamilyRegistry.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 // a picker walks the aisles in.
 #include "store/VaultDatabase.h"
 
+#include "store/families/stock/PickingListEntry.h"
 #include "store/frame/FamilyMap.h"
 #include "store/frame/FamilyRegistry.h"
-#include "store/families/stock/PickingListEntry.h"
 
 #include <algorithm>
 

@@ -6,11 +6,11 @@
 #include "core/Clock.h"
 #include "store/common/OperationHelpers.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyStock.h"
 #include "store/families/stock/ConsignmentLoadout.h"
 #include "store/frame/FamilyList.h"
-#include "store/families/FamilyPostings.h"
 #include "store/frame/FamilyRegistry.h"
-#include "store/families/FamilyStock.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"
 

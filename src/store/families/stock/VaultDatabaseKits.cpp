@@ -5,10 +5,10 @@
 
 #include "store/common/OperationHelpers.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/frame/FamilyList.h"
 #include "store/families/FamilyPostings.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/families/stock/ProductKitBundle.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 
 #include <QHash>

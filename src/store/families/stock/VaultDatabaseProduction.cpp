@@ -3,11 +3,11 @@
 #include "store/VaultDatabase.h"
 
 #include "store/common/OperationHelpers.h"
-#include "store/frame/FamilyList.h"
 #include "store/families/FamilyPostings.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/stock/ProductionBatchOrder.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 
 #include <QHash>

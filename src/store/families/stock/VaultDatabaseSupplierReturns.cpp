@@ -4,11 +4,11 @@
 #include "store/VaultDatabase.h"
 
 #include "store/common/OperationHelpers.h"
-#include "store/frame/FamilyList.h"
 #include "store/families/FamilyPostings.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/stock/SupplierReturnFamily.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"
 

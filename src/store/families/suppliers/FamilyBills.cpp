@@ -2,8 +2,8 @@
 
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyFrame.h"
-#include "store/ledger/LedgerAccountHelpers.h"
 #include "store/ledger/ExpenseBill.h"
+#include "store/ledger/LedgerAccountHelpers.h"
 
 #include "core/Clock.h"
 

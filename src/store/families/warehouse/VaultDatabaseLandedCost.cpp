@@ -4,12 +4,12 @@
 #include "store/VaultDatabase.h"
 
 #include "store/common/OperationHelpers.h"
-#include "store/frame/FamilyList.h"
 #include "store/families/FamilyPostings.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/warehouse/LandedCostShipment.h"
 #include "store/families/warehouse/StockIntake.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 
 #include <algorithm>

@@ -4,15 +4,15 @@
 #include "store/VaultDatabase.h"
 
 #include "store/common/OperationHelpers.h"
-#include "store/frame/FamilyList.h"
 #include "store/families/FamilyPostings.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
-#include "store/ledger/LedgerAccountHelpers.h"
 #include "store/families/warehouse/OutgrowerProduceDelivery.h"
 #include "store/families/warehouse/StockIntake.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"
+#include "store/ledger/LedgerAccountHelpers.h"
 
 #include "core/Clock.h"
 

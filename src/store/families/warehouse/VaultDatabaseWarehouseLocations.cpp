@@ -4,10 +4,10 @@
 #include "store/VaultDatabase.h"
 
 #include "store/common/OperationHelpers.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/families/warehouse/LocationStock.h"
 #include "store/families/warehouse/WarehouseLocation.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 #include "store/stock/StockTransferRecord.h"
 
