@@ -213,7 +213,7 @@ private:
     // setSecret for a value already in UTF-8. rewrittenWhole: a family value replaced whole on
     // every change, whose freed pages are not zeroed one by one (they hold cipher text only).
     bool setSecretUtf8(const QString& key, const QByteArray& utf8, bool rewrittenWhole = false);
-    // The record families' parsed values (store/frame/FamilyCache.h).
+    // The record families' parsed values (store/engine/FamilyCache.h).
     std::unique_ptr<FamilyCache> familyCache;
     // Every change of a key that is not the frame's own write drops what is cached for it (an empty
     // key: for every key, as a reset that deletes keys with its own statement needs).

@@ -18,7 +18,7 @@ const QStringList kLayers = {"core", "store", "services", "ui", "dialogs", "page
 const QStringList kStoreInternals = {
     "store/common/StatementGuard.h",  "store/common/TransactionGuard.h", "store/documents/DocumentRows.h",
     "store/customers/CustomerRows.h", "store/stock/StockRows.h",         "store/common/OperationHelpers.h",
-    "store/common/FieldContexts.h",   "store/common/OwnTenantUpsert.h",  "store/frame/FamilyCache.h",    "store/frame/FamilyDescriptor.h",
+    "store/common/FieldContexts.h",   "store/common/OwnTenantUpsert.h",  "store/engine/FamilyCache.h",    "store/frame/FamilyDescriptor.h",
     "store/frame/FamilyFields.h",  "store/frame/FamilyFrame.h",    "store/frame/FamilyList.h",
     "store/frame/FamilyMap.h",     "store/families/FamilyPostings.h", "store/frame/FamilyRegistry.h",
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "store/VaultDatabase.h"
-#include "store/frame/FamilyCache.h"
+#include "store/engine/FamilyCache.h"
 
 #include <functional>
 #include <memory>

@@ -2,7 +2,7 @@
 #include "store/VaultDatabase.h"
 #include "store/common/OperationHelpers.h"
 #include "store/engine/VaultHotReads.h"
-#include "store/frame/FamilyCache.h"
+#include "store/engine/FamilyCache.h"
 #include "store/frame/FamilyFrame.h"
 
 #include "core/Clock.h"

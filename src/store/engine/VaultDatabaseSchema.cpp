@@ -4,7 +4,7 @@
 
 #include "store/documents/DocumentNumbering.h"
 #include "store/common/StatementGuard.h"
-#include "store/counter/ZReportSequence.h"
+#include "store/engine/ZReportSequence.h"
 
 namespace zuvenika {
 

@@ -1,4 +1,4 @@
-#include "store/counter/ZReportSequence.h"
+#include "store/engine/ZReportSequence.h"
 #include "store/common/OperationHelpers.h"
 
 #include "store/common/StatementGuard.h"
