@@ -215,6 +215,9 @@ private:
     bool setSecretUtf8(const QString& key, const QByteArray& utf8, bool rewrittenWhole = false);
     // The record families' parsed values (store/engine/FamilyCache.h).
     std::unique_ptr<FamilyCache> familyCache;
+    // Appends the warning events of family values found unreadable since the last report (inside a
+    // writer they wait for it to end).
+    void reportUnreadableFamilies();
     // Every change of a key that is not the frame's own write drops what is cached for it (an empty
     // key: for every key, as a reset that deletes keys with its own statement needs).
     void dropFamilyValue(const QString& key);

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "store/frame/FamilyDescriptor.h"
-
 #include <QHash>
-#include <QSet>
-#include <QString>
 #include <QList>
 #include <QPair>
+#include <QSet>
+#include <QString>
 
 #include <memory>
 
 namespace zuvenika {
+
+struct FamilyDescriptor;
 
 // A family value as parsed, kept so that getters do not decrypt and parse it again.
 struct FamilyCached

@@ -1,9 +1,8 @@
 // Engine: opening, closing, the connection settings, the transaction frame and the field contexts.
 #include "store/VaultDatabase.h"
 #include "store/common/OperationHelpers.h"
-#include "store/engine/VaultHotReads.h"
 #include "store/engine/FamilyCache.h"
-#include "store/frame/FamilyFrame.h"
+#include "store/engine/VaultHotReads.h"
 
 #include "core/Clock.h"
 #include "store/common/StatementGuard.h"
@@ -395,7 +394,7 @@ bool VaultDatabase::writeTransaction(const std::function<bool()>& body, QString*
         }
     }
     if (outermost)
-        FamilyFrame::reportUnreadable(*this);
+        reportUnreadableFamilies();
     if (!done)
         return false;
     if (committed.signalsToEmit & DataChanged)
@@ -405,6 +404,22 @@ bool VaultDatabase::writeTransaction(const std::function<bool()>& body, QString*
     for (const QString& summary : std::as_const(committed.summaries))
         emit vaultCommitted(summary);
     return true;
+}
+
+void VaultDatabase::reportUnreadableFamilies()
+{
+    QMutexLocker lock(&mutex);
+    FamilyCache& c = *familyCache;
+    const auto found = std::exchange(c.unreadableToReport, {});
+    for (const auto& [tenant, key] : found) {
+        if (c.reportedUnreadable.contains(key))
+            continue;
+        if (appendSecurityAuditEvent(tenant, QStringLiteral("family_value_unreadable"), QStringLiteral("warning"),
+                                     QStringLiteral("Stored records under %1 could not be read; they were left as "
+                                                    "they are and no change was written over them.")
+                                         .arg(key)))
+            c.reportedUnreadable.insert(key);
+    }
 }
 
 void VaultDatabase::dropFamilyValue(const QString& key)

@@ -6,8 +6,6 @@
 #include "core/PermissionMatrix.h"
 #include "store/VaultDatabase.h"
 #include "store/common/StatementGuard.h"
-#include "store/settings/TenantConfig.h"
-#include "store/settings/UserProfile.h"
 
 #include <QHash>
 #include <QString>
@@ -16,6 +14,7 @@
 
 namespace zuvenika {
 
+// The tenant configuration and the user profile come with the store's class, whose members hand them out.
 struct VaultHotReads
 {
     QHash<QString, QString> settings; // a null string: the key is absent

@@ -191,24 +191,7 @@ void FamilyFrame::noteUnreadable()
         return;
     c.unreadableToReport.append({tenantId, keyText});
     if (store.pendingAnnouncements.empty())
-        reportUnreadable(const_cast<VaultDatabase&>(store)); // a getter's discovery: the log is written now
-}
-
-void FamilyFrame::reportUnreadable(VaultDatabase& store)
-{
-    QMutexLocker lock(&store.mutex);
-    FamilyCache& c = *store.familyCache;
-    const auto found = std::exchange(c.unreadableToReport, {});
-    for (const auto& [tenant, key] : found) {
-        if (c.reportedUnreadable.contains(key))
-            continue;
-        if (store.appendSecurityAuditEvent(tenant, QStringLiteral("family_value_unreadable"),
-                                           QStringLiteral("warning"),
-                                           QStringLiteral("Stored records under %1 could not be read; they were "
-                                                          "left as they are and no change was written over them.")
-                                               .arg(key)))
-            c.reportedUnreadable.insert(key);
-    }
+        const_cast<VaultDatabase&>(store).reportUnreadableFamilies(); // a getter's discovery: logged now
 }
 
 bool VaultDatabase::familyValueUnreadable(const QString& keyPrefix, const QString& tenantId) const

@@ -76,9 +76,6 @@ public:
     // Whether every text, trimmed, is filled and the amount exceeds the tolerance.
     static bool filled(std::initializer_list<QString> texts, double amount = 1, double tolerance = 0);
 
-    // Appends the warning events of keys found unreadable inside the writer that just ended.
-    static void reportUnreadable(VaultDatabase& store);
-
 private:
     void noteUnreadable();
     QString counterKey() const;

@@ -54,6 +54,10 @@
     bool upsertServiceAppointment(const QString& tenantId, ServiceAppointment& appointment, QString* error);
     // Sets the status text of the booking with the id, as given. False when there is none.
     bool markAppointmentStatus(const QString& tenantId, const QString& appointmentId, const QString& status);
+    // Completes the live bookings a sale bills, inside the sale's transaction; the first that is not
+    // stored or not live, or cannot be saved, refuses them all ("Booking %1 could not be completed;
+    // nothing was sold.").
+    bool completeBookingsOfSale(const QString& tenantId, const QStringList& appointmentIds, QString* error);
 
     // Promotion and voucher rules, newest first.
     std::vector<PromoVoucherRule> getPromoVoucherRules(const QString& tenantId) const;

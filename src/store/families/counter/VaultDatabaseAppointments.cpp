@@ -3,6 +3,7 @@
 #include "store/VaultDatabase.h"
 
 #include "core/Clock.h"
+#include "store/common/OperationHelpers.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/counter/ServiceAppointment.h"
 #include "store/frame/FamilyList.h"
@@ -103,6 +104,21 @@ bool VaultDatabase::markAppointmentStatus(const QString& tenantId, const QString
                                     a.status = status;
                                     return true;
                                 }});
+}
+
+bool VaultDatabase::completeBookingsOfSale(const QString& tenantId, const QStringList& appointmentIds, QString* error)
+{
+    if (appointmentIds.isEmpty())
+        return true;
+    const std::vector<ServiceAppointment> bookings = getServiceAppointments(tenantId);
+    for (const QString& id : appointmentIds) {
+        const auto it = std::find_if(bookings.begin(), bookings.end(),
+                                     [&](const ServiceAppointment& b) { return b.id == id; });
+        if (it == bookings.end() || !it->live() || !markAppointmentStatus(tenantId, id, QStringLiteral("completed")))
+            return failWith(error, QStringLiteral("Booking %1 could not be completed; nothing was sold.")
+                                       .arg(it == bookings.end() ? id : it->appointment_number));
+    }
+    return true;
 }
 
 } // namespace zuvenika
