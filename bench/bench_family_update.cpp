@@ -1,4 +1,7 @@
-// Spending the oldest gift voucher of 10,000 stored rules against the oldest of 100.
+// Spending the oldest gift voucher of 10,000 stored rules against the bare write of the same
+// rules' value at the same size, the two timed in turn: the rewrite of the one encrypted value is
+// what the change costs, and it grows with the rules; the operation must add little to it. The
+// same on 100 rules is printed for the growth from 100 to 10,000.
 #include "FamilyBench.h"
 
 #include <QCoreApplication>
@@ -7,6 +10,6 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     using zuvenika::bench::FamilyBench;
-    return FamilyBench::compare10000To100("redeemPromoOrGiftVoucher (commit, oldest voucher)",
-                                          "family_update_10000_vs_100", &FamilyBench::updateOnce);
+    return FamilyBench::compareToBareWrite("redeemPromoOrGiftVoucher (commit, oldest voucher)",
+                                           "family_update_vs_bare_write", &FamilyBench::updateOnce);
 }

@@ -1,7 +1,8 @@
-// Billing a job card among 10,000 stored cards against the same among 100: the card is found by id
-// in the cached list and only it is re-encoded, so the rewrite of the list is what grows with the
-// data; the document's save costs the same at both sizes. A bare setSecret of each list is printed
-// beside it.
+// Billing a job card among 10,000 stored cards against the bare write of the same list's value at
+// the same size, the two timed in turn: the card is found by id in the cached list and only it is
+// re-encoded, so the rewrite of the one encrypted list is what grows with the data, and the billing
+// (the invoice's save among it) must add little to it. The same among 100 cards is printed for the
+// growth from 100 to 10,000.
 #include "BenchTiming.h"
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
@@ -105,10 +106,12 @@ int main(int argc, char** argv)
         bareLarge.push_back(bareJobCardsSetSecret(*large, largeValue));
     }
     const double s = bench::medianOf(opSmall), l = bench::medianOf(opLarge);
-    std::printf("completeServiceJobCardInvoice: %.3f ms among 100 cards; %.3f ms among 10,000\n", s, l);
-    std::printf("bare setSecret of the list: %.3f ms for 100; %.3f ms for 10,000 (%.2f)\n",
-                bench::medianOf(bareSmall), bench::medianOf(bareLarge),
-                bench::medianOf(bareLarge) / bench::medianOf(bareSmall));
-    std::printf("ratio jobcard_bill_10000_vs_100 = %.2f (target <= 40)\n", l / s);
+    const double bs = bench::medianOf(bareSmall), bl = bench::medianOf(bareLarge);
+    std::printf("completeServiceJobCardInvoice: %.3f ms among 100 cards; %.3f ms among 10,000 (10,000 vs 100: %.2f)\n",
+                s, l, l / s);
+    std::printf("bare setSecret of the list: %.3f ms for 100; %.3f ms for 10,000 (10,000 vs 100: %.2f)\n", bs, bl,
+                bl / bs);
+    std::printf("one billing among 10,000 cards: %.3f ms, the bare write of the list %.3f ms\n", l, bl);
+    std::printf("ratio jobcard_bill_vs_bare_write = %.2f (target <= 1.5)\n", l / bl);
     return 0;
 }

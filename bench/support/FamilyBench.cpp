@@ -81,12 +81,21 @@ void FamilyBench::bareSetSecretOnce(VaultDatabase& store)
     store.setSecret(QStringLiteral("bench_copy_of_rules"), value);
 }
 
-int FamilyBench::compare10000To100(const char* what, const char* ratioName, void (*op)(VaultDatabase&))
+namespace {
+
+// The medians of op and of the bare write on 100 and on 10,000 rules, all four in turn in every
+// round so that each meets the same load of the machine.
+struct Medians
 {
-    auto small = storeWithRules(100);
-    auto large = storeWithRules(10000);
+    double opSmall = 0, opLarge = 0, bareSmall = 0, bareLarge = 0;
+};
+
+bool timeInTurn(void (*op)(VaultDatabase&), Medians* out)
+{
+    auto small = FamilyBench::storeWithRules(100);
+    auto large = FamilyBench::storeWithRules(10000);
     if (!small || !large)
-        return 1;
+        return false;
     const auto ms = [](void (*call)(VaultDatabase&), VaultDatabase& store) {
         QElapsedTimer t;
         t.start();
@@ -97,13 +106,42 @@ int FamilyBench::compare10000To100(const char* what, const char* ratioName, void
     for (int round = 0; round < 25; ++round) {
         opSmall.push_back(ms(op, *small));
         opLarge.push_back(ms(op, *large));
-        bareSmall.push_back(ms(bareSetSecretOnce, *small));
-        bareLarge.push_back(ms(bareSetSecretOnce, *large));
+        bareSmall.push_back(ms(FamilyBench::bareSetSecretOnce, *small));
+        bareLarge.push_back(ms(FamilyBench::bareSetSecretOnce, *large));
     }
-    const double s = medianOf(opSmall), l = medianOf(opLarge), bs = medianOf(bareSmall), bl = medianOf(bareLarge);
-    std::printf("%s: %.3f ms on 100 rules; %.3f ms on 10,000 rules\n", what, s, l);
-    std::printf("bare setSecret of the value: %.3f ms for 100 rules; %.3f ms for 10,000 rules (%.2f)\n", bs, bl, bl / bs);
-    std::printf("ratio %s = %.2f (target <= 40)\n", ratioName, l / s);
+    *out = {medianOf(opSmall), medianOf(opLarge), medianOf(bareSmall), medianOf(bareLarge)};
+    return true;
+}
+
+void printMedians(const char* what, const Medians& m)
+{
+    std::printf("%s: %.3f ms on 100 rules; %.3f ms on 10,000 rules (10,000 vs 100: %.2f)\n", what, m.opSmall,
+                m.opLarge, m.opLarge / m.opSmall);
+    std::printf("bare setSecret of the value: %.3f ms for 100 rules; %.3f ms for 10,000 rules (10,000 vs 100: %.2f)\n",
+                m.bareSmall, m.bareLarge, m.bareLarge / m.bareSmall);
+}
+
+} // namespace
+
+int FamilyBench::compare10000To100(const char* what, const char* ratioName, void (*op)(VaultDatabase&))
+{
+    Medians m;
+    if (!timeInTurn(op, &m))
+        return 1;
+    printMedians(what, m);
+    std::printf("ratio %s = %.2f (target <= 40)\n", ratioName, m.opLarge / m.opSmall);
+    return 0;
+}
+
+int FamilyBench::compareToBareWrite(const char* what, const char* ratioName, void (*op)(VaultDatabase&))
+{
+    Medians m;
+    if (!timeInTurn(op, &m))
+        return 1;
+    printMedians(what, m);
+    std::printf("one change among 10,000 rules: %.3f ms, the bare write of the value %.3f ms\n", m.opLarge,
+                m.bareLarge);
+    std::printf("ratio %s = %.2f (target <= 1.5)\n", ratioName, m.opLarge / m.bareLarge);
     return 0;
 }
 

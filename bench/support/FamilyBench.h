@@ -27,6 +27,10 @@ public:
     // load of the machine, with the bare setSecret of each value beside it; prints the medians ending
     // with "ratio <name> = <x> (target <= 40)". Returns the process's exit code.
     static int compare10000To100(const char* what, const char* ratioName, void (*op)(VaultDatabase&));
+    // Times op on 10,000 rules against the bare setSecret of the same value at the same size, the
+    // two in turn in every round (and both on 100 rules, printed for the growth from 100 to
+    // 10,000); ends with "ratio <name> = <x> (target <= 1.5)". Returns the process's exit code.
+    static int compareToBareWrite(const char* what, const char* ratioName, void (*op)(VaultDatabase&));
 };
 
 } // namespace zuvenika::bench

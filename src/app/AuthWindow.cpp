@@ -5,6 +5,7 @@
 #include "BuildConfig.h"
 #include "core/AppConstants.h"
 #include "services/ApiClient.h"
+#include "services/ServiceOriginOverride.h"
 #include "store/VaultDatabase.h"
 #include "ui/overlays/AboutOverlay.h"
 #include "ui/forms/FormEnterKey.h"
@@ -340,6 +341,12 @@ QWidget* AuthWindow::buildSignInPage()
     serverUrlEdit = field(ApiClient::defaultBaseUrl(), 0xF0AC, serverPanel);
     if (api)
         serverUrlEdit->setText(api->baseUrl());
+    if (!ServiceOriginOverride::cloudBaseUrl().isEmpty()) {
+        // The environment names the cloud of this run; a typed address would not be used.
+        serverUrlEdit->setReadOnly(true);
+        serverUrlEdit->setToolTip(
+            QStringLiteral("Set for this run by %1.").arg(QLatin1String(ServiceOriginOverride::kCloudVariable)));
+    }
     server->addWidget(serverUrlEdit);
     serverPanel->hide();
     col->addWidget(serverPanel);

@@ -60,9 +60,10 @@ public:
     // Stores a cloud session from a reply body; false (and nothing stored) without a token.
     bool ingestAuthPayload(const QJsonObject& payload);
     // delivery: what the dialog may say about the code (only a send accepted just now is "sent").
+    // makerNotified: the registration-code service has accepted the registration.
     bool promptEmailVerificationDialog(const QJsonObject& request, const QString& expectedCode,
                                        EmailVerificationDialog::Delivery delivery = EmailVerificationDialog::Delivery::Earlier,
-                                       const QString& notSentReason = QString());
+                                       const QString& notSentReason = QString(), bool makerNotified = false);
     // Takes the cloud address typed on the sign-in page (https, or http to this computer only);
     // false with the reason when it cannot be used.
     bool applyServerAddress(QString* error);
@@ -91,6 +92,8 @@ private:
     QScrollArea* registrationScroll = nullptr; // page 1; its form is added by buildRegistrationPage
     bool registrationQueued = false;
     QPointer<QWidget> busyFocus; // the field that had the focus when a call began
+    QPointer<EmailVerificationDialog> openVerification; // while the dialog runs
+    bool codeServiceAccepted = false; // the registration-code service took the last registration
 
 protected:
     void paintEvent(QPaintEvent* event) override;

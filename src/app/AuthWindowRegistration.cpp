@@ -107,6 +107,7 @@ void AuthWindow::handleRegistrationReply(const QJsonObject& request, const QStri
     const RegistrationCodeService codeService(db, api);
 
     const QString email = request.value(QStringLiteral("email")).toString();
+    codeServiceAccepted = false;
     if (reply.ok && db)
         db->setSecret(emailVerifiedKey(email), QStringLiteral("false"));
     if (!reply.ok && reply.statusCode != 0
@@ -117,8 +118,16 @@ void AuthWindow::handleRegistrationReply(const QJsonObject& request, const QStri
         return;
     }
     if (reply.ok) {
-        // The cloud took the registration and mails the code itself.
-        codeService.sendCode(codeRequest);
+        // The cloud took the registration and mails the code itself; the dialog opens at once and
+        // names the maker as notified only when (and if) the code service accepts.
+        QPointer<AuthWindow> self(this);
+        codeService.sendCode(codeRequest, [self](const ApiResponse& sent) {
+            if (!self || !sent.ok)
+                return;
+            self->codeServiceAccepted = true;
+            if (self->openVerification)
+                self->openVerification->noteMakerNotified();
+        });
         openVerificationAfterCodeSend(request, code, reply, ApiResponse{});
         return;
     }
@@ -138,10 +147,12 @@ void AuthWindow::openVerificationAfterCodeSend(const QJsonObject& request, const
 {
     setBusy(false, QString());
     const bool sent = cloud.ok || codeService.ok;
+    codeServiceAccepted = codeServiceAccepted || codeService.ok;
     if (promptEmailVerificationDialog(request, code,
                                       sent ? EmailVerificationDialog::Delivery::Sent
                                            : EmailVerificationDialog::Delivery::NotSent,
-                                      sent ? QString() : EmailVerificationDialog::notSentReason(cloud, codeService)))
+                                      sent ? QString() : EmailVerificationDialog::notSentReason(cloud, codeService),
+                                      codeServiceAccepted))
         accept();
 }
 
@@ -172,10 +183,14 @@ void AuthWindow::onEnterCodeClicked()
 }
 
 bool AuthWindow::promptEmailVerificationDialog(const QJsonObject& request, const QString& expectedCode,
-                                               EmailVerificationDialog::Delivery delivery, const QString& notSentReason)
+                                               EmailVerificationDialog::Delivery delivery, const QString& notSentReason,
+                                               bool makerNotified)
 {
-    EmailVerificationDialog dialog(this, request, expectedCode, delivery, notSentReason);
-    if (dialog.exec() != QDialog::Accepted)
+    EmailVerificationDialog dialog(this, request, expectedCode, delivery, notSentReason, makerNotified);
+    openVerification = &dialog;
+    const int result = dialog.exec();
+    openVerification = nullptr;
+    if (result != QDialog::Accepted)
         return false;
     if (dialog.sessionStarted() || !db)
         return true;

@@ -11,6 +11,7 @@
 #include "ui/theme/IconFont.h"
 
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -63,13 +64,14 @@ QString EmailVerificationDialog::backoffKey(const QString& email)
 
 EmailVerificationDialog::EmailVerificationDialog(AuthWindow* window, const QJsonObject& request,
                                                  const QString& expectedCode, Delivery delivery,
-                                                 const QString& notSentReason)
+                                                 const QString& notSentReason, bool makerNotified)
     : QDialog(window)
     , window(window)
     , db(window ? window->db : nullptr)
     , api(window ? window->api : nullptr)
     , request(request)
     , expectedCode(expectedCode)
+    , makerNotified(makerNotified)
 {
     ownerEmail = request.value(QStringLiteral("email")).toString().trimmed().toLower();
     businessName = request.value(QStringLiteral("company_name")).toString(QStringLiteral("Your Business")).trimmed();
@@ -94,34 +96,67 @@ QString EmailVerificationDialog::notSentReason(const ApiResponse& cloud, const A
     return said.join(QStringLiteral("; "));
 }
 
-void EmailVerificationDialog::showDelivery(Delivery delivery, const QString& reason)
+void EmailVerificationDialog::noteMakerNotified()
 {
+    if (makerNotified)
+        return;
+    makerNotified = true;
+    if (shownDelivery != Delivery::Sent)
+        return;
+    showNotice(Delivery::Sent, QString());
+    // The longer notice must not be cut: a dialog already on screen grows to take it.
+    if (isVisible() && layout()) {
+        layout()->activate();
+        const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height();
+        if (needed > height())
+            resize(width(), needed);
+    }
+}
+
+void EmailVerificationDialog::showNotice(Delivery delivery, const QString& reason)
+{
+    shownDelivery = delivery;
     const QString email = ownerEmail.toHtmlEscaped();
     const QString business = businessName.toHtmlEscaped();
     switch (delivery) {
     case Delivery::Sent:
-        notice->setText(QStringLiteral("We have sent a <b>6-digit verification code</b> to <b>%1</b> (and notified Quellaro "
-                                       "Code Solutions of your new business registration).<br><br>Please check your email "
-                                       "inbox (and Spam/Junk folder) and enter the 6-digit code below to verify your email "
-                                       "and activate <b>%2</b>.")
-                            .arg(email, business));
-        showStatus(QStringLiteral("Verification code sent to %1. Enter the 6-digit code below.").arg(ownerEmail), false);
+        // The maker is named only once its registration-code service has taken the registration.
+        notice->setText(QStringLiteral("We have sent a <b>6-digit verification code</b> to <b>%1</b>%3.<br><br>Please "
+                                       "check your email inbox (and Spam/Junk folder) and enter the 6-digit code below to "
+                                       "verify your email and activate <b>%2</b>.")
+                            .arg(email, business,
+                                 makerNotified ? QStringLiteral(" (and notified Quellaro Code Solutions of your new "
+                                                                "business registration)")
+                                               : QString()));
         return;
-    case Delivery::NotSent: {
-        const QString why = withoutFinalStops(reason);
+    case Delivery::NotSent:
         notice->setText(QStringLiteral("The <b>6-digit verification code</b> could not be sent to <b>%1</b>: %3.<br><br>"
                                        "No email is on its way. When you are connected, press <b>Resend 6-Digit "
                                        "Code</b> below to receive a code and activate <b>%2</b>.")
-                            .arg(email, business, why.toHtmlEscaped()));
-        showStatus(QStringLiteral("No verification code was sent to %1 (%2). Press Resend to try again.").arg(ownerEmail, why),
-                   true);
+                            .arg(email, business, withoutFinalStops(reason).toHtmlEscaped()));
         return;
-    }
     case Delivery::Earlier:
         notice->setText(QStringLiteral("Enter the <b>6-digit verification code</b> you received at <b>%1</b> to verify your "
                                        "email and activate <b>%2</b>.<br><br>No code yet? Press <b>Resend 6-Digit "
                                        "Code</b> below for a new one, and check your Spam/Junk folder too.")
                             .arg(email, business));
+        return;
+    }
+}
+
+void EmailVerificationDialog::showDelivery(Delivery delivery, const QString& reason)
+{
+    showNotice(delivery, reason);
+    switch (delivery) {
+    case Delivery::Sent:
+        showStatus(QStringLiteral("Verification code sent to %1. Enter the 6-digit code below.").arg(ownerEmail), false);
+        return;
+    case Delivery::NotSent:
+        showStatus(QStringLiteral("No verification code was sent to %1 (%2). Press Resend to try again.")
+                       .arg(ownerEmail, withoutFinalStops(reason)),
+                   true);
+        return;
+    case Delivery::Earlier:
         statusLine->hide();
         return;
     }
@@ -255,8 +290,11 @@ void EmailVerificationDialog::onResendClicked()
                       // and only its own success counts as sent.
                       RegistrationCodeService(self->db, self->api)
                           .sendCode(self->resendCodeRequest(), [self, reply](const ApiResponse& sent) {
-                              if (self)
-                                  self->finishResend(sent.ok, notSentReason(reply, sent));
+                              if (!self)
+                                  return;
+                              if (sent.ok)
+                                  self->makerNotified = true;
+                              self->finishResend(sent.ok, notSentReason(reply, sent));
                           });
                   });
 }

@@ -29,8 +29,14 @@ public:
     // failed, or no send belongs to this opening (a code received earlier).
     enum class Delivery { Sent, NotSent, Earlier };
 
+    // makerNotified: the registration-code service has accepted this registration (only then does
+    // the notice say the maker was notified).
     EmailVerificationDialog(AuthWindow* window, const QJsonObject& request, const QString& expectedCode,
-                            Delivery delivery = Delivery::Earlier, const QString& notSentReason = QString());
+                            Delivery delivery = Delivery::Earlier, const QString& notSentReason = QString(),
+                            bool makerNotified = false);
+
+    // The registration-code service accepted the registration after the dialog opened.
+    void noteMakerNotified();
 
     // Why no code went out, from the replies of the cloud and of the registration-code service.
     static QString notSentReason(const ApiResponse& cloud, const ApiResponse& codeService);
@@ -55,6 +61,7 @@ public:
 private:
     void build();
     void showDelivery(Delivery delivery, const QString& reason);
+    void showNotice(Delivery delivery, const QString& reason);
     void onResendClicked();
     void onVerifyClicked();
     void finishResend(bool sent, const QString& reason);
@@ -72,6 +79,8 @@ private:
     QJsonObject request;
     QString expectedCode;
     bool startedSession = false;
+    bool makerNotified = false;
+    Delivery shownDelivery = Delivery::Earlier;
 };
 
 } // namespace zuvenika

@@ -5,7 +5,7 @@
 #include "mainwindow/MainWindowMenuRow.h"
 
 #include "core/ExternalLinkOpener.h"
-#include "dialogs/placeholders/HelpManualDialog.h"
+#include "dialogs/HelpManualDialog.h"
 #include "pages/settings/SettingsPage.h"
 #include "services/BusinessModuleCatalog.h"
 #include "ui/overlays/AboutOverlay.h"

@@ -7,7 +7,7 @@
 #include "core/PermissionMatrix.h"
 #include "dialogs/FirstLaunchWizardDialog.h"
 #include "dialogs/placeholders/LiveMonitorDialog.h"
-#include "dialogs/placeholders/ShiftCheckInDialog.h"
+#include "dialogs/ShiftCheckInDialog.h"
 #include "pages/placeholders/IndustryHubPage.h"
 #include "pages/placeholders/ReportsPage.h"
 #include "pages/settings/SettingsPage.h"

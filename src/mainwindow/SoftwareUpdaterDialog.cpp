@@ -56,6 +56,11 @@ SoftwareUpdaterDialog::SoftwareUpdaterDialog(SoftwareUpdateCheck* check, QWidget
     setMinimumSize(620, 410);
     buildLayout();
     refreshView();
+    if (!check->releaseKnown())
+        setStatus(check->lastCheckError().isEmpty()
+                      ? QStringLiteral("No release information has been received from %1 yet.").arg(check->updateServerHost())
+                      : QStringLiteral("Offline / Could not reach update server: ") + check->lastCheckError(),
+                  kFailed);
 }
 
 SoftwareUpdaterDialog::~SoftwareUpdaterDialog()
@@ -151,7 +156,14 @@ void SoftwareUpdaterDialog::buildLayout()
 void SoftwareUpdaterDialog::refreshView()
 {
     const QString version = check->displayVersion();
-    if (check->isUpdateAvailable()) {
+    // Nothing is said about the latest release, nor offered for download, before one was read.
+    const bool known = check->releaseKnown();
+    downloadButton->setVisible(known);
+    if (!known) {
+        versionLabel->setText(QStringLiteral("Could not check for updates (v%1 installed)").arg(installedVersion()));
+        versionLabel->setStyleSheet(
+            QStringLiteral("font-size: 15px; font-weight: 800; color: %1; background: transparent;").arg(kFailed));
+    } else if (check->isUpdateAvailable()) {
         versionLabel->setText(
             QStringLiteral("Update Available: Zuvenika Rovez v%1  (Installed: v%2)").arg(version, installedVersion()));
         versionLabel->setStyleSheet(
@@ -172,7 +184,7 @@ void SoftwareUpdaterDialog::refreshView()
     QString name;
     check->platformInstallerUrl(&name);
     packageLabel->setText(QStringLiteral("Platform Package: ") + plainDownloadName(name)
-                          + QStringLiteral("  ·  SHA-256 Integrity Verified"));
+                          + (known ? QStringLiteral("  ·  SHA-256 Integrity Verified") : QString()));
 }
 
 void SoftwareUpdaterDialog::setStatus(const QString& text, const QString& colour, int weight)

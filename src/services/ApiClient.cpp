@@ -4,6 +4,7 @@
 #include "core/AppConstants.h"
 #include "core/NetworkGate.h"
 #include "services/SendOnceBody.h"
+#include "services/ServiceOriginOverride.h"
 #include "store/VaultDatabase.h"
 
 #include <QJsonDocument>
@@ -88,6 +89,9 @@ QString ApiClient::defaultBaseUrl()
 
 QString ApiClient::baseUrl() const
 {
+    const QString overridden = ServiceOriginOverride::cloudBaseUrl();
+    if (!overridden.isEmpty())
+        return overridden;
     const QString stored = store ? withoutTrailingSlashes(store->getSecret(QString::fromLatin1(kBaseUrlKey)))
                                  : QString();
     return stored.isEmpty() ? defaultBaseUrl() : stored;

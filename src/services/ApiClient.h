@@ -28,7 +28,8 @@ public:
 
     explicit ApiClient(VaultDatabase* store, QObject* parent = nullptr);
 
-    // The setting api_base_url (trimmed, no trailing "/"), or the built-in address when it is empty.
+    // The cloud origin the environment gives for this run (ServiceOriginOverride), else the setting
+    // api_base_url (trimmed, no trailing "/"), else the built-in address.
     QString baseUrl() const;
     void setBaseUrl(const QString& url);
     static QString defaultBaseUrl();

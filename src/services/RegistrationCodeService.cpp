@@ -2,6 +2,7 @@
 
 #include "BuildConfig.h"
 #include "services/ApiClient.h"
+#include "services/ServiceOriginOverride.h"
 #include "store/VaultDatabase.h"
 
 #include <QJsonObject>
@@ -26,6 +27,9 @@ QString RegistrationCodeService::defaultBaseUrl()
 
 QString RegistrationCodeService::baseUrl() const
 {
+    const QString overridden = ServiceOriginOverride::registrationCodeBaseUrl();
+    if (!overridden.isEmpty())
+        return overridden;
     const QString stored = store ? ApiClient::trimmedBaseUrl(store->getSecret(QString::fromLatin1(kCodeBaseUrlKey))) : QString();
     return stored.isEmpty() ? defaultBaseUrl() : stored;
 }

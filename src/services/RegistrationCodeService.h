@@ -19,7 +19,8 @@ class RegistrationCodeService
 public:
     RegistrationCodeService(VaultDatabase* store, ApiClient* api);
 
-    // The setting registration_code_base_url (trimmed, no trailing "/"), else the built-in origin.
+    // The origin the environment gives for this run (ServiceOriginOverride), else the setting
+    // registration_code_base_url (trimmed, no trailing "/"), else the built-in origin.
     QString baseUrl() const;
     static QString defaultBaseUrl();
 

@@ -32,8 +32,9 @@ class UiKit
 public:
     // ---- Toasts (UiKitToast.cpp) ----------------------------------------------------------------
     // One floating toast per top-level window, the newest; fades out after about three seconds.
+    // toolTip (may be empty): more on it for the pointer resting on the toast.
     static void showToast(QWidget* parent, const QString& title, const QString& detail = QString(),
-                          bool warning = false);
+                          bool warning = false, const QString& toolTip = QString());
 
     // ---- Outside links (UiKitLinks.cpp) ---------------------------------------------------------
     // Every link a widget offers (web, e-mail, phone) opens here, through ExternalLinkOpener; a link

@@ -19,7 +19,8 @@ const char* const kToastName = "FloatingToastCard";
 
 } // namespace
 
-void UiKit::showToast(QWidget* parent, const QString& title, const QString& detail, bool warning)
+void UiKit::showToast(QWidget* parent, const QString& title, const QString& detail, bool warning,
+                      const QString& toolTip)
 {
     if (!parent)
         return;
@@ -33,6 +34,7 @@ void UiKit::showToast(QWidget* parent, const QString& title, const QString& deta
     auto* toast = new QFrame(w);
     toast->setObjectName(QString::fromLatin1(kToastName));
     toast->setProperty("warning", warning);
+    toast->setToolTip(toolTip);
     toast->setAttribute(Qt::WA_StyledBackground, true);
     toast->setStyleSheet(QStringLiteral(
         "QFrame#FloatingToastCard {  background-color: #0F172A;  border: 1px solid rgba(255, 255, 255, 0.14);  border-radius: 14px;}"));

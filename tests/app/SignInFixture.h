@@ -3,6 +3,7 @@
 // stand-in for the registration-code service, and a cloud client pointed at the cloud one.
 // Header-only so that only the app tests link the app layer.
 
+#include "CloudProtocol.h"
 #include "LoopbackHttpServer.h"
 #include "TempStore.h"
 
@@ -56,11 +57,10 @@ public:
 
     static QJsonObject sessionPayload(const QString& token = QStringLiteral("cloud-token-1"))
     {
-        return QJsonObject{
-            {"token", token},
-            {"handshake", QJsonObject{{"id", kTenantId}, {"name", "Duka Bora"}, {"base_currency", "KES"},
-                                      {"phone", "+254700000001"}}},
-            {"user", QJsonObject{{"id", "user-1"}, {"name", "Amina Owner"}, {"email", kOwnerEmail}, {"role", "owner"}}}};
+        return CloudProtocol::sessionReply(
+            token,
+            QJsonObject{{"id", kTenantId}, {"name", "Duka Bora"}, {"base_currency", "KES"}, {"phone", "+254700000001"}},
+            QJsonObject{{"id", "user-1"}, {"name", "Amina Owner"}, {"email", kOwnerEmail}, {"role", "owner"}});
     }
 
     // The cloud accepts the owner's e-mail (any case) with the exact password and refuses the rest.

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -243,7 +244,8 @@ private slots:
     }
 
     // The dialog says a code went out only when a service accepted the send; otherwise it says
-    // why not, in the error style, and Resend stays for another try.
+    // why not, in the error style, and Resend stays for another try. It names the maker as
+    // notified only when the registration-code service accepted the registration.
     void codeDeliveryIsToldAsItIs_data()
     {
         QTest::addColumn<int>("cloudStatus");       // 0: unreachable; 422 asks for verification
@@ -258,6 +260,8 @@ private slots:
                                                                         << "the registration-code service could not be reached";
         QTest::newRow("code service accepts, cloud unreachable") << 0 << 200 << true << "";
         QTest::newRow("cloud accepts, code service unreachable") << 201 << 0 << true << "";
+        QTest::newRow("cloud accepts, code service refuses") << 201 << 503 << true << "";
+        QTest::newRow("cloud and code service accept") << 201 << 200 << true << "";
     }
     void codeDeliveryIsToldAsItIs()
     {
@@ -265,6 +269,8 @@ private slots:
         QFETCH(int, codeServiceStatus);
         QFETCH(bool, sent);
         QFETCH(QString, reason);
+        const QString notified = "(and notified Quellaro Code Solutions of your new business registration)";
+        const bool codeServiceAccepts = codeServiceStatus >= 200 && codeServiceStatus < 300;
         if (cloudStatus == 422)
             f->server().setReply("/auth/register", Reply::json(422, {{"message", "Verify your email first"},
                                                                      {"requires_email_verification", true}}));
@@ -287,6 +293,11 @@ private slots:
         QString notice, status, style, resentStatus, resentStyle;
         bool resendShown = false, cutControl = false;
         QVERIFY(inVerificationDialog([&] { w.onRegisterClicked(); }, [&](EmailVerificationDialog* d) {
+            // The code service may answer after the dialog opened: its answer is awaited here.
+            if (codeServiceAccepts)
+                QTest::qWaitFor([d, &notified] { return d->notice->text().contains(notified); }, 3000);
+            else
+                QTest::qWait(300);
             notice = d->notice->text();
             status = d->statusLine->isVisible() ? d->statusLine->text() : QString();
             style = d->statusLine->styleSheet();
@@ -308,6 +319,7 @@ private slots:
         }));
         QVERIFY(!cutControl);
         QVERIFY(resendShown);
+        QCOMPARE(notice.contains(notified), codeServiceAccepts);
         if (sent) {
             QVERIFY2(notice.startsWith("We have sent a <b>6-digit verification code</b> to <b>" + kEmail + "</b>"),
                      qPrintable(notice));
@@ -329,6 +341,27 @@ private slots:
             QVERIFY(resentStyle.contains("#DC2626"));
         }
         QCOMPARE(db().getSecret("email_verified:" + kEmail), QStringLiteral("false"));
+    }
+
+    // The code service may accept only after the dialog is on screen: the notice then names the
+    // maker, and the dialog grows so that nothing of it is cut.
+    void makerNamedAfterTheDialogShowedStillFits()
+    {
+        AuthWindow w(&db(), &f->api());
+        const QJsonObject request{{"email", kEmail}, {"company_name", "Duka Mpya"}};
+        EmailVerificationDialog d(&w, request, "123456", EmailVerificationDialog::Delivery::Sent);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(!d.notice->text().contains("notified"));
+        d.resize(d.width(), d.layout()->totalHeightForWidth(d.width())); // no room to spare
+        QTest::qWait(50);
+        QCOMPARE(firstCutControl(&d), QString());
+        d.noteMakerNotified();
+        QTest::qWait(50);
+        QVERIFY(d.notice->text().contains("(and notified Quellaro Code Solutions of your new business registration)"));
+        QVERIFY(saveShotIfAsked(grabAsShown(&d), "verify-maker-named-later.png"));
+        QCOMPARE(firstCutControl(&d), QString());
+        QCOMPARE(d.statusLine->text(), "Verification code sent to " + kEmail + ". Enter the 6-digit code below.");
     }
 
     void cloudRefusesTheRegistration_data()

@@ -1,8 +1,11 @@
-// Card identity defaults: serial form, and which members are filled or left alone.
+// Card identity defaults (serial form, which members are filled or left alone), the passport
+// photo as stored and read back, and the theme presets.
 #include "TestRegistry.h"
 #include "core/Clock.h"
 #include "core/CredentialCardRenderer.h"
 
+#include <QBuffer>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -84,6 +87,74 @@ private slots:
         QCOMPARE(c.join_date, wantJoined);
         QCOMPARE(c.card_expiry_date, wantExpiry);
         QCOMPARE(c.name, QStringLiteral("Amina"));
+    }
+
+    // A 1000 x 800 picture: the centred 640 x 800 part (the sides cut off) as a 400 x 500 JPEG.
+    void photoIsCroppedToAPortraitJpeg()
+    {
+        QImage source(1000, 800, QImage::Format_RGB32);
+        source.fill(Qt::green);
+        {
+            QPainter p(&source);
+            p.fillRect(0, 0, 180, 800, Qt::red);    // cut off on the left
+            p.fillRect(820, 0, 180, 800, Qt::blue); // and on the right
+        }
+        const QString text = CredentialCardRenderer::encodePassportPhoto(source);
+        const QByteArray jpeg = QByteArray::fromBase64(text.toLatin1());
+        QVERIFY(jpeg.startsWith("\xFF\xD8\xFF")); // a JPEG
+        const QImage back = CredentialCardRenderer::decodePassportPhoto(text);
+        QCOMPARE(back.size(), QSize(400, 500));
+        for (const QPoint at : {QPoint(2, 250), QPoint(397, 250), QPoint(200, 2)}) {
+            const QColor c = back.pixelColor(at);
+            QVERIFY2(c.green() > 200 && c.red() < 60 && c.blue() < 60, qPrintable(c.name()));
+        }
+        // A tall picture keeps its width and loses top and bottom.
+        QImage tall(300, 900, QImage::Format_RGB32);
+        tall.fill(Qt::white);
+        QCOMPARE(CredentialCardRenderer::decodePassportPhoto(CredentialCardRenderer::encodePassportPhoto(tall)).size(),
+                 QSize(400, 500));
+        QVERIFY(CredentialCardRenderer::encodePassportPhoto(QImage()).isEmpty());
+    }
+
+    void photoTextDecodes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("image");
+        QImage small(8, 10, QImage::Format_RGB32);
+        small.fill(Qt::darkCyan);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        small.save(&buffer, "PNG");
+        const QString base64 = QString::fromLatin1(png.toBase64());
+        QTest::newRow("plain Base64") << base64 << true;
+        QTest::newRow("data: URL") << "data:image/png;base64," + base64 << true;
+        QTest::newRow("data: URL, upper case") << "DATA:image/png;base64," + base64 << true;
+        QTest::newRow("wrapped lines") << base64.left(20) + "\n" + base64.mid(20) << true;
+        QTest::newRow("blank") << "  \n " << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("not Base64") << "not a photo!" << false;
+        QTest::newRow("Base64 of no picture") << QString::fromLatin1(QByteArray("hello world").toBase64()) << false;
+        QTest::newRow("data: URL without comma") << "data:image/png;base64" << false;
+    }
+    void photoTextDecodes()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, image);
+        const QImage decoded = CredentialCardRenderer::decodePassportPhoto(text);
+        QCOMPARE(!decoded.isNull(), image);
+        if (image)
+            QCOMPARE(decoded.size(), QSize(8, 10));
+    }
+
+    void eighteenThemesOutsideGiveTheFirst()
+    {
+        const QStringList names = CredentialCardRenderer::themeNames();
+        QCOMPARE(names.size(), 18);
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 18);
+        for (int bad : {-1, 18, 25})
+            QCOMPARE(CredentialCardRenderer::theme(bad).name, names.first());
+        QCOMPARE(CredentialCardRenderer::theme(17).name, names.last());
     }
 };
 

@@ -2,11 +2,13 @@
 // Shared by the main window's tests: a shop with an owner signed in, optionally handed to a staff
 // operator, and the texts of the toast on show.
 
+#include "StartupDialogWatch.h"
 #include "TempStore.h"
 #include "ToastReader.h"
 
 #include "core/PermissionMatrix.h"
 #include "core/RoleDefinition.h"
+#include "store/staff/AttendanceRecord.h"
 #include "store/staff/StaffMember.h"
 #include "store/settings/TenantConfig.h"
 #include "store/settings/UserProfile.h"
@@ -55,6 +57,15 @@ public:
     bool openPastTheWizard()
     {
         return openAsOwner() && store().setSecret(QStringLiteral("first_launch_wizard_completed"), QStringLiteral("true"));
+    }
+
+    // Checked in today and out again, so no shift is open and a window built on the store brings
+    // up no start-up check-in over what a test types.
+    bool checkedInToday()
+    {
+        bool ok = false;
+        const AttendanceRecord shift = store().startShiftCheckIn(QString(), QStringLiteral("Amina Wanjiru"), 0, &ok);
+        return ok && store().finishShiftCheckOut(shift.id);
     }
 
     // Hands the session to a staff member whose role has exactly these menu levels.
@@ -119,11 +130,15 @@ public:
     VaultDatabase& store() { return temp->store(); }
     TempStore& files() { return *temp; }
 
+    // The shift check-in and the user guide, closed as they show unless a test acts in them.
+    StartupDialogWatch& dialogs() { return watch; }
+
     static QStringList toastTexts(QWidget* window) { return toastTextsOn(window); }
     static void clearToasts(QWidget* window) { clearToastsOn(window); }
 
 private:
     std::unique_ptr<TempStore> temp;
+    StartupDialogWatch watch;
 };
 
 } // namespace zuvenika::test

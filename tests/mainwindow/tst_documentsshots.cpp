@@ -1,6 +1,7 @@
 // The documents page and the document editor as a user sees them in the window, at the window's
-// own size and at 1366 x 768: for the owner with documents of every kind, for a cashier, and for a
-// shop without documents. No
+// own size and at 1366 x 768: for the owner with documents of every kind, for a cashier, for a
+// shop without documents and for one whose first sales came in before the page was first shown.
+// Every row on screen has its chips and buttons. No
 // shown button, list box or label is cut short. ZUVENIKA_SHOTS_OUT keeps the pictures.
 #include "TestRegistry.h"
 #include "MainWindowTestAccess.h"
@@ -10,14 +11,16 @@
 
 #include "dialogs/documents/DocumentEditorDialog.h"
 #include "mainwindow/MainWindow.h"
+#include "pages/documents/DocumentListModel.h"
 #include "pages/documents/DocumentsPage.h"
 #include "store/documents/FinancialDocument.h"
 #include "ui/theme/Theme.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QTableWidget>
 #include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -72,6 +75,44 @@ void fillDocuments(VaultDatabase& db)
     }
 }
 
+// The numbers of the rows on screen that lack their type chip, status chip or action buttons.
+QStringList rowsWithoutCells(DocumentsPage* page)
+{
+    QStringList out;
+    auto* table = page->findChild<QTableView*>(QStringLiteral("DocumentTable"));
+    if (!table || !table->isVisible())
+        return out;
+    const auto* model = static_cast<const DocumentListModel*>(table->model());
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (!table->viewport()->rect().intersects(table->visualRect(model->index(row, 0))))
+            continue;
+        for (int column : {DocumentListModel::Type, DocumentListModel::StatusFiscal, DocumentListModel::Actions})
+            if (!table->indexWidget(model->index(row, column))) {
+                out << model->document(row).doc_number;
+                break;
+            }
+    }
+    return out;
+}
+
+// The first two sales of a new shop, made while the point of sale shows.
+void ringUpTwoSales(VaultDatabase& db)
+{
+    for (int i = 1; i <= 2; ++i) {
+        FinancialDocument d;
+        d.id = QStringLiteral("doc-first-sale-%1").arg(i);
+        d.tenant_id = WindowFixture::kTenantId;
+        d.doc_number = QStringLiteral("RCP-202603-000%1").arg(i);
+        d.doc_type = QStringLiteral("receipt");
+        d.status = QStringLiteral("paid");
+        d.payment_method = QStringLiteral("Cash");
+        d.grand_total = 180.0 * i;
+        d.created_at = QDateTime(QDate(2026, 3, 9), QTime(7, 10 * i), Qt::UTC).toString(Qt::ISODateWithMs);
+        QString error;
+        QVERIFY2(db.saveDocument(d, false, &error), qPrintable(error));
+    }
+}
+
 // The window at that size, on the documents page, painted.
 bool showDocuments(MainWindow& w, const QSize& size)
 {
@@ -103,7 +144,7 @@ private slots:
     {
         QTest::addColumn<QString>("who");
         QTest::addColumn<QSize>("size");
-        for (const char* who : {"owner", "cashier", "new shop"}) {
+        for (const char* who : {"owner", "cashier", "new shop", "first two sales"}) {
             QTest::newRow(qPrintable(QStringLiteral("%1, window's own size").arg(QLatin1String(who))))
                 << QString::fromLatin1(who) << QSize(1360, 860);
             QTest::newRow(qPrintable(QStringLiteral("%1, 1366 x 768").arg(QLatin1String(who))))
@@ -116,14 +157,26 @@ private slots:
         QFETCH(QSize, size);
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
-        if (who != QLatin1String("new shop")) // a shop with no documents yet shows the empty state
+        // A shop with no documents yet shows the empty state; a new shop's first sales come later.
+        if (who == QLatin1String("owner") || who == QLatin1String("cashier"))
             fillDocuments(f.store());
         if (who == QLatin1String("cashier"))
             QVERIFY(!f.handTo(QStringLiteral("Brian Otieno"), QStringLiteral("Cashier")).isEmpty());
         MainWindow w(&f.store(), nullptr, nullptr);
         MainWindowTestAccess a(w);
+        if (who == QLatin1String("first two sales")) {
+            // The page has not been shown yet when the sales come in.
+            w.resize(size);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QVERIFY(w.switchToPage(QStringLiteral("pos")));
+            ringUpTwoSales(f.store());
+            QCoreApplication::processEvents();
+        }
         QVERIFY(showDocuments(w, size));
         WindowFixture::clearToasts(&w);
+        // Every row on screen has its cells, on first sight.
+        QCOMPARE(rowsWithoutCells(a.documentsPage()), QStringList());
         const QImage shot = grabAsShown(&w);
         QVERIFY(!shot.isNull());
         QVERIFY(saveShotIfAsked(shot, QStringLiteral("documents-%1-%2x%3.png").arg(QString(who).replace(u' ', u'-')).arg(size.width()).arg(size.height())));

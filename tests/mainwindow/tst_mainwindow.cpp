@@ -2,9 +2,11 @@
 // switching with its gate, arguments and titles; re-applying rights on a role preview or an
 // operator change; the saved notice, the chrome's own buttons and the close steps.
 #include "TestRegistry.h"
+#include "ShotsOut.h"
 #include "CloudEngine.h"
 #include "DocumentsPageProbe.h"
 #include "MainWindowTestAccess.h"
+#include "../pages/settings/SettingsPageTestAccess.h"
 #include "../pages/inventory/InventoryPageTestAccess.h"
 #include "../pages/pos/PosPageTestAccess.h"
 #include "ModalDriver.h"
@@ -735,6 +737,7 @@ private slots:
     {
         QVERIFY(signIn(Who::Owner));
         const bool before = Theme::darkMode_;
+        SettingsPageTestAccess::built(*a->settingsPage()); // as when the page was shown once before
         PlaceholderCalls::clear();
         a->themeToggleButton()->click();
         QCOMPARE(Theme::darkMode_, !before);
@@ -784,6 +787,7 @@ private slots:
             QDir().mkpath(out);
             QVERIFY(shot.save(out + QStringLiteral("/main-window-%1.png").arg(QTest::currentDataTag())));
         }
+        QCOMPARE(firstCutControl(w.get()), QString());
     }
 
     void closeRunsItsSteps_data()

@@ -4,6 +4,7 @@
 // rebuilds leaving nothing behind.
 #include "CloudEngine.h"
 #include "MainWindowTestAccess.h"
+#include "../pages/settings/SettingsPageTestAccess.h"
 #include "DocumentsPageProbe.h"
 #include "../pages/inventory/InventoryPageTestAccess.h"
 #include "ModuleDriver.h"
@@ -158,7 +159,8 @@ public:
             QDialog* d = embeddedIn(moduleHost);
             if (!d)
                 d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!d)
+            // The window fixture's watch notes and closes these two.
+            if (!d || qobject_cast<ShiftCheckInDialog*>(d) || qobject_cast<HelpManualDialog*>(d))
                 return;
             // The document editor also says which type it opened on.
             const QString type = editorType(d);
@@ -252,6 +254,8 @@ private slots:
     {
         f = std::make_unique<WindowFixture>();
         QVERIFY(f->openPastTheWizard());
+        // No start-up check-in comes up over the menus and takes their keys.
+        QVERIFY(f->checkedInToday());
     }
     void cleanup()
     {
@@ -712,6 +716,7 @@ private slots:
         QVERIFY(f->store().setSecret("dark_mode", dark ? "true" : "false"));
         build();
         showActive();
+        SettingsPageTestAccess::built(*a->settingsPage()); // as when the page was shown once before
         const auto themeItem = [this] {
             QAction* found = nullptr;
             for (QAction* action : barMenu(*w, "&Tools")->actions())

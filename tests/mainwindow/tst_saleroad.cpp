@@ -8,7 +8,6 @@
 #include "RawPrinterListener.h"
 #include "RecordBuilders.h"
 #include "WindowFixture.h"
-#include "WizardWatch.h"
 
 #include "dialogs/pos/CashTenderedDialog.h"
 #include "mainwindow/MainWindow.h"
@@ -33,13 +32,14 @@ class TstSaleRoad : public QObject
 {
     Q_OBJECT
 
-    WizardWatch wizardWatch; // a new shop's wizard shows at start-up: closed as Escape closes it
-
 private slots:
     void oneSaleFromScanToReceipt()
     {
         WindowFixture f;
-        QVERIFY(f.openAsOwner());
+        // A till that sells is past the first-launch wizard. A wizard opening on its start-up timer
+        // would come at whatever point of the road the machine's load put it, and once closed it
+        // would leave the window without the activation its F9 shortcut needs.
+        QVERIFY(f.openPastTheWizard());
         VaultDatabase& db = f.store();
         InventoryItem sugar = makeItem(WindowFixture::kTenantId, QString(), "Sugar 1kg", 40, 180);
         sugar.barcode = "5012345678900";
@@ -89,6 +89,7 @@ private slots:
         });
         watch->start();
         WindowFixture::clearToasts(&w);
+        QVERIFY(w.isActiveWindow());
         QTest::keyClick(&w, Qt::Key_F9);
         QVERIFY(dialogShown);
         QVERIFY(note > 284.2);

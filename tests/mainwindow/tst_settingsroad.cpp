@@ -51,6 +51,7 @@ private slots:
     {
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
+        QVERIFY(f.checkedInToday()); // no start-up check-in takes the keys
         VaultDatabase& db = f.store();
         InventoryItem bread = makeItem(WindowFixture::kTenantId, QString(), "Bread Loaf", 30, 65);
         bread.barcode = "6009876543210";
@@ -129,6 +130,7 @@ private slots:
         QVERIFY(saveShotIfAsked(grabAsShown(&w), QStringLiteral("cashier-settings-refused-%1.png")
                                                      .arg(size.isValid() ? QStringLiteral("1366x768")
                                                                          : QStringLiteral("default"))));
+        QCOMPARE(firstCutControl(&w), QString());
     }
 
     // A saved name, language and theme reach the window at once, without a restart.

@@ -16,7 +16,6 @@
 
 #include "dialogs/CloudSignInDialog.h"
 #include "dialogs/FirstLaunchWizardDialog.h"
-#include "dialogs/placeholders/ShiftCheckInDialog.h"
 #include "mainwindow/MainWindow.h"
 #include "pages/placeholders/AnalyticsFxPage.h"
 #include "pages/placeholders/CustomersPage.h"
@@ -155,7 +154,6 @@ private slots:
     {
         LanSyncServer::startSucceeds = false;
         LanSyncServer::startPort = 0;
-        ShiftCheckInDialog::nextSignOut = false;
         releases.reset();
         wizard.reset();
         f.reset();
@@ -612,7 +610,7 @@ private slots:
         } else if (how == "settings") {
             emit a.settingsPage()->logoutRequested();
         } else {
-            ShiftCheckInDialog::nextSignOut = true;
+            f->dialogs().onShift = [](ShiftCheckInDialog* d) { QVERIFY(StartupDialogWatch::press(d, "Sign Out")); };
             w.openShiftDialog(false);
         }
         QCOMPARE(ended.count(), 1);

@@ -165,7 +165,7 @@ private slots:
         QTest::newRow("same, with a v") << "v1.7.9" << "x" << "" << upToDate << "  Re-Download Verified Installer";
         QTest::newRow("same, pre-release") << "1.7.9-rc.2" << "x" << "" << upToDate << "  Re-Download Verified Installer";
         QTest::newRow("same, build data") << "1.7.9+build.5" << "x" << "" << upToDate << "  Re-Download Verified Installer";
-        QTest::newRow("none known") << "" << "" << "" << upToDate << "  Re-Download Verified Installer";
+        QTest::newRow("none known") << "" << "" << "" << "Could not check for updates (v1.7.9 installed)" << "";
     }
     void bannerAndCentreTexts()
     {
@@ -184,7 +184,9 @@ private slots:
         }
         SoftwareUpdaterDialog dialog(a.updateCheck(), &w);
         QCOMPARE(lineText(&dialog, "UpdateVersionLine"), versionLine);
-        QCOMPARE(buttonNamed(&dialog, "PrimaryBtn")->text(), downloadText);
+        QCOMPARE(buttonNamed(&dialog, "PrimaryBtn")->isVisibleTo(&dialog), !downloadText.isEmpty());
+        if (!downloadText.isEmpty())
+            QCOMPARE(buttonNamed(&dialog, "PrimaryBtn")->text(), downloadText);
         const QString included = notes.isEmpty() ? QStringLiteral("Includes Wholesale Tiers, Loyalty & Deni Statements, "
                                                                   "POS Counter Power Pack, Barcode Label Studio, Guided "
                                                                   "Stock-Take, and Hospitality Tables/Rooms/KOT Mode.")
@@ -196,7 +198,8 @@ private slots:
         QString name;
         a.updateCheck()->platformInstallerUrl(&name);
         QVERIFY2(name.endsWith(".AppImage") || name.endsWith(".deb"), qPrintable(name));
-        QCOMPARE(lineText(&dialog, "UpdatePackageLine"), "Platform Package: " + name + "  ·  SHA-256 Integrity Verified");
+        QCOMPARE(lineText(&dialog, "UpdatePackageLine"),
+                 "Platform Package: " + name + (version.isEmpty() ? "" : "  ·  SHA-256 Integrity Verified"));
         QCOMPARE(dialog.findChild<QLabel*>("Caption")->text(),
                  QStringLiteral("Official SHA-256 Cryptographically Verified Updates via 127.0.0.1"));
     }
@@ -266,6 +269,81 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(ran, 5000);
         QCOMPARE(server->requestCount("/desktop/latest.json"), checks ? 1 : 0);
         QCOMPARE(seenStatus, checks ? QStringLiteral("✓ New update found! Click Download & Install below.") : QString());
+    }
+
+    // Up to date, and "verified", only after a release was read in this run; before that, or when
+    // the check fails, the centre says it could not check and offers nothing to download.
+    void upToDateOnlyAfterACheck_data()
+    {
+        QTest::addColumn<QString>("source"); // "unreachable", "blocked", "not release information", "current"
+        QTest::addColumn<QString>("versionLine");
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<QString>("status"); // how the status line starts after Check Live
+        QTest::addColumn<bool>("checked");
+        const QString notChecked = QStringLiteral("Could not check for updates (v1.7.9 installed)");
+        const QString offline = QStringLiteral("Offline / Could not reach update server: ");
+        QTest::newRow("update server unreachable") << "unreachable" << notChecked << "#DC2626" << offline << false;
+        QTest::newRow("blocked by loopback-only mode") << "blocked" << notChecked << "#DC2626"
+                                                       << offline + "Network access to downloads.zuvenika.test is blocked"
+                                                       << false;
+        QTest::newRow("reply is no release information") << "not release information" << notChecked << "#DC2626"
+                                                         << offline + "The update server's reply is not release information."
+                                                         << false;
+        QTest::newRow("online, no newer release")
+            << "current" << QStringLiteral("✓ Zuvenika Rovez is Up to Date (v1.7.9)") << "#1E293B"
+            << "✓ Checked live with 127.0.0.1 — you are running the latest version." << true;
+    }
+    void upToDateOnlyAfterACheck()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, versionLine);
+        QFETCH(QString, colour);
+        QFETCH(QString, status);
+        QFETCH(bool, checked);
+        ScopedLoopbackOnly loopbackOnly(true);
+        QString infoUrl = server->baseUrl() + "/desktop/latest.json";
+        if (source == "unreachable") {
+            LoopbackHttpServer gone;
+            QVERIFY(gone.listen());
+            infoUrl = gone.baseUrl() + "/desktop/latest.json"; // nothing listens there once it is gone
+        } else if (source == "blocked") {
+            infoUrl = QStringLiteral("https://downloads.zuvenika.test/desktop/latest.json");
+        } else if (source == "not release information") {
+            releaseReply = Reply::raw(200, "<html>Captive portal</html>", "text/html");
+        }
+        QVERIFY(f->store().setSecret("update_release_info_url", infoUrl));
+        SoftwareUpdateCheck check(&f->store());
+        SoftwareUpdaterDialog dialog(&check);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QString name;
+        check.platformInstallerUrl(&name);
+        // Opened before any check: nothing is claimed yet.
+        QCOMPARE(lineText(&dialog, "UpdateVersionLine"), QStringLiteral("Could not check for updates (v1.7.9 installed)"));
+        QVERIFY(dialog.findChild<QLabel*>("UpdateVersionLine")->styleSheet().contains("#DC2626"));
+        QCOMPARE(lineText(&dialog, "UpdatePackageLine"), "Platform Package: " + name);
+        QCOMPARE(lineText(&dialog, "UpdateStatusLine"), QString("No release information has been received from %1 yet.")
+                                                            .arg(QUrl(infoUrl).host()));
+        QVERIFY(!buttonNamed(&dialog, "PrimaryBtn")->isVisible());
+
+        dialog.pressCheckLive();
+        QVERIFY(QTest::qWaitFor([&] { return checkLiveButton(&dialog)->isEnabled(); }, 8000));
+        QCOMPARE(lineText(&dialog, "UpdateVersionLine"), versionLine);
+        QVERIFY(dialog.findChild<QLabel*>("UpdateVersionLine")->styleSheet().contains(colour));
+        const QString seen = lineText(&dialog, "UpdateStatusLine");
+        QVERIFY2(seen.startsWith(status), qPrintable(seen));
+        QCOMPARE(lineText(&dialog, "UpdatePackageLine"),
+                 "Platform Package: " + name + (checked ? "  ·  SHA-256 Integrity Verified" : ""));
+        QCOMPARE(buttonNamed(&dialog, "PrimaryBtn")->isVisible(), checked);
+        for (const QSize size : {dialog.size(), QSize(1366, 768)}) {
+            dialog.resize(size);
+            QTest::qWait(50);
+            QCOMPARE(firstCutControl(&dialog), QString());
+            QVERIFY(saveShotIfAsked(grabAsShown(&dialog), QStringLiteral("update-centre-%1-%2x%3.png")
+                                                              .arg(source.replace(' ', '-'))
+                                                              .arg(size.width())
+                                                              .arg(size.height())));
+        }
     }
 
     void checkLiveOutcomes_data()

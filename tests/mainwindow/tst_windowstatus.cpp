@@ -6,12 +6,12 @@
 #include "CloudEngine.h"
 #include "ShotsOut.h"
 #include "MainWindowTestAccess.h"
+#include "../pages/settings/SettingsPageTestAccess.h"
 #include "ModalDriver.h"
 #include "WindowFixture.h"
 
 #include "dialogs/FirstLaunchWizardDialog.h"
 #include "pages/settings/SettingsPage.h"
-#include "dialogs/placeholders/ShiftCheckInDialog.h"
 #include "mainwindow/MainWindow.h"
 #include "services/SyncEngine.h"
 #include "services/placeholders/PlaceholderCalls.h"
@@ -115,10 +115,6 @@ private slots:
     }
     void cleanup()
     {
-        ShiftCheckInDialog::whileRunning = nullptr;
-        ShiftCheckInDialog::nextResult = QDialog::Rejected;
-        ShiftCheckInDialog::nextSignOut = false;
-        ShiftCheckInDialog::nextYReportShiftId.clear();
         f.reset();
         Theme::apply(*qApp, false);
     }
@@ -453,6 +449,7 @@ private slots:
         QFETCH(QString, detail);
         MainWindow w(&f->store(), nullptr, nullptr);
         MainWindowTestAccess a(w);
+        SettingsPageTestAccess::built(*a.settingsPage()); // as when the page was shown once before
         QVERIFY(!Theme::darkMode_);
         bool darkWhileOpen = false;
         QStringList toastWhileOpen;
@@ -480,94 +477,88 @@ private slots:
                  darkAfter ? glyphImage(0xF185, "#FBBF24", 15) : glyphImage(0xF186, "#1D4ED8", 15));
     }
 
+    // The check-in as the user works it from the shift button: each way out of it, and what the
+    // window makes of it. "{closed}" stands for the operator's closed shift, made beforehand.
     void shiftDialogOutcomes_data()
     {
         QTest::addColumn<bool>("openBefore");     // a shift is open when the dialog starts
-        QTest::addColumn<QString>("userDoes");    // "", "clock in", "clock out"
-        QTest::addColumn<int>("result");
-        QTest::addColumn<QString>("yReport");     // the shift whose Y report the user asks for
+        QTest::addColumn<QString>("userDoes");    // "Close", "Clock In", "Clock Out", "Y Report"
         QTest::addColumn<bool>("withReports");    // the operator may open the reports page
         QTest::addColumn<QString>("page");
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<QStringList>("toast");
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("onShiftAfter");
         const QStringList shown{"ShiftCheckInDialog::exec(optional)"};
-        QTest::newRow("closed without action") << false << "" << int(QDialog::Rejected) << "" << true << "dashboard"
-                                               << shown << QStringList() << " Clock In";
-        QTest::newRow("clocked in") << false << "clock in" << int(QDialog::Accepted) << "" << true << "dashboard"
-                                    << shown
+        QTest::newRow("closed without action") << false << "Close" << true << "dashboard" << shown << QStringList()
+                                               << false;
+        QTest::newRow("clocked in") << false << "Clock In" << true << "dashboard" << shown
                                     << QStringList{"Clocked in for today", "Shift attendance recorded and synced live."}
-                                    << " Shift · Amina";
-        QTest::newRow("clocked out") << true << "clock out" << int(QDialog::Accepted) << "" << true << "dashboard"
-                                     << shown
+                                    << true;
+        QTest::newRow("clocked out") << true << "Clock Out" << true << "dashboard" << shown
                                      << QStringList{"Clocked out", "End-of-shift time recorded and synced live."}
-                                     << " Clock In";
-        QTest::newRow("accepted, nothing changed") << true << "" << int(QDialog::Accepted) << "" << true
-                                                   << "dashboard" << shown << QStringList() << " Shift · Amina";
-        QTest::newRow("clocked in, then cancelled") << false << "clock in" << int(QDialog::Rejected) << "" << true
-                                                    << "dashboard" << shown << QStringList() << " Shift · Amina";
-        QTest::newRow("Y report") << true << "clock out" << int(QDialog::Accepted) << "shift-0007" << true << "reports"
-                                  << (shown + QStringList{"ReportsPage::openShiftYReport(shift-0007)"})
-                                  << QStringList() << " Clock In";
+                                     << false;
+        QTest::newRow("closed while on shift") << true << "Close" << true << "dashboard" << shown << QStringList()
+                                               << true;
+        QTest::newRow("Y report") << true << "Y Report" << true << "reports"
+                                  << (shown + QStringList{"ReportsPage::openShiftYReport({closed})"}) << QStringList()
+                                  << true;
+        QTest::newRow("Y report off shift") << false << "Y Report" << true << "reports"
+                                            << (shown + QStringList{"ReportsPage::openShiftYReport({closed})"})
+                                            << QStringList() << false;
         // The report shows only on a page the operator may open.
         QTest::newRow("Y report, reports locked")
-            << true << "" << int(QDialog::Accepted) << "shift-0007" << false << "dashboard" << shown
-            << QStringList{"Section locked", "Your current role does not have access to this menu."}
-            << " Shift · Amina";
+            << true << "Y Report" << false << "dashboard" << shown
+            << QStringList{"Section locked", "Your current role does not have access to this menu."} << true;
     }
     void shiftDialogOutcomes()
     {
         QFETCH(bool, openBefore);
         QFETCH(QString, userDoes);
-        QFETCH(int, result);
-        QFETCH(QString, yReport);
         QFETCH(bool, withReports);
         QFETCH(QString, page);
         QFETCH(QStringList, calls);
         QFETCH(QStringList, toast);
-        QFETCH(QString, button);
+        QFETCH(bool, onShiftAfter);
         if (!withReports)
             QVERIFY(f->operateWith({{"dashboard", 2}, {"pos", 2}}));
         VaultDatabase& db = f->store();
-        bool ok = true;
-        if (openBefore)
-            db.startShiftCheckIn(QString(), QStringLiteral("Amina Wanjiru"), 0, &ok);
-        QVERIFY(ok);
+        const QString name = db.activeOperatorDisplayName();
+        bool ok = false;
+        const AttendanceRecord closed = db.startShiftCheckIn(db.activeOperatorStaffId(), name, 0, &ok);
+        QVERIFY(ok && db.finishShiftCheckOut(closed.id));
+        if (openBefore) {
+            db.startShiftCheckIn(db.activeOperatorStaffId(), name, 0, &ok);
+            QVERIFY(ok);
+        }
+        calls.replaceInStrings(QStringLiteral("{closed}"), closed.id);
         MainWindow w(&db, nullptr, nullptr);
         MainWindowTestAccess a(w);
         QSignalSpy ended(&w, &MainWindow::sessionLoggedOut);
-        ShiftCheckInDialog::nextResult = result;
-        ShiftCheckInDialog::nextYReportShiftId = yReport;
-        ShiftCheckInDialog::whileRunning = [&db, userDoes] {
-            bool done = true;
-            if (userDoes == "clock in")
-                db.startShiftCheckIn(QString(), QStringLiteral("Amina Wanjiru"), 0, &done);
-            else if (userDoes == "clock out")
-                done = db.finishShiftCheckOut(QString());
-            QVERIFY(done);
+        bool pressed = false;
+        f->dialogs().onShift = [&](ShiftCheckInDialog* d) {
+            QCOMPARE(d->recentShifts().value(0).id, closed.id);
+            pressed = StartupDialogWatch::press(d, userDoes);
         };
         WindowFixture::clearToasts(&w);
         PlaceholderCalls::clear();
         a.shiftButton()->click(); // the optional dialog
+        QVERIFY(pressed);
         QCOMPARE(a.currentPageKey(), page);
         QCOMPARE(PlaceholderCalls::all(), calls);
         QCOMPARE(WindowFixture::toastTexts(&w), toast);
-        QCOMPARE(a.shiftButton()->text(), button);
+        const QString firstName = name.section(u' ', 0, 0, QString::SectionSkipEmpty);
+        QCOMPARE(a.shiftButton()->text(), onShiftAfter ? " Shift · " + firstName : QStringLiteral(" Clock In"));
+        QCOMPARE(db.activeShiftForSession(nullptr), onShiftAfter);
         QCOMPARE(ended.count(), 0);
     }
 
     // Signing out in the check-in ends the session at once: no shift question, nothing after it.
     void shiftDialogSignOutEndsTheSession()
     {
-        bool ok = false;
-        f->store().startShiftCheckIn(QString(), QStringLiteral("Amina Wanjiru"), 0, &ok);
-        QVERIFY(ok);
         MainWindow w(&f->store(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         QSignalSpy ended(&w, &MainWindow::sessionLoggedOut);
-        ShiftCheckInDialog::nextSignOut = true;
-        ShiftCheckInDialog::nextResult = QDialog::Accepted;
-        ShiftCheckInDialog::nextYReportShiftId = QStringLiteral("shift-0007");
+        f->dialogs().onShift = [](ShiftCheckInDialog* d) { QVERIFY(StartupDialogWatch::press(d, "Sign Out")); };
         WindowFixture::clearToasts(&w);
         PlaceholderCalls::clear();
         w.openShiftDialog(true);
@@ -577,6 +568,7 @@ private slots:
         QVERIFY(PlaceholderCalls::matching("ReportsPage::").isEmpty());
         QVERIFY(WindowFixture::toastTexts(&w).isEmpty());
         QVERIFY(f->store().authToken().isEmpty());
+        QVERIFY(!f->store().activeShiftForSession(nullptr));
     }
 
     void liveMonitorNeedsItsRight_data()
@@ -631,6 +623,7 @@ private slots:
         const QImage shot = grabAsShown(&w);
         QVERIFY(!shot.isNull());
         QVERIFY(saveShotIfAsked(shot, QStringLiteral("status-window-%1.png").arg(QTest::currentDataTag())));
+        QCOMPARE(firstCutControl(&w), QString());
         a.trayMenu()->adjustSize();
         const QImage tray = a.trayMenu()->grab().toImage();
         QVERIFY(!tray.isNull());

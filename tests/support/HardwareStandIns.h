@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 namespace zuvenika::test {
 
@@ -27,7 +28,7 @@ public:
         QString name;
         std::optional<PrintQueueInfo> info = PrintQueueInfo{};
         PrintQueueState state = PrintQueueState::Idle;
-        PrintJobEnd jobEnd = {PrintJobEnd::Stage::Completed, QString()};
+        PrintJobEnd jobEnd = {PrintJobEnd::Stage::Delivered, QString(), QString()};
         bool accepting = true;
     };
     struct Job
@@ -36,6 +37,7 @@ public:
         QByteArray bytes;
         bool raw = false;
         bool cancelled = false;
+        QStringList options;
     };
 
     StandInPrintingSystem(QList<Queue> queues = {}, QString defaultQueue = {})
@@ -75,29 +77,34 @@ public:
     }
     // The spooler program runs as on this machine (a test's own script stands in for it).
     int submit(const QString& spooler, const QString& queue, const QString& path, bool raw,
-               QString* error) const override
+               const QStringList& options, QString* error) const override
     {
         QStringList args{QStringLiteral("-d"), queue};
         if (raw)
             args << QStringLiteral("-o") << QStringLiteral("raw");
+        for (const QString& option : options)
+            args << QStringLiteral("-o") << option;
         if (!SpoolerCommand::run(spooler, args << path, SpoolerCommand::kTimeoutMs, error))
             return 0;
         QFile file(path);
         file.open(QIODevice::ReadOnly);
-        jobs.append({queue, file.readAll(), raw, false});
+        std::lock_guard<std::mutex> lock(jobsMutex);
+        jobs.append({queue, file.readAll(), raw, false, options});
         return int(jobs.size());
     }
-    PrintJobEnd follow(const QString& queue, int, int) const override
+    // Each look gives the queue's jobEnd (a job's follow runs on a thread of its own).
+    PrintJobEnd look(const QString& queue, int) const override
     {
         for (const Queue& q : queues)
             if (q.name == queue)
                 return q.state == PrintQueueState::Error || q.state == PrintQueueState::Aborted
-                           ? PrintJobEnd{PrintJobEnd::Stage::Aborted, QStringLiteral("stopped on an error")}
+                           ? PrintJobEnd{PrintJobEnd::Stage::Aborted, QStringLiteral("stopped on an error"), QString()}
                            : q.jobEnd;
-        return {PrintJobEnd::Stage::Aborted, QString()};
+        return {PrintJobEnd::Stage::Aborted, QString(), QString()};
     }
     bool cancel(const QString&, int jobId) const override
     {
+        std::lock_guard<std::mutex> lock(jobsMutex);
         jobs[jobId - 1].cancelled = true;
         return true;
     }
@@ -105,6 +112,7 @@ public:
     QList<Queue> queues;
     QString defaultQueue;
     mutable QList<Job> jobs;
+    mutable std::mutex jobsMutex;
 };
 
 // The interfaces a test gives; counts how often it was asked.

@@ -1,5 +1,7 @@
 #include "LoopbackHttpServer.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QSslCertificate>
@@ -8,13 +10,18 @@
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTest>
+#include <QThread>
 
 #include <optional>
 
 namespace zuvenika::test {
 
 namespace {
+
+// Bounds on what one request may bring, so a peer that runs for days cannot be made to hold
+// unbounded input.
+constexpr qsizetype kMaxHeaderBytes = 64 * 1024;
+constexpr qint64 kMaxBodyBytes = 64 * 1024 * 1024;
 
 QByteArray reasonPhrase(int status)
 {
@@ -27,8 +34,12 @@ QByteArray reasonPhrase(int status)
     case 401: return "Unauthorized";
     case 403: return "Forbidden";
     case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 409: return "Conflict";
+    case 413: return "Payload Too Large";
     case 422: return "Unprocessable Entity";
     case 500: return "Internal Server Error";
+    case 501: return "Not Implemented";
     case 503: return "Service Unavailable";
     default: return "Status";
     }
@@ -140,9 +151,14 @@ void LoopbackHttpServer::useTls(const QSslCertificate& certificate, const QSslKe
     server->tls = config;
 }
 
-bool LoopbackHttpServer::listen()
+bool LoopbackHttpServer::listen(quint16 port)
 {
-    return server->listen(QHostAddress(QHostAddress::LocalHost), 0);
+    return server->listen(QHostAddress(QHostAddress::LocalHost), port);
+}
+
+QString LoopbackHttpServer::errorString() const
+{
+    return server->errorString();
 }
 
 quint16 LoopbackHttpServer::port() const
@@ -192,7 +208,17 @@ const LoopbackHttpServer::Request* LoopbackHttpServer::lastRequest(const QString
 
 bool LoopbackHttpServer::waitForRequests(int count, int timeoutMs)
 {
-    return QTest::qWaitFor([&]() { return received.size() >= count; }, timeoutMs);
+    // As QTest::qWaitFor does, without needing Qt Test.
+    const QDeadlineTimer deadline(timeoutMs);
+    while (received.size() < count) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, int(qMax<qint64>(1, deadline.remainingTime())));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (received.size() < count)
+            QThread::msleep(5);
+    }
+    return true;
 }
 
 LoopbackHttpServer::Reply LoopbackHttpServer::replyFor(const Request& request) const
@@ -210,8 +236,11 @@ void LoopbackHttpServer::onReadyRead(QTcpSocket* socket)
     QByteArray& buffer = buffers[socket];
     buffer += socket->readAll();
     const int headerEnd = int(buffer.indexOf("\r\n\r\n"));
-    if (headerEnd < 0)
+    if (headerEnd < 0) {
+        if (buffer.size() > kMaxHeaderBytes)
+            socket->abort();
         return;
+    }
 
     Request request;
     const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
@@ -227,14 +256,22 @@ void LoopbackHttpServer::onReadyRead(QTcpSocket* socket)
         if (colon > 0)
             request.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
     }
-    const int length = request.headers.value("content-length", "0").toInt();
+    bool lengthOk = false;
+    const qint64 length = request.headers.value("content-length", "0").toLongLong(&lengthOk);
+    if (!lengthOk || length < 0 || length > kMaxBodyBytes) {
+        socket->write("HTTP/1.1 413 Payload Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        socket->disconnectFromHost();
+        buffer.clear();
+        return;
+    }
     if (buffer.size() < headerEnd + 4 + length)
         return; // wait for the rest of the body
     request.body = buffer.mid(headerEnd + 4, length);
     buffer.clear();
 
     const Reply reply = replyFor(request);
-    received.append(request);
+    if (keepRequests)
+        received.append(request);
     emit requestReceived();
     if (reply.silent)
         return; // keep the connection open and say nothing

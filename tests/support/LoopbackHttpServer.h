@@ -18,8 +18,9 @@ class QTcpSocket;
 
 namespace zuvenika::test {
 
-// A small HTTP/1.1 peer on 127.0.0.1 (free port) that stands in for a remote service in tests.
-// Replies are scripted per path (or by a handler); every request is recorded. One request per
+// A small HTTP/1.1 peer on 127.0.0.1 (a free port unless one is given) that stands in for a remote
+// service in tests and in the practice cloud. It needs Qt Network only. Replies are scripted per path
+// (or by a handler); every request is recorded unless told otherwise. One request per
 // connection; the connection closes after the reply, except for a silent reply, which accepts the
 // request and never answers, and a hang-up, which closes the connection without any reply. With
 // useTls it speaks https with the given certificate (see TestCertificate); clients must trust that
@@ -65,7 +66,9 @@ public:
 
     // Before listen(): every connection is TLS with this certificate and key.
     void useTls(const QSslCertificate& certificate, const QSslKey& key);
-    bool listen();
+    // Binds 127.0.0.1 only; port 0 takes a free one.
+    bool listen(quint16 port = 0);
+    QString errorString() const;
     quint16 port() const;
     QString baseUrl() const; // "http://127.0.0.1:<port>", or "https://..." with TLS
     // Connections whose TLS handshake failed (a client that did not trust the certificate).
@@ -74,6 +77,9 @@ public:
     void setReply(const QString& path, const Reply& reply);
     void setHandler(const Handler& handler); // used for paths without a scripted reply
     void clearReplies();
+
+    // A long-running peer (the practice cloud) keeps no record of its requests.
+    void setKeepRequests(bool keep) { keepRequests = keep; }
 
     const QList<Request>& requests() const { return received; }
     int requestCount(const QString& path = QString()) const;
@@ -97,6 +103,7 @@ private:
     QMap<QString, Reply> replies;
     Handler handler;
     QList<Request> received;
+    bool keepRequests = true;
 };
 
 } // namespace zuvenika::test

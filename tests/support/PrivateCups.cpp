@@ -3,10 +3,13 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QPair>
 #include <QTcpServer>
 #include <QThread>
 
 #include <cups/cups.h>
+
+#include <algorithm>
 
 namespace zuvenika::test {
 
@@ -67,39 +70,43 @@ bool PrivateCups::start(QString* why)
     QFile::setPermissions(d, all);
     for (const QString& sub : subfolders)
         QFile::setPermissions(d + u'/' + sub, all);
-    const quint16 port = freeLoopbackPort();
-    const QString conf = QStringLiteral("LogLevel warn\nListen 127.0.0.1:%1\nListen %2/cups.sock\nBrowsing No\n"
-                                        "BrowseLocalProtocols none\nDefaultAuthType None\nMaxJobTime 0\n"
-                                        "<Location />\n  Allow all\n</Location>\n<Location /admin>\n  Allow all\n"
-                                        "</Location>\n")
-                             .arg(port)
-                             .arg(d);
+    if (!QFile::exists("/usr/sbin/cupsd"))
+        return fail(QStringLiteral("/usr/sbin/cupsd is not installed (scripts/install-deps.sh installs cups)"));
+    qputenv("CUPS_SERVER", socketPath().toUtf8());
     const QString files = QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/state\n"
                                          "TempDir %1/spool/tmp\nErrorLog %1/error_log\nAccessLog %1/access_log\n"
                                          "PageLog %1/page_log\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n")
                               .arg(d);
-    if (!writeText(d + "/cupsd.conf", conf) || !writeText(d + "/cups-files.conf", files))
-        return fail(QStringLiteral("cannot write cupsd's configuration in ") + d);
-    if (!QFile::exists("/usr/sbin/cupsd"))
-        return fail(QStringLiteral("/usr/sbin/cupsd is not installed (scripts/install-deps.sh installs cups)"));
-    qputenv("CUPS_SERVER", socketPath().toUtf8());
-    cupsd.setProcessChannelMode(QProcess::MergedChannels);
-    cupsd.start(QStringLiteral("/usr/sbin/cupsd"),
-                {"-f", "-c", d + "/cupsd.conf", "-s", d + "/cups-files.conf"});
-    if (!cupsd.waitForStarted(5000))
-        return fail(QStringLiteral("cupsd did not start: ") + cupsd.errorString());
-    const QDeadlineTimer deadline(15000);
-    while (!deadline.hasExpired()) {
-        if (cupsd.state() == QProcess::NotRunning)
-            break;
-        if (QFile::exists(socketPath()) && command(QStringLiteral("lpstat"), {"-r"}))
-            return true;
-        QThread::msleep(100);
+    QString said;
+    // The port is free when chosen, but another program on the machine may take it before cupsd
+    // does: cupsd then ends at once, and is started again on another.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const quint16 port = freeLoopbackPort();
+        const QString conf = QStringLiteral("LogLevel warn\nListen 127.0.0.1:%1\nListen %2/cups.sock\nBrowsing No\n"
+                                            "BrowseLocalProtocols none\nDefaultAuthType None\nMaxJobTime 0\n"
+                                            "<Location />\n  Allow all\n</Location>\n<Location /admin>\n  Allow all\n"
+                                            "</Location>\n")
+                                 .arg(port)
+                                 .arg(d);
+        if (!writeText(d + "/cupsd.conf", conf) || !writeText(d + "/cups-files.conf", files))
+            return fail(QStringLiteral("cannot write cupsd's configuration in ") + d);
+        cupsd.setProcessChannelMode(QProcess::MergedChannels);
+        cupsd.start(QStringLiteral("/usr/sbin/cupsd"), {"-f", "-c", d + "/cupsd.conf", "-s", d + "/cups-files.conf"});
+        if (!cupsd.waitForStarted(5000))
+            return fail(QStringLiteral("cupsd did not start: ") + cupsd.errorString());
+        const QDeadlineTimer deadline(15000);
+        while (!deadline.hasExpired() && cupsd.state() != QProcess::NotRunning) {
+            if (QFile::exists(socketPath()) && command(QStringLiteral("lpstat"), {"-r"}))
+                return true;
+            QThread::msleep(100);
+        }
+        said += QString::fromLocal8Bit(cupsd.readAll());
+        if (cupsd.state() != QProcess::NotRunning)
+            break; // running but not answering: starting it again would not help
     }
     QFile log(d + "/error_log");
     log.open(QIODevice::ReadOnly);
-    return fail(QStringLiteral("cupsd did not come up: ") + QString::fromLocal8Bit(cupsd.readAll())
-                + QString::fromLocal8Bit(log.readAll().right(2000)));
+    return fail(QStringLiteral("cupsd did not come up: ") + said + QString::fromLocal8Bit(log.readAll().right(2000)));
 }
 
 bool PrivateCups::command(const QString& program, const QStringList& arguments, QString* output) const
@@ -113,44 +120,105 @@ bool PrivateCups::command(const QString& program, const QStringList& arguments, 
     return ran;
 }
 
-bool PrivateCups::addQueue(const QString& name, quint16 port, const QString& model) const
+bool PrivateCups::addQueue(const QString& name, quint16 port, const QString& model, const QString& addressOptions,
+                           const QStringList& options) const
 {
-    // snmp=false: the loopback listener answers no status queries, which would stall each job.
-    QStringList args{"-p", name, "-E", "-v", QStringLiteral("socket://127.0.0.1:%1/?snmp=false").arg(port), "-m",
-                     model.isEmpty() ? QStringLiteral("raw") : model};
+    // snmp=false: the loopback listener answers no status queries, which stall each job of a
+    // driver queue for some seconds.
+    QString address = QStringLiteral("socket://127.0.0.1:%1").arg(port);
+    if (!addressOptions.isEmpty())
+        address += QStringLiteral("/?") + addressOptions;
+    QStringList args{"-p", name, "-E", "-v", address};
+    if (model.startsWith(u'/'))
+        args << "-P" << model;
+    else
+        args << "-m" << (model.isEmpty() ? QStringLiteral("raw") : model);
     // A driver queue turns the page into PostScript with poppler, quicker to start than Ghostscript.
     if (!model.isEmpty())
         args << "-o" << "pdftops-renderer-default=pdftops";
+    for (const QString& option : options)
+        args << "-o" << option;
     return command(QStringLiteral("lpadmin"), args);
+}
+
+QString PrivateCups::thermalDriverPpd() const
+{
+    const QString path = folder->path() + QStringLiteral("/thermal80.ppd");
+    if (QFile::exists(path))
+        return path;
+    // The sample driver's PPD as this cupsd writes it, with one more page size beside Letter's.
+    const QString seed = QStringLiteral("zuvenika-ppd-seed");
+    if (!addQueue(seed, 9, QStringLiteral("drv:///sample.drv/generic.ppd")))
+        return QString();
+    QFile generic(folder->path() + QStringLiteral("/ppd/") + seed + QStringLiteral(".ppd"));
+    const QStringList lines = generic.open(QIODevice::ReadOnly) ? QString::fromLatin1(generic.readAll()).split(u'\n')
+                                                                : QStringList();
+    command(QStringLiteral("lpadmin"), {"-x", seed});
+    const QList<QPair<QString, QString>> added = {
+        {"*PageSize Letter/", "*PageSize X80MMY240MM/80 x 240 mm: \"<</PageSize[227 680]/ImagingBBox null>>setpagedevice\""},
+        {"*PageRegion Letter/", "*PageRegion X80MMY240MM/80 x 240 mm: \"<</PageSize[227 680]/ImagingBBox null>>setpagedevice\""},
+        {"*ImageableArea Letter/", "*ImageableArea X80MMY240MM/80 x 240 mm: \"0 0 227 680\""},
+        {"*PaperDimension Letter/", "*PaperDimension X80MMY240MM/80 x 240 mm: \"227 680\""}};
+    QStringList out;
+    int found = 0;
+    for (const QString& line : lines) {
+        for (const auto& [before, extra] : added)
+            if (line.startsWith(before)) {
+                out << extra;
+                ++found;
+            }
+        out << line;
+    }
+    if (found != int(added.size()) || !writeText(path, out.join(u'\n')))
+        return QString();
+    return path;
 }
 
 QString PrivateCups::lastJobState(const QString& queue) const
 {
-    cups_job_t* jobs = nullptr;
-    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
-    int newest = -1;
-    for (int i = 0; i < count; ++i)
-        if (newest < 0 || jobs[i].id > jobs[newest].id)
-            newest = i;
-    const ipp_jstate_t state = newest >= 0 ? jobs[newest].state : ipp_jstate_t(0);
-    cupsFreeJobs(count, jobs);
-    switch (state) {
-    case IPP_JSTATE_PENDING:
-        return QStringLiteral("pending");
-    case IPP_JSTATE_HELD:
-        return QStringLiteral("held");
-    case IPP_JSTATE_PROCESSING:
-        return QStringLiteral("processing");
-    case IPP_JSTATE_STOPPED:
-        return QStringLiteral("stopped");
-    case IPP_JSTATE_CANCELED:
-        return QStringLiteral("canceled");
-    case IPP_JSTATE_ABORTED:
-        return QStringLiteral("aborted");
-    case IPP_JSTATE_COMPLETED:
-        return QStringLiteral("completed");
+    const QList<Job> all = jobs(queue);
+    return all.isEmpty() ? QString() : all.last().state;
+}
+
+QList<PrivateCups::Job> PrivateCups::jobs(const QString& queue) const
+{
+    cups_job_t* found = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &found, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+    QList<Job> out;
+    for (int i = 0; i < count; ++i) {
+        Job j;
+        j.id = found[i].id;
+        j.created = found[i].creation_time;
+        j.started = found[i].processing_time;
+        j.ended = found[i].completed_time;
+        switch (found[i].state) {
+        case IPP_JSTATE_PENDING:
+            j.state = QStringLiteral("pending");
+            break;
+        case IPP_JSTATE_HELD:
+            j.state = QStringLiteral("held");
+            break;
+        case IPP_JSTATE_PROCESSING:
+            j.state = QStringLiteral("processing");
+            break;
+        case IPP_JSTATE_STOPPED:
+            j.state = QStringLiteral("stopped");
+            break;
+        case IPP_JSTATE_CANCELED:
+            j.state = QStringLiteral("canceled");
+            break;
+        case IPP_JSTATE_ABORTED:
+            j.state = QStringLiteral("aborted");
+            break;
+        case IPP_JSTATE_COMPLETED:
+            j.state = QStringLiteral("completed");
+            break;
+        }
+        out << j;
     }
-    return QString();
+    cupsFreeJobs(count, found);
+    std::sort(out.begin(), out.end(), [](const Job& a, const Job& b) { return a.id < b.id; });
+    return out;
 }
 
 } // namespace zuvenika::test

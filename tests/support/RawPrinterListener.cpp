@@ -1,9 +1,12 @@
 #include "RawPrinterListener.h"
 
+#include <QSocketNotifier>
 #include <QTcpSocket>
 #include <QTest>
 
 #include <memory>
+
+#include <cerrno>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -54,6 +57,27 @@ void RawPrinterListener::incomingConnection(qintptr socketDescriptor)
     ++connections;
     if (mode == Mode::NeverReads) {
         heldDescriptors << socketDescriptor; // never read, never closed until the listener goes
+        return;
+    }
+    if (mode == Mode::KeepsOpen) {
+        // Read on the descriptor itself: a socket object would close its end once the sender is done.
+        const int fd = int(socketDescriptor);
+        heldDescriptors << socketDescriptor;
+        auto* notifier = new QSocketNotifier(socketDescriptor, QSocketNotifier::Read, this);
+        const auto job = std::make_shared<QByteArray>();
+        connect(notifier, &QSocketNotifier::activated, this, [this, fd, notifier, job] {
+            char chunk[8192];
+            const ssize_t n = ::recv(fd, chunk, sizeof chunk, MSG_DONTWAIT);
+            if (n > 0) {
+                job->append(chunk, int(n));
+                return;
+            }
+            if (n < 0 && (errno == EAGAIN || errno == EINTR))
+                return;
+            notifier->setEnabled(false); // the job is whole; this end stays open
+            notifier->deleteLater();
+            finishedJobs << *job;
+        });
         return;
     }
     if (mode == Mode::Resets || (mode == Mode::ResetsFirst && connections == 1)) {

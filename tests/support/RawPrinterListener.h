@@ -9,14 +9,15 @@ namespace zuvenika::test {
 
 // A raw printer port on loopback (port 0 unless told) that stands in for a network receipt printer
 // or drawer trigger box: one that reads each job to its end and then closes, as such ports do;
-// one that accepts and never reads a byte; one that resets every connection at once; or one that
-// resets only the first connection and reads the later ones (a printer that fails a job, then
-// takes a short command).
+// one that reads every byte but never closes its end of the connection, as many network printers
+// do (a job ends when the sender is done); one that accepts and never reads a byte; one that
+// resets every connection at once; or one that resets only the first connection and reads the
+// later ones (a printer that fails a job, then takes a short command).
 class RawPrinterListener : public QTcpServer
 {
     Q_OBJECT
 public:
-    enum class Mode { ReadsAll, NeverReads, Resets, ResetsFirst };
+    enum class Mode { ReadsAll, KeepsOpen, NeverReads, Resets, ResetsFirst };
 
     explicit RawPrinterListener(Mode mode = Mode::ReadsAll, QObject* parent = nullptr);
     ~RawPrinterListener() override;
@@ -28,7 +29,8 @@ public:
     QString uri() const;
 
     int connectionCount() const { return connections; }
-    // The bytes of each connection that has ended, in the order they ended (mode ReadsAll).
+    // The bytes of each connection that has ended (for KeepsOpen: whose sender is done), in the
+    // order they ended.
     QList<QByteArray> jobs() const { return finishedJobs; }
     bool waitForJobs(int count, int timeoutMs = 5000);
 

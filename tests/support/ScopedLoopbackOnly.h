@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArray>
+#include "ScopedVariable.h"
 
 namespace zuvenika::test {
 
@@ -11,13 +11,11 @@ class ScopedLoopbackOnly
 {
 public:
     explicit ScopedLoopbackOnly(bool on);
-    ~ScopedLoopbackOnly();
     ScopedLoopbackOnly(const ScopedLoopbackOnly&) = delete;
     ScopedLoopbackOnly& operator=(const ScopedLoopbackOnly&) = delete;
 
 private:
-    bool hadValue = false;
-    QByteArray saved;
+    ScopedVariable variable;
 };
 
 } // namespace zuvenika::test

@@ -66,7 +66,8 @@ Reply StandInCloud::answer(const LoopbackHttpServer::Request& request) const
     if (request.path == kHandshake)
         return Reply::json(200, handshakeReply);
     if (request.path == kPush)
-        return Reply::json(200, pushReply(request.json()));
+        return Reply::json(200, countOnly >= 0 ? QJsonObject{{"synced", countOnly}, {"results", QJsonArray()}}
+                                               : CloudProtocol::pushReply(request.json(), rejected, ignored, metadataFor));
     if (request.path == kPull)
         return Reply::json(200, pullReply);
     if (request.path == kFx)
@@ -74,26 +75,6 @@ Reply StandInCloud::answer(const LoopbackHttpServer::Request& request) const
     if (request.path == kHeartbeat)
         return Reply::json(200, heartbeatReply);
     return Reply::json(404, QJsonObject{{"error", "Not found"}});
-}
-
-QJsonObject StandInCloud::pushReply(const QJsonObject& body) const
-{
-    if (countOnly >= 0)
-        return QJsonObject{{"synced", countOnly}, {"results", QJsonArray()}};
-    QJsonArray results;
-    QSet<QString> answered;
-    for (const QJsonValue& value : body.value("mutations").toArray()) {
-        const QString localUuid = value.toObject().value("local_uuid").toString();
-        if (ignored.contains(localUuid) || answered.contains(localUuid))
-            continue;
-        answered.insert(localUuid);
-        QJsonObject result{{"local_uuid", localUuid},
-                           {"status", rejected.contains(localUuid) ? "rejected" : "synced"}};
-        if (!rejected.contains(localUuid) && metadataFor.contains(localUuid))
-            result.insert("metadata", metadataFor.value(localUuid));
-        results.append(result);
-    }
-    return QJsonObject{{"results", results}};
 }
 
 } // namespace zuvenika::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CloudProtocol.h"
 #include "LoopbackHttpServer.h"
 
 #include <QHash>
@@ -22,11 +23,11 @@ class TestCertificate;
 class StandInCloud
 {
 public:
-    static inline const QString kHandshake = QStringLiteral("/sync/handshake");
-    static inline const QString kPush = QStringLiteral("/sync/push");
-    static inline const QString kPull = QStringLiteral("/sync/pull");
-    static inline const QString kFx = QStringLiteral("/sync/fx-rates");
-    static inline const QString kHeartbeat = QStringLiteral("/monitor/heartbeat");
+    static inline const QString kHandshake = CloudProtocol::kHandshake;
+    static inline const QString kPush = CloudProtocol::kPush;
+    static inline const QString kPull = CloudProtocol::kPull;
+    static inline const QString kFx = CloudProtocol::kFx;
+    static inline const QString kHeartbeat = CloudProtocol::kHeartbeat;
     static inline const QString kToken = QStringLiteral("cloud-session-7f3a9c2e41");
 
     enum class Answer { Normal, Fail, Unauthorized, Silent };
@@ -61,7 +62,6 @@ public:
 
 private:
     LoopbackHttpServer::Reply answer(const LoopbackHttpServer::Request& request) const;
-    QJsonObject pushReply(const QJsonObject& body) const;
 
     LoopbackHttpServer http;
     QHash<QString, Answer> answers;

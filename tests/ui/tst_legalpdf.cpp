@@ -27,8 +27,8 @@ LegalDocument documentNamed(const QString& name)
     return LegalDocuments::disclaimer();
 }
 
-// Letters and digits only, upper case: the spaced-out reference line and the punctuation that
-// text extraction may drop do not matter for what the page says.
+// Letters and digits only, upper case: the spaced-out reference line and the line breaks of the
+// layout do not matter for what the page says.
 QString letters(const QString& s)
 {
     QString out;
@@ -166,6 +166,10 @@ void TestLegalPdf::exportedPdf()
     const QString last = pdfText(path, pages);
     QVERIFY2(pdfSays(last, "Executed & Published by:"), qPrintable(last));
     QVERIFY(pdfSays(last, MakerContact::fromBuild().legalEmail));
+    // The text layer holds the page's characters as shown: the reference (letter-spaced on the
+    // page) with its colon and hyphens, and the address whole.
+    QVERIFY2(QString(text).remove(u' ').contains(QString(doc.reference).remove(u' ')), qPrintable(text.left(200)));
+    QVERIFY2(last.contains(MakerContact::fromBuild().legalEmail), qPrintable(last));
     QVERIFY(!pdfSays(pdfText(path, 1), "Executed & Published by:"));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/printing/SecondCopyGuard.h"
+
 #include <QSet>
 #include <QString>
 #include <QWidget>
@@ -90,6 +92,8 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The table's own show: the rows on screen get their cells then (DocumentsPageRows.cpp).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class DocumentsPageTestAccess; // the tests read the widgets the page keeps
@@ -139,6 +143,8 @@ private:
     TypesetDocument storedStatementReport(const FinancialDocument& statement) const;
     void exportStatementPdf(const TypesetDocument& report, const QString& proposedName, QWidget* over,
                             const QString& doneTitle);
+    // The report through the print dialog, its outcome told over `over`.
+    void printStatement(const TypesetDocument& report, QWidget* over);
 
     // ---- Rows on screen (DocumentsPageRows.cpp) --------------------------------------------------
     void fillShownRows();
@@ -149,6 +155,7 @@ private:
     HardwareManager* hardwareManager = nullptr;
     IntegrationGateway* integrationGateway = nullptr;
     FiscalDeviceManager* fiscalManager = nullptr;
+    SecondCopyGuard reprints;
 
     bool built = false;
     bool rebuildWhenShown = false;

@@ -242,6 +242,9 @@ QFrame* DocumentsPage::buildListCard()
     // Only the rows on screen carry chips and buttons; scrolling or resizing brings them to more.
     connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this, &DocumentsPage::fillShownRows);
     connect(table->verticalScrollBar(), &QScrollBar::rangeChanged, this, &DocumentsPage::fillShownRows);
+    // Rows filled while the table was hidden (the page built or refreshed out of sight, the empty
+    // state on show) got nothing: the table's own show fills them.
+    table->installEventFilter(this);
 
     auto* empty = new EmptyStateWidget(
         0xF571, QStringLiteral("#6366F1"), QStringLiteral("No matching documents in this submenu yet"),

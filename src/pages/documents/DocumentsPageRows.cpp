@@ -11,6 +11,7 @@
 #include "ui/theme/Theme.h"
 #include "ui/UiKit.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -64,6 +65,13 @@ bool isOneOf(const QString& value, std::initializer_list<const char*> keys)
 }
 
 } // namespace
+
+bool DocumentsPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == table && event->type() == QEvent::Show)
+        fillShownRows();
+    return QWidget::eventFilter(watched, event);
+}
 
 void DocumentsPage::fillShownRows()
 {

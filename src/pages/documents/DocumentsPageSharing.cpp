@@ -7,8 +7,9 @@
 #include "services/fiscal/FiscalSignResult.h"
 #include "services/hardware/HardwareManager.h"
 #include "services/hardware/HardwareRoleConfig.h"
+#include "services/hardware/SpooledJob.h"
 #include "services/integrations/IntegrationGateway.h"
-#include "services/placeholders/TypesetReportEngine.h"
+#include "services/reports/TypesetReportEngine.h"
 #include "services/printing/PdfReceiptPrinter.h"
 #include "services/SyncEngine.h"
 #include "store/customers/Customer.h"
@@ -18,6 +19,7 @@
 #include "store/VaultDatabase.h"
 #include "ui/theme/IconFont.h"
 #include "ui/UiKit.h"
+#include "ui/printing/PrintOutcomeNotice.h"
 
 #include <QDialog>
 #include <QFileDialog>
@@ -200,10 +202,31 @@ void DocumentsPage::printDoc(const FinancialDocument& doc)
     if (!db)
         return;
     if (isStatement(doc)) {
-        TypesetReportEngine::printReportDialog(this, storedStatementReport(doc));
+        printStatement(storedStatementReport(doc), this);
         return;
     }
-    PdfReceiptPrinter::printRovez(this, db, hardwareManager, doc, doc.doc_type == QLatin1String("receipt"), true, nullptr);
+    const QString key = doc.local_uuid.isEmpty() ? doc.id + doc.doc_number : doc.local_uuid;
+    if (!reprints.mayPrint(this, key, doc.doc_number))
+        return;
+    // A reprint is no sale: it never opens the drawer.
+    PrintOutcome outcome;
+    PdfReceiptPrinter::printRovez(this, db, hardwareManager, doc, doc.doc_type == QLatin1String("receipt"), true, nullptr,
+                                  &outcome);
+    reprints.remember(key, outcome);
+    PrintOutcomeNotice::show(this, doc.doc_number, outcome,
+                             {QStringLiteral("Document Printed"), QStringLiteral("PDF saved"),
+                              QStringLiteral("Document Printing"), QStringLiteral("Document Waiting"),
+                              QStringLiteral("Document NOT Printed")});
+}
+
+void DocumentsPage::printStatement(const TypesetDocument& report, QWidget* over)
+{
+    PrintOutcome outcome;
+    TypesetReportEngine::printReportDialog(over, report, &outcome, SpooledJob::spoolerProgram(db));
+    PrintOutcomeNotice::show(over, report.title, outcome,
+                             {QStringLiteral("Statement Printed"), QStringLiteral("Statement PDF saved"),
+                              QStringLiteral("Statement Printing"), QStringLiteral("Statement Waiting"),
+                              QStringLiteral("Statement NOT Printed")});
 }
 
 // ---- Shared by the row actions --------------------------------------------------------------------

@@ -3,7 +3,7 @@
 // enable them by the role's rights.
 #include "pages/inventory/InventoryPage.h"
 
-#include "dialogs/placeholders/QuickBooksImportDialog.h"
+#include "dialogs/QuickBooksImportDialog.h"
 #include "ui/theme/IconFont.h"
 
 #include <QAction>

@@ -2,30 +2,50 @@
 
 namespace zuvenika {
 
+namespace {
+
+bool receiptGoesWell(PrintOutcome::Route route)
+{
+    return route == PrintOutcome::Route::Printer || route == PrintOutcome::Route::PdfFile
+           || route == PrintOutcome::Route::StillPrinting;
+}
+
+} // namespace
+
 QStringList AfterSaleOutput::doneNotes() const
 {
     QStringList notes;
-    if (receiptWanted && receipt.route == PrintOutcome::Route::Printer)
-        notes << (receipt.printer.isEmpty() ? QStringLiteral("Receipt printed")
-                                            : QStringLiteral("Receipt printed on ") + receipt.printer);
-    else if (receiptWanted && receipt.route == PrintOutcome::Route::PdfFile)
-        notes << QStringLiteral("Receipt saved as PDF");
-    if (drawerOpened)
-        notes << QStringLiteral("Cashbox opened");
+    if (receiptWanted && receiptGoesWell(receipt.route))
+        notes << receipt.notice(QStringLiteral("Receipt"));
+    if (drawerWanted && drawer.state() != DrawerPulse::State::NotOpened)
+        notes << drawer.notice();
     return notes;
 }
 
-QString AfterSaleOutput::receiptWarning() const
+QStringList AfterSaleOutput::warnings() const
 {
-    if (!receiptWanted)
-        return QString();
-    if (receipt.route == PrintOutcome::Route::Waiting)
-        return QStringLiteral("Receipt waiting in %1: %2; it prints when the printer is back")
-            .arg(receipt.printer, receipt.message);
-    if (receipt.route != PrintOutcome::Route::NotPrinted)
-        return QString();
-    return QStringLiteral("Receipt NOT printed: %1")
-        .arg(receipt.message.isEmpty() ? QStringLiteral("the printer did not take it.") : receipt.message);
+    QStringList notes;
+    if (receiptWanted && !receiptGoesWell(receipt.route))
+        notes << receipt.notice(QStringLiteral("Receipt"));
+    if (drawerWanted && drawer.state() == DrawerPulse::State::NotOpened)
+        notes << drawer.notice();
+    return notes;
+}
+
+QString AfterSaleOutput::systemReasons() const
+{
+    QStringList said;
+    if (receiptWanted && !receipt.systemReason.isEmpty() && receipt.route != PrintOutcome::Route::Printer)
+        said << QStringLiteral("Receipt: ") + receipt.systemReason;
+    if (drawerWanted && !drawer.systemReason().isEmpty() && !drawer.opened())
+        said << QStringLiteral("Drawer: ") + drawer.systemReason();
+    return said.join(u'\n');
+}
+
+bool AfterSaleOutput::stillPrinting() const
+{
+    return (receiptWanted && receipt.route == PrintOutcome::Route::StillPrinting)
+           || (drawerWanted && drawer.state() == DrawerPulse::State::Opening);
 }
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/hardware/DrawerPulse.h"
 #include "services/printing/PrintOutcome.h"
 
 #include <QStringList>
@@ -7,21 +8,28 @@
 namespace zuvenika {
 
 // What the counter's devices did with a completed sale, as its confirmation reports it: the
-// receipt (printed, saved as a PDF file, or not printed and why) and the cash drawer. A note is
-// said only of what happened: a receipt saved as a file is not "printed", and the drawer is
-// "opened" only when its kick reached the drawer's device.
+// receipt (printed, saved as a PDF file, still printing, waiting, or not printed and why) and the
+// cash drawer (opened, being opened, or not opened and why). A note is said only of what
+// happened: a receipt saved as a file is not "printed", and the drawer is "opened" only when its
+// kick reached the drawer's device or its print queue delivered it.
 struct AfterSaleOutput
 {
     bool receiptWanted = false; // asked for by the cashier, or printed automatically
     PrintOutcome receipt;
-    bool drawerOpened = false;
+    bool drawerWanted = false; // the sale took cash and the drawer opens on cash
+    DrawerPulse drawer;
 
-    // The confirmation's notes of what went well, in order ("Receipt printed on Receipt80",
-    // "Cashbox opened").
+    // The confirmation's notes of what went well or is under way, in order ("Receipt printed on
+    // Receipt80", "Cashbox opened").
     QStringList doneNotes() const;
-    // The warning for a receipt that was to print and did not, or waits in its queue (empty when
-    // there is none).
-    QString receiptWarning() const;
+    // The notes of what did not happen or waits: the drawer not opened, the receipt waiting or
+    // not printed (empty when there is none).
+    QStringList warnings() const;
+    // The printing system's own words on what did not print, for the tooltip.
+    QString systemReasons() const;
+    // The receipt or the drawer pulse is still on its way through a print queue: a second notice
+    // follows once it has ended.
+    bool stillPrinting() const;
 };
 
 } // namespace zuvenika

@@ -38,6 +38,7 @@ class QVBoxLayout;
 
 namespace zuvenika {
 
+struct AfterSaleOutput;
 class CartTableModel;
 class CatalogSearchIndex;
 class CatalogTableModel;
@@ -241,6 +242,8 @@ private:
     void buildCompletionButtons(QVBoxLayout* layout);
     void connectSaleCard();
     void layOutCompletionButtons();
+    int saleCardRowRoom(int cardWidth) const;
+    int completionPairWidth() const;
     void fitSaleCardWidth();
     void buildShortcuts();
     void connectStore();
@@ -295,6 +298,17 @@ private:
     // The lines a Split took off a tab go back onto it (read again by id) when their cart is
     // cleared or replaced before its sale; a completed sale forgets them.
     void returnSplitLines();
+    // Puts lines back onto their tab (read again by id), which is occupied again.
+    void putLinesBackOnTab(const QString& tabId, const QList<HospitalityTabItem>& lines);
+    // A held cart loaded from a tab keeps the tab's id and the lines it took, so that its sale
+    // after the recall settles them (desks/PosPageHeldCarts.cpp). The link of the cart on the page
+    // (empty when it came from no tab), and the link of a recalled cart taken back.
+    QJsonObject cartTabLink() const;
+    void takeCartTabLink(const QJsonObject& link);
+    // The label of a held cart that came from this tab, empty when none waits.
+    QString heldCartWaitingOn(const QString& tabId) const;
+    // Bill Out, Split and Merge of a tab whose bill waits among the held carts are refused.
+    bool refuseHeldTab(PosTablesDesk& v, const HospitalityTab& row);
     void printKitchenTicket(const HospitalityTab& tab, PosDeskFrame& desk);
     bool rebuildParkedCart(const ParkedCartSummary& parked, std::vector<PosCartItem>* lines, QJsonObject* cart) const;
     // The tables desk's steps (desks/PosPageTablesDesk.cpp).
@@ -350,6 +364,9 @@ private:
     // After the commit (PosPageAfterSale.cpp).
     void finishSale(PosCheckoutRun& run, const FinancialDocument& sale);
     void signSaleFiscally(const FinancialDocument& sale);
+    // The second notice after a sale whose receipt or drawer pulse was still on its way through a
+    // print queue at the confirmation: what became of each, once both have ended.
+    void followPrintingAfterSale(const AfterSaleOutput& atConfirmation, const QString& docNumber);
     void onFiscalSignResult(const FiscalSignResult& result, const QString& docNumber);
     void sendSmsReceipt(const PosCheckoutRun& run, const FinancialDocument& sale, qint64 pointsEarned,
                         qint64 balance);
@@ -441,6 +458,7 @@ private:
     QShortcut* checkoutShortcut = nullptr;
     QString loadedTabId;
     QString loadedTabLabel;
+    QList<HospitalityTabItem> loadedTabLines; // what the Bill Out took: the sale settles these
     QString splitTabId;
     QList<HospitalityTabItem> splitTakenLines;
     // Full access to checkout as last applied (applyPermissions runs on every change of rights); the

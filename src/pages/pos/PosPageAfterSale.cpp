@@ -12,6 +12,7 @@
 #include "services/fiscal/FiscalSignResult.h"
 #include "services/hardware/HardwareManager.h"
 #include "services/hardware/HardwareRoleConfig.h"
+#include "services/hardware/SpooledJob.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "services/integrations/MSpaceSmsConfig.h"
 #include "services/printing/PdfReceiptPrinter.h"
@@ -21,6 +22,7 @@
 #include "ui/UiKit.h"
 
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QFrame>
 #include <QJsonObject>
 #include <QLabel>
@@ -28,6 +30,8 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+
+#include <memory>
 
 namespace zuvenika {
 
@@ -44,6 +48,7 @@ void PosPage::finishSale(PosCheckoutRun& run, const FinancialDocument& sale)
     }
     if (!loadedTabId.isEmpty()) {
         loadedTabId.clear();
+        loadedTabLines.clear();
         updateHospitalityBadge();
     }
     // A split's lines were sold with it: nothing goes back onto its tab.
@@ -60,9 +65,11 @@ void PosPage::finishSale(PosCheckoutRun& run, const FinancialDocument& sale)
     const qint64 balance = meta.value("customer_points_balance").toInteger();
 
     // The drawer opens for cash: through the receipt's own kick when the receipt goes to a raw
-    // printer it is wired to, else directly now.
+    // printer it is wired to, else directly now. A pulse and a receipt given to print queues are
+    // followed side by side, within one window: the cashier waits for the slower of the two.
     const HardwareRoleConfig hardware = hardwareManager ? hardwareManager->loadConfig() : HardwareRoleConfig();
     const bool drawerWanted = hardwareManager && hardware.auto_open_on_cash
+        && hardware.cash_drawer_mode != QLatin1String("disabled")
         && (run.is("Cash") || (run.is("Split") && run.cashTendered > 0.01) || run.changeDue > 0.005);
     const QString printer = hardwareManager ? hardwareManager->resolveBestPrinterUri(true) : QString();
     const bool printing = run.print || hardware.auto_print_pos_receipt;
@@ -70,33 +77,33 @@ void PosPage::finishSale(PosCheckoutRun& run, const FinancialDocument& sale)
         && HardwareManager::isRawTransportUri(printer);
     AfterSaleOutput output;
     output.receiptWanted = printing;
-    QString drawerMessage;
+    output.drawerWanted = drawerWanted;
+    const QDeadlineTimer window(SpooledJob::kFollowMs);
     if (drawerWanted && !drawerByPrinter)
-        output.drawerOpened = hardwareManager->openCashDrawerNow(&drawerMessage);
-    // A pulse that did not reach the printer of a queue in time was withdrawn: the cashier must
-    // know the drawer stayed shut.
-    if (!output.drawerOpened && drawerMessage.startsWith(QLatin1String("Cash drawer NOT opened"))) {
-        finishWarning = true;
-        finishNotes << drawerMessage;
-    }
+        output.drawer = hardwareManager->startCashDrawerPulse(window);
 
     signSaleFiscally(sale);
 
     if (printing) {
-        PdfReceiptPrinter::printRovez(this, db, hardwareManager, sale, true, run.print, nullptr, &output.receipt);
+        PdfReceiptPrinter::printRovez(this, db, hardwareManager, sale, true, run.print, nullptr, &output.receipt,
+                                      PrintRequest{true, window});
         // The kick travelled with the receipt only when the printer took its bytes; otherwise (a
         // receipt saved as a PDF included) the drawer is opened on its own.
         if (drawerByPrinter)
-            output.drawerOpened =
-                output.receipt.drawerPulseSent || hardwareManager->openCashDrawerNow(nullptr);
-        // The cashier must know the printer is off before the customer asks for the slip, whether
-        // the receipt was asked for or prints automatically.
-        const QString warning = output.receiptWarning();
-        if (!warning.isEmpty()) {
-            finishWarning = true;
-            finishNotes << warning;
-        }
+            output.drawer = output.receipt.drawerPulseSent
+                ? DrawerPulse::finished(true, QStringLiteral("Cash drawer pulse sent via ") + printer)
+                : hardwareManager->startCashDrawerPulse(window);
     }
+    output.drawer.settle();
+    // The cashier must know the printer is off before the customer asks for the slip, whether the
+    // receipt was asked for or prints automatically, and must know when the drawer stayed shut.
+    const QStringList warnings = output.warnings();
+    if (!warnings.isEmpty()) {
+        finishWarning = true;
+        finishNotes << warnings;
+    }
+    if (output.stillPrinting())
+        followPrintingAfterSale(output, sale.doc_number);
 
     sendSmsReceipt(run, sale, pointsEarned, balance);
 
@@ -134,8 +141,45 @@ void PosPage::finishSale(PosCheckoutRun& run, const FinancialDocument& sale)
         detail += QStringLiteral("  ·  ") + note;
     for (const QString& note : std::as_const(finishNotes))
         detail += QStringLiteral("  ·  ") + note;
-    UiKit::showToast(this, title, detail, finishWarning);
+    UiKit::showToast(this, title, detail, finishWarning, output.systemReasons());
     finishNotes.clear();
+}
+
+void PosPage::followPrintingAfterSale(const AfterSaleOutput& atConfirmation, const QString& docNumber)
+{
+    // What is still on its way is filled in as it ends; the second notice goes once both have.
+    struct Follow
+    {
+        AfterSaleOutput output;
+        int open = 0;
+    };
+    const auto follow = std::make_shared<Follow>();
+    follow->output = atConfirmation;
+    QPointer<PosPage> page(this);
+    const auto oneEnded = [follow, page, docNumber] {
+        if (--follow->open > 0 || !page)
+            return;
+        const AfterSaleOutput& o = follow->output;
+        const QStringList warnings = o.warnings();
+        UiKit::showToast(page, QStringLiteral("Printer update — ") + docNumber,
+                         (o.doneNotes() + warnings).join(QStringLiteral("  ·  ")), !warnings.isEmpty(),
+                         o.systemReasons());
+    };
+    if (atConfirmation.receiptWanted && atConfirmation.receipt.route == PrintOutcome::Route::StillPrinting
+        && atConfirmation.receipt.job) {
+        ++follow->open;
+        atConfirmation.receipt.job->whenEnded(this, [follow, oneEnded](const PrintJobEnd& end) {
+            follow->output.receipt = follow->output.receipt.afterEnd(end);
+            oneEnded();
+        });
+    }
+    if (atConfirmation.drawerWanted && atConfirmation.drawer.state() == DrawerPulse::State::Opening) {
+        ++follow->open;
+        atConfirmation.drawer.whenEnded(this, [follow, oneEnded](const DrawerPulse& ended) {
+            follow->output.drawer = ended;
+            oneEnded();
+        });
+    }
 }
 
 void PosPage::signSaleFiscally(const FinancialDocument& sale)

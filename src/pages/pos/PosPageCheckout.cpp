@@ -133,6 +133,7 @@ PosCheckoutRun PosPage::startCheckoutRun(bool print, const QString& payRef) cons
     run.tabLabel = loadedTabLabel;
     run.settlement.hospitalityTabId = loadedTabId;
     run.settlement.hospitalityTabLabel = loadedTabLabel;
+    run.settlement.hospitalityTabLines = loadedTabLines;
     // A booking loaded by the appointments desk is completed by the sale that carries its line.
     for (const PosCartItem& line : cartLines)
         if (line.item.id.startsWith(QLatin1String("apt_")) && !run.settlement.bookingIds.contains(line.item.id.mid(4)))

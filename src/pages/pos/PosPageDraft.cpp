@@ -53,6 +53,7 @@ void PosPage::clearCart()
     voucherEdit->clear();
     loadedTabId.clear();
     loadedTabLabel.clear();
+    loadedTabLines.clear();
     customerNameEdit->clear();
     customerPhoneEdit->clear();
     cashTenderedEdit->clear();

@@ -62,6 +62,25 @@ SettingsPage::SettingsPage(VaultDatabase* store, ApiClient* api, HardwareManager
     frames[Hardware].serviceMissing = !hardware;
     frames[Fiscal].serviceMissing = !fiscal;
     frames[Integrations].serviceMissing = !gateway;
+}
+
+void SettingsPage::ensureBuilt() const
+{
+    if (!built)
+        const_cast<SettingsPage*>(this)->buildContent();
+}
+
+void SettingsPage::setVisible(bool visible)
+{
+    // Built before it first shows, so it is laid out and whole from its first frame.
+    if (visible)
+        ensureBuilt();
+    QWidget::setVisible(visible);
+}
+
+void SettingsPage::buildContent()
+{
+    built = true;
     buildFrame();
     buildBusiness();
     buildModules();
@@ -284,6 +303,7 @@ bool SettingsPage::operatorIsOwner() const
 
 int SettingsPage::currentSection() const
 {
+    ensureBuilt();
     if (stack->currentWidget() == emptyState)
         return -1;
     return stack->currentIndex();
@@ -291,11 +311,13 @@ int SettingsPage::currentSection() const
 
 bool SettingsPage::isSectionVisible(Section section) const
 {
+    ensureBuilt();
     return segments->isSegmentVisible(section);
 }
 
 void SettingsPage::openSection(Section section)
 {
+    ensureBuilt();
     if (!segments->isSegmentVisible(section))
         return;
     segments->setCurrentIndex(section);
@@ -349,6 +371,8 @@ void SettingsPage::warnNotStored()
 
 void SettingsPage::reloadFromDatabase()
 {
+    if (!built)
+        return; // the build loads what is stored
     loading = true;
     loadBusiness();
     loadModules();

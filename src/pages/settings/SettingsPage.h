@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ui/printing/SecondCopyGuard.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QAbstractButton;
@@ -62,6 +65,7 @@ public:
     void openHardwareSection();
     void openSecuritySection();
     void openResetShopDialog();
+    void setVisible(bool visible) override;
     void reloadFromDatabase();
     void setDarkModeChecked(bool dark);
 
@@ -113,6 +117,14 @@ signals:
     void shopResetCompleted();
 
 private:
+    friend class SettingsPageTestAccess; // the tests read the widgets before the page shows
+
+    // The content is built on first show or first use, as the other pages', so that signing in
+    // does not wait for the sections; every public member builds it first.
+    void ensureBuilt() const;
+    void buildContent();
+    bool built = false;
+
     // A secret typed on the page: never shown back; untouched it stands for the stored value.
     struct SecretField
     {
@@ -216,7 +228,8 @@ private:
     void loadHardware();
     void fillDeviceTable();
     void fillDeviceChoices();
-    bool hardwareFromScreen(HardwareRoleConfig* config, QString* error) const;
+    // unlistedQueues (may be null) receives the spool:// queues the printing system does not list.
+    bool hardwareFromScreen(HardwareRoleConfig* config, QString* error, QStringList* unlistedQueues = nullptr) const;
     bool storeHardwareFromScreen(bool quietOnSuccess);
     void buildSecurity();
     void loadSecurity();
@@ -305,6 +318,7 @@ private:
         QLineEdit* manual = nullptr;
         QPushButton* scan = nullptr;
     } hw;
+    SecondCopyGuard testPrintCopies;
 
     struct
     {

@@ -7,6 +7,7 @@
 #include "core/AppLocale.h"
 #include "core/PermissionMatrix.h"
 #include "services/ApiClient.h"
+#include "services/ServiceOriginOverride.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "services/settings/BusinessProfile.h"
 #include "store/VaultDatabase.h"
@@ -165,12 +166,23 @@ void SettingsPage::loadBusiness()
         business.logoPreview->setPixmap(QPixmap::fromImage(logo.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     }
     const QString storedUrl = db ? db->getSecret(QStringLiteral("api_base_url")) : QString();
-    business.cloudUrl->setText(storedUrl.isEmpty() ? (api ? api->baseUrl() : QString()) : ApiClient::trimmedBaseUrl(storedUrl));
+    // While the environment names the cloud for this run, that is the address in use; a typed one
+    // would not be.
+    const QString overridden = ServiceOriginOverride::cloudBaseUrl();
+    business.cloudUrl->setReadOnly(!overridden.isEmpty());
+    business.cloudUrl->setToolTip(overridden.isEmpty() ? QString()
+                                                       : QStringLiteral("Set for this run by %1.")
+                                                             .arg(QLatin1String(ServiceOriginOverride::kCloudVariable)));
+    if (!overridden.isEmpty())
+        business.cloudUrl->setText(overridden);
+    else
+        business.cloudUrl->setText(storedUrl.isEmpty() ? (api ? api->baseUrl() : QString()) : ApiClient::trimmedBaseUrl(storedUrl));
     loading = wasLoading;
 }
 
 bool SettingsPage::loadLogoFromFile(const QString& path)
 {
+    ensureBuilt();
     if (!writeAllowed(Business))
         return false;
     QImageReader reader(path);
@@ -225,6 +237,7 @@ bool SettingsPage::saveBusiness(bool* announced)
 
 void SettingsPage::saveBusinessAndAppSettings()
 {
+    ensureBuilt();
     if (!db)
         return;
     const PermissionMatrix rights = db->activePermissions();

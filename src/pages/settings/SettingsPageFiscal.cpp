@@ -290,6 +290,7 @@ FiscalConfig SettingsPage::fiscalFromScreen() const
 
 void SettingsPage::refreshFiscalPreview()
 {
+    ensureBuilt();
     if (loading || !fiscalUi.preview)
         return;
     FiscalConfig c = fiscalFromScreen();
@@ -301,6 +302,7 @@ void SettingsPage::refreshFiscalPreview()
 
 bool SettingsPage::saveFiscalSettings()
 {
+    ensureBuilt();
     if (!writeAllowed(Fiscal))
         return false;
     const FiscalConfig c = fiscalFromScreen();
@@ -322,6 +324,7 @@ bool SettingsPage::saveFiscalSettings()
 
 void SettingsPage::discoverFiscalDevices()
 {
+    ensureBuilt();
     if (!fiscal)
         return;
     fiscalUi.discover->setEnabled(false);

@@ -5,11 +5,15 @@
 #include "core/NetworkGate.h"
 #include "services/hardware/DeviceAddress.h"
 #include "services/hardware/HardwareManager.h"
+#include "services/hardware/HardwarePlatform.h"
+#include "services/hardware/PrintingSystem.h"
 #include "services/printing/PdfReceiptPrinter.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "ui/forms/ResponsiveFormGrid.h"
 #include "ui/UiKit.h"
+#include "ui/printing/DrawerPulseNotice.h"
+#include "ui/printing/PrintOutcomeNotice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -274,24 +279,28 @@ void SettingsPage::fillDeviceTable()
     }
 }
 
-bool SettingsPage::hardwareFromScreen(HardwareRoleConfig* config, QString* error) const
+bool SettingsPage::hardwareFromScreen(HardwareRoleConfig* config, QString* error, QStringList* unlistedQueues) const
 {
     struct Field
     {
         const QComboBox* box;
         QString* target;
-        bool words;
         const char* what;
     };
-    const Field fields[] = {{hw.receipt, &config->receipt_printer_uri, true, "Receipt printer"},
-                            {hw.invoice, &config->invoice_printer_uri, true, "Invoice printer"},
-                            {hw.kitchen, &config->kitchen_printer_uri, true, "Kitchen printer"}};
+    const Field fields[] = {{hw.receipt, &config->receipt_printer_uri, "Receipt printer"},
+                            {hw.invoice, &config->invoice_printer_uri, "Invoice printer"},
+                            {hw.kitchen, &config->kitchen_printer_uri, "Kitchen printer"}};
+    // A bare name is a queue of the printing system, and a spool:// queue should be one.
+    const QStringList queues = HardwarePlatform::current().printing->queueNames();
     for (const Field& f : fields) {
         QString problem;
-        if (!DeviceAddress::normalize(addressOf(f.box), f.target, &problem, f.words)) {
+        if (!DeviceAddress::normalizePrinter(addressOf(f.box), queues, f.target, &problem)) {
             *error = QStringLiteral("%1: %2").arg(QString::fromLatin1(f.what), problem);
             return false;
         }
+        const QString queue = f.target->startsWith(QLatin1String("spool://")) ? f.target->mid(8) : QString();
+        if (!queue.isEmpty() && !queues.contains(queue) && unlistedQueues && !unlistedQueues->contains(queue))
+            *unlistedQueues << queue;
     }
     if (config->kitchen_printer_uri == kAuto) {
         *error = QStringLiteral("Kitchen printer: choose a printer or Disabled.");
@@ -320,6 +329,7 @@ bool SettingsPage::hardwareFromScreen(HardwareRoleConfig* config, QString* error
 
 bool SettingsPage::saveHardwareSettings()
 {
+    ensureBuilt();
     return storeHardwareFromScreen(false);
 }
 
@@ -329,9 +339,30 @@ bool SettingsPage::storeHardwareFromScreen(bool quietOnSuccess)
         return false;
     HardwareRoleConfig config;
     QString error;
-    if (!hardwareFromScreen(&config, &error)) {
+    QStringList unlisted;
+    if (!hardwareFromScreen(&config, &error, &unlisted)) {
         UiKit::showToast(this, QStringLiteral("Not saved"), error, true);
         return false;
+    }
+    // A queue typed by hand that this computer does not have is kept only once the user has seen
+    // that it is missing (one already stored is not asked about again).
+    const HardwareRoleConfig before = hardware->loadConfig();
+    for (const QString& queue : std::as_const(unlisted)) {
+        const QString uri = QStringLiteral("spool://") + queue;
+        if (uri == before.receipt_printer_uri || uri == before.invoice_printer_uri || uri == before.kitchen_printer_uri)
+            continue;
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Printer Queue Not Found"),
+                        QStringLiteral("No printer queue named %1 on this computer: nothing sent to %2 prints until "
+                                       "a queue of that name is set up.\n\nSave %2 anyway?")
+                            .arg(queue, uri),
+                        QMessageBox::Save | QMessageBox::Cancel, this);
+        box.setObjectName(QStringLiteral("UnlistedQueueWarning"));
+        box.setDefaultButton(QMessageBox::Cancel);
+        if (box.exec() != QMessageBox::Save) {
+            UiKit::showToast(this, QStringLiteral("Not saved"),
+                             QStringLiteral("No printer queue named ") + queue, true);
+            return false;
+        }
     }
     const bool stored = hardware->saveConfig(config);
     if (!stored || !quietOnSuccess)
@@ -343,6 +374,7 @@ bool SettingsPage::storeHardwareFromScreen(bool quietOnSuccess)
 
 void SettingsPage::addManualDevice()
 {
+    ensureBuilt();
     if (!writeAllowed(Hardware))
         return;
     QString address;
@@ -364,6 +396,7 @@ void SettingsPage::addManualDevice()
 
 void SettingsPage::scanHardware()
 {
+    ensureBuilt();
     if (!hardware)
         return;
     hw.status->setText(QStringLiteral(
@@ -376,11 +409,15 @@ void SettingsPage::scanHardware()
 
 void SettingsPage::testPrint()
 {
+    ensureBuilt();
     if (!storeHardwareFromScreen(true)) // the test's own result follows
+        return;
+    const QString number = QStringLiteral("TEST-001");
+    if (!testPrintCopies.mayPrint(this, number, QStringLiteral("the test receipt")))
         return;
     FinancialDocument doc;
     doc.doc_type = QStringLiteral("receipt");
-    doc.doc_number = QStringLiteral("TEST-001");
+    doc.doc_number = number;
     doc.status = QStringLiteral("paid");
     doc.tenant_id = db->currentTenantId();
     doc.currency = db->tenantConfig().base_currency;
@@ -391,25 +428,24 @@ void SettingsPage::testPrint()
     line.unit_price = 0;
     line.tax_rate = 0;
     doc.line_items << line;
-    QString message;
-    if (PdfReceiptPrinter::printRovez(this, db, hardware, doc, true, false, &message)) {
-        UiKit::showToast(this, QStringLiteral("Test Receipt Sent"),
-                         message.isEmpty() ? QStringLiteral("Diagnostic receipt printed.") : message);
-    } else {
-        UiKit::showToast(this, QStringLiteral("Test Print Failed"),
-                         message.isEmpty() ? QStringLiteral("The printer did not take the receipt.") : message, true);
-    }
+    // A test page is no sale: it never opens the drawer.
+    PrintOutcome outcome;
+    PdfReceiptPrinter::printRovez(this, db, hardware, doc, true, false, nullptr, &outcome);
+    testPrintCopies.remember(number, outcome);
+    PrintOutcomeNotice::show(this, QStringLiteral("Test receipt"), outcome,
+                             {QStringLiteral("Test Receipt Sent"), QStringLiteral("Test Receipt Saved"),
+                              QStringLiteral("Test Receipt Printing"), QStringLiteral("Test Print Waiting"),
+                              QStringLiteral("Test Print Failed")});
 }
 
 void SettingsPage::testDrawer()
 {
+    ensureBuilt();
     if (!storeHardwareFromScreen(true)) // the test's own result follows
         return;
-    QString message;
-    if (hardware->openCashDrawerNow(&message))
-        UiKit::showToast(this, QStringLiteral("Money Box Triggered"), message);
-    else
-        UiKit::showToast(this, QStringLiteral("Money Box Status"), message, true);
+    DrawerPulse pulse = hardware->startCashDrawerPulse();
+    pulse.settle();
+    DrawerPulseNotice::show(this, pulse, QStringLiteral("Money Box Triggered"), QStringLiteral("Money Box Status"));
 }
 
 } // namespace zuvenika

@@ -454,6 +454,7 @@ bool SettingsPage::saveIntegrations()
 
 void SettingsPage::verifyAndActivateMpesaStk()
 {
+    ensureBuilt();
     auto& ui = integrations;
     if (!writeAllowed(Integrations) || ui.verifying)
         return;
@@ -525,6 +526,7 @@ void SettingsPage::verifyAndActivateMpesaStk()
 
 void SettingsPage::startLiveStkTest()
 {
+    ensureBuilt();
     if (!writeAllowed(Integrations))
         return;
     MpesaPromptDialog dialog(db, gateway, 1.0, QStringLiteral("KES"), integrations.testPhone->text().trimmed(),
@@ -537,6 +539,7 @@ void SettingsPage::startLiveStkTest()
 
 void SettingsPage::sendTestSms()
 {
+    ensureBuilt();
     if (!writeAllowed(Integrations))
         return;
     QPointer<SettingsPage> self(this);
@@ -550,6 +553,7 @@ void SettingsPage::sendTestSms()
 
 void SettingsPage::checkSmsCredit()
 {
+    ensureBuilt();
     if (!gateway)
         return;
     QPointer<SettingsPage> self(this);
@@ -562,6 +566,7 @@ void SettingsPage::checkSmsCredit()
 
 void SettingsPage::sendTestWhatsApp()
 {
+    ensureBuilt();
     if (!writeAllowed(Integrations))
         return;
     QPointer<SettingsPage> self(this);
@@ -575,6 +580,7 @@ void SettingsPage::sendTestWhatsApp()
 
 void SettingsPage::sendTestEmail()
 {
+    ensureBuilt();
     if (!writeAllowed(Integrations))
         return;
     QPointer<SettingsPage> self(this);

@@ -109,6 +109,7 @@ EmpNumberConfig SettingsPage::numberingFromScreen() const
 
 void SettingsPage::refreshNumberingPreview()
 {
+    ensureBuilt();
     if (loading || !numbering.preview)
         return;
     const EmpNumberConfig c = numberingFromScreen();
@@ -126,6 +127,7 @@ void SettingsPage::refreshNumberingPreview()
 
 bool SettingsPage::saveNumberingSettings()
 {
+    ensureBuilt();
     if (!writeAllowed(Numbering))
         return false;
     const bool stored = EmpNumberGenerator::saveConfig(db, numberingFromScreen());

@@ -14,6 +14,7 @@ namespace zuvenika {
 
 void SettingsPage::openResetShopDialog()
 {
+    ensureBuilt();
     if (!operatorIsOwner()) {
         UiKit::showToast(this, QStringLiteral("Owner Only"), QStringLiteral("Only the Shop Owner can reset shop data."), true);
         return;
@@ -26,6 +27,7 @@ void SettingsPage::openResetShopDialog()
 
 void SettingsPage::runShopReset(const QString& scope, const QString& confirmation, const QString& password)
 {
+    ensureBuilt();
     if (!operatorIsOwner()) {
         UiKit::showToast(this, QStringLiteral("Owner Only"), QStringLiteral("Only the Shop Owner can reset shop data."), true);
         return;

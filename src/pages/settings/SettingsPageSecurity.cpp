@@ -118,6 +118,7 @@ void SettingsPage::loadSecurity()
 
 void SettingsPage::saveSecuritySettings()
 {
+    ensureBuilt();
     if (!writeAllowed(Security))
         return;
     const bool on = security.lockOn->isChecked();
@@ -167,6 +168,7 @@ void SettingsPage::askForScreenLockPin()
 
 bool SettingsPage::setScreenLockPin(const QString& pin, const QString& repeat)
 {
+    ensureBuilt();
     if (!writeAllowed(Security))
         return false;
     if (pin.size() < kMinPinLength) {
@@ -191,6 +193,7 @@ bool SettingsPage::setScreenLockPin(const QString& pin, const QString& repeat)
 
 void SettingsPage::setDarkMode(bool dark)
 {
+    ensureBuilt();
     if (!writeAllowed(Security) || !db->setSecrets({{kDarkMode, flag(dark)}})) {
         if (db && db->activePermissions().effectiveLevel(featureKey(Security)) == AccessLevel::FullAccess)
             warnNotStored();
@@ -202,6 +205,8 @@ void SettingsPage::setDarkMode(bool dark)
 
 void SettingsPage::setDarkModeChecked(bool dark)
 {
+    if (!built)
+        return; // the build reads the stored choice
     const bool wasLoading = loading;
     loading = true;
     security.dark->blockSignals(true);

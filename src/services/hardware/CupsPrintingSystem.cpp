@@ -2,10 +2,8 @@
 
 #include "services/hardware/SpoolerCommand.h"
 
-#include <QDeadlineTimer>
 #include <QPrinterInfo>
 #include <QRegularExpression>
-#include <QThread>
 
 #include <cups/cups.h>
 
@@ -60,16 +58,22 @@ IppReply printerAttributes(const QString& queue)
     return reply;
 }
 
-IppReply jobAttributes(int jobId)
+// The job's attributes; null with notFound set when the system has no such job (cancelled and
+// purged, or its queue deleted), null alone when the system did not answer.
+IppReply jobAttributes(int jobId, bool* notFound)
 {
+    *notFound = false;
     ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
     const QByteArray uri = QByteArrayLiteral("ipp://localhost/jobs/") + QByteArray::number(jobId);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
     static const char* const wanted[] = {"job-state", "job-state-reasons", "job-printer-state-message"};
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
     IppReply reply(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
-    if (!reply || ippGetStatusCode(reply.get()) > IPP_STATUS_OK_CONFLICTING)
+    const ipp_status_t status = reply ? ippGetStatusCode(reply.get()) : cupsLastError();
+    if (status > IPP_STATUS_OK_CONFLICTING) {
+        *notFound = status == IPP_STATUS_ERROR_NOT_FOUND;
         return nullptr;
+    }
     return reply;
 }
 
@@ -84,6 +88,35 @@ QString jobReason(ipp_t* job)
         text.replace(u'-', u' ');
     }
     return text;
+}
+
+// What the socket, USB and other backends say when they cannot reach the printer.
+bool saysUnreachable(const QString& message)
+{
+    static const char* const phrases[] = {"The printer may not exist or is unavailable at this time.",
+                                          "The printer is not responding.",
+                                          "The printer is unreachable at this time.",
+                                          "The printer is in use.",
+                                          "The printer is not connected.",
+                                          "Unable to locate printer",
+                                          "Unable to contact printer"};
+    for (const char* phrase : phrases)
+        if (message.startsWith(QLatin1String(phrase)))
+            return true;
+    return false;
+}
+
+// A reason of the printer's that stops it until someone sees to it: the printer reports itself
+// offline, or a fault ("media-empty-error").
+QString printerFault(ipp_t* printer)
+{
+    ipp_attribute_t* reasons = ippFindAttribute(printer, "printer-state-reasons", IPP_TAG_ZERO);
+    for (int i = 0; reasons && i < ippGetCount(reasons); ++i) {
+        const QString r = QString::fromUtf8(ippGetString(reasons, i, nullptr));
+        if (r == QLatin1String("offline-report") || r == QLatin1String("timed-out") || r.endsWith(QLatin1String("-error")))
+            return r;
+    }
+    return QString();
 }
 
 } // namespace
@@ -138,11 +171,13 @@ PrintQueueReadiness CupsPrintingSystem::readiness(const QString& queue) const
 }
 
 int CupsPrintingSystem::submit(const QString& spooler, const QString& queue, const QString& path, bool raw,
-                               QString* error) const
+                               const QStringList& options, QString* error) const
 {
     QStringList args{QStringLiteral("-d"), queue};
     if (raw)
         args << QStringLiteral("-o") << QStringLiteral("raw");
+    for (const QString& option : options)
+        args << QStringLiteral("-o") << option;
     args << path;
     QString said;
     if (!SpoolerCommand::run(spooler, args, SpoolerCommand::kTimeoutMs, error, &said))
@@ -158,33 +193,66 @@ int CupsPrintingSystem::submit(const QString& spooler, const QString& queue, con
     return m.captured(1).toInt();
 }
 
-PrintJobEnd CupsPrintingSystem::follow(const QString& queue, int jobId, int timeoutMs) const
+PrintJobEnd CupsPrintingSystem::look(const QString& queue, int jobId) const
 {
-    const QDeadlineTimer deadline(timeoutMs);
-    for (;;) {
-        const IppReply job = jobAttributes(jobId);
-        const int state = job ? enumOf(job.get(), "job-state") : 0;
-        switch (state) {
-        case IPP_JSTATE_COMPLETED:
-            return {PrintJobEnd::Stage::Completed, QString()};
-        case IPP_JSTATE_CANCELED:
-            return {PrintJobEnd::Stage::Cancelled, jobReason(job.get())};
-        case IPP_JSTATE_ABORTED:
-            return {PrintJobEnd::Stage::Aborted, jobReason(job.get())};
-        default:
-            break;
-        }
-        if (deadline.hasExpired()) {
-            // The queue's words say why it waits (paused, the printer not answering).
-            QString reason = readiness(queue).reason;
-            if (reason.isEmpty() && job)
-                reason = jobReason(job.get());
-            if (reason.isEmpty())
-                reason = QStringLiteral("the printer has not finished it");
-            return {PrintJobEnd::Stage::Waiting, reason};
-        }
-        QThread::msleep(100);
+    using Stage = PrintJobEnd::Stage;
+    bool notFound = false;
+    const IppReply job = jobAttributes(jobId, &notFound);
+    if (!job) {
+        if (!notFound)
+            return {Stage::Printing, QString::fromUtf8(cupsLastErrorString()),
+                    QStringLiteral("the printing system does not answer")};
+        if (!readiness(queue).known)
+            return {Stage::Cancelled, QStringLiteral("the queue %1 no longer exists").arg(queue),
+                    QStringLiteral("the job was cancelled (the queue %1 was removed)").arg(queue)};
+        return {Stage::Cancelled, QStringLiteral("the job no longer exists"), QString()};
     }
+    const QString said = jobReason(job.get());
+    const int state = enumOf(job.get(), "job-state");
+    switch (state) {
+    case IPP_JSTATE_COMPLETED:
+        return {Stage::Delivered, QString(), QString()};
+    case IPP_JSTATE_CANCELED:
+        // Deleting a queue cancels its jobs.
+        return {Stage::Cancelled, said,
+                readiness(queue).known ? QString()
+                                       : QStringLiteral("the job was cancelled (the queue %1 was removed)").arg(queue)};
+    case IPP_JSTATE_ABORTED:
+        return {Stage::Aborted, said, QString()};
+    case IPP_JSTATE_HELD:
+        return {Stage::Held, said, QString()};
+    case IPP_JSTATE_STOPPED:
+        return {Stage::Paused, said, QString()};
+    default:
+        break;
+    }
+    const IppReply printer = printerAttributes(queue);
+    if (!printer)
+        return {Stage::Printing, said, QStringLiteral("the printing system does not answer")};
+    const QString printerSaid = textOf(printer.get(), "printer-state-message");
+    const bool processing = state == IPP_JSTATE_PROCESSING;
+    // All bytes are out; the backend only waits for the printer to hang up.
+    if (processing
+        && (hasKeyword(printer.get(), "printer-state-reasons", "cups-waiting-for-job-completed")
+            || textOf(job.get(), "job-printer-state-message") == QLatin1String("Waiting for printer to finish.")))
+        return {Stage::Delivered, QString(), QString()};
+    if (enumOf(printer.get(), "printer-state") == IPP_PSTATE_STOPPED
+        || hasKeyword(printer.get(), "printer-state-reasons", "paused"))
+        return {Stage::Paused, printerSaid.isEmpty() ? QStringLiteral("paused") : printerSaid, QString()};
+    if (saysUnreachable(printerSaid) || (processing && saysUnreachable(said)))
+        return {Stage::PrinterDown, processing && !said.isEmpty() ? said : printerSaid, QString()};
+    const QString fault = printerFault(printer.get());
+    if (!fault.isEmpty()) {
+        QString readable = fault;
+        readable.remove(QLatin1String("-error")).replace(u'-', u' ');
+        return {Stage::PrinterDown, printerSaid.isEmpty() ? fault : printerSaid,
+                fault == QLatin1String("offline-report") || fault == QLatin1String("timed-out")
+                    ? QString()
+                    : QStringLiteral("the printer reports a fault (%1)").arg(readable)};
+    }
+    if (!processing && enumOf(printer.get(), "printer-state") == IPP_PSTATE_PROCESSING)
+        return {Stage::Printing, printerSaid, QStringLiteral("the printer is still busy with an earlier job")};
+    return {Stage::Printing, said, QString()};
 }
 
 bool CupsPrintingSystem::cancel(const QString& queue, int jobId) const

@@ -16,8 +16,8 @@ public:
     PrintQueueState state(const QString& queue) const override;
     PrintQueueReadiness readiness(const QString& queue) const override;
     int submit(const QString& spooler, const QString& queue, const QString& path, bool raw,
-               QString* error) const override;
-    PrintJobEnd follow(const QString& queue, int jobId, int timeoutMs) const override;
+               const QStringList& options, QString* error) const override;
+    PrintJobEnd look(const QString& queue, int jobId) const override;
     bool cancel(const QString& queue, int jobId) const override;
 };
 

@@ -129,4 +129,27 @@ bool DeviceAddress::normalize(const QString& text, QString* normalized, QString*
     return true;
 }
 
+bool DeviceAddress::normalizePrinter(const QString& text, const QStringList& queues, QString* normalized,
+                                     QString* error, bool allowWords)
+{
+    const QString t = text.trimmed();
+    if (t.contains(QLatin1String("://")) || t == QLatin1String("auto") || t == QLatin1String("disabled"))
+        return normalize(t, normalized, error, allowWords);
+    if (!t.isEmpty() && queues.contains(t)) {
+        if (normalized)
+            *normalized = QStringLiteral("spool://") + t;
+        return true;
+    }
+    // A network printer typed without its scheme: an address literal, or a host with its port.
+    const HostPort hp = HostPort::split(t);
+    if (hp.hasPort || !QHostAddress(hp.host).isNull())
+        return normalize(t, normalized, error, allowWords);
+    if (error)
+        *error = t.isEmpty() ? formsHint()
+                             : QStringLiteral("No printer queue named %1; a network printer is written "
+                                              "tcp://<address>:<port>")
+                                   .arg(t);
+    return false;
+}
+
 } // namespace zuvenika

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace zuvenika {
 
@@ -16,6 +17,11 @@ public:
     // "usb://VVVV:PPPP", "spool://queue", and the words "auto" and "disabled" (when allowWords).
     // False with *error set, and *normalized untouched, for anything else.
     static bool normalize(const QString& text, QString* normalized, QString* error, bool allowWords = true);
+    // A printer's address as normalize reads it, but a bare name (no "://") is a print queue: one
+    // of queues becomes "spool://<name>"; an IP address or a host with a port is a network printer
+    // ("tcp://"); any other bare name is refused, naming it.
+    static bool normalizePrinter(const QString& text, const QStringList& queues, QString* normalized, QString* error,
+                                 bool allowWords = true);
 
     static QString formsHint();
 };

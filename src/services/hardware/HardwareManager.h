@@ -1,8 +1,10 @@
 #pragma once
 
 #include "services/hardware/DiscoveredPeripheral.h"
+#include "services/hardware/DrawerPulse.h"
 #include "services/hardware/HardwareRoleConfig.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -10,6 +12,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QEvent;
 class QThread;
@@ -78,8 +81,14 @@ public:
     // Cash drawer (HardwareManagerDrawer.cpp)
     // ESC @, then a 50 ms pulse on drawer pin 2 and the same on pin 5 (12 bytes).
     static QByteArray buildEscPosDrawerKickPayload();
-    // Opens the drawer by the path the settings choose; a message for the user either way.
+    // Opens the drawer by the path the settings choose; a message for the user either way. A pulse
+    // through a print queue is waited for up to the follow constant; one still on its way then is
+    // not counted as opened (startCashDrawerPulse tells how it ends).
     bool openCashDrawerNow(QString* message = nullptr);
+    // The same, without waiting for a pulse given to a print queue: it is followed on its own
+    // thread, its answer due by answerBy (the follow constant from now when empty), so that a
+    // receipt can be followed beside it. Every other path ends before this returns.
+    DrawerPulse startCashDrawerPulse(std::optional<QDeadlineTimer> answerBy = std::nullopt);
 
     // Scanner filter (HardwareManagerScanner.cpp)
     // Watches every key press of the application (nothing happens for a null watched object).
@@ -110,10 +119,6 @@ private:
     void applyScanResult(const PeripheralList& result);
     // The queue's text for the keyword test: its name, and its description and make when known.
     static QString queueKeywordText(const QString& queue, const HardwarePlatform& platform);
-    // The kick as a raw job of its own on a queue the printing system lists, through the spooler
-    // program of the setting print_spooler_path (default /usr/bin/lp), followed until printed; one
-    // not printed in time is cancelled. why receives the reason when it did not print.
-    bool sendKickThroughSpooler(const QString& queue, QString* why) const;
     // Milliseconds since the previous key press, or 9999 when there was none; restarts the timer.
     qint64 takeKeyGap();
 

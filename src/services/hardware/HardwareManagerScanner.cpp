@@ -21,10 +21,18 @@ constexpr qint64 kTerminatorGapMs = ScannerBurst::kTerminatorGapMs;
 constexpr qint64 kRestartGapMs = ScannerBurst::kRestartGapMs;
 constexpr qint64 kNoPreviousKeyMs = 9999;
 
+// Any widget that takes typed text: the text fields themselves, and every other widget that asks
+// the input method for text while it has the focus (an editable combo box, a spin box or date
+// field, whatever field a form is built from). A list, table, button or plain combo box does not.
 bool focusIsTextField()
 {
-    QWidget* focus = QApplication::focusWidget();
-    return qobject_cast<QLineEdit*>(focus) || qobject_cast<QTextEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus);
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return false;
+    if (qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QTextEdit*>(focus)
+        || qobject_cast<const QPlainTextEdit*>(focus))
+        return true;
+    return focus->testAttribute(Qt::WA_InputMethodEnabled) && focus->inputMethodQuery(Qt::ImEnabled).toBool();
 }
 
 // A payment or tender form (it carries "zs_payment_dialog") takes every key as typing, however

@@ -26,12 +26,26 @@ struct PrintQueueReadiness
     QString reason;         // what the system says of the queue, may be empty
 };
 
-// Where one job stands: printed, refused or ended without printing, or still in the queue.
+// Where one job stands. Delivered: every byte went to the printer (the job completed, or the system
+// only waits for the printer to finish). Printing: the system is still at work on it (its filters or
+// its connection to the printer) or it waits its turn behind another job, with no stop or error
+// reason. Paused, PrinterDown and Held: it waits for someone (the queue paused or stopped; the
+// printer off, unreachable or reporting a fault; the job held on the queue). Refused: it was never
+// given to the queue. Aborted and Cancelled: it ended without printing.
 struct PrintJobEnd
 {
-    enum class Stage { Completed, Waiting, Refused, Aborted, Cancelled };
-    Stage stage = Stage::Waiting;
-    QString reason; // the system's reason when it did not complete
+    enum class Stage { Delivered, Printing, Paused, PrinterDown, Held, Refused, Aborted, Cancelled };
+    Stage stage = Stage::Printing;
+    QString reason; // the printing system's own words (for the tooltip and the log), may be empty
+    QString words;  // the cashier's words where the stage alone does not say it (refusals, a turn behind another job)
+
+    // The state in the cashier's words: the words given, else the stage's own.
+    QString plainWords() const;
+    // The job has ended, one way or another: nothing more will come of following it.
+    bool settled() const;
+    // It waits for the queue or the printer to come back, and prints then by itself.
+    bool printsWhenBack() const { return stage == Stage::Paused || stage == Stage::PrinterDown; }
+    bool waiting() const { return printsWhenBack() || stage == Stage::Held; }
 };
 
 // The printing system as the hardware manager sees it: its queues, the default one, and per queue
@@ -47,12 +61,13 @@ public:
     virtual PrintQueueState state(const QString& queue) const = 0;
 
     virtual PrintQueueReadiness readiness(const QString& queue) const = 0;
-    // Gives a file to the queue (raw: passed through unchanged) with the spooler program; the
-    // job's id, or 0 with the reason when the system would not take it.
+    // Gives a file to the queue (raw: passed through unchanged) with the spooler program, each of
+    // options ("media=...") as a job option; the job's id, or 0 with the reason when the system
+    // would not take it.
     virtual int submit(const QString& spooler, const QString& queue, const QString& path, bool raw,
-                       QString* error) const = 0;
-    // Follows the job until it ends or timeoutMs runs out (blocking: call it off the GUI thread).
-    virtual PrintJobEnd follow(const QString& queue, int jobId, int timeoutMs) const = 0;
+                       const QStringList& options, QString* error) const = 0;
+    // Where the job stands now, in one look (blocking briefly: call it off the GUI thread).
+    virtual PrintJobEnd look(const QString& queue, int jobId) const = 0;
     virtual bool cancel(const QString& queue, int jobId) const = 0;
 };
 

@@ -2,12 +2,69 @@
 
 #include "services/hardware/HardwarePlatform.h"
 #include "services/hardware/OffGuiThread.h"
+#include "services/hardware/PrintingLog.h"
 #include "store/VaultDatabase.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QObject>
 #include <QTemporaryFile>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <atomic>
+#include <mutex>
 
 namespace zuvenika {
+
+Q_LOGGING_CATEGORY(lcPrinting, "zuvenika.printing")
+
+namespace {
+
+constexpr int kLookEveryMs = 100;
+
+// The follows of every job, each on a thread of the pool; waited for when the process ends, so a
+// pulse still on its way is cancelled rather than left in its queue.
+QThreadPool& followThreads()
+{
+    static QThreadPool pool;
+    static const bool sized = [] {
+        pool.setMaxThreadCount(32);
+        return true;
+    }();
+    Q_UNUSED(sized);
+    return pool;
+}
+
+// Set when the application is quitting: follows end at once, a pulse on its way withdrawn.
+std::atomic_bool quitting{false};
+
+void endFollowsWhenQuitting()
+{
+    static std::once_flag connected;
+    std::call_once(connected, [] {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, [] {
+                quitting = true;
+                followThreads().waitForDone(5000);
+            });
+    });
+}
+
+bool onGuiThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+const char* kindName(SpooledJob::Kind kind)
+{
+    return kind == SpooledJob::Kind::DrawerPulse ? "drawer pulse" : "document";
+}
+
+} // namespace
 
 QString SpooledJob::spoolerProgram(const VaultDatabase* store)
 {
@@ -15,50 +72,219 @@ QString SpooledJob::spoolerProgram(const VaultDatabase* store)
     return store && store->isOpen() ? store->getSecret(QStringLiteral("print_spooler_path"), fallback) : fallback;
 }
 
-PrintJobEnd SpooledJob::send(const QString& spooler, const QString& queue, const QString& path, bool raw,
-                             bool cancelWhenWaiting)
+SpooledJob::SpooledJob(QString queue, Kind kind)
+    : queueName(std::move(queue))
+    , jobKind(kind)
 {
-    const HardwarePlatform platform = HardwarePlatform::current();
-    const PrintingSystem& printing = *platform.printing;
-    PrintJobEnd end{PrintJobEnd::Stage::Refused, QString()};
+}
+
+std::shared_ptr<SpooledJob> SpooledJob::start(const QString& spooler, const QString& queue, const QByteArray& bytes,
+                                              bool raw, Kind kind, const QStringList& options,
+                                              std::optional<QDeadlineTimer> answerBy)
+{
+    const QDeadlineTimer due = answerBy ? *answerBy : QDeadlineTimer(kFollowMs);
+    std::shared_ptr<SpooledJob> job(new SpooledJob(queue, kind));
+    job->printingSystem = HardwarePlatform::current().printing;
+    const PrintingSystem& printing = *job->printingSystem;
+    using Stage = PrintJobEnd::Stage;
+
+    // Created owner-only; removed when this function returns, once the spooler has copied it.
+    QTemporaryFile file(QDir::tempPath()
+                        + (kind == Kind::DrawerPulse ? QStringLiteral("/zuvenika_drawer_XXXXXX.bin")
+                                                     : QStringLiteral("/zuvenika_job_XXXXXX.bin")));
+    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush()) {
+        job->publishEnd({Stage::Refused, file.errorString(),
+                         QStringLiteral("the print job could not be written to a temporary file")},
+                        false);
+        return job;
+    }
+    file.close();
+
+    PrintJobEnd refused{Stage::Refused, QString(), QString()};
+    bool pausedAtHandOver = false;
     runOffGuiThread([&] {
         // Only a queue the printing system itself lists reaches the spooler.
-        const PrintQueueReadiness ready = printing.queueNames().contains(queue) ? printing.readiness(queue)
-                                                                                : PrintQueueReadiness{};
+        const PrintQueueReadiness ready =
+            printing.queueNames().contains(queue) ? printing.readiness(queue) : PrintQueueReadiness{};
         if (!ready.known) {
-            end.reason = QStringLiteral("No printer queue named ") + queue;
+            refused.words = QStringLiteral("No printer queue named ") + queue;
             return;
         }
         if (!ready.accepting) {
-            end.reason = queue + QStringLiteral(" is not accepting jobs");
-            return;
+            refused.reason = ready.reason.isEmpty() ? queue + QStringLiteral(" is not accepting jobs") : ready.reason;
+            return; // in the cashier's words: the queue does not accept jobs
         }
-        if (cancelWhenWaiting && ready.paused) {
-            end = {PrintJobEnd::Stage::Waiting, ready.reason};
-            return;
+        pausedAtHandOver = ready.paused;
+        if (kind == Kind::DrawerPulse && ready.paused) {
+            refused = {Stage::Paused, ready.reason, QString()};
+            return; // never queued: it would open the drawer whenever the queue is resumed
         }
         QString error;
-        const int id = printing.submit(spooler, queue, path, raw, &error);
-        if (id <= 0) {
-            end.reason = error;
-            return;
-        }
-        end = printing.follow(queue, id, kFollowMs);
-        if (end.stage == PrintJobEnd::Stage::Waiting && cancelWhenWaiting)
-            printing.cancel(queue, id);
+        job->jobId = printing.submit(spooler, queue, file.fileName(), raw, options, &error);
+        if (job->jobId <= 0)
+            refused = {Stage::Refused, error, error};
     });
-    return end;
+    if (job->jobId <= 0) {
+        job->publishEnd(refused, refused.stage == Stage::Paused);
+        return job;
+    }
+    if (pausedAtHandOver) {
+        // The queue keeps the document and prints it when it is resumed; nothing to wait for.
+        job->publishEnd({Stage::Paused, QString(), QString()}, false);
+        return job;
+    }
+    if (onGuiThread())
+        endFollowsWhenQuitting();
+    followThreads().start([job, due] { job->follow(job->printingSystem, due); });
+    return job;
 }
 
-PrintJobEnd SpooledJob::sendBytes(const QString& spooler, const QString& queue, const QByteArray& bytes, bool raw,
-                                  bool cancelWhenWaiting)
+void SpooledJob::follow(std::shared_ptr<const PrintingSystem> printing, QDeadlineTimer answerBy)
 {
-    // Created owner-only; removed when this object goes, whatever the spooler did.
-    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/zuvenika_job_XXXXXX.bin"));
-    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
-        return {PrintJobEnd::Stage::Refused, QStringLiteral("The print job could not be written to a temporary file.")};
-    file.close();
-    return send(spooler, queue, file.fileName(), raw, cancelWhenWaiting);
+    using Stage = PrintJobEnd::Stage;
+    const QDeadlineTimer endBy(kBackgroundMs);
+    PrintJobEnd end;
+    // The last stop reason seen, and when: a printer that did not answer a moment ago has not
+    // come back because the system started the job afresh (the job before it cancelled).
+    std::optional<PrintJobEnd> lastStop;
+    QDeadlineTimer stopStillHolds;
+    bool answeredYet = false;
+    for (;;) {
+        end = printing->look(queueName, jobId);
+        if (end.settled())
+            break;
+        if (end.stage != Stage::Printing) {
+            lastStop = end;
+            stopStillHolds = QDeadlineTimer(5 * kLookEveryMs);
+        } else if (lastStop && !stopStillHolds.hasExpired() && end.words.isEmpty()) {
+            end = *lastStop;
+        }
+        if (!answeredYet && answerBy.hasExpired()) {
+            // Waiting for someone (paused, held, the printer down) ends the follow at the constant;
+            // only a job the system is still at work on is followed on.
+            if (end.stage != Stage::Printing)
+                break;
+            publishAnswer(end);
+            answeredYet = true;
+        }
+        // A pulse followed on stops at the first stop reason: it is cancelled at once.
+        if (answeredYet && (end.stage != Stage::Printing || endBy.hasExpired()))
+            break;
+        if (quitting)
+            break;
+        QThread::msleep(kLookEveryMs);
+    }
+    bool withdrawnPulse = false;
+    if (jobKind == Kind::DrawerPulse && !end.settled()) {
+        printing->cancel(queueName, jobId);
+        // It may have gone out in the meantime: then the drawer did open.
+        const PrintJobEnd after = printing->look(queueName, jobId);
+        withdrawnPulse = after.stage != Stage::Delivered;
+        if (!withdrawnPulse)
+            end = after;
+    }
+    publishEnd(end, withdrawnPulse);
+}
+
+void SpooledJob::publishAnswer(const PrintJobEnd& end)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    answered = end;
+    changed.notify_all();
+}
+
+void SpooledJob::publishEnd(const PrintJobEnd& end, bool withdrawnPulse)
+{
+    if (end.stage != PrintJobEnd::Stage::Delivered)
+        qCWarning(lcPrinting).noquote() << QStringLiteral("The %1 job %2 on %3 %4: %5%6")
+                                               .arg(QLatin1String(kindName(jobKind)))
+                                               .arg(jobId)
+                                               .arg(queueName,
+                                                    withdrawnPulse          ? QStringLiteral("was withdrawn")
+                                                    : end.settled()         ? QStringLiteral("did not print")
+                                                                            : QStringLiteral("waits"),
+                                                    end.plainWords(),
+                                                    end.reason.isEmpty() ? QString()
+                                                                         : QStringLiteral(" (") + end.reason + u')');
+    QList<QPair<QPointer<QObject>, std::function<void(const PrintJobEnd&)>>> callbacks;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!answered)
+            answered = end;
+        finalEnd = end;
+        pulseWithdrawn = withdrawnPulse;
+        callbacks.swap(waitingForEnd);
+        changed.notify_all();
+    }
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    for (const auto& [context, ended] : std::as_const(callbacks))
+        QMetaObject::invokeMethod(
+            app,
+            [context, ended, end] {
+                if (context)
+                    ended(end);
+            },
+            Qt::QueuedConnection);
+}
+
+PrintJobEnd SpooledJob::answer() const
+{
+    if (onGuiThread()) {
+        const auto ready = [this] {
+            std::lock_guard<std::mutex> lock(mutex);
+            return answered.has_value();
+        };
+        if (!ready()) {
+            QEventLoop loop;
+            QTimer check;
+            check.setInterval(10);
+            QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+                if (ready())
+                    loop.quit();
+            });
+            check.start();
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        }
+    }
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait(lock, [this] { return answered.has_value(); });
+    return *answered;
+}
+
+void SpooledJob::whenEnded(QObject* context, std::function<void(const PrintJobEnd&)> ended)
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    if (!finalEnd) {
+        waitingForEnd.append({QPointer<QObject>(context), std::move(ended)});
+        return;
+    }
+    const PrintJobEnd end = *finalEnd;
+    lock.unlock();
+    if (context)
+        QMetaObject::invokeMethod(
+            context, [ended, end] { ended(end); }, Qt::QueuedConnection);
+}
+
+bool SpooledJob::withdrawn() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return pulseWithdrawn;
+}
+
+bool SpooledJob::stillQueued() const
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (jobId <= 0 || pulseWithdrawn)
+            return false;
+        if (finalEnd && finalEnd->settled())
+            return false;
+    }
+    PrintJobEnd now;
+    runOffGuiThread([&] { now = printingSystem->look(queueName, jobId); });
+    return !now.settled();
 }
 
 } // namespace zuvenika

@@ -36,6 +36,7 @@ void drawBand(QPainter& p, const QRectF& band, const QString& text, QFont font, 
 {
     if (text.isEmpty() || band.height() < 1)
         return;
+    font = PdfFileWriter::textFont(font);
     font.setPixelSize(std::max(1, int(band.height() * 0.78)));
     p.setFont(font);
     p.setPen(colour);

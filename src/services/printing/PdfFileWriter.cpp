@@ -87,22 +87,34 @@ bool PdfFileWriter::looksLikeCompletePdf(const QString& path)
     return f.read(tail).contains("%%EOF");
 }
 
+QFont PdfFileWriter::textFont(QFont font)
+{
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    return font;
+}
+
 bool PdfFileWriter::writeHtml(const QString& path, const QString& html, const PageSetup& page,
                               const std::optional<QFont>& defaultFont, bool fitToPage, QString* error)
 {
     return writeThroughPart(
         path, page,
         [&](QPrinter& printer) {
-            QTextDocument text;
-            if (defaultFont)
-                text.setDefaultFont(*defaultFont);
-            text.setHtml(html);
-            if (fitToPage)
-                text.setPageSize(QSizeF(printer.width(), printer.height()));
-            text.print(&printer);
+            printHtml(printer, html, defaultFont, fitToPage);
             return true;
         },
         error);
+}
+
+void PdfFileWriter::printHtml(QPrinter& printer, const QString& html, const std::optional<QFont>& defaultFont,
+                              bool fitToPage)
+{
+    QTextDocument text;
+    // Every font of the HTML takes what it does not name from this one.
+    text.setDefaultFont(textFont(defaultFont.value_or(text.defaultFont())));
+    text.setHtml(html);
+    if (fitToPage)
+        text.setPageSize(QSizeF(printer.width(), printer.height()));
+    text.print(&printer);
 }
 
 bool PdfFileWriter::writePainted(const QString& path, const PageSetup& page, int pageCount, const PagePainter& paint,
@@ -118,6 +130,7 @@ bool PdfFileWriter::writePainted(const QString& path, const PageSetup& page, int
             QPainter painter;
             if (!painter.begin(&printer))
                 return false;
+            painter.setFont(textFont(painter.font()));
             for (int i = 0; i < pageCount; ++i) {
                 if (i > 0 && !printer.newPage())
                     return false;

@@ -35,6 +35,10 @@ public:
     static bool writeHtml(const QString& path, const QString& html, const PageSetup& page,
                           const std::optional<QFont>& defaultFont, bool fitToPage, QString* error = nullptr);
 
+    // The same layout on a printer the caller set up (a queue, or the file the print dialog chose).
+    static void printHtml(QPrinter& printer, const QString& html, const std::optional<QFont>& defaultFont,
+                          bool fitToPage);
+
     // Pages painted by the caller: paint(painter, printer, pageIndex) for each of pageCount pages.
     using PagePainter = std::function<void(QPainter&, QPrinter&, int)>;
     static bool writePainted(const QString& path, const PageSetup& page, int pageCount, const PagePainter& paint,
@@ -46,6 +50,14 @@ public:
 
     // A file that begins like a PDF and carries its end-of-file marker.
     static bool looksLikeCompletePdf(const QString& path);
+
+    // The font as text on a printed or PDF page is drawn with: its plain letter forms. Shaped
+    // text takes a font's alternates by context (Inter's hyphen, colon, brackets and plus between
+    // capitals and digits); such glyphs have no character of their own in the font's map, so the
+    // PDF's text layer would lose them and a search for "RCP-2026" find nothing. Latin text reads
+    // the same without shaping. writeHtml and writePainted start from it; a painter's own fonts
+    // pass through it.
+    static QFont textFont(QFont font);
 };
 
 } // namespace zuvenika

@@ -2,6 +2,7 @@
 
 #include "services/printing/EscPosCodePage.h"
 #include "services/printing/PrintOutcome.h"
+#include "services/printing/PrintRequest.h"
 
 #include <QByteArray>
 #include <QString>
@@ -56,13 +57,16 @@ public:
                                     const QString& footerText, bool thermal, bool showCredit, const QString& paper,
                                     bool* savedToFile = nullptr, QString* chosenQueue = nullptr);
     // Prints on the configured or best printer: raw ESC/POS bytes, a system print queue (ESC/POS
-    // bytes in its raw mode when it has no driver, else the rendered page; the job followed to its
-    // end), or (when allowDialog) the print dialog, which for a receipt opens only after saying why
-    // the printer did not take it. A job still waiting in its queue opens no dialog. message (may be null) receives what happened; outcome (may be null) where
-    // the document went.
+    // bytes in its raw mode when it has no driver, else the rendered page on the receipt's paper;
+    // the job followed until it is delivered, refused, ended or its answer is due), or (when
+    // allowDialog) the print dialog, which for a receipt opens only after saying why the printer
+    // did not take it. A job still waiting or still printing in its queue opens no dialog (it would
+    // print twice). message (may be null) receives what happened; outcome (may be null) where the
+    // document went, with the queue's job. request: whether it is a sale's receipt (only then does a
+    // raw printer's receipt carry the drawer pulse) and when a queue's answer is due.
     static bool printRovez(QWidget* parent, VaultDatabase* store, HardwareManager* hardware,
                            const FinancialDocument& doc, bool receiptMode, bool allowDialog, QString* message,
-                           PrintOutcome* outcome = nullptr);
+                           PrintOutcome* outcome = nullptr, const PrintRequest& request = {});
 };
 
 } // namespace zuvenika

@@ -17,6 +17,7 @@
 #include "store/VaultDatabase.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QPageLayout>
@@ -24,8 +25,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryFile>
-#include <QTextDocument>
-
 
 namespace zuvenika {
 
@@ -53,16 +52,18 @@ RovezPage rovezPageFor(const QString& paper, bool thermalFlag, qreal a4Margin)
     return {paper, false, QPageSize(QPageSize::A4), QMarginsF(a4Margin, a4Margin, a4Margin, a4Margin)};
 }
 
+// The page's size as a job option: a driver that knows the paper prints on it, not on its default.
+QString rovezMediaOption(const RovezPage& page)
+{
+    const QSizeF mm = page.size.size(QPageSize::Millimeter);
+    return QStringLiteral("media=Custom.%1x%2mm").arg(qRound(mm.width())).arg(qRound(mm.height()));
+}
+
 // Lays the HTML out on the printer's printable area as it stands (no extra margins, no page
 // numbers) and prints it; false when the printer reports an error.
 bool rovezPrintHtmlOn(QPrinter& printer, const QString& html, const std::optional<QFont>& defaultFont)
 {
-    QTextDocument text;
-    if (defaultFont)
-        text.setDefaultFont(*defaultFont);
-    text.setHtml(html);
-    text.setPageSize(QSizeF(printer.width(), printer.height()));
-    text.print(&printer);
+    PdfFileWriter::printHtml(printer, html, defaultFont, true);
     return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
 }
 
@@ -70,7 +71,7 @@ QFont rovezDocumentFont(int pointSize)
 {
     QFont f(QStringLiteral("Inter"));
     f.setPointSize(pointSize);
-    return f;
+    return PdfFileWriter::textFont(f);
 }
 
 // The page as a PDF file at path, through the one PDF writer; false when it could not be written whole.
@@ -80,6 +81,19 @@ bool rovezWritePdf(const QString& path, const RovezPage& page, const QString& ht
     setup.size = page.size;
     setup.marginsMm = page.margins;
     return PdfFileWriter::writeHtml(path, html, setup, rovezDocumentFont(fontPoints), true);
+}
+
+// The page as PDF bytes, written through the one PDF writer; empty when it could not be made.
+QByteArray rovezPdfBytes(const RovezPage& page, const QString& html, int fontPoints)
+{
+    QTemporaryFile pdf(QDir::tempPath() + QStringLiteral("/zuvenika_print_XXXXXX.pdf"));
+    if (!pdf.open())
+        return QByteArray();
+    pdf.close();
+    if (!rovezWritePdf(pdf.fileName(), page, html, fontPoints))
+        return QByteArray();
+    QFile written(pdf.fileName());
+    return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
 }
 
 bool rovezIsCashSale(const FinancialDocument& doc)
@@ -152,12 +166,13 @@ bool PdfReceiptPrinter::printDocumentDialog(QWidget* parent, const FinancialDocu
 
 bool PdfReceiptPrinter::printRovez(QWidget* parent, VaultDatabase* store, HardwareManager* hardware,
                                    const FinancialDocument& given, bool receiptMode, bool allowDialog,
-                                   QString* message, PrintOutcome* outcome)
+                                   QString* message, PrintOutcome* outcome, const PrintRequest& request)
 {
     PrintOutcome result;
     // Every return goes through here: the outcome follows the result and the message given.
-    const auto finish = [&](bool printed, PrintOutcome::Route route = PrintOutcome::Route::Printer) {
-        result.route = printed || route == PrintOutcome::Route::Waiting ? route : PrintOutcome::Route::NotPrinted;
+    const auto finish = [&](bool printed) {
+        if (!printed && (result.route == PrintOutcome::Route::Printer || result.route == PrintOutcome::Route::PdfFile))
+            result.route = PrintOutcome::Route::NotPrinted;
         if (outcome)
             *outcome = result;
         return printed;
@@ -184,33 +199,40 @@ bool PdfReceiptPrinter::printRovez(QWidget* parent, VaultDatabase* store, Hardwa
         EscPosCodePage::fromSetting(store->getSecret(QStringLiteral("receipt_code_page"), QStringLiteral("pc850")));
     const QString spooler = SpooledJob::spoolerProgram(store);
 
-    // A queue of the printing system, followed to its end: ESC/POS bytes through the spooler's raw
-    // mode when the queue has no driver (a page rendered here would reach the printer as PDF
-    // source), else the rendered page. The drawer pulse never rides in a queue's receipt: it is a
-    // job of its own. A job still waiting when the follow time is up stays queued and prints when
-    // the printer is back.
+    // A queue of the printing system, followed until it answers: ESC/POS bytes through the
+    // spooler's raw mode when the queue has no driver (a page rendered here would reach the printer
+    // as PDF source), else the rendered page, on the receipt's own paper where the driver knows it.
+    // The drawer pulse never rides in a queue's receipt: it is a job of its own.
     const auto onQueue = [&](const QString& queue) {
-        result.printer = queue;
         const std::optional<PrintQueueInfo> info = HardwarePlatform::current().printing->describe(queue);
-        PrintJobEnd end;
-        if (!info || isRawPrintQueue(*info)) {
-            const QByteArray bytes = buildEscPosBytes(doc, tenant, footer, paper == QLatin1String("58mm"), showCredit,
-                                                      config.auto_cut_receipt, false, codePage);
-            end = SpooledJob::sendBytes(spooler, queue, bytes, true, false);
+        QByteArray bytes;
+        QStringList options;
+        const bool raw = !info || isRawPrintQueue(*info);
+        if (raw) {
+            bytes = buildEscPosBytes(doc, tenant, footer, paper == QLatin1String("58mm"), showCredit,
+                                     config.auto_cut_receipt, false, codePage);
         } else {
-            QTemporaryFile pdf(QDir::tempPath() + QStringLiteral("/zuvenika_print_XXXXXX.pdf"));
             const RovezPage page = rovezPageFor(paper, false, 0);
-            if (!pdf.open())
-                return PrintJobEnd{PrintJobEnd::Stage::Refused, QStringLiteral("The page could not be prepared.")};
-            pdf.close();
-            const QString html = buildHtml(doc, tenant, footer, page.thermal, showCredit, page.paper);
-            if (!rovezWritePdf(pdf.fileName(), page, html, page.thermal ? 8 : 10))
-                return PrintJobEnd{PrintJobEnd::Stage::Refused, QStringLiteral("The page could not be prepared.")};
-            end = SpooledJob::send(spooler, queue, pdf.fileName(), false, false);
+            bytes = rovezPdfBytes(page, buildHtml(doc, tenant, footer, page.thermal, showCredit, page.paper),
+                                  page.thermal ? 8 : 10);
+            if (bytes.isEmpty())
+                return PrintOutcome::fromQueue(
+                    queue, {PrintJobEnd::Stage::Refused, QString(), QStringLiteral("the page could not be prepared")});
+            if (page.thermal)
+                options << rovezMediaOption(page);
         }
-        if (end.stage != PrintJobEnd::Stage::Completed && end.reason.isEmpty())
-            end.reason = QStringLiteral("%1 did not print it").arg(queue);
-        return end;
+        std::shared_ptr<SpooledJob> job =
+            SpooledJob::start(spooler, queue, bytes, raw, SpooledJob::Kind::Document, options, request.answerBy);
+        PrintOutcome o = PrintOutcome::fromQueue(queue, job->answer());
+        o.job = std::move(job);
+        return o;
+    };
+    // A queue's answer as the result: printed, waiting or still printing (no dialog: it would print
+    // twice), or not printed.
+    const auto adopt = [&](const PrintOutcome& o) {
+        result = o;
+        rovezTell(message, o.message);
+        return o.onPrinter();
     };
 
     // The dialog in the printer's place; a receipt says first why its printer did not take it.
@@ -220,61 +242,58 @@ bool PdfReceiptPrinter::printRovez(QWidget* parent, VaultDatabase* store, Hardwa
             DocumentPrintTargets::current()->explainFallback(parent, why);
         bool toFile = false;
         QString chosen;
-        result.printer.clear();
         if (!printDocumentDialog(parent, doc, tenant, footer, thermal, showCredit, paper, &toFile, &chosen)) {
+            result.route = PrintOutcome::Route::NotPrinted;
+            result.dialogCancelled = true;
             if (result.message.isEmpty())
                 result.message = why;
             return finish(false);
         }
-        if (chosen.isEmpty())
-            return finish(true, toFile ? PrintOutcome::Route::PdfFile : PrintOutcome::Route::Printer);
-        const PrintJobEnd end = onQueue(chosen);
-        if (end.stage == PrintJobEnd::Stage::Completed)
+        if (chosen.isEmpty()) {
+            result.route = toFile ? PrintOutcome::Route::PdfFile : PrintOutcome::Route::Printer;
+            result.printer.clear(); // printed where the dialog sent it
+            result.words.clear();
+            result.systemReason.clear();
+            result.job.reset();
             return finish(true);
-        tell(end.reason);
-        return finish(false, end.stage == PrintJobEnd::Stage::Waiting ? PrintOutcome::Route::Waiting
-                                                                     : PrintOutcome::Route::NotPrinted);
+        }
+        return finish(adopt(onQueue(chosen)));
     };
     const auto lastResort = [&](const QString& why) {
         if (allowDialog)
             return dialogInstead(why);
         tell(QStringLiteral("No physical printer connected"));
+        result.words = result.message;
         return finish(false);
     };
 
     if (HardwareManager::isRawTransportUri(uri)) {
-        const bool pulse = receiptMode && config.auto_open_on_cash
+        const bool pulse = request.sale && receiptMode && config.auto_open_on_cash
                            && config.cash_drawer_mode == QLatin1String("printer_rj11") && rovezIsCashSale(doc);
         const QByteArray bytes = buildEscPosBytes(doc, tenant, footer, paper == QLatin1String("58mm"), showCredit,
                                                   config.auto_cut_receipt, pulse, codePage);
         QString error;
+        result.printer = uri;
         if (HardwareManager::sendRawBytesToUri(uri, bytes, &error)) {
             tell(QStringLiteral("Printed directly to ") + uri);
-            result.printer = uri;
+            result.route = PrintOutcome::Route::Printer;
             result.drawerPulseSent = pulse;
             return finish(true);
         }
         tell(error);
+        result.words = error;
         if (!allowDialog)
             return finish(false);
         return dialogInstead(QStringLiteral("The receipt printer did not answer: ") + error);
     }
 
     if (uri.startsWith(QLatin1String("spool://"))) {
-        const QString queue = uri.mid(8);
-        const PrintJobEnd end = onQueue(queue);
-        if (end.stage == PrintJobEnd::Stage::Completed) {
-            tell(QStringLiteral("Printed to ") + queue);
+        const PrintOutcome o = onQueue(uri.mid(8));
+        if (adopt(o))
             return finish(true);
-        }
-        tell(end.reason);
-        // Waiting is not a failure that opens the dialog: the queue keeps the job, which would
-        // then print twice.
-        if (end.stage == PrintJobEnd::Stage::Waiting)
-            return finish(false, PrintOutcome::Route::Waiting);
-        if (!allowDialog)
+        if (o.route != PrintOutcome::Route::NotPrinted || !allowDialog)
             return finish(false);
-        return dialogInstead(end.reason);
+        return dialogInstead(o.message);
     }
 
     return lastResort(QStringLiteral("No receipt printer is connected or chosen in Settings."));

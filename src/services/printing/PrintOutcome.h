@@ -1,13 +1,20 @@
 #pragma once
 
+#include "services/hardware/PrintingSystem.h"
+
 #include <QString>
+
+#include <memory>
 
 namespace zuvenika {
 
+class SpooledJob;
+
 // Where a document given to PdfReceiptPrinter::printRovez ended up, for a confirmation that says
 // only what happened: a printer took it (raw bytes drained to the device, or a queue of the
-// printing system completed the job), it was saved as a PDF file through the print dialog, it
-// waits in a queue whose printer is not printing, or it was not printed.
+// printing system delivered the job to its printer), it was saved as a PDF file through the print
+// dialog, it waits in a queue whose printer is not printing, the printing system is still at work
+// on it (the end is told later), or it was not printed.
 struct PrintOutcome
 {
     enum class Route
@@ -16,6 +23,7 @@ struct PrintOutcome
         Printer,
         PdfFile,
         Waiting,
+        StillPrinting,
     };
     Route route = Route::NotPrinted;
     // The drawer kick went out with the receipt's bytes and the printer took them.
@@ -24,8 +32,27 @@ struct PrintOutcome
     QString message;
     // The queue or address it went to (empty when the dialog printed it elsewhere).
     QString printer;
+    // Why it waits or was not printed, in the cashier's words.
+    QString words;
+    // The printing system's own words on it, for a tooltip.
+    QString systemReason;
+    // Waiting for the queue or the printer to come back, it prints then by itself.
+    bool printsWhenBack = false;
+    // The user closed the print dialog without printing.
+    bool dialogCancelled = false;
+    // The job on a queue of the printing system, when one was made (followed on when still printing).
+    std::shared_ptr<SpooledJob> job;
 
     bool onPrinter() const { return route == Route::Printer; }
+    // The confirmation's words, with what names the document ("Receipt", "RCP-0018"):
+    // "<what> printed on Receipt80", "<what> still printing on Office", "<what> waiting in Receipt80:
+    // the queue is paused; it prints when the printer is back", "<what> NOT printed: <why>" or
+    // "<what> saved as PDF".
+    QString notice(const QString& what) const;
+    // What became of it once a job still printing has ended.
+    PrintOutcome afterEnd(const PrintJobEnd& end) const;
+    // The outcome of a job on the queue printer as it answered.
+    static PrintOutcome fromQueue(const QString& printer, const PrintJobEnd& end);
 };
 
 } // namespace zuvenika

@@ -120,8 +120,10 @@ void PulledRecords::addFinance(PullMappings& m)
         f.string("entry_date", e.entry_date);
         f.string("memo", e.memo);
         f.string("source", e.source, QStringLiteral("manual"));
-        if (!f.existingRow() || f.has("lines_json"))
-            e.lines = pulledJournalLines(f.element().value(QLatin1String("lines_json")));
+        // The push sends the lines as "lines": an entry that comes back as it went keeps them.
+        const char* linesKey = f.has("lines_json") ? "lines_json" : "lines";
+        if (!f.existingRow() || f.has(linesKey))
+            e.lines = pulledJournalLines(f.element().value(QLatin1String(linesKey)));
         // The reconciled flag and the creation time stay as they are here.
     };
 }

@@ -99,6 +99,7 @@ SoftwareUpdateCheck::SoftwareUpdateCheck(VaultDatabase* store, QObject* parent)
 void SoftwareUpdateCheck::refreshLatestReleaseAsync(std::function<void(bool ok, QString message)> done)
 {
     const auto finish = [this, done](bool ok, const QString& message) {
+        checkError = ok ? QString() : message;
         emit updateInfoChanged();
         if (done)
             done(ok, message);
@@ -128,6 +129,7 @@ void SoftwareUpdateCheck::refreshLatestReleaseAsync(std::function<void(bool ok, 
             checksumUrl.clear();
             explicitInstallerUrl.clear();
         }
+        known = true;
         finish(true, QStringLiteral("Latest release: v%1").arg(release.version));
     });
 }
@@ -144,6 +146,8 @@ void SoftwareUpdateCheck::setReleaseInfo(const QString& version, const QString& 
     notes = releaseNotes;
     checksumUrl = checksumListUrl;
     explicitInstallerUrl = installerUrl;
+    known = !version.trimmed().isEmpty();
+    checkError.clear();
     emit updateInfoChanged();
 }
 

@@ -60,6 +60,12 @@ public:
     void setReleaseInfo(const QString& version, const QString& notes, const QString& checksumListUrl = {},
                         const QString& installerUrl = {});
 
+    // True once a release manifest was fetched and read in this run (or a release was given through
+    // setReleaseInfo): only then is anything known about the latest release.
+    bool releaseKnown() const { return known; }
+    // Why the last release check failed; empty before any check and after a successful one.
+    QString lastCheckError() const { return checkError; }
+
     QString latestVersion() const { return latest; }
     QString releaseNotes() const { return notes; }
     QString checksumListUrl() const { return checksumUrl; }
@@ -120,6 +126,8 @@ private:
     QString notes;
     QString checksumUrl;
     QString explicitInstallerUrl;
+    bool known = false;
+    QString checkError;
 };
 
 } // namespace zuvenika

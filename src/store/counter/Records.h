@@ -6,6 +6,7 @@ namespace zuvenika {
 
 struct FxRate;
 struct HospitalityTab;
+struct HospitalityTabItem;
 struct ParkedCartSummary;
 struct ZReportRecord;
 

@@ -15,6 +15,8 @@ namespace {
 
 // Lines of one item at prices closer than this are the same line.
 constexpr double kSamePriceTolerance = 0.005;
+// A quantity this small is nothing left on a line.
+constexpr double kSameQtyTolerance = 0.005;
 
 using Tabs = FamilyList<HospitalityTab>;
 // A space without its id or name is not listed, and so not written back; one stored without its
@@ -54,6 +56,31 @@ void freeSpace(HospitalityTab& tab, const QString& now)
     tab.updated_at = now;
 }
 
+// The same goods at the same price, whatever was sent to the kitchen or noted since.
+bool sameGoods(const HospitalityTabItem& a, const HospitalityTabItem& b)
+{
+    const bool sameItem = a.item_id.isEmpty() && b.item_id.isEmpty() ? a.name == b.name : a.item_id == b.item_id;
+    return sameItem && std::abs(a.unit_price - b.unit_price) < kSamePriceTolerance;
+}
+
+// Each paid line comes off the first lines of the same goods, up to its quantity.
+void takeOff(QList<HospitalityTabItem>& items, const QList<HospitalityTabItem>& paid)
+{
+    for (const HospitalityTabItem& sold : paid) {
+        double left = sold.qty;
+        for (HospitalityTabItem& line : items) {
+            if (left <= kSameQtyTolerance)
+                break;
+            if (!sameGoods(line, sold))
+                continue;
+            const double take = std::min(line.qty, left);
+            line.qty -= take;
+            left -= take;
+        }
+    }
+    items.removeIf([](const HospitalityTabItem& line) { return line.qty <= kSameQtyTolerance; });
+}
+
 bool sameLine(const HospitalityTabItem& a, const HospitalityTabItem& b)
 {
     return !a.item_id.isEmpty() && a.item_id == b.item_id && a.kot_printed == b.kot_printed && a.notes == b.notes
@@ -90,13 +117,28 @@ bool VaultDatabase::upsertHospitalityTab(const QString& tenantId, const Hospital
 
 bool VaultDatabase::clearHospitalityTab(const QString& tenantId, const QString& tabId)
 {
+    return clearHospitalityTabLines(tenantId, tabId, {});
+}
+
+bool VaultDatabase::clearHospitalityTabLines(const QString& tenantId, const QString& tabId,
+                                             const QList<HospitalityTabItem>& paid)
+{
     return FamilyFrame::operation(*this, [&] {
         Tabs spaces(*this, kTabs, tenantId);
         builtInUntilStored(spaces);
         const int at = spaces.indexOf(tabId);
         if (at < 0)
             return false;
-        freeSpace(spaces.edit(std::size_t(at)), nowIsoUtc());
+        HospitalityTab& tab = spaces.edit(std::size_t(at));
+        if (paid.isEmpty())
+            tab.items.clear();
+        else
+            takeOff(tab.items, paid);
+        const QString now = nowIsoUtc();
+        if (tab.items.isEmpty())
+            freeSpace(tab, now);
+        tab.status = hospitalityTabStatus(tab.items);
+        tab.updated_at = now;
         return spaces.save(*this);
     });
 }

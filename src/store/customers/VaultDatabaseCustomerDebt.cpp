@@ -13,6 +13,8 @@
 #include "store/common/StatementGuard.h"
 #include "store/ledger/StatementLine.h"
 
+#include <QJsonArray>
+
 #include <algorithm>
 #include <cmath>
 
@@ -80,6 +82,16 @@ double owedChange(const FinancialDocument& doc)
         return 0.0;
     // What a credit note offset stays owed here: the credit note itself takes it off, once.
     return doc.grand_total - documentMoneyReceived(doc);
+}
+
+// What a debt repayment paid of the opening debt: what it did not offset on invoices (a cleared
+// cheque's receipt lists those under "invoices_repaid"; they are paid already).
+double openingDebtPaidBy(const FinancialDocument& receipt)
+{
+    double onInvoices = 0.0;
+    for (const QJsonValue& part : json::parseObject(receipt.metadata).value(QLatin1String("invoices_repaid")).toArray())
+        onInvoices += part.toObject().value(QLatin1String("amount")).toDouble();
+    return std::max(receipt.grand_total - onInvoices, 0.0);
 }
 
 // The debt after the opening debt and the customer's documents, oldest first (the order the
@@ -261,7 +273,7 @@ bool VaultDatabase::recordCustomerDebtPayment(const QString& tenantId, const QSt
         double repaid = 0.0;
         for (const FinancialDocument& doc : docs) {
             if (doc.status != QLatin1String("void") && isDebtRepaymentReceipt(doc) && belongsTo(doc, customer, false))
-                repaid += doc.grand_total;
+                repaid += openingDebtPaidBy(doc);
         }
         const double openingLeft = std::max(customer.opening_debt - repaid, 0.0);
         if (remaining > 0.005 && openingLeft > 0.005) {
@@ -346,10 +358,10 @@ bool VaultDatabase::recordInvoicePayment(const QString& tenantId, const QString&
     meta.insert(QStringLiteral("amount_paid"), newPaid);
     meta.insert(QStringLiteral("last_payment_at"), nowIsoUtc());
     if (!reference.trimmed().isEmpty())
-        meta.insert(QStringLiteral("payment_reference"), reference);
+        meta.insert(QStringLiteral("payment_reference"), reference.trimmed());
     doc.metadata = json::compact(meta);
     if (!paymentMethod.trimmed().isEmpty())
-        doc.payment_method = paymentMethod;
+        doc.payment_method = paymentMethod.trimmed();
     // The payer's number goes with the payment in the one save, or not at all.
     if (!payerPhone.trimmed().isEmpty())
         doc.customer_phone = payerPhone.trimmed();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "store/counter/HospitalityTabItem.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -18,9 +21,11 @@ struct PosSaleSettlement
     double voucherBase = 0;
     double voucherDiscount = 0;
 
-    // Frees the hospitality tab whose items were loaded into the cart.
+    // Takes the lines loaded into the cart off the hospitality tab they came from (the whole tab
+    // when no lines are named); a tab left without lines is freed.
     QString hospitalityTabId;
     QString hospitalityTabLabel;
+    QList<HospitalityTabItem> hospitalityTabLines;
 
     // Completes the bookings whose lines ("apt_" and the booking id) the sale carries; a booking
     // that is gone or no longer open stops the sale.

@@ -348,7 +348,8 @@ struct VaultDatabase::SaleCommit
                                            .arg(side.voucherCode, QString::number(applied, 'f', 2),
                                                 QString::number(side.voucherDiscount, 'f', 2)));
         }
-        if (!side.hospitalityTabId.isEmpty() && !store.clearHospitalityTab(tenant, side.hospitalityTabId))
+        if (!side.hospitalityTabId.isEmpty()
+            && !store.clearHospitalityTabLines(tenant, side.hospitalityTabId, side.hospitalityTabLines))
             return failWith(error, QStringLiteral("The tab of %1 could not be settled; nothing was sold.")
                                        .arg(side.hospitalityTabLabel.isEmpty() ? QStringLiteral("the table")
                                                                                : side.hospitalityTabLabel));

@@ -13,6 +13,10 @@
     bool upsertHospitalityTab(const QString& tenantId, const HospitalityTab& tab);
     // Empties a paid tab; the space stays.
     bool clearHospitalityTab(const QString& tenantId, const QString& tabId);
+    // Takes the lines a sale paid off the tab (each matched by item and price, up to its quantity;
+    // lines ordered since stay; none named: every line); a tab left without lines is emptied as above.
+    bool clearHospitalityTabLines(const QString& tenantId, const QString& tabId,
+                                  const QList<HospitalityTabItem>& paid);
     // Refused while the space has lines.
     bool deleteHospitalitySpace(const QString& tenantId, const QString& spaceId);
     // Moves every line of the source onto the target (equal lines add up) and frees the source.

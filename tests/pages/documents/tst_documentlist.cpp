@@ -6,7 +6,8 @@
 #include "ModalDriver.h"
 
 #include "dialogs/documents/DocumentEditorDialog.h"
-#include "dialogs/placeholders/KpiDetailDialog.h"
+#include "dialogs/kpi/DocumentPreviewDialog.h"
+#include "dialogs/kpi/KpiDetailDialog.h"
 #include "pages/documents/DocumentRowLook.h"
 #include "services/placeholders/PlaceholderCalls.h"
 #include "store/documents/DocumentBalance.h"
@@ -18,6 +19,32 @@
 
 using namespace zuvenika;
 using namespace zuvenika::test;
+
+namespace {
+
+// The page in a stack beside another page, as the window holds its pages.
+struct StackedPage
+{
+    QWidget window;
+    QStackedWidget* stack = nullptr;
+    QWidget* other = nullptr;
+    DocumentsPage* page = nullptr;
+
+    StackedPage(VaultDatabase& db, const QSize& size)
+    {
+        auto* layout = new QVBoxLayout(&window);
+        stack = new QStackedWidget(&window);
+        layout->addWidget(stack);
+        other = new QWidget(stack);
+        stack->addWidget(other);
+        page = new DocumentsPage(&db, nullptr, nullptr, nullptr, nullptr, stack);
+        stack->addWidget(page);
+        window.resize(size);
+    }
+    void show(bool thePage) { stack->setCurrentWidget(thePage ? page : other); }
+};
+
+} // namespace
 
 class TstDocumentList : public QObject
 {
@@ -131,9 +158,10 @@ private slots:
             d->reject();
         });
         a.cell(0, DocumentListModel::Actions)->findChildren<QPushButton*>().first()->click();
-        // The preview of the stored statement, rebuilt as a trial balance.
-        QCOMPARE(shownTitle, QStringLiteral("TB-1 — Trial Balance"));
-        QVERIFY(PlaceholderCalls::all().first().startsWith("TypesetReportEngine::buildReport(9, "));
+        // The preview of the stored statement, rebuilt as a trial balance, its first page at 130 dpi.
+        QVERIFY2(shownTitle.startsWith(QStringLiteral("TB-1 — ")), qPrintable(shownTitle));
+        QCOMPARE(PlaceholderCalls::matching("TypesetReportEngine::"),
+                 QStringList{"TypesetReportEngine::renderPageImage(FIN-TB, 0, 130)"});
     }
 
     // The amounts and the tiles: a part-paid invoice splits between paid and open; a draft receipt
@@ -294,11 +322,15 @@ private slots:
         QTest::mouseClick(cards.at(2), Qt::LeftButton);
         QCOMPARE(a.segments()->currentIndex(), 3);
 
-        PlaceholderCalls::clear();
-        KpiDetailDialog::onExec = [](KpiDetailDialog* d) { emit d->navigateRequested("documents:paid"); };
+        QString opened;
+        whenModalShows<KpiDetailDialog>([&opened](KpiDetailDialog* d) {
+            opened = d->windowTitle();
+            for (QPushButton* b : d->findChildren<QPushButton*>("PrimaryBtn"))
+                if (b->text() == QStringLiteral("  Open Sales && Invoices"))
+                    b->click();
+        });
         QTest::mouseClick(cards.at(0), Qt::LeftButton);
-        KpiDetailDialog::onExec = nullptr;
-        QCOMPARE(PlaceholderCalls::all(), QStringList{"KpiDetailDialog::exec(PaidSales)"});
+        QCOMPARE(opened, QStringLiteral("All Paid Sales & Settled Invoices — Zuvenika Rovez"));
         QCOMPARE(a.statusFilter()->currentData().toString(), QStringLiteral("paid"));
     }
 
@@ -312,9 +344,13 @@ private slots:
         d.doc_number = "INV-7-RENUMBERED";
         QVERIFY(f.store().saveDocument(d, false));
         DocumentsPageTestAccess& a = f.a();
-        PlaceholderCalls::clear();
+        QString previewed;
+        whenModalShows<DocumentPreviewDialog>([&previewed](DocumentPreviewDialog* p) {
+            previewed = p->windowTitle();
+            p->accept();
+        });
         emit a.table()->doubleClicked(a.model()->index(0, DocumentListModel::PartyDate));
-        QCOMPARE(PlaceholderCalls::all(), QStringList{"KpiDetailDialog::showDocumentPreview(INV-7-RENUMBERED)"});
+        QCOMPARE(previewed, QStringLiteral("INVOICE — INV-7-RENUMBERED"));
     }
 
     // A burst of store changes while the page is hidden rebuilds nothing; showing it rebuilds once.
@@ -323,26 +359,19 @@ private slots:
     {
         DocumentsFixture f;
         QVERIFY(f.open());
-        QWidget window;
-        auto* layout = new QVBoxLayout(&window);
-        auto* stack = new QStackedWidget(&window);
-        layout->addWidget(stack);
-        auto* other = new QWidget(stack);
-        stack->addWidget(other);
-        auto* page = new DocumentsPage(&f.store(), nullptr, nullptr, nullptr, nullptr, stack);
-        stack->addWidget(page);
-        window.resize(1280, 800);
-        stack->setCurrentWidget(page);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        StackedPage s(f.store(), QSize(1280, 800));
+        DocumentsPage* page = s.page;
+        s.show(true);
+        s.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
         DocumentsPageTestAccess a(*page);
-        stack->setCurrentWidget(other);
+        s.show(false);
         QSignalSpy rebuilds(a.model(), &QAbstractItemModel::modelReset);
         for (int i = 0; i < 20; ++i)
             f.doc(QStringLiteral("INV-%1").arg(i), "invoice", "sent", 10, i);
         QCoreApplication::processEvents();
         QCOMPARE(rebuilds.count(), 0);
-        stack->setCurrentWidget(page);
+        s.show(true);
         QCoreApplication::processEvents();
         QCOMPARE(rebuilds.count(), 1);
         QCOMPARE(a.numbers().size(), 20);
@@ -353,6 +382,54 @@ private slots:
         QCOMPARE(rebuilds.count(), 1);
         QCoreApplication::processEvents();
         QCOMPARE(rebuilds.count(), 2);
+    }
+
+    // Rows that arrive while the page is hidden (in the window's stack, as another page shows) get
+    // their type, status and action cells when it shows: whether it is shown for the first time,
+    // was built unseen (a preset asked for before the first show) or shown before without rows.
+    void rowsArrivingWhileHiddenAreFilledOnShow_data()
+    {
+        QTest::addColumn<QString>("before"); // what the page went through before the rows came
+        QTest::addColumn<QSize>("size");
+        for (const char* before : {"never built", "built unseen", "shown empty", "shown with rows"})
+            // The room the page has in the window at its own size, at 1366 x 768 and at 1920 x 1080.
+            for (const QSize& size : {QSize(1060, 760), QSize(1066, 668), QSize(1620, 980)})
+                QTest::addRow("%s, %dx%d", before, size.width(), size.height()) << before << size;
+    }
+    void rowsArrivingWhileHiddenAreFilledOnShow()
+    {
+        QFETCH(QString, before);
+        QFETCH(QSize, size);
+        DocumentsFixture f;
+        QVERIFY(f.open());
+        if (before == QLatin1String("shown with rows"))
+            f.doc("INV-1", "invoice", "sent", 100, 1);
+        StackedPage s(f.store(), size);
+        s.show(before.startsWith(QLatin1String("shown")));
+        s.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        QCoreApplication::processEvents();
+        if (before == QLatin1String("built unseen"))
+            s.page->applyPresetFilter(QString(), QString());
+        s.show(false);
+        QCoreApplication::processEvents();
+
+        // The first sales of the day, while the point of sale shows.
+        f.doc("RCP-1", "receipt", "paid", 250, 2);
+        f.doc("RCP-2", "receipt", "paid", 480, 3);
+        f.doc("QUO-1", "quote", "sent", 1200, 4);
+        QCoreApplication::processEvents();
+        s.show(true);
+        QCoreApplication::processEvents();
+
+        DocumentsPageTestAccess a(*s.page);
+        QCOMPARE(a.numbers().size(), before == QLatin1String("shown with rows") ? 4 : 3);
+        for (int row = 0; row < a.numbers().size(); ++row) {
+            const QByteArray where = a.numbers().at(row).toUtf8();
+            QVERIFY2(!a.chipText(row, DocumentListModel::Type).isEmpty(), where);
+            QVERIFY2(!a.chipText(row, DocumentListModel::StatusFiscal).isEmpty(), where);
+            QVERIFY2(!a.rowButtons(row).isEmpty(), where);
+        }
     }
 };
 

@@ -5,7 +5,7 @@
 #include "InventoryFixture.h"
 #include "StockDialogDriver.h"
 
-#include "dialogs/placeholders/QuickBooksImportDialog.h"
+#include "dialogs/QuickBooksImportDialog.h"
 #include "services/placeholders/PlaceholderCalls.h"
 
 #include <QAction>
@@ -96,7 +96,7 @@ const Entry kEntries[] = {
         {68, "Glass Bottle Furnace Annealing & Burst QC (>=18 bar) Gate (GLS-BOT)...", "call:InventoryPage::openGlassBottleFurnaceDialog()"},
         {69, "Cotton Ginnery HVI Staple-Length (>=28mm) & Bale Export Gate (CTN-GIN)...", "call:InventoryPage::openCottonGinneryExportDialog()"},
         {70, "Cashew & Macadamia Kernel Peroxide (<=5.0 meq/kg) Export Gate (CAS-NUT)...", "call:InventoryPage::openNutKernelRoastExportDialog()"},
-        {71, "QuickBooks Import / Export (.CSV / .IIF)...", "call:QuickBooksImportDialog::exec()"},
+        {71, "QuickBooks Import / Export (.CSV / .IIF)...", "title:QuickBooks & Spreadsheet Import"},
         {72, "Import Excel (.XLSX) / CSV...", "title:Import Products from Excel (.XLSX / .XLS) or CSV"},
         {73, "Export Excel (.XLSX) / CSV...", "title:Export Products to Excel (.XLSX) or CSV"},
 };
@@ -133,7 +133,6 @@ private slots:
     void init()
     {
         PlaceholderCalls::clear();
-        QuickBooksImportDialog::nextResult = QDialog::Rejected;
         // The entries' rows share one shop (each opening a shop takes a while); the others start afresh.
         if (f && QTest::currentTestFunction() == QLatin1String("entryOpens"))
             return;
@@ -177,10 +176,7 @@ private slots:
         QAction* action = entry(*f, text);
         QVERIFY(action);
         QString title;
-        if (shown.startsWith(QLatin1String("call:QuickBooksImportDialog")))
-            action->trigger(); // its stand-in shows no window
-        else
-            QVERIFY(whileDialogShows([action] { action->trigger(); }, [&](QDialog* d) { title = d->windowTitle(); }));
+        QVERIFY(whileDialogShows([action] { action->trigger(); }, [&](QDialog* d) { title = d->windowTitle(); }));
         if (shown.startsWith(QLatin1String("title:")))
             QCOMPARE(title, shown.mid(6));
         else
@@ -243,18 +239,29 @@ private slots:
 
     void accountingDialogRefreshesThePage_data()
     {
-        QTest::addColumn<int>("result");
-        QTest::newRow("accepted") << int(QDialog::Accepted);
-        QTest::newRow("cancelled") << int(QDialog::Rejected);
+        QTest::addColumn<bool>("imported");
+        QTest::newRow("sample imported") << true;
+        QTest::newRow("closed without importing") << false;
     }
     void accountingDialogRefreshesThePage()
     {
-        QFETCH(int, result);
-        QuickBooksImportDialog::nextResult = result;
+        QFETCH(bool, imported);
         const int before = f->a().refreshes();
-        entry(*f, QStringLiteral("QuickBooks Import / Export (.CSV / .IIF)..."))->trigger();
-        QCOMPARE(PlaceholderCalls::all(), QStringList{QStringLiteral("QuickBooksImportDialog::exec()")});
+        const int itemsBefore = int(f->store().getInventoryItems(f->store().currentTenantId(), false).size());
+        QVERIFY(whileDialogShows(
+            [this] { entry(*f, QStringLiteral("QuickBooks Import / Export (.CSV / .IIF)..."))->trigger(); },
+            [&](QDialog* d) {
+                QVERIFY(qobject_cast<QuickBooksImportDialog*>(d));
+                if (imported) {
+                    buttonWith(d, "Load Sample QB File")->click();
+                    buttonWith(d, "Import")->click();
+                }
+                d->accept();
+            }));
+        // The dialog wrote to the store itself; the page shows it as it is now.
         QCOMPARE(f->a().refreshes(), before + 1);
+        const int itemsAfter = int(f->store().getInventoryItems(f->store().currentTenantId(), false).size());
+        QCOMPARE(itemsAfter, itemsBefore + (imported ? 4 : 0));
     }
 };
 

@@ -85,8 +85,9 @@ private slots:
         QTest::newRow("cash, printer refuses: not printed, no drawer")
             << "Cash" << true << false << int(RawPrinterListener::Mode::Resets) << QStringList{}
             << "  ·  Receipt NOT printed" << true << false;
+        // The drawer stayed shut: the cashier is warned although the receipt was saved.
         QTest::newRow("cash, printer gone, the receipt saved as a PDF: no drawer")
-            << "Cash" << true << false << -1 << QStringList{} << "  ·  Receipt saved as PDF" << false << true;
+            << "Cash" << true << false << -1 << QStringList{} << "  ·  Receipt saved as PDF" << true << true;
     }
     void receiptAndDrawer()
     {
@@ -136,6 +137,8 @@ private slots:
         QVERIFY2(toast.contains(ending), qPrintable(toast));
         QCOMPARE(toast.contains("Receipt printed"), ending.contains("Receipt printed"));
         QCOMPARE(toast.contains("Cashbox opened"), ending.contains("Cashbox opened"));
+        // A sale that took cash always says what became of the drawer.
+        QCOMPARE(toast.contains("Cash drawer NOT opened: "), method == "Cash" && !ending.contains("Cashbox opened"));
         QCOMPARE(f.page().window()->findChildren<QFrame*>("FloatingToastCard").last()->property("warning").toBool(),
                  warning);
         QVERIFY(targets->dialogTitles.size() <= 1); // a failed raw print may offer the dialog once
@@ -147,7 +150,7 @@ private slots:
         if (toPdf) {
             QVERIFY(qAbs(pdfPageSizePoints(targets->dialogPdf()).width() - 226.77) < 0.5); // 80 mm
             const QString text = pdfText(targets->dialogPdf());
-            QVERIFY2(text.contains("OFFICIAL RECEIPT") && text.contains("Torch 1 250.00"), qPrintable(text));
+            QVERIFY2(text.contains("OFFICIAL RECEIPT") && text.contains("Torch 1 x 250.00"), qPrintable(text));
         }
     }
 

@@ -1,7 +1,12 @@
 // Receipts on queues of a real printing system of the test's own (cupsd on loopback, a listener
 // standing in for the printer): what the confirmation says, what reaches the printer, how the job
 // ends, and that a drawer reported not opened never opens later. The sale is saved in every case.
+// Also the prints outside the sale (a reprint, the test print), which never open the drawer, and
+// the hardware settings' printer address against the system's queues.
 #include "TestRegistry.h"
+#include "../documents/DocumentsFixture.h"
+#include "../settings/SettingsFixture.h"
+#include "ModalDriver.h"
 #include "PosFixture.h"
 #include "PrintTargetStandIns.h"
 #include "PrivateCups.h"
@@ -14,7 +19,12 @@
 #include "store/documents/FinancialDocument.h"
 #include "store/items/InventoryItem.h"
 
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -22,12 +32,87 @@ using namespace zuvenika::test;
 
 namespace {
 
-const QByteArray kPulse("\x1B\x70\x00", 3);
+const QByteArray kEscP("\x1B\x70", 2);
+// The printing system's keywords and doubled punctuation never reach the cashier's words.
+const char* const kSystemWords[] = {"job hold until specified", "processing to stop point", "job printing",
+                                    "job-printing", ".).", "..", "none"};
 
 bool isPulseJob(const QByteArray& job)
 {
     return job == HardwareManager::buildEscPosDrawerKickPayload();
 }
+
+// What a listener received: "pulse" for a drawer kick alone, "receipt" for anything else (never
+// with ESC p inside), in order.
+QStringList kinds(const QList<QByteArray>& jobs)
+{
+    QStringList out;
+    for (const QByteArray& job : jobs)
+        out << (isPulseJob(job) ? "pulse" : job.contains(kEscP) ? "receipt with ESC p" : "receipt");
+    return out;
+}
+
+QFrame* newestToast(QWidget* window)
+{
+    const QList<QFrame*> cards = window->findChildren<QFrame*>(QStringLiteral("FloatingToastCard"));
+    return cards.isEmpty() ? nullptr : cards.last();
+}
+
+// The main window's default size, and a laptop's screen.
+const QSize kDefaultSize(1360, 860);
+const QSize kLaptop(1366, 768);
+
+QString sizeTag(const QSize& size)
+{
+    return size == kLaptop ? QStringLiteral("1366x768") : QStringLiteral("default");
+}
+
+// One till: a store, its hardware settings with the drawer on the receipt printer, and the page,
+// selling a torch for cash.
+class Till
+{
+public:
+    bool open(const QString& printer, const QSize& size = kLaptop)
+    {
+        if (!f.open())
+            return false;
+        hardware = std::make_unique<HardwareManager>(&f.store());
+        HardwareRoleConfig config;
+        config.receipt_printer_uri = printer;
+        config.cash_drawer_mode = "printer_rj11";
+        config.auto_open_on_cash = true;
+        hardware->saveConfig(config);
+        f.useServices({nullptr, hardware.get(), nullptr, nullptr});
+        torch = f.item("Torch", 250, [](InventoryItem& i) { i.is_taxable = false; });
+        f.page().resize(size);
+        f.page().show();
+        return QTest::qWaitForWindowExposed(&f.page());
+    }
+    // A cash sale, the receipt asked for: the sale's number. took: how long the window's input was
+    // held (the confirmation shows when the call returns).
+    QString sell(qint64* took = nullptr)
+    {
+        f.clearToasts();
+        if (!f.page().addProductToCart(torch, nullptr, QString()))
+            return QString();
+        f.page().setPaymentMethod("Cash");
+        const TenderWatch cash = TenderDriver::payCash(0);
+        QElapsedTimer clock;
+        clock.start();
+        f.page().completeCheckout(true);
+        if (took)
+            *took = clock.elapsed();
+        // The number the confirmation gives (sales of one minute list in no set order).
+        static const QRegularExpression number(QStringLiteral("Sale completed — ([^|\\s]+)"));
+        return number.match(toast()).captured(1);
+    }
+    QString toast() { return f.toasts().join(u'|'); }
+    QWidget* window() { return f.page().window(); }
+
+    PosFixture f;
+    std::unique_ptr<HardwareManager> hardware;
+    InventoryItem torch;
+};
 
 } // namespace
 
@@ -38,6 +123,20 @@ class TstPosReceiptQueues : public QObject
     // One printing system for the process: its clients keep the server they first reached. Each
     // row makes its queue afresh and removes it at the end.
     std::unique_ptr<PrivateCups> cups;
+
+    static void shot(QWidget* window, const QString& name)
+    {
+        if (qEnvironmentVariableIsEmpty("ZUVENIKA_SHOTS_OUT"))
+            return;
+        QTest::qWait(400); // the toast faded in and the window repainted before the grab
+        QVERIFY(saveShotIfAsked(grabAsShown(window), name + ".png"));
+    }
+    // The sizes a row is shown at: both when the shots are asked for, else the laptop's.
+    static QList<QSize> sizes()
+    {
+        return qEnvironmentVariableIsEmpty("ZUVENIKA_SHOTS_OUT") ? QList<QSize>{kLaptop}
+                                                                 : QList<QSize>{kDefaultSize, kLaptop};
+    }
 
 private slots:
     void initTestCase()
@@ -55,96 +154,114 @@ private slots:
 
     void queueStates_data()
     {
-        QTest::addColumn<QString>("setup");   // what is done to the queue or the printer before the sale
-        QTest::addColumn<QString>("printer"); // receipt_printer_uri
-        QTest::addColumn<QString>("words");   // in the confirmation
+        QTest::addColumn<QString>("setup");     // what is done to the queue or the printer before the sale
+        QTest::addColumn<QString>("printer");   // receipt_printer_uri
+        QTest::addColumn<QString>("words");     // the receipt's note in the confirmation
+        QTest::addColumn<QString>("drawer");    // the drawer's note
+        QTest::addColumn<QString>("explained"); // told before the print dialog opens (none: no dialog)
+        QTest::addColumn<QString>("said");      // the printing system's own words, in the tooltip only
         QTest::addColumn<bool>("warning");
         QTest::addColumn<QString>("receipt"); // at the listener: "escpos", "page", "later" (once back), "none"
         QTest::addColumn<QString>("jobEnd");  // the queue's last job
-        QTest::addColumn<bool>("drawer");     // "Cashbox opened"
-        QTest::newRow("working raw queue") << "working" << "spool://Receipt80" << "Receipt printed on Receipt80" << false
-                                           << "escpos" << "completed" << true;
-        QTest::newRow("working driver queue") << "driver" << "spool://Office" << "Receipt printed on Office" << false
-                                              << "page" << "completed" << true;
-        QTest::newRow("printer off") << "off" << "spool://Receipt80"
-                                     << "Receipt waiting in Receipt80: " << true << "later" << "completed" << false;
+        const QString opened = "Cashbox opened";
+        const QString back = "; it prints when the printer is back";
+        QTest::newRow("working raw queue") << "working" << "spool://Receipt80" << "Receipt printed on Receipt80"
+                                           << opened << "" << "" << false << "escpos" << "completed";
+        QTest::newRow("working driver queue") << "driver" << "spool://Office" << "Receipt printed on Office" << opened
+                                              << "" << "" << false << "page" << "completed";
+        QTest::newRow("printer off")
+            << "off" << "spool://Receipt80"
+            << "Receipt waiting in Receipt80: the printer is switched off or cannot be reached" + back
+            << "Cash drawer NOT opened: the printer is switched off or cannot be reached; the pulse was withdrawn" << ""
+            << "The printer may not exist or is unavailable at this time." << true << "later" << "completed";
         QTest::newRow("not accepting") << "rejecting" << "spool://Receipt80"
-                                       << "Receipt NOT printed: Receipt80 is not accepting jobs" << true << "none" << ""
-                                       << false;
-        QTest::newRow("paused") << "paused" << "spool://Receipt80" << "Receipt waiting in Receipt80: " << true << "later"
-                                << "completed" << false;
+                                       << "Receipt NOT printed on Receipt80: the queue does not accept jobs"
+                                       << "Cash drawer NOT opened: the queue does not accept jobs"
+                                       << "Receipt80 is not accepting jobs" << "" << true << "none" << "";
+        QTest::newRow("paused") << "paused" << "spool://Receipt80"
+                                << "Receipt waiting in Receipt80: the queue is paused" + back
+                                << "Cash drawer NOT opened: the queue is paused; the pulse was withdrawn" << ""
+                                << "Paused" << true << "later" << "completed";
+        QTest::newRow("held") << "held" << "spool://Receipt80" << "Receipt waiting in Receipt80: the job is held on the queue"
+                              << "Cash drawer NOT opened: the job is held on the queue; the pulse was withdrawn" << ""
+                              << "job hold until specified" << true << "none" << "held";
+        QTest::newRow("job cancelled") << "cancelled" << "spool://Receipt80"
+                                       << "Receipt NOT printed on Receipt80: the job was cancelled"
+                                       << "Cash drawer NOT opened: the job was cancelled" << "the job was cancelled" << ""
+                                       << true << "none" << "canceled";
+        QTest::newRow("queue deleted")
+            << "deleted" << "spool://Receipt80" << "Receipt NOT printed: the job was cancelled (the queue Receipt80 was removed)"
+            << "Cash drawer NOT opened: the job was cancelled (the queue Receipt80 was removed)"
+            << "the job was cancelled (the queue Receipt80 was removed)" << "" << true << "none" << "";
         QTest::newRow("missing") << "working" << "spool://Receipt58" << "Receipt NOT printed: No printer queue named Receipt58"
-                                 << true << "none" << "" << false;
-        QTest::newRow("auto, a thermal raw queue") << "thermal" << "auto" << "Receipt printed on XP-80C" << false
-                                                   << "escpos" << "completed" << true;
+                                 << "Cash drawer NOT opened: No printer queue named Receipt58"
+                                 << "No printer queue named Receipt58" << "" << true << "none" << "";
+        QTest::newRow("auto, a thermal raw queue") << "thermal" << "auto" << "Receipt printed on XP-80C" << opened << ""
+                                                   << "" << false << "escpos" << "completed";
     }
     void queueStates()
     {
         QFETCH(QString, setup);
         QFETCH(QString, printer);
         QFETCH(QString, words);
+        QFETCH(QString, drawer);
+        QFETCH(QString, explained);
+        QFETCH(QString, said);
         QFETCH(bool, warning);
         QFETCH(QString, receipt);
         QFETCH(QString, jobEnd);
-        QFETCH(bool, drawer);
         RawPrinterListener listener;
         QVERIFY(listener.listenOn());
         const quint16 port = listener.serverPort();
         const QString queue = setup == "thermal" ? "XP-80C" : setup == "driver" ? "Office" : "Receipt80";
-        QVERIFY(cups->addQueue(queue, port, setup == "driver" ? "drv:///sample.drv/generic.ppd" : QString()));
-        if (setup == "off")
+        const QString model = setup == "driver" ? cups->thermalDriverPpd() : QString();
+        QVERIFY(setup != "driver" || !model.isEmpty());
+        QVERIFY(cups->addQueue(queue, port, model, "snmp=false",
+                               setup == "held" ? QStringList{"job-hold-until-default=indefinite"} : QStringList{}));
+        if (setup == "off" || setup == "cancelled" || setup == "deleted")
             listener.close();
         if (setup == "rejecting")
             QVERIFY(cups->command("cupsreject", {queue}));
         if (setup == "paused")
             QVERIFY(cups->command("cupsdisable", {queue}));
+        // While the sale's jobs are followed: every job cancelled, or the queue deleted.
+        if (setup == "cancelled")
+            QTimer::singleShot(1000, [&] { cups->command("cancel", {"-a", queue}); });
+        if (setup == "deleted")
+            QTimer::singleShot(1000, [&] { cups->command("lpadmin", {"-x", queue}); });
 
-        PosFixture f;
-        QVERIFY(f.open());
-        HardwareManager hardware(&f.store());
-        HardwareRoleConfig config;
-        config.receipt_printer_uri = printer;
-        config.cash_drawer_mode = "printer_rj11";
-        config.auto_open_on_cash = true;
-        hardware.saveConfig(config);
+        Till till;
         QTemporaryDir out;
         ScopedPrintTargets targets(std::make_shared<StandInPrintTargets>(out.path(), false)); // the dialog cancelled
-        f.useServices({nullptr, &hardware, nullptr, nullptr});
-        const InventoryItem item = f.item("Torch", 250, [](InventoryItem& i) { i.is_taxable = false; });
-        const int documentsBefore = int(f.store().getDocuments(PosFixture::kTenant, QString()).size());
-        PosPage& page = f.page();
-        page.resize(1366, 768);
-        page.show();
-        QVERIFY(page.addProductToCart(item, nullptr, QString()));
-        page.setPaymentMethod("Cash");
-        const TenderWatch cash = TenderDriver::payCash(0);
-        page.completeCheckout(true);
+        QVERIFY(till.open(printer));
+        const int documentsBefore = int(till.f.store().getDocuments(PosFixture::kTenant, QString()).size());
+        const QString number = till.sell();
 
         // The sale stands whatever the printer did.
-        const QList<FinancialDocument> documents = f.store().getDocuments(PosFixture::kTenant, QString());
-        QCOMPARE(int(documents.size()), documentsBefore + 1);
+        QCOMPARE(int(till.f.store().getDocuments(PosFixture::kTenant, QString()).size()), documentsBefore + 1);
         double stock = -1;
-        for (const InventoryItem& i : f.store().getInventoryItems(PosFixture::kTenant, false))
-            if (i.id == item.id)
+        for (const InventoryItem& i : till.f.store().getInventoryItems(PosFixture::kTenant, false))
+            if (i.id == till.torch.id)
                 stock = i.stock_qty;
         QCOMPARE(stock, 49.0);
-        const QString toast = f.toasts().join(u'|');
+        const QString toast = till.toast();
+        QVERIFY2(toast.contains(number), qPrintable(toast));
         QVERIFY2(toast.contains(words), qPrintable(toast));
-        QCOMPARE(toast.contains("Cashbox opened"), drawer);
-        QCOMPARE(f.page().window()->findChildren<QFrame*>("FloatingToastCard").last()->property("warning").toBool(),
-                 warning);
-        if (words.startsWith("Receipt waiting"))
-            QVERIFY(targets->dialogTitles.isEmpty()); // a waiting receipt opens no dialog: it would print twice
-        if (words.startsWith("Receipt NOT printed"))
-            QCOMPARE(targets->explanations, QStringList{words.mid(21)}); // the reason before the dialog
-        const QString shot = setup == "working" && printer.endsWith("80") ? "printed"
+        QVERIFY2(toast.contains(drawer), qPrintable(toast)); // the drawer is always accounted for
+        QCOMPARE(toast.contains("it prints when the printer is back"), words.endsWith("back"));
+        for (const char* systemWord : kSystemWords)
+            QVERIFY2(!toast.contains(QLatin1String(systemWord)), qPrintable(toast));
+        QFrame* card = newestToast(till.window());
+        QCOMPARE(card->property("warning").toBool(), warning);
+        QVERIFY2(card->toolTip().contains(said), qPrintable(card->toolTip()));
+        // A waiting receipt opens no dialog: it would print twice. One not printed says why first.
+        QCOMPARE(targets->explanations, explained.isEmpty() ? QStringList{} : QStringList{explained});
+        const QString name = setup == "working" && printer.endsWith("80") ? "printed"
                              : setup == "paused"                         ? "waiting"
                              : setup == "rejecting"                      ? "not-printed"
                                                                          : QString();
-        if (!shot.isEmpty() && !qEnvironmentVariableIsEmpty("ZUVENIKA_SHOTS_OUT")) {
-            QTest::qWait(600); // the page repainted and the toast shown before the grab
-            QVERIFY(saveShotIfAsked(grabAsShown(page.window()), "pos-receipt-" + shot + "-1366x768.png"));
-        }
+        if (!name.isEmpty())
+            shot(till.window(), "pos-receipt-" + name + "-1366x768");
 
         if (receipt == "later") {
             // The printer comes back: the receipt prints, the drawer stays shut.
@@ -155,34 +272,336 @@ private slots:
             QVERIFY(listener.waitForJobs(1, 45000));
             QTest::qWait(1500);
         } else if (receipt != "none") {
-            QVERIFY(listener.waitForJobs(drawer ? 2 : 1, 15000));
+            QVERIFY(listener.waitForJobs(drawer == "Cashbox opened" ? 2 : 1, 15000));
+        } else {
+            QTest::qWait(1000);
         }
+        const QStringList received = kinds(listener.jobs());
+        QCOMPARE(received.count("pulse"), drawer == "Cashbox opened" ? 1 : 0);
+        QCOMPARE(received.count("receipt"), receipt == "none" ? 0 : 1);
+        QVERIFY2(!received.contains("receipt with ESC p"), qPrintable(received.join(u','))); // never inside the receipt
         QByteArray receiptJob;
-        int pulses = 0;
-        for (const QByteArray& job : listener.jobs()) {
-            if (isPulseJob(job))
-                ++pulses;
-            else
+        for (const QByteArray& job : listener.jobs())
+            if (!isPulseJob(job))
                 receiptJob = job;
-            QVERIFY(!job.contains(kPulse) || isPulseJob(job)); // never inside the receipt's bytes
-        }
-        QCOMPARE(pulses, drawer ? 1 : 0);
-        if (receipt == "none")
-            QVERIFY(receiptJob.isEmpty());
         if (receipt == "escpos" || receipt == "later") {
             QVERIFY2(receiptJob.startsWith("\x1B\x40\x1B\x74"), receiptJob.left(8).toHex().constData()); // ESC @, code page
             QVERIFY(receiptJob.contains(QByteArray::fromHex("1d564200"))); // cut
-            QVERIFY(receiptJob.contains(documents.first().doc_number.toLatin1()));
+            QVERIFY(receiptJob.contains(number.toLatin1()));
             QVERIFY(receiptJob.contains("Torch"));
         }
-        if (receipt == "page")
+        if (receipt == "page") {
             QVERIFY2(receiptJob.startsWith("%!PS"), receiptJob.left(16).constData());
+            // The driver knows 80 mm paper: the receipt is on it, not on the queue's Letter page.
+            QVERIFY2(receiptJob.contains("%%DocumentMedia: 80x239mm 227 680"), receiptJob.left(600).constData());
+        }
         if (!jobEnd.isEmpty()) {
             QString state;
             for (int i = 0; i < 50 && (state = cups->lastJobState(queue)) != jobEnd; ++i)
                 QTest::qWait(100);
             QCOMPARE(state, jobEnd);
         }
+        // A pulse reported not opened was withdrawn: it is not left in the queue to open later.
+        if (drawer != "Cashbox opened" && setup != "deleted" && setup != "rejecting" && !printer.endsWith("58")) {
+            const QList<PrivateCups::Job> jobs = cups->jobs(queue);
+            QVERIFY(!jobs.isEmpty());
+            if (setup != "paused") // a paused queue is never given the pulse
+                QCOMPARE(jobs.first().state, QStringLiteral("canceled"));
+        }
+    }
+
+    // A driver queue on the plain socket:// address: the backend asks the printer over SNMP first
+    // and each job takes some 4 s. The pulse and the receipt are followed side by side; the
+    // confirmation comes when the follow time is up, saying both are under way, and a second
+    // notice says what became of each. The printer gets the pulse, then the receipt.
+    void driverQueueOnThePlainAddress()
+    {
+        RawPrinterListener listener;
+        QVERIFY(listener.listenOn());
+        const QString ppd = cups->thermalDriverPpd();
+        QVERIFY(!ppd.isEmpty());
+        QVERIFY(cups->addQueue("Office", listener.serverPort(), ppd, QString()));
+        for (const QSize& size : sizes()) {
+            Till till;
+            QVERIFY(till.open("spool://Office", size));
+            const int before = int(listener.jobs().size());
+            qint64 took = 0;
+            const QString number = till.sell(&took);
+            // The confirmation came while the pulse's job was still at work: both were followed
+            // at once, not one after the other.
+            const QList<PrivateCups::Job> jobs = cups->jobs("Office");
+            QVERIFY(jobs.size() >= 2);
+            const PrivateCups::Job pulseJob = jobs.at(jobs.size() - 2);
+            const PrivateCups::Job receiptJob = jobs.last();
+            QCOMPARE(pulseJob.state, QStringLiteral("processing"));
+            QVERIFY(receiptJob.created <= pulseJob.created + 1); // handed over during the pulse's follow
+            qInfo().noquote() << "input held for" << took << "ms (the receipt and the pulse followed side by side)";
+            const QString toast = till.toast();
+            QVERIFY2(toast.contains("Receipt still printing on Office"), qPrintable(toast));
+            QVERIFY2(toast.contains("Cash drawer being opened"), qPrintable(toast));
+            QVERIFY2(!toast.contains("NOT"), qPrintable(toast));
+            QVERIFY(!newestToast(till.window())->property("warning").toBool());
+            shot(till.window(), "pos-receipt-still-printing-" + sizeTag(size));
+
+            QTRY_VERIFY_WITH_TIMEOUT(till.toast().contains("Printer update — " + number), 16000);
+            const QString update = till.toast();
+            QVERIFY2(update.contains("Receipt printed on Office") && update.contains("Cashbox opened"), qPrintable(update));
+            QVERIFY(!newestToast(till.window())->property("warning").toBool());
+            shot(till.window(), "pos-receipt-printing-finished-" + sizeTag(size));
+            QVERIFY(listener.waitForJobs(before + 2, 5000));
+            const QList<QByteArray> got = listener.jobs().mid(before);
+            QCOMPARE(kinds(got), (QStringList{"pulse", "receipt"}));
+            QVERIFY(got.at(1).contains("%%DocumentMedia: 80x239mm 227 680"));
+        }
+    }
+
+    // A printer that reads every byte and keeps its connection open. Set up as the README says
+    // (waiteof=false), each job ends once its bytes are out and every sale's drawer opens. Without
+    // it the backend waits for the printer to hang up: the first pulse is delivered all the same
+    // (the drawer opened), but the jobs behind it wait, and the next sale says truthfully that its
+    // drawer did not open, its pulse withdrawn so that it never opens later.
+    void listenerThatKeepsItsConnection_data()
+    {
+        QTest::addColumn<QString>("addressOptions");
+        QTest::addColumn<QStringList>("firstSale");  // in its confirmation
+        QTest::addColumn<QStringList>("secondSale"); // in its confirmation, then in its second notice
+        QTest::addColumn<QString>("secondUpdate");
+        QTest::addColumn<QStringList>("received");
+        QTest::newRow("set up as the README says")
+            << "waiteof=false&snmp=false" << QStringList{"Receipt printed on Receipt80", "Cashbox opened"}
+            << QStringList{"Receipt printed on Receipt80", "Cashbox opened"} << ""
+            << QStringList{"pulse", "receipt", "pulse", "receipt"};
+        QTest::newRow("the backend waits for the printer to hang up")
+            << "snmp=false" << QStringList{"Cashbox opened", "Receipt still printing on Receipt80"}
+            << QStringList{"Cash drawer being opened", "Receipt still printing on Receipt80"}
+            << "Cash drawer NOT opened: the printer is still busy with an earlier job; the pulse was withdrawn"
+            << QStringList{"pulse"};
+    }
+    void listenerThatKeepsItsConnection()
+    {
+        QFETCH(QString, addressOptions);
+        QFETCH(QStringList, firstSale);
+        QFETCH(QStringList, secondSale);
+        QFETCH(QString, secondUpdate);
+        QFETCH(QStringList, received);
+        RawPrinterListener listener(RawPrinterListener::Mode::KeepsOpen);
+        QVERIFY(listener.listenOn());
+        QVERIFY(cups->addQueue("Receipt80", listener.serverPort(), QString(), addressOptions));
+        Till till;
+        QVERIFY(till.open("spool://Receipt80"));
+        const QString first = till.sell();
+        for (const QString& note : firstSale)
+            QVERIFY2(till.toast().contains(note), qPrintable(till.toast()));
+        const QString second = till.sell();
+        for (const QString& note : secondSale)
+            QVERIFY2(till.toast().contains(note), qPrintable(till.toast()));
+        if (!secondUpdate.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT(till.toast().contains("Printer update — " + second), 17000);
+            QVERIFY2(till.toast().contains(secondUpdate), qPrintable(till.toast()));
+            QVERIFY(newestToast(till.window())->property("warning").toBool());
+        }
+        listener.waitForJobs(int(received.size()), 5000);
+        QTest::qWait(500);
+        QCOMPARE(kinds(listener.jobs()), received);
+        QVERIFY(listener.jobs().size() < 2 || listener.jobs().at(1).contains(first.toLatin1()));
+    }
+
+    // A reprint from the documents page and the test print of the settings page, on a working queue,
+    // on a paused one and on a raw network printer: the outcome is said, no ESC p reaches the
+    // printer (a cash receipt's reprint included), and a second press while the first copy still
+    // waits asks first: one copy unless the second is confirmed.
+    void printsOutsideTheSale_data()
+    {
+        QTest::addColumn<QString>("what");    // "reprint" or "test print"
+        QTest::addColumn<QString>("printer"); // "queue", "paused queue" or "network"
+        QTest::addColumn<int>("answer");      // to the second press's question (none asked: 0)
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<int>("copies");
+        const QString waits = "waiting in Receipt80: the queue is paused; it prints when the printer is back";
+        const int no = int(QMessageBox::No), yes = int(QMessageBox::Yes);
+        QTest::newRow("reprint, working queue") << "reprint" << "queue" << 0 << "Document Printed"
+                                                << "RCP-0018 printed on Receipt80" << 2;
+        QTest::newRow("reprint, paused queue, second copy declined")
+            << "reprint" << "paused queue" << no << "Document Waiting" << "RCP-0018 " + waits << 1;
+        QTest::newRow("reprint, paused queue, second copy confirmed")
+            << "reprint" << "paused queue" << yes << "Document Waiting" << "RCP-0018 " + waits << 2;
+        QTest::newRow("reprint, network printer") << "reprint" << "network" << 0 << "Document Printed"
+                                                  << "RCP-0018 printed on tcp://" << 2;
+        QTest::newRow("test print, working queue") << "test print" << "queue" << 0 << "Test Receipt Sent"
+                                                   << "Test receipt printed on Receipt80" << 2;
+        QTest::newRow("test print, paused queue, second copy declined")
+            << "test print" << "paused queue" << no << "Test Print Waiting" << "Test receipt " + waits << 1;
+        QTest::newRow("test print, paused queue, second copy confirmed")
+            << "test print" << "paused queue" << yes << "Test Print Waiting" << "Test receipt " + waits << 2;
+        QTest::newRow("test print, network printer") << "test print" << "network" << 0 << "Test Receipt Sent"
+                                                     << "Test receipt printed on tcp://" << 2;
+    }
+    void printsOutsideTheSale()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, printer);
+        QFETCH(int, answer);
+        QFETCH(QString, title);
+        QFETCH(QString, words);
+        QFETCH(int, copies);
+        RawPrinterListener listener;
+        QVERIFY(listener.listenOn());
+        QString uri = listener.uri();
+        if (printer != "network") {
+            QVERIFY(cups->addQueue("Receipt80", listener.serverPort()));
+            uri = "spool://Receipt80";
+        }
+        if (printer == "paused queue")
+            QVERIFY(cups->command("cupsdisable", {"Receipt80"}));
+        const auto configure = [&](HardwareManager& hw) {
+            HardwareRoleConfig config;
+            config.receipt_printer_uri = uri;
+            config.cash_drawer_mode = "printer_rj11";
+            config.auto_open_on_cash = true;
+            hw.saveConfig(config);
+        };
+        QStringList asked;
+        QStringList toasts;
+        QFrame* card = nullptr;
+        // Two presses, the question (if any) answered; what the first press said.
+        const auto pressTwice = [&](QWidget* over, const std::function<void()>& press,
+                                    const std::function<QStringList()> shown) {
+            press();
+            toasts = shown();
+            card = newestToast(over->window());
+            QVERIFY(card);
+            QCOMPARE(card->property("warning").toBool(), printer == "paused queue");
+            shot(over->window(), QStringLiteral("%1-%2-%3").arg(what, printer, sizeTag(over->window()->size()))
+                                     .replace(u' ', u'-'));
+            if (answer)
+                answerMessageBox(over, "SecondCopyQuestion", QMessageBox::StandardButton(answer),
+                                 [&](QMessageBox* box) { asked << box->text(); });
+            press();
+        };
+        if (what == "reprint") {
+            DocumentsFixture d;
+            QVERIFY(d.open());
+            HardwareManager hw(&d.store());
+            configure(hw);
+            d.useHardware(&hw);
+            // A receipt of a sale that took cash: its reprint still opens no drawer.
+            FinancialDocument receipt = d.doc("RCP-0018", "receipt", "paid", 250, 1, R"({"cash_tendered":500,"change_due":250})");
+            receipt.payment_method = "Cash";
+            d.page().resize(kLaptop);
+            QVERIFY(d.show());
+            pressTwice(&d.page(), [&] { d.page().printDoc(receipt); }, [&] { return d.toasts(); });
+        } else {
+            SettingsFixture s;
+            QVERIFY(s.open());
+            configure(*s.hardware);
+            s.page().resize(kLaptop);
+            s.page().show();
+            QVERIFY(QTest::qWaitForWindowExposed(&s.page()));
+            pressTwice(&s.page(), [&] { s.page().testPrint(); }, [&] { return s.toasts(); });
+        }
+        QVERIFY2(toasts.contains(title), qPrintable(toasts.join(u'|')));
+        QVERIFY2(toasts.join(u'|').contains(words), qPrintable(toasts.join(u'|')));
+        QVERIFY(!toasts.join(u'|').contains("Failed")); // a job that waits has not failed
+        QCOMPARE(asked.size(), answer ? 1 : 0);
+        if (answer)
+            QVERIFY2(asked.first().contains("still waiting in Receipt80"), qPrintable(asked.first()));
+        if (printer == "paused queue")
+            QVERIFY(cups->command("cupsenable", {"Receipt80"}));
+        QVERIFY(listener.waitForJobs(copies, 15000));
+        QTest::qWait(1500); // no further copy comes
+        QCOMPARE(kinds(listener.jobs()), QStringList(copies, "receipt")); // never a pulse, never ESC p inside
+    }
+
+    // The outcome of a reprint and of the test print, on a working and on a paused queue, at both
+    // sizes: kept as shots when they are asked for (and then nothing is cut short).
+    void printOutcomeShots()
+    {
+        if (qEnvironmentVariableIsEmpty("ZUVENIKA_SHOTS_OUT"))
+            QSKIP("shots are taken only when ZUVENIKA_SHOTS_OUT is set");
+        RawPrinterListener listener;
+        QVERIFY(listener.listenOn());
+        QVERIFY(cups->addQueue("Receipt80", listener.serverPort()));
+        for (const bool paused : {false, true}) {
+            QVERIFY(cups->command(paused ? "cupsdisable" : "cupsenable", {"Receipt80"}));
+            const QString state = paused ? "paused" : "working";
+            for (const QSize& size : {kDefaultSize, kLaptop}) {
+                DocumentsFixture d;
+                QVERIFY(d.open());
+                HardwareManager hw(&d.store());
+                HardwareRoleConfig config;
+                config.receipt_printer_uri = "spool://Receipt80";
+                hw.saveConfig(config);
+                d.useHardware(&hw);
+                const FinancialDocument receipt = d.doc("RCP-0018", "receipt", "paid", 250, 1);
+                d.page().resize(size);
+                QVERIFY(d.show());
+                d.page().printDoc(receipt);
+                QVERIFY2(firstCutControl(d.page().window()).isEmpty(), qPrintable(firstCutControl(d.page().window())));
+                shot(d.page().window(), QStringLiteral("documents-reprint-%1-%2").arg(state, sizeTag(size)));
+
+                SettingsFixture s;
+                QVERIFY(s.open());
+                s.hardware->saveConfig(config);
+                s.page().resize(size);
+                s.page().show();
+                QVERIFY(QTest::qWaitForWindowExposed(&s.page()));
+                s.page().openHardwareSection();
+                s.page().testPrint();
+                shot(s.page().window(), QStringLiteral("settings-test-print-%1-%2").arg(state, sizeTag(size)));
+            }
+        }
+    }
+
+    // The printer address of the hardware settings against the system's queues: a bare name is a
+    // queue only when the system has it; another is refused, naming it; a spool:// queue the system
+    // does not list is saved only after a warning that names it.
+    void printerAddressField_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("answer"); // to the warning (none shown: 0)
+        QTest::addColumn<QString>("saved"); // empty: not saved
+        QTest::addColumn<QString>("toast");
+        const int save = int(QMessageBox::Save), cancel = int(QMessageBox::Cancel);
+        QTest::newRow("bare name of a queue") << "Receipt80" << 0 << "spool://Receipt80" << "Settings saved";
+        QTest::newRow("bare name of no queue") << "Receipt58" << 0 << ""
+                                               << "Receipt printer: No printer queue named Receipt58; a network "
+                                                  "printer is written tcp://<address>:<port>";
+        QTest::newRow("address without its scheme") << "192.168.1.50" << 0 << "tcp://192.168.1.50:9100"
+                                                    << "Settings saved";
+        QTest::newRow("listed spool queue") << "spool://Receipt80" << 0 << "spool://Receipt80" << "Settings saved";
+        QTest::newRow("unlisted spool queue, saved after the warning") << "spool://Receipt58" << save
+                                                                       << "spool://Receipt58" << "Settings saved";
+        QTest::newRow("unlisted spool queue, warning declined") << "spool://Receipt58" << cancel << ""
+                                                                << "No printer queue named Receipt58";
+    }
+    void printerAddressField()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, answer);
+        QFETCH(QString, saved);
+        QFETCH(QString, toast);
+        QVERIFY(cups->addQueue("Receipt80", 9));
+        SettingsFixture s;
+        QVERIFY(s.open());
+        s.page().resize(kLaptop);
+        s.page().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.page()));
+        s.page().openHardwareSection();
+        const QString before = s.hardware->loadConfig().receipt_printer_uri;
+        s.find<QComboBox>("HardwareReceiptPrinter")->setEditText(typed);
+        QString warned;
+        if (answer)
+            answerMessageBox(&s.page(), "UnlistedQueueWarning", QMessageBox::StandardButton(answer),
+                             [&](QMessageBox* box) { warned = box->text(); });
+        QCOMPARE(s.page().saveHardwareSettings(), !saved.isEmpty());
+        QVERIFY2(s.toasts().contains(toast), qPrintable(s.toasts().join(u'|')));
+        QCOMPARE(s.hardware->loadConfig().receipt_printer_uri, saved.isEmpty() ? before : saved);
+        if (answer)
+            QVERIFY2(warned.contains("No printer queue named Receipt58") && warned.contains("spool://Receipt58"),
+                     qPrintable(warned));
+        if (typed == "Receipt58")
+            shot(s.page().window(), "settings-printer-address-refused-1366x768");
     }
 };
 

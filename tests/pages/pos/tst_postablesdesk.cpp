@@ -9,16 +9,19 @@
 #include "store/counter/HospitalityTab.h"
 #include "store/documents/FinancialDocument.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -354,6 +357,135 @@ private slots:
                      (QStringList{"Chips x2 @kitchen", "Chips x1 @kitchen", "Soda 500ml x2 @kitchen"}));
             QCOMPARE(f.a().tablesButton()->text(), QStringLiteral(" Tables / KOT (1)"));
         }
+    }
+
+    // A bill is sold once, whatever the order of Bill Out or Split, hold, recall and sale: a held
+    // cart keeps its tab, the tab's Bill Out, Split and Merge wait for it, and its sale (after the
+    // recall) takes its lines off the tab, leaving what was ordered since.
+    void aBillIsSoldOnce_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("sold"); // over every sale
+        QTest::addColumn<int>("sales");
+        QTest::addColumn<QStringList>("tabAfter");
+        const QString whole = QStringLiteral("Chips x2, Soda 500ml x1");
+        QTest::newRow("bill out, hold, recall, sell")
+            << QStringList{"bill out", "hold", "recall", "sell"} << whole << 1 << QStringList();
+        QTest::newRow("held: bill out again refused")
+            << QStringList{"bill out", "hold", "bill out refused", "recall", "sell"} << whole << 1 << QStringList();
+        QTest::newRow("held: split refused")
+            << QStringList{"bill out", "hold", "split refused", "recall", "sell"} << whole << 1 << QStringList();
+        QTest::newRow("held: merge refused")
+            << QStringList{"bill out", "hold", "merge refused", "recall", "sell"} << whole << 1 << QStringList();
+        QTest::newRow("held twice") << QStringList{"bill out", "hold", "recall", "hold", "recall", "sell"} << whole << 1
+                                    << QStringList();
+        QTest::newRow("ordered while held: the new order stays")
+            << QStringList{"bill out", "hold", "order more", "recall", "sell"} << whole << 1 << QStringList{"Bread x1"};
+        QTest::newRow("split held: the rest waits, then is billed")
+            << QStringList{"split", "hold", "bill out refused", "recall", "sell", "bill out", "sell"} << whole << 2
+            << QStringList();
+        QTest::newRow("split held, recalled and cleared: its lines go back")
+            << QStringList{"split", "hold", "recall", "clear"} << QString() << 0
+            << QStringList{"Chips x1", "Soda 500ml x1", "Chips x1"};
+        QTest::newRow("split held and discarded: its lines go back")
+            << QStringList{"split", "hold", "discard"} << QString() << 0
+            << QStringList{"Chips x1", "Soda 500ml x1", "Chips x1"};
+    }
+    void aBillIsSoldOnce()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, sold);
+        QFETCH(int, sales);
+        QFETCH(QStringList, tabAfter);
+        PosFixture f;
+        QVERIFY(f.open());
+        const InventoryItem chips = f.item(QStringLiteral("Chips"), 150);
+        const InventoryItem soda = f.item(QStringLiteral("Soda 500ml"), 100);
+        const InventoryItem bread = f.item(QStringLiteral("Bread"), 60);
+        QVERIFY(putOnTab(f, QStringLiteral("Room 101"), {tabLine(chips, 2), tabLine(soda, 1)}));
+        const QString refusal = QStringLiteral("This bill waits among the held carts (Room 101 bill); recall it to settle.");
+        for (const QString& step : std::as_const(steps)) {
+            if (step == QLatin1String("bill out")) {
+                inDesk(f, [](QDialog* d) { rowButton(gridOf(d), QStringLiteral("Room 101"), QStringLiteral("Bill Out"))->click(); });
+                QVERIFY2(!f.cart().isEmpty(), qPrintable(step));
+            } else if (step == QLatin1String("split")) {
+                inDesk(f, [](QDialog* d) {
+                    answerWhen<QDialog>([](QDialog* split) {
+                        split->findChildren<QDoubleSpinBox*>().value(0)->setValue(1);
+                        split->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+                    }, d);
+                    rowButton(gridOf(d), QStringLiteral("Room 101"), QStringLiteral("Split"))->click();
+                });
+                QCOMPARE(f.cart(), QStringList{"Chips x1"});
+            } else if (step.endsWith(QLatin1String(" refused"))) {
+                const QString caption = step.startsWith(QLatin1String("bill out")) ? QStringLiteral("Bill Out")
+                    : step.startsWith(QLatin1String("split"))                       ? QStringLiteral("Split")
+                                                                                     : QStringLiteral("Merge");
+                const QStringList cartBefore = f.cart();
+                inDesk(f, [&](QDialog* d) {
+                    // Whatever the action would open instead (its picker, the split quantities) is closed.
+                    bool opened = false;
+                    QTimer closer;
+                    closer.setInterval(5);
+                    connect(&closer, &QTimer::timeout, [&] {
+                        if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget()); other && other != d) {
+                            opened = true;
+                            other->reject();
+                        }
+                    });
+                    closer.start();
+                    rowButton(gridOf(d), QStringLiteral("Room 101"), caption)->click();
+                    closer.stop();
+                    QVERIFY2(!opened, qPrintable(step));
+                    QVERIFY2(d->isVisible(), qPrintable(step));
+                    QVERIFY2(toastTextsOn(d).contains(refusal), qPrintable(toastTextsOn(d).join(u'|')));
+                });
+                QCOMPARE(f.cart(), cartBefore);
+            } else if (step == QLatin1String("hold")) {
+                answerWhen<QInputDialog>([](QInputDialog* d) {
+                    d->setTextValue(QStringLiteral("Room 101 bill"));
+                    d->accept();
+                });
+                f.page().holdCurrentCart();
+                QVERIFY2(f.cart().isEmpty(), qPrintable(step));
+            } else if (step == QLatin1String("recall") || step == QLatin1String("discard")) {
+                const bool resume = step == QLatin1String("recall");
+                answerWhen<QDialog>([resume](QDialog* d) {
+                    QList<QPushButton*> buttons = d->findChild<QTableWidget*>()->cellWidget(0, 4)->findChildren<QPushButton*>();
+                    if (!resume)
+                        answerWhen<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); }, d);
+                    buttons.value(resume ? 0 : 1)->click();
+                    if (d->isVisible())
+                        d->reject();
+                });
+                f.page().openRecallParkedCartsDialog();
+                // A discard opens the list again (or says none is left).
+                QTest::qWait(20);
+            } else if (step == QLatin1String("sell")) {
+                f.page().setPaymentMethod(QStringLiteral("Card"));
+                f.page().completeCheckout(false);
+                QVERIFY2(f.cart().isEmpty(), qPrintable(step));
+            } else if (step == QLatin1String("clear")) {
+                f.page().clearCart();
+            } else if (step == QLatin1String("order more")) {
+                QVERIFY(putOnTab(f, QStringLiteral("Room 101"), {tabLine(bread, 1)}));
+            }
+        }
+        QMap<QString, double> quantities;
+        const QList<FinancialDocument> docs = f.store().getDocuments(PosFixture::kTenant, QString());
+        for (const FinancialDocument& doc : docs)
+            for (const DocumentLineItem& line : doc.line_items)
+                quantities[line.name] += line.quantity;
+        QStringList soldText;
+        for (auto it = quantities.cbegin(); it != quantities.cend(); ++it)
+            soldText << QStringLiteral("%1 x%2").arg(it.key()).arg(it.value());
+        QCOMPARE(soldText.join(QStringLiteral(", ")), sold);
+        QCOMPARE(int(docs.size()), sales);
+        QStringList left;
+        for (const HospitalityTabItem& i : tabNamed(f, QStringLiteral("Room 101")).items)
+            left << QStringLiteral("%1 x%2").arg(i.name).arg(i.qty);
+        QCOMPARE(left, tabAfter);
+        QVERIFY(f.store().getParkedPosCarts(PosFixture::kTenant).isEmpty());
     }
 
     // Add keeps its dialog, and what was typed, while the name is empty.

@@ -3,6 +3,7 @@
 // same store, the page, the toast on show, the role to operate as, and a look-up of the page's
 // controls by object name.
 
+#include "SettingsPageTestAccess.h"
 #include "StoreFixture.h"
 #include "ToastReader.h"
 
@@ -98,6 +99,7 @@ public:
     {
         if (!pagePtr) {
             pagePtr = std::make_unique<SettingsPage>(&store(), api.get(), hardware.get(), gateway.get(), fiscal.get());
+            SettingsPageTestAccess::built(*pagePtr);
             pagePtr->resize(1360, 860);
         }
         return *pagePtr;

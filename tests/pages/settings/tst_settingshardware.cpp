@@ -3,6 +3,8 @@
 // printers on this computer.
 #include "TestRegistry.h"
 #include "SettingsFixture.h"
+#include "HardwareStandIns.h"
+#include "ModalDriver.h"
 #include "RawPrinterListener.h"
 
 #include <QCheckBox>
@@ -31,9 +33,13 @@ private slots:
     {
         QFETCH(QString, paper);
         QFETCH(QString, format);
+        ScopedHardwarePlatform platform(std::make_shared<StandInPrintingSystem>()); // no queue named Office
         SettingsFixture f;
         QVERIFY(f.open());
         f.page();
+        QString warned;
+        answerMessageBox(&f.page(), "UnlistedQueueWarning", QMessageBox::Save,
+                         [&](QMessageBox* box) { warned = box->text(); });
         f.find<QComboBox>("HardwareReceiptPrinter")->setEditText("10.0.0.7");
         f.find<QComboBox>("HardwareInvoicePrinter")->setEditText("spool://Office");
         f.find<QComboBox>("HardwareKitchenPrinter")->setEditText("tcp://[::1]");
@@ -46,6 +52,7 @@ private slots:
         f.find<QCheckBox>("HardwareOpenOnCash")->setChecked(false);
         QVERIFY(f.page().saveHardwareSettings());
         QVERIFY(f.toasts().contains("Settings saved"));
+        QVERIFY2(warned.contains("spool://Office"), qPrintable(warned)); // saved once the missing queue was named
         const HardwareRoleConfig c = f.hardware->loadConfig();
         QCOMPARE(c.receipt_printer_uri, QStringLiteral("tcp://10.0.0.7:9100"));
         QCOMPARE(c.invoice_printer_uri, QStringLiteral("spool://Office"));

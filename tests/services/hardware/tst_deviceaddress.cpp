@@ -61,6 +61,37 @@ private slots:
         }
     }
 
+    // A printer's address: a bare name is a queue of the system's, or refused; a network printer
+    // typed without its scheme still needs an address or a port to be one.
+    void printerAddressesAgainstTheQueues_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored"); // empty: refused
+        QTest::addColumn<QString>("error");
+        const QString noQueue = "No printer queue named %1; a network printer is written tcp://<address>:<port>";
+        QTest::newRow("a queue's name") << "Receipt80" << "spool://Receipt80" << "";
+        QTest::newRow("a queue named like an address") << "10.0.0.9" << "spool://10.0.0.9" << "";
+        QTest::newRow("no such queue") << " Receipt58 " << "" << noQueue.arg("Receipt58");
+        QTest::newRow("a host name alone") << "printer.local" << "" << noQueue.arg("printer.local");
+        QTest::newRow("an address") << "192.168.1.50" << "tcp://192.168.1.50:9100" << "";
+        QTest::newRow("an IPv6 address") << "fe80::1" << "tcp://[fe80::1]:9100" << "";
+        QTest::newRow("a host with its port") << "printer.local:9200" << "tcp://printer.local:9200" << "";
+        QTest::newRow("a spool queue not listed") << "spool://Receipt58" << "spool://Receipt58" << "";
+        QTest::newRow("a word") << "auto" << "auto" << "";
+        QTest::newRow("a bad port") << "host:abc" << "" << DeviceAddress::formsHint();
+    }
+    void printerAddressesAgainstTheQueues()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, error);
+        QString out = QStringLiteral("untouched");
+        QString why;
+        QCOMPARE(DeviceAddress::normalizePrinter(typed, {"Receipt80", "10.0.0.9"}, &out, &why), !stored.isEmpty());
+        QCOMPARE(out, stored.isEmpty() ? QStringLiteral("untouched") : stored);
+        QCOMPARE(why, error);
+    }
+
     // The drawer and the manual device field take no words.
     void wordsOnlyWhereAllowed()
     {

@@ -7,10 +7,14 @@
 
 #include "services/hardware/HardwareManager.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QDoubleSpinBox>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -93,7 +97,7 @@ private slots:
 
     void keysBecomeScans_data()
     {
-        QTest::addColumn<QString>("focus"); // "plain", "line edit", "plain text edit", "rich text edit"
+        QTest::addColumn<QString>("focus"); // "plain" or the kind of widget that has the focus
         QTest::addColumn<QString>("scannerMode");
         QTest::addColumn<KeySteps>("steps");
         QTest::addColumn<QStringList>("codes");
@@ -158,6 +162,20 @@ private slots:
                                          << QStringList{} << 1;
         QTest::newRow("rich text edit") << "rich text edit" << "hid_auto" << with(ean, press(Qt::Key_Return, 10))
                                         << QStringList{} << 1;
+        // Every other widget that takes typed text is a text field too; one that takes none is not.
+        for (const char* kind : {"editable combo box", "spin box", "money box"})
+            for (int gap : {5, 30}) {
+                QTest::addRow("%s, %d ms, Tab", kind, gap) << kind << "hid_auto"
+                                                          << with(burst("4021", gap), press(Qt::Key_Tab, gap))
+                                                          << QStringList{} << 1;
+                QTest::addRow("%s, %d ms, Return", kind, gap) << kind << "hid_auto"
+                                                             << with(burst("4021", gap), press(Qt::Key_Return, gap))
+                                                             << QStringList{} << 1;
+            }
+        QTest::newRow("combo box that takes no text") << "combo box" << "hid_auto" << with(ean, press(Qt::Key_Return, 10))
+                                                      << QStringList{"5012345678900"} << 0;
+        QTest::newRow("table") << "table" << "hid_auto" << with(ean, press(Qt::Key_Return, 10))
+                               << QStringList{"5012345678900"} << 0;
     }
     void keysBecomeScans()
     {
@@ -182,18 +200,33 @@ private slots:
         auto* lineEdit = new QLineEdit(frame);
         auto* plainText = new QPlainTextEdit(frame);
         auto* richText = new QTextEdit(frame);
-        for (QWidget* w : std::initializer_list<QWidget*>{plain, lineEdit, plainText, richText})
+        auto* editableCombo = new QComboBox(frame);
+        editableCombo->setEditable(true);
+        auto* spin = new QSpinBox(frame);
+        spin->setMaximum(99999);
+        auto* money = new QDoubleSpinBox(frame);
+        money->setMaximum(99999);
+        auto* combo = new QComboBox(frame);
+        combo->addItems({"Cash", "M-Pesa"});
+        auto* table = new QTableWidget(2, 2, frame);
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        const QMap<QString, QWidget*> byKind{{"plain", plain},         {"line edit", lineEdit},
+                                             {"plain text edit", plainText}, {"rich text edit", richText},
+                                             {"editable combo box", editableCombo}, {"spin box", spin},
+                                             {"money box", money},   {"combo box", combo},
+                                             {"table", table}};
+        for (QWidget* w : byKind)
             layout->addWidget(w);
-        QWidget* target = focus == "line edit" ? static_cast<QWidget*>(lineEdit)
-                          : focus == "plain text edit" ? static_cast<QWidget*>(plainText)
-                          : focus == "rich text edit" ? static_cast<QWidget*>(richText)
-                                                        : static_cast<QWidget*>(plain);
+        QWidget* target = byKind.value(focus);
+        QVERIFY(target);
         window.resize(400, 400);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.activateWindow();
         target->setFocus();
         QTRY_VERIFY(target->hasFocus());
+        spin->clear(); // the boxes show no value yet: what is typed is the value
+        money->clear();
         hw.installGlobalScannerFilter(&window);
 
         QSignalSpy scanned(&hw, &HardwareManager::barcodeScanned);
@@ -226,6 +259,12 @@ private slots:
                     modifierPresses += s.modifiers.testFlag(m) ? 1 : 0;
             QCOMPARE(plain->keys.size(), steps.size() + modifierPresses - (terminators - terminatorsPassedOn));
             QCOMPARE(frame->keys, plain->keys);
+        } else if (target == editableCombo) {
+            QCOMPARE(editableCombo->currentText(), typed);
+        } else if (target == spin || target == money) {
+            QCOMPARE(static_cast<QAbstractSpinBox*>(target)->property("value").toDouble(), typed.toDouble());
+        } else if (target == combo || target == table) {
+            // Keys they take no text from: the scan is the whole of it.
         } else if (target == lineEdit) {
             QCOMPARE(lineEdit->text(), typed);
             QCOMPARE(int(returnPressed.count()), terminatorsPassedOn);

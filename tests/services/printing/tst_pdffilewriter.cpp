@@ -1,6 +1,6 @@
-// The one PDF writer: HTML laid out on the page the caller gives, read back with poppler; a file
-// is only ever replaced by a whole, checked PDF, and a failed write leaves the older one as it was
-// with no working file behind.
+// The one PDF writer: HTML laid out on the page the caller gives, read back with poppler, its text
+// layer holding every character the page shows; a file is only ever replaced by a whole, checked
+// PDF, and a failed write leaves the older one as it was with no working file behind.
 #include "OutputReaders.h"
 #include "TestRegistry.h"
 
@@ -87,6 +87,47 @@ private slots:
         QCOMPARE(seenDpi, 300);
         QCOMPARE(pdfPages(path), 2);
         QCOMPARE(pdfText(path, 2), QStringLiteral("Page 2"));
+    }
+
+    // Both ways of writing keep the characters the page shows in the text layer: the hyphens of a
+    // number, brackets, "+" and ":" between capitals and digits, in the regular and the bold face,
+    // in the fonts the HTML names and in the painter's fonts.
+    void textLayerHoldsWhatThePageShows_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("family");
+        for (const char* how : {"html", "html, bold", "painted, the painter's font", "painted, own bold font"})
+            for (const char* family : {"Inter", "DejaVu Sans"})
+                QTest::addRow("%s, %s", how, family) << how << family;
+    }
+    void textLayerHoldsWhatThePageShows()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, family);
+        const QString line = QStringLiteral("#RCP-202612-0001 QUO-7 (Excl. Tax) +254 TEL: 10:30 [A-1]");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("text.pdf"));
+        if (how.startsWith(QLatin1String("html"))) {
+            const QString body =
+                how.endsWith(QLatin1String("bold")) ? QStringLiteral("<b>%1</b>") : QStringLiteral("%1");
+            QVERIFY(PdfFileWriter::writeHtml(
+                path, QStringLiteral("<p style=\"font-family:'%1'\">%2</p>").arg(family, body.arg(line)),
+                pageOf(QPageSize::A5), QFont(QStringLiteral("Inter"), 10), true));
+        } else {
+            QVERIFY(PdfFileWriter::writePainted(path, pageOf(QPageSize::A5), 1, [&](QPainter& p, QPrinter&, int) {
+                if (how.endsWith(QLatin1String("own bold font"))) {
+                    QFont bold(family, 10);
+                    bold.setBold(true);
+                    p.setFont(PdfFileWriter::textFont(bold));
+                } else {
+                    QFont f = p.font();
+                    f.setFamily(family);
+                    p.setFont(f);
+                }
+                p.drawText(QPointF(40, 80), line);
+            }));
+        }
+        QCOMPARE(pdfText(path), line);
     }
 
     // What the check lets through, read from files as they might be left.

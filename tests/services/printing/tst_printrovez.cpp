@@ -79,7 +79,8 @@ private slots:
     }
 
     // The receipt printer gets the ESC/POS bytes of the document as its settings make them: the
-    // pulse first for a cash sale when the drawer hangs on the printer, never for an invoice.
+    // pulse first for a sale's receipt that took cash when the drawer hangs on the printer, never
+    // for an invoice, a reprint or a test page.
     void rawPrinterGetsTheBytes_data()
     {
         QTest::addColumn<QString>("method");
@@ -88,16 +89,20 @@ private slots:
         QTest::addColumn<QString>("drawerMode");
         QTest::addColumn<bool>("autoOpen");
         QTest::addColumn<QString>("paper");
+        QTest::addColumn<bool>("sale");
         QTest::addColumn<bool>("pulse");
-        QTest::newRow("cash in capitals") << "CASH" << "" << true << "printer_rj11" << true << "80mm" << true;
-        QTest::newRow("card") << "Card" << "" << true << "printer_rj11" << true << "80mm" << false;
+        QTest::newRow("cash in capitals") << "CASH" << "" << true << "printer_rj11" << true << "80mm" << true << true;
+        QTest::newRow("card") << "Card" << "" << true << "printer_rj11" << true << "80mm" << true << false;
         QTest::newRow("card with cash tendered") << "Card" << R"({"cash_tendered":50})" << true << "printer_rj11" << true
-                                                 << "80mm" << true;
-        QTest::newRow("change given") << "M-Pesa" << R"({"change_due":20})" << true << "printer_rj11" << true << "58mm" << true;
-        QTest::newRow("auto open off") << "Cash" << "" << true << "printer_rj11" << false << "80mm" << false;
-        QTest::newRow("drawer on its own port") << "Cash" << "" << true << "direct_port" << true << "80mm" << false;
+                                                 << "80mm" << true << true;
+        QTest::newRow("change given") << "M-Pesa" << R"({"change_due":20})" << true << "printer_rj11" << true << "58mm"
+                                      << true << true;
+        QTest::newRow("auto open off") << "Cash" << "" << true << "printer_rj11" << false << "80mm" << true << false;
+        QTest::newRow("drawer on its own port") << "Cash" << "" << true << "direct_port" << true << "80mm" << true << false;
         QTest::newRow("invoice on 58 mm receipt paper") << "Cash" << "" << false << "printer_rj11" << true << "58mm"
-                                                        << false;
+                                                        << true << false;
+        QTest::newRow("reprint of a cash receipt") << "Cash" << R"({"cash_tendered":500})" << true << "printer_rj11"
+                                                   << true << "80mm" << false << false;
     }
     void rawPrinterGetsTheBytes()
     {
@@ -107,6 +112,7 @@ private slots:
         QFETCH(QString, drawerMode);
         QFETCH(bool, autoOpen);
         QFETCH(QString, paper);
+        QFETCH(bool, sale);
         QFETCH(bool, pulse);
         ScopedHardwarePlatform platform(queues(), DeviceFolder("/nonexistent"));
         RawPrinterListener printer;
@@ -123,7 +129,8 @@ private slots:
         d.metadata = metadata;
 
         QString message = kUntouched;
-        QVERIFY(PdfReceiptPrinter::printRovez(nullptr, &t->store(), &hw, d, receiptMode, false, &message));
+        QVERIFY(PdfReceiptPrinter::printRovez(nullptr, &t->store(), &hw, d, receiptMode, false, &message, nullptr,
+                                              PrintRequest{sale, std::nullopt}));
         QCOMPARE(message, "Printed directly to " + printer.uri());
         QVERIFY(printer.waitForJobs(1));
         const bool narrow = receiptMode && paper == "58mm";
@@ -132,6 +139,8 @@ private slots:
         QCOMPARE(printer.jobs().at(0), expected);
         QCOMPARE(printer.jobs().at(0).startsWith(QByteArray::fromHex("1b40") + HardwareManager::buildEscPosDrawerKickPayload()),
                  pulse);
+        QCOMPARE(printer.jobs().at(0).contains(QByteArray::fromHex("1b70")), pulse); // no ESC p anywhere else
+
     }
 
     // The footer, the credit line and the code page come from the store's settings.
@@ -247,9 +256,9 @@ private slots:
         const QString ok = "Printed to Front Desk";
         const QString driver = "Generic PostScript Printer";
         const QString raw = "Local Raw Printer";
-        const int done = int(PrintJobEnd::Stage::Completed);
+        const int done = int(PrintJobEnd::Stage::Delivered);
         const int aborted = int(PrintJobEnd::Stage::Aborted);
-        const int waiting = int(PrintJobEnd::Stage::Waiting);
+        const int waiting = int(PrintJobEnd::Stage::Paused);
         QTest::newRow("driver queue, receipt") << "spool://Front Desk" << true << driver << done << true << false << true
                                                << ok << "page" << 226.77;
         QTest::newRow("driver queue, invoice on A4") << "spool://Front Desk" << false << driver << done << true << false
@@ -258,10 +267,11 @@ private slots:
                                             << "escpos" << 0.0;
         QTest::newRow("queue without a model is raw") << "spool://Front Desk" << true << "" << done << true << false << true
                                                       << ok << "escpos" << 0.0;
+        const QString failed = "the printing system could not print it";
         QTest::newRow("job aborted") << "spool://Front Desk" << true << driver << aborted << true << false << false
-                                     << "Filter failed" << "" << 0.0;
+                                     << failed << "" << 0.0;
         QTest::newRow("job aborted, then the dialog") << "spool://Front Desk" << true << driver << aborted << true << true
-                                                      << true << "Filter failed" << "dialog" << 226.77;
+                                                      << true << failed << "dialog" << 226.77;
         QTest::newRow("job waiting: no dialog") << "spool://Front Desk" << true << raw << waiting << true << true << false
                                                 << "the queue is paused" << "" << 0.0;
         QTest::newRow("not accepting, then the dialog")
@@ -290,8 +300,8 @@ private slots:
         QFETCH(QString, target);
         QFETCH(double, pageWidth);
         Queue front{"Front Desk", PrintQueueInfo{"Counter", model, false}};
-        front.jobEnd = {PrintJobEnd::Stage(stage), stage == int(PrintJobEnd::Stage::Waiting) ? "the queue is paused"
-                                                                                             : "Filter failed"};
+        front.jobEnd = {PrintJobEnd::Stage(stage), stage == int(PrintJobEnd::Stage::Paused) ? "Paused" : "Filter failed",
+                        QString()};
         front.accepting = accepting;
         const auto system = queues({front});
         ScopedHardwarePlatform platform(system, DeviceFolder("/nonexistent"));
@@ -309,7 +319,9 @@ private slots:
         QCOMPARE(PdfReceiptPrinter::printRovez(nullptr, &t->store(), &hw, d, receiptMode, allowDialog, &said, &outcome),
                  printed);
         QCOMPARE(said, message);
-        QCOMPARE(outcome.route == PrintOutcome::Route::Waiting, stage == int(PrintJobEnd::Stage::Waiting));
+        QCOMPARE(outcome.route == PrintOutcome::Route::Waiting, stage == int(PrintJobEnd::Stage::Paused));
+        if (stage == int(PrintJobEnd::Stage::Aborted) && !printed)
+            QCOMPARE(outcome.systemReason, QStringLiteral("Filter failed")); // the system's words, for the tooltip
         const bool submitted = uri.contains("Front") && accepting;
         QCOMPARE(system->jobs.size(), submitted ? 1 : 0);
         QCOMPARE(targets->dialogTitles.size(), target == "dialog" ? 1 : 0);
@@ -325,6 +337,9 @@ private slots:
         QString pdf = target == "dialog" ? targets->dialogPdf() : QString();
         if (target == "page") {
             QVERIFY(!system->jobs.at(0).raw);
+            // The receipt's own paper as the job's media, for a driver that knows it; A4 keeps the queue's.
+            QCOMPARE(system->jobs.at(0).options,
+                     receiptMode ? QStringList{"media=Custom.80x240mm"} : QStringList{});
             pdf = out->path() + "/job.pdf";
             QFile file(pdf);
             QVERIFY(file.open(QIODevice::WriteOnly));

@@ -1,7 +1,8 @@
 // PDF export of receipts and documents, read back with poppler: the page size by paper, the pages
 // of a long A4 invoice with its text where it belongs, the figures as stored, and a folder that
-// cannot be written (no file, no half of one).
+// cannot be written (no file, no half of one), and a text layer that holds what the page shows.
 #include "OutputReaders.h"
+#include "PrintTargetStandIns.h"
 #include "ReceiptFixture.h"
 #include "TestRegistry.h"
 
@@ -118,8 +119,7 @@ private slots:
         QVERIFY2(pages >= minPages && pages <= maxPages, qPrintable(QString::number(pages)));
         const QString first = pdfText(path, 1);
         QVERIFY2(first.contains("TAX INVOICE"), qPrintable(first));
-        // Text extraction may drop some punctuation of the bold face: the number by its letters.
-        QVERIFY2(QString(first).remove(QRegularExpression("[^A-Z0-9]")).contains("INV2026030007"), qPrintable(first));
+        QVERIFY2(first.contains("INV-202603-0007"), qPrintable(first));
         QVERIFY(first.contains("BILL TO") && first.contains("Amina Wanjiru"));
         QVERIFY(first.contains("Item 001 ref"));
         const QString last = pdfText(path, pages);
@@ -135,6 +135,50 @@ private slots:
             seen += int(text.count(QRegularExpression("Item \\d{3} ref")));
         }
         QCOMPARE(seen, lines);
+    }
+
+    // The text layer holds the characters the page shows: the whole number with its hyphens, the
+    // brackets of "(Excl. Tax)", the "+" of a phone number and the colon of the time, for each
+    // kind of document on each paper, exported or printed to a file from the print dialog.
+    void textLayerHoldsWhatThePageShows_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<bool>("throughDialog");
+        const std::pair<const char*, const char*> kinds[] = {
+            {"receipt", "RCP-202603-0042"}, {"invoice", "INV-202603-0007"}, {"quote", "QUO-202603-0003"}};
+        for (const auto& [type, number] : kinds)
+            for (const char* paper : {"58mm", "80mm", "a4"})
+                for (bool dialog : {false, true})
+                    QTest::addRow("%s, %s, %s", type, paper, dialog ? "print dialog" : "export")
+                        << type << number << paper << dialog;
+    }
+    void textLayerHoldsWhatThePageShows()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, number);
+        QFETCH(QString, paper);
+        QFETCH(bool, throughDialog);
+        FinancialDocument d = fixtureSale();
+        d.doc_type = type;
+        d.doc_number = number;
+        QTemporaryDir dir;
+        QString path = dir.filePath("doc.pdf");
+        if (throughDialog) {
+            ScopedPrintTargets targets(std::make_shared<StandInPrintTargets>(dir.path(), true));
+            bool toFile = false;
+            QVERIFY(PdfReceiptPrinter::printDocumentDialog(nullptr, d, fixtureTenant(), QStringLiteral("Thank you!"),
+                                                           false, true, paper, &toFile));
+            QVERIFY(toFile);
+            path = targets->dialogPdf();
+        } else {
+            QVERIFY(exported(d, path, paper));
+        }
+        const QString text = pdfText(path);
+        for (const QString& shown :
+             {number, QStringLiteral("(Excl. Tax)"), QStringLiteral("+254700111222"), QStringLiteral("14:07")})
+            QVERIFY2(text.contains(shown), qPrintable(shown + QStringLiteral(" not in: ") + text));
     }
 
     void unwritableFolderLeavesNoFile()

@@ -640,10 +640,8 @@ private slots:
                 newest[e.entity_id] = e.id;
                 bills[e.entity_id] = payload;
             }
-            if (e.entity_type == "journal_entry") {
-                payload["lines_json"] = payload.value("lines"); // the pull's name for the lines
-                journals.append(payload);
-            }
+            if (e.entity_type == "journal_entry")
+                journals.append(payload); // sent back as it was pushed, its lines under "lines"
         }
         QCOMPARE(bills.value("newer").value("credit_offset").toDouble(), 1000.0);
         QCOMPARE(bills.value("older").value("credit_offset").toDouble(), 1500.0);
@@ -709,6 +707,17 @@ private slots:
                                       {"lines_json", QJsonArray{kDebit100, kCredit100}}}}
             << QJsonObject{{"id", "j1"}, {"memo", "Rent, March"}} << "j1"
             << Fields{{"memo", "Rent, March"}, {"entry_date", "2026-03-01"}, {"lines", "6000:100/0,1000:0/100"}};
+        // The push names the lines "lines": an entry sent back as it was pushed keeps them.
+        QTest::newRow("lines as the push sends them")
+            << QJsonArray() << QJsonObject{{"id", "j1"}, {"memo", "Rent"}, {"lines", QJsonArray{kDebit100, kCredit100}}}
+            << "j1" << Fields{{"lines", "6000:100/0,1000:0/100"}, {"total_debit", "100"}, {"memo", "Rent"}};
+        QJsonObject debit250 = kDebit100, credit250 = kCredit100;
+        debit250.insert("debit", 250);
+        credit250.insert("credit", 250);
+        QTest::newRow("stored: lines replaced by the pushed ones")
+            << QJsonArray{QJsonObject{{"id", "j1"}, {"lines_json", QJsonArray{kDebit100, kCredit100}}}}
+            << QJsonObject{{"id", "j1"}, {"lines", QJsonArray{debit250, credit250}}} << "j1"
+            << Fields{{"lines", "6000:250/0,1000:0/250"}, {"total_debit", "250"}};
     }
     void journals() { checkSection("journal_entries"); }
 

@@ -9,6 +9,7 @@
 #include "store/customers/Customer.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/finance/PostDatedChequeRecord.h"
 #include "store/ledger/StatementLine.h"
 #include "store/sales/PosReturnItem.h"
 
@@ -325,6 +326,49 @@ private slots:
         QCOMPARE(unapplied, 50.0);
     }
 
+    // A cleared cheque pays invoices through what it offsets on them: only the rest of it, if any,
+    // paid the opening debt, so a later repayment still finds the opening debt it left.
+    void repaymentAfterAClearedCheque_data()
+    {
+        QTest::addColumn<double>("cheque");
+        QTest::addColumn<double>("cash");
+        QTest::addColumn<double>("unapplied");
+        QTest::addColumn<double>("invoiceDue");
+        QTest::addColumn<double>("due"); // the statement's, after the cash
+        // The invoice is 800 and the opening debt 1,000 in every row.
+        QTest::newRow("cheque pays the invoice, cash the opening debt") << 800.0 << 1000.0 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("cheque beyond the invoice") << 1200.0 << 600.0 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("cheque short of the invoice") << 500.0 << 1100.0 << 0.0 << 200.0 << 200.0;
+        QTest::newRow("cash beyond what is owed") << 800.0 << 1500.0 << 500.0 << 0.0 << 0.0;
+        QTest::newRow("cash short of the opening debt") << 800.0 << 400.0 << 0.0 << 0.0 << 600.0;
+    }
+    void repaymentAfterAClearedCheque()
+    {
+        QFETCH(double, cheque);
+        QFETCH(double, cash);
+        QFETCH(double, unapplied);
+        QFETCH(double, invoiceDue);
+        QFETCH(double, due);
+        save(ownInvoice("inv-1", 800, "2026-12-01T08:00:00.000Z"));
+        PostDatedChequeRecord c;
+        c.direction = "incoming_customer";
+        c.party_id = wanjiku.id;
+        c.party_name = wanjiku.name;
+        c.bank_name = "KCB";
+        c.cheque_number = "004512";
+        c.amount = cheque;
+        QVERIFY(db().upsertPostDatedCheque(kDebtTenant, c));
+        QVERIFY(db().clearPostDatedCheque(kDebtTenant, c.id, nullptr));
+        double left = -1;
+        QVERIFY(db().recordCustomerDebtPayment(kDebtTenant, wanjiku.id, cash, "Cash", "", &left));
+        QCOMPARE(left, unapplied);
+        QCOMPARE(documentBalanceDue(read("inv-1")), invoiceDue);
+        double statementDue = -1;
+        db().buildCustomerStatement(kDebtTenant, wanjiku, nullptr, nullptr, &statementDue);
+        QCOMPARE(statementDue, due);
+        QCOMPARE(db().computeCustomerDebtBalance(kDebtTenant, wanjiku), due);
+    }
+
     void repaymentLeavesDraftsAndOtherCustomersAlone()
     {
         wanjiku.opening_debt = 0;
@@ -384,6 +428,32 @@ private slots:
         const QJsonObject m = QJsonDocument::fromJson(d.metadata.toUtf8()).object();
         QCOMPARE(m.value("customer_id").toString(), wanjiku.id); // other members stay
         QCOMPARE(m.value("last_payment_at").toString(), QStringLiteral("2026-12-16T09:00:00.000Z"));
+    }
+
+    // The method and the reference are stored without the spaces around them.
+    void invoicePaymentTrimsItsTexts_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("storedMethod");
+        QTest::addColumn<QString>("storedReference"); // empty: no reference stored
+        QTest::newRow("both padded") << " M-Pesa " << "  QK12AB34 " << "M-Pesa" << "QK12AB34";
+        QTest::newRow("a tab and a line break") << "\tBank Transfer" << "CHQ-0045\n" << "Bank Transfer" << "CHQ-0045";
+        QTest::newRow("padded method, blank reference") << "Card  " << "   " << "Card" << "";
+    }
+    void invoicePaymentTrimsItsTexts()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, reference);
+        QFETCH(QString, storedMethod);
+        QFETCH(QString, storedReference);
+        save(ownInvoice("inv-1", 800, "2026-11-01T08:00:00.000Z"));
+        QVERIFY(db().recordInvoicePayment(kDebtTenant, "inv-1", 300, method, reference));
+        const FinancialDocument d = read("inv-1");
+        QCOMPARE(d.payment_method, storedMethod);
+        const QJsonObject m = QJsonDocument::fromJson(d.metadata.toUtf8()).object();
+        QCOMPARE(m.contains("payment_reference"), !storedReference.isEmpty());
+        QCOMPARE(m.value("payment_reference").toString(), storedReference);
     }
 
     void invoicePaymentRefusals()

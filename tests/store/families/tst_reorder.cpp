@@ -137,6 +137,23 @@ private slots:
         QCOMPARE(rowOf(rows, "i2")->supplierName, QStringLiteral("Alpha Traders"));
     }
 
+    // The supplier is named as the order names it, without the spaces around it.
+    void supplierByItsTrimmedName_data()
+    {
+        QTest::addColumn<QString>("party");
+        QTest::addColumn<QString>("supplier");
+        QTest::newRow("spaces around") << "  Supplier A  " << "Supplier A";
+        QTest::newRow("a tab and a line break") << "\tBidco Ltd\n" << "Bidco Ltd";
+    }
+    void supplierByItsTrimmedName()
+    {
+        QFETCH(QString, party);
+        QFETCH(QString, supplier);
+        saveItem("i1", 0, 10);
+        saveDoc("purchase_order", "sent", party, "i1", 5, "2026-03-10T10:00:00.000Z");
+        QCOMPARE(rowOf(db().computeReorderForecast("t1", 30, 30), "i1")->supplierName, supplier);
+    }
+
     void rowsSoonestFirst()
     {
         saveItem("slow", 0, 10);

@@ -9,6 +9,7 @@
 #include "store/VaultDatabase.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "ui/UiKit.h"
+#include "ui/printing/DrawerPulseNotice.h"
 #include "ui/theme/IconFont.h"
 
 #include <QComboBox>
@@ -161,10 +162,9 @@ void PosPage::openCashDrawerSafeDropDialog()
                                      QStringLiteral("Manual cash drawer open triggered without sale"), QString());
         if (!hardwareManager)
             return;
-        QString message;
-        const bool opened = hardwareManager->openCashDrawerNow(&message);
-        UiKit::showToast(&v.desk.dialog(), opened ? QStringLiteral("Money Box Opened") : QStringLiteral("Money Box"),
-                         message, !opened);
+        DrawerPulse pulse = hardwareManager->startCashDrawerPulse();
+        pulse.settle();
+        DrawerPulseNotice::show(&v.desk.dialog(), pulse, QStringLiteral("Money Box Opened"), QStringLiteral("Money Box"));
     });
     desk.setRefresh([&v] { refreshDrawerTable(v); });
     desk.warnWhenUnreadable(QStringLiteral("cash_drawer_movements_"));

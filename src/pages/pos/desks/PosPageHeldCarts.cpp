@@ -6,6 +6,7 @@
 
 #include "core/Clock.h"
 #include "dialogs/pos/PosMoneyText.h"
+#include "store/counter/HospitalityTabItem.h"
 #include "store/counter/ParkedCartSummary.h"
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
@@ -27,9 +28,10 @@ namespace zuvenika {
 
 namespace {
 
-// The cart as a parked record carries it: no prices, taxes or serials, so a recall is priced anew.
+// The cart as a parked record carries it: no prices, taxes or serials, so a recall is priced anew;
+// a cart loaded from a tab carries the tab's link as well.
 QJsonObject parkedCartObject(const std::vector<PosCartItem>& lines, const QString& name, const QString& phone,
-                             const QString& payment)
+                             const QString& payment, const QJsonObject& tabLink)
 {
     QJsonArray items;
     for (const PosCartItem& line : lines) {
@@ -42,10 +44,36 @@ QJsonObject parkedCartObject(const std::vector<PosCartItem>& lines, const QStrin
             o.insert(QStringLiteral("variant_name"), line.variant_name);
         items.append(o);
     }
-    return {{QStringLiteral("customer_name"), name},
-            {QStringLiteral("customer_phone"), phone},
-            {QStringLiteral("payment_method"), payment},
-            {QStringLiteral("items"), items}};
+    QJsonObject cart{{QStringLiteral("customer_name"), name},
+                     {QStringLiteral("customer_phone"), phone},
+                     {QStringLiteral("payment_method"), payment},
+                     {QStringLiteral("items"), items}};
+    if (!tabLink.isEmpty())
+        cart.insert(QStringLiteral("hospitality_tab"), tabLink);
+    return cart;
+}
+
+// The tab link a parked cart carries (empty when none or unreadable).
+QJsonObject tabLinkOf(const ParkedCartSummary& parked)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(parked.cart_json.toUtf8());
+    return doc.object().value(u"hospitality_tab").toObject();
+}
+
+QList<HospitalityTabItem> tabLinesOf(const QJsonObject& link)
+{
+    QList<HospitalityTabItem> lines;
+    for (const QJsonValue& v : link.value(u"lines").toArray())
+        lines << hospitalityTabItemFromJson(v.toObject());
+    return lines;
+}
+
+QJsonArray tabLinesJson(const QList<HospitalityTabItem>& lines)
+{
+    QJsonArray out;
+    for (const HospitalityTabItem& line : lines)
+        out.append(hospitalityTabItemToJson(line));
+    return out;
 }
 
 int parkedItemCount(const std::vector<PosCartItem>& lines)
@@ -106,10 +134,11 @@ void PosPage::holdCurrentCart()
     record.item_count = parkedItemCount(cartLines);
     record.grand_total = currentCartGrandTotal();
     record.cart_json = QString::fromUtf8(
-        QJsonDocument(parkedCartObject(cartLines, name, phone, currentPaymentMethod)).toJson(QJsonDocument::Compact));
+        QJsonDocument(parkedCartObject(cartLines, name, phone, currentPaymentMethod, cartTabLink()))
+            .toJson(QJsonDocument::Compact));
     if (!db->parkPosCart(db->currentTenantId(), record))
         return;
-    // Split lines go with the parked cart, not back onto their tab as well.
+    // Split lines go with the parked cart (in its tab link), not back onto their tab as well.
     splitTabId.clear();
     splitTakenLines.clear();
     clearCart();
@@ -117,6 +146,47 @@ void PosPage::holdCurrentCart()
     focusScannerInput();
     UiKit::showToast(this, QStringLiteral("Sale Parked on Hold"),
                      record.label + QStringLiteral(" — click Recall anytime to resume."), false);
+}
+
+QJsonObject PosPage::cartTabLink() const
+{
+    const bool split = loadedTabId.isEmpty() && !splitTabId.isEmpty();
+    if (!split && loadedTabId.isEmpty())
+        return {};
+    QJsonObject link{{QStringLiteral("id"), split ? splitTabId : loadedTabId},
+                     {QStringLiteral("label"), loadedTabLabel},
+                     {QStringLiteral("lines"), tabLinesJson(split ? splitTakenLines : loadedTabLines)}};
+    if (split)
+        link.insert(QStringLiteral("split"), true);
+    return link;
+}
+
+void PosPage::takeCartTabLink(const QJsonObject& link)
+{
+    const QString tabId = link.value(u"id").toString();
+    if (tabId.isEmpty())
+        return;
+    const QList<HospitalityTabItem> lines = tabLinesOf(link);
+    loadedTabLabel = link.value(u"label").toString();
+    if (link.value(u"split").toBool()) {
+        // Lines a Split took off the tab: back onto it if this cart is cleared before its sale.
+        splitTabId = tabId;
+        splitTakenLines = lines;
+    } else {
+        // A billed-out tab: the sale takes these lines off it.
+        loadedTabId = tabId;
+        loadedTabLines = lines;
+    }
+}
+
+QString PosPage::heldCartWaitingOn(const QString& tabId) const
+{
+    if (!db || tabId.isEmpty())
+        return QString();
+    for (const ParkedCartSummary& parked : db->getParkedPosCarts(db->currentTenantId()))
+        if (tabLinkOf(parked).value(u"id").toString() == tabId)
+            return parked.label;
+    return QString();
 }
 
 void PosPage::loadDeskCart(std::vector<PosCartItem> lines, const QString& customerName, const QString& customerPhone,
@@ -257,8 +327,11 @@ void PosPage::resumeParkedCart(PosRecallDesk& v, const QString& id)
         return;
     loadedTabId.clear();
     loadedTabLabel.clear();
+    loadedTabLines.clear();
     loadDeskCart(std::move(lines), cart.value(u"customer_name").toString(),
                  cart.value(u"customer_phone").toString(), cart.value(u"payment_method").toString());
+    takeCartTabLink(cart.value(u"hospitality_tab").toObject());
+    rebuildCartTable();
     updateParkedCartBadge();
     v.desk.dialog().accept();
     UiKit::showToast(this, QStringLiteral("Parked Sale Resumed"), parked.label, false);
@@ -274,6 +347,10 @@ void PosPage::discardParkedCart(PosRecallDesk& v, const QString& id)
                             .arg(parked.label))
         || !removeParkedCart(v, parked))
         return;
+    // Lines a Split took off a tab are not thrown away with the cart: they go back onto the tab.
+    const QJsonObject link = tabLinkOf(parked);
+    if (link.value(u"split").toBool())
+        putLinesBackOnTab(link.value(u"id").toString(), tabLinesOf(link));
     db->appendSecurityAuditEvent(v.desk.tenant(), QStringLiteral("parked_cart_discard"), QStringLiteral("warning"),
                                  QStringLiteral("Discarded parked cart '%1' (%2 item(s), %3 %4)")
                                      .arg(parked.label)

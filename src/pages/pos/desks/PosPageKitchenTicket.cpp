@@ -121,7 +121,7 @@ private:
         QFont f(IconFont::uiFontFamily());
         f.setPointSize(points);
         f.setWeight(weight);
-        return f;
+        return PdfFileWriter::textFont(f);
     }
 
     QPainter& painter;

@@ -130,7 +130,12 @@ void PosPage::returnSplitLines()
     const QList<HospitalityTabItem> lines = splitTakenLines;
     splitTabId.clear();
     splitTakenLines.clear();
-    if (!db)
+    putLinesBackOnTab(tabId, lines);
+}
+
+void PosPage::putLinesBackOnTab(const QString& tabId, const QList<HospitalityTabItem>& lines)
+{
+    if (!db || tabId.isEmpty() || lines.isEmpty())
         return;
     for (HospitalityTab tab : db->getHospitalityTabs(db->currentTenantId()))
         if (tab.id == tabId) {
@@ -587,7 +592,8 @@ void PosPage::mergeTab(PosTablesDesk& v, const HospitalityTab& row)
 {
     PosDeskFrame& desk = v.desk;
     HospitalityTab source;
-    if (!desk.writeAllowed() || !storedTab(v, row, &source))
+    // A held bill stays on its tab: moved away, it could be billed again from the other space.
+    if (!desk.writeAllowed() || refuseHeldTab(v, row) || !storedTab(v, row, &source))
         return;
     QStringList choices;
     QStringList ids;
@@ -620,11 +626,21 @@ void PosPage::mergeTab(PosTablesDesk& v, const HospitalityTab& row)
                  source.space_name + QStringLiteral(" merged into ") + choices[index].section(QStringLiteral(" ("), 0, 0));
 }
 
+bool PosPage::refuseHeldTab(PosTablesDesk& v, const HospitalityTab& row)
+{
+    const QString held = heldCartWaitingOn(row.id);
+    if (held.isEmpty())
+        return false;
+    UiKit::showToast(&v.desk.dialog(), QStringLiteral("Bill on Hold"),
+                     QStringLiteral("This bill waits among the held carts (%1); recall it to settle.").arg(held), true);
+    return true;
+}
+
 // Replacing the cart asks first; lines a Split took off a tab go back before any tab is read.
 bool PosPage::replaceCartWithTab(PosTablesDesk& v, const HospitalityTab& row, const QString& question,
                                  HospitalityTab* tab)
 {
-    if (!v.desk.writeAllowed())
+    if (!v.desk.writeAllowed() || refuseHeldTab(v, row))
         return false;
     if (!cartLines.empty() && !v.desk.confirm(QStringLiteral("Replace Active Cart?"), question + row.space_name + u'?'))
         return false;
@@ -644,6 +660,7 @@ void PosPage::billOutTab(PosTablesDesk& v, const HospitalityTab& row)
     loadDeskCart(std::move(lines), tab.guest_name, tab.guest_phone, QString());
     loadedTabId = tab.id;
     loadedTabLabel = tab.space_name;
+    loadedTabLines = tab.items;
     rebuildCartTable();
     v.desk.dialog().accept();
     UiKit::showToast(this, tab.space_name + QStringLiteral(" Loaded to Checkout"),
@@ -689,6 +706,7 @@ void PosPage::splitTab(PosTablesDesk& v, const HospitalityTab& row)
     }
     loadDeskCart(std::move(lines), tab.guest_name, tab.guest_phone, QString());
     loadedTabId.clear();
+    loadedTabLines.clear();
     loadedTabLabel = tab.space_name + QStringLiteral(" (Split)");
     splitTabId = tab.id;
     splitTakenLines = taken;

@@ -47,10 +47,10 @@ std::vector<ReorderForecastItem> VaultDatabase::computeReorderForecast(const QSt
             for (const DocumentLineItem& line : doc.line_items)
                 if (!line.item_id.isEmpty())
                     sold[line.item_id] += std::max(line.quantity, 0.0);
-        } else if (purchase && !doc.customer_name.trimmed().isEmpty()) {
+        } else if (const QString supplier = doc.customer_name.trimmed(); purchase && !supplier.isEmpty()) {
             for (const DocumentLineItem& line : doc.line_items)
                 if (!line.item_id.isEmpty() && !lastSupplier.contains(line.item_id))
-                    lastSupplier.insert(line.item_id, doc.customer_name);
+                    lastSupplier.insert(line.item_id, supplier);
         }
     }
     const QList<Vendor> vendors = getVendors(tenant);

@@ -1,0 +1,257 @@
+#include "dialogs/QuickBooksImportDialog.h"
+
+#include "core/PermissionMatrix.h"
+#include "dialogs/QuickBooksSampleBatch.h"
+#include "services/SyncEngine.h"
+#include "store/VaultDatabase.h"
+#include "store/settings/TenantConfig.h"
+#include "ui/UiKit.h"
+#include "ui/forms/FormEnterKey.h"
+#include "ui/theme/IconFont.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zuvenika {
+
+namespace {
+
+// The seven kinds of record of a batch, as the preview counts them.
+const char* const kKindCaptions[] = {
+    "Accounts", "Customers", "Suppliers", "Products", "Invoices & Receipts", "Bills & Expenses", "Journal Entries"};
+// The five switches of the commit.
+const char* const kImportSwitches[] = {"Accounts", "Customers", "Suppliers", "Products", "Transactions"};
+
+QList<qsizetype> countsOf(const QuickBooksImportBatch& b)
+{
+    return {b.ledgerAccounts.size(), b.customers.size(),    b.vendors.size(),       b.inventoryItems.size(),
+            b.documents.size(),      b.expenseBills.size(), b.journalEntries.size()};
+}
+
+QLabel* plainLabel(QWidget* parent, const QString& objectName = QString())
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText); // file names and file contents, never markup
+    label->setWordWrap(true);
+    if (!objectName.isEmpty())
+        label->setObjectName(objectName);
+    return label;
+}
+
+QString plural(qsizetype n, const char* one, const char* many)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+}
+
+} // namespace
+
+QuickBooksImportDialog::QuickBooksImportDialog(VaultDatabase* store, SyncEngine* syncEngine, QWidget* parent)
+    : QDialog(parent)
+    , store(store)
+    , sync(syncEngine)
+{
+    currency = store ? store->tenantConfig().base_currency.trimmed() : QString();
+    if (currency.isEmpty())
+        currency = QStringLiteral("KES");
+
+    setWindowTitle(QStringLiteral("QuickBooks & Spreadsheet Import"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addStrut(680 - 52);
+    layout->setContentsMargins(26, 22, 26, 20);
+    layout->setSpacing(14);
+
+    layout->addWidget(UiKit::makePageHeader(
+        QStringLiteral("Import from QuickBooks or a Spreadsheet"),
+        QStringLiteral("Read QuickBooks Desktop (.IIF), QuickBooks Online (.CSV / .JSON), bank statements "
+                       "(.QBO / .OFX) or Excel files, check what they hold, then import."),
+        0xF56F, QStringLiteral("#2CA01C"), this));
+
+    auto* sourceRow = new QHBoxLayout;
+    sourceRow->setSpacing(8);
+    auto* chooseButton = new QPushButton(QStringLiteral("  Choose Files..."), this);
+    chooseButton->setIcon(IconFont::icon(0xF07C, QColor(QStringLiteral("#4F46E5")), 13));
+    connect(chooseButton, &QPushButton::clicked, this, &QuickBooksImportDialog::chooseFiles);
+    auto* sampleButton = new QPushButton(QStringLiteral("  Load Sample QB File"), this);
+    sampleButton->setIcon(IconFont::icon(0xF0C3, QColor(QStringLiteral("#2CA01C")), 13));
+    connect(sampleButton, &QPushButton::clicked, this, &QuickBooksImportDialog::loadSample);
+    sourceRow->addWidget(chooseButton);
+    sourceRow->addWidget(sampleButton);
+    sourceRow->addStretch(1);
+    sourceRow->addWidget(new QLabel(QStringLiteral("Statement Target:"), this));
+    statementPicker = new QComboBox(this);
+    statementPicker->setObjectName(QStringLiteral("StatementTarget"));
+    statementPicker->addItem(QStringLiteral("1010 · Bank Account"), QStringLiteral("1010"));
+    statementPicker->addItem(QStringLiteral("1020 · M-Pesa / Mobile Money"), QStringLiteral("1020"));
+    statementPicker->addItem(QStringLiteral("1000 · Cash Drawer"), QStringLiteral("1000"));
+    statementPicker->setToolTip(QStringLiteral("The account that bank-statement lines are posted to"));
+    sourceRow->addWidget(statementPicker);
+    layout->addLayout(sourceRow);
+
+    auto* preview = new QFrame(this);
+    preview->setObjectName(QStringLiteral("SubtlePanel"));
+    auto* previewLayout = new QVBoxLayout(preview);
+    previewLayout->setContentsMargins(16, 14, 16, 14);
+    previewLayout->setSpacing(8);
+    filesLabel = plainLabel(preview, QStringLiteral("ImportFiles"));
+    formatsLabel = plainLabel(preview, QStringLiteral("ImportFormats"));
+    previewLayout->addWidget(filesLabel);
+    previewLayout->addWidget(formatsLabel);
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(18);
+    grid->setVerticalSpacing(6);
+    for (int i = 0; i < int(std::size(kKindCaptions)); ++i) {
+        auto* caption = new QLabel(QString::fromLatin1(kKindCaptions[i]), preview);
+        caption->setObjectName(QStringLiteral("Muted"));
+        auto* count = new QLabel(QStringLiteral("0"), preview);
+        count->setObjectName(QStringLiteral("ImportCount%1").arg(i));
+        count->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 800;"));
+        const int row = i / 4 * 2;
+        grid->addWidget(caption, row, i % 4);
+        grid->addWidget(count, row + 1, i % 4);
+        countLabels << count;
+    }
+    previewLayout->addLayout(grid);
+    warningList = new QListWidget(preview);
+    warningList->setObjectName(QStringLiteral("ImportWarnings"));
+    warningList->setMaximumHeight(90);
+    warningList->hide();
+    previewLayout->addWidget(warningList);
+    layout->addWidget(preview, 1);
+
+    auto* kinds = new QHBoxLayout;
+    kinds->setSpacing(12);
+    kinds->addWidget(new QLabel(QStringLiteral("Import:"), this));
+    for (const char* name : kImportSwitches) {
+        auto* box = new QCheckBox(QString::fromLatin1(name), this);
+        box->setChecked(true);
+        kinds->addWidget(box);
+        kindBoxes << box;
+    }
+    kinds->addStretch(1);
+    layout->addLayout(kinds);
+
+    summaryLabel = plainLabel(this, QStringLiteral("ImportSummary"));
+    summaryLabel->hide();
+    layout->addWidget(summaryLabel);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    buttons->addWidget(close);
+    importButton = new QPushButton(QStringLiteral("  Import"), this);
+    importButton->setObjectName(QStringLiteral("PrimaryBtn"));
+    importButton->setIcon(IconFont::icon(0xF56F, Qt::white, 13));
+    connect(importButton, &QPushButton::clicked, this, &QuickBooksImportDialog::runImport);
+    buttons->addWidget(importButton);
+    layout->addLayout(buttons);
+    FormEnterKey::clearButtonDefaults(this);
+    showBatch();
+}
+
+QString QuickBooksImportDialog::statementAccount() const
+{
+    return statementPicker->currentData().toString();
+}
+
+void QuickBooksImportDialog::chooseFiles()
+{
+    QFileDialog ask(this, QStringLiteral("Choose QuickBooks or Spreadsheet Files"), QString(),
+                    QStringLiteral("QuickBooks & Spreadsheet Files (*.iif *.IIF *.csv *.CSV *.qbo *.QBO *.ofx *.OFX "
+                                   "*.xlsx *.XLSX *.xls *.XLS *.xml *.XML *.json *.JSON);;All Files (*)"));
+    ask.setAcceptMode(QFileDialog::AcceptOpen);
+    ask.setFileMode(QFileDialog::ExistingFiles);
+    ask.setOption(QFileDialog::DontUseNativeDialog);
+    if (ask.exec() != QDialog::Accepted || ask.selectedFiles().isEmpty())
+        return;
+    loadFiles(ask.selectedFiles());
+}
+
+void QuickBooksImportDialog::loadFiles(const QStringList& paths)
+{
+    current = QuickBooksImporter::parseFiles(paths, currency, statementAccount());
+    committed = false;
+    summaryLabel->hide();
+    showBatch();
+}
+
+void QuickBooksImportDialog::loadSample()
+{
+    current = QuickBooksSampleBatch::make(currency);
+    committed = false;
+    summaryLabel->hide();
+    showBatch();
+}
+
+void QuickBooksImportDialog::showBatch()
+{
+    filesLabel->setText(current.sourceFiles.isEmpty()
+                            ? QStringLiteral("No file read yet. Choose files, or load the sample to try the import.")
+                            : QStringLiteral("Files: ") + current.sourceFiles.join(QStringLiteral(", ")));
+    formatsLabel->setText(QStringLiteral("Formats: ")
+                          + (current.detectedFormats.isEmpty() ? QStringLiteral("none recognised")
+                                                               : current.detectedFormats.join(QStringLiteral(", "))));
+    formatsLabel->setVisible(!current.sourceFiles.isEmpty() || !current.warnings.isEmpty());
+    const QList<qsizetype> counts = countsOf(current);
+    qsizetype records = 0;
+    for (int i = 0; i < countLabels.size(); ++i) {
+        countLabels[i]->setText(QString::number(counts[i]));
+        records += counts[i];
+    }
+    warningList->clear();
+    for (const QString& w : std::as_const(current.warnings))
+        warningList->addItem(w); // list items show their text as it stands
+    warningList->setVisible(!current.warnings.isEmpty());
+    importButton->setEnabled(records > 0 && !committed);
+}
+
+QuickBooksImportOptions QuickBooksImportDialog::chosenOptions() const
+{
+    QuickBooksImportOptions o;
+    o.importAccounts = kindBoxes[0]->isChecked();
+    o.importCustomers = kindBoxes[1]->isChecked();
+    o.importVendors = kindBoxes[2]->isChecked();
+    o.importItems = kindBoxes[3]->isChecked();
+    o.importTransactions = kindBoxes[4]->isChecked();
+    o.paidFromAccountCode = statementAccount();
+    return o;
+}
+
+void QuickBooksImportDialog::runImport()
+{
+    if (!store || committed
+        || !UiKit::writeAllowed(store->activePermissions(), QStringLiteral("accounting.quickbooks"), this))
+        return;
+    const QuickBooksImportSummary s = QuickBooksImporter::commitBatch(store, current, chosenOptions());
+    const int stored = s.accounts + s.customers + s.vendors + s.items + s.documents + s.bills + s.journalEntries;
+    if (stored > 0 && sync)
+        sync->pushOutboxFast();
+    const QStringList parts{plural(s.accounts, "account", "accounts"),
+                            plural(s.customers, "customer", "customers"),
+                            plural(s.vendors, "supplier", "suppliers"),
+                            plural(s.items, "product", "products"),
+                            plural(s.documents, "document", "documents"),
+                            plural(s.bills, "bill", "bills"),
+                            plural(s.journalEntries, "journal entry", "journal entries")};
+    summaryLabel->setText(QStringLiteral("Imported: ") + parts.join(QStringLiteral(", ")) + u'.');
+    summaryLabel->show();
+    if (stored == 0) {
+        UiKit::showToast(this, QStringLiteral("Nothing was imported"),
+                         QStringLiteral("The store took none of the records; check the kinds ticked under Import."),
+                         true);
+        return;
+    }
+    // The same batch again would add its accounts, suppliers and transactions a second time.
+    committed = true;
+    importButton->setEnabled(false);
+    UiKit::showToast(this, QStringLiteral("Import complete"), parts.join(QStringLiteral(", ")));
+}
+
+} // namespace zuvenika

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "services/quickbooks/QuickBooksImporter.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace zuvenika {
+
+class SyncEngine;
+class VaultDatabase;
+
+// The accounting-package import: files read into one batch ("Choose Files..." or the built-in
+// sample), a preview of what the batch holds (its files, formats, warnings and the count of each
+// kind of record), the kinds to import and the account bank-statement lines go to, then "Import",
+// which commits the batch (and pushes it to the cloud when a sync engine is given) and reports
+// what the store took. The dialog changes the store itself; callers refresh after it closes.
+class QuickBooksImportDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // The sync engine may be absent.
+    QuickBooksImportDialog(VaultDatabase* store, SyncEngine* syncEngine, QWidget* parent = nullptr);
+
+    // Reads the files into a new batch (as "Choose Files..." does once they are picked).
+    void loadFiles(const QStringList& paths);
+    void loadSample();
+    // The batch on show (the last one read).
+    const QuickBooksImportBatch& batch() const { return current; }
+    // The account code chosen under "Statement Target:".
+    QString statementAccount() const;
+
+private:
+    void chooseFiles();
+    void showBatch();
+    void runImport();
+    QuickBooksImportOptions chosenOptions() const;
+
+    VaultDatabase* store = nullptr;
+    SyncEngine* sync = nullptr;
+    QString currency;
+    QuickBooksImportBatch current;
+    bool committed = false;
+    QComboBox* statementPicker = nullptr;
+    QLabel* filesLabel = nullptr;
+    QLabel* formatsLabel = nullptr;
+    QListWidget* warningList = nullptr;
+    QList<QLabel*> countLabels;
+    QList<QCheckBox*> kindBoxes;
+    QLabel* summaryLabel = nullptr;
+    QPushButton* importButton = nullptr;
+};
+
+} // namespace zuvenika

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "services/hardware/PrintingSystem.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QObject;
+
+namespace zuvenika {
+
+class SpooledJob;
+
+// What became of one pulse for the cash drawer: opened (its bytes reached the drawer's device, or
+// the print queue it went through delivered them to the printer), not opened and why, or still on
+// its way through a print queue whose printer has not taken it yet.
+class DrawerPulse
+{
+public:
+    enum class State { Opened, NotOpened, Opening };
+
+    DrawerPulse() = default; // not opened, nothing said
+    // A path that ends at once (a raw port, a drawer's own trigger box, none at all).
+    static DrawerPulse finished(bool opened, const QString& message);
+    // The pulse as a job of its own on a print queue; otherwise: the paths after the queue, tried
+    // when the queue did not deliver it (and it is not still on its way).
+    static DrawerPulse onQueue(std::shared_ptr<SpooledJob> job, std::function<DrawerPulse()> otherwise);
+
+    // Waits for the queue's answer (a pulse on no queue is settled already).
+    void settle();
+    // Once a pulse still on its way has ended: calls `ended` on the GUI thread with what became of
+    // it, as long as context lives. A settled pulse calls back at once (queued).
+    void whenEnded(QObject* context, std::function<void(const DrawerPulse&)> ended) const;
+
+    State state() const { return pulseState; }
+    bool opened() const { return pulseState == State::Opened; }
+    // What the hardware manager says of it ("Cash drawer RJ11 pulse sent to printer queue Receipt80",
+    // a transport's error).
+    QString message() const { return text; }
+    // The confirmation's words: "Cashbox opened", "Cash drawer being opened" or
+    // "Cash drawer NOT opened: <why>".
+    QString notice() const;
+    // The printing system's own words on a pulse that did not go out, for a tooltip.
+    QString systemReason() const { return reason; }
+
+private:
+    static DrawerPulse fromQueue(const QString& queue, const PrintJobEnd& end, bool withdrawn);
+
+    State pulseState = State::NotOpened;
+    QString text;
+    QString why;    // the cashier's words when not opened
+    QString reason; // the printing system's words
+    std::shared_ptr<SpooledJob> job;
+    std::function<DrawerPulse()> otherwise;
+};
+
+} // namespace zuvenika

@@ -1,0 +1,153 @@
+// The accounting-package import dialog: the built-in sample in the preview and handed whole to the
+// commit, with and without a sync engine; the kinds ticked reaching the commit; the accounting
+// import right checked where the import runs; file names and warnings shown as plain text.
+#include "../mainwindow/CloudEngine.h"
+#include "DialogButtons.h"
+#include "GuidedShop.h"
+#include "TestRegistry.h"
+#include "ToastReader.h"
+
+#include "dialogs/QuickBooksImportDialog.h"
+#include "services/placeholders/PlaceholderCalls.h"
+#include "store/customers/Customer.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+// The seven counts of the preview, in its order.
+QList<int> previewCounts(QWidget* d)
+{
+    QList<int> out;
+    for (int i = 0; i < 7; ++i)
+        out << d->findChild<QLabel*>(QStringLiteral("ImportCount%1").arg(i))->text().toInt();
+    return out;
+}
+
+QString label(QWidget* d, const char* name)
+{
+    return d->findChild<QLabel*>(QString::fromLatin1(name))->text();
+}
+
+const QString kWholeSample = QStringLiteral(
+    "QuickBooksImporter::commitBatch(3 accounts, 3 customers, 2 vendors, 4 items, 2 documents, 1 bills, 0 journals)");
+
+} // namespace
+
+class TstQuickBooksImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { PlaceholderCalls::clear(); }
+
+    void sampleIsPreviewedAndImportedWhole_data()
+    {
+        QTest::addColumn<bool>("withEngine");
+        QTest::newRow("no sync engine") << false;
+        QTest::newRow("with a sync engine") << true;
+    }
+    void sampleIsPreviewedAndImportedWhole()
+    {
+        QFETCH(bool, withEngine);
+        GuidedShop s;
+        QVERIFY(s.open());
+        CloudEngine cloud;
+        if (withEngine)
+            QVERIFY(cloud.start(s.db()));
+        QuickBooksImportDialog d(&s.db(), withEngine ? cloud.engine.get() : nullptr);
+        QVERIFY(!buttonTitled(&d, "Import")->isEnabled()); // nothing read yet
+        buttonTitled(&d, "Load Sample QB File")->click();
+        QCOMPARE(previewCounts(&d), (QList<int>{3, 3, 2, 4, 2, 1, 0}));
+        QVERIFY(label(&d, "ImportFormats").contains(QStringLiteral("QuickBooks Desktop (.IIF)")));
+        QVERIFY(buttonTitled(&d, "Import")->isEnabled());
+
+        const QString tenant = GuidedShop::kTenant;
+        const qsizetype invoicesBefore = s.db().getDocuments(tenant, QStringLiteral("invoice")).size();
+        buttonTitled(&d, "Import")->click();
+        QCOMPARE(PlaceholderCalls::matching(QStringLiteral("QuickBooksImporter::commitBatch")),
+                 QStringList{kWholeSample});
+        QCOMPARE(s.db().getDocuments(tenant, QStringLiteral("invoice")).size(), invoicesBefore + 2);
+        QStringList customers;
+        for (const Customer& c : s.db().getCustomers(tenant))
+            customers << c.name;
+        for (const Customer& c : d.batch().customers)
+            QVERIFY2(customers.contains(c.name), qPrintable(c.name));
+        QCOMPARE(label(&d, "ImportSummary"),
+                 QStringLiteral("Imported: 3 accounts, 3 customers, 2 suppliers, 4 products, 2 documents, 1 bill, "
+                                "0 journal entries."));
+        QCOMPARE(toastTextsOn(&d).value(0), QStringLiteral("Import complete"));
+        // The same batch is not imported twice by a second click.
+        QVERIFY(!buttonTitled(&d, "Import")->isEnabled());
+        if (withEngine)
+            QVERIFY(cloud.arrived(StandInCloud::kPush, 1) >= 1);
+    }
+
+    // The kinds not ticked are left out of the commit.
+    void onlyTheTickedKinds()
+    {
+        GuidedShop s;
+        QVERIFY(s.open());
+        QuickBooksImportDialog d(&s.db(), nullptr);
+        buttonTitled(&d, "Load Sample QB File")->click();
+        for (QCheckBox* box : d.findChildren<QCheckBox*>())
+            box->setChecked(box->text() == QLatin1String("Customers"));
+        buttonTitled(&d, "Import")->click();
+        QCOMPARE(label(&d, "ImportSummary"),
+                 QStringLiteral("Imported: 0 accounts, 3 customers, 0 suppliers, 0 products, 0 documents, 0 bills, "
+                                "0 journal entries."));
+        QVERIFY(s.db().getDocuments(GuidedShop::kTenant, QStringLiteral("invoice")).isEmpty());
+    }
+
+    void importNeedsTheAccountingImportRight()
+    {
+        GuidedShop s;
+        QVERIFY(s.open());
+        QVERIFY(s.operateWith({{"inventory", 2}, {"accounting", 2}, {"accounting.quickbooks", 1}}));
+        QuickBooksImportDialog d(&s.db(), nullptr);
+        buttonTitled(&d, "Load Sample QB File")->click();
+        buttonTitled(&d, "Import")->click();
+        QVERIFY(PlaceholderCalls::matching(QStringLiteral("QuickBooksImporter::commitBatch")).isEmpty());
+        QCOMPARE(toastTextsOn(&d).value(0), QStringLiteral("Restricted"));
+        QVERIFY(s.db().getCustomers(GuidedShop::kTenant).isEmpty());
+    }
+
+    // A file's name is the file's, from outside: it shows as the text it is, in the files line and
+    // in a warning.
+    void fileNamesShowAsText()
+    {
+        GuidedShop s;
+        QVERIFY(s.open());
+        QTemporaryDir dir;
+        const QString readable = dir.filePath(QStringLiteral("<font color=red>ledger.iif"));
+        QFile f(readable);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("!ACCNT\tNAME\n");
+        f.close();
+        const QString missing = dir.filePath(QStringLiteral("<img src=x>.csv"));
+        QuickBooksImportDialog d(&s.db(), nullptr);
+        d.loadFiles({readable, missing});
+        QCOMPARE(PlaceholderCalls::matching(QStringLiteral("QuickBooksImporter::parseFiles")).size(), 1);
+        QVERIFY(PlaceholderCalls::all().first().endsWith(QStringLiteral(", KES, 1010)")));
+        auto* files = d.findChild<QLabel*>(QStringLiteral("ImportFiles"));
+        QCOMPARE(files->textFormat(), Qt::PlainText);
+        QCOMPARE(files->text(), QStringLiteral("Files: <font color=red>ledger.iif"));
+        auto* warnings = d.findChild<QListWidget*>(QStringLiteral("ImportWarnings"));
+        QCOMPARE(warnings->count(), 1);
+        QCOMPARE(warnings->item(0)->text(), QStringLiteral("Could not open file: <img src=x>.csv"));
+        QVERIFY(!buttonTitled(&d, "Import")->isEnabled()); // the batch holds no record
+    }
+};
+
+ZUVENIKA_TEST_MAIN(TstQuickBooksImport)
+#include "tst_quickbooksimport.moc"
