@@ -129,7 +129,7 @@ private slots:
                                               << "store/VaultDatabase.h" << true;
         QTest::newRow("pages down to the store") << "pages/pos/PosPage.cpp"
                                                  << "store/VaultDatabase.h" << false;
-        QTest::newRow("services to a store guard") << "services/SyncEngine.cpp"
+        QTest::newRow("services to a store guard") << "services/sync/SyncEngine.cpp"
                                                    << "store/common/StatementGuard.h" << true;
         QTest::newRow("store to its own guard") << "store/sales/VaultDatabaseSales.cpp"
                                                 << "store/common/StatementGuard.h" << false;

@@ -1,6 +1,6 @@
 // The pull of the cloud's changes with the tenant's marker, and the exchange-rate step that ends
 // the chain.
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 
 #include "core/Clock.h"
 #include "services/ApiClient.h"

@@ -1,6 +1,6 @@
 // The live-monitor heartbeat: the shop's snapshot to the cloud relay, debounced after changes, and
 // the edits phones made through the relay applied once each.
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 
 #include "core/Clock.h"
 #include "services/ApiClient.h"

@@ -1,6 +1,6 @@
 // The outbox push: the oldest pending entries in one request, the entries the reply confirms
 // marked synced, the others counted, and the cloud's results on documents stored as its own.
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 
 #include "services/ApiClient.h"
 #include "services/sync/SyncLog.h"

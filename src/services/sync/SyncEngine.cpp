@@ -1,6 +1,6 @@
 // The sync engine: its timers, the states, the cycle with its handshake, and the chain's
 // single-flight rule.
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 
 #include "services/ApiClient.h"
 #include "services/sync/PulledRecords.h"
