@@ -1,5 +1,6 @@
 #include "store/counter/ZReportRecord.h"
 
+#include "core/AppConstants.h"
 #include "store/frame/FamilyFields.h"
 
 #include <iterator>
@@ -37,7 +38,7 @@ const json::FieldRow<ZRep> kPayloadFields[] = {
     json::text("period_start", &ZRep::period_start),
     json::text("period_end", &ZRep::period_end),
     json::text("closed_by", &ZRep::closed_by),
-    json::text("currency", &ZRep::currency, "KES"),
+    json::text("currency", &ZRep::currency, AppConstants::kDefaultCurrency),
 };
 // The rows before "z_seq": the figures a stored payload gives back.
 constexpr std::size_t kFigureRows = 19;

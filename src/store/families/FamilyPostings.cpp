@@ -1,5 +1,6 @@
 #include "store/families/FamilyPostings.h"
 
+#include "core/AppConstants.h"
 #include "store/VaultDatabase.h"
 #include "store/common/OperationHelpers.h"
 #include "store/documents/FinancialDocument.h"
@@ -43,7 +44,7 @@ bool FamilyPostings::document(VaultDatabase& store, const QString& tenantId, con
     doc.doc_type = spec.type;
     doc.doc_number = spec.number.isEmpty() ? store.nextDocumentNumber(tenantId, spec.type) : spec.number;
     doc.status = spec.status;
-    doc.currency = spec.currency.isEmpty() ? QStringLiteral("KES") : spec.currency;
+    doc.currency = spec.currency.isEmpty() ? AppConstants::defaultCurrency() : spec.currency;
     doc.customer_name = spec.customerName;
     doc.customer_phone = spec.customerPhone;
     if (!spec.paymentMethod.isEmpty())

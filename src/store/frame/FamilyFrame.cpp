@@ -1,5 +1,6 @@
 #include "store/frame/FamilyFrame.h"
 
+#include "core/AppConstants.h"
 #include "store/common/FieldContexts.h"
 #include "store/common/OperationHelpers.h"
 #include "store/common/StatementGuard.h"
@@ -173,7 +174,7 @@ QString FamilyFrame::currency(const VaultDatabase& store, const QString& given)
     if (!given.isEmpty())
         return given;
     const QString base = store.tenantConfig().base_currency;
-    return base.isEmpty() ? QStringLiteral("KES") : base;
+    return base.isEmpty() ? AppConstants::defaultCurrency() : base;
 }
 
 bool FamilyFrame::filled(std::initializer_list<QString> texts, double amount, double tolerance)

@@ -1,5 +1,6 @@
 #include "store/ledger/LedgerAccountHelpers.h"
 
+#include "core/AppConstants.h"
 #include "store/VaultDatabase.h"
 #include "store/ledger/LedgerAccount.h"
 
@@ -20,7 +21,7 @@ void ensureLedgerAccount(VaultDatabase* store, const QString& tenantId, const QS
     account.name = name;
     account.account_type = accountType;
     account.sub_type = subType;
-    account.currency = currency.isEmpty() ? QStringLiteral("KES") : currency;
+    account.currency = currency.isEmpty() ? AppConstants::defaultCurrency() : currency;
     account.is_system = true;
     account.is_active = true;
     store->upsertLedgerAccount(account, false);

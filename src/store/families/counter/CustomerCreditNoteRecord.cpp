@@ -1,5 +1,6 @@
 #include "store/families/counter/CustomerCreditNoteRecord.h"
 
+#include "core/AppConstants.h"
 #include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
@@ -25,7 +26,7 @@ const json::FieldRow<Note> kCreditNoteFields[] = {
     json::text("reason", &Note::reason),
     json::text("journal_number", &Note::journal_number),
     json::text("doc_id", &Note::doc_id),
-    json::text("currency", &Note::currency, "KES"),
+    json::text("currency", &Note::currency, AppConstants::kDefaultCurrency),
     json::text("created_at", &Note::created_at),
 };
 

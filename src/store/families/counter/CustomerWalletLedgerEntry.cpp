@@ -1,5 +1,6 @@
 #include "store/families/counter/CustomerWalletLedgerEntry.h"
 
+#include "core/AppConstants.h"
 #include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
@@ -18,7 +19,7 @@ const json::FieldRow<Entry> kLedgerEntryFields[] = {
     json::text("payment_method", &Entry::payment_method),
     json::text("doc_number", &Entry::doc_number),
     json::text("notes", &Entry::notes),
-    json::text("currency", &Entry::currency, "KES"),
+    json::text("currency", &Entry::currency, AppConstants::kDefaultCurrency),
     json::text("created_at", &Entry::created_at),
 };
 

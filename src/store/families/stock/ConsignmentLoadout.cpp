@@ -1,5 +1,6 @@
 #include "store/families/stock/ConsignmentLoadout.h"
 
+#include "core/AppConstants.h"
 #include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
@@ -24,7 +25,7 @@ const json::FieldRow<Csg> kLoadoutFields[] = {
     json::number("unit_price", &Csg::unit_price),
     json::number("cash_remitted", &Csg::cash_remitted),
     json::number("shortage_amount", &Csg::shortage_amount),
-    json::text("currency", &Csg::currency, "KES"),
+    json::text("currency", &Csg::currency, AppConstants::kDefaultCurrency),
     json::text("status", &Csg::status, "dispatched"),
     json::text("settlement_doc_number", &Csg::settlement_doc_number),
     json::text("created_at", &Csg::created_at),

@@ -1,5 +1,6 @@
 #include "store/families/stock/ProductKitBundle.h"
 
+#include "core/AppConstants.h"
 #include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
@@ -18,7 +19,7 @@ const json::FieldRow<Kit> kKitFields[] = {
     // A component that is not an object keeps its place as one of defaults.
     json::nestedInPlace<Kit, ProductKitComponent, &Kit::components, productKitComponentFromJson,
                         productKitComponentToJson>("components"),
-    json::text("currency", &Kit::currency, "KES"),
+    json::text("currency", &Kit::currency, AppConstants::kDefaultCurrency),
     json::text("created_at", &Kit::created_at),
 };
 

@@ -1,5 +1,6 @@
 #include "store/families/stock/ProductionBatchOrder.h"
 
+#include "core/AppConstants.h"
 #include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
@@ -18,7 +19,7 @@ const json::FieldRow<Mfg> kBatchFields[] = {
     json::number("raw_material_cost", &Mfg::raw_material_cost),
     json::number("labour_overhead_cost", &Mfg::labour_overhead_cost),
     json::number("computed_unit_cost", &Mfg::computed_unit_cost),
-    json::text("currency", &Mfg::currency, "KES"),
+    json::text("currency", &Mfg::currency, AppConstants::kDefaultCurrency),
     json::text("status", &Mfg::status, "completed"),
     json::text("notes", &Mfg::notes),
     json::text("created_at", &Mfg::created_at),

@@ -1,5 +1,6 @@
 #include "store/families/stock/StockWastageRecord.h"
 
+#include "core/AppConstants.h"
 #include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
@@ -22,7 +23,7 @@ const json::FieldRow<Wst> kWastageFields[] = {
     json::text("notes", &Wst::notes),
     json::text("approved_by", &Wst::approved_by),
     json::text("journal_number", &Wst::journal_number),
-    json::text("currency", &Wst::currency, "KES"),
+    json::text("currency", &Wst::currency, AppConstants::kDefaultCurrency),
     json::text("created_at", &Wst::created_at),
 };
 

@@ -1,5 +1,6 @@
 #include "store/families/stock/SupplierPurchaseReturn.h"
 
+#include "core/AppConstants.h"
 #include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
@@ -23,7 +24,7 @@ const json::FieldRow<Prn> kReturnFields[] = {
     json::text("settlement_mode", &Prn::settlement_mode, "ap_credit_offset"),
     json::text("reason", &Prn::reason),
     json::text("journal_number", &Prn::journal_number),
-    json::text("currency", &Prn::currency, "KES"),
+    json::text("currency", &Prn::currency, AppConstants::kDefaultCurrency),
     json::text("created_at", &Prn::created_at),
 };
 
