@@ -215,57 +215,60 @@ void ImportMatcher::readTransactions(const VaultDatabase& store, const QString& 
 }
 
 template <typename Record>
-const Record* ImportMatcher::chosen(const QList<Record>& stored, const QList<int>& candidates,
-                                    const Record& imported) const
+const Record* ImportMatcher::chosen(const QList<Record>& stored, const QList<int>& candidates, const Record& imported,
+                                    QSet<int>* claimed)
 {
-    if (candidates.isEmpty())
-        return nullptr;
+    int pick = -1;
     for (int i : candidates) {
+        if (claimed && claimed->contains(i))
+            continue;
         bool changed = false;
         merged(stored[i], imported, &changed);
-        if (!changed)
-            return &stored[i];
+        if (!changed) {
+            pick = i;
+            break;
+        }
+        if (pick < 0)
+            pick = i;
     }
-    return &stored[candidates.first()];
+    if (pick < 0)
+        return nullptr;
+    if (claimed)
+        claimed->insert(pick);
+    return &stored[pick];
 }
 
 const LedgerAccount* ImportMatcher::account(const LedgerAccount& imported) const
 {
     if (const auto id = accountById.constFind(imported.id); id != accountById.cend())
         return &accounts[*id];
-    return chosen(accounts, accountByCode.value(folded(imported.code)), imported);
+    return chosen(accounts, accountByCode.value(folded(imported.code)), imported, nullptr);
 }
 
-void ImportMatcher::addWrittenAccount(const LedgerAccount& written)
+const Customer* ImportMatcher::customer(const Customer& imported)
 {
-    const auto id = accountById.constFind(written.id);
-    if (id != accountById.cend()) {
-        accounts[*id] = written;
-        return;
-    }
-    accounts.append(written);
-    accountById.insert(written.id, int(accounts.size() - 1));
-    addCandidate(accountByCode, folded(written.code), int(accounts.size() - 1));
-}
-
-const Customer* ImportMatcher::customer(const Customer& imported) const
-{
-    if (const auto id = customerById.constFind(imported.id); id != customerById.cend())
+    if (const auto id = customerById.constFind(imported.id); id != customerById.cend()) {
+        customersTaken.insert(*id);
         return &customers[*id];
-    return chosen(customers, customerByName.value(folded(imported.name)), imported);
+    }
+    return chosen(customers, customerByName.value(folded(imported.name)), imported, &customersTaken);
 }
 
-const Vendor* ImportMatcher::vendor(const Vendor& imported) const
+const Vendor* ImportMatcher::vendor(const Vendor& imported)
 {
-    if (const auto id = vendorById.constFind(imported.id); id != vendorById.cend())
+    if (const auto id = vendorById.constFind(imported.id); id != vendorById.cend()) {
+        vendorsTaken.insert(*id);
         return &vendors[*id];
-    return chosen(vendors, vendorByName.value(folded(imported.name)), imported);
+    }
+    return chosen(vendors, vendorByName.value(folded(imported.name)), imported, &vendorsTaken);
 }
 
-const InventoryItem* ImportMatcher::item(const InventoryItem& imported) const
+const InventoryItem* ImportMatcher::item(const InventoryItem& imported)
 {
-    if (const auto id = itemById.constFind(imported.id); id != itemById.cend())
+    if (const auto id = itemById.constFind(imported.id); id != itemById.cend()) {
+        itemsTaken.insert(*id);
         return &items[*id];
+    }
     // Every stored item whose SKU (when the import has one) or name is the import's, in name order.
     QList<int> candidates = itemByName.value(folded(imported.name));
     if (!imported.sku.isEmpty()) {
@@ -273,7 +276,7 @@ const InventoryItem* ImportMatcher::item(const InventoryItem& imported) const
         std::sort(candidates.begin(), candidates.end());
         candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
     }
-    return chosen(items, candidates, imported);
+    return chosen(items, candidates, imported, &itemsTaken);
 }
 
 bool ImportMatcher::documentPresent(const FinancialDocument& imported) const

@@ -32,14 +32,14 @@ public:
     void readItems(const VaultDatabase& store, const QString& tenantId);
     void readTransactions(const VaultDatabase& store, const QString& tenantId);
 
-    // The stored master record an imported one merges into, or null when it is new.
+    // The stored master record an imported one merges into, or null when it is new. Each stored
+    // customer, supplier or item takes one imported record of a commit: a second of the same name
+    // (or SKU) is a record of its own, so two of one name are both kept, and committing the batch
+    // again finds each in its own stored record.
     const LedgerAccount* account(const LedgerAccount& imported) const;
-    const Customer* customer(const Customer& imported) const;
-    const Vendor* vendor(const Vendor& imported) const;
-    const InventoryItem* item(const InventoryItem& imported) const;
-    // An account written by this commit: later accounts of the batch with its code merge into it,
-    // so that no code is made twice.
-    void addWrittenAccount(const LedgerAccount& written);
+    const Customer* customer(const Customer& imported);
+    const Vendor* vendor(const Vendor& imported);
+    const InventoryItem* item(const InventoryItem& imported);
 
     // The stored record an imported one repeats (matched by id, or by its number and contents).
     bool documentPresent(const FinancialDocument& imported) const;
@@ -66,19 +66,25 @@ public:
 private:
     // Keys that several stored records may share: every index, in the store's order.
     using Candidates = QHash<QString, QList<int>>;
+    // The first candidate not taken yet that already holds what the import carries, else the
+    // first not taken; it is marked taken (claimed null: nothing is marked, as for accounts).
     template <typename Record>
-    const Record* chosen(const QList<Record>& stored, const QList<int>& candidates, const Record& imported) const;
+    static const Record* chosen(const QList<Record>& stored, const QList<int>& candidates, const Record& imported,
+                                QSet<int>* claimed);
 
     QList<LedgerAccount> accounts;
     QHash<QString, int> accountById;
     Candidates accountByCode;
     QList<Customer> customers;
+    QSet<int> customersTaken;
     QHash<QString, int> customerById;
     Candidates customerByName;
     QList<Vendor> vendors;
+    QSet<int> vendorsTaken;
     QHash<QString, int> vendorById;
     Candidates vendorByName;
     QList<InventoryItem> items;
+    QSet<int> itemsTaken;
     QHash<QString, int> itemById;
     Candidates itemBySku;
     Candidates itemByName;

@@ -6,8 +6,11 @@
 #include "services/quickbooks/ImportMatcher.h"
 #include "store/VaultDatabase.h"
 
+#include <QHash>
 #include <QLatin1String>
 #include <QSet>
+
+#include <cmath>
 
 namespace zuvenika {
 
@@ -119,11 +122,29 @@ PlannedTransactions planTransactions(const QuickBooksImportBatch& batch, const Q
     return plan;
 }
 
+// One account for each code of the batch (codes compared ignoring case): the first of the code, with
+// the opening balance of the last that carries one, so that the chart never holds a code twice.
+QList<LedgerAccount> accountsByCode(const QList<LedgerAccount>& imported)
+{
+    QList<LedgerAccount> out;
+    QHash<QString, qsizetype> byCode;
+    for (const LedgerAccount& a : imported) {
+        const QString code = ImportMatcher::folded(a.code);
+        const auto seen = byCode.constFind(code);
+        if (seen == byCode.cend()) {
+            byCode.insert(code, out.size());
+            out.append(a);
+        } else if (std::abs(a.opening_balance) > 0.005) {
+            out[*seen].opening_balance = a.opening_balance;
+        }
+    }
+    return out;
+}
+
 // Writes each imported master record: merged into the stored one it matches (not written when that
 // already holds what the import carries), else as the reader made it. Counts what was written.
-template <typename Record, typename Match, typename Write, typename Written>
-bool writeMasters(const QList<Record>& imported, const QString& tenant, Match match, Write write, int& count,
-                  Written written)
+template <typename Record, typename Match, typename Write>
+bool writeMasters(const QList<Record>& imported, const QString& tenant, Match match, Write write, int& count)
 {
     for (const Record& original : imported) {
         Record record = original;
@@ -137,7 +158,6 @@ bool writeMasters(const QList<Record>& imported, const QString& tenant, Match ma
         }
         if (!write(record))
             return false;
-        written(record);
         ++count;
     }
     return true;
@@ -153,7 +173,6 @@ QuickBooksImportSummary QuickBooksImporter::commitBatch(VaultDatabase& store, co
     QString storeError;
     bool chartMade = false; // the tenant had no account, so the default chart is written
     bool nothingToWrite = false;
-    const auto noNote = [](const auto&) {};
     const auto body = [&] {
         ImportMatcher stored;
         chartMade = store.getLedgerAccounts(tenant, false).isEmpty();
@@ -175,20 +194,20 @@ QuickBooksImportSummary QuickBooksImporter::commitBatch(VaultDatabase& store, co
 
         if (options.importAccounts
             && !writeMasters(
-                batch.ledgerAccounts, tenant, [&](const LedgerAccount& a) { return stored.account(a); },
+                accountsByCode(batch.ledgerAccounts), tenant, [&](const LedgerAccount& a) { return stored.account(a); },
                 [&](LedgerAccount& a) {
                     if (a.id.isEmpty())
                         a.id = VaultDatabase::newUuid();
                     a.updated_at.clear();
                     return store.upsertLedgerAccount(a, true, &storeError);
                 },
-                summary.accountsImported, [&](const LedgerAccount& a) { stored.addWrittenAccount(a); }))
+                summary.accountsImported))
             return false;
         if (options.importCustomers
             && !writeMasters(
                 batch.customers, tenant, [&](const Customer& c) { return stored.customer(c); },
                 [&](const Customer& c) { return store.upsertCustomer(c, true, &storeError); },
-                summary.customersImported, noNote))
+                summary.customersImported))
             return false;
         if (options.importVendors
             && !writeMasters(
@@ -197,7 +216,7 @@ QuickBooksImportSummary QuickBooksImporter::commitBatch(VaultDatabase& store, co
                     v.updated_at.clear();
                     return store.upsertVendor(v, true, &storeError);
                 },
-                summary.vendorsImported, noNote))
+                summary.vendorsImported))
             return false;
         if (options.importItems
             && !writeMasters(
@@ -206,7 +225,7 @@ QuickBooksImportSummary QuickBooksImporter::commitBatch(VaultDatabase& store, co
                     i.updated_at.clear();
                     return store.upsertInventoryItem(i, true, &storeError);
                 },
-                summary.itemsImported, noNote))
+                summary.itemsImported))
             return false;
         for (const FinancialDocument& doc : std::as_const(plan.documents)) {
             if (!store.saveDocument(doc, true, &storeError))

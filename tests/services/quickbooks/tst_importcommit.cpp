@@ -340,6 +340,29 @@ private slots:
                               QCOMPARE(c.loyalty_points, 120);
                               QCOMPARE(c.price_tier, QStringLiteral("Wholesale"));
                           }};
+        QTest::newRow("a stored customer takes one import of its name; the next of that name is a customer of its own")
+            << CommitCase{[](QuickBooksImportBatch& b, QuickBooksImportOptions&) {
+                              b.customers << importedCustomer(QStringLiteral("Acme Ltd"), QStringLiteral("0700 1"))
+                                          << importedCustomer(QStringLiteral("acme ltd"), QStringLiteral("0700 2"));
+                          },
+                          [](VaultDatabase& db, const QuickBooksImportSummary& s) {
+                              QCOMPARE(s.customersImported, 2);
+                              QCOMPARE(db.getCustomers(kTenant).size(), 2);
+                              QCOMPARE(storedCustomer(db, QStringLiteral("c-acme")).phone, QStringLiteral("0700 1"));
+                          }};
+        QTest::newRow("accounts of one code in the batch make one account, with the last opening balance")
+            << CommitCase{[](QuickBooksImportBatch& b, QuickBooksImportOptions&) {
+                              b.ledgerAccounts << importedAccount(QStringLiteral("1300"), QStringLiteral("Float"), 100)
+                                               << importedAccount(QStringLiteral("1300"), QStringLiteral("Till"), 250)
+                                               << importedAccount(QStringLiteral("1300"), QStringLiteral("Till"), 0);
+                          },
+                          [](VaultDatabase& db, const QuickBooksImportSummary& s) {
+                              QCOMPARE(s.accountsImported, 1);
+                              const QList<LedgerAccount> float1300 = accountsCoded(db, QStringLiteral("1300"));
+                              QCOMPARE(float1300.size(), 1);
+                              QCOMPARE(float1300[0].name, QStringLiteral("Float"));
+                              QCOMPARE(float1300[0].opening_balance, 250.0);
+                          }};
         QTest::newRow("one item's SKU and another's name: the first in name order is updated")
             << CommitCase{[](QuickBooksImportBatch& b, QuickBooksImportOptions&) {
                               b.inventoryItems << importedItem(QStringLiteral("SKU-A"), QStringLiteral("Alpha Widget"), 99);
