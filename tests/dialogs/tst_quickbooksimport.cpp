@@ -2,12 +2,13 @@
 // commit, with and without a sync engine; the kinds ticked reaching the commit; the report of what
 // the books held already and what was left out; a commit that went in not at all shown as a
 // warning; the accounting import right checked where the import runs; file names and warnings
-// shown as plain text.
+// shown as plain text; the dialog's report as a user sees it, at its own size and at 1366 x 768.
 #include "../mainwindow/CloudEngine.h"
 #include "DialogButtons.h"
 #include "GuidedShop.h"
 #include "QuickBooksImportDialogTestAccess.h"
 #include "TestRegistry.h"
+#include "ShotsOut.h"
 #include "ToastReader.h"
 
 #include "dialogs/QuickBooksImportDialog.h"
@@ -173,6 +174,57 @@ private slots:
         QCOMPARE(label(&d, "ImportSummary"), why);
         QCOMPARE(s.db().getCustomers(GuidedShop::kTenant).size(), customersBefore);
         QVERIFY(buttonTitled(&d, "Import")->isEnabled()); // it may be tried again
+    }
+
+    // The report of a second import (records present, one left out) and of a rolled-back one, as
+    // shown: nothing cut short, every button inside the window. Saved when ZUVENIKA_SHOTS_OUT is set.
+    void reportAsShown_data()
+    {
+        QTest::addColumn<bool>("rolledBack");
+        QTest::addColumn<bool>("laptop");
+        QTest::newRow("report") << false << false;
+        QTest::newRow("report-1366") << false << true;
+        QTest::newRow("rolled-back") << true << false;
+        QTest::newRow("rolled-back-1366") << true << true;
+    }
+    void reportAsShown()
+    {
+        QFETCH(bool, rolledBack);
+        QFETCH(bool, laptop);
+        GuidedShop s;
+        QVERIFY(s.open());
+        QuickBooksImportBatch batch = QuickBooksSampleBatch::make(QStringLiteral("KES"));
+        if (rolledBack) {
+            Customer theirs;
+            theirs.id = QStringLiteral("held-elsewhere");
+            theirs.tenant_id = QStringLiteral("tenant-other");
+            theirs.name = QStringLiteral("Their Customer");
+            QVERIFY(s.db().upsertCustomer(theirs, false));
+            batch.customers[1].id = theirs.id;
+        } else {
+            QVERIFY(QuickBooksImporter::commitBatch(s.db(), batch, QuickBooksImportOptions()).errorText.isEmpty());
+            batch.journalEntries << oneJournal(QStringLiteral("JE-7"), 1) << oneJournal(QStringLiteral("JE-8"), 2)
+                                 << oneJournal(QStringLiteral("STM-DEP-2026-05-0001"), 1);
+        }
+        QuickBooksImportDialog d(&s.db(), nullptr);
+        QuickBooksImportDialogTestAccess::show(d, batch);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        buttonTitled(&d, "Import")->click();
+        if (laptop) {
+            d.move(0, 0);
+            d.resize(1366, 768);
+        }
+        QTest::qWait(300);
+        const QSize opened = d.size();
+        QVERIFY(saveShotIfAsked(grabAsShown(&d), QStringLiteral("quickbooks-import-%1-%2x%3.png")
+                                                      .arg(rolledBack ? "rolled-back" : "report")
+                                                      .arg(opened.width())
+                                                      .arg(opened.height())));
+        QCOMPARE(firstCutControl(&d), QString());
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+            QVERIFY2(!b->isVisible() || d.rect().contains(QRect(b->mapTo(&d, QPoint(0, 0)), b->size())),
+                     qPrintable(b->text()));
     }
 
     void importNeedsTheAccountingImportRight()

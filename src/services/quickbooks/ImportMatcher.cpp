@@ -62,10 +62,11 @@ QString billKey(const ExpenseBill& bill)
                       QString::number(ImportMatcher::cents(bill.total_amount)), ImportMatcher::folded(bill.vendor_name)});
 }
 
-QString journalKey(const JournalEntry& entry)
+// debit: the entry's debit total (the store keeps it as its lines' sum).
+QString journalKey(const JournalEntry& entry, double debit)
 {
     return joinedKey({ImportMatcher::folded(entry.entry_number), dateOrToday(entry.entry_date),
-                      QString::number(ImportMatcher::cents(ImportMatcher::journalDebits(entry)))});
+                      QString::number(ImportMatcher::cents(debit))});
 }
 
 bool takesText(const QString& imported)
@@ -187,7 +188,7 @@ void ImportMatcher::readItems(const VaultDatabase& store, const QString& tenantI
 
 void ImportMatcher::readTransactions(const VaultDatabase& store, const QString& tenantId)
 {
-    const QList<FinancialDocument> documents = store.getDocuments(tenantId, QString());
+    const QList<FinancialDocument> documents = store.getDocumentHeads(tenantId);
     documentIds.reserve(documents.size());
     documentNumbers.reserve(documents.size());
     documentContents.reserve(documents.size());
@@ -198,19 +199,19 @@ void ImportMatcher::readTransactions(const VaultDatabase& store, const QString& 
         if (const QString made = madeNumberKey(d); !made.isEmpty())
             madeNumberContents.insert(made);
     }
-    const QList<ExpenseBill> bills = store.getExpensesAndBills(tenantId, QString());
+    const QList<ExpenseBill> bills = store.getExpenseBillHeads(tenantId);
     billIds.reserve(bills.size());
     billContents.reserve(bills.size());
     for (const ExpenseBill& b : bills) {
         billIds.insert(b.id);
         billContents.insert(billKey(b));
     }
-    const QList<JournalEntry> journals = store.getJournalEntries(tenantId);
+    const QList<JournalEntry> journals = store.getJournalEntryHeads(tenantId);
     journalIds.reserve(journals.size());
     journalContents.reserve(journals.size());
     for (const JournalEntry& j : journals) {
         journalIds.insert(j.id);
-        journalContents.insert(journalKey(j));
+        journalContents.insert(journalKey(j, j.total_debit));
     }
 }
 
@@ -296,7 +297,7 @@ bool ImportMatcher::billPresent(const ExpenseBill& imported) const
 
 bool ImportMatcher::journalPresent(const JournalEntry& imported) const
 {
-    return journalIds.contains(imported.id) || journalContents.contains(journalKey(imported));
+    return journalIds.contains(imported.id) || journalContents.contains(journalKey(imported, journalDebits(imported)));
 }
 
 bool ImportMatcher::storedDocumentNumber(const QString& docType, const QString& number) const

@@ -292,6 +292,20 @@ QList<JournalEntry> VaultDatabase::getJournalEntries(const QString& tenantId) co
     return out;
 }
 
+QList<JournalEntry> VaultDatabase::getJournalEntryHeads(const QString& tenantId) const
+{
+    QMutexLocker lock(&mutex);
+    QList<JournalEntry> out;
+    if (!db)
+        return out;
+    const auto unread = [](const QString&, const QString&) { return QString(); }; // no memo, no lines
+    StatementGuard q(db, QLatin1String(kJournalColumns) + QLatin1String(" WHERE tenant_id = ?;"));
+    q.bind(1, tenantId);
+    while (q.next())
+        out.append(journalFromRow(q, unread));
+    return out;
+}
+
 bool VaultDatabase::findJournalEntry(const QString& tenantId, const QString& entryId, JournalEntry* out) const
 {
     QMutexLocker lock(&mutex);

@@ -273,6 +273,20 @@ QList<ExpenseBill> VaultDatabase::getExpensesAndBills(const QString& tenantId, c
     return out;
 }
 
+QList<ExpenseBill> VaultDatabase::getExpenseBillHeads(const QString& tenantId) const
+{
+    QMutexLocker lock(&mutex);
+    QList<ExpenseBill> out;
+    if (!db)
+        return out;
+    StatementGuard q(db, QLatin1String(kBillColumns) + QLatin1String("WHERE tenant_id = ?;"));
+    q.bind(1, tenantId);
+    const auto unread = [](const QString&, const QString&) { return QString(); }; // the notes are not needed
+    while (q.next())
+        out.append(billFromRow(q, unread));
+    return out;
+}
+
 bool VaultDatabase::findExpenseBill(const QString& tenantId, const QString& billId, ExpenseBill* out) const
 {
     QMutexLocker lock(&mutex);

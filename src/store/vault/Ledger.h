@@ -14,6 +14,9 @@
     // Why the rule refuses the entry, for a person to read; empty when it may be posted.
     static QString journalRefusal(const JournalEntry& entry);
     QList<JournalEntry> getJournalEntries(const QString& tenantId) const;
+    // The tenant's journal entries without their memo and lines (ids, numbers, dates, totals), in
+    // no order.
+    QList<JournalEntry> getJournalEntryHeads(const QString& tenantId) const;
     bool findJournalEntry(const QString& tenantId, const QString& entryId, JournalEntry* out) const;
     bool deleteJournalEntry(const QString& tenantId, const QString& entryId, bool queueSync = true);
     // An account without id takes the id of the tenant's account with the same code.
@@ -32,6 +35,8 @@
     bool upsertExpenseBill(const ExpenseBill& bill, bool queueSync, QString* error = nullptr);
     // Newest first; a blank record type lists expenses and bills together.
     QList<ExpenseBill> getExpensesAndBills(const QString& tenantId, const QString& recordType) const;
+    // Every expense and bill of the tenant without its notes, in no order.
+    QList<ExpenseBill> getExpenseBillHeads(const QString& tenantId) const;
     bool findExpenseBill(const QString& tenantId, const QString& billId, ExpenseBill* out) const;
     bool deleteExpenseBill(const QString& tenantId, const QString& billId, bool queueSync = true);
     // Adds a payment (capped at the total); within 0.01 of the total settles the bill.
