@@ -3,6 +3,7 @@
 // 1,000 a second time into a store a hundredth the size: finding what is present must grow with the
 // batch, not with its square.
 #include "BackupBench.h"
+#include "BenchTiming.h"
 #include "ImportBench.h"
 
 #include "services/quickbooks/QuickBooksImporter.h"
@@ -10,16 +11,16 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using namespace zuvenika;
 using namespace zuvenika::bench;
 
 namespace {
 
-// The second commit of a batch of the sizes into a store holding `held` of each kind: the fastest
-// of `rounds`, -1 when one failed.
+// The second commit of a batch of the sizes into a store holding `held` of each kind: the median of
+// `rounds`, -1 when one failed.
 double recommitted(const QString& name, const ImportBench::Sizes& held, const ImportBench::Sizes& sizes, int rounds)
 {
     const QString dir = ImportBench::heldStore(name, held);
@@ -32,14 +33,14 @@ double recommitted(const QString& name, const ImportBench::Sizes& held, const Im
         std::printf("the first commit failed: %s\n", qPrintable(first.errorText));
         return -1;
     }
-    double best = -1;
+    std::vector<double> times;
     for (int i = 0; i < rounds; ++i) {
         const double ms = ImportBench::recommitMs(*db, batch);
         if (ms < 0)
             return -1;
-        best = best < 0 ? ms : std::min(best, ms);
+        times.push_back(ms);
     }
-    return best;
+    return medianOf(times);
 }
 
 } // namespace
@@ -51,7 +52,7 @@ int main(int argc, char** argv)
                                        ImportBench::Sizes{200, 200, 400, 100, 100}, 9);
     const double largeMs = recommitted(QStringLiteral("recommit-large"),
                                        ImportBench::Sizes{10000, 10000, 10000, 10000, 10000},
-                                       ImportBench::Sizes{20000, 20000, 40000, 10000, 10000}, 2);
+                                       ImportBench::Sizes{20000, 20000, 40000, 10000, 10000}, 3);
     BackupBench::cleanUp();
     if (smallMs <= 0 || largeMs < 0)
         return 1;
