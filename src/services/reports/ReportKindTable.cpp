@@ -1,6 +1,7 @@
 #include "services/reports/ReportKindTable.h"
 
 #include "services/reports/RegisterReadingBody.h"
+#include "services/reports/ShiftHandoverBody.h"
 
 #include <algorithm>
 #include <iterator>
@@ -22,7 +23,7 @@ const ReportKindEntry kReportKinds[] = {
      .displayName = "Y-Report — Shift & Cashier Handover",
      .shortDescription = "Interim shift or cashier accountability report for shift handover without closing the daily "
                          "Z-counter.",
-     .fillBody = nullptr},
+     .fillBody = &ShiftHandoverBody::fill},
     {.kind = ReportKind::ZReport,
      .reference = "",
      .displayName = "Z-Report — End-of-Day Fiscal Closure",
