@@ -1,6 +1,7 @@
 #include "services/reports/ReportKindTable.h"
 
 #include "services/reports/RegisterReadingBody.h"
+#include "services/reports/SalesJournalBody.h"
 #include "services/reports/ShiftHandoverBody.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ const ReportKindEntry kReportKinds[] = {
      .displayName = "Sales, Invoices & VAT Tax Journal",
      .shortDescription = "Itemized chronological register of receipts, invoices, credit notes, VAT rates, and "
                          "top-selling items.",
-     .fillBody = nullptr},
+     .fillBody = &SalesJournalBody::fill},
     {.kind = ReportKind::ProfitAndLoss,
      .reference = "FIN-PNL",
      .displayName = "Profit & Loss Statement (Income & Margin)",
