@@ -1,5 +1,6 @@
 #include "services/reports/ReportKindTable.h"
 
+#include "services/reports/ProfitAndLossBody.h"
 #include "services/reports/RegisterReadingBody.h"
 #include "services/reports/SalesJournalBody.h"
 #include "services/reports/ShiftHandoverBody.h"
@@ -43,7 +44,7 @@ const ReportKindEntry kReportKinds[] = {
      .displayName = "Profit & Loss Statement (Income & Margin)",
      .shortDescription = "Formal accounting statement: Gross Revenue, COGS, Gross Margin %, Operating Expenses, Bills, "
                          "Payroll, and True Net Profit.",
-     .fillBody = nullptr},
+     .fillBody = &ProfitAndLossBody::fill},
     {.kind = ReportKind::InventoryValuation,
      .reference = "INV-VAL",
      .displayName = "Inventory Valuation & Reorder Schedule",
