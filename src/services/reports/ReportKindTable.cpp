@@ -1,6 +1,7 @@
 #include "services/reports/ReportKindTable.h"
 
 #include "services/reports/ProfitAndLossBody.h"
+#include "services/reports/ReceivablesAgeingBody.h"
 #include "services/reports/RegisterReadingBody.h"
 #include "services/reports/SalesJournalBody.h"
 #include "services/reports/ShiftHandoverBody.h"
@@ -62,7 +63,7 @@ const ReportKindEntry kReportKinds[] = {
      .displayName = "Customer Accounts & Receivables Aging",
      .shortDescription = "Client billing totals, settled receipts, unpaid invoice balances, and 30/60/90+ day aging "
                          "buckets.",
-     .fillBody = nullptr},
+     .fillBody = &ReceivablesAgeingBody::fill},
     {.kind = ReportKind::BalanceSheet,
      .reference = "FIN-BS",
      .displayName = "Balance Sheet (Statement of Financial Position)",
