@@ -111,6 +111,14 @@ private slots:
                })
             << "shift-Brian Otieno2026-03-09T05:00:00Z" << "09 Mar 2026 08:00 → 09 Mar 2026 16:00" << "Brian Otieno"
             << "8h 00m" << QList<double>{100, 0, 0, 0} << 1 << 100.0;
+        QTest::newRow("a check-in that does not read: everything up to the check-out")
+            << RegisterSeed([](RegisterShop& s) {
+                   s.shift("Brian Otieno", "not recorded", "2026-03-10T06:00:00Z");
+                   s.doc("receipt", "R-1", "paid", 100, "Cash", "", "2026-03-01T05:30:00Z");
+                   s.doc("receipt", "R-2", "paid", 200, "Cash", "", "2026-03-10T07:00:00Z");
+               })
+            << QString() << " → 10 Mar 2026 09:00" << "Brian Otieno" << "0h 01m" << QList<double>{100, 0, 0, 0}
+            << 1 << 100.0;
         QTest::newRow("a void receipt, a paid credit note and an unpaid invoice are no transactions")
             << RegisterSeed([](RegisterShop& s) {
                    openShiftFromEight(s);
