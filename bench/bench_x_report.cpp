@@ -10,41 +10,19 @@
 #include "store/documents/FinancialDocument.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 using namespace zuvenika;
 using namespace zuvenika::bench;
 
-namespace {
-
-double msOf(const std::function<void()>& body)
-{
-    QElapsedTimer t;
-    t.start();
-    body();
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QString error;
-    QElapsedTimer made;
-    made.start();
-    auto db = RegisterBench::openStore(&error);
-    if (!db) {
-        std::printf("the till could not be made: %s\n", qPrintable(error));
+    auto db = RegisterBench::openReported();
+    if (!db)
         return 1;
-    }
-    std::printf("till ready in %.1f s: %lld receipts, %lld after the last closure\n", made.elapsed() / 1000.0,
-                static_cast<long long>(RegisterBench::documentCount()),
-                static_cast<long long>(RegisterBench::openPeriodCount()));
     const QString tenant = db->currentTenantId();
     ReportFilterParams request;
     request.kind = ReportKind::XReport;

@@ -24,6 +24,16 @@ double medianUsPerCall(int rounds, int calls, Body&& body)
     return times[times.size() / 2];
 }
 
+// The milliseconds one call of `body` takes.
+template <typename Body>
+double msOf(Body&& body)
+{
+    QElapsedTimer t;
+    t.start();
+    body();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
 // The median of a set of timings (0 for none).
 inline double medianOf(std::vector<double> v)
 {

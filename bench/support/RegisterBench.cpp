@@ -7,6 +7,7 @@
 #include "store/settings/UserProfile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -157,6 +158,21 @@ std::unique_ptr<VaultDatabase> RegisterBench::openStore(QString* error)
     QFile marker(registerReadyMarker());
     if (!marker.open(QIODevice::WriteOnly))
         return nullptr;
+    return db;
+}
+
+std::unique_ptr<VaultDatabase> RegisterBench::openReported()
+{
+    QString error;
+    QElapsedTimer made;
+    made.start();
+    auto db = openStore(&error);
+    if (!db)
+        std::printf("the till could not be made: %s\n", qPrintable(error));
+    else
+        std::printf("till ready in %.1f s: %lld receipts, %lld after the last closure\n", made.elapsed() / 1000.0,
+                    static_cast<long long>(documentCount()), static_cast<long long>(openPeriodCount()));
+    std::fflush(stdout);
     return db;
 }
 

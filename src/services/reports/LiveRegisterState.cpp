@@ -1,9 +1,8 @@
 #include "services/reports/LiveRegisterState.h"
 
 #include "core/Clock.h"
+#include "services/reports/ReportSaleRules.h"
 #include "store/VaultDatabase.h"
-#include "store/common/JsonFields.h"
-#include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/settings/TenantConfig.h"
 #include "store/settings/UserProfile.h"
@@ -56,14 +55,6 @@ bool hasSplitTenders(const QJsonObject& metadata)
     return !metadata.value(QLatin1String("split_tenders")).toArray().isEmpty();
 }
 
-// Money the customer handed over on account (a debt repaid, a wallet topped up, a retainer for
-// revenue deferred): it is in the drawer, but nothing was sold.
-bool isMoneyOnAccount(const FinancialDocument& doc, const QJsonObject& metadata)
-{
-    return isDebtRepaymentReceipt(doc) || isWalletTopUpReceipt(doc)
-        || !json::anyToText(metadata.value(QLatin1String("deferred_schedule_id"))).isEmpty();
-}
-
 // The cash part of money taken on account: its cash legs, or all of it when it was paid in cash.
 double cashTakenOnAccount(const FinancialDocument& doc, const QJsonObject& metadata)
 {
@@ -74,14 +65,6 @@ double cashTakenOnAccount(const FinancialDocument& doc, const QJsonObject& metad
         if (LiveRegisterState::isCashTender(method))
             cash += amount;
     return cash;
-}
-
-// A refund paid back in notes and coins out of the drawer.
-bool isCashRefund(const FinancialDocument& creditNote)
-{
-    return creditNote.status != QLatin1String("void")
-        && isMoneyRefundCreditNote(creditNote, creditNote.payment_method)
-        && creditNote.payment_method.trimmed().compare(QLatin1String("cash"), Qt::CaseInsensitive) == 0;
 }
 
 QString closerName(const VaultDatabase& store, const QString& closedBy)
@@ -162,7 +145,7 @@ ZReportRecord LiveRegisterState::read(const VaultDatabase* store, double counted
             continue;
         if (doc.doc_type == QLatin1String("credit_note")) {
             z.refunds_total += doc.grand_total;
-            if (isCashRefund(doc))
+            if (ReportSaleRules::isCashRefund(doc))
                 cashRefunds += doc.grand_total;
             continue;
         }
@@ -175,8 +158,8 @@ ZReportRecord LiveRegisterState::read(const VaultDatabase* store, double counted
             continue;
         if (!receipt && doc.status != QLatin1String("paid"))
             continue;
-        const QJsonObject metadata = doc.metadata.isEmpty() ? QJsonObject() : json::parseObject(doc.metadata);
-        if (isMoneyOnAccount(doc, metadata)) {
+        const QJsonObject metadata = ReportSaleRules::metadataOf(doc);
+        if (ReportSaleRules::isMoneyOnAccount(doc, metadata)) {
             if (receipt)
                 cashOnAccount += cashTakenOnAccount(doc, metadata);
             continue;

@@ -1,6 +1,7 @@
 #include "services/reports/ReportBuildContext.h"
 
 #include "core/Clock.h"
+#include "services/reports/TypesetReportEngine.h"
 #include "store/VaultDatabase.h"
 #include "store/settings/TenantConfig.h"
 
@@ -19,6 +20,16 @@ ReportBuildContext ReportBuildContext::of(const VaultDatabase& store, const Repo
     c.from = request.fromDate.isValid() ? request.fromDate : today.addDays(-30);
     c.to = request.toDate.isValid() ? request.toDate : today;
     return c;
+}
+
+QString ReportBuildContext::bare(double amount) const
+{
+    return TypesetReportEngine::formatReportAmount(QString(), amount);
+}
+
+QString ReportBuildContext::cur(double amount) const
+{
+    return TypesetReportEngine::formatReportAmount(currency, amount);
 }
 
 } // namespace zuvenika

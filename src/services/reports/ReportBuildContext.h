@@ -25,6 +25,11 @@ struct ReportBuildContext
     QDate from; // the request's fromDate, else today - 30 days; never swapped with `to`
     QDate to;   // the request's toDate, else today
 
+    // An amount as a table prints it (no currency, negatives in parentheses), and as a tile or a
+    // total prints it, after the currency.
+    QString bare(double amount) const;
+    QString cur(double amount) const;
+
     // The context of a request on an open store.
     static ReportBuildContext of(const VaultDatabase& store, const ReportFilterParams& request);
 };

@@ -1,6 +1,10 @@
 #include "services/reports/ReportKindTable.h"
 
+#include "services/reports/ProfitAndLossBody.h"
+#include "services/reports/ReceivablesAgeingBody.h"
 #include "services/reports/RegisterReadingBody.h"
+#include "services/reports/SalesJournalBody.h"
+#include "services/reports/ShiftHandoverBody.h"
 
 #include <algorithm>
 #include <iterator>
@@ -22,7 +26,7 @@ const ReportKindEntry kReportKinds[] = {
      .displayName = "Y-Report — Shift & Cashier Handover",
      .shortDescription = "Interim shift or cashier accountability report for shift handover without closing the daily "
                          "Z-counter.",
-     .fillBody = nullptr},
+     .fillBody = &ShiftHandoverBody::fill},
     {.kind = ReportKind::ZReport,
      .reference = "",
      .displayName = "Z-Report — End-of-Day Fiscal Closure",
@@ -35,13 +39,13 @@ const ReportKindEntry kReportKinds[] = {
      .displayName = "Sales, Invoices & VAT Tax Journal",
      .shortDescription = "Itemized chronological register of receipts, invoices, credit notes, VAT rates, and "
                          "top-selling items.",
-     .fillBody = nullptr},
+     .fillBody = &SalesJournalBody::fill},
     {.kind = ReportKind::ProfitAndLoss,
      .reference = "FIN-PNL",
      .displayName = "Profit & Loss Statement (Income & Margin)",
      .shortDescription = "Formal accounting statement: Gross Revenue, COGS, Gross Margin %, Operating Expenses, Bills, "
                          "Payroll, and True Net Profit.",
-     .fillBody = nullptr},
+     .fillBody = &ProfitAndLossBody::fill},
     {.kind = ReportKind::InventoryValuation,
      .reference = "INV-VAL",
      .displayName = "Inventory Valuation & Reorder Schedule",
@@ -59,7 +63,7 @@ const ReportKindEntry kReportKinds[] = {
      .displayName = "Customer Accounts & Receivables Aging",
      .shortDescription = "Client billing totals, settled receipts, unpaid invoice balances, and 30/60/90+ day aging "
                          "buckets.",
-     .fillBody = nullptr},
+     .fillBody = &ReceivablesAgeingBody::fill},
     {.kind = ReportKind::BalanceSheet,
      .reference = "FIN-BS",
      .displayName = "Balance Sheet (Statement of Financial Position)",

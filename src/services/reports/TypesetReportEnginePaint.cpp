@@ -510,11 +510,20 @@ private:
         if (total)
             line(QPointF(kContentLeft, t + 1), QPointF(kContentRight, t + 1), pagePen(palette.primary, 2));
         const auto spans = columnSpans(table);
+        // A total's caption runs on over the empty cells after it ("Shift Total (12 transactions)"
+        // under a narrow number column), rather than being cut at its own column.
+        int captionSpan = 1;
+        if (total)
+            while (captionSpan < spans.size() && row.cells.value(captionSpan).trimmed().isEmpty())
+                ++captionSpan;
         for (int k = 0; k < spans.size(); ++k) {
             const auto [x, w] = spans.at(k);
-            if (k > 0 && row.style != ReportRowStyle::Section)
+            if (k > 0 && row.style != ReportRowStyle::Section && k >= captionSpan)
                 line(QPointF(x, t), QPointF(x, t + h), hairline);
-            paintCell(table.columns.at(k), k, row, row.cells.value(k), x, w, t, h);
+            if (k > 0 && k < captionSpan)
+                continue;
+            const double width = k == 0 ? spans.at(captionSpan - 1).first + spans.at(captionSpan - 1).second - x : w;
+            paintCell(table.columns.at(k), k, row, row.cells.value(k), x, width, t, h);
         }
         if (row.style == ReportRowStyle::GrandTotal) {
             line(QPointF(kContentLeft, t + h - 9), QPointF(kContentRight, t + h - 9), pagePen(palette.deep, 1.8));

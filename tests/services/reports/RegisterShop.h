@@ -73,6 +73,19 @@ public:
         return d;
     }
 
+    // Stores a document made in full by the test (its id, tenant and time filled when empty).
+    FinancialDocument save(FinancialDocument d)
+    {
+        if (d.id.isEmpty())
+            d.id = QStringLiteral("doc-") + d.doc_type + u'-' + d.doc_number;
+        d.local_uuid = d.id;
+        d.tenant_id = QString::fromLatin1(kTenant);
+        if (d.created_at.isEmpty())
+            d.created_at = nextTime();
+        saved = store().saveDocument(d, false) && saved;
+        return d;
+    }
+
     // Seals a closure of that gross whose period ended at the time given (UTC text).
     ZReportRecord seal(double gross, const QString& periodEnd, const QString& closer = QStringLiteral("Brian Otieno"),
                        double variance = 0)

@@ -388,6 +388,45 @@ private slots:
                           + d.digest.left(16)));
     }
 
+    // A total's caption runs on over the empty cells after it; a short one leaves them blank.
+    void totalCaptionRunsOverEmptyCells_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("inkInSecondColumn");
+        QTest::newRow("long caption") << QStringLiteral("Shift Total (1,250 transactions)") << true;
+        QTest::newRow("short caption") << QStringLiteral("Total") << false;
+    }
+
+    void totalCaptionRunsOverEmptyCells()
+    {
+        QFETCH(QString, caption);
+        QFETCH(bool, inkInSecondColumn);
+        TypesetDocument d;
+        ReportTable t;
+        t.title = QStringLiteral("Shift Transaction Log");
+        t.columns = {reportColumn("Receipt", 1.5, 129, true), reportColumn("Time", 1.3, 129, true),
+                     reportColumn("Customer", 2.2), reportColumn("Tender", 1.3),
+                     reportColumn("VAT", 1.2, 130, true), reportColumn("Total", 1.5, 130, true)};
+        t.rows << reportRow({caption, "", "", "", "KES 16.00", "KES 116.00"}, ReportRowStyle::GrandTotal);
+        d.tables << t;
+        const ReportPageLayout layout = TypesetReportEngine::layoutPages(d);
+        double top = -1;
+        for (const ReportPageBlock& b : layout.pages.first())
+            if (b.kind == ReportPageBlock::TableRow)
+                top = b.top;
+        QVERIFY(top > 0);
+        const QImage page = paintedPage(d, 0);
+        // The second column, inside its edges, across the caption's line.
+        const int from = int(148 + 1804 * 1.5 / 9.0) + 6;
+        const int to = int(148 + 1804 * 2.8 / 9.0) - 6;
+        int ink = 0;
+        for (int x = from; x < to; ++x)
+            for (int y = int(top) + 12; y < int(top) + 40; ++y)
+                if (page.pixelColor(x, y).lightness() < 120)
+                    ++ink;
+        QCOMPARE(ink > 0, inkInSecondColumn);
+    }
+
     // A table without columns is its title and its row count.
     void tableWithoutColumns()
     {

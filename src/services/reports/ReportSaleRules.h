@@ -1,0 +1,30 @@
+#pragma once
+
+class QJsonObject;
+
+namespace zuvenika {
+
+struct FinancialDocument;
+
+// What the sales reports count as a sale, as money on account and as a cash refund, so that the
+// register readings, the shift report, the journal and the income statement agree.
+class ReportSaleRules
+{
+public:
+    ReportSaleRules() = delete;
+
+    // Money the customer handed over on account (a debt repaid, a wallet topped up, a retainer for
+    // revenue deferred): it is in the drawer, but nothing was sold.
+    static bool isMoneyOnAccount(const FinancialDocument& doc, const QJsonObject& metadata);
+    // A receipt or an invoice, not void and not money on account. Whether it is settled is the
+    // caller's test.
+    static bool isSale(const FinancialDocument& doc, const QJsonObject& metadata);
+    // A settled sale: a sale that is a receipt or has been paid.
+    static bool isSettledSale(const FinancialDocument& doc, const QJsonObject& metadata);
+    // A refund paid back in notes and coins out of the drawer.
+    static bool isCashRefund(const FinancialDocument& creditNote);
+    // The document's metadata as an object (empty when there is none or it does not read).
+    static QJsonObject metadataOf(const FinancialDocument& doc);
+};
+
+} // namespace zuvenika

@@ -1,0 +1,142 @@
+// The receivables ageing: which documents bill a customer (no drafts, voids, quotes, credit or
+// delivery notes, wallet top-ups or retainers), the customer rows, the ageing buckets by days from
+// the document's date, part payments and credit applied, and the totals and tiles.
+#include "SalesReportCells.h"
+#include "TestRegistry.h"
+
+#include <QTest>
+
+using namespace zuvenika;
+using test::RegisterSeed;
+using test::RegisterShop;
+
+namespace {
+
+// Created that many days before today (10 Mar 2026), at 10:00 local.
+QString daysAgo(int days)
+{
+    return QDate(2026, 3, 10).addDays(-days).startOfDay().addSecs(10 * 3600).toUTC().toString(Qt::ISODate);
+}
+
+void billed(RegisterShop& s, const QString& type, const QString& number, const QString& status, double total,
+            const QString& customer, const QString& createdAt, const QString& metadata = QString())
+{
+    FinancialDocument d;
+    d.doc_type = type;
+    d.doc_number = number;
+    d.status = status;
+    d.grand_total = total;
+    d.subtotal = total;
+    d.customer_name = customer;
+    d.metadata = metadata;
+    d.created_at = createdAt;
+    s.save(d);
+}
+
+} // namespace
+
+class TestReceivables : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ageingCases_data()
+    {
+        QTest::addColumn<RegisterSeed>("seed");
+        // Each customer row: name, billed, settled, 0–30, 31–60, 61+, balance due.
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::addColumn<QStringList>("totals"); // billed + outstanding, settled, outstanding, overdue
+
+        QTest::newRow("no invoices or receipts")
+            << RegisterSeed([](RegisterShop& s) {
+                   billed(s, "quote", "Q-1", "sent", 500, "Kamau Traders", daysAgo(3));
+               })
+            << QList<QStringList>() << QStringList{"0.00", "0.00", "KES 0.00", "KES 0.00"};
+        QTest::newRow("30, 31 and 61 days; any date; a future date")
+            << RegisterSeed([](RegisterShop& s) {
+                   billed(s, "invoice", "INV-1", "sent", 100, "Kamau Traders", daysAgo(30));
+                   billed(s, "invoice", "INV-2", "sent", 200, "Kamau Traders", daysAgo(31));
+                   billed(s, "invoice", "INV-3", "sent", 400, "Kamau Traders", daysAgo(61));
+                   billed(s, "invoice", "INV-4", "sent", 800, "Kamau Traders", daysAgo(900));
+                   billed(s, "invoice", "INV-5", "sent", 1600, "Kamau Traders", daysAgo(-5));
+               })
+            << QList<QStringList>{{"Kamau Traders", "3,100.00", "0.00", "1,700.00", "200.00", "1,200.00", "3,100.00"}}
+            << QStringList{"3,100.00", "0.00", "KES 3,100.00", "KES 1,400.00"};
+        QTest::newRow("void invoices, quotes, credit and delivery notes, drafts left out")
+            << RegisterSeed([](RegisterShop& s) {
+                   billed(s, "invoice", "INV-1", "void", 100, "Kamau Traders", daysAgo(40));
+                   billed(s, "quote", "Q-1", "sent", 200, "Kamau Traders", daysAgo(40));
+                   billed(s, "credit_note", "CN-1", "issued", 400, "Kamau Traders", daysAgo(40));
+                   billed(s, "delivery_note", "DN-1", "issued", 800, "Kamau Traders", daysAgo(40));
+                   billed(s, "invoice", "INV-2", "draft", 1600, "Njeri Salon", daysAgo(40));
+                   billed(s, "invoice", "INV-3", "sent", 50, "Kamau Traders", daysAgo(2));
+               })
+            << QList<QStringList>{{"Kamau Traders", "50.00", "0.00", "50.00", "0.00", "0.00", "50.00"}}
+            << QStringList{"50.00", "0.00", "KES 50.00", "KES 0.00"};
+        QTest::newRow("surrounding spaces share a row, capitals do not; walk-in customers")
+            << RegisterSeed([](RegisterShop& s) {
+                   billed(s, "invoice", "INV-1", "sent", 100, "  Njeri Salon ", daysAgo(1));
+                   billed(s, "invoice", "INV-2", "sent", 200, "Njeri Salon", daysAgo(1));
+                   billed(s, "invoice", "INV-3", "sent", 400, "NJERI SALON", daysAgo(1));
+                   billed(s, "receipt", "R-1", "paid", 800, "   ", daysAgo(1));
+               })
+            << QList<QStringList>{{"NJERI SALON", "400.00", "0.00", "400.00", "0.00", "0.00", "400.00"},
+                                  {"Njeri Salon", "300.00", "0.00", "300.00", "0.00", "0.00", "300.00"},
+                                  {"Walk-in / Cash Customers", "800.00", "800.00", "0.00", "0.00", "0.00", "0.00"}}
+            << QStringList{"1,500.00", "800.00", "KES 700.00", "KES 0.00"};
+        QTest::newRow("part payments, an overpayment, credit applied; a fully paid customer keeps a row")
+            << RegisterSeed([](RegisterShop& s) {
+                   billed(s, "invoice", "INV-1", "sent", 1000, "Kamau Traders", daysAgo(45), R"({"amount_paid":400})");
+                   billed(s, "invoice", "INV-2", "sent", 1000, "Njeri Salon", daysAgo(45), R"({"amount_paid":1500})");
+                   billed(s, "invoice", "INV-3", "sent", 1000, "Otieno Hardware", daysAgo(5),
+                          R"({"amount_paid":300,"credit_applied":200})");
+               })
+            << QList<QStringList>{{"Kamau Traders", "1,000.00", "400.00", "0.00", "600.00", "0.00", "600.00"},
+                                  {"Njeri Salon", "1,000.00", "1,000.00", "0.00", "0.00", "0.00", "0.00"},
+                                  {"Otieno Hardware", "1,000.00", "300.00", "500.00", "0.00", "0.00", "500.00"}}
+            << QStringList{"2,800.00", "1,700.00", "KES 1,100.00", "KES 600.00"};
+        QTest::newRow("a wallet top-up and a retainer count nowhere, a debt repayment does")
+            << RegisterSeed([](RegisterShop& s) {
+                   billed(s, "receipt", "R-1", "paid", 500, "Njeri Salon", daysAgo(3), R"({"is_wallet_topup":true})");
+                   billed(s, "receipt", "R-2", "paid", 700, "Njeri Salon", daysAgo(3),
+                          R"({"deferred_schedule_id":"def-3"})");
+                   billed(s, "receipt", "R-3", "paid", 300, "Kamau Traders", daysAgo(3), R"({"is_debt_repayment":true})");
+               })
+            << QList<QStringList>{{"Kamau Traders", "300.00", "300.00", "0.00", "0.00", "0.00", "0.00"}}
+            << QStringList{"300.00", "300.00", "KES 0.00", "KES 0.00"};
+    }
+
+    void ageingCases()
+    {
+        QFETCH(RegisterSeed, seed);
+        QFETCH(QList<QStringList>, rows);
+        QFETCH(QStringList, totals);
+        RegisterShop s;
+        QVERIFY(s.open());
+        seed(s);
+        QVERIFY(s.allSaved());
+        // The period does not matter: every document of the books takes part.
+        const TypesetDocument d =
+            test::salesReport(s, ReportKind::ReceivablesAging, QDate(2026, 3, 9), QDate(2026, 3, 9));
+        QCOMPARE(d.reference, QStringLiteral("CRM-AGE"));
+        QCOMPARE(d.periodText, QStringLiteral("Aging Computed as at 10 Mar 2026"));
+        QCOMPARE(d.tables.size(), 1);
+        const ReportTable& t = d.tables.at(0);
+        QCOMPARE(t.rows.size(), rows.size() + 1);
+        for (int i = 0; i < rows.size(); ++i)
+            QCOMPARE(t.rows.at(i).cells, rows.at(i));
+        QCOMPARE(t.rows.last().style, ReportRowStyle::GrandTotal);
+        QCOMPARE(t.rows.last().cells,
+                 QStringList({"Total Accounts Receivable", totals.at(0), totals.at(1), "", "", "", totals.at(2)}));
+        QCOMPARE(d.tiles.size(), 4);
+        QCOMPARE(d.tiles.at(0).valueText, QString::number(rows.size()));
+        QCOMPARE(d.tiles.at(1).valueText, "KES " + totals.at(1));
+        QCOMPARE(d.tiles.at(2).valueText, totals.at(2));
+        QCOMPARE(d.tiles.at(2).alert, totals.at(2) != QLatin1String("KES 0.00"));
+        QCOMPARE(d.tiles.at(3).valueText, totals.at(3));
+        QCOMPARE(d.tiles.at(3).alert, totals.at(3) != QLatin1String("KES 0.00"));
+    }
+};
+
+ZUVENIKA_TEST_MAIN(TestReceivables)
+#include "tst_receivables.moc"
