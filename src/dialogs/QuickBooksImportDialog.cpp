@@ -184,7 +184,12 @@ void QuickBooksImportDialog::loadFiles(const QStringList& paths)
 
 void QuickBooksImportDialog::loadSample()
 {
-    current = QuickBooksSampleBatch::make(currency);
+    // The sample is a file's text like any other, read by the same reader.
+    const QString name = QString::fromLatin1(QuickBooksSampleBatch::kSourceName);
+    current = QuickBooksImportBatch();
+    current.sourceFiles << name;
+    QuickBooksImporter::parseContentIntoBatch(QuickBooksSampleBatch::iifText(), name, currency, statementAccount(),
+                                              current);
     committed = false;
     summaryLabel->hide();
     showBatch();

@@ -137,8 +137,7 @@ private slots:
         const QString missing = dir.filePath(QStringLiteral("<img src=x>.csv"));
         QuickBooksImportDialog d(&s.db(), nullptr);
         d.loadFiles({readable, missing});
-        QCOMPARE(PlaceholderCalls::matching(QStringLiteral("QuickBooksImporter::parseFiles")).size(), 1);
-        QVERIFY(PlaceholderCalls::all().first().endsWith(QStringLiteral(", KES, 1010)")));
+        QCOMPARE(d.batch().detectedFormats, QStringList{"QuickBooks Desktop (.IIF)"});
         auto* files = d.findChild<QLabel*>(QStringLiteral("ImportFiles"));
         QCOMPARE(files->textFormat(), Qt::PlainText);
         QCOMPARE(files->text(), QStringLiteral("Files: <font color=red>ledger.iif"));

@@ -1,12 +1,9 @@
-// Stand-ins for the file reading and the commit, until they are built (the class comment says
-// what each does meanwhile). Every call is recorded in PlaceholderCalls.
+// The stand-in for the commit, until it is built (the class comment says what it does meanwhile).
+// Every call is recorded in PlaceholderCalls.
 #include "services/quickbooks/QuickBooksImporter.h"
 
 #include "services/placeholders/PlaceholderCalls.h"
 #include "store/VaultDatabase.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace zuvenika {
 
@@ -27,22 +24,6 @@ const InventoryItem* matchingItem(const QList<InventoryItem>& existing, const In
 }
 
 } // namespace
-
-QuickBooksImportBatch QuickBooksImporter::parseFiles(const QStringList& files, const QString& currency,
-                                                     const QString& accountCode)
-{
-    PlaceholderCalls::record(QStringLiteral("QuickBooksImporter::parseFiles(%1, %2, %3)")
-                                 .arg(files.join(QLatin1Char(';')), currency, accountCode));
-    QuickBooksImportBatch batch;
-    for (const QString& path : files) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            batch.warnings << QStringLiteral("Could not open file: ") + QFileInfo(path).fileName();
-        else
-            batch.sourceFiles << QFileInfo(path).fileName();
-    }
-    return batch;
-}
 
 QuickBooksImportSummary QuickBooksImporter::commitBatch(VaultDatabase* store, const QuickBooksImportBatch& batch,
                                                         const QuickBooksImportOptions& options)
