@@ -70,6 +70,15 @@ private slots:
         buttonTitled(&d, "Load Sample QB File")->click();
         QCOMPARE(previewCounts(&d), (QList<int>{3, 3, 2, 4, 2, 1, 0}));
         QVERIFY(label(&d, "ImportFormats").contains(QStringLiteral("QuickBooks Desktop (.IIF)")));
+        QCOMPARE(label(&d, "ImportFiles"), QStringLiteral("Files: Sample QuickBooks Company (built in)"));
+        // The sample is read by the IIF reader: its invoices with their VAT, its bill with its tax split.
+        const QuickBooksImportBatch& read = d.batch();
+        QCOMPARE(read.documents.at(0).doc_number, QStringLiteral("QB-INV-1001"));
+        QCOMPARE(read.documents.at(0).grand_total, 43152.0);
+        QCOMPARE(read.documents.at(1).tax_total, 3264.0);
+        QCOMPARE(read.expenseBills.at(0).ref_number, QStringLiteral("QB-BILL-2001"));
+        QCOMPARE(read.expenseBills.at(0).tax_amount, 2400.0);
+        QCOMPARE(read.inventoryItems.at(3).track_inventory, false);
         QVERIFY(buttonTitled(&d, "Import")->isEnabled());
 
         const QString tenant = GuidedShop::kTenant;
