@@ -123,6 +123,7 @@ QuickBooksImportDialog::QuickBooksImportDialog(VaultDatabase* store, SyncEngine*
     warningList->setMaximumHeight(90);
     warningList->hide();
     previewLayout->addWidget(warningList);
+    previewLayout->addStretch(1); // a taller window leaves the room below the preview, not between its lines
     layout->addWidget(preview, 1);
 
     auto* kinds = new QHBoxLayout;

@@ -4,13 +4,17 @@
 #include "../mainwindow/CloudEngine.h"
 #include "DialogButtons.h"
 #include "GuidedShop.h"
+#include "ShotsOut.h"
 #include "TestRegistry.h"
 #include "ToastReader.h"
 
 #include "dialogs/QuickBooksImportDialog.h"
+#include "dialogs/QuickBooksSampleBatch.h"
 #include "services/placeholders/PlaceholderCalls.h"
 #include "store/customers/Customer.h"
+#include "ui/theme/Theme.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -154,6 +158,43 @@ private slots:
         QCOMPARE(warnings->count(), 1);
         QCOMPARE(warnings->item(0)->text(), QStringLiteral("Could not open file: <img src=x>.csv"));
         QVERIFY(!buttonTitled(&d, "Import")->isEnabled()); // the batch holds no record
+    }
+
+    // The preview of the sample beside a warning, as shown at the dialog's own size and at
+    // 1366 x 768: no text cut short.
+    void previewAsShown_data()
+    {
+        QTest::addColumn<bool>("laptop");
+        QTest::newRow("own size") << false;
+        QTest::newRow("1366x768") << true;
+    }
+    void previewAsShown()
+    {
+        QFETCH(bool, laptop);
+        Theme::apply(*qApp, false);
+        GuidedShop s;
+        QVERIFY(s.open());
+        QTemporaryDir dir;
+        QFile sample(dir.filePath(QStringLiteral("company.iif")));
+        QVERIFY(sample.open(QIODevice::WriteOnly));
+        sample.write(QuickBooksSampleBatch::iifText().toUtf8());
+        sample.close();
+        QuickBooksImportDialog d(&s.db(), nullptr);
+        d.loadFiles({sample.fileName(), dir.filePath(QStringLiteral("<b>x<i>.iif"))});
+        QCOMPARE(previewCounts(&d), (QList<int>{3, 3, 2, 4, 2, 1, 0}));
+        auto* warnings = d.findChild<QListWidget*>(QStringLiteral("ImportWarnings"));
+        QCOMPARE(warnings->item(0)->text(), QStringLiteral("Could not open file: <b>x<i>.iif"));
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        if (laptop) {
+            d.move(0, 0);
+            d.resize(1366, 768);
+        }
+        QTest::qWait(300);
+        QVERIFY(saveShotIfAsked(grabAsShown(&d), QStringLiteral("quickbooks-import-%1x%2.png")
+                                                     .arg(d.width())
+                                                     .arg(d.height())));
+        QCOMPARE(firstCutControl(&d), QString());
     }
 };
 
