@@ -167,6 +167,26 @@ private slots:
         QCOMPARE(batch.detectedFormats, QStringList{kIif});
     }
 
+    // Bundle files in the guarded form an export writes read back with the names as they were stored.
+    void guardedBundleFilesReadBack()
+    {
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("QBO_Customers.csv"),
+                          "Customer,Phone,Email,Tax Resale No.\r\n\"'=HYPERLINK(\"\"x\"\")\",'+254 722 000111,'@jane,'-A1\r\n"
+                          "\"'-Minus, Ltd\",0711,,\r\n'plain,''=x,,\r\n"));
+        QVERIFY(writeFile(dir.filePath("QBO_Products_and_Services.csv"),
+                          "Product/Service,SKU,Type,Sales Price/Rate,Purchase Cost,Quantity On Hand\r\n"
+                          "'=Rice 5kg,'-R5,Inventory,950.00,780.00,40\r\n"));
+        const QuickBooksImportBatch batch = QuickBooksImporter::parseFiles(
+            {dir.filePath("QBO_Customers.csv"), dir.filePath("QBO_Products_and_Services.csv")}, "KES", "1010");
+        QCOMPARE(describeBatch(batch).mid(0, 3),
+                 (QStringList{"customer | =HYPERLINK(\"x\") | +254 722 000111 | @jane | -A1",
+                              "customer | -Minus, Ltd | 0711 |  | ", "customer | 'plain | ''=x |  | "}));
+        QCOMPARE(batch.inventoryItems.size(), 1);
+        QCOMPARE(batch.inventoryItems.first().name, QStringLiteral("=Rice 5kg"));
+        QCOMPARE(batch.inventoryItems.first().sku, QStringLiteral("-R5"));
+    }
+
     void noPaths()
     {
         const QuickBooksImportBatch batch = QuickBooksImporter::parseFiles({}, "KES", "1010");
