@@ -24,10 +24,6 @@ struct IifOpenTransaction;
 // previews and then commits, and writes the books out again. Static functions only; it keeps no
 // state. The readers never fail loudly: a file that cannot be read gives a warning, an unreadable
 // value a fixed fallback, a row without its key value is skipped.
-//
-// Still a stand-in, recorded in PlaceholderCalls: committing writes the batch kind by kind as the
-// options allow, record by record (customers matched by name, products by SKU or name), not yet as
-// one transaction.
 class QuickBooksImporter
 {
 public:
@@ -40,7 +36,13 @@ public:
     // One file's text, its format told from its name (without folder) and the text.
     static void parseContentIntoBatch(const QString& content, const QString& sourceName, const QString& currency,
                                       const QString& statementAccount, QuickBooksImportBatch& batch);
-    static QuickBooksImportSummary commitBatch(VaultDatabase* store, const QuickBooksImportBatch& batch,
+    // Writes the batch for the current tenant as one operation: whole, or (errorText set, every
+    // count 0) not at all. The default chart is ensured first, whatever the options; then the kinds
+    // the options allow, in the order of the summary. Imported records merge into the stored ones
+    // they match (what the file does not carry stays as stored), documents, bills and journal
+    // entries already stored are left as they are, and records the store would refuse are left out
+    // and listed. The batch is not changed.
+    static QuickBooksImportSummary commitBatch(VaultDatabase& store, const QuickBooksImportBatch& batch,
                                                const QuickBooksImportOptions& options);
     // The tenant's books as a five-sheet workbook: chart of accounts with balances, customers,
     // suppliers, products and stock, transactions. The file is whole or not written: true means the

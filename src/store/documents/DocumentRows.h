@@ -23,6 +23,8 @@ public:
 
     static const char* selectColumns(); // "SELECT <21 columns> FROM documents "
     static FinancialDocument fromRow(const VaultDatabase& store, const StatementGuard& q);
+    // The row's header only: its columns and the customer name, nothing else decrypted or parsed.
+    static FinancialDocument headFromRow(const VaultDatabase& store, const StatementGuard& q);
     static QJsonArray linesJson(const QList<DocumentLineItem>& lines);
 
     // Writes the row (times and local id as given), advances the number counter and queues the

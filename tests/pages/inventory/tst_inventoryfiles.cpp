@@ -1,6 +1,7 @@
 // Import and export of the catalogue: the import's right, the plain reader's line rules, exact
 // round trips, files that are no text, a store failure part-way (nothing stored), workbook and CSV
-// targets, and a CSV that cannot be written (no half file, the earlier file kept).
+// targets, and a CSV that cannot be written (no half file, the earlier file kept); the products of an
+// accounting-package batch committed whole, or not at all with the reason shown.
 #include "TestRegistry.h"
 #include "InventoryFixture.h"
 #include "RawSqlite.h"
@@ -9,6 +10,7 @@
 #include "ZipFixture.h"
 
 #include "services/placeholders/PlaceholderCalls.h"
+#include "services/quickbooks/QuickBooksImportBatch.h"
 
 #include <QDir>
 #include <QFile>
@@ -307,6 +309,39 @@ private slots:
         QVERIFY(storedItems().isEmpty());
         QCOMPARE(f->toasts().value(0), QStringLiteral("Not saved"));
         QVERIFY2(f->toasts().value(1).contains("disk quota reached"), qPrintable(f->toasts().value(1)));
+        QVERIFY(newestToastIsWarningOn(f->page().window()));
+    }
+
+    // The importer's products are committed as one: a product stored by another business stops
+    // the whole batch, and the page says why; otherwise the count is what the store took.
+    void accountingBatchProducts_data()
+    {
+        QTest::addColumn<bool>("heldElsewhere");
+        QTest::newRow("committed") << false;
+        QTest::newRow("rolled back") << true;
+    }
+    void accountingBatchProducts()
+    {
+        QFETCH(bool, heldElsewhere);
+        InventoryItem theirs = makeItem(QStringLiteral("tenant-other"), QStringLiteral("their-item"),
+                                        QStringLiteral("Their Item"));
+        QVERIFY(f->store().upsertInventoryItem(theirs, false));
+        QuickBooksImportBatch batch;
+        for (int i = 1; i <= 3; ++i)
+            batch.inventoryItems << makeItem(QString(), QStringLiteral("qb-%1").arg(i), QStringLiteral("Sugar %1kg").arg(i),
+                                             0, 100.0 * i);
+        if (heldElsewhere)
+            batch.inventoryItems[2].id = theirs.id;
+        f->a().importBatch(batch);
+        if (!heldElsewhere) {
+            QCOMPARE(storedItems().size(), 3);
+            QCOMPARE(f->toasts(), (QStringList{"Products imported from Excel / CSV",
+                                               "Added or updated 3 products in your catalog."}));
+            return;
+        }
+        QVERIFY(storedItems().isEmpty());
+        QCOMPARE(f->toasts(), (QStringList{"Import failed", "Nothing was imported: The item their-item belongs to "
+                                                            "another business; nothing was saved."}));
         QVERIFY(newestToastIsWarningOn(f->page().window()));
     }
 };
