@@ -187,7 +187,7 @@ private slots:
     }
 
     // What the export writes keeps every name and amount as it stands; read back, its headers are the
-    // importer's, which finds the product with a SKU again rather than adding it twice.
+    // importer's, which finds every product again rather than adding it twice.
     void roundTrip()
     {
         f->item("Maize, \"Jogoo\" 2kg", 2500000, [](InventoryItem& it) {
@@ -205,11 +205,10 @@ private slots:
         QVERIFY(csv.contains(",2500000,") && csv.contains(",1234567.89,"));
         QVERIFY(!csv.contains("e+"));
 
+        const QStringList before = storedItems();
         f->a().importFrom(file("catalog.csv"));
-        QStringList names;
-        for (const InventoryItem& it : f->store().getInventoryItems(InventoryFixture::kTenant, false))
-            names << it.name + QLatin1Char('|') + it.sku;
-        QCOMPARE(names.count(QStringLiteral("Maize, \"Jogoo\" 2kg|MZ-1")), 1);
+        // Each product is found again (by SKU, or by name where it has none) and keeps what it held.
+        QCOMPARE(storedItems(), before);
     }
 
     void exportTargets_data()
