@@ -81,6 +81,9 @@ set(ZUVENIKA_XLSX_MAX_ENTRY_MIB 512 CACHE STRING "Most MiB one read workbook ent
 set(ZUVENIKA_XLSX_MAX_TOTAL_MIB 1024 CACHE STRING "Most MiB the read entries of a workbook may unpack to together")
 set(ZUVENIKA_XLSX_MAX_RATIO 100 CACHE STRING "Most bytes an entry may unpack to per packed byte")
 set(ZUVENIKA_XLSX_RATIO_AFTER_MIB 8 CACHE STRING "MiB an entry unpacks to before its ratio is checked")
+# The most of one file an import reads: a longer file, or a device that never ends, is refused
+# with a warning after at most this much and one byte.
+set(ZUVENIKA_IMPORT_MAX_FILE_MIB 256 CACHE STRING "Most MiB of one file an import reads")
 
 # The software-update check: the release information it asks for (a JSON object with "tag_name"
 # and "name"), the folder under which each release's installers and "SHA256SUMS.txt" lie

@@ -124,6 +124,7 @@ QuickBooksImportDialog::QuickBooksImportDialog(VaultDatabase* store, SyncEngine*
     warningList->setMaximumHeight(90);
     warningList->hide();
     previewLayout->addWidget(warningList);
+    previewLayout->addStretch(1); // a taller window leaves the room below the preview, not between its lines
     layout->addWidget(preview, 1);
 
     auto* kinds = new QHBoxLayout;
@@ -191,7 +192,12 @@ void QuickBooksImportDialog::loadFiles(const QStringList& paths)
 
 void QuickBooksImportDialog::loadSample()
 {
-    current = QuickBooksSampleBatch::make(currency);
+    // The sample is a file's text like any other, read by the same reader.
+    const QString name = QString::fromLatin1(QuickBooksSampleBatch::kSourceName);
+    current = QuickBooksImportBatch();
+    current.sourceFiles << name;
+    QuickBooksImporter::parseContentIntoBatch(QuickBooksSampleBatch::iifText(), name, currency, statementAccount(),
+                                              current);
     committed = false;
     summaryLabel->hide();
     refusalList->hide();

@@ -1,160 +1,82 @@
 #include "dialogs/QuickBooksSampleBatch.h"
 
-#include "core/AppConstants.h"
 #include "core/Clock.h"
-#include "store/VaultDatabase.h"
+
+#include <QDate>
+#include <QStringList>
 
 namespace zuvenika {
 
 namespace {
 
-LedgerAccount account(const char* code, const char* name, const char* type, const char* subType, double opening,
-                      const QString& currency)
+// One IIF line: its cells joined by tabs.
+QString iifLine(const QStringList& cells)
 {
-    LedgerAccount a;
-    a.id = VaultDatabase::newUuid();
-    a.code = QString::fromLatin1(code);
-    a.name = QString::fromLatin1(name);
-    a.account_type = QString::fromLatin1(type);
-    a.sub_type = QString::fromLatin1(subType);
-    a.currency = currency;
-    a.opening_balance = opening;
-    return a;
+    return cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
 }
 
-Customer customer(const char* name, const char* phone, const char* email)
+// The invoice's lines, each a sale of a product, and the VAT on them.
+QString invoiceBlock(const QString& date, const QString& number, const QString& customer,
+                     const QList<QStringList>& sales)
 {
-    Customer c;
-    c.id = VaultDatabase::newUuid();
-    c.name = QString::fromUtf8(name);
-    c.phone = QString::fromLatin1(phone);
-    c.email = QString::fromLatin1(email);
-    return c;
-}
-
-Vendor vendor(const char* name, const char* contact, const char* phone, const char* expenseCode)
-{
-    Vendor v;
-    v.id = VaultDatabase::newUuid();
-    v.name = QString::fromUtf8(name);
-    v.contact_person = QString::fromUtf8(contact);
-    v.phone = QString::fromLatin1(phone);
-    v.default_expense_code = QString::fromLatin1(expenseCode);
-    return v;
-}
-
-InventoryItem item(const char* sku, const char* name, double price, double cost, double stock, const QString& currency)
-{
-    InventoryItem i;
-    i.id = VaultDatabase::newUuid();
-    i.sku = QString::fromLatin1(sku);
-    i.name = QString::fromUtf8(name);
-    i.unit_price = price;
-    i.cost_price = cost;
-    i.stock_qty = stock;
-    i.currency = currency;
-    return i;
-}
-
-DocumentLineItem line(const InventoryItem& of, double quantity)
-{
-    DocumentLineItem l;
-    l.item_id = of.id;
-    l.name = of.name;
-    l.quantity = quantity;
-    l.unit_price = of.unit_price;
-    l.tax_rate = 16;
-    return l;
-}
-
-FinancialDocument invoice(const char* number, const Customer& to, const QList<DocumentLineItem>& lines,
-                          const QString& date, const QString& status, const QString& currency)
-{
-    FinancialDocument d;
-    d.id = VaultDatabase::newUuid();
-    d.doc_type = QStringLiteral("invoice");
-    d.doc_number = QString::fromLatin1(number);
-    d.status = status;
-    d.currency = currency;
-    d.customer_name = to.name;
-    d.customer_phone = to.phone;
-    d.customer_email = to.email;
-    d.payment_method = QStringLiteral("Credit");
-    d.line_items = lines;
-    for (const DocumentLineItem& l : lines) {
-        d.subtotal += l.net();
-        d.tax_total += l.taxAmount();
+    double net = 0;
+    QString spl;
+    for (const QStringList& s : sales) {
+        const double quantity = s.at(2).toDouble();
+        const double price = s.at(3).toDouble();
+        net += quantity * price;
+        spl += iifLine({"SPL", "INVOICE", date, "Sales", customer, QString::number(-quantity * price, 'f', 2), number,
+                        s.at(0), s.at(1), QString::number(-quantity), s.at(3)});
     }
-    d.grand_total = d.subtotal + d.tax_total;
-    d.created_at = date + QStringLiteral("T10:00:00.000Z");
-    d.updated_at = d.created_at;
-    d.local_uuid = d.id;
-    return d;
+    const double vat = net * 0.16;
+    spl += iifLine({"SPL", "INVOICE", date, "VAT Payable", customer, QString::number(-vat, 'f', 2), number,
+                    "VAT 16%", "", "", ""});
+    return iifLine({"TRNS", "INVOICE", date, "Accounts Receivable", customer, QString::number(net + vat, 'f', 2), number,
+                    "", "", "", ""})
+        + spl + iifLine({"ENDTRNS"});
 }
 
 } // namespace
 
-QuickBooksImportBatch QuickBooksSampleBatch::make(const QString& currency)
+QString QuickBooksSampleBatch::iifText()
 {
-    const QString money = currency.trimmed().isEmpty() ? AppConstants::defaultCurrency() : currency.trimmed();
     const QDate today = Clock::today();
-    const QString earlier = today.addDays(-12).toString(QStringLiteral("yyyy-MM-dd"));
-    const QString recent = today.addDays(-3).toString(QStringLiteral("yyyy-MM-dd"));
+    const QString earlier = today.addDays(-12).toString(QStringLiteral("MM/dd/yyyy"));
+    const QString recent = today.addDays(-3).toString(QStringLiteral("MM/dd/yyyy"));
 
-    QuickBooksImportBatch batch;
-    batch.sourceFiles << QString::fromLatin1(kSourceName);
-    batch.detectedFormats << QString::fromLatin1(kFormat);
-    batch.ledgerAccounts = {
-        account("1030", "Equity Bank Savings Account", "Asset", "Bank", 250000, money),
-        account("4200", "Installation & Repair Income", "Income", "Sales", 0, money),
-        account("6450", "Printing & Stationery", "Expense", "OperatingExpense", 0, money),
-    };
-    batch.customers = {
-        customer("Baraka Hardware Ltd", "0722 410 233", "accounts@barakahardware.example"),
-        customer("Wanjiku Njoroge", "0711 908 112", "wanjiku.njoroge@example.com"),
-        customer("Lakeview Primary School", "0733 250 600", "bursar@lakeview.example"),
-    };
-    batch.vendors = {
-        vendor("Nairobi Paper Mills", "Peter Mwangi", "0720 300 455", "6450"),
-        vendor("Coastline Distributors", "Fatma Hassan", "0741 555 019", "5000"),
-    };
-    batch.inventoryItems = {
-        item("QB-CEM-50", "Cement 50kg Bag", 850, 720, 120, money),
-        item("QB-PNT-4L", "Emulsion Paint 4L (White)", 2400, 1900, 36, money),
-        item("QB-NAIL-1K", "Roofing Nails 1kg", 320, 240, 80, money),
-        item("QB-SRV-INST", "Installation Service (per hour)", 1500, 0, 0, money),
-    };
-    batch.inventoryItems[3].track_inventory = false;
-    batch.inventoryItems[3].unit = QStringLiteral("hr");
-
-    const auto& items = batch.inventoryItems;
-    batch.documents = {
-        invoice("QB-INV-1001", batch.customers[0], {line(items[0], 40), line(items[2], 10)}, earlier,
-                QStringLiteral("unpaid"), money),
-        invoice("QB-INV-1002", batch.customers[2], {line(items[1], 6), line(items[3], 4)}, recent,
-                QStringLiteral("unpaid"), money),
-    };
-
-    ExpenseBill bill;
-    bill.id = VaultDatabase::newUuid();
-    bill.record_type = QStringLiteral("bill");
-    bill.ref_number = QStringLiteral("QB-BILL-2001");
-    bill.vendor_id = batch.vendors[0].id;
-    bill.vendor_name = batch.vendors[0].name;
-    bill.expense_account_code = QStringLiteral("6450");
-    bill.expense_account_name = QStringLiteral("Printing & Stationery");
-    bill.paid_from_account_code = QStringLiteral("1010");
-    bill.payment_method = QStringLiteral("Bank Transfer");
-    bill.status = QStringLiteral("unpaid");
-    bill.currency = money;
-    bill.subtotal = 15000;
-    bill.tax_amount = 2400;
-    bill.total_amount = 17400;
-    bill.expense_date = earlier;
-    bill.due_date = today.addDays(18).toString(QStringLiteral("yyyy-MM-dd"));
-    bill.notes = QStringLiteral("Receipt books and letterheads");
-    batch.expenseBills = {bill};
-    return batch;
+    QString text;
+    text += iifLine({"!ACCNT", "NAME", "ACCNTTYPE", "DESC", "ACCNUM", "OBAMOUNT"});
+    text += iifLine({"ACCNT", "Equity Bank Savings Account", "BANK", "Equity Bank Savings Account", "1030", "250000"});
+    text += iifLine({"ACCNT", "Installation & Repair Income", "INC", "Installation & Repair Income", "4200", "0"});
+    text += iifLine({"ACCNT", "Printing & Stationery", "EXP", "Printing & Stationery", "6450", "0"});
+    text += iifLine({"!CUST", "NAME", "PHONE1", "EMAIL"});
+    text += iifLine({"CUST", "Baraka Hardware Ltd", "0722 410 233", "accounts@barakahardware.example"});
+    text += iifLine({"CUST", "Wanjiku Njoroge", "0711 908 112", "wanjiku.njoroge@example.com"});
+    text += iifLine({"CUST", "Lakeview Primary School", "0733 250 600", "bursar@lakeview.example"});
+    text += iifLine({"!VEND", "NAME", "CONT1", "PHONE1", "TERMS"});
+    text += iifLine({"VEND", "Nairobi Paper Mills", "Peter Mwangi", "0720 300 455", "Net 30"});
+    text += iifLine({"VEND", "Coastline Distributors", "Fatma Hassan", "0741 555 019", "Net 30"});
+    text += iifLine({"!INVITEM", "NAME", "INVITEMTYPE", "DESC", "PRICE", "COST", "QNTY", "TAXABLE"});
+    text += iifLine({"INVITEM", "QB-CEM-50", "INVENTORY", "Cement 50kg Bag", "850", "720", "120", "Y"});
+    text += iifLine({"INVITEM", "QB-PNT-4L", "INVENTORY", "Emulsion Paint 4L (White)", "2400", "1900", "36", "Y"});
+    text += iifLine({"INVITEM", "QB-NAIL-1K", "INVENTORY", "Roofing Nails 1kg", "320", "240", "80", "Y"});
+    text += iifLine({"INVITEM", "QB-SRV-INST", "SERV", "Installation Service (per hour)", "1500", "0", "0", "Y"});
+    text += iifLine({"!TRNS", "TRNSTYPE", "DATE", "ACCNT", "NAME", "AMOUNT", "DOCNUM", "MEMO", "INVITEM", "QNTY", "PRICE"});
+    text += iifLine({"!SPL", "TRNSTYPE", "DATE", "ACCNT", "NAME", "AMOUNT", "DOCNUM", "MEMO", "INVITEM", "QNTY", "PRICE"});
+    text += iifLine({"!ENDTRNS"});
+    text += invoiceBlock(earlier, "QB-INV-1001", "Baraka Hardware Ltd",
+                         {{"Cement 50kg Bag", "QB-CEM-50", "40", "850"}, {"Roofing Nails 1kg", "QB-NAIL-1K", "10", "320"}});
+    text += invoiceBlock(recent, "QB-INV-1002", "Lakeview Primary School",
+                         {{"Emulsion Paint 4L (White)", "QB-PNT-4L", "6", "2400"},
+                          {"Installation Service (per hour)", "QB-SRV-INST", "4", "1500"}});
+    text += iifLine({"TRNS", "BILL", earlier, "Accounts Payable", "Nairobi Paper Mills", "-17400.00", "QB-BILL-2001",
+                     "Receipt books and letterheads", "", "", ""});
+    text += iifLine({"SPL", "BILL", earlier, "Printing & Stationery", "Nairobi Paper Mills", "15000.00", "QB-BILL-2001",
+                     "Receipt books and letterheads", "", "", ""});
+    text += iifLine({"SPL", "BILL", earlier, "Input VAT", "Nairobi Paper Mills", "2400.00", "QB-BILL-2001", "VAT 16%", "",
+                     "", ""});
+    text += iifLine({"ENDTRNS"});
+    return text;
 }
 
 } // namespace zuvenika

@@ -12,11 +12,13 @@
 #include "ToastReader.h"
 
 #include "dialogs/QuickBooksImportDialog.h"
-#include "services/placeholders/PlaceholderCalls.h"
 #include "dialogs/QuickBooksSampleBatch.h"
+#include "services/placeholders/PlaceholderCalls.h"
 #include "store/VaultDatabase.h"
 #include "store/customers/Customer.h"
+#include "ui/theme/Theme.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -43,6 +45,16 @@ QList<int> previewCounts(QWidget* d)
 QString label(QWidget* d, const char* name)
 {
     return d->findChild<QLabel*>(QString::fromLatin1(name))->text();
+}
+
+// The built-in sample as the dialog reads it.
+QuickBooksImportBatch sampleBatch()
+{
+    QuickBooksImportBatch batch;
+    QuickBooksImporter::parseContentIntoBatch(QuickBooksSampleBatch::iifText(),
+                                              QString::fromLatin1(QuickBooksSampleBatch::kSourceName),
+                                              QStringLiteral("KES"), QStringLiteral("1010"), batch);
+    return batch;
 }
 
 JournalEntry oneJournal(const QString& number, int lines)
@@ -85,6 +97,15 @@ private slots:
         buttonTitled(&d, "Load Sample QB File")->click();
         QCOMPARE(previewCounts(&d), (QList<int>{3, 3, 2, 4, 2, 1, 0}));
         QVERIFY(label(&d, "ImportFormats").contains(QStringLiteral("QuickBooks Desktop (.IIF)")));
+        QCOMPARE(label(&d, "ImportFiles"), QStringLiteral("Files: Sample QuickBooks Company (built in)"));
+        // The sample is read by the IIF reader: its invoices with their VAT, its bill with its tax split.
+        const QuickBooksImportBatch& read = d.batch();
+        QCOMPARE(read.documents.at(0).doc_number, QStringLiteral("QB-INV-1001"));
+        QCOMPARE(read.documents.at(0).grand_total, 43152.0);
+        QCOMPARE(read.documents.at(1).tax_total, 3264.0);
+        QCOMPARE(read.expenseBills.at(0).ref_number, QStringLiteral("QB-BILL-2001"));
+        QCOMPARE(read.expenseBills.at(0).tax_amount, 2400.0);
+        QCOMPARE(read.inventoryItems.at(3).track_inventory, false);
         QVERIFY(buttonTitled(&d, "Import")->isEnabled());
 
         const QString tenant = GuidedShop::kTenant;
@@ -135,7 +156,7 @@ private slots:
             QCOMPARE(toastTextsOn(&first).value(0), QStringLiteral("Import complete"));
         }
         QuickBooksImportDialog d(&s.db(), nullptr);
-        QuickBooksImportBatch batch = QuickBooksSampleBatch::make(QStringLiteral("KES"));
+        QuickBooksImportBatch batch = sampleBatch();
         batch.journalEntries << oneJournal(QStringLiteral("JE-7"), 1) << oneJournal(QStringLiteral("JE-8"), 2);
         QuickBooksImportDialogTestAccess::show(d, batch);
         buttonTitled(&d, "Import")->click();
@@ -161,7 +182,7 @@ private slots:
         theirs.tenant_id = QStringLiteral("tenant-other");
         theirs.name = QStringLiteral("Their Customer");
         QVERIFY(s.db().upsertCustomer(theirs, false));
-        QuickBooksImportBatch batch = QuickBooksSampleBatch::make(QStringLiteral("KES"));
+        QuickBooksImportBatch batch = sampleBatch();
         batch.customers[1].id = theirs.id;
         const qsizetype customersBefore = s.db().getCustomers(GuidedShop::kTenant).size();
         QuickBooksImportDialog d(&s.db(), nullptr);
@@ -193,7 +214,7 @@ private slots:
         QFETCH(bool, laptop);
         GuidedShop s;
         QVERIFY(s.open());
-        QuickBooksImportBatch batch = QuickBooksSampleBatch::make(QStringLiteral("KES"));
+        QuickBooksImportBatch batch = sampleBatch();
         if (rolledBack) {
             Customer theirs;
             theirs.id = QStringLiteral("held-elsewhere");
@@ -254,8 +275,7 @@ private slots:
         const QString missing = dir.filePath(QStringLiteral("<img src=x>.csv"));
         QuickBooksImportDialog d(&s.db(), nullptr);
         d.loadFiles({readable, missing});
-        QCOMPARE(PlaceholderCalls::matching(QStringLiteral("QuickBooksImporter::parseFiles")).size(), 1);
-        QVERIFY(PlaceholderCalls::all().first().endsWith(QStringLiteral(", KES, 1010)")));
+        QCOMPARE(d.batch().detectedFormats, QStringList{"QuickBooks Desktop (.IIF)"});
         auto* files = d.findChild<QLabel*>(QStringLiteral("ImportFiles"));
         QCOMPARE(files->textFormat(), Qt::PlainText);
         QCOMPARE(files->text(), QStringLiteral("Files: <font color=red>ledger.iif"));
@@ -263,6 +283,43 @@ private slots:
         QCOMPARE(warnings->count(), 1);
         QCOMPARE(warnings->item(0)->text(), QStringLiteral("Could not open file: <img src=x>.csv"));
         QVERIFY(!buttonTitled(&d, "Import")->isEnabled()); // the batch holds no record
+    }
+
+    // The preview of the sample beside a warning, as shown at the dialog's own size and at
+    // 1366 x 768: no text cut short.
+    void previewAsShown_data()
+    {
+        QTest::addColumn<bool>("laptop");
+        QTest::newRow("own size") << false;
+        QTest::newRow("1366x768") << true;
+    }
+    void previewAsShown()
+    {
+        QFETCH(bool, laptop);
+        Theme::apply(*qApp, false);
+        GuidedShop s;
+        QVERIFY(s.open());
+        QTemporaryDir dir;
+        QFile sample(dir.filePath(QStringLiteral("company.iif")));
+        QVERIFY(sample.open(QIODevice::WriteOnly));
+        sample.write(QuickBooksSampleBatch::iifText().toUtf8());
+        sample.close();
+        QuickBooksImportDialog d(&s.db(), nullptr);
+        d.loadFiles({sample.fileName(), dir.filePath(QStringLiteral("<b>x<i>.iif"))});
+        QCOMPARE(previewCounts(&d), (QList<int>{3, 3, 2, 4, 2, 1, 0}));
+        auto* warnings = d.findChild<QListWidget*>(QStringLiteral("ImportWarnings"));
+        QCOMPARE(warnings->item(0)->text(), QStringLiteral("Could not open file: <b>x<i>.iif"));
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        if (laptop) {
+            d.move(0, 0);
+            d.resize(1366, 768);
+        }
+        QTest::qWait(300);
+        QVERIFY(saveShotIfAsked(grabAsShown(&d), QStringLiteral("quickbooks-import-%1x%2.png")
+                                                     .arg(d.width())
+                                                     .arg(d.height())));
+        QCOMPARE(firstCutControl(&d), QString());
     }
 };
 

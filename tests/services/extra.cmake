@@ -7,3 +7,10 @@ set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/services/quickbooks/tst_xlsxexpo
 # installed, a headless spreadsheet program): in the default run, each check skipped with a message
 # when its program is missing.
 set_tests_properties(services/quickbooks/tst_xlsxoffice PROPERTIES LABELS "services;office")
+# Child process of the import's read-limit test: reads files and prints its peak memory.
+add_executable(services_importread_child ${CMAKE_CURRENT_SOURCE_DIR}/services/quickbooks/helpers/importread_child.cpp)
+target_link_libraries(services_importread_child PRIVATE zuvenika::services)
+target_compile_options(services_importread_child PRIVATE ${ZUVENIKA_TEST_FLAGS})
+add_dependencies(tests_services services_importread_child)
+set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/services/quickbooks/tst_importfiles.cpp APPEND PROPERTY
+  COMPILE_DEFINITIONS IMPORTREAD_CHILD="$<TARGET_FILE:services_importread_child>")

@@ -37,6 +37,34 @@ public:
     {
         QuickBooksImporter::parseExcelXlsxBytes(bytes, sourceName, currency, statementAccount, batch);
     }
+    static void parseSpreadsheetXmlIntoBatch(const QString& content, const QString& sourceName,
+                                             const QString& currency, const QString& statementAccount,
+                                             QuickBooksImportBatch& batch)
+    {
+        QuickBooksImporter::parseSpreadsheetXmlIntoBatch(content, sourceName, currency, statementAccount, batch);
+    }
+    static void parseCsvIntoBatch(const QString& content, const QString& sourceName, const QString& currency,
+                                  const QString& statementAccount, QuickBooksImportBatch& batch)
+    {
+        QuickBooksImporter::parseCsvIntoBatch(content, sourceName, currency, statementAccount, batch);
+    }
+    static void parseIifIntoBatch(const QString& content, const QString& currency, QuickBooksImportBatch& batch)
+    {
+        QuickBooksImporter::parseIifIntoBatch(content, currency, batch);
+    }
+    static QString iifAccountToChartCode(const QString& accountName)
+    {
+        return QuickBooksImporter::iifAccountToChartCode(accountName);
+    }
+    static void parseQboJsonIntoBatch(const QString& content, const QString& currency, QuickBooksImportBatch& batch)
+    {
+        QuickBooksImporter::parseQboJsonIntoBatch(content, currency, batch);
+    }
+    static void parseOfxIntoBatch(const QString& content, const QString& currency, const QString& statementAccount,
+                                  QuickBooksImportBatch& batch)
+    {
+        QuickBooksImporter::parseOfxIntoBatch(content, currency, statementAccount, batch);
+    }
 };
 
 } // namespace zuvenika

@@ -222,7 +222,8 @@ void SpooledJob::publishEnd(const PrintJobEnd& end, bool withdrawnPulse)
     for (const auto& [context, ended] : std::as_const(callbacks))
         QMetaObject::invokeMethod(
             app,
-            [context, ended, end] {
+            // Named copies: clang 14, the fuzzing build's compiler, cannot capture structured bindings.
+            [context = context, ended = ended, end] {
                 if (context)
                     ended(end);
             },

@@ -18,22 +18,24 @@ namespace zuvenika {
 
 class ImportTable;
 class VaultDatabase;
+struct IifOpenTransaction;
 
 // Reads accounting-package and spreadsheet exports into one import batch, which the caller
 // previews and then commits, and writes the books out again. Static functions only; it keeps no
 // state. The readers never fail loudly: a file that cannot be read gives a warning, an unreadable
 // value a fixed fallback, a row without its key value is skipped.
-//
-// Still a stand-in, each call recorded in PlaceholderCalls: reading files recognises nothing (an empty
-// batch, with "Could not open file: " for a file that cannot be opened), so callers fall back on
-// their own readers.
 class QuickBooksImporter
 {
 public:
     QuickBooksImporter() = delete;
 
+    // Every file into one batch, in the order given: a workbook archive by its signature, any other
+    // file as UTF-8 text by its name and content. At most the import limit of a file is read.
     static QuickBooksImportBatch parseFiles(const QStringList& files, const QString& currency,
                                             const QString& accountCode);
+    // One file's text, its format told from its name (without folder) and the text.
+    static void parseContentIntoBatch(const QString& content, const QString& sourceName, const QString& currency,
+                                      const QString& statementAccount, QuickBooksImportBatch& batch);
     // Writes the batch for the current tenant as one operation: whole, or (errorText set, every
     // count 0) not at all. The default chart is ensured first, whatever the options; then the kinds
     // the options allow, in the order of the summary. Imported records merge into the stored ones
@@ -83,6 +85,22 @@ private:
     // reaches the batch; a refused or unreadable archive adds only its warning.
     static void parseExcelXlsxBytes(const QByteArray& bytes, const QString& sourceName, const QString& currency,
                                     const QString& statementAccount, QuickBooksImportBatch& batch);
+    // The text readers, each appending to the batch. Tables go to the tabular import; IIF, JSON
+    // and statements are read record by record.
+    static void parseSpreadsheetXmlIntoBatch(const QString& content, const QString& sourceName,
+                                             const QString& currency, const QString& statementAccount,
+                                             QuickBooksImportBatch& batch);
+    static void parseCsvIntoBatch(const QString& content, const QString& sourceName, const QString& currency,
+                                  const QString& statementAccount, QuickBooksImportBatch& batch);
+    static void parseIifIntoBatch(const QString& content, const QString& currency, QuickBooksImportBatch& batch);
+    // Turns the open TRNS block into at most one record and leaves it closed and empty.
+    static void importIifTransactions(IifOpenTransaction& open, const QString& currency, QuickBooksImportBatch& batch);
+    static QString iifAccountToChartCode(const QString& accountName);
+    static void parseQboJsonIntoBatch(const QString& content, const QString& currency, QuickBooksImportBatch& batch);
+    static void parseOfxIntoBatch(const QString& content, const QString& currency, const QString& statementAccount,
+                                  QuickBooksImportBatch& batch);
+    static void importOfxTransaction(const QString& block, QuickBooksImportBatch& batch,
+                                     const QString& statementAccount, const QString& statementCurrency);
     static void readAccountRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch);
     static void readCustomerRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch);
     static void readVendorRows(const ImportTable& table, QuickBooksImportBatch& batch);

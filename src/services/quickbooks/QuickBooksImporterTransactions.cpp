@@ -3,6 +3,7 @@
 #include "services/quickbooks/QuickBooksImporter.h"
 
 #include "services/quickbooks/ImportTable.h"
+#include "services/quickbooks/StatementRecords.h"
 #include "store/VaultDatabase.h"
 
 #include <QJsonDocument>
@@ -168,13 +169,7 @@ void QuickBooksImporter::readStatementRows(const ImportTable& table, const QStri
     const int amountCol = table.column({QStringLiteral("amount")});
     const bool dayFirst = table.readsDayFirst(dateCol);
 
-    const QString bankAccount =
-        statementAccount.trimmed().isEmpty() ? QStringLiteral("1010") : statementAccount.trimmed();
-    const bool mobileMoney = bankAccount == QLatin1String("1020");
-    const QString paymentMethod = mobileMoney ? QStringLiteral("M-Pesa") : QStringLiteral("Bank Transfer");
-    const QString bankName =
-        mobileMoney ? QStringLiteral("M-Pesa / Mobile Money Till") : QStringLiteral("Business Bank Account");
-
+    const StatementRecords statement(statementAccount);
     for (const QStringList* row : table.dataRows()) {
         double in = inCol >= 0 ? qAbs(parseImportAmount(ImportTable::value(*row, inCol))) : 0.0;
         double out = outCol >= 0 ? qAbs(parseImportAmount(ImportTable::value(*row, outCol))) : 0.0;
@@ -195,43 +190,17 @@ void QuickBooksImporter::readStatementRows(const ImportTable& table, const QStri
 
         // A line with money both in and out is the payment.
         if (out > 0.001) {
-            ExpenseBill bill;
-            bill.id = VaultDatabase::newUuid();
-            bill.record_type = QStringLiteral("expense");
-            bill.ref_number = reference.isEmpty()
-                ? QStringLiteral("STM-EXP-") + QString::number(batch.expenseBills.size() + 1)
-                : reference;
-            bill.vendor_name = firstCharacters(description, 48);
-            bill.expense_account_code = classifyExpenseAccountCode(description);
-            bill.expense_account_name = expenseAccountTitle(bill.expense_account_code);
-            bill.paid_from_account_code = bankAccount;
-            bill.payment_method = paymentMethod;
-            bill.status = QStringLiteral("paid");
-            bill.currency = currency;
-            bill.subtotal = out;
-            bill.total_amount = out;
-            bill.amount_paid = out;
-            bill.expense_date = date;
-            bill.due_date = date;
-            bill.notes = description;
-            batch.expenseBills.append(bill);
+            const QString code = classifyExpenseAccountCode(description);
+            batch.expenseBills.append(statement.payment(
+                reference.isEmpty() ? QStringLiteral("STM-EXP-") + QString::number(batch.expenseBills.size() + 1)
+                                    : reference,
+                firstCharacters(description, 48), code, expenseAccountTitle(code), out, date, description, currency));
             continue;
         }
-        // Every deposit is credited to sales; statement lines are not matched to invoices.
-        JournalEntry entry;
-        entry.id = VaultDatabase::newUuid();
-        entry.entry_number = reference.isEmpty()
-            ? QStringLiteral("STM-DEP-") + QString::number(batch.journalEntries.size() + 1)
-            : reference;
-        entry.entry_date = date;
-        entry.memo = description;
-        entry.source = QStringLiteral("bank_feed");
-        entry.total_debit = in;
-        entry.total_credit = in;
-        entry.lines.append(JournalLine{bankAccount, bankName, in, 0.0, description});
-        entry.lines.append(JournalLine{QStringLiteral("4000"), QStringLiteral("Product & Retail Sales Revenue"), 0.0,
-                                       in, description});
-        batch.journalEntries.append(entry);
+        batch.journalEntries.append(statement.deposit(
+            reference.isEmpty() ? QStringLiteral("STM-DEP-") + QString::number(batch.journalEntries.size() + 1)
+                                : reference,
+            date, description, description, in));
     }
 }
 

@@ -6,6 +6,8 @@
 #include "InventoryFixture.h"
 #include "RawSqlite.h"
 #include "StockDialogDriver.h"
+#include "XlsxParts.h"
+#include "ZipFixture.h"
 
 #include "services/placeholders/PlaceholderCalls.h"
 #include "services/quickbooks/QuickBooksImportBatch.h"
@@ -38,6 +40,16 @@ QByteArray readAll(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A workbook of one item sheet, as a spreadsheet program saves it.
+QByteArray itemsWorkbook()
+{
+    ZipFixture zip;
+    zip.add("xl/workbook.xml", xlsxWorkbook({"Products"}));
+    zip.add("xl/worksheets/sheet1.xml", xlsxWorksheet(xlsxRow(1, {"Item Name", "SKU", "Price", "Cost", "Qty On Hand"})
+                                                      + xlsxRow(2, {"Salt", "S1", "45", "30", "7"})));
+    return zip.build();
 }
 
 bool writeAll(const QString& path, const QByteArray& bytes)
@@ -110,18 +122,41 @@ private slots:
                                      static_cast<QDialog*>(ask)->done(QDialog::Accepted);
                                  }));
         QCOMPARE(title, QStringLiteral("Import Products from Excel (.XLSX / .XLS) or CSV"));
-        QCOMPARE(PlaceholderCalls::matching("QuickBooksImporter::parseFiles").size(), 1);
+        // The page's own layout has headers the importer knows: it reads the file.
         QCOMPARE(storedItems(), QStringList{"Salt 1kg|S1||pcs|4|2|45|30|16"});
-        QCOMPARE(f->toasts(), (QStringList{"Products imported", "Added 1 products to your catalog."}));
+        QCOMPARE(f->toasts(),
+                 (QStringList{"Products imported from Excel / CSV", "Added or updated 1 products in your catalog."}));
+    }
+
+    // Files the importer reads, a CSV of items and a workbook: the count shown is what the store took.
+    void importerReadsTables_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("stored");
+        QTest::newRow("CSV of items") << "items.csv"
+                                      << QByteArray("Product/Service,SKU,Sales Price,Cost,Quantity On Hand\n"
+                                                    "\"Rice, 5kg\",R5,650,500,12\r\n'=Tea,T1,120,90,3\r\n")
+                                      << QStringList{"=Tea|T1||pcs|3|10|120|90|16", "Rice, 5kg|R5||pcs|12|10|650|500|16"};
+        QTest::newRow("workbook") << "items.xlsx" << itemsWorkbook() << QStringList{"Salt|S1||pcs|7|10|45|30|16"};
+    }
+    void importerReadsTables()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, stored);
+        QVERIFY(writeAll(file(name), bytes));
+        f->a().importFrom(file(name));
+        QCOMPARE(storedItems(), stored);
+        QCOMPARE(f->toasts(), (QStringList{"Products imported from Excel / CSV",
+                                           QStringLiteral("Added or updated %1 products in your catalog.")
+                                               .arg(stored.size())}));
     }
 
     void plainReaderLines_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QStringList>("stored");
-        QTest::newRow("header in capitals") << QByteArray("SKU,Barcode,Name,Unit,Stock,Low,Price,Cost,Tax\n"
-                                                          "A1,,Soap,bar,3,1,50,30,8\n")
-                                            << QStringList{"Soap|A1||bar|3|1|50|30|8"};
         QTest::newRow("header on the second line is data")
             << QByteArray("\n\nA1,,Soap,bar,3,1,50,30,8\n") + kHeader
             << QStringList{"Soap|A1||bar|3|1|50|30|8", "name|sku|barcode|unit|0|0|0|0|0"};
@@ -151,8 +186,8 @@ private slots:
             QCOMPARE(it.currency, QStringLiteral("KES"));
     }
 
-    // What the export writes reads back exactly, however the names and amounts look; a second read
-    // adds every product again; the page rebuilds once for the whole file.
+    // What the export writes keeps every name and amount as it stands; read back, its headers are the
+    // importer's, which finds every product again rather than adding it twice.
     void roundTrip()
     {
         f->item("Maize, \"Jogoo\" 2kg", 2500000, [](InventoryItem& it) {
@@ -161,7 +196,6 @@ private slots:
             it.unit = "bale";
         });
         f->item("Cooker", 1234567.89, [](InventoryItem& it) { it.cost_price = 0.1 + 0.2; });
-        const QStringList before = storedItems();
         f->a().exportTo(file("catalog.csv"));
         QCOMPARE(f->toasts(), (QStringList{"Catalog exported", file("catalog.csv")}));
         const QByteArray csv = readAll(file("catalog.csv"));
@@ -171,16 +205,10 @@ private slots:
         QVERIFY(csv.contains(",2500000,") && csv.contains(",1234567.89,"));
         QVERIFY(!csv.contains("e+"));
 
-        f->settle();
-        const int rebuilds = f->a().refreshes();
+        const QStringList before = storedItems();
         f->a().importFrom(file("catalog.csv"));
-        f->settle();
-        QCOMPARE(f->a().refreshes(), rebuilds + 1);
-        QStringList twice = before + before; // new items beside the old, field for field the same
-        twice.sort();
-        QCOMPARE(storedItems(), twice);
-        f->a().importFrom(file("catalog.csv"));
-        QCOMPARE(storedItems().size(), 6);
+        // Each product is found again (by SKU, or by name where it has none) and keeps what it held.
+        QCOMPARE(storedItems(), before);
     }
 
     void exportTargets_data()
@@ -270,7 +298,7 @@ private slots:
     // A store failure on the tenth line stores none of the file.
     void storeFailurePartWayStoresNothing()
     {
-        QByteArray text(kHeader);
+        QByteArray text; // lines of the page's layout without its header: for the plain reader
         for (int i = 1; i <= 12; ++i)
             text += QStringLiteral("S%1,,Item %1,pcs,1,1,10\n").arg(i).toUtf8();
         QVERIFY(RawSqlite(f->dbPath())

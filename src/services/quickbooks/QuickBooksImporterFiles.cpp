@@ -1,0 +1,119 @@
+// Reading the chosen files, within the import limit, and telling each file's format from its name
+// and its text.
+#include "services/quickbooks/QuickBooksImporter.h"
+
+#include "BuildConfig.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace zuvenika {
+
+namespace {
+
+enum class FileRead { Read, CannotOpen, TooLarge };
+
+// The file's bytes, never more than the limit and one byte of it: a longer file, or a device that
+// never ends, is too large, and what was read of it is let go.
+FileRead readBounded(const QString& path, qint64 limit, QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return FileRead::CannotOpen;
+    const qint64 most = limit + 1;
+    const qint64 size = file.isSequential() ? 0 : file.size();
+    if (size > limit)
+        return FileRead::TooLarge;
+    // A file's own size is room enough; a device's size is not known, so the room grows as it gives.
+    qint64 room = size > 0 ? size + 1 : std::min<qint64>(most, 1 << 20);
+    bytes.resize(room);
+    qint64 have = 0;
+    for (;;) {
+        if (have == room) {
+            if (room >= most)
+                break;
+            room = std::min(most, room * 2);
+            bytes.resize(room);
+        }
+        const qint64 got = file.read(bytes.data() + have, room - have);
+        if (got <= 0)
+            break;
+        have += got;
+    }
+    if (have > limit) {
+        bytes = QByteArray();
+        return FileRead::TooLarge;
+    }
+    bytes.truncate(have);
+    bytes.squeeze();
+    return FileRead::Read;
+}
+
+bool startsWithIn(QStringView text, std::initializer_list<QLatin1String> prefixes)
+{
+    return std::any_of(prefixes.begin(), prefixes.end(), [&](QLatin1String p) { return text.startsWith(p); });
+}
+
+} // namespace
+
+QuickBooksImportBatch QuickBooksImporter::parseFiles(const QStringList& files, const QString& currency,
+                                                     const QString& accountCode)
+{
+    QuickBooksImportBatch batch;
+    for (const QString& path : files) {
+        const QString name = QFileInfo(path).fileName();
+        QByteArray bytes;
+        const FileRead read = readBounded(path, build::import::maxFileBytes, bytes);
+        if (read == FileRead::CannotOpen) {
+            batch.warnings.append(QStringLiteral("Could not open file: ") + name);
+            continue;
+        }
+        batch.sourceFiles.append(name);
+        if (read == FileRead::TooLarge) {
+            batch.warnings.append(QStringLiteral("File too large to import: ") + name);
+            continue;
+        }
+        if (bytes.size() >= 4 && bytes.startsWith("PK\x03\x04")) {
+            parseExcelXlsxBytes(bytes, name, currency, accountCode, batch);
+            continue;
+        }
+        // The decoder drops a leading byte-order mark.
+        QString text = QStringDecoder(QStringDecoder::Utf8)(bytes);
+        bytes = QByteArray();
+        parseContentIntoBatch(text, name, currency, accountCode, batch);
+    }
+    return batch;
+}
+
+void QuickBooksImporter::parseContentIntoBatch(const QString& content, const QString& sourceName,
+                                               const QString& currency, const QString& statementAccount,
+                                               QuickBooksImportBatch& batch)
+{
+    const QStringView text = QStringView(content).trimmed();
+    if (text.isEmpty())
+        return;
+    const QString name = sourceName.toLower();
+    const auto holds = [&](QLatin1String word) { return text.contains(word, Qt::CaseInsensitive); };
+    if (name.endsWith(QLatin1String(".iif"))
+        || startsWithIn(text, {QLatin1String("!ACCNT"), QLatin1String("!CUST"), QLatin1String("!VEND"),
+                               QLatin1String("!INVITEM"), QLatin1String("!TRNS"), QLatin1String("!HDR")})) {
+        parseIifIntoBatch(content, currency, batch);
+    } else if (name.endsWith(QLatin1String(".qbo")) || name.endsWith(QLatin1String(".ofx"))
+               || holds(QLatin1String("<OFX>")) || holds(QLatin1String("<STMTTRN>"))) {
+        parseOfxIntoBatch(content, currency, statementAccount, batch);
+    } else if ((name.endsWith(QLatin1String(".xls")) || name.endsWith(QLatin1String(".xml")))
+               && (holds(QLatin1String("<Worksheet")) || holds(QLatin1String("<table")))) {
+        parseSpreadsheetXmlIntoBatch(content, sourceName, currency, statementAccount, batch);
+    } else if (holds(QLatin1String("<Worksheet")) && holds(QLatin1String("<Row"))) {
+        parseSpreadsheetXmlIntoBatch(content, sourceName, currency, statementAccount, batch);
+    } else if (name.endsWith(QLatin1String(".json")) || text.startsWith(u'{') || text.startsWith(u'[')) {
+        parseQboJsonIntoBatch(content, currency, batch);
+    } else {
+        parseCsvIntoBatch(content, sourceName, currency, statementAccount, batch);
+    }
+}
+
+} // namespace zuvenika

@@ -1,0 +1,118 @@
+// The online accounting package's JSON export: accounts, customers, suppliers and items, under
+// "QueryResponse" or at the top level. A member of another JSON type than expected counts as
+// absent, a number written as a string among them.
+#include "services/quickbooks/QuickBooksImporter.h"
+
+#include "store/VaultDatabase.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace zuvenika {
+
+namespace {
+
+QString jsonText(const QJsonObject& o, const char* key)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isString() ? v.toString() : QString();
+}
+
+QString jsonTextOr(const QJsonObject& o, const char* key, const char* fallbackKey)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isString() ? v.toString() : jsonText(o, fallbackKey);
+}
+
+double jsonNumber(const QJsonObject& o, const char* key)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isDouble() ? v.toDouble() : 0;
+}
+
+QJsonObject jsonObject(const QJsonObject& o, const char* key)
+{
+    return o.value(QLatin1String(key)).toObject();
+}
+
+// The elements of an array member, each read as an object (an empty one when it is not).
+QList<QJsonObject> jsonObjects(const QJsonObject& o, const char* key)
+{
+    QList<QJsonObject> out;
+    for (const QJsonValue& v : o.value(QLatin1String(key)).toArray())
+        out.append(v.toObject());
+    return out;
+}
+
+} // namespace
+
+void QuickBooksImporter::parseQboJsonIntoBatch(const QString& content, const QString& currency,
+                                               QuickBooksImportBatch& batch)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(content.toUtf8());
+    if (!doc.isObject() && !doc.isArray())
+        return;
+    batch.addDetectedFormat(QStringLiteral("QuickBooks Online (.JSON)"));
+    // A top-level array holds none of the named lists: the file is recognised and adds no record.
+    if (!doc.isObject())
+        return;
+    const QJsonObject top = doc.object();
+    const QJsonObject data = top.contains(QLatin1String("QueryResponse")) ? jsonObject(top, "QueryResponse") : top;
+
+    for (const QJsonObject& o : jsonObjects(data, "Account")) {
+        const QString name = jsonTextOr(o, "Name", "FullyQualifiedName");
+        if (name.isEmpty())
+            continue;
+        const ImportedAccountMapping placed = mapImportedAccountType(jsonText(o, "AccountType"), jsonText(o, "AccountSubType"));
+        LedgerAccount a;
+        a.id = VaultDatabase::newUuid();
+        const QJsonValue number = o.value(QLatin1String("AcctNum"));
+        a.code = number.isString() ? number.toString()
+                                   : placed.codePrefix + QString::number(batch.ledgerAccounts.size() + 1);
+        a.name = name;
+        a.account_type = placed.accountType;
+        a.sub_type = placed.subType;
+        a.currency = currency;
+        a.opening_balance = jsonNumber(o, "CurrentBalance");
+        batch.ledgerAccounts.append(a);
+    }
+    for (const QJsonObject& o : jsonObjects(data, "Customer")) {
+        Customer c;
+        c.name = jsonTextOr(o, "DisplayName", "CompanyName");
+        if (c.name.isEmpty())
+            continue;
+        c.id = VaultDatabase::newUuid();
+        c.phone = jsonText(jsonObject(o, "PrimaryPhone"), "FreeFormNumber");
+        c.email = jsonText(jsonObject(o, "PrimaryEmailAddr"), "Address");
+        batch.customers.append(c);
+    }
+    for (const QJsonObject& o : jsonObjects(data, "Vendor")) {
+        Vendor v;
+        v.name = jsonTextOr(o, "DisplayName", "CompanyName");
+        if (v.name.isEmpty())
+            continue;
+        v.id = VaultDatabase::newUuid();
+        v.phone = jsonText(jsonObject(o, "PrimaryPhone"), "FreeFormNumber");
+        v.email = jsonText(jsonObject(o, "PrimaryEmailAddr"), "Address");
+        v.tax_id = jsonText(o, "TaxIdentifier");
+        v.opening_balance = jsonNumber(o, "Balance");
+        batch.vendors.append(v);
+    }
+    for (const QJsonObject& o : jsonObjects(data, "Item")) {
+        InventoryItem item;
+        item.name = jsonText(o, "Name");
+        if (item.name.isEmpty())
+            continue;
+        item.id = VaultDatabase::newUuid();
+        const QJsonValue sku = o.value(QLatin1String("Sku"));
+        item.sku = sku.isString() ? sku.toString() : firstCharacters(item.name, 16);
+        item.unit_price = jsonNumber(o, "UnitPrice");
+        item.cost_price = jsonNumber(o, "PurchaseCost");
+        item.stock_qty = jsonNumber(o, "QtyOnHand");
+        item.currency = currency;
+        batch.inventoryItems.append(item);
+    }
+}
+
+} // namespace zuvenika
