@@ -5,8 +5,8 @@
 
 namespace zuvenika {
 
-// Stands in for one capture of a phone, camera or scanner until the LAN host server and its capture
-// parser are built; the fields in their final order.
+// One capture of a phone, camera or scanner (a number plate, an identity document, a receipt, a
+// scanned code) with the fields parsed out of its text.
 struct CaptureEventRecord
 {
     QString id;
@@ -17,5 +17,9 @@ struct CaptureEventRecord
     QString source_device;
     QString created_at;
 };
+
+// The stored form: exactly the seven keys; a missing key reads empty.
+CaptureEventRecord captureEventFromJson(const QJsonObject& obj);
+QJsonObject captureEventToJson(const CaptureEventRecord& event);
 
 } // namespace zuvenika
