@@ -16,9 +16,9 @@ const QString kClientHostUrlKey = QStringLiteral("lan_client_host_url");
 const QString kServicePointKey = QStringLiteral("lan_service_point_label");
 const QString kDefaultServicePoint = QStringLiteral("Counter 1 (Main)");
 
-bool storeOpen(const VaultDatabase* db)
+bool edgeStoreOpen(const VaultDatabase* db)
 {
-    return EdgeList<DisplayScreenMapping>::usable(db);
+    return db && db->isOpen();
 }
 
 } // namespace
@@ -41,27 +41,27 @@ void EdgeEcosystemStore::saveDisplayMappings(VaultDatabase* db, const std::vecto
 
 bool EdgeEcosystemStore::isHostServerEnabled(VaultDatabase* db)
 {
-    if (!storeOpen(db))
+    if (!edgeStoreOpen(db))
         return true;
     return db->getSecret(kHostServerKey, QStringLiteral("true")) == QLatin1String("true");
 }
 
 void EdgeEcosystemStore::setHostServerEnabled(VaultDatabase* db, bool enabled)
 {
-    if (storeOpen(db))
+    if (edgeStoreOpen(db))
         db->setSecret(kHostServerKey, enabled ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 QString EdgeEcosystemStore::clientHostUrl(VaultDatabase* db)
 {
-    if (!storeOpen(db))
+    if (!edgeStoreOpen(db))
         return QString();
     return db->getSecret(kClientHostUrlKey, QString()).trimmed();
 }
 
 void EdgeEcosystemStore::setClientHostUrl(VaultDatabase* db, const QString& url, const QString& servicePointLabel)
 {
-    if (!storeOpen(db))
+    if (!edgeStoreOpen(db))
         return;
     db->setSecret(kClientHostUrlKey, url.trimmed());
     const QString label = servicePointLabel.trimmed();
@@ -71,7 +71,7 @@ void EdgeEcosystemStore::setClientHostUrl(VaultDatabase* db, const QString& url,
 
 QString EdgeEcosystemStore::localServicePointLabel(VaultDatabase* db)
 {
-    const QString label = storeOpen(db) ? db->getSecret(kServicePointKey, QString()).trimmed() : QString();
+    const QString label = edgeStoreOpen(db) ? db->getSecret(kServicePointKey, QString()).trimmed() : QString();
     return label.isEmpty() ? kDefaultServicePoint : label;
 }
 

@@ -46,7 +46,7 @@ const QString kDatePattern =
     QStringLiteral("\\b(\\d{4}[-/]\\d{2}[-/]\\d{2}|\\d{2}[./-]\\d{2}[./-]\\d{4})\\b");
 
 // The first of the keys whose value is a text, else empty.
-QString firstText(const QJsonObject& obj, std::initializer_list<const char*> keys)
+QString firstTextOf(const QJsonObject& obj, std::initializer_list<const char*> keys)
 {
     for (const char* key : keys) {
         const QJsonValue v = obj.value(QLatin1String(key));
@@ -71,11 +71,11 @@ QJsonObject structuredIdentity(const QString& text)
         && !in.contains(QLatin1String("id_number")))
         return QJsonObject();
     return QJsonObject{
-        {QLatin1String("full_name"), firstText(in, {"full_name", "name"})},
-        {QLatin1String("id_number"), firstText(in, {"id_number", "passport"})},
-        {QLatin1String("date_of_birth"), firstText(in, {"date_of_birth", "dob"})},
-        {QLatin1String("gender"), firstText(in, {"gender", "sex"})},
-        {QLatin1String("phone"), firstText(in, {"phone"})},
+        {QLatin1String("full_name"), firstTextOf(in, {"full_name", "name"})},
+        {QLatin1String("id_number"), firstTextOf(in, {"id_number", "passport"})},
+        {QLatin1String("date_of_birth"), firstTextOf(in, {"date_of_birth", "dob"})},
+        {QLatin1String("gender"), firstTextOf(in, {"gender", "sex"})},
+        {QLatin1String("phone"), firstTextOf(in, {"phone"})},
         {QLatin1String("document_type"), in.value(QLatin1String("document_type")).isString()
                                              ? in.value(QLatin1String("document_type")).toString()
                                              : QStringLiteral("National ID")},
