@@ -130,6 +130,7 @@ void DocumentPreviewDialog::buildHeader(QBoxLayout* root)
     auto* caption = new QLabel(previewCaption(doc), this);
     caption->setObjectName(QStringLiteral("Caption"));
     caption->setTextFormat(Qt::PlainText);
+    caption->setWordWrap(true); // a long customer name and method take a second line, never a cut
     texts->addWidget(title);
     texts->addWidget(caption);
     header->addLayout(texts, 1);

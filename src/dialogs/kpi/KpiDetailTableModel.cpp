@@ -330,6 +330,13 @@ QVariant KpiDetailTableModel::data(const QModelIndex& index, int role) const
             return chip(row).text;
         return actionCell ? QString() : data(index, Qt::DisplayRole).toString();
     }
+    if (role == Qt::ToolTipRole && !chipCell && !actionCell) {
+        // A name too long for its column is cut short on screen; its whole text is the tooltip.
+        const QVariant look = KpiDetailDialog::isInventoryMode(mode)
+            ? (item(row) ? itemLook(*item(row), row, column, role) : QVariant())
+            : (document(row) ? documentLook(*document(row), column, role) : QVariant());
+        return look.isValid() ? look : data(index, Qt::DisplayRole);
+    }
     if (KpiDetailDialog::isInventoryMode(mode)) {
         const InventoryItem* it = item(row);
         if (!it)

@@ -8,6 +8,7 @@
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
+#include "ui/widgets/FittedSpinBox.h"
 #include "ui/widgets/HeightCachedLabel.h"
 
 #include <QDialogButtonBox>
@@ -137,6 +138,15 @@ void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
     records->setHorizontalHeader(new MeasuredHeaderView(records));
     records->setModel(model);
     UiKit::styleTable(records, frame.rowHeight, new RegisterCellDelegate(model, records));
+    // Narrower padding than other tables, and titles that take two lines where their column is
+    // narrower than they are: on a laptop's screen every column keeps its title whole.
+    records->setStyleSheet(
+        QStringLiteral("QTableView::item { padding: 8px %1px; } QHeaderView::section { padding: 4px %1px; }")
+            .arg(RegisterCellDelegate::kCellPadding));
+    records->horizontalHeader()->setFixedHeight(46);
+    static_cast<MeasuredHeaderView*>(records->horizontalHeader())->setTitlesWrap(true);
+    // Measured in that padding from the first row on (the measures are kept).
+    records->ensurePolished();
     records->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fitRows = frame.fittedRows;
     // Fitting every row to its texts would describe and measure every record: rows are fitted
@@ -150,6 +160,7 @@ void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
     header->ensurePolished();
     // Content-fitted columns look at the rows a screen shows, and the header.
     header->setResizeContentsPrecision(kFittedRows);
+    stretchColumn = frame.stretchColumn;
     for (int c = 0; c < model->columnCount(); ++c)
         header->setSectionResizeMode(c, c == frame.stretchColumn ? QHeaderView::Stretch
                                                                  : QHeaderView::ResizeToContents);
@@ -211,21 +222,32 @@ QPushButton* RegisterDialog::makeActionButton(const QString& text, char32_t glyp
     return button;
 }
 
+QDoubleSpinBox* RegisterDialog::fittedBox(double min, double max, double value, int decimals, const QString& prefix,
+                                          QWidget* parent)
+{
+    // Sized for the figures people type (four digits before the point), not for the largest the
+    // range allows; a larger figure widens the box, so every digit shows.
+    QString typical = QStringLiteral("9999");
+    if (decimals > 0)
+        typical += u'.' + QString(decimals, u'9');
+    auto* box = new FittedSpinBox(typical, parent);
+    if (box->decimals() != decimals)
+        box->setDecimals(decimals);
+    box->setRange(min, max);
+    if (!prefix.isEmpty())
+        box->setPrefix(prefix);
+    box->setValue(value);
+    return box;
+}
+
 QDoubleSpinBox* RegisterDialog::numberBox(double min, double max, double value, int decimals, QWidget* parent)
 {
-    QDoubleSpinBox* box = numberBox(min, max, decimals, QString(), parent);
-    box->setValue(value);
-    // Sized for the figures people type, not for the largest the range allows.
-    box->setMinimumWidth(110);
-    return box;
+    return fittedBox(min, max, value, decimals, QString(), parent);
 }
 
 QDoubleSpinBox* RegisterDialog::moneyBox(double min, double max, double value, QWidget* parent) const
 {
-    QDoubleSpinBox* box = numberBox(min, max, value, 2, parent);
-    box->setPrefix(currencyCode + u' ');
-    box->setMinimumWidth(140);
-    return box;
+    return fittedBox(min, max, value, 2, currencyCode + u' ', parent);
 }
 
 void RegisterDialog::setRefill(std::function<void()> fill)
@@ -264,6 +286,8 @@ void RegisterDialog::fitColumns()
     QHeaderView* header = records->horizontalHeader();
     const int columns = model->columnCount();
     fittedColumns.resize(std::size_t(columns), false);
+    naturalWidths.resize(std::size_t(columns), 0);
+    widgetColumns.resize(std::size_t(columns), false);
     // Each width would otherwise lay the header out anew; it is repainted once, at the end.
     const bool repaint = header->updatesEnabled();
     header->setUpdatesEnabled(false);
@@ -277,9 +301,94 @@ void RegisterDialog::fitColumns()
         header->setSectionResizeMode(c, QHeaderView::Interactive);
         // Through the base, where it is public: the rows in view, or the first ones before they show.
         const int rows = static_cast<const QAbstractItemView*>(records)->sizeHintForColumn(c);
-        header->resizeSection(c, std::max(header->sectionSizeHint(c), rows));
+        naturalWidths[std::size_t(c)] = std::max(header->sectionSizeHint(c), rows);
+        header->resizeSection(c, naturalWidths[std::size_t(c)]);
     }
+    shareWidth();
     header->setUpdatesEnabled(repaint);
+}
+
+int RegisterDialog::widestWord(int column) const
+{
+    // A text wraps only between words: the column keeps room for the widest word of the rows a
+    // screen shows, with the cell's padding and margins.
+    const QFontMetrics fm(records->font());
+    int widest = 0;
+    const int rows = std::min(model->rowCount(), kFittedRows);
+    for (int r = 0; r < rows; ++r) {
+        QString text = model->index(r, column).data(Qt::DisplayRole).toString();
+        text.replace(u'\n', u' ');
+        for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
+            widest = std::max(widest, fm.horizontalAdvance(word));
+    }
+    // Bold record numbers and titles take a little more than the table's own font.
+    return widest == 0 ? 0 : widest + widest / 10 + 2 * RegisterCellDelegate::kCellPadding + 10;
+}
+
+void RegisterDialog::shareWidth()
+{
+    // Until the table shows, its width is not the one it will have; a column whose texts cannot
+    // wrap (rows kept at the frame's height) never gives way.
+    QHeaderView* header = records->horizontalHeader();
+    const int room = records->viewport()->width();
+    if (sharing || !fitRows || !records->isVisible() || stretchColumn < 0 || stretchColumn >= header->count()
+        || room <= 0 || naturalWidths.empty())
+        return;
+    sharing = true;
+    // The columns that may give way, at their fitted widths, each down to its title's width.
+    struct Giving
+    {
+        int column;
+        int width;
+        int floor;
+    };
+    std::vector<Giving> giving;
+    auto* titles = static_cast<MeasuredHeaderView*>(header);
+    int used = 0;
+    for (int c = 0; c < header->count(); ++c) {
+        if (c == stretchColumn || header->isSectionHidden(c))
+            continue;
+        const std::size_t i = std::size_t(c);
+        // Text columns give way: those fitted to their texts, and those the register set a width
+        // for (at that width); columns of row widgets and of buttons keep theirs.
+        const bool text = i < widgetColumns.size() && !widgetColumns[i]
+            && header->sectionResizeMode(c) == QHeaderView::Interactive;
+        if (text && naturalWidths[i] == 0)
+            naturalWidths[i] = header->sectionSize(c);
+        if (text && naturalWidths[i] > 0) {
+            const int floor = std::max(titles->twoLineWidth(c), widestWord(c));
+            giving.push_back({c, naturalWidths[i], std::min(naturalWidths[i], floor)});
+            used += naturalWidths[i];
+        } else {
+            used += header->sectionSize(c);
+        }
+    }
+    int excess = used + titles->twoLineWidth(stretchColumn) - room;
+    // The widest gives way first, down to the next widest, and so on.
+    while (excess > 0) {
+        auto widest = giving.end();
+        int next = 0;
+        for (auto it = giving.begin(); it != giving.end(); ++it) {
+            if (it->width <= it->floor)
+                continue;
+            if (widest == giving.end() || it->width > widest->width) {
+                if (widest != giving.end())
+                    next = std::max(next, widest->width);
+                widest = it;
+            } else {
+                next = std::max(next, it->width);
+            }
+        }
+        if (widest == giving.end())
+            break;
+        const int step = std::max(1, std::min({excess, widest->width - widest->floor, widest->width - next}));
+        widest->width -= step;
+        excess -= step;
+    }
+    for (const Giving& g : giving)
+        if (header->sectionSize(g.column) != g.width)
+            header->resizeSection(g.column, g.width);
+    sharing = false;
 }
 
 void RegisterDialog::placeWidget(int row, int column, QWidget* widget)
@@ -369,6 +478,10 @@ void RegisterDialog::prepareRow(int row)
             for (QWidget* child : widget->findChildren<QWidget*>())
                 child->ensurePolished();
             const int needed = widget->sizeHint().width() + 8;
+            if (std::size_t(column) < widgetColumns.size()) {
+                widgetColumns[std::size_t(column)] = true;
+                naturalWidths[std::size_t(column)] = std::max(naturalWidths[std::size_t(column)], needed);
+            }
             if (records->columnWidth(column) < needed)
                 records->setColumnWidth(column, needed);
         }
@@ -382,6 +495,7 @@ bool RegisterDialog::eventFilter(QObject* watched, QEvent* event)
     if (watched == records->viewport()) {
         const QEvent::Type type = event->type();
         if (type == QEvent::Resize || type == QEvent::Show) {
+            shareWidth();
             prepareRowsInView();
         } else if (type == QEvent::Paint && !readyAt.empty() && !rowsInViewPrepared()) {
             // Rows came into view another way (a search hid the ones above): made after this paint,

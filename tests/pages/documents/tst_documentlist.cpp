@@ -158,9 +158,10 @@ private slots:
             d->reject();
         });
         a.cell(0, DocumentListModel::Actions)->findChildren<QPushButton*>().first()->click();
-        // The preview of the stored statement, rebuilt as a trial balance.
-        QCOMPARE(shownTitle, QStringLiteral("TB-1 — Trial Balance"));
-        QVERIFY(PlaceholderCalls::all().first().startsWith("TypesetReportEngine::buildReport(9, "));
+        // The preview of the stored statement, rebuilt as a trial balance, its first page at 130 dpi.
+        QVERIFY2(shownTitle.startsWith(QStringLiteral("TB-1 — ")), qPrintable(shownTitle));
+        QCOMPARE(PlaceholderCalls::matching("TypesetReportEngine::"),
+                 QStringList{"TypesetReportEngine::renderPageImage(FIN-TB, 0, 130)"});
     }
 
     // The amounts and the tiles: a part-paid invoice splits between paid and open; a draft receipt

@@ -12,6 +12,8 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace zuvenika {
 
 bool DocumentRegisterKit::warnWhenUnreadable(RegisterDialog& dialog, const QString& keyPrefix)
@@ -52,9 +54,12 @@ QPushButton* DocumentRegisterKit::rowButton(QHBoxLayout* cell, const QString& te
 
 void DocumentRegisterKit::sizeColumns(QTableView* table, std::initializer_list<std::pair<int, int>> columnWidths)
 {
+    // Never narrower than the column's title (in the header's own look).
+    QHeaderView* header = table->horizontalHeader();
+    header->ensurePolished();
     for (const auto& [column, width] : columnWidths) {
-        table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Interactive);
-        table->setColumnWidth(column, width);
+        header->setSectionResizeMode(column, QHeaderView::Interactive);
+        table->setColumnWidth(column, std::max(width, header->sectionSizeHint(column)));
     }
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }

@@ -7,6 +7,7 @@
 #include "store/families/contracts/ProjectMilestoneContract.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
+#include "ui/widgets/ScreenFit.h"
 #include "ui/theme/IconFont.h"
 
 #include <QComboBox>
@@ -109,7 +110,8 @@ void ProjectContractsDialog::run(VaultDatabase& db, QWidget* page, const std::fu
     reg.buildForm();
     DocumentRegisterKit::sizeColumns(dialog.table(), {{2, 180}, {3, 200}, {4, 160}, {5, 230}});
     dialog.setRefill([&reg] { reg.fill(); });
-    dialog.resize(1280, 700);
+    // As wide as a laptop's screen allows: narrower, the columns cannot all show their titles.
+    dialog.resize(ScreenFit::within(&dialog, QSize(1366, 700)));
     dialog.run();
 }
 
