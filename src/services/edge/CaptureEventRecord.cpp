@@ -1,37 +1,35 @@
 #include "services/edge/CaptureEventRecord.h"
 
-#include "store/common/RecordFields.h"
+#include "services/edge/EdgeJsonFields.h"
 
 namespace zuvenika {
 
-namespace {
-
-// parsed_fields, an object, is read and written beside these.
-const json::TextField<CaptureEventRecord> kCaptureTextFields[] = {
-    {"id", &CaptureEventRecord::id},
-    {"capture_type", &CaptureEventRecord::capture_type},
-    {"raw_text", &CaptureEventRecord::raw_text},
-    {"image_base64", &CaptureEventRecord::image_base64},
-    {"source_device", &CaptureEventRecord::source_device},
-    {"created_at", &CaptureEventRecord::created_at},
-};
-
-} // namespace
-
-CaptureEventRecord captureEventFromJson(const QJsonObject& obj)
+CaptureEventRecord captureEventFromJson(const QJsonObject& obj, bool* exact)
 {
-    CaptureEventRecord event;
-    json::readFields(obj, event, kCaptureTextFields);
-    event.parsed_fields = obj.value(QLatin1String("parsed_fields")).toObject();
-    return event;
+    CaptureEventRecord e;
+    EdgeJsonFields f(obj);
+    e.id = f.text("id");
+    e.capture_type = f.text("capture_type");
+    e.raw_text = f.text("raw_text");
+    e.parsed_fields = f.object("parsed_fields");
+    e.image_base64 = f.text("image_base64");
+    e.source_device = f.text("source_device");
+    e.created_at = f.text("created_at");
+    f.report(exact);
+    return e;
 }
 
-QJsonObject captureEventToJson(const CaptureEventRecord& event)
+QJsonObject captureEventToJson(const CaptureEventRecord& e)
 {
-    QJsonObject obj;
-    json::writeFields(obj, event, kCaptureTextFields);
-    obj.insert(QLatin1String("parsed_fields"), event.parsed_fields);
-    return obj;
+    return QJsonObject{
+        {QLatin1String("id"), e.id},
+        {QLatin1String("capture_type"), e.capture_type},
+        {QLatin1String("raw_text"), e.raw_text},
+        {QLatin1String("parsed_fields"), e.parsed_fields},
+        {QLatin1String("image_base64"), e.image_base64},
+        {QLatin1String("source_device"), e.source_device},
+        {QLatin1String("created_at"), e.created_at},
+    };
 }
 
 } // namespace zuvenika

@@ -16,10 +16,13 @@ struct CaptureEventRecord
     QString image_base64;
     QString source_device;
     QString created_at;
+
+    bool operator==(const CaptureEventRecord&) const = default;
 };
 
 // The stored form: exactly the seven keys; a missing key reads empty.
-CaptureEventRecord captureEventFromJson(const QJsonObject& obj);
+// exact, when given: whether obj is exactly the stored form (its keys with their types, no other).
+CaptureEventRecord captureEventFromJson(const QJsonObject& obj, bool* exact = nullptr);
 QJsonObject captureEventToJson(const CaptureEventRecord& event);
 
 } // namespace zuvenika

@@ -1,38 +1,33 @@
 #include "services/edge/DisplayScreenMapping.h"
 
-#include "store/common/RecordFields.h"
+#include "services/edge/EdgeJsonFields.h"
 
 namespace zuvenika {
 
-namespace {
-
-const json::IntField<DisplayScreenMapping> kMappingIntFields[] = {{"screen_index", &DisplayScreenMapping::screen_index}};
-const json::TextField<DisplayScreenMapping> kMappingTextFields[] = {
-    {"screen_name", &DisplayScreenMapping::screen_name},
-    {"mode", &DisplayScreenMapping::mode},
-    {"custom_title", &DisplayScreenMapping::custom_title},
-    {"announcement", &DisplayScreenMapping::announcement},
-};
-const json::FlagField<DisplayScreenMapping> kMappingFlagFields[] = {{"auto_launch", &DisplayScreenMapping::auto_launch}};
-
-} // namespace
-
-DisplayScreenMapping displayMappingFromJson(const QJsonObject& obj)
+DisplayScreenMapping displayMappingFromJson(const QJsonObject& obj, bool* exact)
 {
-    DisplayScreenMapping mapping;
-    json::readFields(obj, mapping, kMappingIntFields);
-    json::readFields(obj, mapping, kMappingTextFields);
-    json::readFields(obj, mapping, kMappingFlagFields);
-    return mapping;
+    DisplayScreenMapping m;
+    EdgeJsonFields f(obj);
+    m.screen_index = f.integer("screen_index", m.screen_index);
+    m.screen_name = f.text("screen_name");
+    m.mode = f.text("mode", m.mode);
+    m.custom_title = f.text("custom_title");
+    m.announcement = f.text("announcement");
+    m.auto_launch = f.flag("auto_launch", m.auto_launch);
+    f.report(exact);
+    return m;
 }
 
-QJsonObject displayMappingToJson(const DisplayScreenMapping& mapping)
+QJsonObject displayMappingToJson(const DisplayScreenMapping& m)
 {
-    QJsonObject obj;
-    json::writeFields(obj, mapping, kMappingIntFields);
-    json::writeFields(obj, mapping, kMappingTextFields);
-    json::writeFields(obj, mapping, kMappingFlagFields);
-    return obj;
+    return QJsonObject{
+        {QLatin1String("screen_index"), m.screen_index},
+        {QLatin1String("screen_name"), m.screen_name},
+        {QLatin1String("mode"), m.mode},
+        {QLatin1String("custom_title"), m.custom_title},
+        {QLatin1String("announcement"), m.announcement},
+        {QLatin1String("auto_launch"), m.auto_launch},
+    };
 }
 
 } // namespace zuvenika

@@ -14,11 +14,14 @@ struct DisplayScreenMapping
     QString custom_title;
     QString announcement;
     bool auto_launch = false;
+
+    bool operator==(const DisplayScreenMapping&) const = default;
 };
 
 // The stored form: exactly the six keys; a missing key (or an element that is no object) keeps
 // the member's default.
-DisplayScreenMapping displayMappingFromJson(const QJsonObject& obj);
+// exact, when given: whether obj is exactly the stored form (its keys with their types, no other).
+DisplayScreenMapping displayMappingFromJson(const QJsonObject& obj, bool* exact = nullptr);
 QJsonObject displayMappingToJson(const DisplayScreenMapping& mapping);
 
 } // namespace zuvenika

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QtEndian>
 
 #include <algorithm>
 
@@ -13,13 +14,8 @@ namespace zuvenika {
 
 namespace {
 
-bool captureHasId(const CaptureEventRecord& event)
-{
-    return !event.id.isEmpty();
-}
-
 const EdgeList<CaptureEventRecord> kCaptureList("edge_recent_captures", captureEventFromJson, captureEventToJson,
-                                                captureHasId);
+                                                &CaptureEventRecord::id);
 
 constexpr int kCaptureJpegQuality = 75;
 constexpr int kNarrowestCaptureImage = 64;
@@ -50,6 +46,27 @@ QByteArray jpegBase64(const QImage& image)
     return jpeg.toBase64();
 }
 
+// Whether every chunk of a PNG file fits in the file. The PNG library sets aside (and fills) the
+// length a chunk claims, up to 2 GB, before it reads the chunk, so a picture of a few hundred
+// bytes could take gigabytes of memory; a file whose chunk claims more than it holds is damaged
+// and is not decoded. Other files pass.
+bool pngChunksFit(const QByteArray& file)
+{
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    if (!file.startsWith(signature))
+        return true;
+    for (qsizetype at = signature.size(); at + 8 <= file.size();) {
+        const quint32 length = qFromBigEndian<quint32>(file.constData() + at);
+        const qsizetype room = file.size() - at - 12; // after the length, type and checksum
+        if (room < 0 || length > quint64(room))
+            return false;
+        if (file.mid(at + 4, 4) == "IEND")
+            return true;
+        at += 12 + qsizetype(length);
+    }
+    return true;
+}
+
 // The image text as stored. Up to the bound it is kept as it came. A longer one is never cut (a
 // cut picture is no picture): it is decoded and written again as JPEG, at half the width each
 // time until its Base64 fits, the last try 64 pixels wide; one that cannot be decoded or does not
@@ -61,7 +78,7 @@ QString storedImage(const QString& text)
         return text;
     const auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     QImage image;
-    if (!decoded || !image.loadFromData(*decoded))
+    if (!decoded || !pngChunksFit(*decoded) || !image.loadFromData(*decoded))
         return QString();
     for (int width = image.width();; width = std::max(kNarrowestCaptureImage, width / 2)) {
         const QImage scaled = width == image.width() ? image : image.scaledToWidth(width, Qt::SmoothTransformation);
@@ -94,7 +111,7 @@ void EdgeEcosystemStore::appendCaptureEvent(VaultDatabase* db, const CaptureEven
     stored.image_base64 = storedImage(event.image_base64);
 
     EdgeStoreLock lock;
-    std::vector<CaptureEventRecord> captures = getRecentCaptures(db);
+    std::vector<CaptureEventRecord> captures = kCaptureList.loadForChange(db);
     captures.insert(captures.begin(), std::move(stored));
     if (captures.size() > std::size_t(kMaxRecentCaptures))
         captures.resize(std::size_t(kMaxRecentCaptures));

@@ -13,12 +13,8 @@ namespace zuvenika {
 
 namespace {
 
-bool ticketHasId(const QueueTicketRecord& ticket)
-{
-    return !ticket.id.isEmpty();
-}
-
-const EdgeList<QueueTicketRecord> kQueueList("edge_service_queue", queueTicketFromJson, queueTicketToJson, ticketHasId);
+const EdgeList<QueueTicketRecord> kQueueList("edge_service_queue", queueTicketFromJson, queueTicketToJson,
+                                              &QueueTicketRecord::id);
 
 // The letter of a department: the first row whose words its lower-cased name contains (the rows
 // in order: pharmacy and clinic, washing bays and service, pay points, VIP, reception; else A).
@@ -97,7 +93,7 @@ QueueTicketRecord EdgeEcosystemStore::issueQueueTicket(VaultDatabase* db, const 
                                                        const QString& customerName)
 {
     EdgeStoreLock lock;
-    std::vector<QueueTicketRecord> tickets = getQueueTickets(db);
+    std::vector<QueueTicketRecord> tickets = kQueueList.loadForChange(db);
     const QDateTime now = Clock::nowUtc().toLocalTime();
 
     QueueTicketRecord ticket;
@@ -127,7 +123,7 @@ bool EdgeEcosystemStore::callNextQueueTicket(VaultDatabase* db, const QString& s
                                              QueueTicketRecord* calledOut)
 {
     EdgeStoreLock lock;
-    std::vector<QueueTicketRecord> tickets = getQueueTickets(db);
+    std::vector<QueueTicketRecord> tickets = kQueueList.loadForChange(db);
     for (QueueTicketRecord& t : tickets)
         if (t.status == QLatin1String("calling") && t.service_point == servicePoint)
             t.status = QStringLiteral("serving");
@@ -153,7 +149,7 @@ bool EdgeEcosystemStore::updateQueueTicketStatus(VaultDatabase* db, const QStrin
                                                  const QString& servicePoint)
 {
     EdgeStoreLock lock;
-    std::vector<QueueTicketRecord> tickets = getQueueTickets(db);
+    std::vector<QueueTicketRecord> tickets = kQueueList.loadForChange(db);
     for (QueueTicketRecord& t : tickets) {
         if (t.id != ticketId)
             continue;
@@ -171,7 +167,7 @@ bool EdgeEcosystemStore::updateQueueTicketStatus(VaultDatabase* db, const QStrin
 void EdgeEcosystemStore::clearCompletedQueueTickets(VaultDatabase* db)
 {
     EdgeStoreLock lock;
-    std::vector<QueueTicketRecord> tickets = getQueueTickets(db);
+    std::vector<QueueTicketRecord> tickets = kQueueList.loadForChange(db);
     std::erase_if(tickets, [](const QueueTicketRecord& t) { return !t.isOpen(); });
     saveQueueTickets(db, tickets);
 }

@@ -1,83 +1,98 @@
 #pragma once
 
 #include "store/VaultDatabase.h"
-#include "store/common/JsonListSetting.h"
+#include "store/settings/DeviceJsonList.h"
 
+#include <QHash>
 #include <QJsonObject>
-#include <QList>
 #include <QString>
 
-#include <optional>
-#include <utility>
 #include <vector>
 
 namespace zuvenika {
 
-// One list of the edge store: a JSON array under a fixed device-wide key of the settings table,
-// rewritten whole as compact JSON on every change. Each list is a constant of this type naming
-// its key and its record's reader and writer; the reading and writing rules are the same for all
-// of them and live here alone:
-// - the trimmed stored text that is empty, not JSON or not an array reads as an empty list; an
-//   element that is no object reads as an empty object, so it gets the record's defaults; an
-//   entry that `kept` refuses (one without its id) is dropped;
-// - a null or closed store reads as empty and is never written.
+// One list of the edge store: a constant naming its device-wide key, its record's reader and
+// writer and, for the lists whose entries need one, the id member. The reading and writing rules
+// are the same for every edge list: DeviceJsonList keeps those of the stored text (an unreadable
+// text reads as no list, an element that is no object reads with the record's defaults, a null or
+// closed store reads empty and is never written); here an entry without its id is dropped.
+//
+// A change reads with loadForChange and writes with save, both under the edge store's lock, which
+// guards what the list keeps between them: the object each entry was read from, when that object
+// was exactly its stored form. Saving writes every entry still equal to what was read as that very
+// object, so a change encodes only the entries it touched.
 template <typename T>
 class EdgeList
 {
 public:
-    using Read = T (*)(const QJsonObject&);
+    using Read = T (*)(const QJsonObject&, bool* exact);
     using Write = QJsonObject (*)(const T&);
-    using Kept = bool (*)(const T&);
 
-    EdgeList(const char* key, Read read, Write write, Kept kept = nullptr)
+    EdgeList(const char* key, Read read, Write write, QString T::*id = nullptr)
         : key(QString::fromLatin1(key))
         , read(read)
         , write(write)
-        , kept(kept)
+        , id(id)
     {
     }
 
     static bool usable(const VaultDatabase* db) { return db && db->isOpen(); }
 
-    std::vector<T> load(const VaultDatabase* db) const
+    // The entries as stored. Takes no lock.
+    std::vector<T> load(const VaultDatabase* db) const { return readEntries(db, nullptr); }
+
+    std::vector<T> loadForChange(const VaultDatabase* db) const
     {
-        std::vector<T> out;
-        if (!usable(db))
-            return out;
-        QList<T> list = setting(*db).load();
-        out.reserve(std::size_t(list.size()));
-        for (T& record : list)
-            out.push_back(std::move(record));
-        return out;
+        readForChange.clear();
+        return readEntries(db, id ? &readForChange : nullptr);
     }
 
     void save(VaultDatabase* db, const std::vector<T>& records) const
     {
-        if (!usable(db))
-            return;
-        setting(*db).save(*db, QList<T>(records.begin(), records.end()));
+        if (usable(db)) {
+            std::vector<QJsonObject> elements;
+            elements.reserve(records.size());
+            for (const T& record : records) {
+                const auto stored = id ? readForChange.constFind(record.*id) : readForChange.cend();
+                if (stored != readForChange.cend() && stored->record == record)
+                    elements.push_back(stored->element);
+                else
+                    elements.push_back(write(record));
+            }
+            DeviceJsonList::write(db, key, elements);
+        }
+        readForChange.clear();
     }
 
 private:
-    JsonListSetting<T> setting(const VaultDatabase& db) const
+    struct ReadEntry
     {
-        const Read r = read;
-        const Kept k = kept;
-        return JsonListSetting<T>(
-            db, key,
-            [r, k](const QJsonObject& obj) -> std::optional<T> {
-                T record = r(obj);
-                if (k && !k(record))
-                    return std::nullopt;
-                return record;
-            },
-            write);
+        T record;
+        QJsonObject element;
+    };
+
+    std::vector<T> readEntries(const VaultDatabase* db, QHash<QString, ReadEntry>* readEntriesOut) const
+    {
+        std::vector<T> out;
+        const std::vector<QJsonObject> elements = DeviceJsonList::read(db, key);
+        out.reserve(elements.size());
+        for (const QJsonObject& element : elements) {
+            bool exact = false;
+            T record = read(element, &exact);
+            if (id && (record.*id).isEmpty())
+                continue;
+            if (readEntriesOut && exact)
+                readEntriesOut->insert(record.*id, ReadEntry{record, element});
+            out.push_back(std::move(record));
+        }
+        return out;
     }
 
     QString key;
     Read read;
     Write write;
-    Kept kept;
+    QString T::*id;
+    mutable QHash<QString, ReadEntry> readForChange; // guarded by the edge store's lock
 };
 
 } // namespace zuvenika

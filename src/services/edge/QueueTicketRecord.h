@@ -20,10 +20,13 @@ struct QueueTicketRecord
     // Waiting, being called or being served: what clearing keeps.
     bool isOpen() const;
     bool isBeingServed() const;
+
+    bool operator==(const QueueTicketRecord&) const = default;
 };
 
 // The stored form: exactly the eight keys, all texts. A missing key keeps its member's default.
-QueueTicketRecord queueTicketFromJson(const QJsonObject& obj);
+// exact, when given: whether obj is exactly the stored form (its keys with their types, no other).
+QueueTicketRecord queueTicketFromJson(const QJsonObject& obj, bool* exact = nullptr);
 QJsonObject queueTicketToJson(const QueueTicketRecord& ticket);
 
 } // namespace zuvenika

@@ -15,6 +15,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <sys/resource.h>
+
 #include <functional>
 #include <memory>
 
@@ -135,6 +137,23 @@ private slots:
         }
     }
 
+    // A picture whose PNG chunk claims 2 GB (a damaged or crafted file) is not decoded: the PNG
+    // library would set that much memory aside, and fill it, before finding the file short.
+    void damagedPngTakesNoMemory()
+    {
+        QByteArray png = QByteArray::fromBase64(noiseImageBase64(320, 240).toLatin1());
+        const qsizetype iend = png.lastIndexOf("IEND") - 4;
+        QVERIFY(iend > 0);
+        png.insert(iend, QByteArray::fromHex("7ffffff0") + "tEXt" + "Comment");
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        EdgeEcosystemStore::appendCaptureEvent(db, storedCapture("c1", QString::fromLatin1(png.toBase64())));
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        QVERIFY(EdgeEcosystemStore::getRecentCaptures(db).front().image_base64.isEmpty());
+        QVERIFY2(after.ru_maxrss - before.ru_maxrss < 200 * 1024, qPrintable(QString::number(after.ru_maxrss)));
+    }
+
     // The stored text is bounded; the parse read all of it.
     void longCaptureText()
     {
@@ -253,13 +272,17 @@ private slots:
     }
 
     // Each element with its record's defaults; entries without their id are dropped, and are
-    // gone from the store after the next change.
+    // gone from the store after the next change, which writes every entry in its stored form
+    // (what another writer added or left out does not stay).
     void storedElements()
     {
-        QVERIFY(db->setSecret("edge_service_queue", R"([{"ticket_number":"A-009"},{"id":"k","ticket_number":"A-010"},7])"));
+        QVERIFY(db->setSecret("edge_service_queue",
+                              R"([{"ticket_number":"A-009"},{"id":"k","ticket_number":"A-010"},7,)"
+                              R"({"called_at":"","created_at":"","customer_name":"","department":"Bar","id":"m",)"
+                              R"("service_point":"","status":"completed","ticket_number":"A-011","note":"x"}])"));
         QVERIFY(db->setSecret("edge_recent_captures", R"([{"capture_type":"plate"},{"id":"c","parsed_fields":[1]}])"));
         const std::vector<QueueTicketRecord> tickets = EdgeEcosystemStore::getQueueTickets(db);
-        QCOMPARE(int(tickets.size()), 1);
+        QCOMPARE(int(tickets.size()), 2);
         QCOMPARE(tickets[0].id, QStringLiteral("k"));
         QCOMPARE(tickets[0].department, QStringLiteral("General"));
         QCOMPARE(tickets[0].status, QStringLiteral("waiting"));
@@ -268,10 +291,12 @@ private slots:
         QCOMPARE(captures[0].id, QStringLiteral("c"));
         QVERIFY(captures[0].parsed_fields.isEmpty() && captures[0].capture_type.isEmpty());
 
-        EdgeEcosystemStore::clearCompletedQueueTickets(db);
+        QVERIFY(EdgeEcosystemStore::updateQueueTicketStatus(db, "k", "waiting", ""));
         QCOMPARE(db->getSecret("edge_service_queue"),
                  QStringLiteral(R"([{"called_at":"","created_at":"","customer_name":"","department":"General",)"
-                                R"("id":"k","service_point":"","status":"waiting","ticket_number":"A-010"}])"));
+                                R"("id":"k","service_point":"","status":"waiting","ticket_number":"A-010"},)"
+                                R"({"called_at":"","created_at":"","customer_name":"","department":"Bar","id":"m",)"
+                                R"("service_point":"","status":"completed","ticket_number":"A-011"}])"));
     }
 
     // A null or closed store: empty lists, default settings, nothing written.
