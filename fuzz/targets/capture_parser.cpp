@@ -1,7 +1,7 @@
 // What a phone, a camera or a scanner can send as a capture, parsed and stored as the LAN route
 // and the main window do: a capture request's JSON body (type, text, fields, image, device), an
 // image file ("IMG\n" and its bytes, sent as Base64 over the stored bound, so it is decoded and
-// made smaller), or a bare text, built as every kind of capture. Each event is stored among the
+// made smaller), or a bare text, built as every kind of capture. The events are stored among the
 // recent captures and read back; the parse and the stored form must keep their shapes.
 #include "FuzzEntry.h"
 #include "FuzzRuntime.h"
@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 using namespace zuvenika;
 using namespace zuvenika::fuzz;
@@ -70,7 +71,9 @@ void storeAndReadBack(VaultDatabase& db, const CaptureEventRecord& event)
         fail("a stored capture over its bounds", back.raw_text);
     const bool textKept = event.raw_text.left(back.raw_text.size()) == back.raw_text
         && back.raw_text.size() >= std::min(event.raw_text.size(), qsizetype(EdgeEcosystemStore::kMaxCaptureRawText - 1));
-    if (!textKept || back.parsed_fields != event.parsed_fields)
+    // Compared as written: a large whole number reads back as an integer of the same value.
+    const auto json = [](const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact); };
+    if (!textKept || json(back.parsed_fields) != json(event.parsed_fields))
         fail("a stored capture that differs from the event", back.raw_text);
     if (event.image_base64.size() <= EdgeEcosystemStore::kMaxCaptureImageText && back.image_base64 != event.image_base64)
         fail("an image within the bound not stored whole", back.image_base64);
@@ -111,12 +114,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
 
+    // Every kind parses the text; one of them, by the input's length, is stored (storing is the
+    // slow part, and the same for every kind).
     checkPlate(RovezCaptureParser::extractVehiclePlate(text));
-    for (const char* type : {"plate", "id_card", "receipt", "barcode", "meter"}) {
+    const char* const types[] = {"plate", "id_card", "receipt", "barcode", "meter"};
+    for (std::size_t i = 0; i < std::size(types); ++i) {
         const CaptureEventRecord event = RovezCaptureParser::buildCaptureEvent(
-            QLatin1String(type), text, QJsonObject(), QString(), QStringLiteral("USB/Bluetooth Scanner"));
+            QLatin1String(types[i]), text, QJsonObject(), QString(), QStringLiteral("USB/Bluetooth Scanner"));
         checkParsed(event);
-        storeAndReadBack(db, event);
+        if (i == size % std::size(types))
+            storeAndReadBack(db, event);
     }
     return 0;
 }
