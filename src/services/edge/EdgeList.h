@@ -19,8 +19,8 @@ namespace zuvenika {
 //
 // A change reads with loadForChange and writes with save, both under the edge store's lock, which
 // guards what the list keeps between them: the object each entry was read from, when that object
-// was exactly its stored form. Saving writes every entry still equal to what was read as that very
-// object, so a change encodes only the entries it touched.
+// was exactly its stored form. Saving passes on every entry still equal to what was read as that
+// very object, so a change writes out as objects only the entries it touched.
 template <typename T>
 class EdgeList
 {
@@ -29,7 +29,7 @@ public:
     using Write = QJsonObject (*)(const T&);
 
     EdgeList(const char* key, Read read, Write write, QString T::*id = nullptr)
-        : key(QString::fromLatin1(key))
+        : list(key)
         , read(read)
         , write(write)
         , id(id)
@@ -59,7 +59,7 @@ public:
                 else
                     elements.push_back(write(record));
             }
-            DeviceJsonList::write(db, key, elements);
+            list.write(db, elements);
         }
         readForChange.clear();
     }
@@ -74,7 +74,7 @@ private:
     std::vector<T> readEntries(const VaultDatabase* db, QHash<QString, ReadEntry>* readEntriesOut) const
     {
         std::vector<T> out;
-        const std::vector<QJsonObject> elements = DeviceJsonList::read(db, key);
+        const std::vector<QJsonObject> elements = list.read(db);
         out.reserve(elements.size());
         for (const QJsonObject& element : elements) {
             bool exact = false;
@@ -88,7 +88,7 @@ private:
         return out;
     }
 
-    QString key;
+    DeviceJsonList list;
     Read read;
     Write write;
     QString T::*id;
