@@ -222,7 +222,7 @@ void SpooledJob::publishEnd(const PrintJobEnd& end, bool withdrawnPulse)
     for (const auto& [context, ended] : std::as_const(callbacks))
         QMetaObject::invokeMethod(
             app,
-            [context, ended, end] {
+            [context = context, ended = ended, end] {
                 if (context)
                     ended(end);
             },
