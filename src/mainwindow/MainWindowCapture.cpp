@@ -8,7 +8,7 @@
 #include "core/PermissionMatrix.h"
 #include "pages/placeholders/DevicesEcosystemPage.h"
 #include "pages/pos/PosPage.h"
-#include "services/placeholders/CaptureEventRecord.h"
+#include "services/edge/CaptureEventRecord.h"
 #include "store/VaultDatabase.h"
 #include "ui/widgets/SmoothStackedWidget.h"
 #include "ui/UiKit.h"

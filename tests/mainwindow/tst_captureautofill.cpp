@@ -14,7 +14,7 @@
 #include "dialogs/pos/SplitTenderDialog.h"
 #include "mainwindow/MainWindow.h"
 #include "pages/placeholders/DevicesEcosystemPage.h"
-#include "services/placeholders/CaptureEventRecord.h"
+#include "services/edge/CaptureEventRecord.h"
 #include "store/sales/PosCartItem.h"
 #include "ui/theme/Theme.h"
 

@@ -13,12 +13,12 @@
 #include "core/RoleDefinition.h"
 #include "mainwindow/MainWindow.h"
 #include "services/hardware/HardwareManager.h"
-#include "services/placeholders/PlaceholderCalls.h"
-#include "services/placeholders/RovezCaptureParser.h"
 #include "store/engine/CryptoVault.h"
 #include "store/sales/PosCartItem.h"
 #include "ui/overlays/LockOverlay.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLineEdit>
 #include <QtTest/QTest>
@@ -30,15 +30,12 @@ namespace {
 
 enum class Scanner { Free, Locked, ModalDialog };
 
-// What a scan led to: the captures built for the autofill and the autofill's notice, and what the
-// point of sale made of the code: the lines of its cart (as its cart draft holds them) or its
-// refusal.
-QStringList scanOutcome(VaultDatabase& db, QWidget* window)
+// What a scan led to: the capture's notice and what it put on the clipboard (the main value the
+// parser found in the code), and what the point of sale made of the code: the lines of its cart
+// (as its cart draft holds them) or its refusal.
+QStringList scanOutcome(VaultDatabase& db, QWidget* window, const QString& clipboardBefore)
 {
     QStringList out;
-    for (const QString& c : PlaceholderCalls::all())
-        if (c.startsWith("RovezCaptureParser::buildCaptureEvent"))
-            out << c;
     QString name, phone, method;
     for (const PosCartItem& line : db.loadPosCartDraft(&name, &phone, &method))
         out << QStringLiteral("cart: %1 x%2").arg(line.item.name).arg(line.qty);
@@ -50,6 +47,9 @@ QStringList scanOutcome(VaultDatabase& db, QWidget* window)
         if (text.startsWith(QLatin1String("No product has the code")))
             out << QStringLiteral("warning: ") + text;
     }
+    const QString clipboard = QApplication::clipboard()->text();
+    if (clipboard != clipboardBefore)
+        out << QStringLiteral("clipboard: ") + clipboard;
     return out;
 }
 
@@ -72,9 +72,6 @@ class TstScanRouting : public QObject
     WizardWatch wizardWatch; // a new shop's wizard shows at start-up: closed as Escape closes it
 
 private slots:
-    void init() { PlaceholderCalls::clear(); }
-    void cleanup() { RovezCaptureParser::platesByText.clear(); }
-
     void scanIsRouted_data()
     {
         QTest::addColumn<int>("scanner");
@@ -84,10 +81,11 @@ private slots:
         QTest::addColumn<QString>("page"); // the page on show afterwards
         QTest::addColumn<QStringList>("outcome");
 
-        const auto captured = [](const QString& kind, const QString& code) {
-            return QStringList{QStringLiteral("RovezCaptureParser::buildCaptureEvent(%1, %2, USB/Bluetooth Scanner)")
-                                   .arg(kind, code),
-                               QStringLiteral("notice: Rovez Capture Received (%1)").arg(kind.toUpper())};
+        // A scan behind a dialog fills nothing of this empty dialog: its kind shows in the notice, and
+        // the value the parser read from it goes to the clipboard.
+        const auto captured = [](const QString& kind, const QString& value) {
+            return QStringList{QStringLiteral("notice: Rovez Capture Received (%1)").arg(kind.toUpper()),
+                               QStringLiteral("clipboard: ") + value};
         };
         QTest::newRow("locked screen") << int(Scanner::Locked) << "" << "customers" << "5012345678900"
                                        << "customers" << QStringList();
@@ -95,12 +93,12 @@ private slots:
                                                << "P<KENOTIENO<<BRIAN" << "customers"
                                                << captured("id_card", "P<KENOTIENO<<BRIAN");
         QTest::newRow("dialog, ID text") << int(Scanner::ModalDialog) << "" << "customers" << "ID 23456789"
-                                         << "customers" << captured("id_card", "ID 23456789");
+                                         << "customers" << captured("id_card", "23456789");
         // "ID" is matched in capitals only; and a scanned plate becomes a plate capture.
         QTest::newRow("dialog, lower-case id") << int(Scanner::ModalDialog) << "" << "customers" << "id 77"
                                                << "customers" << captured("barcode", "id 77");
         QTest::newRow("dialog, plate") << int(Scanner::ModalDialog) << "" << "customers" << "KDA123A"
-                                       << "customers" << captured("plate", "KDA123A");
+                                       << "customers" << captured("plate", "KDA 123A");
         QTest::newRow("dialog, product barcode") << int(Scanner::ModalDialog) << "Cashier" << "pos"
                                                  << "5012345678900" << "pos"
                                                  << captured("barcode", "5012345678900");
@@ -130,7 +128,6 @@ private slots:
         QVERIFY(stockTheShop(f.store()));
         if (!role.isEmpty())
             QVERIFY(!f.handTo("Brian Otieno", role).isEmpty());
-        RovezCaptureParser::platesByText.insert("KDA123A", "KDA 123A");
         MainWindow w(&f.store(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         w.show();
@@ -147,10 +144,10 @@ private slots:
             a.lockOverlay()->lockNow();
             QVERIFY(a.lockOverlay()->isLocked());
         }
-        PlaceholderCalls::clear();
         WindowFixture::clearToasts(&w);
+        QApplication::clipboard()->setText(QStringLiteral("before the scan"));
         emit a.hardware()->barcodeScanned(code);
-        QCOMPARE(scanOutcome(f.store(), &w), outcome);
+        QCOMPARE(scanOutcome(f.store(), &w, QStringLiteral("before the scan")), outcome);
         QCOMPARE(a.currentPageKey(), page);
         dialog.close();
     }
@@ -187,7 +184,7 @@ private slots:
             search.setFocus();
             QTRY_VERIFY(search.hasFocus());
         }
-        PlaceholderCalls::clear();
+        QApplication::clipboard()->setText(QStringLiteral("before the scan"));
         // Key presses as the keyboard delivers them: to the window, which hands them to its focus.
         const QString code = QStringLiteral("5012345678900");
         for (const QChar c : code) {
@@ -196,7 +193,7 @@ private slots:
         }
         clockMs += 15;
         QTest::keyEvent(QTest::Press, w.windowHandle(), Qt::Key_Return);
-        QCOMPARE(scanOutcome(f.store(), &w), outcome);
+        QCOMPARE(scanOutcome(f.store(), &w, QStringLiteral("before the scan")), outcome);
         QCOMPARE(a.currentPageKey(), page);
         QCOMPARE(search.text(), inSearchField ? code : QString());
     }

@@ -13,7 +13,6 @@
 #include "pages/documents/DocumentsPage.h"
 #include "pages/settings/SettingsPage.h"
 #include "services/hardware/HardwareManager.h"
-#include "services/placeholders/PlaceholderCalls.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -186,7 +185,7 @@ private slots:
         const QString text =
             kind == QLatin1String("spin box") ? QStringLiteral("4021") : QStringLiteral("tcp://127.0.0.1:9100");
         clockMs += 1000;
-        PlaceholderCalls::clear();
+        WindowFixture::clearToasts(w.get());
         QSignalSpy scanned(a->hardware(), &HardwareManager::barcodeScanned);
         Typed typed;
         QString page;
@@ -232,8 +231,9 @@ private slots:
         QCOMPARE(typed.text, expected);
         QCOMPARE(typed.pageAfter, page);
         QCOMPARE(scanned.count(), 0);
-        for (const QString& call : PlaceholderCalls::all())
-            QVERIFY2(!call.startsWith(QLatin1String("RovezCaptureParser::buildCaptureEvent")), qPrintable(call));
+        // Nor did the keys become a capture for the open form.
+        for (const QString& toast : WindowFixture::toastTexts(w.get()))
+            QVERIFY2(!toast.startsWith(QLatin1String("Rovez Capture")), qPrintable(toast));
     }
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pages/placeholders/PlaceholderPage.h"
-#include "services/placeholders/CaptureEventRecord.h"
+#include "services/edge/CaptureEventRecord.h"
 
 namespace zuvenika {
 

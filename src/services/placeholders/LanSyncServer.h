@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/placeholders/CaptureEventRecord.h"
+#include "services/edge/CaptureEventRecord.h"
 
 #include <QObject>
 #include <QString>

@@ -78,6 +78,14 @@ const BackupSettingKeys::Rule kRules[] = {
     {"receipt_code_page", Carried::Never, Reason::ThisComputer},
     {"print_spooler_path", Carried::Never, Reason::ThisComputer},
     {"lan_host_server_enabled", Carried::Never, Reason::ThisComputer},
+    {"lan_client_host_url", Carried::Never, Reason::ThisComputer},
+    {"lan_service_point_label", Carried::Never, Reason::ThisComputer},
+    // The edge devices of this desk: its service queue and the queue's day counters, what its
+    // cameras and scanners captured, and the roles of its screens.
+    {"edge_service_queue", Carried::Never, Reason::ThisComputer},
+    {"edge_queue_seq_{*}", Carried::Never, Reason::ThisComputer},
+    {"edge_recent_captures", Carried::Never, Reason::ThisComputer},
+    {"edge_display_mappings", Carried::Never, Reason::ThisComputer},
     {"api_base_url", Carried::Never, Reason::ThisComputer},
     {"registration_code_base_url", Carried::Never, Reason::ThisComputer},
     {"mspace_sms_base_url", Carried::Never, Reason::ThisComputer},

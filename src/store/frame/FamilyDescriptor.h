@@ -25,7 +25,8 @@ struct FamilyDescriptor
         Kept,    // master data: kept with the items and customers it describes
     };
 
-    const char* prefix;              // ends with "_"; the key is prefix + tenant (+ "_" + month)
+    const char* prefix;              // ends with "_"; the key is prefix + tenant (+ "_" + month), or
+                                     // the prefix alone for a device-wide family
     Shape shape = Shape::List;
     Elements elements = Elements::Defaults;
     Reset reset = Reset::Cleared;
@@ -37,6 +38,13 @@ struct FamilyDescriptor
     bool wordsErrors = true;           // whether its operations report an error text
     const char* noun = "records";      // what a failed write names ("Could not save the %1; ...")
     bool quiet = false;                // its writes announce nothing (work in progress, not records)
+    // One value for this computer, whatever the tenant: the key is the prefix alone (the edge
+    // devices' lists, kept outside the registry).
+    bool deviceWide = false;
+    // A stored text that is not of the family's shape (not JSON, or another JSON value) counts as
+    // nothing stored, and the next change writes over it, where the family's own rules read it so;
+    // otherwise it is refused and kept. A value that cannot be read or decrypted is always refused.
+    bool unreadableReadsEmpty = false;
 };
 
 } // namespace zuvenika

@@ -18,7 +18,7 @@ FamilyFrame::FamilyFrame(const VaultDatabase& store, const FamilyDescriptor& fam
     : store(store)
     , lock(&store.mutex)
     , d(family)
-    , tenantId(store.tenantOr(tenantId))
+    , tenantId(family.deviceWide ? QString() : store.tenantOr(tenantId))
 {
     keyText = QLatin1String(d.prefix) + this->tenantId;
     if (d.monthKey)
@@ -65,6 +65,8 @@ FamilyFrame::State FamilyFrame::read()
         if (parseError.error != QJsonParseError::NoError || !shapeFits)
             doc = QJsonDocument();
     }
+    if (doc.isNull() && d.unreadableReadsEmpty)
+        return st = State::Absent; // text of another shape, as a family of such lists reads it
     if (doc.isNull()) {
         noteUnreadable();
         return st = State::Unreadable;

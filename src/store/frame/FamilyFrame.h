@@ -23,7 +23,8 @@ class FamilyFrame
 public:
     enum class State { Absent, Present, Unreadable };
 
-    // An empty tenant is the current one; any other is used as given, spaces and all.
+    // An empty tenant is the current one; any other is used as given, spaces and all. A device-wide
+    // family has no tenant.
     FamilyFrame(const VaultDatabase& store, const FamilyDescriptor& family, const QString& tenantId,
                 const QString& month = QString());
 

@@ -19,7 +19,7 @@ using namespace zuvenika::test;
 namespace {
 
 const QString kCsv = QStringLiteral("QuickBooks Online / Desktop (.CSV)");
-const QString kNow = QStringLiteral("2026-05-20T09:00:00Z");
+const QString kImportNow = QStringLiteral("2026-05-20T09:00:00Z");
 const QString kBalanceLine = QStringLiteral("Opening Balance Receivable 1x%1 tax 0");
 
 QuickBooksImportBatch imported(const QString& label, const QString& text,
@@ -40,7 +40,7 @@ QString balanceInvoice(const QString& number, const QString& customer, const QSt
                        customer,
                        amount,
                        kBalanceLine.arg(amount),
-                       kNow,
+                       kImportNow,
                        "notes=Opening balance imported from QuickBooks / Excel"}
         .join(" | ");
 }

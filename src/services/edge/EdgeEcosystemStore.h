@@ -1,0 +1,78 @@
+#pragma once
+
+#include "services/edge/CaptureEventRecord.h"
+#include "services/edge/DisplayScreenMapping.h"
+#include "services/edge/QueueTicketRecord.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <vector>
+
+namespace zuvenika {
+
+class VaultDatabase;
+
+// The edge devices' data on this desktop: the service queue, the recent captures, the screens'
+// display roles and the host settings. Each list is one JSON array under a fixed key of the
+// settings table, kept per installation rather than per tenant (EdgeList.h has the rules they
+// share). Every function takes the store first; with a null or closed store the lists read empty,
+// nothing is written and the settings read their defaults. The changing operations hold the edge
+// store's one lock (EdgeStoreLock.h) from their read to their write; readers and the host
+// settings take none. Times are the local clock as yyyy-MM-ddTHH:mm:ss.
+class EdgeEcosystemStore
+{
+public:
+    EdgeEcosystemStore() = delete;
+
+    // The most tickets the queue keeps, and the most of a capture's text and image it stores.
+    static constexpr int kMaxQueueTickets = 2000;
+    static constexpr int kMaxRecentCaptures = 30;
+    static constexpr int kMaxCaptureRawText = 20000;
+    static constexpr int kMaxCaptureImageText = 120000;
+
+    // Service queue, in issue order (oldest first).
+    static std::vector<QueueTicketRecord> getQueueTickets(VaultDatabase* db);
+    // Numbers the ticket with its department's letter and that letter's count of the day;
+    // always issues one: at the bound the oldest finished tickets make room, then earlier days'.
+    static QueueTicketRecord issueQueueTicket(VaultDatabase* db, const QString& department,
+                                              const QString& customerName);
+    // Moves the tickets this service point was calling to "serving" and calls the oldest waiting
+    // ticket of the department (any, for an empty department or "All"); false, changing nothing,
+    // when none waits.
+    static bool callNextQueueTicket(VaultDatabase* db, const QString& servicePoint, const QString& department,
+                                    QueueTicketRecord* calledOut);
+    static bool updateQueueTicketStatus(VaultDatabase* db, const QString& ticketId, const QString& status,
+                                        const QString& servicePoint);
+    // Keeps only the waiting, calling and serving tickets.
+    static void clearCompletedQueueTickets(VaultDatabase* db);
+    // ok, now_serving (the ticket called last), now_serving_list, waiting (with positions) and
+    // the two counts.
+    static QJsonObject queueStateToJson(VaultDatabase* db);
+
+    // Recent captures, newest first.
+    static std::vector<CaptureEventRecord> getRecentCaptures(VaultDatabase* db);
+    // Stores the capture as the newest of at most 30. Its text is stored to 20,000 characters; an
+    // image text over 120,000 characters is stored re-encoded smaller, or not at all when it
+    // cannot be decoded or made to fit. The record passed in is not changed.
+    static void appendCaptureEvent(VaultDatabase* db, const CaptureEventRecord& event);
+
+    // Screens' display roles, in stored order.
+    static std::vector<DisplayScreenMapping> getDisplayMappings(VaultDatabase* db);
+    static void saveDisplayMappings(VaultDatabase* db, const std::vector<DisplayScreenMapping>& mappings);
+
+    // Host settings. Host mode is on until switched off ("true" exactly, by default).
+    static bool isHostServerEnabled(VaultDatabase* db);
+    static void setHostServerEnabled(VaultDatabase* db, bool enabled);
+    static QString clientHostUrl(VaultDatabase* db);
+    // Stores the trimmed URL (empty clears it) and, when not empty, the trimmed label.
+    static void setClientHostUrl(VaultDatabase* db, const QString& url, const QString& servicePointLabel);
+    static QString localServicePointLabel(VaultDatabase* db);
+
+private:
+    static void saveQueueTickets(VaultDatabase* db, const std::vector<QueueTicketRecord>& tickets);
+    // The local clock, as the edge store stamps its records.
+    static QString localNow();
+};
+
+} // namespace zuvenika

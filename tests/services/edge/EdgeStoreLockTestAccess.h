@@ -1,0 +1,15 @@
+#pragma once
+// The edge store's lock as its tests count it.
+
+#include "services/edge/EdgeStoreLock.h"
+
+namespace zuvenika {
+
+class EdgeStoreLockTestAccess
+{
+public:
+    // How often the lock has been taken since the program started.
+    static quint64 taken() { return EdgeStoreLock::taken.load(); }
+};
+
+} // namespace zuvenika
