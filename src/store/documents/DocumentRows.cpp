@@ -22,7 +22,8 @@ const char* DocumentRows::selectColumns()
            "line_items_enc, created_at, updated_at, is_synced, local_uuid, metadata_enc FROM documents ";
 }
 
-FinancialDocument DocumentRows::fromRow(const VaultDatabase& store, const StatementGuard& q)
+template <typename Row>
+FinancialDocument DocumentRows::documentOf(const VaultDatabase& store, const Row& q)
 {
     FinancialDocument d;
     d.id = q.text(0);
@@ -50,6 +51,35 @@ FinancialDocument DocumentRows::fromRow(const VaultDatabase& store, const Statem
     d.local_uuid = q.text(19);
     d.metadata = dec(20);
     return d;
+}
+
+FinancialDocument DocumentRows::fromRow(const VaultDatabase& store, const StatementGuard& q)
+{
+    return documentOf(store, q);
+}
+
+void DocumentRows::StoredRows::append(const StatementGuard& q)
+{
+    for (int col = 0; col < kColumns; ++col) {
+        const auto* p = static_cast<const char*>(sqlite3_column_blob(q.handle(), col));
+        if (p)
+            texts.append(p, sqlite3_column_bytes(q.handle(), col));
+        ends.push_back(texts.size());
+    }
+    amounts.push_back({q.real(6), q.real(7), q.real(8), q.real(9)});
+    synced.push_back(q.integer(18));
+}
+
+QString DocumentRows::StoredRows::Row::text(int col) const
+{
+    const size_t field = size_t(index) * kColumns + size_t(col);
+    const qsizetype begin = field == 0 ? 0 : rows.ends[field - 1];
+    return QString::fromUtf8(rows.texts.constData() + begin, rows.ends[field] - begin);
+}
+
+FinancialDocument DocumentRows::fromStored(const VaultDatabase& store, const StoredRows& rows, qsizetype index)
+{
+    return documentOf(store, StoredRows::Row{rows, index});
 }
 
 QJsonArray DocumentRows::linesJson(const QList<DocumentLineItem>& lines)
