@@ -17,7 +17,7 @@
 #include "pages/placeholders/ReportsPage.h"
 #include "pages/settings/SettingsPage.h"
 #include "pages/placeholders/StaffPage.h"
-#include "pages/placeholders/SyncVaultPage.h"
+#include "pages/sync/SyncVaultPage.h"
 #include "services/SyncEngine.h"
 #include "services/placeholders/EdgeEcosystemStore.h"
 #include "services/fiscal/FiscalDeviceManager.h"
