@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QScrollArea>
@@ -98,6 +99,53 @@ QFrame* makeStrip(char32_t glyph, int glyphSize, const QMargins& margins, int sp
     line->setParent(strip);
     row->addWidget(line, 1);
     return strip;
+}
+
+// A check box whose text wraps (a QCheckBox's own text never does): the box and a label beside it
+// in one row; a click on the label toggles the box, and disabling the box greys the label with it.
+class LabelToggle : public QObject
+{
+public:
+    LabelToggle(QCheckBox* box, QLabel* label)
+        : QObject(label)
+        , box(box)
+        , label(label)
+    {
+        label->installEventFilter(this);
+        box->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == label && event->type() == QEvent::MouseButtonRelease && box->isEnabled()
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            box->toggle();
+        else if (watched == box && event->type() == QEvent::EnabledChange)
+            label->setEnabled(box->isEnabled());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QCheckBox* box = nullptr;
+    QLabel* label = nullptr;
+};
+
+QWidget* makeWrappingCheck(const QString& text, QWidget* parent, QCheckBox** box)
+{
+    auto* row = new QWidget(parent);
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(6);
+    *box = new QCheckBox(row);
+    (*box)->setAccessibleName(text);
+    (*box)->setCursor(Qt::PointingHandCursor);
+    auto* label = new QLabel(text, row);
+    label->setWordWrap(true);
+    label->setCursor(Qt::PointingHandCursor);
+    new LabelToggle(*box, label);
+    h->addWidget(*box, 0, Qt::AlignTop);
+    h->addWidget(label, 1);
+    return row;
 }
 
 // A card's title row: its badge beside the title and the line under it.
@@ -238,28 +286,38 @@ QWidget* SyncVaultPage::buildSafeFolderCard(QWidget* contentWidget)
                                          card, QStringLiteral("Muted")),
                                card));
 
+    // The folder's line above its buttons: a laptop's half of the page leaves a long path or the
+    // hint too little room beside them.
     auto* folder = new QFrame(card);
     folder->setObjectName(QStringLiteral("SubtlePanel"));
-    auto* folderRow = new QHBoxLayout(folder);
-    folderRow->setContentsMargins(12, 9, 12, 9);
+    auto* folderPanel = new QVBoxLayout(folder);
+    folderPanel->setContentsMargins(12, 9, 12, 9);
+    folderPanel->setSpacing(8);
+    auto* folderRow = new QHBoxLayout;
     folderRow->setSpacing(8);
-    folderRow->addWidget(IconFont::makeGlyphLabel(0xF07C, QStringLiteral("#2563EB"), 14, folder));
+    folderRow->addWidget(IconFont::makeGlyphLabel(0xF07C, QStringLiteral("#2563EB"), 14, folder), 0, Qt::AlignTop);
     safeFolderLine = makeLabel(QStringLiteral("Not configured yet \u2014 choose any safe folder on this PC or USB drive"),
                                folder, QString(),
                                QStringLiteral("font-size: 12.5px; font-weight: 700; background: transparent;"));
     folderRow->addWidget(safeFolderLine, 1);
+    folderPanel->addLayout(folderRow);
+    auto* folderButtons = new QHBoxLayout;
+    folderButtons->setSpacing(8);
+    folderButtons->addStretch(1);
     chooseFolderButton = new QPushButton(QStringLiteral("Choose Folder..."), folder);
     chooseFolderButton->setCursor(Qt::PointingHandCursor);
     connect(chooseFolderButton, &QPushButton::clicked, this, &SyncVaultPage::chooseSafeBackupFolder);
     openFolderButton = new QPushButton(QStringLiteral("Open"), folder);
     openFolderButton->setCursor(Qt::PointingHandCursor);
     connect(openFolderButton, &QPushButton::clicked, this, &SyncVaultPage::openSafeBackupFolder);
-    folderRow->addWidget(chooseFolderButton);
-    folderRow->addWidget(openFolderButton);
+    folderButtons->addWidget(chooseFolderButton);
+    folderButtons->addWidget(openFolderButton);
+    folderPanel->addLayout(folderButtons);
     v->addWidget(folder);
 
-    auto* schedule = new QHBoxLayout;
-    schedule->setSpacing(10);
+    // The label above the list box, which then has the card's width for its longest entry.
+    auto* schedule = new QVBoxLayout;
+    schedule->setSpacing(6);
     auto* scheduleLabel = new QLabel(QStringLiteral("Auto-Backup Schedule:"), card);
     scheduleLabel->setStyleSheet(QStringLiteral("font-size: 12.5px; font-weight: 700;"));
     schedule->addWidget(scheduleLabel);
@@ -269,15 +327,15 @@ QWidget* SyncVaultPage::buildSafeFolderCard(QWidget* contentWidget)
     scheduleCombo->addItem(QStringLiteral("Every 4 Hours"), 14400);
     scheduleCombo->addItem(QStringLiteral("Daily (Every 24 Hours)"), 86400);
     connect(scheduleCombo, &QComboBox::currentIndexChanged, this, &SyncVaultPage::onScheduleChanged);
-    schedule->addWidget(scheduleCombo, 1);
+    schedule->addWidget(scheduleCombo);
     v->addLayout(schedule);
 
-    zReportBackupBox = new QCheckBox(QStringLiteral("Auto-backup to Safe Folder when End-of-Day Z-Report is sealed"), card);
+    v->addWidget(makeWrappingCheck(QStringLiteral("Auto-backup to Safe Folder when End-of-Day Z-Report is sealed"), card,
+                                   &zReportBackupBox));
     connect(zReportBackupBox, &QCheckBox::toggled, this, &SyncVaultPage::onZReportBackupToggled);
-    exitBackupBox = new QCheckBox(QStringLiteral("Auto-backup to Safe Folder whenever closing Zuvenika Rovez"), card);
+    v->addWidget(makeWrappingCheck(QStringLiteral("Auto-backup to Safe Folder whenever closing Zuvenika Rovez"), card,
+                                   &exitBackupBox));
     connect(exitBackupBox, &QCheckBox::toggled, this, &SyncVaultPage::onExitBackupToggled);
-    v->addWidget(zReportBackupBox);
-    v->addWidget(exitBackupBox);
 
     auto* passphrase = new QHBoxLayout;
     passphrase->setSpacing(8);
@@ -334,11 +392,9 @@ QWidget* SyncVaultPage::buildCloudCard(QWidget* contentWidget)
                                QStringLiteral("font-size: 12.5px; font-weight: 700; background: transparent;"));
     v->addWidget(makeStrip(0xF3ED, 14, QMargins(12, 9, 12, 9), 8, cloudUsageLine, card));
 
-    cloudAutoUploadBox = new QCheckBox(QStringLiteral("Auto-upload encrypted backup to %1 daily && on Z-Report close")
-                                           .arg(kCloudName),
-                                       card);
+    v->addWidget(makeWrappingCheck(QStringLiteral("Auto-upload encrypted backup to %1 daily & on Z-Report close").arg(kCloudName),
+                                   card, &cloudAutoUploadBox));
     connect(cloudAutoUploadBox, &QCheckBox::toggled, this, &SyncVaultPage::onCloudAutoUploadToggled);
-    v->addWidget(cloudAutoUploadBox);
     v->addStretch(1);
 
     auto* row = new QHBoxLayout;
