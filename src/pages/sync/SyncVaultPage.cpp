@@ -420,6 +420,8 @@ void SyncVaultPage::buildActivityCard(QVBoxLayout* content, QWidget* contentWidg
     activityTable->setHorizontalHeaderLabels(
         {QStringLiteral("Item"), QStringLiteral("Action"), QStringLiteral("Sync Status"), QStringLiteral("Time")});
     UiKit::styleTable(activityTable, 46);
+    // One line a row: measured rows would be measured again for every cell a refresh sets.
+    activityTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     QHeaderView* header = activityTable->horizontalHeader();
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     header->setSectionResizeMode(1, QHeaderView::Stretch);

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -202,6 +203,11 @@ void SyncVaultPage::showSettings()
 
 void SyncVaultPage::showActivity(const QList<SyncOutboxEntry>& entries)
 {
+    // The columns that fit their contents are measured once, after the fill: measured while it
+    // runs, every cell set would measure the whole column again.
+    QHeaderView* header = activityTable->horizontalHeader();
+    for (int column : {2, 3})
+        header->setSectionResizeMode(column, QHeaderView::Interactive);
     activityTable->setRowCount(int(entries.size()));
     QFont itemFont = activityTable->font();
     itemFont.setWeight(QFont::DemiBold);
@@ -211,9 +217,18 @@ void SyncVaultPage::showActivity(const QList<SyncOutboxEntry>& entries)
         item->setFont(itemFont);
         activityTable->setItem(row, 0, item);
         activityTable->setItem(row, 1, new QTableWidgetItem(actionLabel(e.operation)));
-        activityTable->setCellWidget(row, 2, statusChip(e.status, activityTable));
+        // A chip is a few styled widgets: one whose status is unchanged stays, so a refresh after
+        // one new entry builds a chip or two, not two hundred.
+        QWidget* chip = activityTable->cellWidget(row, 2);
+        if (!chip || chip->property("status").toString() != e.status) {
+            chip = statusChip(e.status, activityTable);
+            chip->setProperty("status", e.status);
+            activityTable->setCellWidget(row, 2, chip);
+        }
         activityTable->setItem(row, 3, new QTableWidgetItem(localMoment(e.created_at, QStringLiteral("dd MMM, HH:mm"))));
     }
+    for (int column : {2, 3})
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     activityStack->syncState();
 }
 

@@ -359,6 +359,23 @@ private slots:
         QVERIFY(!a.table()->item(0, 3)->text().isEmpty());
     }
 
+    void chipFollowsTheStatus()
+    {
+        PageFixture f;
+        QVERIFY(f.open());
+        const qint64 first = f.queue("document", "create");
+        SyncVaultPageTestAccess a(f.page());
+        QCOMPARE(chipText(a.table()->cellWidget(0, 2)), QStringLiteral("Waiting for internet"));
+        QVERIFY(f.store().markOutboxSynced(first));
+        f.page().refresh();
+        QCOMPARE(chipText(a.table()->cellWidget(0, 2)), QStringLiteral("Synced"));
+        f.queue("customer", "upsert");
+        f.page().refresh();
+        QCOMPARE(a.table()->rowCount(), 2);
+        QCOMPARE(chipText(a.table()->cellWidget(0, 2)), QStringLiteral("Waiting for internet"));
+        QCOMPARE(chipText(a.table()->cellWidget(1, 2)), QStringLiteral("Synced"));
+    }
+
     void newestFirstAndBounded()
     {
         PageFixture f;
@@ -417,6 +434,16 @@ private slots:
             QVERIFY2(w, qPrintable(name));
             QCOMPARE(QString::number(w->isVisibleTo(&page)) + (want.size() > 1 ? QString::number(w->isEnabled()) : QString()),
                      want);
+        }
+        // A check box's wrapping text goes with it, and clicking the text toggles only a box that may change.
+        for (const char* name : {"Z-report box", "exit box"}) {
+            auto* box = static_cast<QCheckBox*>(a.control(QLatin1String(name)));
+            auto* text = box->parentWidget()->findChild<QLabel*>();
+            QVERIFY(text);
+            QCOMPARE(text->isEnabled(), box->isEnabled());
+            const bool before = box->isChecked();
+            QTest::mouseClick(text, Qt::LeftButton);
+            QCOMPARE(box->isChecked(), box->isEnabled() ? !before : before);
         }
     }
 

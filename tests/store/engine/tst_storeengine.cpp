@@ -32,7 +32,7 @@ const QStringList kTables = {
 const QStringList kIndexes = {
     "idx_cat_tenant", "idx_items_tenant", "idx_items_barcode", "idx_serials_item", "idx_serials_lookup",
     "idx_docs_tenant_date", "idx_cust_tenant", "idx_sec_audit_tenant", "idx_staff_tenant", "idx_roles_tenant",
-    "idx_outbox_pending", "idx_z_reports_tenant", "idx_campaigns_tenant", "idx_feedback_tenant", "idx_coa_tenant",
+    "idx_outbox_pending", "idx_outbox_tenant_id", "idx_z_reports_tenant", "idx_campaigns_tenant", "idx_feedback_tenant", "idx_coa_tenant",
     "idx_vendors_tenant", "idx_exp_tenant_date", "idx_jrn_tenant_date", "idx_payment_refs_lookup",
 };
 
