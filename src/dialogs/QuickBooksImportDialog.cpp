@@ -1,8 +1,9 @@
 #include "dialogs/QuickBooksImportDialog.h"
 
+#include "core/AppConstants.h"
 #include "core/PermissionMatrix.h"
 #include "dialogs/QuickBooksSampleBatch.h"
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 #include "store/VaultDatabase.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
@@ -59,7 +60,7 @@ QuickBooksImportDialog::QuickBooksImportDialog(VaultDatabase* store, SyncEngine*
 {
     currency = store ? store->tenantConfig().base_currency.trimmed() : QString();
     if (currency.isEmpty())
-        currency = QStringLiteral("KES");
+        currency = AppConstants::defaultCurrency();
 
     setWindowTitle(QStringLiteral("QuickBooks & Spreadsheet Import"));
     auto* layout = new QVBoxLayout(this);
@@ -140,6 +141,11 @@ QuickBooksImportDialog::QuickBooksImportDialog(VaultDatabase* store, SyncEngine*
     summaryLabel = plainLabel(this, QStringLiteral("ImportSummary"));
     summaryLabel->hide();
     layout->addWidget(summaryLabel);
+    refusalList = new QListWidget(this);
+    refusalList->setObjectName(QStringLiteral("ImportRefusals"));
+    refusalList->setMaximumHeight(90);
+    refusalList->hide();
+    layout->addWidget(refusalList);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -179,6 +185,7 @@ void QuickBooksImportDialog::loadFiles(const QStringList& paths)
     current = QuickBooksImporter::parseFiles(paths, currency, statementAccount());
     committed = false;
     summaryLabel->hide();
+    refusalList->hide();
     showBatch();
 }
 
@@ -187,6 +194,7 @@ void QuickBooksImportDialog::loadSample()
     current = QuickBooksSampleBatch::make(currency);
     committed = false;
     summaryLabel->hide();
+    refusalList->hide();
     showBatch();
 }
 
@@ -220,7 +228,7 @@ QuickBooksImportOptions QuickBooksImportDialog::chosenOptions() const
     o.importVendors = kindBoxes[2]->isChecked();
     o.importItems = kindBoxes[3]->isChecked();
     o.importTransactions = kindBoxes[4]->isChecked();
-    o.paidFromAccountCode = statementAccount();
+    o.statementAccount = statementAccount();
     return o;
 }
 
@@ -229,26 +237,47 @@ void QuickBooksImportDialog::runImport()
     if (!store || committed
         || !UiKit::writeAllowed(store->activePermissions(), QStringLiteral("accounting.quickbooks"), this))
         return;
-    const QuickBooksImportSummary s = QuickBooksImporter::commitBatch(store, current, chosenOptions());
-    const int stored = s.accounts + s.customers + s.vendors + s.items + s.documents + s.bills + s.journalEntries;
-    if (stored > 0 && sync)
-        sync->pushOutboxFast();
-    const QStringList parts{plural(s.accounts, "account", "accounts"),
-                            plural(s.customers, "customer", "customers"),
-                            plural(s.vendors, "supplier", "suppliers"),
-                            plural(s.items, "product", "products"),
-                            plural(s.documents, "document", "documents"),
-                            plural(s.bills, "bill", "bills"),
-                            plural(s.journalEntries, "journal entry", "journal entries")};
-    summaryLabel->setText(QStringLiteral("Imported: ") + parts.join(QStringLiteral(", ")) + u'.');
-    summaryLabel->show();
-    if (stored == 0) {
-        UiKit::showToast(this, QStringLiteral("Nothing was imported"),
-                         QStringLiteral("The store took none of the records; check the kinds ticked under Import."),
-                         true);
+    const QuickBooksImportSummary s = QuickBooksImporter::commitBatch(*store, current, chosenOptions());
+    refusalList->clear();
+    refusalList->hide();
+    if (!s.errorText.isEmpty()) {
+        summaryLabel->setText(s.errorText);
+        summaryLabel->show();
+        UiKit::showToast(this, QStringLiteral("Import failed"), s.errorText, true);
         return;
     }
-    // The same batch again would add its accounts, suppliers and transactions a second time.
+    const int stored = s.recordsImported();
+    if (stored > 0 && sync)
+        sync->pushOutboxFast();
+    const QStringList parts{plural(s.accountsImported, "account", "accounts"),
+                            plural(s.customersImported, "customer", "customers"),
+                            plural(s.vendorsImported, "supplier", "suppliers"),
+                            plural(s.itemsImported, "product", "products"),
+                            plural(s.documentsImported, "document", "documents"),
+                            plural(s.billsImported, "bill", "bills"),
+                            plural(s.journalEntriesImported, "journal entry", "journal entries")};
+    QString report = QStringLiteral("Imported: ") + parts.join(QStringLiteral(", ")) + u'.';
+    if (s.recordsAlreadyPresent > 0)
+        report += QStringLiteral("\nAlready in your books, left as they are: %1.")
+                      .arg(plural(s.recordsAlreadyPresent, "document, bill or journal entry",
+                                  "documents, bills and journal entries"));
+    if (s.recordsRefused > 0) {
+        report += QStringLiteral("\nLeft out, as the books would refuse them: %1:")
+                      .arg(plural(s.recordsRefused, "record", "records"));
+        refusalList->addItems(s.refusalTexts); // list items show their text as it stands
+        refusalList->show();
+    }
+    summaryLabel->setText(report);
+    summaryLabel->show();
+    if (stored == 0) {
+        UiKit::showToast(this, QStringLiteral("Nothing new to import"),
+                         s.recordsAlreadyPresent > 0
+                             ? QStringLiteral("What the files hold is in your books already.")
+                             : QStringLiteral("No record needed writing; check the kinds ticked under Import."),
+                         s.recordsAlreadyPresent == 0);
+        return;
+    }
+    // Done: a second click would only find every record present.
     committed = true;
     importButton->setEnabled(false);
     UiKit::showToast(this, QStringLiteral("Import complete"), parts.join(QStringLiteral(", ")));

@@ -21,8 +21,9 @@ class VaultDatabase;
 // The accounting-package import: files read into one batch ("Choose Files..." or the built-in
 // sample), a preview of what the batch holds (its files, formats, warnings and the count of each
 // kind of record), the kinds to import and the account bank-statement lines go to, then "Import",
-// which commits the batch (and pushes it to the cloud when a sync engine is given) and reports
-// what the store took. The dialog changes the store itself; callers refresh after it closes.
+// which commits the batch whole (and pushes it to the cloud when a sync engine is given) and
+// reports what the store took, what it held already and what was left out, or why nothing was
+// imported. The dialog changes the store itself; callers refresh after it closes.
 class QuickBooksImportDialog : public QDialog
 {
     Q_OBJECT
@@ -39,6 +40,8 @@ public:
     QString statementAccount() const;
 
 private:
+    friend class QuickBooksImportDialogTestAccess; // tests put a batch of their own on show
+
     void chooseFiles();
     void showBatch();
     void runImport();
@@ -56,6 +59,7 @@ private:
     QList<QLabel*> countLabels;
     QList<QCheckBox*> kindBoxes;
     QLabel* summaryLabel = nullptr;
+    QListWidget* refusalList = nullptr; // what the commit left out, and why
     QPushButton* importButton = nullptr;
 };
 

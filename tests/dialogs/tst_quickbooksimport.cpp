@@ -1,14 +1,20 @@
 // The accounting-package import dialog: the built-in sample in the preview and handed whole to the
-// commit, with and without a sync engine; the kinds ticked reaching the commit; the accounting
-// import right checked where the import runs; file names and warnings shown as plain text.
+// commit, with and without a sync engine; the kinds ticked reaching the commit; the report of what
+// the books held already and what was left out; a commit that went in not at all shown as a
+// warning; the accounting import right checked where the import runs; file names and warnings
+// shown as plain text; the dialog's report as a user sees it, at its own size and at 1366 x 768.
 #include "../mainwindow/CloudEngine.h"
 #include "DialogButtons.h"
 #include "GuidedShop.h"
+#include "QuickBooksImportDialogTestAccess.h"
 #include "TestRegistry.h"
+#include "ShotsOut.h"
 #include "ToastReader.h"
 
 #include "dialogs/QuickBooksImportDialog.h"
 #include "services/placeholders/PlaceholderCalls.h"
+#include "dialogs/QuickBooksSampleBatch.h"
+#include "store/VaultDatabase.h"
 #include "store/customers/Customer.h"
 
 #include <QCheckBox>
@@ -39,8 +45,17 @@ QString label(QWidget* d, const char* name)
     return d->findChild<QLabel*>(QString::fromLatin1(name))->text();
 }
 
-const QString kWholeSample = QStringLiteral(
-    "QuickBooksImporter::commitBatch(3 accounts, 3 customers, 2 vendors, 4 items, 2 documents, 1 bills, 0 journals)");
+JournalEntry oneJournal(const QString& number, int lines)
+{
+    JournalEntry e;
+    e.id = VaultDatabase::newUuid();
+    e.entry_number = number;
+    e.entry_date = QStringLiteral("2026-05-04");
+    for (int i = 0; i < lines; ++i)
+        e.lines.append(JournalLine{i == 0 ? QStringLiteral("1010") : QStringLiteral("4000"), QString(),
+                                   i == 0 ? 250.0 : 0.0, i == 0 ? 0.0 : 250.0, QString()});
+    return e;
+}
 
 } // namespace
 
@@ -75,8 +90,6 @@ private slots:
         const QString tenant = GuidedShop::kTenant;
         const qsizetype invoicesBefore = s.db().getDocuments(tenant, QStringLiteral("invoice")).size();
         buttonTitled(&d, "Import")->click();
-        QCOMPARE(PlaceholderCalls::matching(QStringLiteral("QuickBooksImporter::commitBatch")),
-                 QStringList{kWholeSample});
         QCOMPARE(s.db().getDocuments(tenant, QStringLiteral("invoice")).size(), invoicesBefore + 2);
         QStringList customers;
         for (const Customer& c : s.db().getCustomers(tenant))
@@ -109,6 +122,111 @@ private slots:
         QVERIFY(s.db().getDocuments(GuidedShop::kTenant, QStringLiteral("invoice")).isEmpty());
     }
 
+    // Imported a second time, the sample's invoices and bill are found in the books; a journal of
+    // one line is left out with its reason.
+    void reportGivesWhatWasPresentAndWhatWasLeftOut()
+    {
+        GuidedShop s;
+        QVERIFY(s.open());
+        {
+            QuickBooksImportDialog first(&s.db(), nullptr);
+            buttonTitled(&first, "Load Sample QB File")->click();
+            buttonTitled(&first, "Import")->click();
+            QCOMPARE(toastTextsOn(&first).value(0), QStringLiteral("Import complete"));
+        }
+        QuickBooksImportDialog d(&s.db(), nullptr);
+        QuickBooksImportBatch batch = QuickBooksSampleBatch::make(QStringLiteral("KES"));
+        batch.journalEntries << oneJournal(QStringLiteral("JE-7"), 1) << oneJournal(QStringLiteral("JE-8"), 2);
+        QuickBooksImportDialogTestAccess::show(d, batch);
+        buttonTitled(&d, "Import")->click();
+        const QStringList report = label(&d, "ImportSummary").split(u'\n');
+        QCOMPARE(report.value(0), QStringLiteral("Imported: 0 accounts, 0 customers, 0 suppliers, 0 products, "
+                                                 "0 documents, 0 bills, 1 journal entry."));
+        QCOMPARE(report.value(1),
+                 QStringLiteral("Already in your books, left as they are: 3 documents, bills and journal entries."));
+        QCOMPARE(report.value(2), QStringLiteral("Left out, as the books would refuse them: 1 record:"));
+        auto* refused = d.findChild<QListWidget*>(QStringLiteral("ImportRefusals"));
+        QVERIFY(refused->isVisibleTo(&d));
+        QCOMPARE(refused->count(), 1);
+        QCOMPARE(refused->item(0)->text(), QStringLiteral("Journal entry JE-7: a journal needs two lines or more."));
+    }
+
+    // A commit that could not go in whole stores nothing and says why, as a warning.
+    void aRolledBackCommitIsShownAsAWarning()
+    {
+        GuidedShop s;
+        QVERIFY(s.open());
+        Customer theirs;
+        theirs.id = QStringLiteral("held-elsewhere");
+        theirs.tenant_id = QStringLiteral("tenant-other");
+        theirs.name = QStringLiteral("Their Customer");
+        QVERIFY(s.db().upsertCustomer(theirs, false));
+        QuickBooksImportBatch batch = QuickBooksSampleBatch::make(QStringLiteral("KES"));
+        batch.customers[1].id = theirs.id;
+        const qsizetype customersBefore = s.db().getCustomers(GuidedShop::kTenant).size();
+        QuickBooksImportDialog d(&s.db(), nullptr);
+        QuickBooksImportDialogTestAccess::show(d, batch);
+        buttonTitled(&d, "Import")->click();
+        const QString why = QStringLiteral("Nothing was imported: The customer held-elsewhere belongs to another "
+                                           "business; nothing was saved.");
+        QCOMPARE(toastTextsOn(&d), (QStringList{QStringLiteral("Import failed"), why}));
+        QVERIFY(newestToastIsWarningOn(&d));
+        QCOMPARE(label(&d, "ImportSummary"), why);
+        QCOMPARE(s.db().getCustomers(GuidedShop::kTenant).size(), customersBefore);
+        QVERIFY(buttonTitled(&d, "Import")->isEnabled()); // it may be tried again
+    }
+
+    // The report of a second import (records present, one left out) and of a rolled-back one, as
+    // shown: nothing cut short, every button inside the window. Saved when ZUVENIKA_SHOTS_OUT is set.
+    void reportAsShown_data()
+    {
+        QTest::addColumn<bool>("rolledBack");
+        QTest::addColumn<bool>("laptop");
+        QTest::newRow("report") << false << false;
+        QTest::newRow("report-1366") << false << true;
+        QTest::newRow("rolled-back") << true << false;
+        QTest::newRow("rolled-back-1366") << true << true;
+    }
+    void reportAsShown()
+    {
+        QFETCH(bool, rolledBack);
+        QFETCH(bool, laptop);
+        GuidedShop s;
+        QVERIFY(s.open());
+        QuickBooksImportBatch batch = QuickBooksSampleBatch::make(QStringLiteral("KES"));
+        if (rolledBack) {
+            Customer theirs;
+            theirs.id = QStringLiteral("held-elsewhere");
+            theirs.tenant_id = QStringLiteral("tenant-other");
+            theirs.name = QStringLiteral("Their Customer");
+            QVERIFY(s.db().upsertCustomer(theirs, false));
+            batch.customers[1].id = theirs.id;
+        } else {
+            QVERIFY(QuickBooksImporter::commitBatch(s.db(), batch, QuickBooksImportOptions()).errorText.isEmpty());
+            batch.journalEntries << oneJournal(QStringLiteral("JE-7"), 1) << oneJournal(QStringLiteral("JE-8"), 2)
+                                 << oneJournal(QStringLiteral("STM-DEP-2026-05-0001"), 1);
+        }
+        QuickBooksImportDialog d(&s.db(), nullptr);
+        QuickBooksImportDialogTestAccess::show(d, batch);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        buttonTitled(&d, "Import")->click();
+        if (laptop) {
+            d.move(0, 0);
+            d.resize(1366, 768);
+        }
+        QTest::qWait(300);
+        const QSize opened = d.size();
+        QVERIFY(saveShotIfAsked(grabAsShown(&d), QStringLiteral("quickbooks-import-%1-%2x%3.png")
+                                                      .arg(rolledBack ? "rolled-back" : "report")
+                                                      .arg(opened.width())
+                                                      .arg(opened.height())));
+        QCOMPARE(firstCutControl(&d), QString());
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+            QVERIFY2(!b->isVisible() || d.rect().contains(QRect(b->mapTo(&d, QPoint(0, 0)), b->size())),
+                     qPrintable(b->text()));
+    }
+
     void importNeedsTheAccountingImportRight()
     {
         GuidedShop s;
@@ -117,7 +235,6 @@ private slots:
         QuickBooksImportDialog d(&s.db(), nullptr);
         buttonTitled(&d, "Load Sample QB File")->click();
         buttonTitled(&d, "Import")->click();
-        QVERIFY(PlaceholderCalls::matching(QStringLiteral("QuickBooksImporter::commitBatch")).isEmpty());
         QCOMPARE(toastTextsOn(&d).value(0), QStringLiteral("Restricted"));
         QVERIFY(s.db().getCustomers(GuidedShop::kTenant).isEmpty());
     }

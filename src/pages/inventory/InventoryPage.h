@@ -28,6 +28,7 @@ struct StockWastageRecord;
 class ProductTableModel;
 class TableViewStack;
 class VaultDatabase;
+struct QuickBooksImportBatch;
 
 // The products-and-stock page (page key "inventory"): the header with the catalogue and stock
 // buttons, four KPI cards, the search field and the category and stock-state filters over the
@@ -150,6 +151,8 @@ private:
     void saveTransferNote(const StockTransferRecord& record);
     // Import and export (InventoryPageFiles.cpp) once the file is chosen.
     void importFromFile(const QString& path);
+    // Commits the products of an accounting-package batch and reports what the store took.
+    void importBatchItems(const QuickBooksImportBatch& batch);
     void exportToFile(const QString& path);
 
     VaultDatabase* db = nullptr;

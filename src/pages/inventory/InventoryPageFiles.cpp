@@ -4,6 +4,7 @@
 #include "pages/inventory/InventoryPage.h"
 
 #include "core/AccessLevel.h"
+#include "core/AppConstants.h"
 #include "core/PermissionMatrix.h"
 #include "pages/inventory/FileQuestion.h"
 #include "pages/inventory/ProductCsv.h"
@@ -38,16 +39,10 @@ void InventoryPage::importFromFile(const QString& path)
 {
     QString currency = db->tenantConfig().base_currency.trimmed();
     if (currency.isEmpty())
-        currency = QStringLiteral("KES");
+        currency = AppConstants::defaultCurrency();
     const QuickBooksImportBatch batch = QuickBooksImporter::parseFiles({path}, currency, QStringLiteral("1010"));
     if (!batch.inventoryItems.isEmpty()) {
-        QuickBooksImportOptions items;
-        items.importItems = true;
-        items.paidFromAccountCode = QStringLiteral("1010");
-        const QuickBooksImportSummary summary = QuickBooksImporter::commitBatch(db, batch, items);
-        refresh();
-        UiKit::showToast(this, QStringLiteral("Products imported from Excel / CSV"),
-                         QStringLiteral("Added or updated %1 products in your catalog.").arg(summary.items));
+        importBatchItems(batch);
         return;
     }
     // The page's own layout. A file that is not whole text is refused rather than read in part.
@@ -72,6 +67,24 @@ void InventoryPage::importFromFile(const QString& path)
     refresh();
     UiKit::showToast(this, QStringLiteral("Products imported"),
                      QStringLiteral("Added %1 products to your catalog.").arg(read.size()));
+}
+
+void InventoryPage::importBatchItems(const QuickBooksImportBatch& batch)
+{
+    QuickBooksImportOptions items;
+    items.importAccounts = false;
+    items.importCustomers = false;
+    items.importVendors = false;
+    items.importTransactions = false;
+    items.statementAccount = QStringLiteral("1010");
+    const QuickBooksImportSummary summary = QuickBooksImporter::commitBatch(*db, batch, items);
+    if (!summary.errorText.isEmpty()) {
+        UiKit::showToast(this, QStringLiteral("Import failed"), summary.errorText, true);
+        return;
+    }
+    refresh();
+    UiKit::showToast(this, QStringLiteral("Products imported from Excel / CSV"),
+                     QStringLiteral("Added or updated %1 products in your catalog.").arg(summary.itemsImported));
 }
 
 void InventoryPage::exportCsv()

@@ -1,7 +1,7 @@
 // The cloud and backups page: building its widgets and connecting them.
 #include "pages/sync/SyncVaultPage.h"
 
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
 #include "ui/tables/TableViewStack.h"

@@ -4,7 +4,7 @@
 
 #include "core/AccessLevel.h"
 #include "core/PermissionMatrix.h"
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 #include "store/VaultDatabase.h"
 #include "store/outbox/SyncOutboxEntry.h"
 #include "ui/UiKit.h"

@@ -4,15 +4,16 @@
 
 namespace zuvenika {
 
-// What a commit writes, in this order, and the account goods are paid from.
+// Which kinds of a batch a commit writes, and the account that the bank-statement payments of the
+// batch (bills numbered "QBO-...") are paid from when it is not empty.
 struct QuickBooksImportOptions
 {
-    bool importAccounts = false;
-    bool importCustomers = false;
-    bool importVendors = false;
-    bool importItems = false;
-    bool importTransactions = false;
-    QString paidFromAccountCode;
+    bool importAccounts = true;
+    bool importCustomers = true;
+    bool importVendors = true;
+    bool importItems = true;
+    bool importTransactions = true; // documents, bills and journal entries
+    QString statementAccount = QStringLiteral("1010");
 };
 
 } // namespace zuvenika

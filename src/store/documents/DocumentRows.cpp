@@ -23,11 +23,10 @@ const char* DocumentRows::selectColumns()
 }
 
 template <typename Row>
-FinancialDocument DocumentRows::documentOf(const VaultDatabase& store, const Row& q)
+FinancialDocument DocumentRows::headOf(const VaultDatabase& store, const Row& q)
 {
     FinancialDocument d;
     d.id = q.text(0);
-    const auto dec = [&](int col) { return store.dec(kDoc, d.id, q.text(col)); };
     d.tenant_id = q.text(1);
     d.doc_type = q.text(2);
     d.doc_number = q.text(3);
@@ -37,20 +36,33 @@ FinancialDocument DocumentRows::documentOf(const VaultDatabase& store, const Row
     d.tax_total = q.real(7);
     d.discount_amt = q.real(8);
     d.grand_total = q.real(9);
-    d.customer_name = dec(10);
-    d.customer_phone = dec(11);
-    d.customer_email = dec(12);
+    d.customer_name = store.dec(kDoc, d.id, q.text(10));
     d.payment_method = q.text(13);
-    d.notes = dec(14);
-    const QJsonDocument lines = QJsonDocument::fromJson(dec(15).toUtf8());
-    for (const QJsonValue& v : lines.array())
-        d.line_items.append(documentLineFromJson(v.toObject()));
     d.created_at = q.text(16);
     d.updated_at = q.text(17);
     d.is_synced = q.integer(18) != 0;
     d.local_uuid = q.text(19);
+    return d;
+}
+
+template <typename Row>
+FinancialDocument DocumentRows::documentOf(const VaultDatabase& store, const Row& q)
+{
+    FinancialDocument d = headOf(store, q);
+    const auto dec = [&](int col) { return store.dec(kDoc, d.id, q.text(col)); };
+    d.customer_phone = dec(11);
+    d.customer_email = dec(12);
+    d.notes = dec(14);
+    const QJsonDocument lines = QJsonDocument::fromJson(dec(15).toUtf8());
+    for (const QJsonValue& v : lines.array())
+        d.line_items.append(documentLineFromJson(v.toObject()));
     d.metadata = dec(20);
     return d;
+}
+
+FinancialDocument DocumentRows::headFromRow(const VaultDatabase& store, const StatementGuard& q)
+{
+    return headOf(store, q);
 }
 
 FinancialDocument DocumentRows::fromRow(const VaultDatabase& store, const StatementGuard& q)

@@ -27,6 +27,8 @@ public:
 
     static const char* selectColumns(); // "SELECT <21 columns> FROM documents "
     static FinancialDocument fromRow(const VaultDatabase& store, const StatementGuard& q);
+    // The row's header only: its columns and the customer name, nothing else decrypted or parsed.
+    static FinancialDocument headFromRow(const VaultDatabase& store, const StatementGuard& q);
 
     // Rows' columns as stored (encrypted fields still sealed), copied while the statement is on
     // them, so that decrypting and parsing can run later on another thread. The texts of a batch
@@ -66,9 +68,12 @@ public:
     static QString nextNumber(const VaultDatabase& store, const QString& tenantId, const QString& docType);
 
 private:
-    // The document of a row, from the live statement or from a copy of its columns.
+    // The document of a row (or its header only), from the live statement or from a copy of its
+    // columns.
     template <typename Row>
     static FinancialDocument documentOf(const VaultDatabase& store, const Row& q);
+    template <typename Row>
+    static FinancialDocument headOf(const VaultDatabase& store, const Row& q);
     static qint64 counterBase(const VaultDatabase& store, const QString& tenantId, const QString& docType,
                               bool* stored);
 };

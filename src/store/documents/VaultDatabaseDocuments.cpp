@@ -50,6 +50,19 @@ QList<FinancialDocument> VaultDatabase::getDocuments(const QString& tenantId, co
     return out;
 }
 
+QList<FinancialDocument> VaultDatabase::getDocumentHeads(const QString& tenantId) const
+{
+    QMutexLocker lock(&mutex);
+    QList<FinancialDocument> out;
+    if (!db)
+        return out;
+    StatementGuard q(db, QLatin1String(DocumentRows::selectColumns()) + QLatin1String("WHERE tenant_id = ?;"));
+    q.bind(1, tenantId);
+    while (q.next())
+        out.append(DocumentRows::headFromRow(*this, q));
+    return out;
+}
+
 QList<FinancialDocument> VaultDatabase::getDocumentsCreatedAfter(const QString& tenantId, const QString& sinceIso) const
 {
     const QDateTime since = QDateTime::fromString(sinceIso.trimmed(), Qt::ISODateWithMs);

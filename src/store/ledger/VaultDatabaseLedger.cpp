@@ -1,11 +1,14 @@
 // Ledger accounts, journals, the default chart of accounts and the accounting number series.
 #include "store/VaultDatabase.h"
+#include "core/AppConstants.h"
 #include "store/common/FieldContexts.h"
 
 #include "core/Clock.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/ledger/LedgerAccount.h"
+#include "store/common/OperationHelpers.h"
 #include "store/common/RowById.h"
+#include "store/common/RowWritten.h"
 #include "store/common/StatementGuard.h"
 #include "store/common/SyncedDelete.h"
 
@@ -57,7 +60,7 @@ constexpr ChartRow kDefaultChart[] = {
 };
 
 // Writes one account. An id held by another tenant is refused (no row changes).
-bool writeAccountRow(sqlite3* db, const LedgerAccount& a)
+bool writeAccountRow(sqlite3* db, const LedgerAccount& a, QString* error)
 {
     StatementGuard q(db,
                      "INSERT INTO ledger_accounts (id, tenant_id, code, name, account_type, sub_type, currency, "
@@ -70,7 +73,7 @@ bool writeAccountRow(sqlite3* db, const LedgerAccount& a)
                      "WHERE ledger_accounts.tenant_id = excluded.tenant_id;");
     q.bindAll(a.id, a.tenant_id, a.code, a.name, a.account_type, a.sub_type, a.currency, a.opening_balance,
               a.reconciled_balance, a.last_reconciled_date, a.is_system, a.is_active, a.updated_at);
-    return q.exec() && sqlite3_changes(db) == 1;
+    return rowWritten(db, q.exec(), "account", a.code, error);
 }
 
 QString padded(qint64 n)
@@ -87,21 +90,21 @@ qint64 countRows(sqlite3* db, const char* sql, const QString& tenantId)
 
 } // namespace
 
-bool VaultDatabase::ensureDefaultChartOfAccounts(const QString& tenantId)
+bool VaultDatabase::ensureDefaultChartOfAccounts(const QString& tenantId, QString* error)
 {
     if (tenantId.trimmed().isEmpty())
-        return false;
+        return failWith(error, QStringLiteral("No business is signed in; the chart of accounts was not made."));
     {
         QMutexLocker lock(&mutex);
         if (!db)
-            return false;
+            return failWith(error, QStringLiteral("The store is not open."));
         // Any account at all, inactive ones included, means the tenant keeps its own chart.
         if (countRows(db, "SELECT COUNT(*) FROM ledger_accounts WHERE tenant_id = ?;", tenantId) > 0)
             return true;
     }
     QString currency = tenantConfig().base_currency;
     if (currency.isEmpty())
-        currency = QStringLiteral("KES");
+        currency = AppConstants::defaultCurrency();
     const QString now = nowIsoUtc();
     // One transaction: a chart is never left half-made, since a partial one would never be completed.
     return writeAndAnnounce(
@@ -118,12 +121,12 @@ bool VaultDatabase::ensureDefaultChartOfAccounts(const QString& tenantId)
                 a.is_system = true;
                 a.is_active = true;
                 a.updated_at = now;
-                if (!writeAccountRow(db, a))
+                if (!writeAccountRow(db, a, error))
                     return false;
             }
             return true;
         },
-        DataChanged);
+        DataChanged, QString(), error);
 }
 
 QString VaultDatabase::nextAccountingNumber(const QString& tenantId, const QString& prefix) const
@@ -161,7 +164,7 @@ QString VaultDatabase::journalRefusal(const JournalEntry& entry)
     return QString();
 }
 
-bool VaultDatabase::upsertJournalEntry(const JournalEntry& entry, bool queueSync)
+bool VaultDatabase::upsertJournalEntry(const JournalEntry& entry, bool queueSync, QString* error)
 {
     JournalEntry e = entry;
     if (e.tenant_id.isEmpty())
@@ -185,8 +188,8 @@ bool VaultDatabase::upsertJournalEntry(const JournalEntry& entry, bool queueSync
     }
     e.total_debit = debit;
     e.total_credit = credit;
-    if (!isPostableJournal(e))
-        return false;
+    if (const QString refusal = journalRefusal(e); !refusal.isEmpty())
+        return failWith(error, QStringLiteral("The journal %1 was not posted: %2.").arg(e.entry_number, refusal));
 
     const QString linesJson = QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact));
     return writeAndAnnounce(
@@ -194,7 +197,7 @@ bool VaultDatabase::upsertJournalEntry(const JournalEntry& entry, bool queueSync
             const QString memoEnc = enc(kJrn, e.id, e.memo);
             const QString linesEnc = enc(kJrn, e.id, linesJson);
             if ((memoEnc.isEmpty() && !e.memo.isEmpty()) || linesEnc.isEmpty())
-                return false;
+                return failWith(error, QStringLiteral("The journal could not be encrypted; nothing was saved."));
             StatementGuard q(
                 db,
                 "INSERT INTO journal_entries (id, tenant_id, entry_number, entry_date, memo_enc, source, "
@@ -206,7 +209,7 @@ bool VaultDatabase::upsertJournalEntry(const JournalEntry& entry, bool queueSync
                 "is_reconciled=excluded.is_reconciled WHERE journal_entries.tenant_id = excluded.tenant_id;");
             q.bindAll(e.id, e.tenant_id, e.entry_number, e.entry_date, memoEnc, e.source, linesEnc, e.total_debit,
                       e.total_credit, e.is_reconciled, e.created_at);
-            if (!q.exec() || sqlite3_changes(db) != 1)
+            if (!rowWritten(db, q.exec(), "journal", e.entry_number, error))
                 return false;
             if (!queueSync)
                 return true;
@@ -216,10 +219,11 @@ bool VaultDatabase::upsertJournalEntry(const JournalEntry& entry, bool queueSync
                                       {QStringLiteral("total_debit"), e.total_debit},
                                       {QStringLiteral("total_credit"), e.total_credit},
                                       {QStringLiteral("lines"), lines}};
-            return enqueueOutboxUnlocked(e.tenant_id, QStringLiteral("journal_entry"), e.id, e.id,
-                                         QStringLiteral("upsert"), payload);
+            return queuedOrFail(enqueueOutboxUnlocked(e.tenant_id, QStringLiteral("journal_entry"), e.id, e.id,
+                                                      QStringLiteral("upsert"), payload),
+                                "journal", error);
         },
-        DataChanged, QStringLiteral("Posted journal ") + e.entry_number);
+        DataChanged, QStringLiteral("Posted journal ") + e.entry_number, error);
 }
 
 namespace {
@@ -289,6 +293,20 @@ QList<JournalEntry> VaultDatabase::getJournalEntries(const QString& tenantId) co
     return out;
 }
 
+QList<JournalEntry> VaultDatabase::getJournalEntryHeads(const QString& tenantId) const
+{
+    QMutexLocker lock(&mutex);
+    QList<JournalEntry> out;
+    if (!db)
+        return out;
+    const auto unread = [](const QString&, const QString&) { return QString(); }; // no memo, no lines
+    StatementGuard q(db, QLatin1String(kJournalColumns) + QLatin1String(" WHERE tenant_id = ?;"));
+    q.bind(1, tenantId);
+    while (q.next())
+        out.append(journalFromRow(q, unread));
+    return out;
+}
+
 bool VaultDatabase::findJournalEntry(const QString& tenantId, const QString& entryId, JournalEntry* out) const
 {
     QMutexLocker lock(&mutex);
@@ -307,7 +325,7 @@ bool VaultDatabase::deleteJournalEntry(const QString& tenantId, const QString& e
         DataChanged);
 }
 
-bool VaultDatabase::upsertLedgerAccount(const LedgerAccount& account, bool queueSync)
+bool VaultDatabase::upsertLedgerAccount(const LedgerAccount& account, bool queueSync, QString* error)
 {
     LedgerAccount a = account;
     if (a.tenant_id.isEmpty())
@@ -328,7 +346,7 @@ bool VaultDatabase::upsertLedgerAccount(const LedgerAccount& account, bool queue
         a.updated_at = nowIsoUtc();
     return writeAndAnnounce(
         [&] {
-            if (!writeAccountRow(db, a))
+            if (!writeAccountRow(db, a, error))
                 return false;
             if (!queueSync)
                 return true;
@@ -338,10 +356,11 @@ bool VaultDatabase::upsertLedgerAccount(const LedgerAccount& account, bool queue
                                       {QStringLiteral("account_type"), a.account_type},
                                       {QStringLiteral("sub_type"), a.sub_type},
                                       {QStringLiteral("opening_balance"), a.opening_balance}};
-            return enqueueOutboxUnlocked(a.tenant_id, QStringLiteral("ledger_account"), a.id, a.id,
-                                         QStringLiteral("upsert"), payload);
+            return queuedOrFail(enqueueOutboxUnlocked(a.tenant_id, QStringLiteral("ledger_account"), a.id, a.id,
+                                                      QStringLiteral("upsert"), payload),
+                                "account", error);
         },
-        DataChanged);
+        DataChanged, QString(), error);
 }
 
 QList<LedgerAccount> VaultDatabase::getLedgerAccounts(const QString& tenantId, bool activeOnly) const

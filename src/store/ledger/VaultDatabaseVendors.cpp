@@ -1,10 +1,13 @@
 // Suppliers, expenses and supplier bills, bill payments and the supplier statement.
 #include "store/VaultDatabase.h"
+#include "core/AppConstants.h"
 #include "store/common/FieldContexts.h"
 
 #include "core/Clock.h"
 #include "store/ledger/ExpenseBill.h"
+#include "store/common/OperationHelpers.h"
 #include "store/common/RowById.h"
+#include "store/common/RowWritten.h"
 #include "store/common/StatementGuard.h"
 #include "store/ledger/StatementLine.h"
 #include "store/common/SyncedDelete.h"
@@ -83,7 +86,7 @@ ExpenseBill billFromRow(const StatementGuard& q, const Open& open)
 
 } // namespace
 
-bool VaultDatabase::upsertVendor(const Vendor& vendor, bool queueSync)
+bool VaultDatabase::upsertVendor(const Vendor& vendor, bool queueSync, QString* error)
 {
     Vendor v = vendor;
     if (v.tenant_id.isEmpty())
@@ -110,7 +113,7 @@ bool VaultDatabase::upsertVendor(const Vendor& vendor, bool queueSync)
             for (int i = 0; i < 4; ++i) {
                 encrypted[i] = enc(kVendor, v.id, plain[i]);
                 if (encrypted[i].isEmpty() && !plain[i].isEmpty())
-                    return false;
+                    return failWith(error, QStringLiteral("The supplier could not be encrypted; nothing was saved."));
             }
             StatementGuard q(
                 db,
@@ -126,7 +129,7 @@ bool VaultDatabase::upsertVendor(const Vendor& vendor, bool queueSync)
                       v.payment_terms.isEmpty() ? QStringLiteral("Net 30") : v.payment_terms,
                       v.default_expense_code.isEmpty() ? QStringLiteral("5000") : v.default_expense_code,
                       v.opening_balance, encrypted[3], v.updated_at);
-            if (!q.exec() || sqlite3_changes(db) != 1)
+            if (!rowWritten(db, q.exec(), "supplier", v.name, error))
                 return false;
             if (!queueSync)
                 return true;
@@ -135,10 +138,11 @@ bool VaultDatabase::upsertVendor(const Vendor& vendor, bool queueSync)
                                       {QStringLiteral("payment_terms"), v.payment_terms},
                                       {QStringLiteral("default_expense_code"), v.default_expense_code},
                                       {QStringLiteral("opening_balance"), v.opening_balance}};
-            return enqueueOutboxUnlocked(v.tenant_id, QStringLiteral("vendor"), v.id, v.id, QStringLiteral("upsert"),
-                                         payload);
+            return queuedOrFail(enqueueOutboxUnlocked(v.tenant_id, QStringLiteral("vendor"), v.id, v.id,
+                                                      QStringLiteral("upsert"), payload),
+                                "supplier", error);
         },
-        DataChanged, QStringLiteral("Saved supplier ") + v.name);
+        DataChanged, QStringLiteral("Saved supplier ") + v.name, error);
 }
 
 QList<Vendor> VaultDatabase::getVendors(const QString& tenantId) const
@@ -174,7 +178,7 @@ bool VaultDatabase::deleteVendor(const QString& tenantId, const QString& vendorI
         DataChanged);
 }
 
-bool VaultDatabase::upsertExpenseBill(const ExpenseBill& bill, bool queueSync)
+bool VaultDatabase::upsertExpenseBill(const ExpenseBill& bill, bool queueSync, QString* error)
 {
     ExpenseBill b = bill;
     if (b.tenant_id.isEmpty())
@@ -191,7 +195,7 @@ bool VaultDatabase::upsertExpenseBill(const ExpenseBill& bill, bool queueSync)
     if (b.currency.isEmpty()) {
         b.currency = tenantConfig().base_currency;
         if (b.currency.isEmpty())
-            b.currency = QStringLiteral("KES");
+            b.currency = AppConstants::defaultCurrency();
     }
     if (b.status == QLatin1String("paid"))
         b.amount_paid = b.total_amount;
@@ -202,7 +206,7 @@ bool VaultDatabase::upsertExpenseBill(const ExpenseBill& bill, bool queueSync)
         [&] {
             const QString notesEnc = enc(kExp, b.id, b.notes);
             if (notesEnc.isEmpty() && !b.notes.isEmpty())
-                return false;
+                return failWith(error, QStringLiteral("The bill could not be encrypted; nothing was saved."));
             StatementGuard q(
                 db,
                 "INSERT INTO expenses_bills (id, tenant_id, record_type, ref_number, vendor_id, vendor_name, "
@@ -225,7 +229,7 @@ bool VaultDatabase::upsertExpenseBill(const ExpenseBill& bill, bool queueSync)
                       b.expense_account_code, b.expense_account_name, b.paid_from_account_code, b.payment_method,
                       b.status, b.currency, b.subtotal, b.tax_amount, b.total_amount, b.amount_paid, b.expense_date,
                       b.due_date, notesEnc, b.is_reconciled, b.updated_at, b.credit_offset);
-            if (!q.exec() || sqlite3_changes(db) != 1)
+            if (!rowWritten(db, q.exec(), "bill", b.ref_number, error))
                 return false;
             if (!queueSync)
                 return true;
@@ -242,10 +246,11 @@ bool VaultDatabase::upsertExpenseBill(const ExpenseBill& bill, bool queueSync)
                                       {QStringLiteral("credit_offset"), b.credit_offset},
                                       {QStringLiteral("expense_date"), b.expense_date},
                                       {QStringLiteral("due_date"), b.due_date}};
-            return enqueueOutboxUnlocked(b.tenant_id, QStringLiteral("expense_bill"), b.id, b.id,
-                                         QStringLiteral("upsert"), payload);
+            return queuedOrFail(enqueueOutboxUnlocked(b.tenant_id, QStringLiteral("expense_bill"), b.id, b.id,
+                                                      QStringLiteral("upsert"), payload),
+                                "bill", error);
         },
-        DataChanged, QStringLiteral("Saved ") + b.ref_number);
+        DataChanged, QStringLiteral("Saved ") + b.ref_number, error);
 }
 
 QList<ExpenseBill> VaultDatabase::getExpensesAndBills(const QString& tenantId, const QString& recordType) const
@@ -266,6 +271,20 @@ QList<ExpenseBill> VaultDatabase::getExpensesAndBills(const QString& tenantId, c
     const auto open = [this](const QString& id, const QString& stored) { return dec(kExp, id, stored); };
     while (q.next())
         out.append(billFromRow(q, open));
+    return out;
+}
+
+QList<ExpenseBill> VaultDatabase::getExpenseBillHeads(const QString& tenantId) const
+{
+    QMutexLocker lock(&mutex);
+    QList<ExpenseBill> out;
+    if (!db)
+        return out;
+    StatementGuard q(db, QLatin1String(kBillColumns) + QLatin1String("WHERE tenant_id = ?;"));
+    q.bind(1, tenantId);
+    const auto unread = [](const QString&, const QString&) { return QString(); }; // the notes are not needed
+    while (q.next())
+        out.append(billFromRow(q, unread));
     return out;
 }
 

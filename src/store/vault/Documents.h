@@ -14,6 +14,9 @@
                                    QString* error = nullptr);
     static QString recordChangedText();
     QList<FinancialDocument> getDocuments(const QString& tenantId, const QString& docType) const;
+    // The tenant's documents as an import matches them, in no order: id, type, number, status,
+    // totals, customer name and creation time only (lines, notes and metadata are not read).
+    QList<FinancialDocument> getDocumentHeads(const QString& tenantId) const;
     // The tenant's documents created after the time (ISO 8601, with or without milliseconds, any
     // offset), newest first, with those whose own time does not read; every document when the time
     // does not read. Only the documents of the period are read and decrypted.

@@ -2,22 +2,25 @@
 // Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
 
     // Seeds the 25 default accounts, in one transaction, when the tenant has no account at all.
-    bool ensureDefaultChartOfAccounts(const QString& tenantId);
+    bool ensureDefaultChartOfAccounts(const QString& tenantId, QString* error = nullptr);
     // "JRN-0042" for journals; "<PREFIX>-yyyyMM-0007" for every other prefix, counted over all the
     // tenant's expenses and bills.
     QString nextAccountingNumber(const QString& tenantId, const QString& prefix) const;
     // Refused unless it has two lines or more, a debit total above 0 and debits equal to credits
     // to the cent. Totals are recomputed from the lines.
-    bool upsertJournalEntry(const JournalEntry& entry, bool queueSync);
+    bool upsertJournalEntry(const JournalEntry& entry, bool queueSync, QString* error = nullptr);
     // That rule alone, with the totals taken from the lines.
     static bool isPostableJournal(const JournalEntry& entry);
     // Why the rule refuses the entry, for a person to read; empty when it may be posted.
     static QString journalRefusal(const JournalEntry& entry);
     QList<JournalEntry> getJournalEntries(const QString& tenantId) const;
+    // The tenant's journal entries without their memo and lines (ids, numbers, dates, totals), in
+    // no order.
+    QList<JournalEntry> getJournalEntryHeads(const QString& tenantId) const;
     bool findJournalEntry(const QString& tenantId, const QString& entryId, JournalEntry* out) const;
     bool deleteJournalEntry(const QString& tenantId, const QString& entryId, bool queueSync = true);
     // An account without id takes the id of the tenant's account with the same code.
-    bool upsertLedgerAccount(const LedgerAccount& account, bool queueSync);
+    bool upsertLedgerAccount(const LedgerAccount& account, bool queueSync, QString* error = nullptr);
     QList<LedgerAccount> getLedgerAccounts(const QString& tenantId, bool activeOnly) const;
     bool findLedgerAccount(const QString& tenantId, const QString& accountId, LedgerAccount* out) const;
     bool markAccountReconciled(const QString& tenantId, const QString& accountCode, double statementBalance,
@@ -25,13 +28,15 @@
                                const QList<QString>& journalIds);
 
     // A supplier without id takes the id of the tenant's supplier with the same name (any case).
-    bool upsertVendor(const Vendor& vendor, bool queueSync);
+    bool upsertVendor(const Vendor& vendor, bool queueSync, QString* error = nullptr);
     QList<Vendor> getVendors(const QString& tenantId) const;
     bool findVendor(const QString& tenantId, const QString& vendorId, Vendor* out) const;
     bool deleteVendor(const QString& tenantId, const QString& vendorId, bool queueSync = true);
-    bool upsertExpenseBill(const ExpenseBill& bill, bool queueSync);
+    bool upsertExpenseBill(const ExpenseBill& bill, bool queueSync, QString* error = nullptr);
     // Newest first; a blank record type lists expenses and bills together.
     QList<ExpenseBill> getExpensesAndBills(const QString& tenantId, const QString& recordType) const;
+    // Every expense and bill of the tenant without its notes, in no order.
+    QList<ExpenseBill> getExpenseBillHeads(const QString& tenantId) const;
     bool findExpenseBill(const QString& tenantId, const QString& billId, ExpenseBill* out) const;
     bool deleteExpenseBill(const QString& tenantId, const QString& billId, bool queueSync = true);
     // Adds a payment (capped at the total); within 0.01 of the total settles the bill.

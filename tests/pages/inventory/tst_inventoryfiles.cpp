@@ -1,12 +1,14 @@
 // Import and export of the catalogue: the import's right, the plain reader's line rules, exact
 // round trips, files that are no text, a store failure part-way (nothing stored), workbook and CSV
-// targets, and a CSV that cannot be written (no half file, the earlier file kept).
+// targets, and a CSV that cannot be written (no half file, the earlier file kept); the products of an
+// accounting-package batch committed whole, or not at all with the reason shown.
 #include "TestRegistry.h"
 #include "InventoryFixture.h"
 #include "RawSqlite.h"
 #include "StockDialogDriver.h"
 
 #include "services/placeholders/PlaceholderCalls.h"
+#include "services/quickbooks/QuickBooksImportBatch.h"
 
 #include <QDir>
 #include <QFile>
@@ -184,25 +186,36 @@ private slots:
     void exportTargets_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QStringList>("toasts");
-        QTest::addColumn<bool>("csv");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<QByteArray>("begins");
         QTest::newRow("workbook in capitals")
-            << "catalog.XLSX" << QStringList{"Export failed", "Excel workbook export is not available in this version."}
-            << false;
-        QTest::newRow("txt") << "catalog.txt" << QStringList{"Catalog exported"} << true;
-        QTest::newRow("no extension") << "catalog" << QStringList{"Catalog exported"} << true;
+            << "catalog.XLSX" << "Excel workbook exported" << QByteArray("PK\x03\x04", 4);
+        QTest::newRow("txt") << "catalog.txt" << "Catalog exported" << QByteArray(kHeader);
+        QTest::newRow("no extension") << "catalog" << "Catalog exported" << QByteArray(kHeader);
     }
     void exportTargets()
     {
         QFETCH(QString, name);
-        QFETCH(QStringList, toasts);
-        QFETCH(bool, csv);
+        QFETCH(QString, toast);
+        QFETCH(QByteArray, begins);
         f->item("Soap");
         f->a().exportTo(file(name));
-        QCOMPARE(f->toasts().mid(0, toasts.size()), toasts);
-        QCOMPARE(readAll(file(name)).startsWith(kHeader), csv);
-        QCOMPARE(PlaceholderCalls::matching("QuickBooksImporter::exportToExcelXlsx").size(), csv ? 0 : 1);
-        PlaceholderCalls::clear();
+        QCOMPARE(f->toasts(), (QStringList{toast, file(name)}));
+        QVERIFY(readAll(file(name)).startsWith(begins));
+        QVERIFY(PlaceholderCalls::matching("QuickBooksImporter::exportToExcelXlsx").isEmpty());
+    }
+
+    // The workbook holds the whole catalogue, and a failed export names the path.
+    void workbookExport()
+    {
+        f->item("Soap");
+        f->a().exportTo(file("catalog.xlsx"));
+        QVERIFY(readAll(file("catalog.xlsx")).contains("<t>Soap</t>"));
+        f->clearToasts();
+        f->a().exportTo(file("missing/catalog.xlsx"));
+        QCOMPARE(f->toasts(), (QStringList{"Export failed",
+                                           "Could not open Excel file for writing: " + file("missing/catalog.xlsx")}));
+        QVERIFY(newestToastIsWarningOn(f->page().window()));
     }
 
     void exportsOnlyActiveItems()
@@ -267,6 +280,39 @@ private slots:
         QVERIFY(storedItems().isEmpty());
         QCOMPARE(f->toasts().value(0), QStringLiteral("Not saved"));
         QVERIFY2(f->toasts().value(1).contains("disk quota reached"), qPrintable(f->toasts().value(1)));
+        QVERIFY(newestToastIsWarningOn(f->page().window()));
+    }
+
+    // The importer's products are committed as one: a product stored by another business stops
+    // the whole batch, and the page says why; otherwise the count is what the store took.
+    void accountingBatchProducts_data()
+    {
+        QTest::addColumn<bool>("heldElsewhere");
+        QTest::newRow("committed") << false;
+        QTest::newRow("rolled back") << true;
+    }
+    void accountingBatchProducts()
+    {
+        QFETCH(bool, heldElsewhere);
+        InventoryItem theirs = makeItem(QStringLiteral("tenant-other"), QStringLiteral("their-item"),
+                                        QStringLiteral("Their Item"));
+        QVERIFY(f->store().upsertInventoryItem(theirs, false));
+        QuickBooksImportBatch batch;
+        for (int i = 1; i <= 3; ++i)
+            batch.inventoryItems << makeItem(QString(), QStringLiteral("qb-%1").arg(i), QStringLiteral("Sugar %1kg").arg(i),
+                                             0, 100.0 * i);
+        if (heldElsewhere)
+            batch.inventoryItems[2].id = theirs.id;
+        f->a().importBatch(batch);
+        if (!heldElsewhere) {
+            QCOMPARE(storedItems().size(), 3);
+            QCOMPARE(f->toasts(), (QStringList{"Products imported from Excel / CSV",
+                                               "Added or updated 3 products in your catalog."}));
+            return;
+        }
+        QVERIFY(storedItems().isEmpty());
+        QCOMPARE(f->toasts(), (QStringList{"Import failed", "Nothing was imported: The item their-item belongs to "
+                                                            "another business; nothing was saved."}));
         QVERIFY(newestToastIsWarningOn(f->page().window()));
     }
 };

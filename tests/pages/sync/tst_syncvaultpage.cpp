@@ -13,7 +13,7 @@
 
 #include "pages/sync/SyncVaultPage.h"
 #include "services/ApiClient.h"
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 #include "services/placeholders/PlaceholderCalls.h"
 #include "store/VaultDatabase.h"
 #include "ui/tables/TableViewStack.h"

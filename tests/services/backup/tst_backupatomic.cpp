@@ -4,9 +4,9 @@
 #include "TestRegistry.h"
 #include "StoreFixture.h"
 #include "BackupSeed.h"
+#include "ChildKill.h"
 #include "FaultVfs.h"
 
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 
@@ -69,12 +69,7 @@ bool prepareHeldStore(VaultDatabase& db)
 // Runs fn once per row inserted into documents by the store's own connection.
 void onEachDocumentInsert(VaultDatabase& db, void (*fn)(sqlite3_context*, int, sqlite3_value**))
 {
-    sqlite3* c = VaultDatabaseTestAccess::connection(db);
-    sqlite3_create_function(c, "backup_test_tick", 0, SQLITE_UTF8, nullptr, fn, nullptr, nullptr);
-    sqlite3_exec(c,
-                 "CREATE TEMP TRIGGER backup_test_documents AFTER INSERT ON main.documents "
-                 "BEGIN SELECT backup_test_tick(); END;",
-                 nullptr, nullptr, nullptr);
+    onEachInsert(VaultDatabaseTestAccess::connection(db), "documents", fn);
 }
 
 int gInserted = 0;
@@ -163,21 +158,11 @@ private slots:
         QRandomGenerator rng(20261219);
         int killedWhileWriting = 0;
         for (int round = 0; round < 4; ++round) {
-            QProcess child;
-            child.start(QCoreApplication::applicationFilePath(), selfArguments({"--child", t.dataDir(), backupPath}));
-            QVERIFY(child.waitForStarted());
-            QByteArray out;
-            while (!out.contains("WRITING\n") && !out.contains("DONE") && child.state() == QProcess::Running) {
-                child.waitForReadyRead(5000);
-                out += child.readAllStandardOutput();
-            }
-            QVERIFY2(out.contains("WRITING\n"), out.constData());
-            QTest::qWait(int(rng.bounded(10, 400)));
-            child.kill();
-            QVERIFY(child.waitForFinished(10000));
-            out += child.readAllStandardOutput();
-            if (!out.contains("DONE"))
-                ++killedWhileWriting;
+            QByteArray said;
+            const ChildKill kill =
+                killChildWhileWriting({"--child", t.dataDir(), backupPath}, int(rng.bounded(10, 400)), &said);
+            QVERIFY2(kill != ChildKill::NeverWrote, said.constData());
+            killedWhileWriting += kill == ChildKill::KilledWhileWriting ? 1 : 0;
             QVERIFY(t.open());
             QCOMPARE(storeDigest(t.store()), before);
             t.closeAndDestroy();

@@ -1,0 +1,262 @@
+// The commit of an import batch: one operation of the store, in which the tenant's records are read
+// once and keyed before anything is written, so that each imported record is matched in constant
+// time and nothing is imported twice.
+#include "services/quickbooks/QuickBooksImporter.h"
+
+#include "services/quickbooks/ImportMatcher.h"
+#include "store/VaultDatabase.h"
+
+#include <QHash>
+#include <QLatin1String>
+#include <QSet>
+
+#include <cmath>
+
+namespace zuvenika {
+
+namespace {
+
+// "Invoice", "Purchase order": a document's kind as a refusal names it.
+QString documentKindLabel(const QString& docType)
+{
+    QString label = docType;
+    label.replace(u'_', u' ');
+    if (label.isEmpty())
+        return QStringLiteral("Document");
+    label[0] = label[0].toUpper();
+    return label;
+}
+
+// The transactions of a batch as they will be written: those the store holds already and those it
+// would refuse taken out, bills given the statement account, documents whose made number another
+// document holds given the next free one.
+struct PlannedTransactions
+{
+    QList<FinancialDocument> documents;
+    QList<ExpenseBill> bills;
+    QList<JournalEntry> journals;
+};
+
+// The next number of the made-number form (prefix and digits, at least as many as before) that no
+// key in taken holds; the key is added to taken.
+QString nextFreeNumber(const FinancialDocument& doc, const QString& prefix, QSet<QString>& taken,
+                       const ImportMatcher& stored)
+{
+    const QString digits = doc.doc_number.mid(prefix.size());
+    bool ok = false;
+    qulonglong n = digits.toULongLong(&ok);
+    if (!ok)
+        n = 0;
+    for (;;) {
+        ++n;
+        const QString number = prefix + QString::number(n).rightJustified(digits.size(), u'0');
+        const QString key = ImportMatcher::documentNumberKey(doc.doc_type, number);
+        if (!taken.contains(key) && !stored.storedDocumentNumber(doc.doc_type, number)) {
+            taken.insert(key);
+            return number;
+        }
+    }
+}
+
+PlannedTransactions planTransactions(const QuickBooksImportBatch& batch, const QString& tenant,
+                                     const QuickBooksImportOptions& options, const ImportMatcher& stored,
+                                     QuickBooksImportSummary& summary)
+{
+    PlannedTransactions plan;
+    QSet<QString> taken; // every number of the batch, and every number given out here
+    taken.reserve(batch.documents.size());
+    for (const FinancialDocument& doc : batch.documents)
+        taken.insert(ImportMatcher::documentNumberKey(doc.doc_type, doc.doc_number));
+    QSet<QString> written; // the numbers of the documents this commit writes
+    written.reserve(batch.documents.size());
+    for (const FinancialDocument& original : batch.documents) {
+        FinancialDocument doc = original;
+        doc.tenant_id = tenant;
+        if (stored.documentPresent(doc)) {
+            ++summary.recordsAlreadyPresent;
+            continue;
+        }
+        if (stored.storedDocumentNumber(doc.doc_type, doc.doc_number)
+            || written.contains(ImportMatcher::documentNumberKey(doc.doc_type, doc.doc_number))) {
+            const QString prefix = ImportMatcher::madeNumberPrefix(doc.doc_number);
+            if (prefix.isEmpty()) {
+                ++summary.recordsRefused;
+                summary.refusalTexts << QStringLiteral("%1 %2: The number %2 is already used by another document "
+                                                       "of this type.")
+                                            .arg(documentKindLabel(doc.doc_type), doc.doc_number);
+                continue;
+            }
+            doc.doc_number = nextFreeNumber(doc, prefix, taken, stored);
+        }
+        written.insert(ImportMatcher::documentNumberKey(doc.doc_type, doc.doc_number));
+        plan.documents.append(doc);
+    }
+    for (const ExpenseBill& original : batch.expenseBills) {
+        ExpenseBill bill = original;
+        bill.tenant_id = tenant;
+        if (!options.statementAccount.isEmpty() && bill.ref_number.startsWith(QLatin1String("QBO-")))
+            bill.paid_from_account_code = options.statementAccount;
+        if (stored.billPresent(bill)) {
+            ++summary.recordsAlreadyPresent;
+            continue;
+        }
+        plan.bills.append(bill);
+    }
+    for (const JournalEntry& original : batch.journalEntries) {
+        JournalEntry entry = original;
+        entry.tenant_id = tenant;
+        if (const QString refusal = VaultDatabase::journalRefusal(entry); !refusal.isEmpty()) {
+            ++summary.recordsRefused;
+            summary.refusalTexts << QStringLiteral("Journal entry %1: %2.")
+                                        .arg(entry.entry_number.isEmpty() ? QStringLiteral("without a number")
+                                                                          : entry.entry_number,
+                                             refusal);
+            continue;
+        }
+        if (stored.journalPresent(entry)) {
+            ++summary.recordsAlreadyPresent;
+            continue;
+        }
+        plan.journals.append(entry);
+    }
+    return plan;
+}
+
+// One account for each code of the batch (codes compared ignoring case): the first of the code, with
+// the opening balance of the last that carries one, so that the chart never holds a code twice.
+QList<LedgerAccount> accountsByCode(const QList<LedgerAccount>& imported)
+{
+    QList<LedgerAccount> out;
+    QHash<QString, qsizetype> byCode;
+    for (const LedgerAccount& a : imported) {
+        const QString code = ImportMatcher::folded(a.code);
+        const auto seen = byCode.constFind(code);
+        if (seen == byCode.cend()) {
+            byCode.insert(code, out.size());
+            out.append(a);
+        } else if (std::abs(a.opening_balance) > 0.005) {
+            out[*seen].opening_balance = a.opening_balance;
+        }
+    }
+    return out;
+}
+
+// Writes each imported master record: merged into the stored one it matches (not written when that
+// already holds what the import carries), else as the reader made it. Counts what was written.
+template <typename Record, typename Match, typename Write>
+bool writeMasters(const QList<Record>& imported, const QString& tenant, Match match, Write write, int& count)
+{
+    for (const Record& original : imported) {
+        Record record = original;
+        record.tenant_id = tenant;
+        if (const Record* stored = match(record)) {
+            bool changed = false;
+            record = ImportMatcher::merged(*stored, record, &changed);
+            if (!changed)
+                continue;
+            record.tenant_id = tenant;
+        }
+        if (!write(record))
+            return false;
+        ++count;
+    }
+    return true;
+}
+
+} // namespace
+
+QuickBooksImportSummary QuickBooksImporter::commitBatch(VaultDatabase& store, const QuickBooksImportBatch& batch,
+                                                        const QuickBooksImportOptions& options)
+{
+    QuickBooksImportSummary summary;
+    const QString tenant = store.currentTenantId();
+    QString storeError;
+    bool chartMade = false; // the tenant had no account, so the default chart is written
+    bool nothingToWrite = false;
+    const auto body = [&] {
+        ImportMatcher stored;
+        chartMade = store.getLedgerAccounts(tenant, false).isEmpty();
+        if (!store.ensureDefaultChartOfAccounts(tenant, &storeError))
+            return false;
+        if (options.importAccounts)
+            stored.readAccounts(store, tenant);
+        if (options.importCustomers)
+            stored.readCustomers(store, tenant);
+        if (options.importVendors)
+            stored.readVendors(store, tenant);
+        if (options.importItems)
+            stored.readItems(store, tenant);
+        PlannedTransactions plan;
+        if (options.importTransactions) {
+            stored.readTransactions(store, tenant);
+            plan = planTransactions(batch, tenant, options, stored, summary);
+        }
+
+        if (options.importAccounts
+            && !writeMasters(
+                accountsByCode(batch.ledgerAccounts), tenant, [&](const LedgerAccount& a) { return stored.account(a); },
+                [&](LedgerAccount& a) {
+                    if (a.id.isEmpty())
+                        a.id = VaultDatabase::newUuid();
+                    a.updated_at.clear();
+                    return store.upsertLedgerAccount(a, true, &storeError);
+                },
+                summary.accountsImported))
+            return false;
+        if (options.importCustomers
+            && !writeMasters(
+                batch.customers, tenant, [&](const Customer& c) { return stored.customer(c); },
+                [&](const Customer& c) { return store.upsertCustomer(c, true, &storeError); },
+                summary.customersImported))
+            return false;
+        if (options.importVendors
+            && !writeMasters(
+                batch.vendors, tenant, [&](const Vendor& v) { return stored.vendor(v); },
+                [&](Vendor& v) {
+                    v.updated_at.clear();
+                    return store.upsertVendor(v, true, &storeError);
+                },
+                summary.vendorsImported))
+            return false;
+        if (options.importItems
+            && !writeMasters(
+                batch.inventoryItems, tenant, [&](const InventoryItem& i) { return stored.item(i); },
+                [&](InventoryItem& i) {
+                    i.updated_at.clear();
+                    return store.upsertInventoryItem(i, true, &storeError);
+                },
+                summary.itemsImported))
+            return false;
+        for (const FinancialDocument& doc : std::as_const(plan.documents)) {
+            if (!store.saveDocument(doc, true, &storeError))
+                return false;
+            ++summary.documentsImported;
+        }
+        for (const ExpenseBill& bill : std::as_const(plan.bills)) {
+            if (!store.upsertExpenseBill(bill, true, &storeError))
+                return false;
+            ++summary.billsImported;
+        }
+        for (const JournalEntry& entry : std::as_const(plan.journals)) {
+            if (!store.upsertJournalEntry(entry, true, &storeError))
+                return false;
+            ++summary.journalEntriesImported;
+        }
+        // Nothing to write: the operation is let go, so it announces nothing.
+        nothingToWrite = !chartMade && summary.recordsImported() == 0;
+        return !nothingToWrite;
+    };
+    QString operationError;
+    if (store.runAsOneOperation(QStringLiteral("Import saved"), body, &operationError))
+        return summary;
+    if (nothingToWrite)
+        return summary;
+    QuickBooksImportSummary failed;
+    const QString reason = !storeError.isEmpty() ? storeError
+        : !operationError.isEmpty()              ? operationError
+                                                 : QStringLiteral("the store did not take the records.");
+    failed.errorText = QStringLiteral("Nothing was imported: ") + reason;
+    return failed;
+}
+
+} // namespace zuvenika
