@@ -9,6 +9,15 @@ if(NOT _kc_len EQUAL 24)
   message(FATAL_ERROR "ZUVENIKA_KEY_CONTEXT must be exactly 24 characters")
 endif()
 
+# The text ahead of the e-mail and the backup password in the proof that names a backup vault to the
+# cloud backup service (exactly 18 ASCII characters, ending with ":"). The service knows a vault by
+# its proof, so a build with another value reaches other vaults.
+set(ZUVENIKA_VAULT_PROOF_PREFIX "ZSBKP-VAULTPRF-V1:" CACHE STRING "Vault proof prefix (18 characters, ending with ':')")
+string(LENGTH "${ZUVENIKA_VAULT_PROOF_PREFIX}" _vp_len)
+if(NOT _vp_len EQUAL 18 OR NOT ZUVENIKA_VAULT_PROOF_PREFIX MATCHES ":$")
+  message(FATAL_ERROR "ZUVENIKA_VAULT_PROOF_PREFIX must be exactly 18 characters ending with ':'")
+endif()
+
 # Origin (scheme and host, optional port) of the cloud API that a fresh installation talks to; the
 # path "/zuvenika/api" is fixed. The setting api_base_url overrides it at run time.
 set(ZUVENIKA_CLOUD_ORIGIN "https://cloud.zuvenika.app" CACHE STRING "Default cloud API origin")

@@ -195,6 +195,29 @@ bool BenchData::fillCustomersRaw(const QString& dbPath, const QString& tenantId,
         error);
 }
 
+bool BenchData::fillOutboxRaw(const QString& dbPath, const QString& tenantId, qint64 n, const QString& status,
+                              QString* error)
+{
+    const QString when = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+    return bulkInsert(
+        dbPath,
+        "INSERT INTO sync_outbox(tenant_id, entity_type, entity_id, local_uuid, operation, payload_enc, status,"
+        " created_at, synced_at) VALUES(?,?,?,?,?,?,?,?,?)",
+        n,
+        [&](qint64 i, sqlite3_stmt* st) {
+            bindText(st, 1, tenantId);
+            bindText(st, 2, QStringLiteral("document"));
+            bindText(st, 3, newId());
+            bindText(st, 4, QString());
+            bindText(st, 5, i % 5 == 0 ? QStringLiteral("upsert") : QStringLiteral("create"));
+            bindText(st, 6, randomEncText(600));
+            bindText(st, 7, status);
+            bindText(st, 8, when);
+            bindText(st, 9, status == QLatin1String("synced") ? when : QString());
+        },
+        error);
+}
+
 bool BenchData::fillVendorsRaw(const QString& dbPath, const QString& tenantId, qint64 n, QString* error)
 {
     const QString now = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));

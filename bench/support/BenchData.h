@@ -36,6 +36,11 @@ public:
     // without one, some inactive), names, departments and encrypted personal fields.
     static bool fillStaffRaw(const QString& dbPath, const QString& tenantId, qint64 n, QString* error = nullptr);
 
+    // Appends n sync outbox entries of one tenant with that status ("pending" or "synced"), of
+    // documents, in the order they would have been queued.
+    static bool fillOutboxRaw(const QString& dbPath, const QString& tenantId, qint64 n, const QString& status,
+                              QString* error = nullptr);
+
     // A store in workDir(name) holding that many raw customers and documents of its current tenant
     // (fillCustomersRaw, fillDocumentsRaw), opened; null with the reason in error.
     static std::unique_ptr<VaultDatabase> openStoreWith(const QString& name, qint64 customers, qint64 documents,

@@ -17,7 +17,7 @@
 #include "pages/placeholders/ReportsPage.h"
 #include "pages/settings/SettingsPage.h"
 #include "pages/placeholders/StaffPage.h"
-#include "pages/placeholders/SyncVaultPage.h"
+#include "pages/sync/SyncVaultPage.h"
 #include "services/edge/EdgeEcosystemStore.h"
 #include "services/sync/SyncEngine.h"
 #include "services/fiscal/FiscalDeviceManager.h"

@@ -7,7 +7,7 @@
 #include "core/AppLocale.h"
 #include "core/PermissionMatrix.h"
 #include "pages/documents/DocumentsPage.h"
-#include "pages/placeholders/SyncVaultPage.h"
+#include "pages/sync/SyncVaultPage.h"
 #include "services/BusinessModuleCatalog.h"
 #include "services/sync/SyncEngine.h"
 #include "store/settings/UserProfile.h"

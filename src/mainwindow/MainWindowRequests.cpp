@@ -4,7 +4,7 @@
 
 #include "core/PermissionMatrix.h"
 #include "pages/documents/DocumentsPage.h"
-#include "pages/placeholders/SyncVaultPage.h"
+#include "pages/sync/SyncVaultPage.h"
 #include "services/sync/SyncEngine.h"
 #include "store/VaultDatabase.h"
 #include "ui/overlays/LockOverlay.h"

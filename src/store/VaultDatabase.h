@@ -226,6 +226,10 @@ private:
     void dropFamilyValue(const QString& key);
     bool lastOpenRecovered = false;
     QString lastRecoveryNotice;
+    // The latest integrity check (at open, then every runIntegrityCheck), for lastCheckedHealth().
+    bool lastIntegrityOk = false;
+    QString lastIntegrityFindings;
+    void keepIntegrityResult(IntegrityResult result, const QString& detail);
 };
 
 } // namespace zuvenika

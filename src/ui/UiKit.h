@@ -52,6 +52,9 @@ public:
     static QFrame* makeKpiCard(const QString& title, const QString& caption, char32_t glyph,
                                 const QString& accent, QLabel** valueLabel, QWidget* parent,
                                 std::function<void()> onClick = {});
+    // For a row that several KPI cards share: their titles and captions wrap on a narrow window
+    // rather than being cut.
+    static void wrapKpiCardTexts(QBoxLayout* row);
     static QWidget* makePageHeader(const QString& title, const QString& subtitle, char32_t glyph,
                                    const QString& accent, QWidget* parent, QHBoxLayout** actions = nullptr);
     static QFrame* makeModuleGuideBanner(const QString& title, const QString& text, const QString& steps,

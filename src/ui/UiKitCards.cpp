@@ -9,6 +9,15 @@
 
 namespace zuvenika {
 
+void UiKit::wrapKpiCardTexts(QBoxLayout* row)
+{
+    for (int i = 0; i < row->count(); ++i)
+        if (QWidget* card = row->itemAt(i)->widget())
+            for (QLabel* label : card->findChildren<QLabel*>())
+                if (label->objectName() == QLatin1String("Eyebrow") || label->objectName() == QLatin1String("Caption"))
+                    label->setWordWrap(true);
+}
+
 QFrame* UiKit::makeKpiCard(const QString& title, const QString& caption, char32_t glyph, const QString& accent,
                            QLabel** valueLabel, QWidget* parent, std::function<void()> onClick)
 {

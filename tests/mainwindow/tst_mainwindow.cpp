@@ -27,7 +27,7 @@
 #include "pages/placeholders/ReportsPage.h"
 #include "pages/settings/SettingsPage.h"
 #include "pages/placeholders/StaffPage.h"
-#include "pages/placeholders/SyncVaultPage.h"
+#include "pages/sync/SyncVaultPage.h"
 #include "pages/pos/PosPage.h"
 #include "services/sync/SyncEngine.h"
 #include "services/update/SoftwareUpdateCheck.h"

@@ -24,7 +24,7 @@
 #include "pages/placeholders/ReportsPage.h"
 #include "pages/settings/SettingsPage.h"
 #include "pages/placeholders/StaffPage.h"
-#include "pages/placeholders/SyncVaultPage.h"
+#include "pages/sync/SyncVaultPage.h"
 #include "services/sync/SyncEngine.h"
 #include "services/fiscal/FiscalDeviceManager.h"
 #include "services/hardware/HardwareManager.h"

@@ -1,4 +1,5 @@
 #include "StoreFiles.h"
+#include "RawSqlite.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -45,6 +46,16 @@ int StoreFiles::fileMode(const QString& path)
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return -1;
     return int(st.st_mode & 0777);
+}
+
+bool StoreFiles::damageOutboxIndex(const QString& dbPath)
+{
+    RawSqlite raw(dbPath);
+    const int version = raw.scalar(QStringLiteral("PRAGMA schema_version;")).toInt();
+    return raw.isOpen() && version > 0 && raw.exec(QStringLiteral("PRAGMA writable_schema = ON;"))
+        && raw.exec(QStringLiteral("UPDATE sqlite_schema SET sql = 'CREATE INDEX idx_outbox_pending ON "
+                                   "sync_outbox(tenant_id, entity_type)' WHERE name = 'idx_outbox_pending';"))
+        && raw.exec(QStringLiteral("PRAGMA schema_version = %1;").arg(version + 1));
 }
 
 } // namespace zuvenika::test

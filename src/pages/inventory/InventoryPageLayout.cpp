@@ -105,12 +105,7 @@ void InventoryPage::buildKpiRow()
                                       QStringLiteral("Expiring \u2264 30 days or expired"), 0xF017,
                                       QStringLiteral("#DC2626"), &expiryValue, this, [this] { onKpiExpiry(); }),
                    1);
-    // Four cards share the row: on a narrow window their captions wrap rather than being cut.
-    for (int i = 0; i < row->count(); ++i)
-        if (QWidget* card = row->itemAt(i)->widget())
-            for (QLabel* label : card->findChildren<QLabel*>())
-                if (label->objectName() == QLatin1String("Eyebrow") || label->objectName() == QLatin1String("Caption"))
-                    label->setWordWrap(true);
+    UiKit::wrapKpiCardTexts(row);
     static_cast<QVBoxLayout*>(layout())->addLayout(row);
 }
 

@@ -55,6 +55,31 @@ public:
     // the error text when nothing was changed.
     static int applyBackup(VaultDatabase& store, const ParsedBackup& backup, QString* error);
 
+    // Writes a backup of the tenant to path (its folder made when missing) through a part file
+    // ("<path>.tmp"), flushed to disk and renamed over path, so path holds an earlier file or the
+    // whole new backup, never a part. False with error set otherwise (the build's own text, or
+    // one naming path).
+    static bool exportBackupFile(VaultDatabase& store, const QString& path, const QString& passphrase,
+                                 QString* error);
+    // An automatic backup into the safe folder (the setting backup_safe_dir), named by the local
+    // time and the trigger ("ZuvenikaRovez_AutoBackup_yyyy-MM-dd_HHmmss_<trigger>.bkp"), sealed
+    // with backup_passphrase. After it the folder keeps the new file and the newest others of its
+    // automatic backups, by modification time, up to backup_local_retention (at least 3; 30 when
+    // not set), and backup_last_local_epoch and backup_last_local_path name the new file. On
+    // failure nothing is removed or written and writtenPath is not touched.
+    static bool runSafeDirectoryBackup(VaultDatabase& store, const QString& trigger, QString* writtenPath,
+                                       QString* error);
+    // The name part a trigger gives: every character but A-Z, a-z, 0-9, "_" and "-" as one "_";
+    // "auto" for none.
+    static QString triggerNamePart(const QString& trigger);
+    // How many safe-folder backups retention keeps for the stored value: the number when it is a
+    // whole number above 3, else 3.
+    static int retentionCount(const QString& stored);
+    // The proof that names the backup vault to the cloud backup service: SHA-256, as lower-case
+    // hex, of the build's proof prefix, the e-mail trimmed and in lower case, ":" and the password
+    // as given. Empty when the password is blank.
+    static QString computeVaultProof(const QString& email, const QString& password);
+
     static int restoreEncryptedBackupBytes(VaultDatabase& store, const QByteArray& data, const QString& passphrase,
                                            QString* error);
     static int restoreBackupFile(VaultDatabase& store, const QString& path, const QString& passphrase,

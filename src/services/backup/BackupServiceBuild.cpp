@@ -39,6 +39,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -70,6 +71,28 @@ int workerCount(qsizetype items)
     return int(std::clamp<qsizetype>(items / 2000, 1, std::min(cores, 8)));
 }
 
+// One JSON array of the non-empty element texts in [begin, end), each part freed once copied.
+template <typename Iterator>
+QByteArray joinedArray(Iterator begin, Iterator end)
+{
+    qsizetype size = 2;
+    for (Iterator it = begin; it != end; ++it)
+        size += it->size() + 1;
+    QByteArray text;
+    text.reserve(size);
+    text += '[';
+    for (Iterator it = begin; it != end; ++it) {
+        if (it->isEmpty())
+            continue;
+        if (text.size() > 1)
+            text += ',';
+        text += *it;
+        *it = QByteArray();
+    }
+    text += ']';
+    return text;
+}
+
 // The array of the records' objects. Long lists are turned into text on several threads: the
 // conversion reads nothing but the records.
 template <typename Records, typename Convert>
@@ -97,25 +120,34 @@ QByteArray arrayText(const Records& records, Convert convert)
         for (std::thread& t : threads)
             t.join();
     }
-    qsizetype size = 2;
-    for (const QByteArray& p : parts)
-        size += p.size() + 1;
-    QByteArray text;
-    text.reserve(size);
-    text += '[';
-    bool first = true;
-    for (QByteArray& p : parts) {
-        if (p.isEmpty())
-            continue;
-        if (!first)
-            text += ',';
-        text += p;
-        p = QByteArray();
-        first = false;
-    }
-    text += ']';
-    return text;
+    return joinedArray(parts.begin(), parts.end());
 }
+
+// The texts of document batches (oldest first) as the store's workers hand them in, in any order,
+// and the newest-first array they make.
+class DocumentBatches
+{
+public:
+    void add(qsizetype number, const QList<FinancialDocument>& batch)
+    {
+        QByteArray text;
+        for (qsizetype i = batch.size() - 1; i >= 0; --i) {
+            if (!text.isEmpty())
+                text += ',';
+            text += compactText(backupjson::fromDocument(batch.at(i)));
+        }
+        std::lock_guard<std::mutex> lock(mutex);
+        if (qsizetype(texts.size()) <= number)
+            texts.resize(size_t(number) + 1);
+        texts[size_t(number)] = std::move(text);
+    }
+
+    QByteArray array() { return joinedArray(texts.rbegin(), texts.rend()); }
+
+private:
+    std::mutex mutex;
+    std::vector<QByteArray> texts;
+};
 
 class JsonBuild
 {
@@ -141,6 +173,26 @@ public:
             return backupFailed(error, QStringLiteral("Backup not made: the %1 could not be read.").arg(QLatin1String(key)));
         clock.start();
         members.push_back({QLatin1String(key), arrayText(records, convert)});
+        addTime(&BackupBuildTimes::json, clock);
+        return true;
+    }
+
+    // The documents, read in the order they were stored, decrypted and turned into text on the
+    // store's workers while the next rows are read (that time counts as reading).
+    bool documents()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        DocumentBatches batches;
+        const int workers = std::clamp(QThread::idealThreadCount() - 1, 1, 7);
+        const qint64 read = store.readDocumentsForBackup(
+            tenant, workers, [&](qsizetype number, QList<FinancialDocument>&& batch) { batches.add(number, batch); });
+        const qint64 held = store.countRowsForBackup(QStringLiteral("documents"), tenant);
+        addTime(&BackupBuildTimes::reads, clock);
+        if (held < 0 || read < held)
+            return backupFailed(error, QStringLiteral("Backup not made: the documents could not be read."));
+        clock.start();
+        members.push_back({QStringLiteral("documents"), batches.array()});
         addTime(&BackupBuildTimes::json, clock);
         return true;
     }
@@ -244,7 +296,7 @@ bool BackupService::buildBackupJson(VaultDatabase& store, QByteArray* json, QStr
         && b.section("inventory", "inventory_items", [&] { return store.getInventoryItems(t, false); }, fromItem)
         && b.section("serial_units", "product_serials", [&] { return store.getSerialUnits(t, QString(), QString()); },
                      serialUnitToBackupJson)
-        && b.section("documents", "documents", [&] { return store.getDocumentsForBackup(t); }, fromDocument)
+        && b.documents()
         && b.section("customers", "customers", [&] { return store.getCustomers(t); }, fromCustomer)
         && b.section("roles", "roles", [&] { return store.getRoles(t); }, fromRole)
         && b.section("staff", "staff_members", [&] { return store.getStaffMembers(t); }, fromStaff)

@@ -10,6 +10,8 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace zuvenika {
 
 namespace {
@@ -21,37 +23,46 @@ void tell(QString* error, const QString& text)
 }
 
 // Runs produce(partPath) on a part file beside the target, checks what came out and moves it over
-// the target; `what` names the kind of file in the messages.
-bool placeThroughPart(const QString& path, const std::function<bool(const QString&)>& produce,
-                      const std::function<bool(const QString&)>& check, const QString& what, QString* error)
+// the target; `what` names the kind of file in the messages. stoppedAt, when given, learns where
+// it stopped; produce may set Open or Write itself (else a failure of produce counts as Write).
+bool placeThroughPart(const QString& path, const QString& partSuffix,
+                      const std::function<bool(const QString&, PdfFileWriter::FileStep*)>& produce,
+                      const std::function<bool(const QString&)>& check, const QString& what, QString* error,
+                      PdfFileWriter::FileStep* stoppedAt = nullptr)
 {
+    using Step = PdfFileWriter::FileStep;
+    const auto stop = [&](Step step, const QString& text) {
+        if (stoppedAt)
+            *stoppedAt = step;
+        tell(error, text);
+        return false;
+    };
     const QFileInfo target(path);
-    if (path.isEmpty() || target.isDir()) {
-        tell(error, QStringLiteral("No file name was given."));
-        return false;
-    }
-    if (!target.absoluteDir().exists()) {
-        tell(error, QStringLiteral("The folder %1 does not exist.").arg(target.absolutePath()));
-        return false;
-    }
+    if (path.isEmpty())
+        return stop(Step::Open, QStringLiteral("No file name was given."));
+    if (target.isDir())
+        return stop(Step::Place, QStringLiteral("No file name was given."));
+    if (!target.absoluteDir().exists())
+        return stop(Step::Open, QStringLiteral("The folder %1 does not exist.").arg(target.absolutePath()));
     // A fixed working name beside the target: the rename below then stays on one file system.
-    const QString partPath = target.absoluteFilePath() + QStringLiteral(".part");
+    const QString partPath = target.absoluteFilePath() + partSuffix;
     QFile::remove(partPath);
-    if (!produce(partPath) || !check(partPath)) {
+    Step failed = Step::Write;
+    if (!produce(partPath, &failed) || !check(partPath)) {
         QFile::remove(partPath);
-        tell(error, QStringLiteral("The %1 could not be written to %2.").arg(what, target.absolutePath()));
-        return false;
+        return stop(failed, QStringLiteral("The %1 could not be written to %2.").arg(what, target.absolutePath()));
     }
     // rename() replaces the target in one step, so there is never a moment without a whole file.
     if (std::rename(QFile::encodeName(partPath).constData(),
                     QFile::encodeName(target.absoluteFilePath()).constData())
         != 0) {
         QFile::remove(partPath);
-        tell(error, QStringLiteral("The %1 could not be saved as %2.").arg(what, target.fileName()));
-        return false;
+        return stop(Step::Place, QStringLiteral("The %1 could not be saved as %2.").arg(what, target.fileName()));
     }
     QFile::setPermissions(target.absoluteFilePath(),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (stoppedAt)
+        *stoppedAt = Step::Done;
     return true;
 }
 
@@ -74,7 +85,9 @@ bool writeThroughPart(const QString& path, const PdfFileWriter::PageSetup& page,
         return produce(printer) && printer.printerState() != QPrinter::Error
             && printer.printerState() != QPrinter::Aborted;
     };
-    return placeThroughPart(path, print, &PdfFileWriter::looksLikeCompletePdf, QStringLiteral("PDF"), error);
+    return placeThroughPart(
+        path, QStringLiteral(".part"), [&](const QString& partPath, PdfFileWriter::FileStep*) { return print(partPath); },
+        &PdfFileWriter::looksLikeCompletePdf, QStringLiteral("PDF"), error);
 }
 
 } // namespace
@@ -145,15 +158,30 @@ bool PdfFileWriter::writePainted(const QString& path, const PageSetup& page, int
         error);
 }
 
+qint64 (*PdfFileWriter::writeBytes)(QFile&, const QByteArray&) = [](QFile& part, const QByteArray& bytes) {
+    return part.write(bytes);
+};
+
 bool PdfFileWriter::writeFile(const QString& path, const QByteArray& bytes, QString* error)
 {
-    const auto write = [&](const QString& partPath) {
+    return writeFile(path, bytes, FileOptions(), error);
+}
+
+bool PdfFileWriter::writeFile(const QString& path, const QByteArray& bytes, const FileOptions& options,
+                              QString* error)
+{
+    const auto write = [&](const QString& partPath, FileStep* failed) {
         QFile part(partPath);
-        return part.open(QIODevice::WriteOnly | QIODevice::Truncate) && part.write(bytes) == bytes.size()
-            && part.flush();
+        if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            *failed = FileStep::Open;
+            return false;
+        }
+        *failed = FileStep::Write;
+        // On disk before the rename: a power cut after it must not leave the new name on no data.
+        return writeBytes(part, bytes) == bytes.size() && part.flush() && ::fsync(part.handle()) == 0;
     };
     const auto check = [](const QString& partPath) { return QFileInfo(partPath).size() > 0; };
-    return placeThroughPart(path, write, check, QStringLiteral("file"), error);
+    return placeThroughPart(path, options.partSuffix, write, check, QStringLiteral("file"), error, options.stoppedAt);
 }
 
 } // namespace zuvenika

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QFont>
 #include <QMarginsF>
 #include <QPageSize>
@@ -46,9 +47,25 @@ public:
     static bool writePainted(const QString& path, const PageSetup& page, int pageCount, const PagePainter& paint,
                              QString* error = nullptr);
 
-    // Any other file the program writes whole (a CSV export) takes the same part-file step; its
-    // check is only that the part file is not empty.
+    // Any other file the program writes whole (a CSV export, a backup) takes the same part-file
+    // step: written in one write, flushed to disk, then renamed over the target, so that a crash
+    // leaves the old file or the whole new one. Its check is only that the part file is not empty.
     static bool writeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+    // Where a file write stopped, for callers that tell it in texts of their own.
+    enum class FileStep {
+        Done,
+        Open,  // no part file could be opened (no name, no folder, the part name taken)
+        Write, // fewer bytes were written than given, or they did not reach the disk
+        Place  // the part file could not be put in the target's place
+    };
+    struct FileOptions
+    {
+        QString partSuffix = QStringLiteral(".part"); // the part file is the target path and this
+        FileStep* stoppedAt = nullptr;                // when given: Done, or the step that failed
+    };
+    static bool writeFile(const QString& path, const QByteArray& bytes, const FileOptions& options,
+                          QString* error = nullptr);
 
     // A file that begins like a PDF and carries its end-of-file marker.
     static bool looksLikeCompletePdf(const QString& path);
@@ -60,6 +77,12 @@ public:
     // the same without shaping. writeHtml and writePainted start from it; a painter's own fonts
     // pass through it.
     static QFont textFont(QFont font);
+
+private:
+    friend class PdfFileWriterTestAccess;
+    // The one write of writeFile's bytes into the part file; tests put a short writer here to
+    // stand in for a full disk.
+    static qint64 (*writeBytes)(QFile& part, const QByteArray& bytes);
 };
 
 } // namespace zuvenika

@@ -14,6 +14,12 @@
 #include <QLatin1String>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace zuvenika {
 
@@ -87,19 +93,78 @@ bool VaultDatabase::restoreZReport(const ZReportRecord& report, QString* error)
         DataChanged, QString(), error);
 }
 
-QList<FinancialDocument> VaultDatabase::getDocumentsForBackup(const QString& tenantId) const
+qint64 VaultDatabase::readDocumentsForBackup(const QString& tenantId, int workers,
+                                            const std::function<void(qsizetype, QList<FinancialDocument>&&)>& sink) const
 {
+    constexpr qsizetype kBatch = 2000;
+    using Rows = DocumentRows::StoredRows;
+    std::mutex queueMutex;
+    std::condition_variable wake;
+    std::deque<std::pair<qsizetype, Rows>> queue;
+    bool done = false;
+    // A few batches waiting per worker: enough to keep them busy, little enough that the copied
+    // rows of a large store never pile up in memory.
+    const size_t maxWaiting = size_t(std::max(1, workers)) * 3;
+    const auto work = [&] {
+        while (true) {
+            std::pair<qsizetype, Rows> job;
+            {
+                std::unique_lock<std::mutex> lock(queueMutex);
+                wake.wait(lock, [&] { return done || !queue.empty(); });
+                if (queue.empty())
+                    return;
+                job = std::move(queue.front());
+                queue.pop_front();
+            }
+            wake.notify_all();
+            QList<FinancialDocument> batch;
+            batch.reserve(job.second.size());
+            for (qsizetype i = 0; i < job.second.size(); ++i)
+                batch.append(DocumentRows::fromStored(*this, job.second, i));
+            job.second = Rows();
+            sink(job.first, std::move(batch));
+        }
+    };
+    const auto hand = [&](qsizetype number, Rows&& rows) {
+        std::unique_lock<std::mutex> lock(queueMutex);
+        wake.wait(lock, [&] { return queue.size() < maxWaiting; });
+        queue.emplace_back(number, std::move(rows));
+        lock.unlock();
+        wake.notify_all();
+    };
+
+    // The lock is held until the workers are done: they decrypt with the store's key, which must
+    // not change under them, though they never take the lock themselves.
     QMutexLocker lock(&mutex);
-    QList<FinancialDocument> out;
     if (!db)
-        return out;
-    StatementGuard q(db, QLatin1String(DocumentRows::selectColumns())
-                             + QLatin1String("WHERE tenant_id = ? ORDER BY created_at ASC;"));
-    q.bind(1, tenantId);
-    while (q.next())
-        out.append(DocumentRows::fromRow(*this, q));
-    std::reverse(out.begin(), out.end());
-    return out;
+        return 0;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < std::max(1, workers); ++i)
+        threads.emplace_back(work);
+    qint64 read = 0;
+    {
+        StatementGuard q(db, QLatin1String(DocumentRows::selectColumns())
+                                 + QLatin1String("WHERE tenant_id = ? ORDER BY created_at ASC;"));
+        q.bind(1, tenantId);
+        Rows rows;
+        qsizetype batches = 0;
+        while (q.next()) {
+            rows.append(q);
+            ++read;
+            if (rows.size() == kBatch)
+                hand(batches++, std::exchange(rows, Rows()));
+        }
+        if (rows.size() > 0)
+            hand(batches++, std::move(rows));
+    }
+    {
+        std::lock_guard<std::mutex> guard(queueMutex);
+        done = true;
+    }
+    wake.notify_all();
+    for (std::thread& t : threads)
+        t.join();
+    return read;
 }
 
 QStringList VaultDatabase::keyValueKeys() const

@@ -22,7 +22,8 @@ const char* DocumentRows::selectColumns()
            "line_items_enc, created_at, updated_at, is_synced, local_uuid, metadata_enc FROM documents ";
 }
 
-FinancialDocument DocumentRows::headFromRow(const VaultDatabase& store, const StatementGuard& q)
+template <typename Row>
+FinancialDocument DocumentRows::headOf(const VaultDatabase& store, const Row& q)
 {
     FinancialDocument d;
     d.id = q.text(0);
@@ -44,9 +45,10 @@ FinancialDocument DocumentRows::headFromRow(const VaultDatabase& store, const St
     return d;
 }
 
-FinancialDocument DocumentRows::fromRow(const VaultDatabase& store, const StatementGuard& q)
+template <typename Row>
+FinancialDocument DocumentRows::documentOf(const VaultDatabase& store, const Row& q)
 {
-    FinancialDocument d = headFromRow(store, q);
+    FinancialDocument d = headOf(store, q);
     const auto dec = [&](int col) { return store.dec(kDoc, d.id, q.text(col)); };
     d.customer_phone = dec(11);
     d.customer_email = dec(12);
@@ -56,6 +58,40 @@ FinancialDocument DocumentRows::fromRow(const VaultDatabase& store, const Statem
         d.line_items.append(documentLineFromJson(v.toObject()));
     d.metadata = dec(20);
     return d;
+}
+
+FinancialDocument DocumentRows::headFromRow(const VaultDatabase& store, const StatementGuard& q)
+{
+    return headOf(store, q);
+}
+
+FinancialDocument DocumentRows::fromRow(const VaultDatabase& store, const StatementGuard& q)
+{
+    return documentOf(store, q);
+}
+
+void DocumentRows::StoredRows::append(const StatementGuard& q)
+{
+    for (int col = 0; col < kColumns; ++col) {
+        const auto* p = static_cast<const char*>(sqlite3_column_blob(q.handle(), col));
+        if (p)
+            texts.append(p, sqlite3_column_bytes(q.handle(), col));
+        ends.push_back(texts.size());
+    }
+    amounts.push_back({q.real(6), q.real(7), q.real(8), q.real(9)});
+    synced.push_back(q.integer(18));
+}
+
+QString DocumentRows::StoredRows::Row::text(int col) const
+{
+    const size_t field = size_t(index) * kColumns + size_t(col);
+    const qsizetype begin = field == 0 ? 0 : rows.ends[field - 1];
+    return QString::fromUtf8(rows.texts.constData() + begin, rows.ends[field] - begin);
+}
+
+FinancialDocument DocumentRows::fromStored(const VaultDatabase& store, const StoredRows& rows, qsizetype index)
+{
+    return documentOf(store, StoredRows::Row{rows, index});
 }
 
 QJsonArray DocumentRows::linesJson(const QList<DocumentLineItem>& lines)

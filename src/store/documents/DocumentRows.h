@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QJsonArray>
 #include <QString>
+
+#include <array>
+#include <vector>
 
 namespace zuvenika {
 
@@ -25,6 +29,35 @@ public:
     static FinancialDocument fromRow(const VaultDatabase& store, const StatementGuard& q);
     // The row's header only: its columns and the customer name, nothing else decrypted or parsed.
     static FinancialDocument headFromRow(const VaultDatabase& store, const StatementGuard& q);
+
+    // Rows' columns as stored (encrypted fields still sealed), copied while the statement is on
+    // them, so that decrypting and parsing can run later on another thread. The texts of a batch
+    // share one buffer: the thread that copies them allocates once per batch, not per field.
+    class StoredRows
+    {
+    public:
+        static constexpr int kColumns = 21;
+
+        void append(const StatementGuard& q);
+        qsizetype size() const { return qsizetype(amounts.size()); }
+        // A view of row i with the statement's accessors.
+        struct Row
+        {
+            const StoredRows& rows;
+            qsizetype index;
+            QString text(int col) const;
+            double real(int col) const { return rows.amounts[size_t(index)][size_t(col - 6)]; }
+            int integer(int) const { return rows.synced[size_t(index)]; }
+        };
+
+    private:
+        QByteArray texts;
+        std::vector<qsizetype> ends; // where each field ends in texts, kColumns per row
+        std::vector<std::array<double, 4>> amounts; // columns 6 to 9
+        std::vector<int> synced;
+    };
+    // fromRow of a copied row: takes no lock, only the store's key.
+    static FinancialDocument fromStored(const VaultDatabase& store, const StoredRows& rows, qsizetype index);
     static QJsonArray linesJson(const QList<DocumentLineItem>& lines);
 
     // Writes the row (times and local id as given), advances the number counter and queues the
@@ -35,6 +68,12 @@ public:
     static QString nextNumber(const VaultDatabase& store, const QString& tenantId, const QString& docType);
 
 private:
+    // The document of a row (or its header only), from the live statement or from a copy of its
+    // columns.
+    template <typename Row>
+    static FinancialDocument documentOf(const VaultDatabase& store, const Row& q);
+    template <typename Row>
+    static FinancialDocument headOf(const VaultDatabase& store, const Row& q);
     static qint64 counterBase(const VaultDatabase& store, const QString& tenantId, const QString& docType,
                               bool* stored);
 };

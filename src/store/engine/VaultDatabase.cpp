@@ -275,6 +275,7 @@ bool VaultDatabase::open(const QString& directory, QString* error)
 
     QString detail;
     const IntegrityResult integrity = checkIntegrity(&detail, &code);
+    keepIntegrityResult(integrity, detail);
     if (integrity == IntegrityResult::Unavailable) {
         // Busy, I/O or full disk: not damage. Nothing is moved; the caller learns why.
         closeConnection(db);

@@ -29,6 +29,7 @@ bool VaultDatabase::runIntegrityCheck(QString* error)
         return false;
     QString detail;
     const IntegrityResult r = checkIntegrity(&detail, nullptr);
+    keepIntegrityResult(r, detail);
     if (error && (r != IntegrityResult::Unavailable || !detail.isEmpty()))
         *error = detail;
     return r == IntegrityResult::Ok;
@@ -142,11 +143,25 @@ bool VaultDatabase::tryCheckpointWal()
     return idle;
 }
 
+void VaultDatabase::keepIntegrityResult(IntegrityResult result, const QString& detail)
+{
+    lastIntegrityOk = result == IntegrityResult::Ok;
+    lastIntegrityFindings = detail;
+}
+
 VaultHealthStatus VaultDatabase::healthStatus()
 {
     QMutexLocker lock(&mutex);
+    runIntegrityCheck(nullptr);
+    return lastCheckedHealth();
+}
+
+VaultHealthStatus VaultDatabase::lastCheckedHealth() const
+{
+    QMutexLocker lock(&mutex);
     VaultHealthStatus h;
-    h.integrity_ok = runIntegrityCheck(nullptr);
+    h.integrity_ok = db && lastIntegrityOk;
+    h.integrity_findings = lastIntegrityFindings;
     h.database_path = dbPath;
     h.database_bytes = QFileInfo::exists(dbPath) ? QFileInfo(dbPath).size() : 0;
     const QString wal = dbPath + QStringLiteral("-wal");

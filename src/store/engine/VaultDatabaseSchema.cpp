@@ -148,6 +148,7 @@ CREATE INDEX IF NOT EXISTS idx_staff_employee_id ON staff_members(tenant_id, upp
 CREATE INDEX IF NOT EXISTS idx_staff_employee_id_other ON staff_members(tenant_id) WHERE employee_id GLOB '*[^ -~]*';
 CREATE INDEX IF NOT EXISTS idx_roles_tenant ON roles(tenant_id);
 CREATE INDEX IF NOT EXISTS idx_outbox_pending ON sync_outbox(tenant_id, status);
+CREATE INDEX IF NOT EXISTS idx_outbox_tenant_id ON sync_outbox(tenant_id, id DESC);
 CREATE INDEX IF NOT EXISTS idx_z_reports_tenant ON z_reports(tenant_id, z_seq DESC);
 CREATE INDEX IF NOT EXISTS idx_campaigns_tenant ON campaigns(tenant_id, created_at DESC);
 CREATE INDEX IF NOT EXISTS idx_feedback_tenant ON customer_feedback(tenant_id, created_at DESC);

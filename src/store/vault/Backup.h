@@ -17,7 +17,10 @@
     bool restoreZReport(const ZReportRecord& report, QString* error = nullptr);
     // Every key of the key-value table, in key order (values are not read).
     QStringList keyValueKeys() const;
-    // The tenant's documents, newest first as getDocuments gives them, read in the order they were
-    // stored: a file of a million documents is then read front to back rather than page by page
-    // from its end.
-    QList<FinancialDocument> getDocumentsForBackup(const QString& tenantId) const;
+    // The tenant's documents in the order they were stored (oldest first, the reverse of
+    // getDocuments), in batches numbered from 0: a file of a million documents is read front to
+    // back while workers (at least one) decrypt and parse the rows and hand each batch to sink,
+    // several at once and in any order. sink runs on the workers and must not call the store.
+    // Returns how many rows were read.
+    qint64 readDocumentsForBackup(const QString& tenantId, int workers,
+                                  const std::function<void(qsizetype, QList<FinancialDocument>&&)>& sink) const;

@@ -19,10 +19,16 @@
     bool recoveredOnLastOpen() const { return lastOpenRecovered; }
     QString recoveryNotice() const { return lastRecoveryNotice; }
 
+    // Runs SQLite's integrity check; error receives the findings ("ok", or the problems joined with
+    // "; "). The result is kept for lastCheckedHealth().
     bool runIntegrityCheck(QString* error = nullptr);
     bool recoverFromLatestSnapshot(QString* error);
     bool createHotSnapshot(QString* snapshotPath = nullptr);
     void checkpointWal();
     // Checkpoints only when no other store operation is running; for the crash hook.
     bool tryCheckpointWal();
+    // Runs the integrity check (keeping its result), then reads the file sizes and recovery points.
     VaultHealthStatus healthStatus();
+    // The same without a new check: integrity_ok and integrity_findings are those of the latest
+    // check the store ran (when it opened, or runIntegrityCheck since); false while closed.
+    VaultHealthStatus lastCheckedHealth() const;

@@ -5,6 +5,7 @@
 #include "TempStore.h"
 #include "VaultDatabaseTestAccess.h"
 #include "store/common/StatementGuard.h"
+#include "store/customers/Customer.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +32,7 @@ const QStringList kTables = {
 const QStringList kIndexes = {
     "idx_cat_tenant", "idx_items_tenant", "idx_items_barcode", "idx_serials_item", "idx_serials_lookup",
     "idx_docs_tenant_date", "idx_cust_tenant", "idx_sec_audit_tenant", "idx_staff_tenant", "idx_roles_tenant",
-    "idx_outbox_pending", "idx_z_reports_tenant", "idx_campaigns_tenant", "idx_feedback_tenant", "idx_coa_tenant",
+    "idx_outbox_pending", "idx_outbox_tenant_id", "idx_z_reports_tenant", "idx_campaigns_tenant", "idx_feedback_tenant", "idx_coa_tenant",
     "idx_vendors_tenant", "idx_exp_tenant_date", "idx_jrn_tenant_date", "idx_payment_refs_lookup",
 };
 
@@ -425,6 +426,31 @@ private slots:
         QVERIFY(!t->setSecret("k", "v"));
         QVERIFY(other.exec("COMMIT;"));
         QVERIFY(t->setSecret("k", "v"));
+    }
+
+    void healthReadKeepsTheLatestCheck()
+    {
+        TempStore t;
+        QVERIFY(t.open());
+        VaultHealthStatus h = t->lastCheckedHealth(); // the check made at open
+        QVERIFY(h.integrity_ok);
+        QCOMPARE(h.integrity_findings, QStringLiteral("ok"));
+        QVERIFY(h.snapshot_count >= 1);
+        Customer c; // queued for sync: the damaged index needs an entry
+        c.id = "cust-health";
+        c.tenant_id = t->currentTenantId();
+        c.name = "Achieng";
+        QVERIFY(t->upsertCustomer(c, true));
+        QVERIFY(StoreFiles::damageOutboxIndex(t.dbPath()));
+        QVERIFY(t->lastCheckedHealth().integrity_ok); // no new check was run
+        QString findings;
+        QVERIFY(!t->runIntegrityCheck(&findings));
+        QVERIFY2(findings.contains("missing from index idx_outbox_pending"), qPrintable(findings));
+        h = t->lastCheckedHealth();
+        QVERIFY(!h.integrity_ok);
+        QCOMPARE(h.integrity_findings, findings);
+        t->close();
+        QVERIFY(!t->lastCheckedHealth().integrity_ok);
     }
 
     void integrityAndHealth()

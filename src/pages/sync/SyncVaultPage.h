@@ -1,0 +1,158 @@
+#pragma once
+
+#include "core/AccessLevel.h"
+
+#include <QJsonArray>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QNetworkAccessManager;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+class QVBoxLayout;
+
+namespace zuvenika {
+
+class SyncEngine;
+class TableViewStack;
+class VaultDatabase;
+struct SyncOutboxEntry;
+
+// The cloud and backups page: whether the workspace is safe (cloud sync, the changes waiting to
+// be sent, the health of the local store and its recovery points) and the three ways of backing it
+// up: encrypted .bkp files, automatic copies in a safe folder, and the cloud backup vault.
+//
+// It redraws on the store's dataChanged() and permissionsChanged() and on the engine's
+// syncStateChanged, once per event-loop turn however many arrive; a redraw never runs the
+// integrity check, it shows the latest one the store ran. The Health button runs a new one.
+//
+// Split by area: SyncVaultPage.cpp (building and connecting), SyncVaultPageRefresh.cpp (what it
+// shows, the manual sync, the health check and the recovery point) and SyncVaultPageBackups.cpp
+// (the backup operations the page offers and the main window calls).
+class SyncVaultPage : public QWidget
+{
+    Q_OBJECT
+public:
+    SyncVaultPage(VaultDatabase* store, SyncEngine* syncEngine, QWidget* parent = nullptr);
+
+    // The backup operations (SyncVaultPageBackups.cpp) are stand-ins for now: each records its
+    // call in PlaceholderCalls and does nothing else until the local backups, the cloud backup
+    // requests and the cloud backups browser are built.
+    //
+    // Called by the main window: the five-minute check, the backups after a sealed Z report and
+    // on exit, and a ".bkp" file handed to the program.
+    void checkAndRunScheduledBackups();
+    void runEventTriggeredBackups(const QString& trigger, bool afterZReport, bool onExit);
+    void promptRestoreBackupFromFile(const QString& path);
+
+    // The cloud backup requests.
+    void uploadCloudBackupNow(const QString& trigger, bool silent);
+    bool ensurePassphraseConfiguredForCloud(QWidget* parent);
+    QString effectiveBusinessEmail() const;
+    QString effectiveMachineId() const;
+
+    // What the activity table shows of an outbox entry: the label of its entity type and of its
+    // operation, and the chip of its status.
+    static QString activityLabel(const QString& entityType);
+    static QString actionLabel(const QString& operation);
+    static QWidget* statusChip(const QString& status, QWidget* parent);
+
+signals:
+    void openMobileMonitorRequested();
+
+public slots:
+    void refresh();
+    void exportEncryptedBackup();
+    void restoreEncryptedBackup();
+    void refreshCloudBackupStatus();
+    void verifyVaultIntegrity();
+    void takeSnapshotNow();
+    void chooseSafeBackupFolder();
+    void openSafeBackupFolder();
+    void configureBackupPassphrase();
+    void backupToSafeFolderNow();
+    void openCloudBackupsBrowserDialog();
+
+private:
+    friend class SyncVaultPageTestAccess;
+
+    void buildHeader(QVBoxLayout* content, QWidget* contentWidget);
+    void buildKpiRow(QVBoxLayout* content, QWidget* contentWidget);
+    void buildInfoStrip(QVBoxLayout* content, QWidget* contentWidget);
+    QWidget* buildSafeFolderCard(QWidget* contentWidget);
+    QWidget* buildCloudCard(QWidget* contentWidget);
+    void buildActivityCard(QVBoxLayout* content, QWidget* contentWidget);
+    void connectSignals();
+
+    // One refresh on the next turn of the event loop, however often asked in this one.
+    void scheduleRefresh();
+    void applyRights();
+    void showStatus(int pendingCount);
+    void showSettings();
+    void showActivity(const QList<SyncOutboxEntry>& entries);
+    void runManualSync();
+    // The active role's level of a feature key, read now (Locked without a store).
+    AccessLevel level(const char* key) const;
+
+    // The change handlers of the schedule and the three check boxes; quiet while the
+    // settings-loading flag is set.
+    void onScheduleChanged(int index);
+    void onZReportBackupToggled(bool on);
+    void onExitBackupToggled(bool on);
+    void onCloudAutoUploadToggled(bool on);
+
+    VaultDatabase* store = nullptr;
+    SyncEngine* syncEngine = nullptr;
+    QNetworkAccessManager* network = nullptr;
+
+    QLabel* cloudSyncValue = nullptr;
+    QLabel* autoSaveValue = nullptr;
+    QLabel* dataHealthValue = nullptr;
+    QLabel* recoveryPointsValue = nullptr;
+    QLabel* infoStrip = nullptr;
+
+    QPushButton* syncButton = nullptr;
+    QPushButton* pairPhoneButton = nullptr;
+    QPushButton* healthButton = nullptr;
+    QPushButton* snapshotButton = nullptr;
+    QPushButton* saveBackupButton = nullptr;
+    QPushButton* restoreButton = nullptr;
+
+    QLabel* safeFolderLine = nullptr;
+    QComboBox* scheduleCombo = nullptr;
+    QCheckBox* zReportBackupBox = nullptr;
+    QCheckBox* exitBackupBox = nullptr;
+    QLabel* passphraseStatus = nullptr;
+    QLabel* lastBackupLine = nullptr;
+    QPushButton* chooseFolderButton = nullptr;
+    QPushButton* openFolderButton = nullptr;
+    QPushButton* passphraseButton = nullptr;
+    QPushButton* backupNowButton = nullptr;
+
+    QLabel* cloudStatusLine = nullptr;
+    QLabel* cloudDescription = nullptr;
+    QLabel* cloudUsageLine = nullptr;
+    QCheckBox* cloudAutoUploadBox = nullptr;
+    QPushButton* uploadButton = nullptr;
+    QPushButton* cloudBackupsButton = nullptr;
+    QPushButton* cloudRefreshButton = nullptr;
+
+    int cloudBackupLimit = 30;
+    int cloudStorageLimitMb = 500;
+    int cloudBackupsStored = 0;
+    double cloudMegabytesUsed = 0;
+    QJsonArray cloudBackupList;
+    bool cloudUploadRunning = false;
+    bool settingsLoading = false;
+
+    QTableWidget* activityTable = nullptr;
+    TableViewStack* activityStack = nullptr;
+    QTimer* refreshSoon = nullptr;
+};
+
+} // namespace zuvenika
