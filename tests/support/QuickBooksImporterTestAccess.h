@@ -32,6 +32,11 @@ public:
     {
         QuickBooksImporter::parseTabularRowsIntoBatch(rows, label, currency, statementAccount, batch, formatLabel);
     }
+    static void parseExcelXlsxBytes(const QByteArray& bytes, const QString& sourceName, const QString& currency,
+                                    const QString& statementAccount, QuickBooksImportBatch& batch)
+    {
+        QuickBooksImporter::parseExcelXlsxBytes(bytes, sourceName, currency, statementAccount, batch);
+    }
 };
 
 } // namespace zuvenika

@@ -6,6 +6,7 @@
 #include "services/quickbooks/QuickBooksImportOptions.h"
 #include "services/quickbooks/QuickBooksImportSummary.h"
 
+#include <QByteArray>
 #include <QLatin1String>
 #include <QList>
 #include <QString>
@@ -26,8 +27,7 @@ class VaultDatabase;
 // Still stand-ins, each recorded in PlaceholderCalls: reading files recognises nothing (an empty
 // batch, with "Could not open file: " for a file that cannot be opened), so callers fall back on
 // their own readers; committing writes the batch kind by kind as the options allow, record by
-// record (customers matched by name, products by SKU or name), not yet as one transaction; the
-// workbook export fails with a text.
+// record (customers matched by name, products by SKU or name), not yet as one transaction.
 class QuickBooksImporter
 {
 public:
@@ -37,7 +37,15 @@ public:
                                             const QString& accountCode);
     static QuickBooksImportSummary commitBatch(VaultDatabase* store, const QuickBooksImportBatch& batch,
                                                const QuickBooksImportOptions& options);
+    // The tenant's books as a five-sheet workbook: chart of accounts with balances, customers,
+    // suppliers, products and stock, transactions. The file is whole or not written: true means the
+    // whole workbook is at the path; an earlier file there stays untouched when writing fails.
     static bool exportToExcelXlsx(VaultDatabase* store, const QString& path, QString* error);
+
+    // The text as XML character data or an attribute value: the five markup characters as
+    // entities, and every character XML 1.0 does not allow in a document left out (tab, line feed
+    // and carriage return stay).
+    static QString xmlEscape(const QString& text);
 
 private:
     friend class QuickBooksImporterTestAccess;
@@ -64,6 +72,12 @@ private:
                                           const QString& statementAccount, QuickBooksImportBatch& batch,
                                           const QString& formatLabel);
     static ImportTableKind tableKind(const ImportTable& table, const QString& label);
+    // An .xlsx workbook: every worksheet that holds a non-empty row becomes one table, in
+    // sheet-number order, labelled with its sheet name (or the file and the worksheet's own name)
+    // and the source name. The whole archive is read, within the reading limits, before any table
+    // reaches the batch; a refused or unreadable archive adds only its warning.
+    static void parseExcelXlsxBytes(const QByteArray& bytes, const QString& sourceName, const QString& currency,
+                                    const QString& statementAccount, QuickBooksImportBatch& batch);
     static void readAccountRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch);
     static void readCustomerRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch);
     static void readVendorRows(const ImportTable& table, QuickBooksImportBatch& batch);

@@ -1,5 +1,5 @@
-// Stand-ins for the file reading, the commit and the workbook export, until they are built (the
-// class comment says what each does meanwhile). Every call is recorded in PlaceholderCalls.
+// Stand-ins for the file reading and the commit, until they are built (the class comment says
+// what each does meanwhile). Every call is recorded in PlaceholderCalls.
 #include "services/quickbooks/QuickBooksImporter.h"
 
 #include "services/placeholders/PlaceholderCalls.h"
@@ -109,14 +109,6 @@ QuickBooksImportSummary QuickBooksImporter::commitBatch(VaultDatabase* store, co
         }
     }
     return summary;
-}
-
-bool QuickBooksImporter::exportToExcelXlsx(VaultDatabase*, const QString& path, QString* error)
-{
-    PlaceholderCalls::record(QStringLiteral("QuickBooksImporter::exportToExcelXlsx(%1)").arg(path));
-    if (error)
-        *error = QStringLiteral("Excel workbook export is not available in this version.");
-    return false;
 }
 
 } // namespace zuvenika
