@@ -1,19 +1,19 @@
 // The goods-in and kit registers as a user sees them over the window: at their own size, at
 // 1366 x 768 and embedded in the module view; no shown button, list box or label cut short. The
 // pictures are saved when ZUVENIKA_SHOTS_OUT names a folder.
-#include "TestRegistry.h"
+#include "../pages/pos/DeskAnswers.h"
 #include "MainWindowTestAccess.h"
 #include "ModuleDriver.h"
 #include "RecordBuilders.h"
 #include "RegisterCells.h"
 #include "ShotsOut.h"
+#include "TestRegistry.h"
 #include "WindowFixture.h"
-#include "../pages/pos/DeskAnswers.h"
 
 #include "mainwindow/MainWindow.h"
 #include "pages/inventory/InventoryPage.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/ProductKitBundle.h"
+#include "store/families/stock/ProductKitBundle.h"
 #include "store/families/warehouse/CustomerTradeInRecord.h"
 #include "store/families/warehouse/OutgrowerProduceDelivery.h"
 #include "store/families/warehouse/SupplierQcInspectionLot.h"

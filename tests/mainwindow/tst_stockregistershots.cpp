@@ -1,21 +1,21 @@
 // The production, loadout and write-off registers as a user sees them over the window, at their
 // own size and at 1366 x 768, and embedded in the module view: no shown button, list box or label
 // cut short. The pictures are saved when ZUVENIKA_SHOTS_OUT names a folder.
-#include "TestRegistry.h"
+#include "../pages/pos/DeskAnswers.h"
 #include "MainWindowTestAccess.h"
 #include "ModuleDriver.h"
 #include "RecordBuilders.h"
 #include "RegisterCells.h"
 #include "ShotsOut.h"
+#include "TestRegistry.h"
 #include "WindowFixture.h"
-#include "../pages/pos/DeskAnswers.h"
 
 #include "mainwindow/MainWindow.h"
 #include "pages/inventory/InventoryPage.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/ConsignmentLoadout.h"
-#include "store/families/ProductionBatchOrder.h"
-#include "store/families/StockWastageRecord.h"
+#include "store/families/stock/ConsignmentLoadout.h"
+#include "store/families/stock/ProductionBatchOrder.h"
+#include "store/families/stock/StockWastageRecord.h"
 #include "ui/theme/Theme.h"
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 #include "ui/registers/RegisterDialog.h"
 
+#include "core/AppConstants.h"
 #include "ui/registers/RegisterCellDelegate.h"
 #include "ui/tables/MeasuredHeaderView.h"
 
@@ -59,7 +60,7 @@ RegisterDialog::RegisterDialog(const RegisterFrame& frame, VaultDatabase& db, QW
     tenantId = db.currentTenantId();
     currencyCode = db.tenantConfig().base_currency.trimmed();
     if (currencyCode.isEmpty())
-        currencyCode = QStringLiteral("KES");
+        currencyCode = AppConstants::defaultCurrency();
     readOnlyRole = db.activePermissions().effectiveLevel(writeKey) < AccessLevel::FullAccess;
 
     setWindowTitle(frame.title);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/AppConstants.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -38,7 +40,7 @@ protected:
 
 private:
     Series series;
-    QString currencyLabel = QStringLiteral("KES");
+    QString currencyLabel = AppConstants::defaultCurrency();
     int hoverIndex = -1;
 };
 

@@ -1,13 +1,13 @@
 // The layaway desk on the real page: the new-plan form (sources, deposits, checks, the lines it
 // makes), instalments and cancellations on the stored plan, and what a view-only role may do.
-#include "TestRegistry.h"
 #include "DeskAnswers.h"
 #include "PosFixture.h"
+#include "TestRegistry.h"
 #include "ToastReader.h"
 
 #include "store/customers/Customer.h"
-#include "store/families/PromoVoucherRule.h"
 #include "store/families/counter/LayawayRecord.h"
+#include "store/families/counter/PromoVoucherRule.h"
 #include "store/items/ProductVariant.h"
 
 #include <QCheckBox>

@@ -2,12 +2,12 @@
 // codes drawn again so no stored voucher is replaced, vouchers with a balance asked about before
 // they go and both changes audited, a deleted rule's discount leaving the cart at once, spent
 // vouchers shown exhausted, and a view-only role that may only look.
-#include "TestRegistry.h"
 #include "DeskAnswers.h"
 #include "PosFixture.h"
+#include "TestRegistry.h"
 #include "ToastReader.h"
 
-#include "store/families/PromoVoucherRule.h"
+#include "store/families/counter/PromoVoucherRule.h"
 #include "store/outbox/SecurityAuditEvent.h"
 
 #include <QComboBox>

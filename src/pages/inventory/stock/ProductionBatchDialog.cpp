@@ -2,11 +2,11 @@
 
 #include "pages/inventory/stock/StockRegisterCatalogue.h"
 #include "store/VaultDatabase.h"
-#include "store/families/ProductionBatchOrder.h"
+#include "store/families/stock/ProductionBatchOrder.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/tables/InputRowsTable.h"
-#include "ui/widgets/HeightCachedLabel.h"
 #include "ui/theme/IconFont.h"
+#include "ui/widgets/HeightCachedLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,6 +2,7 @@
 // gate pass, and the delivery that settles the cash the rider collected.
 #include "pages/pos/PosPage.h"
 
+#include "core/AppConstants.h"
 #include "dialogs/pos/PosMoneyText.h"
 #include "pages/pos/desks/PosDeskFrame.h"
 #include "pages/pos/desks/PosRecordDeskParts.h"
@@ -179,7 +180,7 @@ void saveGatePass(PosPage& page, PosDeskFrame& desk, const DeliveryDispatchOrder
 
 bool PosPage::exportDeliveryGatePassPdf(const DeliveryDispatchOrder& d, const QString& path)
 {
-    const QString currency = d.currency.isEmpty() ? QStringLiteral("KES") : d.currency;
+    const QString currency = d.currency.isEmpty() ? AppConstants::defaultCurrency() : d.currency;
     const QString html =
         QStringLiteral("<html><body style='font-family:sans-serif; padding:14px;'><h2>%1 — DELIVERY DISPATCH &amp; GATE "
                        "PASS</h2><p><b>Dispatch #:</b> %2 &nbsp;|&nbsp; <b>OTP Code:</b> %3</p><p><b>Recipient:</b> %4 "

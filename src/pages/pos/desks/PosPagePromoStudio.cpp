@@ -7,7 +7,7 @@
 #include "core/Clock.h"
 #include "dialogs/pos/PosMoneyText.h"
 #include "store/VaultDatabase.h"
-#include "store/families/PromoVoucherRule.h"
+#include "store/families/counter/PromoVoucherRule.h"
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
 

@@ -6,7 +6,7 @@
 #include "pages/pos/desks/PosDeskFrame.h"
 
 #include "dialogs/pos/PosMoneyText.h"
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
