@@ -1,8 +1,8 @@
 // The main window's lock: the command, the menus and tray actions it disables, the shortcuts that
 // do nothing while it is shown, and the overlay covering the window through resizes.
-#include "TestRegistry.h"
 #include "MainWindowTestAccess.h"
-#include "TempStore.h"
+#include "TestRegistry.h"
+#include "WindowFixture.h"
 
 #include "mainwindow/MainWindow.h"
 #include "store/engine/CryptoVault.h"
@@ -50,7 +50,7 @@ class TstLockScreen : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TempStore> t;
+    std::unique_ptr<WindowFixture> f;
     std::unique_ptr<MainWindow> w;
 
     // Sends a key combination the way the keyboard does: to the focus widget of the active window.
@@ -70,9 +70,12 @@ class TstLockScreen : public QObject
 private slots:
     void init()
     {
-        t = std::make_unique<TempStore>();
-        QVERIFY(t->open());
-        w = std::make_unique<MainWindow>(&t->store(), nullptr, nullptr);
+        // Past the first-launch wizard and checked in for the day: the window's start-up timer would
+        // otherwise open their modal dialogs at whatever point a slow run has reached, and the keys
+        // below would go to them.
+        f = std::make_unique<WindowFixture>();
+        QVERIFY(f->openPastTheWizard() && f->checkedInToday());
+        w = std::make_unique<MainWindow>(&f->store(), nullptr, nullptr);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QApplication::setActiveWindow(w.get());
@@ -81,7 +84,7 @@ private slots:
     void cleanup()
     {
         w.reset();
-        t.reset();
+        f.reset();
     }
 
     void withoutAPinTheCommandPointsToSettings()
@@ -104,7 +107,7 @@ private slots:
 
     void menuShortcutsDoNothingWhileLocked()
     {
-        QVERIFY(t->store().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
+        QVERIFY(f->store().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
         int windowShortcutHits = 0;
         auto* extra = new QShortcut(QKeySequence("Ctrl+J"), w.get());
         connect(extra, &QShortcut::activated, this, [&] { ++windowShortcutHits; });
@@ -157,7 +160,7 @@ private slots:
     {
         QFETCH(QString, keys);
         QFETCH(QString, action);
-        QVERIFY(t->store().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
+        QVERIFY(f->store().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
         auto* extra = new QShortcut(QKeySequence("Ctrl+J"), w.get());
         QAction* menu = action.isEmpty() ? nullptr : menuAction(*w, action);
         int hits = 0;
@@ -186,7 +189,7 @@ private slots:
 
     void menuBarTakesNoClickWhileLocked()
     {
-        QVERIFY(t->store().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
+        QVERIFY(f->store().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
         QMenu* file = w->menuBar()->findChild<QMenu*>();
         QVERIFY(file);
         const QPoint at = w->menuBar()->mapTo(w.get(), w->menuBar()->actionGeometry(file->menuAction()).center());
@@ -206,7 +209,7 @@ private slots:
 
     void actionsDisabledBeforeTheLockStayDisabled()
     {
-        QVERIFY(t->store().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
+        QVERIFY(f->store().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
         QAction* pos = menuAction(*w, "Point of Sale");
         pos->setEnabled(false);
         w->lockScreen();
@@ -221,11 +224,11 @@ private slots:
 
     void unreadablePinLeadsToSignIn()
     {
-        QVERIFY(t->store().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
-        QVERIFY(t->store().setAuthToken("local-owner-session-x"));
+        QVERIFY(f->store().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
+        QVERIFY(f->store().setAuthToken("local-owner-session-x"));
         QSignalSpy loggedOut(w.get(), &MainWindow::sessionLoggedOut);
         w->lockScreen();
-        QVERIFY(t->store().setSecret("vault_pin_hash", "garbled"));
+        QVERIFY(f->store().setSecret("vault_pin_hash", "garbled"));
         auto* pin = MainWindowTestAccess(*w).lockOverlay()->findChild<QLineEdit*>();
         pin->setText("1357");
         QTest::keyClick(pin, Qt::Key_Return);
@@ -237,7 +240,7 @@ private slots:
         QVERIFY(again && again->isVisible());
         QTest::mouseClick(again, Qt::LeftButton);
         QCOMPARE(loggedOut.count(), 1);
-        QVERIFY(t->store().authToken().isEmpty());
+        QVERIFY(f->store().authToken().isEmpty());
     }
 };
 

@@ -55,6 +55,11 @@ QProcessEnvironment XvfbScreen::environment() const
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), name);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // A bare X server has no desktop session. Without a bus address, Qt's session-bus connection
+    // has libdbus autolaunch a bus for the display through dbus-launch (where that is missing,
+    // libdbus leaks the buffer it read the failure into). The display's programs get no session
+    // bus, as on a desktop without one.
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
     return env;
 }
 
