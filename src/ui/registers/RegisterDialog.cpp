@@ -19,6 +19,7 @@
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QFrame>
 #include <QGridLayout>
@@ -80,13 +81,27 @@ RegisterDialog::RegisterDialog(const RegisterFrame& frame, VaultDatabase& db, QW
     layout->setContentsMargins(frame.margins.left, frame.margins.top, frame.margins.right, frame.margins.bottom);
     layout->setSpacing(frame.spacing);
     buildHeader(frame, layout);
+    if (frame.formFirst)
+        buildForm(frame);
     buildTable(frame, layout);
+    if (!frame.footer.fields.empty())
+        buildPanel(frame.footer, frame.spacing, &footer, -1);
     buildClose(frame, layout);
-    buildForm(frame);
+    if (!frame.formFirst)
+        buildForm(frame);
 }
 
 void RegisterDialog::buildClose(const RegisterFrame& frame, QVBoxLayout* layout)
 {
+    if (frame.closing == RegisterFrame::Closing::OkCancel) {
+        okCancel = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        QPushButton* ok = okCancel->button(QDialogButtonBox::Ok);
+        ok->setText(QString::fromUtf8(frame.okText));
+        ok->setObjectName(QStringLiteral("PrimaryBtn"));
+        connect(okCancel, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        layout->addWidget(okCancel);
+        return;
+    }
     // A direct child of the dialog: the module host hides it, the view has its own way back.
     auto* close = new QPushButton(QString::fromUtf8(frame.closeText), this);
     if (frame.closeMinHeight > 0)
@@ -103,15 +118,33 @@ void RegisterDialog::buildForm(const RegisterFrame& frame)
 {
     if (frame.form.fields.empty())
         return;
-    formFrame = new QFrame(this);
-    formFrame->setObjectName(frame.form.panel == Panel::SubtlePanel ? QStringLiteral("SubtlePanel")
-                                                                    : QStringLiteral("Card"));
-    form = std::make_unique<RegisterFormFields>(
-        frame.form, formFrame, currencyCode,
-        [this](const RegisterAction& action, QWidget* parent) { return makeButton(action, parent); });
-    formFrame->setLayout(form->layout());
-    auto* outer = static_cast<QVBoxLayout*>(this->layout());
-    outer->insertWidget(outer->indexOf(records), formFrame);
+    auto* outer = static_cast<QVBoxLayout*>(layout());
+    formFrame = buildPanel(frame.form, frame.spacing, &form, records ? outer->indexOf(records) : -1);
+}
+
+QFrame* RegisterDialog::buildPanel(const RegisterForm& spec, int spacing, std::unique_ptr<RegisterFormFields>* into,
+                                   int at)
+{
+    const auto makeButton = [this](const RegisterAction& action, QWidget* parent) {
+        return this->makeButton(action, parent);
+    };
+    auto* outer = static_cast<QVBoxLayout*>(layout());
+    if (spec.panel == Panel::Plain || spec.panel == Panel::FormRows) {
+        // Straight in the dialog's layout, as its own rows are.
+        *into = std::make_unique<RegisterFormFields>(spec, this, currencyCode, makeButton);
+        QLayout* rows = (*into)->layout();
+        rows->setContentsMargins(0, 0, 0, 0);
+        if (spec.panel == Panel::Plain && spec.rowSpacing == 0)
+            rows->setSpacing(spacing);
+        outer->insertLayout(at, rows);
+        return nullptr;
+    }
+    auto* panel = new QFrame(this);
+    panel->setObjectName(spec.panel == Panel::SubtlePanel ? QStringLiteral("SubtlePanel") : QStringLiteral("Card"));
+    *into = std::make_unique<RegisterFormFields>(spec, panel, currencyCode, makeButton);
+    panel->setLayout((*into)->layout());
+    outer->insertWidget(at, panel);
+    return panel;
 }
 
 void RegisterDialog::checkFamilies(const RegisterFrame& frame)
@@ -235,6 +268,8 @@ void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
     UiKit::styleTable(records, frame.rowHeight, new RegisterCellDelegate(model, records));
     records->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fitRows = frame.fittedRows;
+    if (frame.tableName)
+        records->setObjectName(QString::fromUtf8(frame.tableName));
     // Fitting every row to its texts would describe and measure every record: rows are fitted
     // as they come into view, or keep the frame's height.
     records->verticalHeader()->setSectionResizeMode(fitRows ? QHeaderView::Interactive : QHeaderView::Fixed);
@@ -263,6 +298,10 @@ void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
             break;
         case RegisterColumn::Fit::Widgets:
             header->setSectionResizeMode(c, QHeaderView::Interactive);
+            break;
+        case RegisterColumn::Fit::Actions:
+            header->setSectionResizeMode(c, QHeaderView::Interactive);
+            actionColumns.push_back(c);
             break;
         case RegisterColumn::Fit::Width:
             header->setSectionResizeMode(c, QHeaderView::Interactive);
@@ -463,6 +502,9 @@ void RegisterDialog::fitColumns()
         const int rows = static_cast<const QAbstractItemView*>(records)->sizeHintForColumn(c);
         header->resizeSection(c, std::max(header->sectionSizeHint(c), rows));
     }
+    // Columns of row buttons start again from their header: the rows in view widen them.
+    for (int c : actionColumns)
+        header->resizeSection(c, header->sectionSizeHint(c));
     header->setUpdatesEnabled(repaint);
 }
 
@@ -487,13 +529,14 @@ QWidget* RegisterDialog::buttonCell(QPushButton* button, int sideMargin) const
     return cell;
 }
 
-QHBoxLayout* RegisterDialog::actionCell()
+QHBoxLayout* RegisterDialog::actionCell(bool packed)
 {
     auto* cell = new QWidget;
     auto* layout = new QHBoxLayout(cell);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setSpacing(4);
-    layout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter); // each button at its own width
+    if (packed)
+        layout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter); // each button at its own width
     return layout;
 }
 
@@ -543,6 +586,12 @@ void RegisterDialog::prepareRowsInView()
     rows->setUpdatesEnabled(updates);
 }
 
+void RegisterDialog::prepareAllRows()
+{
+    for (int r = 0; r < model->rowCount(); ++r)
+        prepareRow(r);
+}
+
 bool RegisterDialog::rowsInViewPrepared() const
 {
     const int first = records->rowAt(0);
@@ -580,7 +629,10 @@ void RegisterDialog::prepareRow(int row)
             widget->ensurePolished();
             for (QWidget* child : widget->findChildren<QWidget*>())
                 child->ensurePolished();
-            const int needed = widget->sizeHint().width() + 8;
+            // A column fitted to its contents takes the widget as the view's own fitting would; a
+            // column of buttons keeps a little room beside them.
+            const bool fitted = std::size_t(column) < fittedColumns.size() && fittedColumns[std::size_t(column)];
+            const int needed = std::max(widget->sizeHint().width(), widget->minimumWidth()) + (fitted ? 0 : 8);
             if (records->columnWidth(column) < needed)
                 records->setColumnWidth(column, needed);
         }
@@ -753,11 +805,14 @@ QPushButton* RegisterDialog::addOkCancel(QDialog& dialog, QBoxLayout* layout, co
 QString RegisterDialog::askSavePath(QWidget* parent, const QString& caption, const QString& fileName,
                                     const QString& filter)
 {
-    const QString proposed = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(fileName);
-    QFileDialog ask(parent, caption, proposed, filter);
+    // In the documents folder unless the proposal names a folder of its own; the name field shows
+    // the file's name alone.
+    const QFileInfo proposed(
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(fileName));
+    QFileDialog ask(parent, caption, proposed.filePath(), filter);
     ask.setAcceptMode(QFileDialog::AcceptSave);
     ask.setOption(QFileDialog::DontUseNativeDialog);
-    ask.selectFile(proposed);
+    ask.selectFile(proposed.fileName());
     if (ask.exec() != QDialog::Accepted)
         return QString();
     const QString path = ask.selectedFiles().value(0);

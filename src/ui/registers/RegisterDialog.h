@@ -17,6 +17,7 @@
 class QAbstractButton;
 class QBoxLayout;
 class QComboBox;
+class QDialogButtonBox;
 class QDoubleSpinBox;
 class QFrame;
 class QHBoxLayout;
@@ -68,6 +69,9 @@ public:
     // The descriptor's form: its fields by their place in the table.
     RegisterFormFields& fields() const { return *form; }
     QFrame* formPanel() const { return formFrame; }
+    RegisterFormFields& footerFields() const { return *footer; }
+    // The OK and Cancel box (Closing::OkCancel).
+    QDialogButtonBox* buttonBox() const { return okCancel; }
 
     // Adds a form panel above the table; its layout is frame->layout().
     QFrame* addFormPanel(Panel kind);
@@ -115,12 +119,16 @@ public:
         setRecords(SharedRecords<R>(std::make_shared<const std::vector<R>>(std::move(list))), std::move(describe));
     }
     void refill();
+    // Describes every row now and makes its widgets, as a short list needs to be measured whole
+    // before it shows (a desk sized to its rows).
+    void prepareAllRows();
     // The cell that holds a row's button: the button between side margins, 2 pixels above and below.
     QWidget* buttonCell(QPushButton* button, int sideMargin = 6) const;
-    // A cell of row buttons side by side (margins 4, 2, 4, 2; spacing 4), each at its own width;
-    // the row's widget maker returns its parentWidget().
-    static QHBoxLayout* actionCell();
-    // A button of such a cell, as the action describes it (28 pixels high unless it says).
+    // A cell of row buttons side by side (margins 4, 2, 4, 2; spacing 4), packed at the left each
+    // at its own width, or sharing the cell; the row's widget maker returns its parentWidget().
+    static QHBoxLayout* actionCell(bool packed = true);
+    // A button of such a cell, as the action describes it (28 pixels high when it gives no height,
+    // its own when the height is below 0).
     QPushButton* addRowButton(QHBoxLayout* cell, const RegisterAction& action, std::function<void()> onClick);
     // A row's button in a cell of its own, as the action describes it.
     QWidget* rowButton(const RegisterAction& action, std::function<void()> onClick, int sideMargin = 6);
@@ -207,6 +215,7 @@ private:
     void buildTable(const RegisterFrame& frame, QVBoxLayout* layout);
     void buildClose(const RegisterFrame& frame, QVBoxLayout* layout);
     void buildForm(const RegisterFrame& frame);
+    QFrame* buildPanel(const RegisterForm& spec, int spacing, std::unique_ptr<RegisterFormFields>* into, int at);
     void checkFamilies(const RegisterFrame& frame);
     bool familyUnreadable(const FamilyDescriptor& family, bool locks);
     void applyOpening();
@@ -222,7 +231,9 @@ private:
     QLabel* titleLabel = nullptr;
     std::vector<QPushButton*> headerButtons;
     std::unique_ptr<RegisterFormFields> form;
+    std::unique_ptr<RegisterFormFields> footer;
     QFrame* formFrame = nullptr;
+    QDialogButtonBox* okCancel = nullptr;
     bool keepFormWhole = false;
     RegisterFrame::Opening opening = RegisterFrame::Opening::Minimum;
     QSize openSize;
@@ -237,6 +248,7 @@ private:
     std::vector<quint32> readyAt;
     quint32 widths = 1;
     std::vector<bool> fittedColumns; // columns this frame fits to their contents at each fill
+    std::vector<int> actionColumns;  // columns of row buttons, refitted at each fill
     bool preparePending = false;
 };
 

@@ -71,7 +71,9 @@ struct RegisterField
     Kind kind = Kind::Text;
     const char* text = nullptr;
     const char* value = nullptr;
-    const char* label = nullptr; // a label before it: beside it in a row, in the cell to its left in a grid
+    // A label before it: beside it in a row, in the cell to its left in a grid ("%1" in it stands
+    // for the currency).
+    const char* label = nullptr;
     const char* name = nullptr;  // its object name
     int row = 0;
     int column = -1; // a grid's cell (the fields of one cell side by side); in a row, the next place
@@ -91,7 +93,12 @@ struct RegisterField
     int maximumWidth = 0;
     int minimumHeight = 0;
     bool alignRight = false; // a lone field in its grid cell, at the cell's right
+    bool wide = false;       // a responsive form's field across its whole row
     int spacing = 0;         // on a row's first field: the row's spacing (0: the form's)
+    char32_t glyph = 0;      // a line edit: a glyph inside it, before the text, in glyphColour
+    const char* glyphColour = nullptr;
+    bool clearButton = false;    // a line edit offers its clear button
+    const char* style = nullptr; // the field's own style sheet
     const RegisterAction* action = nullptr;
 };
 
@@ -103,6 +110,9 @@ struct RegisterForm
         CardRow,     // a Card frame with one horizontal row
         SubtlePanel, // a SubtlePanel frame with its rows one under another
         FormRows,    // no frame: a label and its field a row (a modal form's QFormLayout)
+        Plain,       // no frame: the rows one under another, straight in the dialog's own layout
+        Responsive,  // a label over each field, in as many columns as the width allows (the
+                     // fields' parent is that ResponsiveFormGrid; a wide field takes a row)
     };
     Panel panel = Panel::SubtlePanel;
     std::span<const RegisterField> fields = {};

@@ -1,12 +1,15 @@
 #include "ui/registers/RegisterFormFields.h"
 
 #include "core/Clock.h"
+#include "ui/forms/ResponsiveFormGrid.h"
 #include "ui/forms/WideListComboBox.h"
 #include "ui/registers/RegisterDialog.h"
+#include "ui/theme/IconFont.h"
 #include "ui/widgets/HeightCachedLabel.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
@@ -139,6 +142,7 @@ void shape(QWidget* w, const RegisterField& field)
 RegisterFormFields::RegisterFormFields(const RegisterForm& form, QWidget* parent, const QString& currency,
                                        const MakeButton& makeButton)
     : spec(form)
+    , currency(currency)
 {
     const std::size_t n = form.fields.size();
     widgets.assign(n, nullptr);
@@ -153,8 +157,15 @@ RegisterFormFields::RegisterFormFields(const RegisterForm& form, QWidget* parent
     case RegisterForm::Panel::FormRows:
         layOutFormRows(form, parent);
         break;
+    case RegisterForm::Panel::Responsive:
+        if (auto* grid = qobject_cast<ResponsiveFormGrid*>(parent))
+            for (int i = 0; i < int(n); ++i)
+                grid->addField(labelText(form.fields[std::size_t(i)]), widgets[std::size_t(i)],
+                               form.fields[std::size_t(i)].wide);
+        break;
     case RegisterForm::Panel::CardRow:
     case RegisterForm::Panel::SubtlePanel:
+    case RegisterForm::Panel::Plain:
         layOutRows(form, parent);
         break;
     }
@@ -168,6 +179,10 @@ QWidget* RegisterFormFields::make(const RegisterField& field, QWidget* parent, c
     case Kind::Text: {
         auto* edit = new QLineEdit(textOf(field.value), parent);
         edit->setPlaceholderText(textOf(field.text));
+        if (field.clearButton)
+            edit->setClearButtonEnabled(true);
+        if (field.glyph)
+            IconFont::attachLeadingIcon(edit, field.glyph, QColor(QString::fromUtf8(field.glyphColour)));
         w = edit;
         break;
     }
@@ -209,12 +224,22 @@ QWidget* RegisterFormFields::make(const RegisterField& field, QWidget* parent, c
         return nullptr;
     }
     shape(w, field);
+    if (field.style)
+        w->setStyleSheet(QString::fromUtf8(field.style));
     return w;
+}
+
+QString RegisterFormFields::labelText(const RegisterField& field) const
+{
+    QString text = textOf(field.label);
+    if (text.contains(QLatin1String("%1")))
+        text = text.arg(currency);
+    return text;
 }
 
 QLabel* RegisterFormFields::makeLabel(const RegisterField& field, QWidget* parent)
 {
-    return field.label ? new HeightCachedLabel(QString::fromUtf8(field.label), parent) : nullptr;
+    return field.label ? new HeightCachedLabel(labelText(field), parent) : nullptr;
 }
 
 void RegisterFormFields::addToRow(QBoxLayout* row, int i, QWidget* parent)

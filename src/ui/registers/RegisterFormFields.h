@@ -34,7 +34,8 @@ public:
     RegisterFormFields(const RegisterFormFields&) = delete;
     RegisterFormFields& operator=(const RegisterFormFields&) = delete;
 
-    // The layout of the whole form (the panel's, with its margins; a modal form's rows).
+    // The layout of the whole form (the panel's, with its margins; a modal form's rows); none for a
+    // responsive form, whose grid lays itself out.
     QLayout* layout() const { return top; }
 
     // A field by its place in the table: a number, or an enumerator of the register's own list.
@@ -78,7 +79,10 @@ private:
     void layOutFormRows(const RegisterForm& form, QWidget* parent);
     void addToRow(QBoxLayout* row, int field, QWidget* parent);
 
+    QString labelText(const RegisterField& field) const;
+
     RegisterForm spec;
+    QString currency;
     std::vector<QWidget*> widgets;
     std::vector<QBoxLayout*> slotBoxes;
     std::vector<QLabel*> labels;

@@ -16,6 +16,7 @@ struct RegisterColumn
         Stretch,  // shares the spare width with the other stretching columns
         Buttons,  // row buttons: `width` wide (at least its header's), fixed
         Widgets,  // widened to the row widgets as they are made
+        Actions,  // as wide as its header at each fill, then widened to the row widgets as they are made
         Width,    // `width` wide to start with; the user may drag it (with horizontalScroll, the table
                   // then scrolls sideways rather than pushing the last columns out of sight)
     };
@@ -86,6 +87,11 @@ struct RegisterFrame
     bool headerActionsOnTop = false;
 
     RegisterForm form{};
+    // The form is made before the table and the closing button, so the focus starts in it (a desk);
+    // otherwise after them (the registers, whose focus starts on the closing button).
+    bool formFirst = false;
+    // A second form below the table, above the closing row.
+    RegisterForm footer{};
 
     std::span<const RegisterColumn> columns = {};
     int rowHeight = 44;
@@ -95,8 +101,14 @@ struct RegisterFrame
     bool fittedRows = true;
     bool wrapText = true; // off: one line a cell, elided
 
+    // How it closes: its closing button at the right, or OK (okText, the action the register
+    // connects) and Cancel.
+    enum class Closing : unsigned char { Button, OkCancel };
+    Closing closing = Closing::Button;
     const char* closeText = "Close";
     int closeMinHeight = 0;
+    const char* okText = "OK";
+    const char* tableName = nullptr; // the table's object name
 
     // The right every write checks when it runs; below full access the register opens view-only.
     const char* writeKey = "inventory.stock_adjust";
