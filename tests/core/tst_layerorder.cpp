@@ -14,14 +14,15 @@ namespace {
 const QStringList kLayers = {"core", "store", "services", "ui", "dialogs", "pages", "mainwindow", "app"};
 
 // Headers that only the store's own sources may include: its statement and transaction guards,
-// row codecs and writers, and the helpers of its writers.
+// row codecs and writers, and the helpers of its writers. The families' descriptors and their
+// registry are not among them: a register names the family it lists by its descriptor.
 const QStringList kStoreInternals = {
-    "store/common/StatementGuard.h",  "store/common/TransactionGuard.h", "store/documents/DocumentRows.h",
-    "store/customers/CustomerRows.h", "store/stock/StockRows.h",         "store/common/OperationHelpers.h",
-    "store/common/FieldContexts.h",   "store/common/JsonListSetting.h",  "store/common/OwnTenantUpsert.h",
-    "store/common/RecordFields.h",    "store/families/FamilyCache.h",    "store/families/FamilyDescriptor.h",
-    "store/families/FamilyFields.h",  "store/families/FamilyFrame.h",    "store/families/FamilyList.h",
-    "store/families/FamilyMap.h",     "store/families/FamilyPostings.h", "store/families/FamilyRegistry.h",
+    "store/common/StatementGuard.h",   "store/common/TransactionGuard.h", "store/documents/DocumentRows.h",
+    "store/customers/CustomerRows.h",  "store/stock/StockRows.h",         "store/common/OperationHelpers.h",
+    "store/common/FieldContexts.h",    "store/common/JsonListSetting.h",  "store/common/OwnTenantUpsert.h",
+    "store/common/RecordFields.h",     "store/families/FamilyCache.h",    "store/families/FamilyFields.h",
+    "store/families/FamilyFrame.h",    "store/families/FamilyList.h",     "store/families/FamilyMap.h",
+    "store/families/FamilyPostings.h",
 };
 
 struct Include

@@ -46,15 +46,13 @@ void PosPage::finishSale(PosCheckoutRun& run, const FinancialDocument& sale)
         appliedVoucherCode.clear();
         voucherEdit->clear();
     }
-    if (!loadedTabId.isEmpty()) {
-        loadedTabId.clear();
-        loadedTabLines.clear();
+    if (!tabLink.loadedId.isEmpty()) {
+        tabLink.forgetLoaded();
         updateHospitalityBadge();
     }
     // A split's lines were sold with it: nothing goes back onto its tab.
-    loadedTabLabel.clear();
-    splitTabId.clear();
-    splitTakenLines.clear();
+    tabLink.label.clear();
+    tabLink.forgetSplit();
     if (syncEngine)
         syncEngine->pushOutboxFast();
 
