@@ -72,6 +72,16 @@ set(ZUVENIKA_GST_IRP_ORIGIN "https://api.einvoice1.gst.gov.in" CACHE STRING "Ind
 # contacted.
 set(ZUVENIKA_PAYMENT_LINK_ORIGIN "https://pay.zuvenika.app" CACHE STRING "Origin of the printed payment link")
 
+# Limits of reading a workbook (.xlsx) from outside: a file that would unpack past them is refused
+# whole, so that no import can exhaust the computer's memory. Honest workbooks stay far below them
+# (sheet XML packs about 7 to 12 times; the ratio is checked only once an entry has given
+# ZUVENIKA_XLSX_RATIO_AFTER_MIB).
+set(ZUVENIKA_XLSX_MAX_ENTRIES 10000 CACHE STRING "Most entries a workbook archive may hold")
+set(ZUVENIKA_XLSX_MAX_ENTRY_MIB 512 CACHE STRING "Most MiB one read workbook entry may unpack to")
+set(ZUVENIKA_XLSX_MAX_TOTAL_MIB 1024 CACHE STRING "Most MiB the read entries of a workbook may unpack to together")
+set(ZUVENIKA_XLSX_MAX_RATIO 100 CACHE STRING "Most bytes an entry may unpack to per packed byte")
+set(ZUVENIKA_XLSX_RATIO_AFTER_MIB 8 CACHE STRING "MiB an entry unpacks to before its ratio is checked")
+
 # The software-update check: the release information it asks for (a JSON object with "tag_name"
 # and "name"), the folder under which each release's installers and "SHA256SUMS.txt" lie
 # ("/v<version>/..."), and the publisher's page of releases. The settings update_release_info_url,

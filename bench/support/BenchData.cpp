@@ -195,6 +195,28 @@ bool BenchData::fillCustomersRaw(const QString& dbPath, const QString& tenantId,
         error);
 }
 
+bool BenchData::fillVendorsRaw(const QString& dbPath, const QString& tenantId, qint64 n, QString* error)
+{
+    const QString now = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
+    return bulkInsert(
+        dbPath,
+        "INSERT INTO vendors(id, tenant_id, name, contact_person, phone_enc, email_enc, tax_id_enc, opening_balance,"
+        " updated_at) VALUES(?,?,?,?,?,?,?,?,?)",
+        n,
+        [&](qint64 i, sqlite3_stmt* st) {
+            bindText(st, 1, newId());
+            bindText(st, 2, tenantId);
+            bindText(st, 3, QStringLiteral("Supplier %1 Ltd").arg(i + 1, 6, 10, QLatin1Char('0')));
+            bindText(st, 4, QStringLiteral("Grace Chebet"));
+            bindText(st, 5, randomEncText(12));
+            bindText(st, 6, randomEncText(20));
+            bindText(st, 7, randomEncText(11));
+            sqlite3_bind_double(st, 8, double(i % 5000));
+            bindText(st, 9, now);
+        },
+        error);
+}
+
 std::unique_ptr<VaultDatabase> BenchData::openStoreWith(const QString& name, qint64 customers, qint64 documents,
                                                        QString* error)
 {

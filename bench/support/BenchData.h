@@ -29,6 +29,8 @@ public:
     // Appends n customers; their lookup columns hold random hashes, so none of them matches a
     // real phone or name.
     static bool fillCustomersRaw(const QString& dbPath, const QString& tenantId, qint64 n, QString* error = nullptr);
+    // Appends n suppliers with names of their own and encrypted contact fields.
+    static bool fillVendorsRaw(const QString& dbPath, const QString& tenantId, qint64 n, QString* error = nullptr);
 
     // Appends n staff members of one tenant with employee ids EMP-0001, EMP-0002, ... (a few left
     // without one, some inactive), names, departments and encrypted personal fields.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/placeholders/QuickBooksImporter.h"
+#include "services/quickbooks/QuickBooksImporter.h"
 
 #include <QDialog>
 #include <QList>

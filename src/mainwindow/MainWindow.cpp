@@ -32,6 +32,7 @@
 #include "ui/overlays/AboutOverlay.h"
 #include "ui/widgets/EmptyStateWidget.h"
 #include "ui/overlays/LockOverlay.h"
+#include "ui/widgets/ScreenFit.h"
 #include "ui/Resources.h"
 #include "ui/widgets/SmoothStackedWidget.h"
 #include "ui/theme/Theme.h"
@@ -89,8 +90,8 @@ MainWindow::MainWindow(VaultDatabase* db, ApiClient* api, SyncEngine* syncEngine
     const QString business = db ? db->tenantConfig().name : TenantConfig().name;
     setWindowTitle(QStringLiteral("%1 — %2").arg(QStringLiteral("Zuvenika Rovez"), business));
     setWindowIcon(appIcon()); // ":/icons/zuvenika.png", decoded once per process
-    resize(1360, 860);
-    setMinimumSize(1060, 680);
+    // Clamped to the screen it opens on and placed inside it, so a laptop shows it whole.
+    ScreenFit::firstGeometry(this, QSize(1360, 860), QSize(1060, 680));
     menuBar()->setNativeMenuBar(false);
     menuBar()->show();
 

@@ -71,7 +71,8 @@ QFrame* MainWindow::buildSidebar(QWidget* parent)
     sidebar->setObjectName(QStringLiteral("Sidebar"));
     sidebar->setFixedWidth(248);
     auto* column = new QVBoxLayout(sidebar);
-    column->setContentsMargins(16, 18, 16, 16);
+    // Low margins and captions: on a 1366 x 768 screen every entry shows without scrolling.
+    column->setContentsMargins(16, 12, 16, 10);
     column->setSpacing(4);
     column->addWidget(buildWorkspacePill(sidebar));
     column->addSpacing(8);
@@ -132,7 +133,7 @@ QWidget* MainWindow::buildNavigation(QWidget* parent)
     businessModulesHeader = new QWidget(navList);
     businessModulesHeader->setObjectName(QStringLiteral("TransparentWrap"));
     auto* header = new QHBoxLayout(businessModulesHeader);
-    header->setContentsMargins(12, 10, 4, 2);
+    header->setContentsMargins(12, 6, 4, 2);
     header->setSpacing(4);
     auto* caption = new QLabel(QStringLiteral("MY BUSINESS MODULES"), businessModulesHeader);
     caption->setObjectName(QStringLiteral("NavGroupLabel"));
@@ -162,7 +163,7 @@ QWidget* MainWindow::addNavGroupLabel(const QString& caption)
     // The caption's own margins place it, so a group heading is one widget.
     auto* label = new QLabel(caption, navList);
     label->setObjectName(QStringLiteral("NavGroupLabel"));
-    label->setContentsMargins(12, 10, 8, 2);
+    label->setContentsMargins(12, 6, 8, 2);
     navLayout->addWidget(label);
     return label;
 }
@@ -190,6 +191,8 @@ QFrame* MainWindow::buildTopBar(QWidget* parent)
     pageTitleLabel = new QLabel(QStringLiteral("Overview"), topBar);
     pageTitleLabel->setObjectName(QStringLiteral("TopBarTitle"));
     pageTitleLabel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    // A long module title takes a second line rather than being cut off.
+    pageTitleLabel->setWordWrap(true);
     topBarRow->addWidget(pageTitleLabel);
     // The "View Only" chip and the role preview's exit join here when first needed.
     topBarRow->addStretch(1);
@@ -349,8 +352,9 @@ QFrame* MainWindow::buildUserDock(QWidget* parent)
     auto* dock = new QFrame(parent);
     dock->setObjectName(QStringLiteral("UserDock"));
     auto* row = new QHBoxLayout(dock);
-    row->setContentsMargins(10, 10, 10, 10);
-    row->setSpacing(8);
+    // Tight margins and buttons: the operator's name gets what the sidebar's width leaves.
+    row->setContentsMargins(8, 10, 8, 10);
+    row->setSpacing(5);
     avatarLabel = new QLabel(dock);
     avatarLabel->setFixedSize(32, 32);
     avatarLabel->setAlignment(Qt::AlignCenter);
@@ -376,7 +380,7 @@ QFrame* MainWindow::buildUserDock(QWidget* parent)
     const auto dockButton = [dock, row](const QString& toolTip) {
         auto* button = makeChromeButton(QString(), toolTip, dock);
         button->setObjectName(QStringLiteral("GhostIconBtn"));
-        button->setFixedSize(30, 30);
+        button->setFixedSize(28, 28);
         row->addWidget(button);
         return button;
     };

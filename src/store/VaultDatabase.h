@@ -202,6 +202,9 @@ public:
     // The books' own registers: petty cash, retainers, statutory remittances, shift cash counts,
     // staff expense claims, bank deposit slips
 #include "store/vault/LedgerOps.h"
+    // What the encrypted backup needs: one operation for a whole restore, row counts, Z reports
+    // restored as sealed, the list of keys
+#include "store/vault/Backup.h"
 
     // The encryption of fields and of byte blobs; the encrypted backup uses it directly.
     CryptoVault vault;

@@ -1,6 +1,7 @@
 // The application object and the first window as a user sees it: file-open events reach the
 // handler, and the window is grabbed in both themes into the build folder's screenshots/.
 #include "TestRegistry.h"
+#include "ShotsOut.h"
 #include "app/ZuvenikaApplication.h"
 #include "mainwindow/MainWindow.h"
 #include "ui/theme/Theme.h"
@@ -81,6 +82,7 @@ private slots:
         const QString dir = QStringLiteral(ZUVENIKA_SHOTS_DIR);
         QDir().mkpath(dir);
         QVERIFY(shot.save(dir + (dark ? "/first-window-dark.png" : "/first-window-light.png")));
+        QCOMPARE(test::firstCutControl(&w), QString());
     }
 };
 

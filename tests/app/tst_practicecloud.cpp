@@ -17,6 +17,7 @@
 #include "services/ServiceOriginOverride.h"
 #include "services/SyncEngine.h"
 #include "services/integrations/IntegrationGateway.h"
+#include "store/staff/AttendanceRecord.h"
 #include "ui/widgets/SmoothStackedWidget.h"
 
 #include <QComboBox>
@@ -280,6 +281,10 @@ private slots:
     {
         QVERIFY(registerShop().contains(kNotified));
         QVERIFY(db().setSecret("first_launch_wizard_completed", "true"));
+        // Checked in today and out again: the start-up check-in would wait for a click.
+        bool checkedIn = false;
+        const AttendanceRecord shift = db().startShiftCheckIn(QString(), QStringLiteral("Practice Owner"), 0, &checkedIn);
+        QVERIFY(checkedIn && db().finishShiftCheckOut(shift.id));
         SyncEngine sync(&db(), api.get());
         const int before = p->cloud->cloudRequests();
         {

@@ -421,6 +421,8 @@ private slots:
         QTest::qWait(300); // the toast fades in
         QVERIFY(saveShotIfAsked(grabAsShown(form.dialog), QStringLiteral("capture-autofilled-form.png")));
         QVERIFY(saveShotIfAsked(grabAsShown(w.get()), QStringLiteral("capture-autofill-notice.png")));
+        QCOMPARE(firstCutControl(form.dialog), QString());
+        QCOMPARE(firstCutControl(w.get()), QString());
     }
 };
 

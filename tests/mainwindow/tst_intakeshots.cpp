@@ -144,7 +144,7 @@ private slots:
             if (laptop && !embedded)
                 d->resize(1366, 768);
             QTest::qWait(150);
-            cut = firstCutControl(d);
+            cut = firstCutControl(embedded ? static_cast<QWidget*>(&w) : d); // embedded: the whole window
             rows = rowCount(registerTable(d));
             if (!embedded)
                 QVERIFY(d->width() <= 1366 && d->height() <= 768);

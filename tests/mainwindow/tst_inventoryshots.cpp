@@ -172,8 +172,8 @@ private slots:
         QTest::qWait(400); // the page fade settles
         InventoryPage* page = a.inventoryPage();
         QCOMPARE(page->isVisible(), reachable);
-        QCOMPARE(firstCutControl(reachable ? static_cast<QWidget*>(page) : &w), QString());
         QVERIFY(saveShotIfAsked(grabAsShown(&w), QStringLiteral("inventory-%1.png").arg(QTest::currentDataTag())));
+        QCOMPARE(firstCutControl(reachable ? static_cast<QWidget*>(page) : &w), QString());
         Theme::apply(*qApp, false);
     }
 
@@ -288,8 +288,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         QTest::qWait(100);
         QVERIFY(dialog->width() <= 1366 && dialog->height() <= 768);
-        QCOMPARE(firstCutControl(dialog.get()), QString());
         QVERIFY(saveShotIfAsked(grabAsShown(dialog.get()), QStringLiteral("%1.png").arg(QTest::currentDataTag())));
+        QCOMPARE(firstCutControl(dialog.get()), QString());
     }
 
     // The open Tools menu over the page: on the screen (it scrolls), no entry cut short.

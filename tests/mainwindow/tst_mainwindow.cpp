@@ -2,6 +2,7 @@
 // switching with its gate, arguments and titles; re-applying rights on a role preview or an
 // operator change; the saved notice, the chrome's own buttons and the close steps.
 #include "TestRegistry.h"
+#include "ShotsOut.h"
 #include "CloudEngine.h"
 #include "DocumentsPageProbe.h"
 #include "MainWindowTestAccess.h"
@@ -786,6 +787,7 @@ private slots:
             QDir().mkpath(out);
             QVERIFY(shot.save(out + QStringLiteral("/main-window-%1.png").arg(QTest::currentDataTag())));
         }
+        QCOMPARE(firstCutControl(w.get()), QString());
     }
 
     void closeRunsItsSteps_data()

@@ -275,9 +275,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QTest::qWait(300);
         QImage shot;
+        QString cut = QStringLiteral("not shown");
         whenEmbedded(host(), QStringLiteral("Property Rent Roll"), [&](QDialog* d) {
             QTest::qWait(500);
             shot = grabAsShown(w.get());
+            cut = firstCutControl(w.get());
             d->reject();
         });
         // Full rights on the modules, view-only on the documents page.
@@ -289,6 +291,7 @@ private slots:
         w->launchBusinessShortcut(QStringLiteral("rent_roll"));
         QVERIFY(!shot.isNull());
         QVERIFY(saveShotIfAsked(shot, QStringLiteral("module-view-view-only.png")));
+        QCOMPARE(cut, QString());
     }
 };
 

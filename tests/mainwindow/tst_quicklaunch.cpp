@@ -317,12 +317,15 @@ private slots:
         Theme::apply(*qApp, false); // the look the program starts with
         build(kPacks);
         bool saved = false;
-        run([&saved](QDialog* d) {
+        QString cut = QStringLiteral("not shown");
+        run([&saved, &cut](QDialog* d) {
             QTest::keyClicks(d->findChild<QLineEdit*>(), "re");
             QTest::qWait(150);
             saved = saveShotIfAsked(grabAsShown(d), "quicklaunch.png");
+            cut = firstCutControl(d);
         });
         QVERIFY(saved);
+        QCOMPARE(cut, QString());
     }
 };
 

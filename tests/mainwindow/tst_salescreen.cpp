@@ -42,14 +42,6 @@ QString cutWithoutTip(const QLabel* label, const QString& whole)
     return label->toolTip() == whole ? QString() : whole;
 }
 
-// Whether the whole widget shows in the window: on screen inside it, not clipped by a parent (so
-// not scrolled out of a scroll area's view).
-bool inView(const QWidget* w, const QWidget* window)
-{
-    const QRect at(w->mapTo(window, QPoint(0, 0)), w->size());
-    return w->isVisible() && window->rect().contains(at) && w->visibleRegion().boundingRect() == w->rect();
-}
-
 } // namespace
 
 class TstSaleScreen : public QObject
@@ -136,13 +128,13 @@ private slots:
                 completePrint = b;
         }
         QVERIFY(complete && completePrint);
-        QVERIFY(inView(complete, &w));
-        QVERIFY(inView(completePrint, &w));
+        QVERIFY(shownWhole(complete, &w));
+        QVERIFY(shownWhole(completePrint, &w));
         QLabel* total = nullptr;
         for (QLabel* l : pos->findChildren<QLabel*>())
             if (l->text() == QLatin1String("Total Due"))
                 total = l;
-        QVERIFY(total && inView(total->parentWidget(), &w));
+        QVERIFY(total && shownWhole(total->parentWidget(), &w));
         QCOMPARE(firstCutControl(scroll->parentWidget()), QString()); // the whole sale card
         QCOMPARE(firstCutControl(catalog->parentWidget()->parentWidget()), QString()); // the catalogue card
 

@@ -130,6 +130,7 @@ private slots:
         QVERIFY(saveShotIfAsked(grabAsShown(&w), QStringLiteral("cashier-settings-refused-%1.png")
                                                      .arg(size.isValid() ? QStringLiteral("1366x768")
                                                                          : QStringLiteral("default"))));
+        QCOMPARE(firstCutControl(&w), QString());
     }
 
     // A saved name, language and theme reach the window at once, without a restart.

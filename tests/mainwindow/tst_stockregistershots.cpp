@@ -149,7 +149,7 @@ private slots:
             if (laptop && !embedded)
                 d->resize(1366, 768);
             QTest::qWait(150);
-            cut = firstCutControl(d);
+            cut = firstCutControl(embedded ? static_cast<QWidget*>(&w) : d); // embedded: the whole window
             rows = rowCount(registerTable(d));
             // Every table shows, a form's own (the ingredient rows) too.
             for (QTableView* t : d->findChildren<QTableView*>())

@@ -104,7 +104,7 @@ private slots:
                 d->resize(1366, 768);
             QTest::qWait(150);
             QWidget* window = embedded ? static_cast<QWidget*>(&w) : d;
-            cut = firstCutControl(d);
+            cut = firstCutControl(embedded ? static_cast<QWidget*>(&w) : d); // embedded: the whole window
             if (!embedded)
                 QVERIFY(d->width() <= 1366 && d->height() <= 768);
             QVERIFY(saveShotIfAsked(grabAsShown(window), shot));

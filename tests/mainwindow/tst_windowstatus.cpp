@@ -623,6 +623,7 @@ private slots:
         const QImage shot = grabAsShown(&w);
         QVERIFY(!shot.isNull());
         QVERIFY(saveShotIfAsked(shot, QStringLiteral("status-window-%1.png").arg(QTest::currentDataTag())));
+        QCOMPARE(firstCutControl(&w), QString());
         a.trayMenu()->adjustSize();
         const QImage tray = a.trayMenu()->grab().toImage();
         QVERIFY(!tray.isNull());

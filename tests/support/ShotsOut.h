@@ -1,14 +1,32 @@
 #pragma once
 
+#include "ui/tables/MeasuredHeaderView.h"
+
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDir>
-#include <QLabel>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMargins>
+#include <QRect>
 #include <QScreen>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace zuvenika::test {
 
@@ -21,27 +39,203 @@ inline QImage grabAsShown(QWidget* window)
     return window->grab().toImage();
 }
 
-// The text of the first shown button or list box of the window that is narrower than its own
-// size hint, or of a label lower than its text needs (cut short); empty when everything shows whole.
+namespace shots {
+
+// The protected option makers of views and delegates, reached through pointers to their members.
+struct ViewOption : QAbstractItemView
+{
+    static auto maker() { return &ViewOption::initViewItemOption; }
+};
+struct DelegateOption : QStyledItemDelegate
+{
+    static auto maker() { return &DelegateOption::initStyleOption; }
+};
+
+// The tool tip holds the whole of a shown text: each of its lines.
+inline bool tipHoldsWhole(const QString& shown, const QString& toolTip)
+{
+    if (toolTip.isEmpty())
+        return false;
+    QString whole = shown;
+    whole.remove(QChar(0x2026));
+    for (const QString& line : whole.split(u'\n'))
+        if (!toolTip.contains(line.trimmed()))
+            return false;
+    return true;
+}
+
+// A label's text cut in width: drawn wider than the label (clipped), a word wider than a wrapping
+// label, or the text already shortened with "…".
+inline bool labelCutInWidth(const QLabel* label)
+{
+    if (label->text().contains(QChar(0x2026)))
+        return true;
+    const int needed = label->wordWrap() ? label->minimumSizeHint().width() : label->sizeHint().width();
+    return label->width() < needed;
+}
+
+// Where a cell's text is drawn (the cell less the style's padding, the icon and the text's own
+// margins), and in which font and wrapping, as the view's delegate lays it out.
+struct CellText
+{
+    QRect room;
+    QFont font;
+    bool wraps = false;
+};
+inline CellText cellText(const QAbstractItemView* view, const QModelIndex& index)
+{
+    CellText t;
+    const auto* delegate = qobject_cast<const QStyledItemDelegate*>(view->itemDelegateForIndex(index));
+    QStyleOptionViewItem opt;
+    (view->*ViewOption::maker())(&opt);
+    opt.rect = view->visualRect(index);
+    if (delegate)
+        (delegate->*DelegateOption::maker())(&opt, index);
+    const QStyle* style = view->style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    t.room = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, view).adjusted(margin, 0, -margin, 0);
+    t.font = opt.font;
+    t.wraps = opt.features & QStyleOptionViewItem::WrapText;
+    return t;
+}
+
+// The text of the first cell in view of the table whose text the cell cannot show whole (wider
+// than its room, or more lines than its height), unless the cell's tool tip holds it.
+inline QString firstCutCell(const QAbstractItemView* view)
+{
+    const QAbstractItemModel* model = view->model();
+    if (!model || !qobject_cast<const QStyledItemDelegate*>(view->itemDelegate()))
+        return QString();
+    const auto* table = qobject_cast<const QTableView*>(view);
+    const QRect port = view->viewport()->rect();
+    const int rows = std::min(model->rowCount(view->rootIndex()), 400);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < model->columnCount(view->rootIndex()); ++c) {
+            if (table && (table->isRowHidden(r) || table->isColumnHidden(c)))
+                continue;
+            const QModelIndex index = model->index(r, c, view->rootIndex());
+            const QRect cell = view->visualRect(index);
+            if (!cell.isValid() || !port.intersects(cell) || view->indexWidget(index))
+                continue;
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.trimmed().isEmpty() || tipHoldsWhole(text, index.data(Qt::ToolTipRole).toString()))
+                continue;
+            const CellText shown = cellText(view, index);
+            const int width = std::max(1, shown.room.width());
+            // Laid out as the style lays a cell's text out: wrapped at words where the view wraps.
+            QString laid = text;
+            laid.replace(u'\n', QChar::LineSeparator);
+            QTextLayout layout(laid, shown.font);
+            QTextOption how;
+            how.setWrapMode(shown.wraps ? QTextOption::WordWrap : QTextOption::ManualWrap);
+            layout.setTextOption(how);
+            qreal height = 0;
+            qreal widest = 0;
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                height += line.height();
+                widest = std::max(widest, line.naturalTextWidth());
+            }
+            layout.endLayout();
+            if (text.contains(QChar(0x2026)) || widest > width + 0.5 || height > shown.room.height() + 1)
+                return text;
+        }
+    }
+    return QString();
+}
+
+// The width a line edit has for its text: inside its frame and text margins, less the two pixels
+// a side it keeps clear.
+inline int editRoom(const QLineEdit* edit)
+{
+    const QMargins text = edit->textMargins();
+    return edit->contentsRect().width() - text.left() - text.right() - 4;
+}
+
+// The first column title in view too narrow for its text: its section less than the size it
+// asks for (the text with the padding the style draws it inside).
+inline QString firstCutTitle(const QHeaderView* header)
+{
+    if (header->orientation() != Qt::Horizontal || !header->model())
+        return QString();
+    for (int i = 0; i < header->count(); ++i) {
+        const QString title = header->model()->headerData(i, Qt::Horizontal).toString();
+        if (title.trimmed().isEmpty() || header->isSectionHidden(i) || header->sectionViewportPosition(i) >= header->width())
+            continue;
+        // A header that breaks its titles needs their two-line width only.
+        const auto* wrapping = qobject_cast<const MeasuredHeaderView*>(header);
+        const int needed = wrapping && wrapping->titlesWrap() ? wrapping->twoLineWidth(i) : header->sectionSizeHint(i);
+        if (header->sectionSize(i) < needed)
+            return title;
+    }
+    return QString();
+}
+
+} // namespace shots
+
+// The text of the first shown control whose text is cut short: a label lower than its text needs
+// or narrower than it (clipped, or shortened with "…"), a button or list box narrower than its
+// own size hint, a number box too narrow for its figure, or a table cell in view whose text does
+// not fit it. A label or cell that carries
+// its whole text in its tool tip may shorten it. Empty when everything shows whole.
 inline QString firstCutControl(const QWidget* window)
 {
     for (const QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisible())
             continue;
         if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            if (label->text().isEmpty())
+                continue;
             const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
-            if (!label->text().isEmpty() && label->height() < needed)
+            if (label->height() < needed)
+                return label->text();
+            if (shots::labelCutInWidth(label) && !shots::tipHoldsWhole(label->text(), label->toolTip()))
                 return label->text();
             continue;
         }
-        const bool control = qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w);
-        if (control && w->width() < w->sizeHint().width()) {
-            if (const auto* b = qobject_cast<const QAbstractButton*>(w))
-                return b->text();
-            return static_cast<const QComboBox*>(w)->currentText();
+        if (const auto* header = qobject_cast<const QHeaderView*>(w)) {
+            const QString title = shots::firstCutTitle(header);
+            if (!title.isEmpty())
+                return title;
+            continue;
         }
+        if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w)) {
+            // A figure shows every digit.
+            const auto* edit = spin->findChild<const QLineEdit*>();
+            if (edit && edit->fontMetrics().horizontalAdvance(edit->text()) > shots::editRoom(edit))
+                return edit->text();
+            continue;
+        }
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(w)) {
+            const QString cell = shots::firstCutCell(view);
+            if (!cell.isEmpty())
+                return cell;
+            continue;
+        }
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+            // A button without text is cut when its icon is; it is named by its tool tip.
+            if (b->text().isEmpty()) {
+                if (!b->icon().isNull()
+                    && (b->width() < b->iconSize().width() + 2 || b->height() < b->iconSize().height() + 2))
+                    return QStringLiteral("(icon) ") + b->toolTip();
+            } else if (b->width() < b->sizeHint().width()) {
+                return b->text();
+            }
+            continue;
+        }
+        if (const auto* combo = qobject_cast<const QComboBox*>(w); combo && combo->width() < combo->sizeHint().width())
+            return combo->currentText().isEmpty() ? QStringLiteral("(empty list box)") : combo->currentText();
     }
     return QString();
+}
+
+// Whether the whole widget shows in the window: on screen inside it, not clipped by a parent (so
+// not scrolled out of a scroll area's view).
+inline bool shownWhole(const QWidget* w, const QWidget* window)
+{
+    const QRect at(w->mapTo(window, QPoint(0, 0)), w->size());
+    return w->isVisible() && window->rect().contains(at) && w->visibleRegion().boundingRect() == w->rect();
 }
 
 // Saves the shot as <fileName> in the folder ZUVENIKA_SHOTS_OUT names; true when that is not

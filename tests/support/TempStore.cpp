@@ -1,6 +1,10 @@
 #include "TempStore.h"
 
+#include "store/backup/BackupSettingKeys.h"
+
+#include <QCoreApplication>
 #include <QDir>
+#include <QTest>
 
 namespace zuvenika::test {
 
@@ -9,7 +13,60 @@ TempStore::TempStore()
 {
 }
 
-TempStore::~TempStore() = default;
+namespace {
+
+// Keys that tests write on purpose to exercise the key-value table and the family frame
+// themselves; no program code writes them.
+bool writtenByTestsOnly(const QString& key)
+{
+    static const QStringList exact{"a", "b", "k", "key", "Key", "after", "empty", "gen", "generation", "legacy",
+                                   "marker", "secret", "close_probe", "last_department"};
+    static const QStringList prefixes{"filler_", "row_", "test_orders_", "test_shapes_"};
+    if (exact.contains(key))
+        return true;
+    for (const QString& p : prefixes)
+        if (key.startsWith(p))
+            return true;
+    return false;
+}
+
+// Every key the program leaves in the key-value table is one the backup knows what to do with: a
+// setting that a later change adds fails here until it is classified.
+bool& keyCheckOn()
+{
+    static bool on = false;
+    return on;
+}
+
+void checkKeysClassified(zuvenika::VaultDatabase* db)
+{
+    if (!keyCheckOn() || !db || !db->isOpen() || !QCoreApplication::instance())
+        return;
+    QStringList unknown;
+    for (const QString& key : db->keyValueKeys())
+        if (!zuvenika::BackupSettingKeys::ruleOf(key) && !writtenByTestsOnly(key))
+            unknown << key;
+    if (unknown.isEmpty())
+        return;
+    const QByteArray message = "the store holds keys that BackupSettingKeys does not classify: "
+        + unknown.join(QStringLiteral(", ")).toUtf8();
+    if (QTest::currentTestFunction())
+        QTest::qFail(message.constData(), __FILE__, __LINE__);
+    else
+        qFatal("%s", message.constData());
+}
+
+} // namespace
+
+void checkStoreKeysOnClose()
+{
+    keyCheckOn() = true;
+}
+
+TempStore::~TempStore()
+{
+    checkKeysClassified(db.get());
+}
 
 QString TempStore::dataDir() const
 {
@@ -41,6 +98,7 @@ bool TempStore::reopen(QString* error)
 
 void TempStore::closeAndDestroy()
 {
+    checkKeysClassified(db.get());
     if (db)
         db->close();
     db.reset();

@@ -8,6 +8,10 @@
 
 namespace zuvenika::test {
 
+// From now on every TempStore checks, when it closes its store, that the backup classifies each key
+// of the key-value table (test programs call it; fuzz and benchmark programs do not).
+void checkStoreKeysOnClose();
+
 // A store in a fresh temporary folder. The data folder itself does not exist until the store
 // creates it, so its mode is the store's own.
 class TempStore

@@ -1,4 +1,5 @@
 #include "TestRegistry.h"
+#include "TempStore.h"
 
 #include "store/engine/CryptoVault.h"
 
@@ -85,6 +86,7 @@ int runRegisteredTest(int argc, char** argv)
     }
     current() = it->first;
     useThrowawayStretching();
+    checkStoreKeysOnClose();
     // Qt Test sees the program name followed by its own options.
     std::vector<char*> args;
     args.push_back(argv[0]);

@@ -270,9 +270,9 @@ void TestKitWidgets::sidebarClicks()
 void TestKitWidgets::sidebarSubmenuStyleAndElision()
 {
     SidebarNavItem item("Products & Stock", 0xF466, QString());
-    QCOMPARE(item.height(), 40);
-    QCOMPARE(item.sizeHint(), QSize(220, 40));
-    item.resize(220, 40);
+    QCOMPARE(item.height(), SidebarNavItem::kEntryHeight);
+    QCOMPARE(item.sizeHint(), QSize(220, SidebarNavItem::kEntryHeight));
+    item.resize(220, SidebarNavItem::kEntryHeight);
     item.show();
     QVERIFY(QTest::qWaitForWindowExposed(&item));
     QCoreApplication::processEvents();
@@ -286,10 +286,10 @@ void TestKitWidgets::sidebarSubmenuStyleAndElision()
     item.setSubmenuStyle(true);
     QCoreApplication::processEvents();
     QCOMPARE(counter.paints, afterFirst);
-    QCOMPARE(item.height(), 34);
-    QCOMPARE(item.sizeHint(), QSize(220, 40));
+    QCOMPARE(item.height(), SidebarNavItem::kSubmenuEntryHeight);
+    QCOMPARE(item.sizeHint(), QSize(220, SidebarNavItem::kEntryHeight));
     item.setSubmenuStyle(false);
-    QCOMPARE(item.height(), 40);
+    QCOMPARE(item.height(), SidebarNavItem::kEntryHeight);
 
     // The label property replaces the title and repaints.
     const int before = counter.paints;

@@ -227,12 +227,11 @@ private slots:
             QTRY_VERIFY(d.table()->rowHeight(1) > 3 * d.table()->fontMetrics().lineSpacing());
             QVERIFY(d.table()->rowHeight(2) > 2 * d.table()->fontMetrics().lineSpacing() + 20);
             QCOMPARE(d.table()->rowHeight(0), 70);
-            // The heights the view's own fitting gives the same rows.
-            for (int r = 0; r < 3; ++r) {
-                const int fittedHere = d.table()->rowHeight(r);
-                d.table()->resizeRowToContents(r);
-                QCOMPARE(d.table()->rowHeight(r), fittedHere);
-            }
+            // The heights the view's own fitting gives the same rows, once the columns have
+            // settled (the rows fit again on the turn after a column's width changes).
+            const auto* view = static_cast<const QAbstractItemView*>(d.table());
+            for (int r = 0; r < 3; ++r)
+                QTRY_COMPARE(d.table()->rowHeight(r), view->sizeHintForRow(r));
         } else {
             QCOMPARE(d.table()->rowHeight(0), 46);
             QCOMPARE(d.table()->rowHeight(1), 46);

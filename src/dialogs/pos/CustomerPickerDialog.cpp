@@ -50,6 +50,8 @@ void CustomerPickerDialog::build()
     UiKit::styleTable(table, 42);
     // Every row is one line of 42 px: a directory of thousands is never measured row by row.
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Narrower padding than other tables: in the picker's width the names keep their room.
+    table->setStyleSheet(QStringLiteral("QTableView::item { padding: 8px 6px; } QHeaderView::section { padding: 10px 6px; }"));
     QHeaderView* header = table->horizontalHeader();
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int c = 1; c < 4; ++c)
@@ -82,7 +84,10 @@ void CustomerPickerDialog::applyFilter(const QString& text)
     for (int row = 0; row < int(shown.size()); ++row) {
         const int i = shown[size_t(row)];
         const Customer& c = customers.at(i);
-        table->setItem(row, 0, new QTableWidgetItem(c.name));
+        // A long name is cut at its end in the picker's width: its tip holds it whole.
+        auto* name = new QTableWidgetItem(c.name);
+        name->setToolTip(c.name);
+        table->setItem(row, 0, name);
         table->setItem(row, 1, new QTableWidgetItem(c.phone.isEmpty() ? QStringLiteral("\u2014") : c.phone));
         table->setItem(row, 2, new QTableWidgetItem(QStringLiteral("%1 pts").arg(c.loyalty_points)));
         table->setItem(row, 3, new QTableWidgetItem(PosMoneyText::format(currency, debts[size_t(i)])));

@@ -4,7 +4,7 @@
 
 #include "core/AccessLevel.h"
 #include "core/PermissionMatrix.h"
-#include "dialogs/placeholders/KpiDetailDialog.h"
+#include "dialogs/kpi/KpiDetailDialog.h"
 #include "pages/documents/DocumentListModel.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/VaultDatabase.h"

@@ -9,7 +9,7 @@
 #include "services/hardware/HardwareRoleConfig.h"
 #include "services/hardware/SpooledJob.h"
 #include "services/integrations/IntegrationGateway.h"
-#include "services/placeholders/TypesetReportEngine.h"
+#include "services/reports/TypesetReportEngine.h"
 #include "services/printing/PdfReceiptPrinter.h"
 #include "services/SyncEngine.h"
 #include "store/customers/Customer.h"

@@ -5,7 +5,7 @@
 #include "core/AccessLevel.h"
 #include "core/Clock.h"
 #include "core/PermissionMatrix.h"
-#include "services/placeholders/TypesetReportEngine.h"
+#include "services/reports/TypesetReportEngine.h"
 #include "store/common/JsonFields.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/ledger/LedgerAccount.h"
@@ -191,7 +191,7 @@ void DocumentsPage::openGenerateStatementDialog()
     bottom->addWidget(save);
     layout->addLayout(bottom);
     connect(exportButton, &QPushButton::clicked, &dialog, [&] {
-        exportStatementPdf(current, current.reportCode + QStringLiteral(".pdf"), &dialog, QStringLiteral("PDF exported"));
+        exportStatementPdf(current, current.reference + QStringLiteral(".pdf"), &dialog, QStringLiteral("PDF exported"));
     });
     connect(printButton, &QPushButton::clicked, &dialog,
             [&] { printStatement(current, &dialog); });
@@ -214,7 +214,7 @@ void DocumentsPage::openGenerateStatementDialog()
         const QString base = db->tenantConfig().base_currency.trimmed();
         snapshot.currency = base.isEmpty() ? QStringLiteral("KES") : base;
         snapshot.customer_name = current.title;
-        snapshot.notes = QStringLiteral("Archived Snapshot · ") + current.periodLine;
+        snapshot.notes = QStringLiteral("Archived Snapshot · ") + current.periodText;
         snapshot.metadata = json::compact(QJsonObject{{QStringLiteral("statement_kind"), QString::fromLatin1(kind.key)}});
         snapshot.subtotal = snapshot.grand_total =
             ledgerTotal(db->computeChartOfAccountsFromKeptTotals(tenant), kind.report);

@@ -6,6 +6,7 @@
 #include "services/printing/WrittenFileOpener.h"
 #include "ui/theme/IconFont.h"
 #include "ui/UiKit.h"
+#include "ui/widgets/ScreenFit.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -68,6 +69,9 @@ BarcodeStudioDialog::BarcodeStudioDialog(const QList<InventoryItem>& rows, const
 {
     setWindowTitle(QStringLiteral("Barcode Sticker & Supermarket Shelf Price-Tag Studio"));
     setMinimumSize(880, 560);
+    // Opens wide enough for the product names, the whole format name and the copies column beside
+    // the preview, where the screen has the room.
+    resize(ScreenFit::within(this, QSize(1100, 620)).expandedTo(minimumSize()));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 20);
     layout->setSpacing(14);

@@ -7,7 +7,7 @@
 #include "core/PermissionMatrix.h"
 #include "pages/inventory/FileQuestion.h"
 #include "pages/inventory/ProductCsv.h"
-#include "services/placeholders/QuickBooksImporter.h"
+#include "services/quickbooks/QuickBooksImporter.h"
 #include "services/printing/PdfFileWriter.h"
 #include "store/VaultDatabase.h"
 #include "store/settings/TenantConfig.h"

@@ -5,7 +5,7 @@
 
 #include "core/AccessLevel.h"
 #include "core/PermissionMatrix.h"
-#include "dialogs/placeholders/KpiDetailDialog.h"
+#include "dialogs/kpi/KpiDetailDialog.h"
 #include "pages/inventory/ProductCellDelegate.h"
 #include "pages/inventory/ProductTableModel.h"
 #include "store/VaultDatabase.h"

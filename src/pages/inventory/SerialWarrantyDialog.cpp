@@ -4,6 +4,7 @@
 #include "core/PermissionMatrix.h"
 #include "store/VaultDatabase.h"
 #include "store/items/InventoryItem.h"
+#include "ui/widgets/ScreenFit.h"
 #include "ui/theme/IconFont.h"
 #include "ui/UiKit.h"
 
@@ -72,6 +73,9 @@ SerialWarrantyDialog::SerialWarrantyDialog(VaultDatabase* db, const InventoryIte
 {
     setWindowTitle(QStringLiteral("Serial / IMEI Ledger & Customer Warranty Verification"));
     setMinimumSize(820, 620);
+    // Opens wide enough for the product list's names and every column's title, where the screen
+    // has the room.
+    resize(ScreenFit::within(this, QSize(1080, 660)).expandedTo(minimumSize()));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 22, 24, 20);
     layout->setSpacing(14);

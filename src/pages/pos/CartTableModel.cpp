@@ -6,20 +6,25 @@
 #include "store/sales/CartLine.h"
 #include "store/sales/PosCartItem.h"
 #include "ui/UiKit.h"
+#include "ui/theme/IconFont.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zuvenika {
 
 namespace {
 
+// Narrow steps and quantity: the item's name beside them gets the cart's width.
+constexpr int kCartStepWidth = 24;
 constexpr const char* kCartStepButtonStyle =
-    "QPushButton#TableActionBtn { padding: 0px; border-radius: 7px; min-width: 28px; max-width: 28px; }";
+    "QPushButton#TableActionBtn { padding: 0px; border-radius: 7px; min-width: 24px; max-width: 24px; }";
 
 PaintedButton cartStepButton(int id, char32_t glyph, const QString& colour)
 {
@@ -28,10 +33,21 @@ PaintedButton cartStepButton(int id, char32_t glyph, const QString& colour)
     b.glyph = glyph;
     b.glyphColour = colour;
     b.glyphSize = 10;
-    b.fixedWidth = 28;
+    b.fixedWidth = kCartStepWidth;
     b.height = 28;
     b.styleSheet = QString::fromLatin1(kCartStepButtonStyle);
     return b;
+}
+
+const QFontMetrics& cartQuantityMetrics()
+{
+    static const QFontMetrics metrics = [] {
+        QFont f(IconFont::uiFontFamily());
+        f.setPixelSize(13);
+        f.setWeight(QFont::ExtraBold);
+        return QFontMetrics(f);
+    }();
+    return metrics;
 }
 
 } // namespace
@@ -158,15 +174,16 @@ QVariant CartTableModel::data(const QModelIndex& cell, int role) const
             return quantityText(line.qty);
         if (role == PosCellDelegate::ButtonRowRole) {
             PaintedButtonRow row;
-            row.margins = QMargins(8, 4, 12, 4);
-            row.spacing = 6;
-            row.minCellWidth = 120;
+            row.margins = QMargins(4, 4, 6, 4);
+            row.spacing = 3;
+            row.minCellWidth = 88;
             row.buttons << cartStepButton(Minus, 0xF068, QString());
             PaintedButton qty;
             qty.id = Quantity;
             qty.text = quantityText(line.qty);
             qty.objectName = QString();
-            qty.minWidth = qty.text.contains(u'.') ? 48 : 32;
+            // As wide as its figure in the button's bold font, its padding and border.
+            qty.fixedWidth = std::max(kCartStepWidth + 4, cartQuantityMetrics().horizontalAdvance(qty.text) + 14);
             qty.height = 28;
             qty.styleSheet = QStringLiteral("QPushButton { font-weight: 800; background: transparent; border: 1px dashed "
                                             "rgba(100,116,139,0.35); border-radius: 6px; padding: 0 4px; }");
@@ -187,8 +204,8 @@ QVariant CartTableModel::data(const QModelIndex& cell, int role) const
     case 3:
         if (role == PosCellDelegate::ButtonRowRole) {
             PaintedButtonRow row;
-            row.margins = QMargins(6, 4, 12, 4);
-            row.minCellWidth = 46;
+            row.margins = QMargins(2, 4, 4, 4);
+            row.minCellWidth = 34;
             PaintedButton remove;
             remove.id = Remove;
             remove.objectName = QStringLiteral("GhostIconBtn");

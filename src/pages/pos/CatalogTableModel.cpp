@@ -214,7 +214,8 @@ QVariant CatalogTableModel::data(const QModelIndex& cell, int role) const
     case 3:
         if (role == PosCellDelegate::ButtonRowRole) {
             PaintedButtonRow row;
-            row.margins = QMargins(8, 4, 14, 4);
+            // Slim margins: the product names beside it get the room.
+            row.margins = QMargins(4, 4, 6, 4);
             row.alignment = Qt::AlignRight | Qt::AlignVCenter;
             PaintedButton add;
             add.id = AddButton;
@@ -238,6 +239,12 @@ QVariant CatalogTableModel::data(const QModelIndex& cell, int role) const
     }
 }
 
+bool CatalogTableModel::hasTags(const InventoryItem& item)
+{
+    return !item.variants.isEmpty() || item.track_serials || item.warranty_months > 0 || !item.bom_components.isEmpty()
+        || !item.bin_location.trimmed().isEmpty();
+}
+
 QString CatalogTableModel::productText(const InventoryItem& item)
 {
     QStringList tags;
@@ -258,11 +265,17 @@ QString CatalogTableModel::productText(const InventoryItem& item)
 
 QString CatalogTableModel::productToolTip(const InventoryItem& item)
 {
+    QString tip = item.name; // the whole name, where a narrow column elides it
     if (!item.sku.isEmpty())
-        return item.name + QStringLiteral("  \u2022  SKU: ") + item.sku;
-    if (!item.barcode.isEmpty())
-        return item.name + QStringLiteral("  \u2022  Barcode: ") + item.barcode;
-    return item.name; // the whole name, where a narrow column elides it
+        tip += QStringLiteral("  \u2022  SKU: ") + item.sku;
+    else if (!item.barcode.isEmpty())
+        tip += QStringLiteral("  \u2022  Barcode: ") + item.barcode;
+    // The tags too: below a name of two lines, a long line of them is cut at its end.
+    const QString text = productText(item);
+    const qsizetype tags = text.indexOf(u'\n');
+    if (tags >= 0)
+        tip += text.mid(tags);
+    return tip;
 }
 
 QString CatalogTableModel::stockText(const InventoryItem& item)

@@ -49,6 +49,8 @@ public:
 
     // What a row shows of an item.
     static QString productText(const InventoryItem& item);
+    // Whether the item's product text has a line of tags below its name.
+    static bool hasTags(const InventoryItem& item);
     static QString productToolTip(const InventoryItem& item);
     static QString stockText(const InventoryItem& item);
     static bool stockIsLow(const InventoryItem& item);

@@ -144,7 +144,8 @@ void PosCellDelegate::paintChip(QPainter* painter, const QRect& cell, const Pain
     f.setPixelSize(11);
     f.setWeight(QFont::ExtraBold);
     const int textWidth = QFontMetrics(f).horizontalAdvance(chip.text);
-    const QRect body(cell.left() + 8, cell.top() + (cell.height() - 24) / 2, textWidth + 31, 24);
+    // Slim margins around the pill: the product names beside it get the room.
+    const QRect body(cell.left() + 4, cell.top() + (cell.height() - 24) / 2, textWidth + 31, 24);
     const QColor c(chip.colour);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -254,7 +255,7 @@ QSize PosCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
         QFont f(IconFont::uiFontFamily());
         f.setPixelSize(11);
         f.setWeight(QFont::ExtraBold);
-        return QSize(QFontMetrics(f).horizontalAdvance(chip.value<PaintedChip>().text) + 47, 28);
+        return QSize(QFontMetrics(f).horizontalAdvance(chip.value<PaintedChip>().text) + 39, 28);
     }
     return TableCellWidgetDelegate::sizeHint(option, index);
 }

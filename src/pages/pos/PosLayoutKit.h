@@ -11,6 +11,15 @@ class QWidget;
 
 namespace zuvenika {
 
+// The cart's rows (a line with serials takes two lines of text) and its header: low, so that the
+// sale card shows whole on a 1366 x 768 screen.
+constexpr int kPosCartRowHeight = 40;
+constexpr int kPosCartTwoLineRowHeight = 54;
+constexpr int kPosCartHeaderHeight = 32;
+// The catalogue's rows: two lines of a name, and a third for its tags where any item has them.
+constexpr int kPosCatalogRowHeight = 52;
+constexpr int kPosCatalogTaggedRowHeight = 60;
+
 // A counter-desk, header or action button of the sale card.
 QPushButton* posLayoutButton(const QString& text, const QString& objectName, char32_t glyph, const QString& colour,
                              int glyphSize, QWidget* parent, const QString& toolTip = QString());

@@ -38,8 +38,9 @@ void PosPage::buildContent()
 {
     built = true;
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(26, 22, 26, 22);
-    layout->setSpacing(18);
+    // Tight margins: on a 1366 x 768 screen the sale card shows whole only with every pixel.
+    layout->setContentsMargins(14, 8, 14, 8);
+    layout->setSpacing(12);
     buildCatalogCard();
     buildSaleCard();
     layout->addWidget(catalogCard, 3);

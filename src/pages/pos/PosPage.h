@@ -237,6 +237,8 @@ private:
     void buildCompletionButtons(QVBoxLayout* layout);
     void connectSaleCard();
     void layOutCompletionButtons();
+    int saleCardRowRoom(int cardWidth) const;
+    int completionPairWidth() const;
     void fitSaleCardWidth();
     void buildShortcuts();
     void connectStore();

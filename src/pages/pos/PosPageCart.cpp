@@ -4,6 +4,7 @@
 
 #include "pages/pos/CartTableModel.h"
 #include "dialogs/pos/PosMoneyText.h"
+#include "pages/pos/PosLayoutKit.h"
 #include "store/VaultDatabase.h"
 #include "ui/tables/TableViewStack.h"
 
@@ -35,7 +36,7 @@ void PosPage::rebuildCartTable()
             twoLines = true;
             break;
         }
-    cartTable->verticalHeader()->setDefaultSectionSize(twoLines ? 60 : 48);
+    cartTable->verticalHeader()->setDefaultSectionSize(twoLines ? kPosCartTwoLineRowHeight : kPosCartRowHeight);
     cartStack->syncState();
 
     double units = 0;

@@ -7,6 +7,7 @@
 #include "pages/pos/CartTableModel.h"
 #include "pages/pos/CatalogSearchIndex.h"
 #include "pages/pos/CatalogTableModel.h"
+#include "pages/pos/PosLayoutKit.h"
 #include "store/staff/StaffMember.h"
 #include "store/VaultDatabase.h"
 #include "ui/tables/TableViewStack.h"
@@ -14,6 +15,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +23,8 @@
 #include <QShortcut>
 #include <QTableView>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace zuvenika {
 
@@ -71,6 +75,10 @@ void PosPage::reloadCatalog()
     catalogItems = db->getInventoryItems(tenant, true);
     catalogIndex->rebuild(catalogItems, categories);
     catalogModel->setCatalog(&catalogItems, catalogIndex.get());
+    // A name may take two lines: where items carry a line of tags below it, every row has room
+    // for three (the rows are one height, so a long catalogue is never measured).
+    const bool tagged = std::any_of(catalogItems.cbegin(), catalogItems.cend(), &CatalogTableModel::hasTags);
+    catalogTable->verticalHeader()->setDefaultSectionSize(tagged ? kPosCatalogTaggedRowHeight : kPosCatalogRowHeight);
 
     const QString chosenCategory = categoryCombo->currentData().toString();
     categoryCombo->blockSignals(true);

@@ -71,8 +71,8 @@ void PosPage::buildCatalogCard()
     catalogCard = new QFrame(this);
     catalogCard->setObjectName(QStringLiteral("Card"));
     auto* layout = new QVBoxLayout(catalogCard);
-    layout->setContentsMargins(14, 18, 14, 18); // narrow sides: the product names need the width
-    layout->setSpacing(14);
+    layout->setContentsMargins(10, 12, 10, 12); // narrow sides: the product names need the width
+    layout->setSpacing(10);
 
     auto* header = new QHBoxLayout;
     header->addWidget(IconFont::makeBadge(0xF02A, QStringLiteral("#4F46E5"), 42, catalogCard));
@@ -104,7 +104,12 @@ void PosPage::buildCatalogCard()
     catalogTable = new QTableView(catalogCard);
     catalogModel = new CatalogTableModel(this);
     catalogTable->setModel(catalogModel);
-    posLayoutStyleTable(catalogTable, 52, 36, 56);
+    // Pictures a little smaller than elsewhere, for the names' room.
+    posLayoutStyleTable(catalogTable, kPosCatalogRowHeight, 30, 56);
+    // Narrower cell padding than other tables: beside the sale card on a laptop's screen the
+    // product names get the room.
+    catalogTable->setStyleSheet(QStringLiteral("QTableView::item { padding: 4px 6px; } "
+                                               "QHeaderView::section { padding: 10px 8px; }"));
     catalogDelegate = new PosCellDelegate(catalogTable);
     catalogTable->setItemDelegate(catalogDelegate);
     auto* empty = new EmptyStateWidget(

@@ -35,6 +35,14 @@ namespace {
 
 const QString kActionButton = QStringLiteral("TableActionBtn");
 
+// The sale card shows whole on a 1366 x 768 screen, totals, tenders and both completion buttons
+// without scrolling: its margins, spacings, padding and row heights are the tight ones below.
+constexpr int kSaleCardSpacing = 5;
+constexpr int kSaleCardMargin = 12;
+// Inputs and chips with less padding above and below than elsewhere (the fonts as everywhere).
+const char* const kSaleCardStyle = "QLineEdit, QComboBox { padding-top: 3px; padding-bottom: 3px; }"
+                                   "QPushButton#PayChipBtn { padding: 4px 8px; }";
+
 // One row of the totals panel: caption left, value right. A row with a host widget (one that is
 // shown or hidden as a whole) lays out in that widget.
 void addTotalsRow(QVBoxLayout* rows, QWidget* host, QLabel* caption, QLabel* value)
@@ -72,9 +80,10 @@ void PosPage::buildSaleCard()
 {
     saleCard = new QFrame(this);
     saleCard->setObjectName(QStringLiteral("Card"));
+    saleCard->setStyleSheet(QString::fromLatin1(kSaleCardStyle));
     auto* card = new QVBoxLayout(saleCard);
-    card->setContentsMargins(0, 0, 0, 18);
-    card->setSpacing(11);
+    card->setContentsMargins(0, 0, 0, kSaleCardMargin);
+    card->setSpacing(kSaleCardSpacing);
 
     // Everything above the totals scrolls when the window is too low for it, rather than squeezing
     // its rows (the cart keeps three lines); the totals and the completion buttons stay in view.
@@ -89,8 +98,9 @@ void PosPage::buildSaleCard()
     content->setObjectName(QStringLiteral("SaleCardContent"));
     content->setStyleSheet(QStringLiteral("QWidget#SaleCardContent { background: transparent; }"));
     auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(16, 18, 12, 0); // the scroll bar's room is on the right already
-    layout->setSpacing(11);
+    // The scroll bar's room is on the right already.
+    layout->setContentsMargins(kSaleCardMargin, kSaleCardMargin, kSaleCardMargin, 0);
+    layout->setSpacing(kSaleCardSpacing);
 
     buildSaleHeader(layout);
     buildCounterDesks(layout);
@@ -105,10 +115,14 @@ void PosPage::buildSaleCard()
     // resize of the page).
     saleScroll->setWidget(content);
     card->addWidget(saleScroll, 1);
+    // When a reminder or a customer's panel makes the rows too tall, the tenders and the cash
+    // field at their foot stay in view and the rows at the top scroll away instead.
+    connect(saleScroll->verticalScrollBar(), &QScrollBar::rangeChanged, saleScroll,
+            [this](int, int max) { saleScroll->verticalScrollBar()->setValue(max); });
 
     auto* footer = new QVBoxLayout;
-    footer->setContentsMargins(16, 0, 16, 0);
-    footer->setSpacing(11);
+    footer->setContentsMargins(kSaleCardMargin, 0, kSaleCardMargin, 0);
+    footer->setSpacing(kSaleCardSpacing);
     buildTotalsPanel(footer);
     buildCompletionButtons(footer);
     card->addLayout(footer);
@@ -119,6 +133,7 @@ void PosPage::buildSaleCard()
 void PosPage::buildSaleHeader(QVBoxLayout* layout)
 {
     auto* header = new QHBoxLayout;
+    header->setSpacing(4);
     header->addWidget(IconFont::makeBadge(0xF07A, QStringLiteral("#10B981"), 40, saleCard));
     auto* titles = new QVBoxLayout;
     titles->setSpacing(1);
@@ -132,6 +147,9 @@ void PosPage::buildSaleHeader(QVBoxLayout* layout)
         QStringLiteral("Open Cash Drawer, Record Mid-Shift Safe Drop, Petty Cash Payout or Float Top-Up"));
     clearButton =
         posLayoutButton(QStringLiteral("  Clear"), kActionButton, 0xF2ED, QStringLiteral("#EF4444"), 12, saleCard);
+    // Slimmer sides than other action buttons: the count beside them has the room.
+    for (QPushButton* b : {drawerButton, clearButton})
+        b->setStyleSheet(QStringLiteral("QPushButton#TableActionBtn { padding: 5px 6px; }"));
     header->addWidget(drawerButton);
     header->addWidget(clearButton);
     layout->addLayout(header);
@@ -173,15 +191,20 @@ void PosPage::buildCounterDesks(QVBoxLayout* layout)
     for (const Desk& d : desks) {
         *d.button = posLayoutButton(QString::fromUtf8(d.text), kActionButton, d.glyph, QString::fromLatin1(d.colour),
                                     12, saleCard, QString::fromUtf8(d.tip));
-        // Slimmer sides than other action buttons: three to a row fit beside a wide catalogue.
-        (*d.button)->setStyleSheet(QStringLiteral("QPushButton#TableActionBtn { padding: 5px 6px; }"));
+        // Slimmer than other action buttons: three to a row fit beside a wide catalogue, and the
+        // three rows leave the cart its room.
+        (*d.button)->setStyleSheet(QStringLiteral("QPushButton#TableActionBtn { padding: 2px 6px; }"));
     }
+    // The three rows closer together than the card's other rows.
+    auto* rows = new QVBoxLayout;
+    rows->setSpacing(4);
+    layout->addLayout(rows);
     const auto deskRow = [&](int spacing, const QList<QPushButton*>& buttons) {
         auto* row = new QHBoxLayout;
         row->setSpacing(spacing);
         for (QPushButton* b : buttons)
             row->addWidget(b, 1);
-        layout->addLayout(row);
+        rows->addLayout(row);
     };
     // Three to a row, so the card stays narrow enough for the catalogue's names beside it.
     deskRow(4, {holdButton, recallButton, tablesButton});
@@ -197,7 +220,7 @@ void PosPage::buildChangeBanner(QVBoxLayout* layout)
     changeBanner->setStyleSheet(QStringLiteral("QFrame#PosChangeBanner { background: rgba(16, 185, 129, 0.13); border: "
                                                "1.5px solid rgba(16, 185, 129, 0.45); border-radius: 10px; }"));
     auto* banner = new QHBoxLayout(changeBanner);
-    banner->setContentsMargins(12, 8, 10, 8);
+    banner->setContentsMargins(12, 4, 10, 4);
     banner->setSpacing(8);
     banner->addWidget(IconFont::makeGlyphLabel(0xF51E, QStringLiteral("#059669"), 15, changeBanner));
     changeBannerLabel = posLayoutLabel(QString(), changeBanner, QString(),
@@ -219,15 +242,31 @@ void PosPage::buildCartList(QVBoxLayout* layout)
     cartTable = new QTableView(saleCard);
     cartModel = new CartTableModel(this);
     cartTable->setModel(cartModel);
-    posLayoutStyleTable(cartTable, 48, 28, 46);
+    posLayoutStyleTable(cartTable, kPosCartRowHeight, 28, 34);
+    // A lower header and narrower cell padding than other tables: the names get the room.
+    cartTable->horizontalHeader()->setFixedHeight(kPosCartHeaderHeight);
+    cartTable->setStyleSheet(QStringLiteral("QTableView::item { padding: 4px 6px; } "
+                                            "QHeaderView::section { padding: 4px 6px; }"));
+    // A long name is cut at its end, never wrapped at its first word: the cashier reads its start
+    // (the whole name is in the tool tip).
+    cartTable->setWordWrap(false);
     cartDelegate = new PosCellDelegate(cartTable);
     cartTable->setItemDelegate(cartDelegate);
     auto* cartEmpty = new EmptyStateWidget(0xF07A, QStringLiteral("#10B981"), QStringLiteral("Ready for next sale"),
                                            QStringLiteral("Scan a barcode/QR or click Add next to any product on the left."),
                                            QString(), saleCard);
     cartStack = new TableViewStack(cartTable, cartEmpty, saleCard);
-    // At least the header and three lines of the cart stay in view however low the window.
-    cartStack->setMinimumHeight(46 + 3 * 48);
+    // At least the header and one line of the cart stay in view however low the window; the
+    // cart takes whatever height the rest of the card leaves, and asks for no more (its lines
+    // scroll), so the card fits without scrolling wherever its other rows do. The empty cart's
+    // notice fits that height too (its badge hides).
+    cartTable->ensurePolished();
+    const int least = kPosCartHeaderHeight + kPosCartRowHeight + 2 * cartTable->frameWidth();
+    cartStack->setMinimumHeight(least);
+    cartEmpty->setMinimumHeight(least);
+    cartEmpty->layout()->setContentsMargins(12, 2, 12, 2);
+    for (QWidget* page : {static_cast<QWidget*>(cartTable), static_cast<QWidget*>(cartEmpty)})
+        page->setSizePolicy(page->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
     layout->addWidget(cartStack, 1);
     connect(cartDelegate, &PosCellDelegate::buttonClicked, this, &PosPage::onCartButton);
 }
@@ -246,7 +285,7 @@ void PosPage::buildCustomerFields(QVBoxLayout* layout)
     pickCustomerButton = posLayoutButton(
         QStringLiteral(" Pick"), kActionButton, 0xF2BB, QStringLiteral("#4F46E5"), 12, saleCard,
         QStringLiteral("Select a saved customer to load Loyalty Points & Credit ('Deni') limit"));
-    pickCustomerButton->setMinimumHeight(34);
+    pickCustomerButton->setMinimumHeight(30);
     customer->addWidget(customerNameEdit, 1);
     customer->addWidget(customerPhoneEdit, 1);
     customer->addWidget(pickCustomerButton);
@@ -275,22 +314,22 @@ void PosPage::buildSaleOptions(QVBoxLayout* layout)
     auto* options = new QHBoxLayout;
     options->setSpacing(6);
     salesRepCombo = new QComboBox(saleCard);
-    salesRepCombo->setMinimumHeight(32);
+    salesRepCombo->setMinimumHeight(30);
     salesRepCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     salesRepCombo->setMinimumContentsLength(11);
     salesRepCombo->setToolTip(
         QStringLiteral("Attribute this sale to a Sales Rep / Technician for automatic commission calculation"));
     voucherEdit = new QLineEdit(saleCard);
     voucherEdit->setPlaceholderText(QStringLiteral("Voucher / Promo"));
-    voucherEdit->setMinimumHeight(32);
+    voucherEdit->setMinimumHeight(30);
     voucherEdit->setMinimumWidth(128);
     IconFont::attachLeadingIcon(voucherEdit, 0xF02B, QColor(QStringLiteral("#8B5CF6")));
     applyVoucherButton = posLayoutButton(QStringLiteral(" Apply"), kActionButton, 0, QString(), 0, saleCard);
-    applyVoucherButton->setFixedHeight(32);
+    applyVoucherButton->setFixedHeight(30);
     promosButton = posLayoutButton(
         QStringLiteral(" Promos"), kActionButton, 0xF02B, QStringLiteral("#8B5CF6"), 11, saleCard,
         QStringLiteral("Manage Gift Vouchers (GIFT-XXXX), Promo Codes, Buy-X-Get-Y (BOGO) & Happy Hour Discounts"));
-    promosButton->setFixedHeight(32);
+    promosButton->setFixedHeight(30);
     // The picker has a row of its own, wide enough for a rep's whole name.
     layout->addWidget(salesRepCombo);
     options->addWidget(voucherEdit, 1);
@@ -358,12 +397,12 @@ void PosPage::buildPaymentChips(QVBoxLayout* layout)
     paymentChipGrid = new QGridLayout;
     paymentChipGrid->setContentsMargins(0, 0, 0, 0);
     paymentChipGrid->setHorizontalSpacing(5);
-    paymentChipGrid->setVerticalSpacing(5);
+    paymentChipGrid->setVerticalSpacing(4);
     for (int i = 0; i < int(std::size(methods)); ++i) {
         const QString key = QString::fromLatin1(methods[i].key);
         QPushButton* b = addPaymentChip(u' ' + QString::fromLatin1(methods[i].label), key, methods[i].glyph,
                                         QString::fromLatin1(methods[i].colour), 12, i, QString::fromUtf8(methods[i].tip));
-        b->setMinimumHeight(32);
+        b->setMinimumHeight(28);
         b->setChecked(i == 0);
         paymentChips.insert(key, b);
     }
@@ -382,11 +421,11 @@ void PosPage::buildCashPanel(QVBoxLayout* layout)
     cashPanel = new QFrame(saleCard);
     cashPanel->setObjectName(QStringLiteral("SubtlePanel"));
     auto* cash = new QHBoxLayout(cashPanel);
-    cash->setContentsMargins(10, 7, 10, 7);
+    cash->setContentsMargins(8, 3, 8, 3);
     cash->setSpacing(6);
     cashTenderedEdit = new QLineEdit(cashPanel);
     cashTenderedEdit->setPlaceholderText(QStringLiteral("Cash tendered by customer (or click Complete to calculate change)..."));
-    cashTenderedEdit->setMinimumHeight(34);
+    cashTenderedEdit->setMinimumHeight(30);
     auto* validator = new QDoubleValidator(0, 999999999, 2, cashTenderedEdit);
     validator->setNotation(QDoubleValidator::StandardNotation);
     cashTenderedEdit->setValidator(validator);
@@ -395,7 +434,7 @@ void PosPage::buildCashPanel(QVBoxLayout* layout)
     for (const QString& label : {QStringLiteral("Exact"), QStringLiteral("+100"), QStringLiteral("+500"),
                                  QStringLiteral("+1,000")}) {
         QPushButton* quick = posLayoutButton(label, kActionButton, 0, QString(), 0, cashPanel);
-        quick->setFixedHeight(30);
+        quick->setFixedHeight(28);
         quick->setStyleSheet(
             QStringLiteral("QPushButton#TableActionBtn { padding: 3px 8px; font-size: 11.5px; font-weight: 700; }"));
         cash->addWidget(quick);
@@ -425,8 +464,8 @@ void PosPage::buildTotalsPanel(QVBoxLayout* layout)
     auto* totals = new QFrame(saleCard);
     totals->setObjectName(QStringLiteral("SubtlePanel"));
     auto* rows = new QVBoxLayout(totals);
-    rows->setContentsMargins(16, 11, 16, 11);
-    rows->setSpacing(4);
+    rows->setContentsMargins(12, 5, 12, 5);
+    rows->setSpacing(1);
     subtotalValueLabel = posLayoutLabel(QStringLiteral("0.00"), totals, QString(), QStringLiteral("font-weight: 600;"));
     addTotalsRow(rows, nullptr, posLayoutLabel(QStringLiteral("Subtotal"), totals), subtotalValueLabel);
     taxValueLabel = posLayoutLabel(QStringLiteral("0.00"), totals, QStringLiteral("Muted"));
@@ -455,7 +494,7 @@ void PosPage::buildTotalsPanel(QVBoxLayout* layout)
                  totalDueLabel);
     changeRow = new QWidget(totals);
     auto* change = new QHBoxLayout(changeRow);
-    change->setContentsMargins(0, 3, 0, 0);
+    change->setContentsMargins(0, 1, 0, 0);
     change->setSpacing(8);
     changeCaptionLabel = posLayoutLabel(QStringLiteral("Change / Balance to Customer"), changeRow, QString(),
                                         QStringLiteral("font-size: 12.5px; font-weight: 700; color: #059669;"));
@@ -476,13 +515,22 @@ void PosPage::buildCompletionButtons(QVBoxLayout* layout)
     completion->setSpacing(10);
     completeButton = posLayoutButton(QStringLiteral("  Complete Sale (F9)"), QStringLiteral("AccentBtn"), 0xF058,
                                      QStringLiteral("#FFFFFF"), 16, saleCard);
-    completeButton->setMinimumHeight(45);
+    completeButton->setMinimumHeight(40);
+    // Slimmer sides than other buttons, so the two stand side by side on a laptop's card.
+    completeButton->setStyleSheet(QStringLiteral("QPushButton#AccentBtn { padding: 8px 8px; }"));
     completePrintButton = posLayoutButton(QStringLiteral("  Complete && Print Receipt"), QStringLiteral("PrimaryBtn"),
                                           0xF02F, QStringLiteral("#FFFFFF"), 15, saleCard);
-    completePrintButton->setMinimumHeight(45);
+    completePrintButton->setMinimumHeight(40);
+    completePrintButton->setStyleSheet(QStringLiteral("QPushButton#PrimaryBtn { padding: 8px 8px; }"));
     completion->addWidget(completeButton, 1);
     completion->addWidget(completePrintButton, 1);
     layout->addLayout(completion);
+}
+
+// The room the footer's rows have across a card of the given width: inside its frame and margins.
+int PosPage::saleCardRowRoom(int cardWidth) const
+{
+    return cardWidth - (saleCard->width() - saleCard->contentsRect().width()) - 2 * kSaleCardMargin;
 }
 
 // The two completion buttons side by side when the card is wide enough for both, else one above
@@ -491,12 +539,16 @@ void PosPage::layOutCompletionButtons()
 {
     if (!completionRow)
         return;
-    const int room = saleCard->maximumWidth() - 32;
-    const int both = completeButton->sizeHint().width() + completePrintButton->sizeHint().width()
-        + completionRow->spacing();
-    const auto direction = room >= both ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    const auto direction = saleCardRowRoom(saleCard->maximumWidth()) >= completionPairWidth()
+        ? QBoxLayout::LeftToRight
+        : QBoxLayout::TopToBottom;
     if (completionRow->direction() != direction)
         completionRow->setDirection(direction);
+}
+
+int PosPage::completionPairWidth() const
+{
+    return completeButton->sizeHint().width() + completePrintButton->sizeHint().width() + completionRow->spacing();
 }
 
 void PosPage::fitSaleCardWidth()
@@ -504,13 +556,22 @@ void PosPage::fitSaleCardWidth()
     saleScroll->setMinimumWidth(saleScroll->widget()->minimumSizeHint().width()
                                 + saleScroll->verticalScrollBar()->sizeHint().width());
     // The sale card takes two fifths of the width, never less than its rows need; the catalogue
-    // takes the rest, so its product names get every pixel the sale card can spare.
+    // takes the rest, so its product names get every pixel the sale card can spare. Where up to
+    // half the width lets the completion buttons stand side by side, the card takes that much: a
+    // low screen cannot spare the second row.
     // Measured with the completion buttons one above the other, their narrowest form: side by side
     // they would hold the card at a width it may no longer have.
     completionRow->setDirection(QBoxLayout::TopToBottom);
     const QMargins m = layout()->contentsMargins();
     const int room = width() - m.left() - m.right() - layout()->spacing();
-    saleCard->setFixedWidth(std::max(saleCard->minimumSizeHint().width(), room * 2 / 5));
+    int cardWidth = std::max(saleCard->minimumSizeHint().width(), room * 2 / 5);
+    for (int wider = cardWidth; wider <= room / 2; ++wider) {
+        if (saleCardRowRoom(wider) >= completionPairWidth()) {
+            cardWidth = wider;
+            break;
+        }
+    }
+    saleCard->setFixedWidth(cardWidth);
     layOutCompletionButtons();
 }
 

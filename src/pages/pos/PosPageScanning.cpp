@@ -5,6 +5,7 @@
 
 #include "core/AccessLevel.h"
 #include "core/PermissionMatrix.h"
+#include "pages/pos/CartTableModel.h"
 #include "pages/pos/CatalogSearchIndex.h"
 #include "dialogs/pos/PosMoneyText.h"
 #include "store/sales/CartLine.h"
@@ -22,6 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTableView>
+#include <QTimer>
 #include <QPushButton>
 #include <QSet>
 #include <QTableWidget>
@@ -255,10 +258,12 @@ bool PosPage::addProductToCart(const InventoryItem& given, const ProductVariant*
             break;
         }
     }
+    int changed = 0;
     if (same) {
         same->qty += 1;
         if (!serial.isEmpty())
             same->serial_numbers.append(serial);
+        changed = int(same - cartLines.data());
     } else {
         PosCartItem line;
         line.item = item;
@@ -271,8 +276,15 @@ bool PosPage::addProductToCart(const InventoryItem& given, const ProductVariant*
         if (!serial.isEmpty())
             line.serial_numbers << serial;
         cartLines.push_back(line);
+        changed = int(cartLines.size()) - 1;
     }
     rebuildCartTable();
+    // The line just added or counted up shows, however few lines the cart has room for: once the
+    // card has laid out its new rows.
+    QTimer::singleShot(0, cartTable, [this, changed] {
+        if (changed < cartModel->rowCount())
+            cartTable->scrollTo(cartModel->index(changed, 0));
+    });
     persistCartDraftNow();
     return true;
 }

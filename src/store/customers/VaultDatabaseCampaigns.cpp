@@ -56,7 +56,7 @@ bool encryptionFailed(const QString& stored, const QString& plain, const QString
 
 } // namespace
 
-QList<CampaignRecord> VaultDatabase::getCampaigns(const QString& tenantId) const
+QList<CampaignRecord> VaultDatabase::getCampaigns(const QString& tenantId, int limit) const
 {
     QMutexLocker lock(&mutex);
     QList<CampaignRecord> out;
@@ -64,8 +64,8 @@ QList<CampaignRecord> VaultDatabase::getCampaigns(const QString& tenantId) const
         return out;
     StatementGuard q(db, "SELECT id, tenant_id, title, channel, audience, message_enc, total_recipients, "
                          "delivered_count, failed_count, status, created_at FROM campaigns WHERE tenant_id = ? "
-                         "ORDER BY created_at DESC LIMIT 150;");
-    q.bind(1, tenantId);
+                         "ORDER BY created_at DESC LIMIT ?;");
+    q.bindAll(tenantId, limit > 0 ? limit : -1);
     while (q.next()) {
         CampaignRecord c;
         c.id = q.text(0);
@@ -138,7 +138,7 @@ CustomerFeedback feedbackFromRow(const StatementGuard& q, const Open& open)
 
 } // namespace
 
-QList<CustomerFeedback> VaultDatabase::getCustomerFeedback(const QString& tenantId) const
+QList<CustomerFeedback> VaultDatabase::getCustomerFeedback(const QString& tenantId, int limit) const
 {
     QMutexLocker lock(&mutex);
     QList<CustomerFeedback> out;
@@ -146,8 +146,8 @@ QList<CustomerFeedback> VaultDatabase::getCustomerFeedback(const QString& tenant
         return out;
     const auto open = [this](const QString& id, const QString& stored) { return dec(kFb, id, stored); };
     StatementGuard q(db, QLatin1String(kFeedbackColumns)
-                             + QLatin1String(" WHERE tenant_id = ? ORDER BY created_at DESC LIMIT 250;"));
-    q.bind(1, tenantId);
+                             + QLatin1String(" WHERE tenant_id = ? ORDER BY created_at DESC LIMIT ?;"));
+    q.bindAll(tenantId, limit > 0 ? limit : -1);
     while (q.next())
         out.append(feedbackFromRow(q, open));
     return out;

@@ -27,12 +27,13 @@
                               const QString& paymentMethod, const QString& reference,
                               const QString& payerPhone = QString(), QString* error = nullptr);
 
-    // Newest first, at most 150 campaigns and 250 feedback entries. The writers fill in a blank id
+    // Newest first, at most 150 campaigns and 250 feedback entries (a limit of 0 or less: all of
+    // them, as a backup reads them). The writers fill in a blank id
     // and creation time and hand the id back through savedId; an existing row keeps its tenant and
     // creation time. Feedback ratings are stored within 1..5.
-    QList<CampaignRecord> getCampaigns(const QString& tenantId) const;
+    QList<CampaignRecord> getCampaigns(const QString& tenantId, int limit = 150) const;
     bool upsertCampaign(const CampaignRecord& campaign, QString* savedId = nullptr, QString* error = nullptr);
-    QList<CustomerFeedback> getCustomerFeedback(const QString& tenantId) const;
+    QList<CustomerFeedback> getCustomerFeedback(const QString& tenantId, int limit = 250) const;
     // One entry of the tenant by exact id, however old.
     bool findCustomerFeedback(const QString& tenantId, const QString& feedbackId, CustomerFeedback* out) const;
     bool upsertCustomerFeedback(const CustomerFeedback& feedback, QString* savedId = nullptr,

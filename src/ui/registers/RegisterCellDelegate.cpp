@@ -16,9 +16,10 @@ namespace {
 // The advance of a line of text in a font, by font and text. Texts shown are many but alike:
 // the table is let go whole when it grows past this.
 constexpr qsizetype kMaxLines = 4096;
-// The width a cell's text may take before it wraps is the cell's less this (its margins, kept
-// generous).
-constexpr int kWrapMargin = 16;
+// The width a cell's text may take before it wraps is the cell's less this: the item padding and
+// the text's own margins (3 a side), with a little to spare. Less, and a text that only just
+// misses the room was taken for one line and drawn elided.
+constexpr int kWrapMargin = 2 * RegisterCellDelegate::kCellPadding + 10;
 // Room beyond the wrapped lines, so that the style's centring never cuts the last one.
 constexpr int kWrapSlack = 6;
 
@@ -77,7 +78,7 @@ RegisterCellDelegate::Measure RegisterCellDelegate::measure(const QStyleOptionVi
         m.wraps = m.wraps || (room >= 0 && advance > room);
         ++lines;
     }
-    m.size = QSize(widest + 36, (QFontMetrics(font).lineSpacing() + 2) * lines + 18);
+    m.size = QSize(widest + 2 * kCellPadding + 8, (QFontMetrics(font).lineSpacing() + 2) * lines + 18);
     return m;
 }
 

@@ -23,6 +23,11 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+    // A register's cells and column titles keep this much padding on either side (less than other
+    // tables: on a laptop's screen every column shows its title); the register frame's table
+    // style sets it.
+    static constexpr int kCellPadding = 10;
+
 private:
     struct Measure
     {

@@ -10,6 +10,7 @@
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
+#include "ui/widgets/FittedSpinBox.h"
 #include "ui/widgets/HeightCachedLabel.h"
 
 #include <QAbstractButton>
@@ -266,6 +267,15 @@ void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
     records->setHorizontalHeader(new MeasuredHeaderView(records));
     records->setModel(model);
     UiKit::styleTable(records, frame.rowHeight, new RegisterCellDelegate(model, records));
+    // Narrower padding than other tables, and titles that take two lines where their column is
+    // narrower than they are: on a laptop's screen every column keeps its title whole.
+    records->setStyleSheet(
+        QStringLiteral("QTableView::item { padding: 8px %1px; } QHeaderView::section { padding: 4px %1px; }")
+            .arg(RegisterCellDelegate::kCellPadding));
+    records->horizontalHeader()->setFixedHeight(46);
+    static_cast<MeasuredHeaderView*>(records->horizontalHeader())->setTitlesWrap(true);
+    // Measured in that padding from the first row on (the measures are kept).
+    records->ensurePolished();
     records->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fitRows = frame.fittedRows;
     if (frame.tableName)
@@ -283,6 +293,10 @@ void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
     header->ensurePolished();
     // Content-fitted columns look at the rows a screen shows, and the header.
     header->setResizeContentsPrecision(kFittedRows);
+    // Columns of row widgets never give way to the stretching column; the first stretching
+    // column is the one whose title the others make room for.
+    widgetColumns.assign(std::size_t(model->columnCount()), false);
+    stretchColumn = -1;
     for (int c = 0; c < model->columnCount(); ++c) {
         const RegisterColumn& column = frame.columns[std::size_t(c)];
         switch (column.fit) {
@@ -291,6 +305,8 @@ void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
             break;
         case RegisterColumn::Fit::Stretch:
             header->setSectionResizeMode(c, QHeaderView::Stretch);
+            if (stretchColumn < 0)
+                stretchColumn = c;
             break;
         case RegisterColumn::Fit::Buttons:
             header->setSectionResizeMode(c, QHeaderView::Fixed);
@@ -298,14 +314,17 @@ void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
             break;
         case RegisterColumn::Fit::Widgets:
             header->setSectionResizeMode(c, QHeaderView::Interactive);
+            widgetColumns[std::size_t(c)] = true;
             break;
         case RegisterColumn::Fit::Actions:
             header->setSectionResizeMode(c, QHeaderView::Interactive);
+            widgetColumns[std::size_t(c)] = true;
             actionColumns.push_back(c);
             break;
         case RegisterColumn::Fit::Width:
+            // Never narrower than its title (in the header's own look).
             header->setSectionResizeMode(c, QHeaderView::Interactive);
-            records->setColumnWidth(c, column.width);
+            records->setColumnWidth(c, std::max(column.width, header->sectionSizeHint(c)));
             break;
         }
     }
@@ -428,13 +447,27 @@ QComboBox* RegisterDialog::choiceBox(std::span<const RegisterChoice> choices, QW
     return box;
 }
 
+QDoubleSpinBox* RegisterDialog::fittedBox(double min, double max, double value, int decimals, const QString& prefix,
+                                          QWidget* parent)
+{
+    // Sized for the figures people type (four digits before the point), not for the largest the
+    // range allows; a larger figure widens the box, so every digit shows.
+    QString typical = QStringLiteral("9999");
+    if (decimals > 0)
+        typical += u'.' + QString(decimals, u'9');
+    auto* box = new FittedSpinBox(typical, parent);
+    if (box->decimals() != decimals)
+        box->setDecimals(decimals);
+    box->setRange(min, max);
+    if (!prefix.isEmpty())
+        box->setPrefix(prefix);
+    box->setValue(value);
+    return box;
+}
+
 QDoubleSpinBox* RegisterDialog::numberBox(double min, double max, double value, int decimals, QWidget* parent)
 {
-    QDoubleSpinBox* box = numberBox(min, max, decimals, QString(), parent);
-    box->setValue(value);
-    // Sized for the figures people type, not for the largest the range allows.
-    box->setMinimumWidth(110);
-    return box;
+    return fittedBox(min, max, value, decimals, QString(), parent);
 }
 
 QDoubleSpinBox* RegisterDialog::moneyBox(double min, double max, double value, QWidget* parent) const
@@ -445,10 +478,7 @@ QDoubleSpinBox* RegisterDialog::moneyBox(double min, double max, double value, Q
 QDoubleSpinBox* RegisterDialog::currencyBox(const QString& currency, double min, double max, double value,
                                             QWidget* parent)
 {
-    QDoubleSpinBox* box = numberBox(min, max, value, 2, parent);
-    box->setPrefix(currency + u' ');
-    box->setMinimumWidth(140);
-    return box;
+    return fittedBox(min, max, value, 2, currency + u' ', parent);
 }
 
 void RegisterDialog::setRefill(std::function<void()> fill)
@@ -487,6 +517,8 @@ void RegisterDialog::fitColumns()
     QHeaderView* header = records->horizontalHeader();
     const int columns = model->columnCount();
     fittedColumns.resize(std::size_t(columns), false);
+    naturalWidths.resize(std::size_t(columns), 0);
+    widgetColumns.resize(std::size_t(columns), false);
     // Each width would otherwise lay the header out anew; it is repainted once, at the end.
     const bool repaint = header->updatesEnabled();
     header->setUpdatesEnabled(false);
@@ -500,12 +532,99 @@ void RegisterDialog::fitColumns()
         header->setSectionResizeMode(c, QHeaderView::Interactive);
         // Through the base, where it is public: the rows in view, or the first ones before they show.
         const int rows = static_cast<const QAbstractItemView*>(records)->sizeHintForColumn(c);
-        header->resizeSection(c, std::max(header->sectionSizeHint(c), rows));
+        naturalWidths[std::size_t(c)] = std::max(header->sectionSizeHint(c), rows);
+        header->resizeSection(c, naturalWidths[std::size_t(c)]);
     }
     // Columns of row buttons start again from their header: the rows in view widen them.
-    for (int c : actionColumns)
-        header->resizeSection(c, header->sectionSizeHint(c));
+    for (int c : actionColumns) {
+        naturalWidths[std::size_t(c)] = header->sectionSizeHint(c);
+        header->resizeSection(c, naturalWidths[std::size_t(c)]);
+    }
+    shareWidth();
     header->setUpdatesEnabled(repaint);
+}
+
+int RegisterDialog::widestWord(int column) const
+{
+    // A text wraps only between words: the column keeps room for the widest word of the rows a
+    // screen shows, with the cell's padding and margins.
+    const QFontMetrics fm(records->font());
+    int widest = 0;
+    const int rows = std::min(model->rowCount(), kFittedRows);
+    for (int r = 0; r < rows; ++r) {
+        QString text = model->index(r, column).data(Qt::DisplayRole).toString();
+        text.replace(u'\n', u' ');
+        for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
+            widest = std::max(widest, fm.horizontalAdvance(word));
+    }
+    // Bold record numbers and titles take a little more than the table's own font.
+    return widest == 0 ? 0 : widest + widest / 10 + 2 * RegisterCellDelegate::kCellPadding + 10;
+}
+
+void RegisterDialog::shareWidth()
+{
+    // Until the table shows, its width is not the one it will have; a column whose texts cannot
+    // wrap (rows kept at the frame's height) never gives way.
+    QHeaderView* header = records->horizontalHeader();
+    const int room = records->viewport()->width();
+    if (sharing || !fitRows || !records->isVisible() || stretchColumn < 0 || stretchColumn >= header->count()
+        || room <= 0 || naturalWidths.empty())
+        return;
+    sharing = true;
+    // The columns that may give way, at their fitted widths, each down to its title's width.
+    struct Giving
+    {
+        int column;
+        int width;
+        int floor;
+    };
+    std::vector<Giving> giving;
+    auto* titles = static_cast<MeasuredHeaderView*>(header);
+    int used = 0;
+    for (int c = 0; c < header->count(); ++c) {
+        if (c == stretchColumn || header->isSectionHidden(c))
+            continue;
+        const std::size_t i = std::size_t(c);
+        // Text columns give way: those fitted to their texts, and those the register set a width
+        // for (at that width); columns of row widgets and of buttons keep theirs.
+        const bool text = i < widgetColumns.size() && !widgetColumns[i]
+            && header->sectionResizeMode(c) == QHeaderView::Interactive;
+        if (text && naturalWidths[i] == 0)
+            naturalWidths[i] = header->sectionSize(c);
+        if (text && naturalWidths[i] > 0) {
+            const int floor = std::max(titles->twoLineWidth(c), widestWord(c));
+            giving.push_back({c, naturalWidths[i], std::min(naturalWidths[i], floor)});
+            used += naturalWidths[i];
+        } else {
+            used += header->sectionSize(c);
+        }
+    }
+    int excess = used + titles->twoLineWidth(stretchColumn) - room;
+    // The widest gives way first, down to the next widest, and so on.
+    while (excess > 0) {
+        auto widest = giving.end();
+        int next = 0;
+        for (auto it = giving.begin(); it != giving.end(); ++it) {
+            if (it->width <= it->floor)
+                continue;
+            if (widest == giving.end() || it->width > widest->width) {
+                if (widest != giving.end())
+                    next = std::max(next, widest->width);
+                widest = it;
+            } else {
+                next = std::max(next, it->width);
+            }
+        }
+        if (widest == giving.end())
+            break;
+        const int step = std::max(1, std::min({excess, widest->width - widest->floor, widest->width - next}));
+        widest->width -= step;
+        excess -= step;
+    }
+    for (const Giving& g : giving)
+        if (header->sectionSize(g.column) != g.width)
+            header->resizeSection(g.column, g.width);
+    sharing = false;
 }
 
 void RegisterDialog::placeWidget(int row, int column, QWidget* widget)
@@ -633,6 +752,10 @@ void RegisterDialog::prepareRow(int row)
             // column of buttons keeps a little room beside them.
             const bool fitted = std::size_t(column) < fittedColumns.size() && fittedColumns[std::size_t(column)];
             const int needed = std::max(widget->sizeHint().width(), widget->minimumWidth()) + (fitted ? 0 : 8);
+            if (std::size_t(column) < widgetColumns.size()) {
+                widgetColumns[std::size_t(column)] = true;
+                naturalWidths[std::size_t(column)] = std::max(naturalWidths[std::size_t(column)], needed);
+            }
             if (records->columnWidth(column) < needed)
                 records->setColumnWidth(column, needed);
         }
@@ -646,6 +769,7 @@ bool RegisterDialog::eventFilter(QObject* watched, QEvent* event)
     if (watched == records->viewport()) {
         const QEvent::Type type = event->type();
         if (type == QEvent::Resize || type == QEvent::Show) {
+            shareWidth();
             prepareRowsInView();
         } else if (type == QEvent::Paint && !readyAt.empty() && !rowsInViewPrepared()) {
             // Rows came into view another way (a search hid the ones above): made after this paint,

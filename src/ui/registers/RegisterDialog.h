@@ -84,7 +84,8 @@ public:
     // For controls made by hand: disabled with the view-only tip where writes are not offered.
     void restrict(QAbstractButton* button) const;
 
-    // Number entry boxes: plain, and money (two decimals, the currency and a space before).
+    // Number entry boxes: plain, and money (two decimals, the currency and a space before). Each
+    // is at least as wide as its figure needs, so no digit is ever cut off.
     static QDoubleSpinBox* numberBox(double min, double max, double value, int decimals, QWidget* parent);
     QDoubleSpinBox* moneyBox(double min, double max, double value, QWidget* parent) const;
     static QDoubleSpinBox* currencyBox(const QString& currency, double min, double max, double value, QWidget* parent);
@@ -209,7 +210,11 @@ private:
     void prepareRow(int row);
     void prepareSoon();
     void fitColumns();
+    void shareWidth();
+    int widestWord(int column) const;
     bool rowsInViewPrepared() const;
+    static QDoubleSpinBox* fittedBox(double min, double max, double value, int decimals, const QString& prefix,
+                                     QWidget* parent);
     void buildHeader(const RegisterFrame& frame, QVBoxLayout* layout);
     void buildTitles(const RegisterFrame& frame);
     void buildTable(const RegisterFrame& frame, QVBoxLayout* layout);
@@ -249,6 +254,13 @@ private:
     quint32 widths = 1;
     std::vector<bool> fittedColumns; // columns this frame fits to their contents at each fill
     std::vector<int> actionColumns;  // columns of row buttons, refitted at each fill
+    // Where the text columns need more than the table has, they give way (their texts wrap) so
+    // that the stretching column keeps its title, on two lines at least: their fitted or given
+    // widths, the columns that hold row widgets (which never give way), and the stretching column.
+    std::vector<int> naturalWidths;
+    std::vector<bool> widgetColumns;
+    int stretchColumn = -1;
+    bool sharing = false;
     bool preparePending = false;
 };
 

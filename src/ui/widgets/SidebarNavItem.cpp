@@ -14,7 +14,8 @@ SidebarNavItem::SidebarNavItem(const QString& title_, char32_t glyph_, const QSt
                                QWidget* parent)
     : QWidget(parent), title(title_), glyph(glyph_), shortcutHint(shortcutHint_)
 {
-    setFixedHeight(40);
+    // Low enough that the sidebar shows every entry on a 1366 x 768 screen.
+    setFixedHeight(kEntryHeight);
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
 }
@@ -38,13 +39,13 @@ void SidebarNavItem::setSubmenuStyle(bool on)
     if (submenuStyle == on)
         return;
     submenuStyle = on;
-    setFixedHeight(on ? 34 : 40);
+    setFixedHeight(on ? kSubmenuEntryHeight : kEntryHeight);
     update();
 }
 
 QSize SidebarNavItem::sizeHint() const
 {
-    return {220, 40};
+    return {220, kEntryHeight};
 }
 
 QFont SidebarNavItem::titleFont() const

@@ -31,6 +31,9 @@ public:
 
     QSize sizeHint() const override;
 
+    static constexpr int kEntryHeight = 36;
+    static constexpr int kSubmenuEntryHeight = 32;
+
 signals:
     void clicked();
 

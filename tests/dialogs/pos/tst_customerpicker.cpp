@@ -259,9 +259,9 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(d.size(), QSize(620, 420));
         const QImage shot = grabAsShown(&d);
-        QCOMPARE(firstCutControl(&d), QString());
         QVERIFY(!shot.isNull());
         QVERIFY(saveShotIfAsked(shot, QStringLiteral("customer-picker.png")));
+        QCOMPARE(firstCutControl(&d), QString());
     }
 };
 

@@ -3,6 +3,7 @@
 // receipts and split legs with Yes and No, the payment hint, the modal run's outputs and the
 // dialog as a cashier sees it.
 #include "TestRegistry.h"
+#include "ShotsOut.h"
 #include "ModalDriver.h"
 #include "TempStore.h"
 
@@ -357,6 +358,7 @@ private slots:
         const QImage shot = onScreen ? d->screen()->grabWindow(d->winId()).toImage() : d->grab().toImage();
         QVERIFY(!shot.isNull());
         QCOMPARE(confirmOf(*d)->isEnabled(), !code.isEmpty());
+        QCOMPARE(firstCutControl(d.get()), QString());
         const QString out = qEnvironmentVariable("ZUVENIKA_SHOTS_OUT");
         if (!out.isEmpty()) {
             QDir().mkpath(out);

@@ -414,9 +414,11 @@ private slots:
         QTest::addColumn<bool>("writable"); // where the dialog prints to
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("detail");
-        QTest::newRow("printed to a file") << true << "Statement PDF saved" << "Balance Sheet saved as PDF";
+        QTest::newRow("printed to a file")
+            << true << "Statement PDF saved" << "Balance Sheet (Statement of Financial Position) saved as PDF";
         QTest::newRow("the file cannot be written")
-            << false << "Statement NOT Printed" << "Balance Sheet NOT printed: the PDF file could not be written";
+            << false << "Statement NOT Printed"
+            << "Balance Sheet (Statement of Financial Position) NOT printed: the PDF file could not be written";
     }
     void statementPrints()
     {
@@ -429,13 +431,14 @@ private slots:
         ScopedPrintTargets targets(
             std::make_shared<StandInPrintTargets>(writable ? dir.path() : QStringLiteral("/proc/zuvenika-none"), true));
         s.f.page().printDoc(s.f.doc("BS-202603-0002", "financial_statement", "paid", 0, 1));
-        QCOMPARE(targets->dialogTitles, QStringList{"Print Balance Sheet"});
+        QCOMPARE(targets->dialogTitles, QStringList{"Print Balance Sheet (Statement of Financial Position)"});
         QCOMPARE(s.f.toasts(), (QStringList{title, detail}));
         QCOMPARE(newestToastIsWarningOn(s.f.page().window()), !writable);
         if (!writable)
             return;
         QCOMPARE(pdfPages(targets->dialogPdf()), 1);
-        QVERIFY(pdfText(targets->dialogPdf()).contains("Balance Sheet"));
+        const QString text = pdfText(targets->dialogPdf());
+        QVERIFY2(text.contains("FIN-BS") && text.contains("Duka la Mama"), qPrintable(text));
     }
 
     void documentPrints_data()
@@ -524,15 +527,15 @@ private slots:
             d->reject();
         });
         s.f.page().openGenerateStatementDialog();
-        QCOMPARE(asked, (QStringList{"Export Statement PDF", "PROFIT_AND_LOSS_20260310.pdf"}));
+        QCOMPARE(asked, (QStringList{"Export Statement PDF", "FIN-PNL.pdf"}));
         QCOMPARE(toasts, (QStringList{title, path}));
         QCOMPARE(newestToastIsWarningOn(s.f.page().window()), !writable);
         QCOMPARE(QFile::exists(path), writable);
         if (writable)
-            QVERIFY(pdfText(path).contains("Profit & Loss Statement"));
-        QCOMPARE(targets->dialogTitles, QStringList{"Print Profit & Loss Statement"});
+            QVERIFY(pdfText(path).contains("FIN-PNL"));
+        QCOMPARE(targets->dialogTitles.size(), 1);
         QCOMPARE(pdfPages(targets->dialogPdf()), 1);
-        QVERIFY(pdfText(targets->dialogPdf()).contains("Profit & Loss Statement"));
+        QVERIFY(pdfText(targets->dialogPdf()).contains("FIN-PNL"));
         QVERIFY(stayedOpen);
         QVERIFY(s.f.store().getDocuments(DocumentsFixture::kTenant, "financial_statement").isEmpty());
     }

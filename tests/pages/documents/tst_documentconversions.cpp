@@ -299,17 +299,16 @@ private slots:
     {
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("metadata");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("AR- without a kind") << "AR-202603-0004" << "" << "Customer Receivables Aging Schedule";
-        QTest::newRow("kind in any letter case") << "SNAP-0005" << R"({"statement_kind":"BALANCE_SHEET"})"
-                                                   << "Balance Sheet";
-        QTest::newRow("neither") << "X-1" << "not json" << "Trial Balance";
+        QTest::addColumn<QString>("reference"); // of the report the preview rebuilds
+        QTest::newRow("AR- without a kind") << "AR-202603-0004" << "" << "CRM-AGE";
+        QTest::newRow("kind in any letter case") << "SNAP-0005" << R"({"statement_kind":"BALANCE_SHEET"})" << "FIN-BS";
+        QTest::newRow("neither") << "X-1" << "not json" << "FIN-TB";
     }
     void storedStatementKind()
     {
         QFETCH(QString, number);
         QFETCH(QString, metadata);
-        QFETCH(QString, title);
+        QFETCH(QString, reference);
         DocumentsFixture f;
         QVERIFY(f.open());
         const FinancialDocument d = f.doc(number, "financial_statement", "paid", 0, 1, metadata);
@@ -318,8 +317,11 @@ private slots:
             shown = dialog->windowTitle();
             dialog->reject();
         });
+        PlaceholderCalls::clear();
         f.page().openFinancialStatementPreview(d);
-        QCOMPARE(shown, number + QStringLiteral(" — ") + title);
+        QVERIFY2(shown.startsWith(number + QStringLiteral(" — ")), qPrintable(shown));
+        QCOMPARE(PlaceholderCalls::matching("TypesetReportEngine::renderPageImage("),
+                 QStringList{"TypesetReportEngine::renderPageImage(" + reference + ", 0, 130)"});
     }
 };
 

@@ -6,7 +6,8 @@
 #include "ModalDriver.h"
 
 #include "dialogs/documents/DocumentEditorDialog.h"
-#include "dialogs/placeholders/KpiDetailDialog.h"
+#include "dialogs/kpi/DocumentPreviewDialog.h"
+#include "dialogs/kpi/KpiDetailDialog.h"
 #include "pages/documents/DocumentRowLook.h"
 #include "services/placeholders/PlaceholderCalls.h"
 #include "store/documents/DocumentBalance.h"
@@ -157,9 +158,10 @@ private slots:
             d->reject();
         });
         a.cell(0, DocumentListModel::Actions)->findChildren<QPushButton*>().first()->click();
-        // The preview of the stored statement, rebuilt as a trial balance.
-        QCOMPARE(shownTitle, QStringLiteral("TB-1 — Trial Balance"));
-        QVERIFY(PlaceholderCalls::all().first().startsWith("TypesetReportEngine::buildReport(9, "));
+        // The preview of the stored statement, rebuilt as a trial balance, its first page at 130 dpi.
+        QVERIFY2(shownTitle.startsWith(QStringLiteral("TB-1 — ")), qPrintable(shownTitle));
+        QCOMPARE(PlaceholderCalls::matching("TypesetReportEngine::"),
+                 QStringList{"TypesetReportEngine::renderPageImage(FIN-TB, 0, 130)"});
     }
 
     // The amounts and the tiles: a part-paid invoice splits between paid and open; a draft receipt
@@ -320,11 +322,15 @@ private slots:
         QTest::mouseClick(cards.at(2), Qt::LeftButton);
         QCOMPARE(a.segments()->currentIndex(), 3);
 
-        PlaceholderCalls::clear();
-        KpiDetailDialog::onExec = [](KpiDetailDialog* d) { emit d->navigateRequested("documents:paid"); };
+        QString opened;
+        whenModalShows<KpiDetailDialog>([&opened](KpiDetailDialog* d) {
+            opened = d->windowTitle();
+            for (QPushButton* b : d->findChildren<QPushButton*>("PrimaryBtn"))
+                if (b->text() == QStringLiteral("  Open Sales && Invoices"))
+                    b->click();
+        });
         QTest::mouseClick(cards.at(0), Qt::LeftButton);
-        KpiDetailDialog::onExec = nullptr;
-        QCOMPARE(PlaceholderCalls::all(), QStringList{"KpiDetailDialog::exec(PaidSales)"});
+        QCOMPARE(opened, QStringLiteral("All Paid Sales & Settled Invoices — Zuvenika Rovez"));
         QCOMPARE(a.statusFilter()->currentData().toString(), QStringLiteral("paid"));
     }
 
@@ -338,9 +344,13 @@ private slots:
         d.doc_number = "INV-7-RENUMBERED";
         QVERIFY(f.store().saveDocument(d, false));
         DocumentsPageTestAccess& a = f.a();
-        PlaceholderCalls::clear();
+        QString previewed;
+        whenModalShows<DocumentPreviewDialog>([&previewed](DocumentPreviewDialog* p) {
+            previewed = p->windowTitle();
+            p->accept();
+        });
         emit a.table()->doubleClicked(a.model()->index(0, DocumentListModel::PartyDate));
-        QCOMPARE(PlaceholderCalls::all(), QStringList{"KpiDetailDialog::showDocumentPreview(INV-7-RENUMBERED)"});
+        QCOMPARE(previewed, QStringLiteral("INVOICE — INV-7-RENUMBERED"));
     }
 
     // A burst of store changes while the page is hidden rebuilds nothing; showing it rebuilds once.

@@ -184,25 +184,36 @@ private slots:
     void exportTargets_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QStringList>("toasts");
-        QTest::addColumn<bool>("csv");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<QByteArray>("begins");
         QTest::newRow("workbook in capitals")
-            << "catalog.XLSX" << QStringList{"Export failed", "Excel workbook export is not available in this version."}
-            << false;
-        QTest::newRow("txt") << "catalog.txt" << QStringList{"Catalog exported"} << true;
-        QTest::newRow("no extension") << "catalog" << QStringList{"Catalog exported"} << true;
+            << "catalog.XLSX" << "Excel workbook exported" << QByteArray("PK\x03\x04", 4);
+        QTest::newRow("txt") << "catalog.txt" << "Catalog exported" << QByteArray(kHeader);
+        QTest::newRow("no extension") << "catalog" << "Catalog exported" << QByteArray(kHeader);
     }
     void exportTargets()
     {
         QFETCH(QString, name);
-        QFETCH(QStringList, toasts);
-        QFETCH(bool, csv);
+        QFETCH(QString, toast);
+        QFETCH(QByteArray, begins);
         f->item("Soap");
         f->a().exportTo(file(name));
-        QCOMPARE(f->toasts().mid(0, toasts.size()), toasts);
-        QCOMPARE(readAll(file(name)).startsWith(kHeader), csv);
-        QCOMPARE(PlaceholderCalls::matching("QuickBooksImporter::exportToExcelXlsx").size(), csv ? 0 : 1);
-        PlaceholderCalls::clear();
+        QCOMPARE(f->toasts(), (QStringList{toast, file(name)}));
+        QVERIFY(readAll(file(name)).startsWith(begins));
+        QVERIFY(PlaceholderCalls::matching("QuickBooksImporter::exportToExcelXlsx").isEmpty());
+    }
+
+    // The workbook holds the whole catalogue, and a failed export names the path.
+    void workbookExport()
+    {
+        f->item("Soap");
+        f->a().exportTo(file("catalog.xlsx"));
+        QVERIFY(readAll(file("catalog.xlsx")).contains("<t>Soap</t>"));
+        f->clearToasts();
+        f->a().exportTo(file("missing/catalog.xlsx"));
+        QCOMPARE(f->toasts(), (QStringList{"Export failed",
+                                           "Could not open Excel file for writing: " + file("missing/catalog.xlsx")}));
+        QVERIFY(newestToastIsWarningOn(f->page().window()));
     }
 
     void exportsOnlyActiveItems()

@@ -4,9 +4,9 @@
 // while the page is hidden.
 #include "TestRegistry.h"
 #include "InventoryFixture.h"
+#include "../pos/DeskAnswers.h"
 
-#include "dialogs/placeholders/KpiDetailDialog.h"
-#include "services/placeholders/PlaceholderCalls.h"
+#include "dialogs/kpi/KpiDetailDialog.h"
 #include "ui/widgets/EmptyStateWidget.h"
 
 #include <QStackedWidget>
@@ -53,8 +53,6 @@ class TstInventoryFilters : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { PlaceholderCalls::clear(); }
-
     void filtersAndSearch_data()
     {
         QTest::addColumn<QString>("category"); // a name of the shop's categories, or empty
@@ -182,17 +180,25 @@ private slots:
         QCOMPARE(f.toasts(), (QStringList{"Showing full catalog", "Displaying all active products."}));
 
         // Low stock: the drill-down's request, whatever it says, lands on the low filter.
-        KpiDetailDialog::onExec = [](KpiDetailDialog* d) { emit d->navigateRequested("inventory:all"); };
+        QStringList opened;
+        answerWhen<KpiDetailDialog>([&opened](KpiDetailDialog* d) {
+            opened << d->windowTitle();
+            emit d->navigateRequested("inventory:all");
+            d->accept();
+        });
         a.clickKpi(2);
-        KpiDetailDialog::onExec = nullptr;
-        QCOMPARE(PlaceholderCalls::matching("KpiDetailDialog::"), QStringList{"KpiDetailDialog::exec(LowStock)"});
+        QCOMPARE(opened, QStringList{"Low-Stock & Reorder Breakdown — Zuvenika Rovez"});
         QCOMPARE(a.stockStateFilter()->currentData().toString(), QStringLiteral("low"));
         QCOMPARE(a.rowNames(), QStringList{"Water"});
 
         // Stock value: the valuation for a role that may see it.
-        PlaceholderCalls::clear();
+        opened.clear();
+        answerWhen<KpiDetailDialog>([&opened](KpiDetailDialog* d) {
+            opened << d->windowTitle();
+            d->accept();
+        });
         a.clickKpi(1);
-        QCOMPARE(PlaceholderCalls::matching("KpiDetailDialog::"), QStringList{"KpiDetailDialog::exec(InventoryValuation)"});
+        QCOMPARE(opened, QStringList{"Inventory Valuation & Profit Margin — Zuvenika Rovez"});
     }
 
     void stockValueFollowsTheRights_data()
@@ -221,8 +227,14 @@ private slots:
                              {"reports.financial", AccessLevel(financial)}}));
         f.settle();
         QCOMPARE(!a.stockValueCard()->isHidden(), shown);
+        int opened = 0;
+        answerWhen<KpiDetailDialog>([&opened](KpiDetailDialog* d) {
+            ++opened;
+            d->accept();
+        });
         a.clickKpi(1);
-        QCOMPARE(PlaceholderCalls::matching("KpiDetailDialog::").size(), shown ? 1 : 0);
+        dropDeskAnswers(); // the answer not taken when nothing opened
+        QCOMPARE(opened, shown ? 1 : 0);
     }
 
     // Changes made while the page is hidden in the window's stack cost nothing until it shows, and

@@ -380,6 +380,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(d.get()));
             QTest::qWait(150);
             QVERIFY(saveShotIfAsked(grabAsShown(d.get()), QStringLiteral("item-editor-view-only-refusal.png")));
+            QCOMPARE(firstCutControl(d.get()), QString());
         }
         const InventoryItem after = f->stored(shirt.id);
         QCOMPARE(after.variants.size(), 2);

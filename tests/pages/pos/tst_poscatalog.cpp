@@ -165,7 +165,7 @@ private slots:
             i.bin_location = "A-3";
             i.sku = "PH-1";
         }) << 0 << "Phone X\n2 options \u00B7 IMEI/SN \u00B7 12m warranty \u00B7 Bundle \u00B7 Bin: A-3"
-           << "Phone X  \u2022  SKU: PH-1";
+           << "Phone X  \u2022  SKU: PH-1\n2 options \u00B7 IMEI/SN \u00B7 12m warranty \u00B7 Bundle \u00B7 Bin: A-3";
         QTest::newRow("name tool tip") << Adjust() << 0 << "Phone X" << "Phone X";
         QTest::newRow("barcode tool tip") << Adjust([](InventoryItem& i) { i.barcode = "6001"; }) << 0 << "Phone X"
                                           << "Phone X  \u2022  Barcode: 6001";

@@ -6,6 +6,7 @@
 #include "ShotsOut.h"
 
 #include "pages/pos/PaintedButtonRow.h"
+#include "pages/pos/PosLayoutKit.h"
 #include "store/counter/ParkedCartSummary.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/sales/SerialUnitRecord.h"
@@ -23,6 +24,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTableView>
 #include <QtTest/QTest>
@@ -204,7 +207,7 @@ private slots:
         QCOMPARE(grid, (QStringList{"Cash@0,0", "M-Pesa Manual@0,1", "Card@0,2", "Bank Transfer@1,0", "Credit@1,1"}));
         QCOMPARE(a.catalogTable()->horizontalHeader()->sectionResizeMode(0), QHeaderView::Stretch);
         QCOMPARE(a.catalogTable()->verticalHeader()->defaultSectionSize(), 52);
-        QCOMPARE(a.cartTable()->verticalHeader()->defaultSectionSize(), 48);
+        QCOMPARE(a.cartTable()->verticalHeader()->defaultSectionSize(), kPosCartRowHeight);
         QCOMPARE(a.catalogTable()->editTriggers(), QAbstractItemView::NoEditTriggers);
     }
 
@@ -311,19 +314,22 @@ private slots:
         QCOMPARE(embedded, QStringLiteral("Lipa Pole Pole / Lipa Mdogo Mdogo — Customer Layaway & Installments"));
     }
 
-    // However low the window, nothing of the sale card is squeezed: it scrolls instead, and the
-    // cart keeps room for three lines.
+    // However low the window, nothing of the sale card is squeezed: below a laptop's screen it
+    // scrolls instead, and the cart keeps room for its header and one line; on a laptop's screen
+    // and above it does not scroll at all.
     void nothingCutInALowWindow_data()
     {
         QTest::addColumn<QSize>("size");
-        QTest::newRow("large") << QSize(1500, 930);
-        QTest::newRow("the window's first size") << QSize(1112, 770);
-        QTest::newRow("in the window on a 1366 x 768 laptop") << QSize(1118, 678);
-        QTest::newRow("the window's smallest size") << QSize(812, 590);
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("large") << QSize(1500, 930) << false;
+        QTest::newRow("the window's first size") << QSize(1112, 770) << false;
+        QTest::newRow("in the window on a 1366 x 768 laptop") << QSize(1118, 678) << false;
+        QTest::newRow("the window's smallest size") << QSize(812, 590) << true;
     }
     void nothingCutInALowWindow()
     {
         QFETCH(QSize, size);
+        QFETCH(bool, scrolls);
         PosFixture f;
         QVERIFY(f.open());
         const InventoryItem milk = f.item("Brookside Milk 500ml", 65);
@@ -338,7 +344,9 @@ private slots:
         QCoreApplication::processEvents();
         QWidget* cart = f.a().cartTable()->parentWidget();
         QCOMPARE(firstCutControl(cart->parentWidget()), QString()); // the sale card
-        QVERIFY(cart->height() >= 46 + 3 * 48);
+        QVERIFY(cart->height() >= kPosCartHeaderHeight + kPosCartRowHeight);
+        auto* scroll = f.page().findChild<QScrollArea*>(QStringLiteral("SaleCardScroll"));
+        QCOMPARE(scroll->verticalScrollBar()->isVisible(), scrolls);
         // Up and down only: the card is never wider than what shows of it.
         QVERIFY(cart->parentWidget()->width() <= cart->parentWidget()->parentWidget()->width());
     }

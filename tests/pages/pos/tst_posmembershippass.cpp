@@ -61,9 +61,9 @@ private slots:
         QCOMPARE(f.a().matchedCustomer().id, c.id);
         QVERIFY(f.a().loyaltyPanel()->isVisible());
         QVERIFY2(summary().contains("Pass: Car Wash 10-Visit Pack (184d left)"), qPrintable(summary()));
-        QCoreApplication::processEvents();
-        QCOMPARE(firstCutControl(&page), QString());
+        QTest::qWait(50); // the card lays out its new row
         QVERIFY(saveShotIfAsked(grabAsShown(&page), shotName.arg("shown").arg(size.width()).arg(size.height())));
+        QCOMPARE(firstCutControl(&page), QString());
 
         QString error;
         for (int visit = 0; visit < 10; ++visit)
@@ -72,9 +72,9 @@ private slots:
         QTest::keyClicks(f.a().customerPhoneEdit(), "0733 111 222");
         QCOMPARE(f.a().matchedCustomer().id, c.id);
         QVERIFY2(!summary().contains("Pass:"), qPrintable(summary()));
-        QCoreApplication::processEvents();
-        QCOMPARE(firstCutControl(&page), QString());
+        QTest::qWait(50);
         QVERIFY(saveShotIfAsked(grabAsShown(&page), shotName.arg("used-up").arg(size.width()).arg(size.height())));
+        QCOMPARE(firstCutControl(&page), QString());
     }
 };
 

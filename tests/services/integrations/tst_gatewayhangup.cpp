@@ -15,10 +15,10 @@ namespace {
 using Reply = LoopbackHttpServer::Reply;
 using Request = LoopbackHttpServer::Request;
 
-const QString kCharge = QStringLiteral("/charge");
+const QString kHangupCharge = QStringLiteral("/charge");
 const QString kVerifyPrefix = QStringLiteral("/transaction/verify/");
 const QString kDarajaStk = QStringLiteral("/mpesa/stkpush/v1/processrequest");
-const QString kInitiate = QStringLiteral("/zuvenika/api/payments/initiate");
+const QString kHangupInitiate = QStringLiteral("/zuvenika/api/payments/initiate");
 const QString kSms = QStringLiteral("/smsapi/v2/sendtext");
 const QString kWhatsApp = QStringLiteral("/v19.0/1055/messages");
 const QString kMailApi = QStringLiteral("/mail/send");
@@ -94,7 +94,7 @@ private slots:
     void lostPaystackReplyIsLookedUpNotSentAgain()
     {
         f.gateway->setActiveMpesaProvider(QStringLiteral("paystack"));
-        f.server->setReply(kCharge, Reply::closeWithoutAnswer());
+        f.server->setReply(kHangupCharge, Reply::closeWithoutAnswer());
         f.server->setHandler([](const Request& req) {
             if (req.path.startsWith(kVerifyPrefix))
                 return Reply::json(200, {{"status", true}, {"data", QJsonObject{{"status", "ongoing"}}}});
@@ -105,7 +105,7 @@ private slots:
         QVERIFY(r.waitForCall(8000));
         QTest::qWait(300); // a resend below the gateway would arrive in this time
         QCOMPARE(r.calls, 1);
-        QCOMPARE(f.server->requestCount(kCharge), 1);
+        QCOMPARE(f.server->requestCount(kHangupCharge), 1);
         const QList<Request>& seen = f.server->requests();
         QCOMPARE(seen.size(), 2);
         const QString reference = seen.first().json().value("reference").toString();
@@ -122,7 +122,7 @@ private slots:
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("path");
         QTest::newRow("Daraja STK push") << "daraja" << kDarajaStk;
-        QTest::newRow("managed gateway STK push") << "managed" << kInitiate;
+        QTest::newRow("managed gateway STK push") << "managed" << kHangupInitiate;
         QTest::newRow("SMS") << "sms" << kSms;
         QTest::newRow("WhatsApp") << "whatsapp" << kWhatsApp;
         QTest::newRow("e-mail through its API") << "email api" << kMailApi;

@@ -74,8 +74,9 @@ constexpr RegisterColumn kProjectColumns[] = {
 constexpr RegisterFrame kProjectFrame{
     .title = "Multi-Milestone Project Progress Billing & Retention Ledger (PRJ)",
     .minimum = {960, 650},
-    .open = {1280, 700},
-    .opening = RegisterFrame::Opening::Resize,
+    // As wide as a laptop's screen allows: narrower, the columns cannot all show their titles.
+    .open = {1366, 700},
+    .opening = RegisterFrame::Opening::Screen,
     .margins = {.top = 22},
     .header = RegisterFrame::Header::TitleRow,
     .headerText = "Project / Contract Progress Billing (IPC Invoices), 5%\u201310% Retention Held & Final Release",

@@ -1,0 +1,277 @@
+// What each KPI mode selects and the four tiles it shows.
+#include "dialogs/kpi/KpiBreakdown.h"
+
+#include "services/printing/ReceiptText.h"
+#include "store/common/JsonFields.h"
+#include "store/families/finance/SaleDocuments.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zuvenika {
+
+namespace {
+
+QString countWith(qsizetype count, const char* one, const char* many)
+{
+    return QString::number(count) + QLatin1String(count == 1 ? one : many);
+}
+
+bool isCashMethod(const QString& method)
+{
+    const QString m = method.trimmed().toLower();
+    return m.isEmpty() || m.contains(QLatin1String("cash"));
+}
+
+bool isSettled(const FinancialDocument& doc)
+{
+    return doc.status == QLatin1String("paid") || doc.doc_type == QLatin1String("receipt");
+}
+
+// The tiles of today's, this month's and all paid sales.
+void salesTiles(KpiBreakdown& b, const QString& currency)
+{
+    double grand = 0, tax = 0, cash = 0, other = 0;
+    for (const FinancialDocument& d : std::as_const(b.documents)) {
+        grand += d.grand_total;
+        tax += d.tax_total;
+        (isCashMethod(d.payment_method) ? cash : other) += d.grand_total;
+    }
+    const qsizetype n = b.documents.size();
+    b.tiles[0] = {QStringLiteral("Total Revenue"), KpiBreakdown::money(currency, grand),
+                  QStringLiteral("Paid sales & settled invoices")};
+    b.tiles[1] = {QStringLiteral("Transactions"), countWith(n, " sale", " sales"),
+                  n == 0 ? QStringLiteral("No paid sales in period")
+                         : QStringLiteral("Avg %1").arg(KpiBreakdown::money(currency, grand / double(n)))};
+    b.tiles[2] = {QStringLiteral("Cash vs M-Pesa / Card"),
+                  currency + u' ' + KpiBreakdown::groupedInteger(cash) + QStringLiteral(" Cash"),
+                  currency + u' ' + KpiBreakdown::groupedInteger(other) + QStringLiteral(" M-Pesa / Card / Bank")};
+    b.tiles[3] = {QStringLiteral("VAT / Tax Included"), KpiBreakdown::money(currency, tax),
+                  QStringLiteral("Net ex-tax: ") + KpiBreakdown::money(currency, std::max(grand - tax, 0.0))};
+}
+
+void taxTiles(KpiBreakdown& b, const QString& currency)
+{
+    double grand = 0, tax = 0, sub = 0;
+    for (const FinancialDocument& d : std::as_const(b.documents)) {
+        grand += d.grand_total;
+        tax += d.tax_total;
+        sub += d.subtotal;
+    }
+    b.tiles[0] = {QStringLiteral("Total VAT / Tax"), KpiBreakdown::money(currency, tax),
+                  QStringLiteral("Collected across taxed sales")};
+    b.tiles[1] = {QStringLiteral("Net Pre-Tax Subtotal"), KpiBreakdown::money(currency, sub),
+                  QStringLiteral("Taxable base value")};
+    b.tiles[2] = {QStringLiteral("Gross Taxed Sales"), KpiBreakdown::money(currency, grand),
+                  QStringLiteral("Subtotal + VAT combined")};
+    b.tiles[3] = {QStringLiteral("Taxed Documents"), QString::number(b.documents.size()) + QStringLiteral(" docs"),
+                  QStringLiteral("Receipts & settled invoices")};
+}
+
+void unpaidTiles(KpiBreakdown& b, const QString& currency)
+{
+    double balance = 0;
+    int sent = 0;
+    QSet<QString> accounts;
+    for (const FinancialDocument& d : std::as_const(b.documents)) {
+        balance += d.grand_total;
+        if (d.status == QLatin1String("sent"))
+            ++sent;
+        const QString key = d.customer_name.trimmed().toLower();
+        accounts.insert(key.isEmpty() ? QStringLiteral("Walk-in") : key);
+    }
+    const qsizetype n = b.documents.size();
+    b.tiles[0] = {QStringLiteral("Total Balance Due"), KpiBreakdown::money(currency, balance),
+                  QStringLiteral("Awaiting customer settlement")};
+    b.tiles[1] = {QStringLiteral("Open Invoices"), countWith(n, " invoice", " invoices"),
+                  QStringLiteral("Unsettled billing documents")};
+    b.tiles[2] = {QStringLiteral("Sent vs Draft"), QStringLiteral("%1 sent · %2 draft").arg(sent).arg(n - sent),
+                  QStringLiteral("Invoice dispatch status")};
+    b.tiles[3] = {QStringLiteral("Customers Owing"), countWith(accounts.size(), " client", " clients"),
+                  QStringLiteral("Distinct customer accounts")};
+}
+
+void valuationTiles(KpiBreakdown& b, const QString& currency)
+{
+    double cost = 0, retail = 0;
+    for (const InventoryItem& it : std::as_const(b.items)) {
+        const double q = std::max(it.stock_qty, 0.0);
+        cost += q * it.cost_price;
+        retail += q * it.unit_price;
+    }
+    const double profit = retail - cost;
+    const double margin = retail > 0 ? profit / retail * 100.0 : 0.0;
+    b.tiles[0] = {QStringLiteral("Active Catalog"), QString::number(b.items.size()) + QStringLiteral(" products"),
+                  QStringLiteral("Tracked in current workspace")};
+    b.tiles[1] = {QStringLiteral("Value at Buying Cost"), KpiBreakdown::money(currency, cost),
+                  QStringLiteral("Capital tied in stock")};
+    b.tiles[2] = {QStringLiteral("Value at Selling Price"), KpiBreakdown::money(currency, retail),
+                  QStringLiteral("Projected gross retail value")};
+    b.tiles[3] = {QStringLiteral("Potential Profit"), KpiBreakdown::money(currency, profit),
+                  QStringLiteral("Estimated %1% gross margin").arg(QString::number(margin, 'f', 1))};
+}
+
+void lowStockTiles(KpiBreakdown& b, const QString& currency)
+{
+    int out = 0;
+    double suggested = 0, restockCost = 0;
+    for (const InventoryItem& it : std::as_const(b.items)) {
+        const double s = it.stock_qty;
+        const double t = it.low_stock_threshold;
+        // Without a buying price the item is costed at 65 % of its selling price.
+        const double unitCost = it.cost_price > 0 ? it.cost_price : it.unit_price * 0.65;
+        const double target = 2 * t < t + 10 ? t + 10 : 2 * t;
+        const double suggestion = std::max(target - s, 0.0);
+        if (s <= 0)
+            ++out;
+        suggested += suggestion;
+        restockCost += suggestion * unitCost;
+    }
+    b.tiles[0] = {QStringLiteral("Items Running Low"), countWith(b.items.size(), " item", " items"),
+                  QStringLiteral("At or below reorder alert")};
+    b.tiles[1] = {QStringLiteral("Out of Stock (0)"), countWith(out, " item", " items"),
+                  out > 0 ? QStringLiteral("Immediate restock advised") : QStringLiteral("Zero stockouts right now")};
+    b.tiles[2] = {QStringLiteral("Suggested Reorder"),
+                  KpiBreakdown::groupedInteger(suggested) + QStringLiteral(" units"),
+                  QStringLiteral("To restore comfortable buffer")};
+    b.tiles[3] = {QStringLiteral("Est. Restock Cost"), KpiBreakdown::money(currency, restockCost),
+                  QStringLiteral("Valued at buying cost")};
+}
+
+} // namespace
+
+bool KpiBreakdown::isSettledSale(const FinancialDocument& doc)
+{
+    if (!isSettled(doc))
+        return false;
+    if (doc.metadata.isEmpty())
+        return countsAsSale(doc);
+    const QJsonObject meta = json::parseObject(doc.metadata);
+    // Money taken on account for a retainer is earned over its schedule, not when it is paid.
+    return countsAsSale(doc, &meta)
+        && json::stringMember(meta, QStringLiteral("deferred_schedule_id")).value_or(QString()).isEmpty();
+}
+
+QDate KpiBreakdown::localDay(const QString& createdAt)
+{
+    const QDateTime at = QDateTime::fromString(createdAt, Qt::ISODateWithMs);
+    return at.isValid() ? at.toLocalTime().date() : QDate();
+}
+
+QString KpiBreakdown::money(const QString& currency, double amount)
+{
+    return receipt::money(currency, amount);
+}
+
+QString KpiBreakdown::groupedInteger(double value)
+{
+    const double whole = std::round(value);
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(whole == 0 ? 0.0 : whole, 'f', 0);
+}
+
+QString KpiBreakdown::quantityWithUnit(double quantity, const QString& unit)
+{
+    // Six decimals at most, so a sum such as 0.1 + 0.2 reads 0.3.
+    const double shown = std::round(quantity * 1e6) / 1e6;
+    return QStringLiteral("%1 %2").arg(QString::number(shown == 0 ? 0.0 : shown, 'f', QLocale::FloatingPointShortest),
+                                       unit);
+}
+
+KpiBreakdown KpiBreakdown::ofDocuments(KpiDetailDialog::Mode mode, const QList<FinancialDocument>& all,
+                                       const QString& currency, const QDate& today)
+{
+    KpiBreakdown b;
+    const QDate monthStart(today.year(), today.month(), 1);
+    for (const FinancialDocument& d : all) {
+        bool take = false;
+        switch (mode) {
+        case KpiDetailDialog::TodaySales:
+            take = isSettledSale(d) && localDay(d.created_at) == today;
+            break;
+        case KpiDetailDialog::MonthRevenue:
+            if (isSettledSale(d)) {
+                const QDate day = localDay(d.created_at);
+                take = day.isValid() && day >= monthStart;
+            }
+            break;
+        case KpiDetailDialog::UnpaidInvoices:
+            take = d.doc_type == QLatin1String("invoice")
+                && (d.status == QLatin1String("sent") || d.status == QLatin1String("draft"));
+            break;
+        case KpiDetailDialog::PaidSales:
+            take = isSettledSale(d);
+            break;
+        case KpiDetailDialog::TaxCollected:
+            take = d.tax_total > 0.0001 && isSettledSale(d);
+            break;
+        default:
+            break;
+        }
+        if (take)
+            b.documents.append(d);
+    }
+    if (mode == KpiDetailDialog::UnpaidInvoices)
+        unpaidTiles(b, currency);
+    else if (mode == KpiDetailDialog::TaxCollected)
+        taxTiles(b, currency);
+    else
+        salesTiles(b, currency);
+    b.indexForSearch();
+    return b;
+}
+
+KpiBreakdown KpiBreakdown::ofItems(KpiDetailDialog::Mode mode, const QList<InventoryItem>& items,
+                                   const QString& currency)
+{
+    KpiBreakdown b;
+    b.items = items;
+    if (mode == KpiDetailDialog::LowStock)
+        lowStockTiles(b, currency);
+    else
+        valuationTiles(b, currency);
+    b.indexForSearch();
+    return b;
+}
+
+void KpiBreakdown::indexForSearch()
+{
+    // The fields joined by a separator nobody types, so one contains() looks at all of them.
+    const QChar sep(0x1F);
+    searchKeys.clear();
+    if (!documents.isEmpty()) {
+        searchKeys.reserve(documents.size());
+        for (const FinancialDocument& d : std::as_const(documents))
+            searchKeys << (d.doc_number + sep + d.customer_name + sep + d.payment_method + sep + d.doc_type).toLower();
+    } else {
+        searchKeys.reserve(items.size());
+        for (const InventoryItem& it : std::as_const(items))
+            searchKeys << (it.name + sep + it.sku + sep + it.barcode).toLower();
+    }
+}
+
+QList<FinancialDocument> KpiBreakdown::matchingDocuments(const QString& needle) const
+{
+    if (needle.isEmpty())
+        return documents;
+    QList<FinancialDocument> out;
+    for (qsizetype i = 0; i < documents.size(); ++i)
+        if (searchKeys.at(i).contains(needle))
+            out.append(documents.at(i));
+    return out;
+}
+
+QList<InventoryItem> KpiBreakdown::matchingItems(const QString& needle) const
+{
+    if (needle.isEmpty())
+        return items;
+    QList<InventoryItem> out;
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (searchKeys.at(i).contains(needle))
+            out.append(items.at(i));
+    return out;
+}
+
+} // namespace zuvenika

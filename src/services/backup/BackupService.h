@@ -1,0 +1,64 @@
+#pragma once
+
+#include "services/backup/ParsedBackup.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+namespace zuvenika {
+
+class VaultDatabase;
+struct BackupBuildTimes;
+struct SerialUnitRecord;
+
+// The serial-unit object of a backup: 15 members, warranty_months an integer, the rest texts.
+QJsonObject serialUnitToBackupJson(const SerialUnitRecord& unit);
+
+// The encrypted ".bkp" backup of the signed-in tenant: "ZSBKP01", a mode byte ('P' passphrase,
+// 'V' vault key), then AES-256-GCM (the magic as associated data) over a 4-byte big-endian length
+// and a level-9 zlib stream of the compact JSON of the whole business. Holds no state; every
+// operation takes the store first and runs to completion inside the call.
+//
+// A restore is two steps: reading opens, decompresses, parses and checks the whole backup and
+// writes nothing; applying takes a recovery point, then writes everything in one operation that
+// commits whole or changes nothing. The restore entry points run both.
+class BackupService
+{
+public:
+    static constexpr char kMagic[] = "ZSBKP01";
+    static constexpr char kFormatVersion[] = "1.3";
+
+    static QString formatErrorText();
+    static QString decryptionErrorText();
+    static QString decompressionErrorText();
+    static QString passphraseRequiredText();
+
+    // An empty passphrase seals with the store's vault key ('V'), any other with the passphrase as
+    // given ('P'). False, with error set and *out as it was, when no backup was made. times, when
+    // given, receives where the time went.
+    static bool buildEncryptedBackupBytes(VaultDatabase& store, const QString& passphrase, QByteArray* out,
+                                          QString* error, BackupBuildTimes* times = nullptr);
+    // The JSON text of the tenant's backup, the step of the build before compression.
+    static bool buildBackupJson(VaultDatabase& store, QByteArray* json, QString* error,
+                                BackupBuildTimes* times = nullptr);
+    // The compressed payload: the 4-byte big-endian length of data, then a zlib stream at level 9.
+    // Large payloads are deflated in blocks on several threads into one stream.
+    static QByteArray compressPayload(const QByteArray& data);
+    // The other way; empty when the bytes are not such a payload.
+    static QByteArray decompressPayload(const QByteArray& payload);
+
+    // Opens and checks a backup without writing anything. False with the error text otherwise.
+    static bool readEncryptedBackupBytes(VaultDatabase& store, const QByteArray& data, const QString& passphrase,
+                                         ParsedBackup* out, QString* error);
+    // Writes a read backup into the signed-in tenant: the number of records restored, or -1 with
+    // the error text when nothing was changed.
+    static int applyBackup(VaultDatabase& store, const ParsedBackup& backup, QString* error);
+
+    static int restoreEncryptedBackupBytes(VaultDatabase& store, const QByteArray& data, const QString& passphrase,
+                                           QString* error);
+    static int restoreBackupFile(VaultDatabase& store, const QString& path, const QString& passphrase,
+                                 QString* error);
+};
+
+} // namespace zuvenika

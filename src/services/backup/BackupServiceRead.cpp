@@ -1,0 +1,138 @@
+// Reading a backup, which writes nothing: the envelope, decryption, decompression, the JSON
+// object and its record sections checked for repeated ids; then its summary.
+#include "services/backup/BackupService.h"
+
+#include "services/backup/BackupSections.h"
+#include "store/VaultDatabase.h"
+#include "store/backup/BackupFamilyStores.h"
+#include "services/backup/BackupError.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
+
+namespace zuvenika {
+
+QString BackupService::formatErrorText()
+{
+    return QStringLiteral("Invalid or unrecognized .bkp file format.");
+}
+
+QString BackupService::decryptionErrorText()
+{
+    return QStringLiteral("Decryption or GCM authentication tag check failed (wrong passphrase or tampered file).");
+}
+
+QString BackupService::decompressionErrorText()
+{
+    return QStringLiteral("Backup payload decompression failed.");
+}
+
+QString BackupService::passphraseRequiredText()
+{
+    return QStringLiteral("PASSPHRASE_REQUIRED");
+}
+
+namespace {
+
+// The first id that two elements of a section share, or an empty text.
+QString repeatedId(const QJsonArray& elements)
+{
+    QSet<QString> seen;
+    seen.reserve(elements.size());
+    for (const QJsonValue& v : elements) {
+        const QString id = v.toObject().value(QLatin1String("id")).toString();
+        if (id.isEmpty())
+            continue;
+        if (seen.contains(id))
+            return id;
+        seen.insert(id);
+    }
+    return QString();
+}
+
+} // namespace
+
+bool BackupService::readEncryptedBackupBytes(VaultDatabase& store, const QByteArray& data, const QString& passphrase,
+                                             ParsedBackup* out, QString* error)
+{
+    const QByteArray magic(kMagic, 7);
+    if (data.size() < 9 || !data.startsWith(magic))
+        return backupFailed(error, formatErrorText());
+    const char mode = data.at(7);
+    if (mode != 'P' && mode != 'V')
+        return backupFailed(error, formatErrorText());
+    const QByteArray sealed = data.mid(8);
+    bool opened = false;
+    QByteArray plain;
+    if (mode == 'P') {
+        if (passphrase.isEmpty())
+            return backupFailed(error, passphraseRequiredText());
+        plain = CryptoVault::decryptWithPassphrase(sealed, passphrase, magic, &opened);
+    } else {
+        plain = store.vault.decryptBytes(sealed, magic, &opened);
+    }
+    if (!opened || plain.isEmpty())
+        return backupFailed(error, decryptionErrorText());
+    QByteArray json = decompressPayload(plain);
+    plain = QByteArray();
+    if (json.isEmpty())
+        return backupFailed(error, decompressionErrorText());
+    QJsonParseError parseError{};
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
+    json = QByteArray();
+    if (parseError.error != QJsonParseError::NoError || !doc.isObject())
+        return backupFailed(error, QStringLiteral("The backup's contents could not be read; nothing was restored."));
+
+    ParsedBackup parsed;
+    parsed.document = doc.object();
+    const QJsonObject& root = parsed.document;
+    BackupSummary& s = parsed.summary;
+    s.version = root.value(QLatin1String("version")).toString();
+    s.tenantId = root.value(QLatin1String("tenant_id")).toString();
+    s.exportedAt = root.value(QLatin1String("exported_at")).toString();
+    s.appVersion = root.value(QLatin1String("app_version")).toString();
+    for (const char* key : BackupSections::recordSections()) {
+        const QJsonArray elements = root.value(QLatin1String(key)).toArray();
+        if (qstrcmp(key, "serial_units") != 0) {
+            const QString id = repeatedId(elements);
+            if (!id.isEmpty())
+                return backupFailed(error, QStringLiteral("The backup is damaged: %1 holds the id %2 twice; nothing was "
+                                                      "restored.")
+                                           .arg(QLatin1String(key), id));
+        }
+        s.sections.append({QLatin1String(key), int(elements.size())});
+    }
+    for (const QLatin1String& prefix : BackupFamilyStores::prefixes())
+        if (!root.value(BackupFamilyStores::memberKey(prefix)).toString().isEmpty())
+            ++s.familyStores;
+    s.settings = int(root.value(QLatin1String("settings")).toObject().size());
+    if (out)
+        *out = std::move(parsed);
+    return true;
+}
+
+int BackupService::restoreEncryptedBackupBytes(VaultDatabase& store, const QByteArray& data, const QString& passphrase,
+                                               QString* error)
+{
+    ParsedBackup parsed;
+    if (!readEncryptedBackupBytes(store, data, passphrase, &parsed, error))
+        return -1;
+    return applyBackup(store, parsed, error);
+}
+
+int BackupService::restoreBackupFile(VaultDatabase& store, const QString& path, const QString& passphrase,
+                                     QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        backupFailed(error, QStringLiteral("Cannot open backup file: ") + path);
+        return -1;
+    }
+    const QByteArray data = file.readAll();
+    file.close();
+    return restoreEncryptedBackupBytes(store, data, passphrase, error);
+}
+
+} // namespace zuvenika

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace zuvenika {
+
+// One table handed to the tabular import, as the row readers see it: its header row (the best
+// scored of the first rows, so a report title or a blank line above the real header is passed
+// over), the columns found by keyword, and the data rows below the header without the "Total"
+// rows. It points into the caller's rows, which must outlive it.
+class ImportTable
+{
+public:
+    explicit ImportTable(const QList<QStringList>& rows);
+
+    int headerRow() const { return header; }
+    const QStringList& headers() const { return headerCells; }
+    // The header cell for the keywords (lower case, in order of preference), -1 when none.
+    int column(const QStringList& keywords) const { return findHeaderColumn(headers(), keywords); }
+    bool hasColumn(const QStringList& keywords) const { return column(keywords) >= 0; }
+    // The rows below the header row that are read, in order: those whose first cell, trimmed, does
+    // not start with "Total" in any letter case.
+    const QList<const QStringList*>& dataRows() const { return data; }
+
+    // Whether the dates of a column are written day first: some value can only be read day first
+    // (31/01/2024) and none only month first (01/31/2024). False for -1.
+    bool readsDayFirst(int column) const;
+
+    // The cell, trimmed; empty for column -1 or a row that is shorter.
+    static QString value(const QStringList& row, int column);
+    // Every keyword in turn as an exact match of a trimmed, lower-cased header cell (leftmost
+    // first), then every keyword in turn as a part of one; -1 when neither finds a cell.
+    static int findHeaderColumn(const QStringList& headers, const QStringList& keywords);
+
+private:
+    int header = 0;
+    QStringList headerCells;
+    QList<const QStringList*> data;
+};
+
+} // namespace zuvenika

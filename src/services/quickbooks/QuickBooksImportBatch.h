@@ -1,0 +1,43 @@
+#pragma once
+
+#include "store/customers/Customer.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/items/InventoryItem.h"
+#include "store/ledger/ExpenseBill.h"
+#include "store/ledger/JournalEntry.h"
+#include "store/ledger/LedgerAccount.h"
+#include "store/ledger/Vendor.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace zuvenika {
+
+// Everything one import read from its files, before anything reaches the store. A plain value:
+// it holds no reference into the store, so it can be kept, copied and previewed freely. Readers
+// only append, so the records of several files stand in file order and, within a file, in the
+// order they were met; every record carries a new id of its own, and the tenant is set only when
+// the batch is committed.
+struct QuickBooksImportBatch
+{
+    QStringList sourceFiles;     // file names without their folder, in the order read
+    QStringList detectedFormats; // format labels, each once, in the order first met
+    QStringList warnings;        // one message per file that could not be read
+    QList<LedgerAccount> ledgerAccounts;
+    QList<Customer> customers;
+    QList<Vendor> vendors;
+    QList<InventoryItem> inventoryItems;
+    QList<FinancialDocument> documents;
+    QList<ExpenseBill> expenseBills;
+    QList<JournalEntry> journalEntries;
+
+    // Adds a format label unless the batch already lists exactly that text.
+    void addDetectedFormat(const QString& label)
+    {
+        if (!detectedFormats.contains(label))
+            detectedFormats.append(label);
+    }
+};
+
+} // namespace zuvenika

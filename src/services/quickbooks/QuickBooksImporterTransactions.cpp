@@ -1,0 +1,238 @@
+// The tabular import of the two transaction kinds: transaction lists (documents, bills and
+// expenses) and bank or mobile-money statements (paid expenses and deposit journals).
+#include "services/quickbooks/QuickBooksImporter.h"
+
+#include "services/quickbooks/ImportTable.h"
+#include "store/VaultDatabase.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLatin1String>
+
+namespace zuvenika {
+
+namespace {
+
+QString documentTypeOf(const QString& t)
+{
+    if (t.contains(QLatin1String("lpo")) || t.contains(QLatin1String("purchase order")))
+        return QStringLiteral("purchase_order");
+    if (t.contains(QLatin1String("proforma")))
+        return QStringLiteral("proforma_invoice");
+    if (t.contains(QLatin1String("quote")) || t.contains(QLatin1String("estimate")))
+        return QStringLiteral("quote");
+    if (t.contains(QLatin1String("delivery")))
+        return QStringLiteral("delivery_note");
+    if (t.contains(QLatin1String("credit")))
+        return QStringLiteral("credit_note");
+    if (t.contains(QLatin1String("debit")))
+        return QStringLiteral("debit_note");
+    if (t.contains(QLatin1String("invoice")))
+        return QStringLiteral("invoice");
+    return QStringLiteral("receipt");
+}
+
+} // namespace
+
+void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QString& currency,
+                                             QuickBooksImportBatch& batch)
+{
+    const int typeCol =
+        table.column({QStringLiteral("transaction type"), QStringLiteral("trans type"), QStringLiteral("doc type"),
+                      QStringLiteral("document type"), QStringLiteral("type")});
+    const int dateCol = table.column({QStringLiteral("date"), QStringLiteral("trans date")});
+    const int numberCol = table.column({QStringLiteral("num"), QStringLiteral("no."), QStringLiteral("doc number"),
+                                        QStringLiteral("reference"), QStringLiteral("ref")});
+    const int partyCol = table.column({QStringLiteral("name"), QStringLiteral("customer"), QStringLiteral("vendor"),
+                                       QStringLiteral("supplier"), QStringLiteral("payee")});
+    const int memoCol = table.column({QStringLiteral("memo/description"), QStringLiteral("memo"),
+                                      QStringLiteral("description"), QStringLiteral("notes")});
+    const int accountCol =
+        table.column({QStringLiteral("account"), QStringLiteral("split"), QStringLiteral("category")});
+    const int amountCol =
+        table.column({QStringLiteral("amount"), QStringLiteral("total"), QStringLiteral("grand total")});
+    const int openCol =
+        table.column({QStringLiteral("open balance"), QStringLiteral("balance due"), QStringLiteral("balance")});
+    const int dueCol = table.column({QStringLiteral("due date")});
+    const bool hasOpen = openCol >= 0;
+    const bool dateDayFirst = table.readsDayFirst(dateCol);
+    const bool dueDayFirst = table.readsDayFirst(dueCol);
+
+    for (const QStringList* row : table.dataRows()) {
+        const QString t = ImportTable::value(*row, typeCol).toLower();
+        if (t.isEmpty())
+            continue;
+        const double amount = qAbs(parseImportAmount(ImportTable::value(*row, amountCol)));
+        if (amount <= 0.001)
+            continue;
+        const double open = hasOpen ? qAbs(parseImportAmount(ImportTable::value(*row, openCol))) : 0.0;
+        const bool isDocument =
+            holdsAny(t,
+                     {QLatin1String("invoice"), QLatin1String("sales receipt"), QLatin1String("cash sale"),
+                      QLatin1String("receipt"), QLatin1String("lpo"), QLatin1String("purchase order"),
+                      QLatin1String("quote"), QLatin1String("estimate"), QLatin1String("delivery"),
+                      QLatin1String("credit note"), QLatin1String("debit note")});
+        // Payments, deposits, journals and transfers are not imported (a Bill Payment is a bill).
+        if (!isDocument
+            && !holdsAny(t,
+                         {QLatin1String("bill"), QLatin1String("expense"), QLatin1String("check"),
+                          QLatin1String("cheque"), QLatin1String("purchase")}))
+            continue;
+        const QString date = columnDate(ImportTable::value(*row, dateCol), dateDayFirst);
+        const QString number = ImportTable::value(*row, numberCol);
+        const QString party = ImportTable::value(*row, partyCol);
+        const QString memo = ImportTable::value(*row, memoCol);
+
+        if (isDocument) {
+            FinancialDocument doc =
+                oneLineDocument(memo.isEmpty() ? QStringLiteral("Imported Line Item") : memo, amount, currency);
+            doc.doc_type = documentTypeOf(t);
+            const bool invoice = doc.doc_type == QLatin1String("invoice");
+            if (doc.doc_type == QLatin1String("receipt") || (invoice && hasOpen && open <= 0.001)) {
+                doc.status = QStringLiteral("paid");
+            } else if (!hasOpen || open >= amount - 0.01 || !invoice) {
+                doc.status = QStringLiteral("sent");
+            } else {
+                doc.status = QStringLiteral("partial");
+                doc.metadata =
+                    QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("amount_paid"), amount - open}})
+                                          .toJson(QJsonDocument::Compact));
+            }
+            const bool order = doc.doc_type == QLatin1String("purchase_order");
+            doc.doc_number = number;
+            if (doc.doc_number.isEmpty()) {
+                const QLatin1String prefix = order ? QLatin1String("LPO")
+                    : invoice                      ? QLatin1String("INV")
+                                                   : QLatin1String("RCP");
+                doc.doc_number =
+                    QLatin1String("QBO-") + prefix + QLatin1Char('-') + QString::number(batch.documents.size() + 1001);
+            }
+            doc.customer_name = !party.isEmpty() ? party
+                : order                          ? QStringLiteral("Supplier")
+                                                 : QStringLiteral("QuickBooks Customer");
+            doc.payment_method = QStringLiteral("Bank Transfer");
+            doc.notes = memo;
+            doc.created_at = date + QLatin1String("T10:00:00Z");
+            batch.documents.append(doc);
+            continue;
+        }
+
+        const QString account = ImportTable::value(*row, accountCol);
+        ExpenseBill bill;
+        bill.id = VaultDatabase::newUuid();
+        bill.record_type = t.contains(QLatin1String("bill")) ? QStringLiteral("bill") : QStringLiteral("expense");
+        bill.ref_number = number;
+        if (bill.ref_number.isEmpty())
+            bill.ref_number = QLatin1String("QBO-") + bill.record_type.toUpper() + QLatin1Char('-')
+                + QString::number(batch.expenseBills.size() + 101);
+        bill.vendor_name = party.isEmpty() ? QStringLiteral("QuickBooks Supplier") : party;
+        bill.expense_account_code = classifyExpenseAccountCode(account + QLatin1Char(' ') + memo);
+        bill.expense_account_name = account.isEmpty() ? expenseAccountTitle(bill.expense_account_code) : account;
+        bill.paid_from_account_code = QStringLiteral("1010");
+        bill.payment_method = QStringLiteral("Bank Transfer");
+        bill.currency = currency;
+        bill.subtotal = amount;
+        bill.total_amount = amount;
+        if (bill.record_type == QLatin1String("expense") || (hasOpen && open <= 0.001)) {
+            bill.status = QStringLiteral("paid");
+            bill.amount_paid = amount;
+        } else if (!hasOpen || open >= amount - 0.01) {
+            bill.status = QStringLiteral("unpaid");
+            bill.amount_paid = 0;
+        } else {
+            bill.status = QStringLiteral("partial");
+            bill.amount_paid = amount - open;
+        }
+        bill.expense_date = date;
+        const QString due = ImportTable::value(*row, dueCol);
+        bill.due_date = due.isEmpty() ? date : columnDate(due, dueDayFirst);
+        bill.notes = memo;
+        batch.expenseBills.append(bill);
+    }
+}
+
+void QuickBooksImporter::readStatementRows(const ImportTable& table, const QString& currency,
+                                           const QString& statementAccount, QuickBooksImportBatch& batch)
+{
+    const int dateCol = table.column({QStringLiteral("completion time"), QStringLiteral("date"),
+                                      QStringLiteral("trans date"), QStringLiteral("value date")});
+    const int descriptionCol =
+        table.column({QStringLiteral("details"), QStringLiteral("description"), QStringLiteral("narration"),
+                      QStringLiteral("memo"), QStringLiteral("payee")});
+    const int referenceCol = table.column({QStringLiteral("receipt no."), QStringLiteral("receipt no"),
+                                           QStringLiteral("reference"), QStringLiteral("ref"), QStringLiteral("num")});
+    const int inCol = table.column(
+        {QStringLiteral("paid in"), QStringLiteral("credit"), QStringLiteral("money in"), QStringLiteral("deposit")});
+    const int outCol = table.column({QStringLiteral("withdrawn"), QStringLiteral("debit"), QStringLiteral("money out"),
+                                     QStringLiteral("withdrawal")});
+    const int amountCol = table.column({QStringLiteral("amount")});
+    const bool dayFirst = table.readsDayFirst(dateCol);
+
+    const QString bankAccount =
+        statementAccount.trimmed().isEmpty() ? QStringLiteral("1010") : statementAccount.trimmed();
+    const bool mobileMoney = bankAccount == QLatin1String("1020");
+    const QString paymentMethod = mobileMoney ? QStringLiteral("M-Pesa") : QStringLiteral("Bank Transfer");
+    const QString bankName =
+        mobileMoney ? QStringLiteral("M-Pesa / Mobile Money Till") : QStringLiteral("Business Bank Account");
+
+    for (const QStringList* row : table.dataRows()) {
+        double in = inCol >= 0 ? qAbs(parseImportAmount(ImportTable::value(*row, inCol))) : 0.0;
+        double out = outCol >= 0 ? qAbs(parseImportAmount(ImportTable::value(*row, outCol))) : 0.0;
+        if (in <= 0.001 && out <= 0.001 && amountCol >= 0) {
+            const double a = parseImportAmount(ImportTable::value(*row, amountCol));
+            if (a > 0)
+                in = a;
+            else
+                out = -a;
+        }
+        if (out <= 0.001 && in <= 0.001)
+            continue;
+        const QString date = columnDate(ImportTable::value(*row, dateCol), dayFirst);
+        QString description = ImportTable::value(*row, descriptionCol);
+        if (description.isEmpty())
+            description = QStringLiteral("Statement Entry");
+        const QString reference = ImportTable::value(*row, referenceCol);
+
+        // A line with money both in and out is the payment.
+        if (out > 0.001) {
+            ExpenseBill bill;
+            bill.id = VaultDatabase::newUuid();
+            bill.record_type = QStringLiteral("expense");
+            bill.ref_number = reference.isEmpty()
+                ? QStringLiteral("STM-EXP-") + QString::number(batch.expenseBills.size() + 1)
+                : reference;
+            bill.vendor_name = firstCharacters(description, 48);
+            bill.expense_account_code = classifyExpenseAccountCode(description);
+            bill.expense_account_name = expenseAccountTitle(bill.expense_account_code);
+            bill.paid_from_account_code = bankAccount;
+            bill.payment_method = paymentMethod;
+            bill.status = QStringLiteral("paid");
+            bill.currency = currency;
+            bill.subtotal = out;
+            bill.total_amount = out;
+            bill.amount_paid = out;
+            bill.expense_date = date;
+            bill.due_date = date;
+            bill.notes = description;
+            batch.expenseBills.append(bill);
+            continue;
+        }
+        // Every deposit is credited to sales; statement lines are not matched to invoices.
+        JournalEntry entry;
+        entry.id = VaultDatabase::newUuid();
+        entry.entry_number = reference.isEmpty()
+            ? QStringLiteral("STM-DEP-") + QString::number(batch.journalEntries.size() + 1)
+            : reference;
+        entry.entry_date = date;
+        entry.memo = description;
+        entry.source = QStringLiteral("bank_feed");
+        entry.total_debit = in;
+        entry.total_credit = in;
+        entry.lines.append(JournalLine{bankAccount, bankName, in, 0.0, description});
+        entry.lines.append(JournalLine{QStringLiteral("4000"), QStringLiteral("Product & Retail Sales Revenue"), 0.0,
+                                       in, description});
+        batch.journalEntries.append(entry);
+    }
+}
+
+} // namespace zuvenika

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "services/printing/PrintOutcome.h"
+#include "services/reports/ReportFilterParams.h"
+#include "services/reports/ReportKind.h"
+#include "services/reports/ReportPageLayout.h"
+#include "services/reports/TypesetDocument.h"
+
+#include <QImage>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+class QWidget;
+
+namespace zuvenika {
+
+class VaultDatabase;
+
+// The report engine: builds a TypesetDocument from the store, lays it out on A4 pages and paints
+// them. A class of static functions that keeps nothing between calls and only reads the store.
+class TypesetReportEngine
+{
+public:
+    TypesetReportEngine() = delete;
+
+    // "Business Report" for a number outside 0 to 10.
+    static QString reportDisplayName(ReportKind kind);
+    // Empty for a number outside 0 to 10.
+    static QString reportShortDescription(ReportKind kind);
+
+    // The finished document of a request: the letterhead, the kind's body, the chart fallback, the
+    // default note, the seal, the QR text and the page count. Never fails: a null or closed store
+    // gives the default document with the request's kind and nothing else.
+    static TypesetDocument buildReport(const VaultDatabase* store, const ReportFilterParams& request);
+
+    // The money text of every report: the English fixed-point figure with two decimals, negative
+    // amounts (below -0.004) in parentheses, after the prefix and a blank when there is a prefix.
+    static QString formatReportAmount(const QString& prefix, double amount);
+    // A stored ISO 8601 time in local time with the pattern (English month names); "—" for a blank
+    // text, and any text that is not a time stamp back as it was.
+    static QString formatIsoTimestamp(const QString& timestamp, const QString& pattern);
+
+    // Which blocks go on which page, in page units of the 2100 x 2970 sheet.
+    static ReportPageLayout layoutPages(const TypesetDocument& document);
+
+    // Paints page pageIndex (from 0) so that the whole sheet fills target. Nothing is drawn for a
+    // null or inactive painter, a target 4 units or less in either direction, or a page the layout
+    // does not have. The painter's state is restored afterwards.
+    static void paintPage(QPainter* painter, const QRectF& target, const TypesetDocument& document, int pageIndex);
+
+    // One page in A4 proportions at the resolution (at least 210 x 297 pixels); a null image for a
+    // page the report does not have.
+    static QImage renderPageImage(const TypesetDocument& document, int pageIndex, int dotsPerInch);
+    static bool exportPdf(const QString& path, const TypesetDocument& document);
+    // True when the dialog was accepted and the pages printed. outcome (may be null) tells where
+    // they went; with a spooler program, pages for a queue of the printing system are given to it
+    // as a job that is followed to its answer.
+    static bool printReportDialog(QWidget* parent, const TypesetDocument& document, PrintOutcome* outcome = nullptr,
+                                  const QString& spooler = QString());
+};
+
+} // namespace zuvenika

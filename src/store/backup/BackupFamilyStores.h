@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLatin1String>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+namespace zuvenika {
+
+// The record-family stores a backup carries, one text member each: the store key is the prefix
+// followed by the tenant id, the backup's member key the prefix followed by "raw". The order is
+// the order in which a backup reads and a restore writes them.
+class BackupFamilyStores
+{
+public:
+    static constexpr int kCount = 238;
+    static const QList<QLatin1String>& prefixes();
+    static QString memberKey(QLatin1String prefix);
+    // Whether the prefix (ending with "_") is one of these stores.
+    static bool isFamilyPrefix(QStringView prefix);
+};
+
+} // namespace zuvenika

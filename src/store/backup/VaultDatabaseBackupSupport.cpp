@@ -1,0 +1,117 @@
+// What the encrypted backup needs of the store beyond the ordinary readers and writers: a whole
+// restore as one operation, the row counts that prove a list was read whole, sealed Z reports put
+// back as they were sealed, and the keys of the key-value table.
+#include "store/VaultDatabase.h"
+#include "store/common/FieldContexts.h"
+#include "store/common/JsonFields.h"
+#include "store/common/OperationHelpers.h"
+#include "store/common/OwnTenantUpsert.h"
+#include "store/common/StatementGuard.h"
+#include "store/counter/ZReportRecord.h"
+#include "store/documents/DocumentRows.h"
+#include "store/documents/FinancialDocument.h"
+
+#include <QLatin1String>
+
+#include <algorithm>
+
+namespace zuvenika {
+
+bool VaultDatabase::runAsOneOperation(const QString& summary, const std::function<bool()>& body, QString* error)
+{
+    return writeTransaction(
+        [&] {
+            announce(0, summary);
+            return body();
+        },
+        error);
+}
+
+qint64 VaultDatabase::countRowsForBackup(const QString& table, const QString& tenantId) const
+{
+    // Each reader that feeds a backup selects every row of the tenant; exchange rates are shared.
+    static const char* const kTenantTables[] = {
+        "inventory_categories", "inventory_items", "product_serials",  "documents",  "customers",
+        "roles",                "staff_members",   "ledger_accounts",  "vendors",    "expenses_bills",
+        "journal_entries",      "z_reports",       "attendances",      "payroll_payments",
+        "departments",          "positions",       "tasks",            "leave_requests",
+        "campaigns",            "customer_feedback"};
+    QMutexLocker lock(&mutex);
+    if (!db)
+        return 0; // a closed store holds no rows a list could leave out
+    if (table == QLatin1String("fx_rates")) {
+        StatementGuard q(db, "SELECT COUNT(*) FROM fx_rates;");
+        return q.next() ? q.int64(0) : -1;
+    }
+    for (const char* known : kTenantTables) {
+        if (table != QLatin1String(known))
+            continue;
+        StatementGuard q(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE tenant_id = ?;").arg(QLatin1String(known)));
+        q.bind(1, tenantId);
+        return q.next() ? q.int64(0) : -1;
+    }
+    return -1;
+}
+
+bool VaultDatabase::restoreZReport(const ZReportRecord& report, QString* error)
+{
+    if (report.id.trimmed().isEmpty())
+        return failWith(error, QStringLiteral("The Z report has no id and was not restored."));
+    const QString tenant = tenantOr(report.tenant_id);
+    return writeAndAnnounce(
+        [&] {
+            StatementGuard taken(db, "SELECT z_number FROM z_reports WHERE tenant_id = ? AND z_seq = ? AND id <> ? "
+                                     "LIMIT 1;");
+            if (taken.bindAll(tenant, report.z_seq, report.id).next())
+                return failWith(error, QStringLiteral("The Z report %1 holds the sequence %2 already; %3 was not "
+                                                      "restored.")
+                                           .arg(taken.text(0))
+                                           .arg(report.z_seq)
+                                           .arg(report.z_number));
+            const QString plain = json::compact(zReportPayload(report));
+            const QString stored = enc(kZrep, report.id, plain);
+            if (stored.isEmpty())
+                return failWith(error, QStringLiteral("The Z report %1 could not be encrypted; it was not restored.")
+                                           .arg(report.z_number));
+            StatementGuard q(db, "INSERT INTO z_reports(id, tenant_id, z_seq, z_number, period_start, period_end, "
+                                 "closed_by, currency, payload_enc, created_at) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                                 "ON CONFLICT(id) DO UPDATE SET z_seq=excluded.z_seq, z_number=excluded.z_number, "
+                                 "period_start=excluded.period_start, period_end=excluded.period_end, "
+                                 "closed_by=excluded.closed_by, currency=excluded.currency, "
+                                 "payload_enc=excluded.payload_enc, created_at=excluded.created_at "
+                                 "WHERE z_reports.tenant_id = excluded.tenant_id;");
+            q.bindAll(report.id, tenant, report.z_seq, report.z_number, report.period_start, report.period_end,
+                      report.closed_by, report.currency, stored, report.created_at);
+            return stepOwnTenantUpsert(db, q, QStringLiteral("Z report ") + report.z_number, error);
+        },
+        DataChanged, QString(), error);
+}
+
+QList<FinancialDocument> VaultDatabase::getDocumentsForBackup(const QString& tenantId) const
+{
+    QMutexLocker lock(&mutex);
+    QList<FinancialDocument> out;
+    if (!db)
+        return out;
+    StatementGuard q(db, QLatin1String(DocumentRows::selectColumns())
+                             + QLatin1String("WHERE tenant_id = ? ORDER BY created_at ASC;"));
+    q.bind(1, tenantId);
+    while (q.next())
+        out.append(DocumentRows::fromRow(*this, q));
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+QStringList VaultDatabase::keyValueKeys() const
+{
+    QMutexLocker lock(&mutex);
+    QStringList keys;
+    if (!db)
+        return keys;
+    StatementGuard q(db, "SELECT k FROM secure_kv ORDER BY k;");
+    while (q.next())
+        keys.append(q.text(0));
+    return keys;
+}
+
+} // namespace zuvenika

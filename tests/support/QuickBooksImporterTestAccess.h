@@ -1,0 +1,42 @@
+#pragma once
+// The importer's internal readers and value parsers as tests, the fuzz target and the benchmark
+// reach them.
+
+#include "services/quickbooks/QuickBooksImporter.h"
+
+namespace zuvenika {
+
+class QuickBooksImporterTestAccess
+{
+public:
+    QuickBooksImporterTestAccess() = delete;
+
+    static QString parseImportDate(const QString& text) { return QuickBooksImporter::parseImportDate(text); }
+    static QString parseImportDateDayFirst(const QString& text)
+    {
+        return QuickBooksImporter::parseImportDateDayFirst(text);
+    }
+    static double parseImportAmount(const QString& text) { return QuickBooksImporter::parseImportAmount(text); }
+    static QString classifyExpenseAccountCode(const QString& description)
+    {
+        return QuickBooksImporter::classifyExpenseAccountCode(description);
+    }
+    static QString expenseAccountTitle(const QString& code) { return QuickBooksImporter::expenseAccountTitle(code); }
+    static ImportedAccountMapping mapImportedAccountType(const QString& typeText, const QString& nameText)
+    {
+        return QuickBooksImporter::mapImportedAccountType(typeText, nameText);
+    }
+    static void parseTabularRowsIntoBatch(const QList<QStringList>& rows, const QString& label, const QString& currency,
+                                          const QString& statementAccount, QuickBooksImportBatch& batch,
+                                          const QString& formatLabel)
+    {
+        QuickBooksImporter::parseTabularRowsIntoBatch(rows, label, currency, statementAccount, batch, formatLabel);
+    }
+    static void parseExcelXlsxBytes(const QByteArray& bytes, const QString& sourceName, const QString& currency,
+                                    const QString& statementAccount, QuickBooksImportBatch& batch)
+    {
+        QuickBooksImporter::parseExcelXlsxBytes(bytes, sourceName, currency, statementAccount, batch);
+    }
+};
+
+} // namespace zuvenika

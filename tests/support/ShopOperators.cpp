@@ -1,0 +1,52 @@
+#include "ShopOperators.h"
+
+#include "core/PermissionMatrix.h"
+#include "core/RoleDefinition.h"
+#include "store/VaultDatabase.h"
+#include "store/settings/TenantConfig.h"
+#include "store/settings/UserProfile.h"
+#include "store/staff/StaffMember.h"
+
+namespace zuvenika::test {
+
+bool ShopOperators::signInOwner(VaultDatabase& db, const QString& tenantId, const QString& businessName,
+                                const QString& currency)
+{
+    TenantConfig tenant;
+    tenant.id = tenantId;
+    tenant.name = businessName;
+    tenant.base_currency = currency;
+    UserProfile owner;
+    owner.id = QStringLiteral("user-1");
+    owner.tenant_id = tenantId;
+    owner.name = QStringLiteral("Amina Wanjiru");
+    owner.role = QStringLiteral("owner");
+    return db.saveTenantConfig(tenant) && db.saveUserProfile(owner)
+        && db.setAuthToken(QStringLiteral("local-owner-session-1")) && db.ensureDefaultRolesAndDepartments(tenantId);
+}
+
+bool ShopOperators::operateAs(VaultDatabase& db, const QString& tenantId, const QMap<QString, AccessLevel>& levels)
+{
+    PermissionMatrix rights(AccessLevel::FullAccess);
+    for (auto it = levels.cbegin(); it != levels.cend(); ++it)
+        rights.setLevel(it.key(), it.value(), true); // a menu locked or capped takes its submenus along
+    RoleDefinition role;
+    role.id = VaultDatabase::newUuid();
+    role.tenant_id = tenantId;
+    role.name = QStringLiteral("Role ") + role.id.left(8);
+    role.slug = PermissionMatrix::slugify(role.name);
+    role.permissions_json = rights.toJsonString();
+    StaffMember member;
+    member.id = VaultDatabase::newUuid();
+    member.tenant_id = tenantId;
+    member.name = QStringLiteral("Brian Otieno");
+    member.employee_id = QStringLiteral("EMP-") + member.id.left(6);
+    member.role_name = role.name;
+    member.login_password = QStringLiteral("2468");
+    if (!db.upsertRole(role, false) || !db.upsertStaffMember(member, false))
+        return false;
+    db.setActiveOperatorStaffId(member.id);
+    return levels.isEmpty() || db.activePermissions().effectiveLevel(levels.firstKey()) == levels.first();
+}
+
+} // namespace zuvenika::test

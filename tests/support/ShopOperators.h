@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/AccessLevel.h"
+
+#include <QMap>
+#include <QString>
+
+namespace zuvenika {
+class VaultDatabase;
+}
+
+namespace zuvenika::test {
+
+// Who works the shop in a test: its owner signed in as the sign-in window leaves it, or a staff
+// member on a role of chosen rights.
+class ShopOperators
+{
+public:
+    // The business profile (name and currency), the owner's user profile, a local owner session
+    // and the default roles of the tenant.
+    static bool signInOwner(VaultDatabase& db, const QString& tenantId, const QString& businessName,
+                            const QString& currency = QStringLiteral("KES"));
+    // Hands the shop to a new staff member whose role has these levels (every other key full
+    // access; a menu's level passes down to its submenus as the role editor does); true when the
+    // store then reports the first of them.
+    static bool operateAs(VaultDatabase& db, const QString& tenantId, const QMap<QString, AccessLevel>& levels);
+};
+
+} // namespace zuvenika::test
