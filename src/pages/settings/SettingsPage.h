@@ -225,6 +225,7 @@ private:
     void loadNumbering();
     EmpNumberConfig numberingFromScreen() const;
     void buildHardware();
+    void buildHardwareDevices(); // the devices card: the list, the scan and a typed address
     void loadHardware();
     void fillDeviceTable();
     void fillDeviceChoices();
