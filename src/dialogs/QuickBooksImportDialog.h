@@ -12,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QVBoxLayout;
 
 namespace zuvenika {
 
@@ -39,6 +40,9 @@ public:
     QString statementAccount() const;
 
 private:
+    // The file buttons and the account bank statements go to; the preview of what the files hold.
+    void buildSourceRow(QVBoxLayout* layout);
+    void buildPreview(QVBoxLayout* layout);
     void chooseFiles();
     void showBatch();
     void runImport();
