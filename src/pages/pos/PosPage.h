@@ -310,6 +310,11 @@ private:
 
     // After the commit (PosPageAfterSale.cpp).
     void finishSale(PosCheckoutRun& run, const FinancialDocument& sale);
+    // The last cash sale's change, above the cart (hidden after any other sale).
+    void showChangeBanner(const PosCheckoutRun& run, const FinancialDocument& sale);
+    // What the confirmation says of the sale: the credit posted, the change, or the method paid by.
+    QString saleConfirmation(const PosCheckoutRun& run, const FinancialDocument& sale, qint64 pointsEarned,
+                             qint64 balance) const;
     void signSaleFiscally(const FinancialDocument& sale);
     // The second notice after a sale whose receipt or drawer pulse was still on its way through a
     // print queue at the confirmation: what became of each, once both have ended.

@@ -293,6 +293,22 @@ void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
     header->ensurePolished();
     // Content-fitted columns look at the rows a screen shows, and the header.
     header->setResizeContentsPrecision(kFittedRows);
+    applyColumnKinds(frame, header);
+    layout->addWidget(records, 1);
+    records->viewport()->installEventFilter(this);
+    connect(records->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { prepareRowsInView(); });
+    if (fitRows)
+        // A row fitted to its texts wraps them anew in a column of another width: the rows in view
+        // fit again, the others when they show. (Narrower columns only make rows taller, so the
+        // scroll bar this may bring never takes the width back.)
+        connect(records->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+            ++widths;
+            prepareSoon();
+        });
+}
+
+void RegisterDialog::applyColumnKinds(const RegisterFrame& frame, QHeaderView* header)
+{
     // Columns of row widgets never give way to the stretching column; the first stretching
     // column is the one whose title the others make room for.
     widgetColumns.assign(std::size_t(model->columnCount()), false);
@@ -328,17 +344,6 @@ void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
             break;
         }
     }
-    layout->addWidget(records, 1);
-    records->viewport()->installEventFilter(this);
-    connect(records->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { prepareRowsInView(); });
-    if (fitRows)
-        // A row fitted to its texts wraps them anew in a column of another width: the rows in view
-        // fit again, the others when they show. (Narrower columns only make rows taller, so the
-        // scroll bar this may bring never takes the width back.)
-        connect(records->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
-            ++widths;
-            prepareSoon();
-        });
 }
 
 QFrame* RegisterDialog::addFormPanel(Panel kind)

@@ -20,6 +20,7 @@ class QComboBox;
 class QDialogButtonBox;
 class QDoubleSpinBox;
 class QFrame;
+class QHeaderView;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -218,6 +219,8 @@ private:
     void buildHeader(const RegisterFrame& frame, QVBoxLayout* layout);
     void buildTitles(const RegisterFrame& frame);
     void buildTable(const RegisterFrame& frame, QVBoxLayout* layout);
+    // Each column's resizing as its kind says.
+    void applyColumnKinds(const RegisterFrame& frame, QHeaderView* header);
     void buildClose(const RegisterFrame& frame, QVBoxLayout* layout);
     void buildForm(const RegisterFrame& frame);
     QFrame* buildPanel(const RegisterForm& spec, int spacing, std::unique_ptr<RegisterFormFields>* into, int at);
