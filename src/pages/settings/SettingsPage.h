@@ -166,6 +166,7 @@ private:
 
     // Sections, each in its own file.
     void buildBusiness();
+    void buildBusinessLogo(QVBoxLayout* card); // the logo's preview, choose and remove
     void loadBusiness();
     bool saveBusiness(bool* announced);
     void buildModules();
