@@ -263,6 +263,11 @@ private:
     bool serialInStockFor(const QString& serial, const InventoryItem& item, const QString& variantId, QString* stored);
     // With the refusal shown when it is.
     bool serialAlreadyInCart(const QString& serial);
+    // An expired batch only when the cashier confirms it; a batch near its expiry with a warning.
+    bool expiryAccepted(const InventoryItem& item);
+    // One unit onto the item's line (a new line when there is none, or when the line is priced by
+    // its scale label); the row it is on.
+    int putOnCart(const InventoryItem& item, const ProductVariant* variant, const QString& serial);
     // The line's prices in the tenant's base currency, at the stored exchange rate; false with the
     // reason when there is no rate for the item's currency.
     bool toBaseCurrency(InventoryItem* item, QString* why) const;
