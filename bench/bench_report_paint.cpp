@@ -2,9 +2,9 @@
 // 100-row one, in one run: the painter lays the whole document out again on every call, and that
 // arithmetic must stay small beside the painting. The pages are painted as the statement preview
 // shows them, at 130 dpi.
+#include "BenchReports.h"
 #include "BenchTiming.h"
 
-#include "services/reports/ReportCommonTail.h"
 #include "services/reports/TypesetReportEngine.h"
 
 #include <QApplication>
@@ -18,33 +18,6 @@ using namespace zuvenika;
 
 namespace {
 
-TypesetDocument ledgerOfRows(int rows)
-{
-    TypesetDocument d;
-    d.businessName = QStringLiteral("Savannah Mini Mart");
-    d.reference = QStringLiteral("FIN-JNL");
-    d.title = QStringLiteral("Sales, Invoices & VAT Tax Journal");
-    d.periodText = QStringLiteral("01 Jan 2026 — 31 Dec 2026");
-    d.generatedAt = QStringLiteral("10 Mar 2026, 14:05:09");
-    d.preparedBy = QStringLiteral("Amina Wanjiru (Owner / Administrator)");
-    ReportTable t;
-    t.section = QStringLiteral("§ 1");
-    t.title = QStringLiteral("Document Register");
-    t.columns = {{.title = "Number", .weight = 1.2, .alignment = 129, .monospace = true},
-                 {.title = "Customer", .weight = 2.4},
-                 {.title = "Status", .weight = 1, .alignment = 132},
-                 {.title = "Amount", .weight = 1.2, .alignment = 130, .monospace = true}};
-    t.rows.reserve(rows);
-    for (int i = 0; i < rows; ++i)
-        t.rows.append({.cells = {QStringLiteral("RCP-2026-%1").arg(i + 1, 6, 10, QLatin1Char('0')),
-                                 QStringLiteral("Walk-in Customer %1").arg(i % 97),
-                                 i % 3 == 0 ? QStringLiteral("Paid") : QStringLiteral("Unpaid"),
-                                 QStringLiteral("%1.00").arg(100 + i % 9000)}});
-    d.tables << t;
-    ReportCommonTail::finish(d);
-    return d;
-}
-
 volatile int paintedPixels = 0; // keeps the work from being optimised away
 
 } // namespace
@@ -52,11 +25,11 @@ volatile int paintedPixels = 0; // keeps the work from being optimised away
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const TypesetDocument small = ledgerOfRows(100);
-    const TypesetDocument large = ledgerOfRows(100000);
+    const TypesetDocument small = bench::benchJournalReport(100);
+    const TypesetDocument large = bench::benchJournalReport(100000);
     // 99,976 rows leave the last page the 100-row document's last page: the same 50 rows and the
     // certification panel, so the painting is alike and only the layout differs.
-    const TypesetDocument matched = ledgerOfRows(99976);
+    const TypesetDocument matched = bench::benchJournalReport(99976);
     QImage image(1075, 1520, QImage::Format_ARGB32_Premultiplied);
     const auto paintLast = [&](const TypesetDocument& d) {
         image.fill(Qt::white);

@@ -67,6 +67,10 @@ bool writeThroughPart(const QString& path, const PdfFileWriter::PageSetup& page,
         printer.setOutputFileName(partPath);
         printer.setPageSize(page.size);
         printer.setPageMargins(page.marginsMm, QPageLayout::Millimeter);
+        if (!page.title.isEmpty())
+            printer.setDocName(page.title);
+        if (!page.creator.isEmpty())
+            printer.setCreator(page.creator);
         return produce(printer) && printer.printerState() != QPrinter::Error
             && printer.printerState() != QPrinter::Aborted;
     };

@@ -28,6 +28,8 @@ public:
         QMarginsF marginsMm;
         bool highResolution = false; // the printer's resolution, else the screen's
         int dotsPerInch = 0;         // above 0: this resolution instead
+        QString title;               // the PDF's title, when not empty
+        QString creator;             // the program named as the PDF's creator, when not empty
     };
 
     // An HTML document laid out by the rich-text engine. With fitToPage the text takes the

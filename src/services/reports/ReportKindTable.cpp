@@ -1,5 +1,7 @@
 #include "services/reports/ReportKindTable.h"
 
+#include "services/reports/RegisterReadingBody.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -14,7 +16,7 @@ const ReportKindEntry kReportKinds[] = {
      .shortDescription =
          "Non-resetting mid-day register snapshot: cash in drawer, M-Pesa/card tenders, VAT, and active "
          "shifts.",
-     .fillBody = nullptr},
+     .fillBody = &RegisterReadingBody::fillXReport},
     {.kind = ReportKind::YReport,
      .reference = "REG-Y",
      .displayName = "Y-Report — Shift & Cashier Handover",
@@ -27,7 +29,7 @@ const ReportKindEntry kReportKinds[] = {
      .shortDescription =
          "Official sequential end-of-day register closure (Z-0001...) with physical cash count variance "
          "and Grand Totalizer.",
-     .fillBody = nullptr},
+     .fillBody = &RegisterReadingBody::fillZReport},
     {.kind = ReportKind::SalesTaxJournal,
      .reference = "FIN-JNL",
      .displayName = "Sales, Invoices & VAT Tax Journal",

@@ -5,6 +5,7 @@
 
 #include "core/Clock.h"
 #include "services/reports/ReportBuildContext.h"
+#include "services/reports/LiveRegisterState.h"
 #include "services/reports/ReportCommonTail.h"
 #include "services/reports/ReportKindTable.h"
 #include "store/VaultDatabase.h"
@@ -130,6 +131,12 @@ TypesetDocument TypesetReportEngine::buildReport(const VaultDatabase* store, con
         d.title = QString::fromUtf8(kind.displayName);
     ReportCommonTail::finish(d);
     return d;
+}
+
+ZReportRecord TypesetReportEngine::computeLiveRegisterState(const VaultDatabase* store, double countedCash,
+                                                            const QString& closedBy, const QString& notes)
+{
+    return LiveRegisterState::read(store, countedCash, closedBy, notes);
 }
 
 QString TypesetReportEngine::formatReportAmount(const QString& prefix, double amount)

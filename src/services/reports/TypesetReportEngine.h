@@ -5,6 +5,7 @@
 #include "services/reports/ReportKind.h"
 #include "services/reports/ReportPageLayout.h"
 #include "services/reports/TypesetDocument.h"
+#include "store/counter/ZReportRecord.h"
 
 #include <QImage>
 #include <QRectF>
@@ -49,15 +50,33 @@ public:
     // does not have. The painter's state is restored afterwards.
     static void paintPage(QPainter* painter, const QRectF& target, const TypesetDocument& document, int pageIndex);
 
-    // One page in A4 proportions at the resolution (at least 210 x 297 pixels); a null image for a
-    // page the report does not have.
+    // One page in A4 proportions at the resolution (at least 210 x 297 pixels); a white image of that
+    // size for a page the report does not have.
     static QImage renderPageImage(const TypesetDocument& document, int pageIndex, int dotsPerInch);
+    // The pages as an A4 PDF at the path, laid out once for all of them, with the report's title and
+    // the program as its creator. True only when the whole file was written; a failed write leaves
+    // an earlier file at the path as it was.
     static bool exportPdf(const QString& path, const TypesetDocument& document);
     // True when the dialog was accepted and the pages printed. outcome (may be null) tells where
     // they went; with a spooler program, pages for a queue of the printing system are given to it
     // as a job that is followed to its answer.
     static bool printReportDialog(QWidget* parent, const TypesetDocument& document, PrintOutcome* outcome = nullptr,
                                   const QString& spooler = QString());
+    // The letterhead line, the generation and seal line, then each table (heading line, column
+    // titles, its rows whole) as UTF-8 CSV, every field quoted and guarded against being run as a
+    // formula. True only when the whole file was written; a failed write leaves an earlier file.
+    static bool exportCsv(const QString& path, const TypesetDocument& document);
+
+    // The figures of the register period open now, as the record a Z closure would seal (not
+    // stored). A negative countedCash means no count was made. A null or closed store gives the
+    // default record.
+    static ZReportRecord computeLiveRegisterState(const VaultDatabase* store, double countedCash,
+                                                  const QString& closedBy, const QString& notes);
+
+private:
+    // paintPage with a layout already made, so a document of many pages is laid out once.
+    static void paintLaidOutPage(QPainter* painter, const QRectF& target, const TypesetDocument& document,
+                                 const ReportPageLayout& layout, int pageIndex);
 };
 
 } // namespace zuvenika

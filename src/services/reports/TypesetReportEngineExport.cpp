@@ -1,10 +1,9 @@
-// Page images, PDF and printing of a report, as they stand until the report export is built: each
-// page is the real painted page, and the calls are recorded in PlaceholderCalls as a stand-in's
-// are, so that the window's wiring can be checked.
+// A report out of the program: one page as an image, every page as an A4 PDF or on a printer (all
+// through the page painter, so they show what the screen shows), and its tables as CSV.
 #include "services/reports/TypesetReportEngine.h"
 
+#include "core/CsvField.h"
 #include "services/hardware/SpooledJob.h"
-#include "services/placeholders/PlaceholderCalls.h"
 #include "services/printing/DocumentPrintTargets.h"
 #include "services/printing/PdfFileWriter.h"
 
@@ -16,6 +15,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zuvenika {
 
@@ -27,20 +27,34 @@ QRectF reportPrintableArea(const QPrinter& printer)
     return QRectF(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
 }
 
+// Every field of a report CSV is quoted. CsvField guards it against being run as a formula and
+// encloses it when it must; a field it left bare holds no double quote, so enclosing it as it is
+// keeps it whole.
+QString reportCsvField(const QString& value)
+{
+    const QString field = CsvField::escape(value);
+    return field.startsWith(u'"') ? field : u'"' + field + u'"';
+}
+
+void appendReportCsvLine(QString& out, const QStringList& fields)
+{
+    QStringList quoted;
+    quoted.reserve(fields.size());
+    for (const QString& f : fields)
+        quoted << reportCsvField(f);
+    out += quoted.join(u',');
+    out += u'\n';
+}
+
 } // namespace
 
 QImage TypesetReportEngine::renderPageImage(const TypesetDocument& document, int pageIndex, int dotsPerInch)
 {
-    PlaceholderCalls::record(QStringLiteral("TypesetReportEngine::renderPageImage(%1, %2, %3)")
-                                 .arg(document.reference)
-                                 .arg(pageIndex)
-                                 .arg(dotsPerInch));
-    if (pageIndex < 0 || pageIndex >= document.pageCount)
-        return QImage();
-    const int width = std::max(210, int(210.0 / 25.4 * dotsPerInch + 0.5));
-    const int height = std::max(297, int(297.0 / 25.4 * dotsPerInch + 0.5));
-    QImage image(width, height, QImage::Format_RGB32);
+    const int width = std::max(210, int(std::lround(dotsPerInch * 210.0 / 25.4)));
+    const int height = std::max(297, int(std::lround(dotsPerInch * 297.0 / 25.4)));
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
+    // A page the document does not have stays white: the painter draws nothing for it.
     QPainter p(&image);
     paintPage(&p, QRectF(0, 0, width, height), document, pageIndex);
     return image;
@@ -48,19 +62,23 @@ QImage TypesetReportEngine::renderPageImage(const TypesetDocument& document, int
 
 bool TypesetReportEngine::exportPdf(const QString& path, const TypesetDocument& document)
 {
-    PlaceholderCalls::record(QStringLiteral("TypesetReportEngine::exportPdf(%1, %2)").arg(path, document.reference));
     PdfFileWriter::PageSetup page;
-    page.highResolution = true;
+    page.dotsPerInch = 1200;
+    page.title = document.title;
+    page.creator = QStringLiteral("Zuvenika Rovez");
+    // One layout for every page: laying the document out again for each of its pages would make a
+    // long report's export grow with the square of its length.
+    const ReportPageLayout layout = layoutPages(document);
     return PdfFileWriter::writePainted(path, page, std::max(1, document.pageCount),
                                        [&](QPainter& p, QPrinter& printer, int pageIndex) {
-                                           paintPage(&p, reportPrintableArea(printer), document, pageIndex);
+                                           paintLaidOutPage(&p, reportPrintableArea(printer), document, layout,
+                                                            pageIndex);
                                        });
 }
 
 bool TypesetReportEngine::printReportDialog(QWidget* parent, const TypesetDocument& document, PrintOutcome* outcome,
                                             const QString& spooler)
 {
-    PlaceholderCalls::record(QStringLiteral("TypesetReportEngine::printReportDialog(%1)").arg(document.reference));
     PrintOutcome result;
     const auto finish = [&](bool printed) {
         if (outcome)
@@ -69,8 +87,10 @@ bool TypesetReportEngine::printReportDialog(QWidget* parent, const TypesetDocume
     };
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setDocName(document.reference + u'_' + document.businessName);
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Print ") + document.title);
+    dialog.setWindowTitle(QStringLiteral("Print Report — ") + document.title);
     if (!DocumentPrintTargets::current()->runDialog(dialog)) {
         result.dialogCancelled = true;
         return finish(false);
@@ -98,15 +118,20 @@ bool TypesetReportEngine::printReportDialog(QWidget* parent, const TypesetDocume
         result.job = job;
         return finish(result.onPrinter());
     }
+    const ReportPageLayout layout = layoutPages(document);
     QPainter p;
     bool painted = p.begin(&printer);
+    if (painted)
+        p.setFont(PdfFileWriter::textFont(p.font()));
     for (int i = 0; painted && i < std::max(1, document.pageCount); ++i) {
         if (i > 0 && !printer.newPage())
             painted = false;
         else
-            paintPage(&p, reportPrintableArea(printer), document, i);
+            paintLaidOutPage(&p, reportPrintableArea(printer), document, layout, i);
     }
-    painted = painted && p.end() && printer.printerState() != QPrinter::Error;
+    if (p.isActive())
+        painted = p.end() && painted;
+    painted = painted && printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
     result.route = !painted ? PrintOutcome::Route::NotPrinted
                    : toFile ? PrintOutcome::Route::PdfFile
                             : PrintOutcome::Route::Printer;
@@ -115,6 +140,28 @@ bool TypesetReportEngine::printReportDialog(QWidget* parent, const TypesetDocume
         result.words = toFile ? QStringLiteral("the PDF file could not be written")
                               : QStringLiteral("the printer reported an error");
     return finish(painted);
+}
+
+bool TypesetReportEngine::exportCsv(const QString& path, const TypesetDocument& document)
+{
+    QString out;
+    appendReportCsvLine(out, {document.businessName, document.title, document.periodText});
+    appendReportCsvLine(out, {QStringLiteral("Generated"), document.generatedAt,
+                              QStringLiteral("SHA256:") + document.digest});
+    out += u'\n';
+    for (const ReportTable& table : document.tables) {
+        appendReportCsvLine(out, {table.section + u' ' + table.title});
+        QStringList titles;
+        titles.reserve(table.columns.size());
+        for (const ReportTableColumn& column : table.columns)
+            titles << column.title;
+        appendReportCsvLine(out, titles);
+        // Every cell of a row, also those beyond the table's columns.
+        for (const ReportTableRow& row : table.rows)
+            appendReportCsvLine(out, row.cells);
+        out += u'\n';
+    }
+    return PdfFileWriter::writeFile(path, out.toUtf8());
 }
 
 } // namespace zuvenika

@@ -162,6 +162,7 @@ public:
         , pageIndex(pageIndex)
         , palette(reportPaletteOf(d.themeKey))
         , faces(ReportFaces::process())
+        , spacingScale(96.0 / std::max(1, p.device()->logicalDpiY()))
     {
     }
 
@@ -182,7 +183,7 @@ private:
         f.setPixelSize(pixels);
         f.setWeight(QFont::Weight(weight));
         if (spacing > 0)
-            f.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+            f.setLetterSpacing(QFont::AbsoluteSpacing, spacing * spacingScale);
         f.setItalic(italic);
         // Laid out alike at every scale, so a page reads the same on screen, in a PDF and on paper.
         f.setHintingPreference(QFont::PreferNoHinting);
@@ -656,6 +657,11 @@ private:
     const int pageIndex;
     const ReportPalette palette;
     const ReportFaces& faces;
+    // The toolkit widens absolute letter spacing by the device's resolution over 96 dpi, although
+    // pixel sizes stay as set: a PDF or printer page at 1200 dpi would spread the letters of a
+    // caption twelve times as far as the screen and cut it. Given in 96-dpi units, the spacing
+    // comes out alike on every device.
+    const double spacingScale;
 };
 
 } // namespace
@@ -666,8 +672,14 @@ void TypesetReportEngine::paintPage(QPainter* painter, const QRectF& target, con
     if (!painter || !painter->isActive() || target.width() <= 4 || target.height() <= 4 || pageIndex < 0)
         return;
     // Laid out again on every call: the document is all the painter keeps.
-    const ReportPageLayout layout = layoutPages(document);
-    if (pageIndex >= layout.pageCount())
+    paintLaidOutPage(painter, target, document, layoutPages(document), pageIndex);
+}
+
+void TypesetReportEngine::paintLaidOutPage(QPainter* painter, const QRectF& target, const TypesetDocument& document,
+                                           const ReportPageLayout& layout, int pageIndex)
+{
+    if (!painter || !painter->isActive() || target.width() <= 4 || target.height() <= 4 || pageIndex < 0
+        || pageIndex >= layout.pageCount())
         return;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);

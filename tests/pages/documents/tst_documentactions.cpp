@@ -15,7 +15,6 @@
 #include "services/ApiClient.h"
 #include "services/fiscal/FiscalConfig.h"
 #include "services/fiscal/FiscalDeviceManager.h"
-#include "services/placeholders/PlaceholderCalls.h"
 #include "services/hardware/HardwareManager.h"
 #include "services/hardware/HardwareRoleConfig.h"
 #include "services/integrations/EmailChannelConfig.h"
@@ -431,7 +430,7 @@ private slots:
         ScopedPrintTargets targets(
             std::make_shared<StandInPrintTargets>(writable ? dir.path() : QStringLiteral("/proc/zuvenika-none"), true));
         s.f.page().printDoc(s.f.doc("BS-202603-0002", "financial_statement", "paid", 0, 1));
-        QCOMPARE(targets->dialogTitles, QStringList{"Print Balance Sheet (Statement of Financial Position)"});
+        QCOMPARE(targets->dialogTitles, QStringList{"Print Report — Balance Sheet (Statement of Financial Position)"});
         QCOMPARE(s.f.toasts(), (QStringList{title, detail}));
         QCOMPARE(newestToastIsWarningOn(s.f.page().window()), !writable);
         if (!writable)
@@ -469,9 +468,9 @@ private slots:
             hardware.saveConfig(roles);
             s.f.useHardware(&hardware);
         }));
-        PlaceholderCalls::clear();
         s.f.page().printDoc(s.f.doc("DOC-7", type, "paid", 480, 1, QString(), "Amina"));
-        QVERIFY(PlaceholderCalls::all().filter("TypesetReportEngine").isEmpty());
+        // The report engine's print dialog was never asked for.
+        QVERIFY(targets->dialogTitles.filter(QStringLiteral("Print Report")).isEmpty());
         RawPrinterListener* used = printer == QLatin1String("receipt") ? &receiptPrinter
             : printer == QLatin1String("invoice")                     ? &invoicePrinter
                                                                       : nullptr;

@@ -4,7 +4,7 @@
 #include "DocumentsFixture.h"
 #include "ModalDriver.h"
 #include "RawSqlite.h"
-#include "services/placeholders/PlaceholderCalls.h"
+#include "services/reports/TypesetReportEngine.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/LedgerAccount.h"
 
@@ -299,29 +299,34 @@ private slots:
     {
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("metadata");
-        QTest::addColumn<QString>("reference"); // of the report the preview rebuilds
-        QTest::newRow("AR- without a kind") << "AR-202603-0004" << "" << "CRM-AGE";
-        QTest::newRow("kind in any letter case") << "SNAP-0005" << R"({"statement_kind":"BALANCE_SHEET"})" << "FIN-BS";
-        QTest::newRow("neither") << "X-1" << "not json" << "FIN-TB";
+        QTest::addColumn<int>("kind"); // of the report the preview rebuilds
+        QTest::newRow("AR- without a kind") << "AR-202603-0004" << "" << int(ReportKind::ReceivablesAging);
+        QTest::newRow("kind in any letter case")
+            << "SNAP-0005" << R"({"statement_kind":"BALANCE_SHEET"})" << int(ReportKind::BalanceSheet);
+        QTest::newRow("neither") << "X-1" << "not json" << int(ReportKind::TrialBalance);
     }
     void storedStatementKind()
     {
         QFETCH(QString, number);
         QFETCH(QString, metadata);
-        QFETCH(QString, reference);
+        QFETCH(int, kind);
         DocumentsFixture f;
         QVERIFY(f.open());
         const FinancialDocument d = f.doc(number, "financial_statement", "paid", 0, 1, metadata);
         QString shown;
+        QSize page;
         whenModalShows<QDialog>([&](QDialog* dialog) {
             shown = dialog->windowTitle();
+            if (const auto* preview = dialog->findChild<QLabel*>(QStringLiteral("StatementPreview")))
+                page = preview->pixmap().size();
             dialog->reject();
         });
-        PlaceholderCalls::clear();
         f.page().openFinancialStatementPreview(d);
-        QVERIFY2(shown.startsWith(number + QStringLiteral(" — ")), qPrintable(shown));
-        QCOMPARE(PlaceholderCalls::matching("TypesetReportEngine::renderPageImage("),
-                 QStringList{"TypesetReportEngine::renderPageImage(" + reference + ", 0, 130)"});
+        // The preview rebuilds the stored kind, its first page at 130 dpi.
+        ReportFilterParams request;
+        request.kind = ReportKind(kind);
+        QCOMPARE(shown, number + QStringLiteral(" — ") + TypesetReportEngine::buildReport(&f.store(), request).title);
+        QCOMPARE(page, QSize(1075, 1520));
     }
 };
 

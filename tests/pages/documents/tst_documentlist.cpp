@@ -9,7 +9,7 @@
 #include "dialogs/kpi/DocumentPreviewDialog.h"
 #include "dialogs/kpi/KpiDetailDialog.h"
 #include "pages/documents/DocumentRowLook.h"
-#include "services/placeholders/PlaceholderCalls.h"
+#include "services/reports/TypesetReportEngine.h"
 #include "store/documents/DocumentBalance.h"
 #include "ui/widgets/EmptyStateWidget.h"
 
@@ -151,17 +151,20 @@ private slots:
         QCOMPARE(a.chipText(0, DocumentListModel::StatusFiscal), QStringLiteral("Balanced"));
         QCOMPARE(a.rowButtons(0),
                  (QStringList{"Open & Reprint Financial Statement", "Export PDF", "Print Statement"}));
-        PlaceholderCalls::clear();
         QString shownTitle;
+        QSize page;
         whenModalShows<QDialog>([&](QDialog* d) {
             shownTitle = d->windowTitle();
+            if (const auto* preview = d->findChild<QLabel*>(QStringLiteral("StatementPreview")))
+                page = preview->pixmap().size();
             d->reject();
         });
         a.cell(0, DocumentListModel::Actions)->findChildren<QPushButton*>().first()->click();
         // The preview of the stored statement, rebuilt as a trial balance, its first page at 130 dpi.
-        QVERIFY2(shownTitle.startsWith(QStringLiteral("TB-1 — ")), qPrintable(shownTitle));
-        QCOMPARE(PlaceholderCalls::matching("TypesetReportEngine::"),
-                 QStringList{"TypesetReportEngine::renderPageImage(FIN-TB, 0, 130)"});
+        ReportFilterParams request;
+        request.kind = ReportKind::TrialBalance;
+        QCOMPARE(shownTitle, QStringLiteral("TB-1 — ") + TypesetReportEngine::buildReport(&f.store(), request).title);
+        QCOMPARE(page, QSize(1075, 1520));
     }
 
     // The amounts and the tiles: a part-paid invoice splits between paid and open; a draft receipt

@@ -234,12 +234,13 @@ private slots:
     }
 
     // Every request gets exactly one kind's body; numbers outside 0 to 9 build the payables ageing.
-    // The kinds' bodies come later: until then the document is the letterhead and the tail.
+    // The Z-report is known by the number of its closure; a kind whose body is not built yet is the
+    // letterhead and the tail.
     void dispatch_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("reference");
-        const char* const references[] = {"REG-X",  "REG-Y",   "",       "FIN-JNL", "FIN-PNL", "INV-VAL",
+        const char* const references[] = {"REG-X",  "REG-Y",   "Z-0001", "FIN-JNL", "FIN-PNL", "INV-VAL",
                                           "HR-ATT", "CRM-AGE", "FIN-BS", "FIN-TB",  "AP-AGE"};
         for (int k = 0; k <= 10; ++k)
             QTest::newRow(qPrintable(QString::number(k))) << k << QString::fromLatin1(references[k]);

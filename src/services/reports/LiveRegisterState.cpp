@@ -1,0 +1,211 @@
+#include "services/reports/LiveRegisterState.h"
+
+#include "core/Clock.h"
+#include "store/VaultDatabase.h"
+#include "store/common/JsonFields.h"
+#include "store/documents/DocumentBalance.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/settings/TenantConfig.h"
+#include "store/settings/UserProfile.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace zuvenika {
+
+namespace {
+
+enum class RegisterTender { Wallet, Mpesa, Card, Bank, Cash };
+
+RegisterTender registerTenderOf(const QString& method)
+{
+    const QString m = method.trimmed().toLower();
+    const auto any = [&](std::initializer_list<const char*> words) {
+        return std::any_of(words.begin(), words.end(), [&](const char* w) { return m.contains(QLatin1String(w)); });
+    };
+    if (m.contains(QLatin1String("wallet")))
+        return RegisterTender::Wallet;
+    if (any({"mpesa", "m-pesa", "mobile"}))
+        return RegisterTender::Mpesa;
+    if (any({"card", "visa", "master"}))
+        return RegisterTender::Card;
+    if (any({"bank", "transfer", "eft"}))
+        return RegisterTender::Bank;
+    return RegisterTender::Cash;
+}
+
+// The parts of a split payment worth counting (above half a cent), each with its method ("Cash"
+// when it names none); empty when the document was not paid by split tender.
+QList<std::pair<QString, double>> splitLegsOf(const QJsonObject& metadata)
+{
+    QList<std::pair<QString, double>> legs;
+    for (const QJsonValue& element : metadata.value(QLatin1String("split_tenders")).toArray()) {
+        const QJsonObject leg = element.toObject();
+        const double amount = leg.value(QLatin1String("amount")).toDouble(0);
+        if (amount > 0.005)
+            legs.append({leg.value(QLatin1String("method")).toString(QStringLiteral("Cash")), amount});
+    }
+    return legs;
+}
+
+bool hasSplitTenders(const QJsonObject& metadata)
+{
+    return !metadata.value(QLatin1String("split_tenders")).toArray().isEmpty();
+}
+
+// Money the customer handed over on account (a debt repaid, a wallet topped up, a retainer for
+// revenue deferred): it is in the drawer, but nothing was sold.
+bool isMoneyOnAccount(const FinancialDocument& doc, const QJsonObject& metadata)
+{
+    return isDebtRepaymentReceipt(doc) || isWalletTopUpReceipt(doc)
+        || !json::anyToText(metadata.value(QLatin1String("deferred_schedule_id"))).isEmpty();
+}
+
+// The cash part of money taken on account: its cash legs, or all of it when it was paid in cash.
+double cashTakenOnAccount(const FinancialDocument& doc, const QJsonObject& metadata)
+{
+    if (!hasSplitTenders(metadata))
+        return LiveRegisterState::isCashTender(doc.payment_method) ? doc.grand_total : 0;
+    double cash = 0;
+    for (const auto& [method, amount] : splitLegsOf(metadata))
+        if (LiveRegisterState::isCashTender(method))
+            cash += amount;
+    return cash;
+}
+
+// A refund paid back in notes and coins out of the drawer.
+bool isCashRefund(const FinancialDocument& creditNote)
+{
+    return creditNote.status != QLatin1String("void")
+        && isMoneyRefundCreditNote(creditNote, creditNote.payment_method)
+        && creditNote.payment_method.trimmed().compare(QLatin1String("cash"), Qt::CaseInsensitive) == 0;
+}
+
+QString closerName(const VaultDatabase& store, const QString& closedBy)
+{
+    if (!closedBy.trimmed().isEmpty())
+        return closedBy.trimmed();
+    const QString user = store.userProfile().name.trimmed();
+    return user.isEmpty() ? QStringLiteral("Store Supervisor") : user;
+}
+
+} // namespace
+
+bool LiveRegisterState::isCashTender(const QString& method)
+{
+    return registerTenderOf(method) == RegisterTender::Cash;
+}
+
+void LiveRegisterState::classifyTenderMethod(ZReportRecord& record, const QString& method, double amount)
+{
+    switch (registerTenderOf(method)) {
+    case RegisterTender::Wallet:
+        return;
+    case RegisterTender::Mpesa:
+        record.mpesa_sales += amount;
+        return;
+    case RegisterTender::Card:
+        record.card_sales += amount;
+        return;
+    case RegisterTender::Bank:
+        record.bank_sales += amount;
+        return;
+    case RegisterTender::Cash:
+        record.cash_sales += amount;
+        return;
+    }
+}
+
+ZReportRecord LiveRegisterState::read(const VaultDatabase* store, double countedCash, const QString& closedBy,
+                                      const QString& notes, int* unreadableTimes)
+{
+    ZReportRecord z;
+    if (unreadableTimes)
+        *unreadableTimes = 0;
+    if (!store || !store->isOpen())
+        return z;
+    const QString tenant = store->currentTenantId();
+    const std::vector<ZReportRecord> sealed = store->getZReports(tenant);
+    z.tenant_id = tenant;
+    z.z_seq = sealed.empty() ? 1 : sealed.front().z_seq + 1;
+    z.z_number = zReportNumber(z.z_seq);
+    z.prev_grand_total = sealed.empty() ? 0 : sealed.front().new_grand_total;
+    z.period_start = store->lastZClosureIso(tenant);
+    z.period_end = Clock::nowIsoUtc();
+    z.closed_by = closerName(*store, closedBy);
+    const QString currency = store->tenantConfig().base_currency.trimmed();
+    z.currency = currency.isEmpty() ? QStringLiteral("KES") : currency;
+    z.opening_float = store->openingFloatAmount();
+    z.notes = notes;
+
+    const QDateTime start = QDateTime::fromString(z.period_start, Qt::ISODateWithMs);
+    double cashOnAccount = 0;
+    double cashRefunds = 0;
+    int unreadable = 0;
+    // Every document is read, so that each one whose time does not read is told of, wherever its
+    // text would sort; newest first, walked oldest first so the first and last numbers come out in
+    // order.
+    const QList<FinancialDocument> documents = store->getDocuments(tenant, QString());
+    for (auto it = documents.crbegin(); it != documents.crend(); ++it) {
+        const FinancialDocument& doc = *it;
+        const QDateTime at = QDateTime::fromString(doc.created_at, Qt::ISODateWithMs);
+        // A document without a readable time belongs to no period: counted in every one, it would
+        // enter each closure and the grand total again.
+        if (!at.isValid()) {
+            ++unreadable;
+            continue;
+        }
+        if (start.isValid() && at <= start)
+            continue;
+        if (doc.doc_type == QLatin1String("credit_note")) {
+            z.refunds_total += doc.grand_total;
+            if (isCashRefund(doc))
+                cashRefunds += doc.grand_total;
+            continue;
+        }
+        if (doc.status == QLatin1String("void")) {
+            z.refunds_total += doc.grand_total;
+            continue;
+        }
+        const bool receipt = doc.doc_type == QLatin1String("receipt");
+        if (!receipt && doc.doc_type != QLatin1String("invoice"))
+            continue;
+        if (!receipt && doc.status != QLatin1String("paid"))
+            continue;
+        const QJsonObject metadata = doc.metadata.isEmpty() ? QJsonObject() : json::parseObject(doc.metadata);
+        if (isMoneyOnAccount(doc, metadata)) {
+            if (receipt)
+                cashOnAccount += cashTakenOnAccount(doc, metadata);
+            continue;
+        }
+        if (z.first_doc_no.isEmpty())
+            z.first_doc_no = doc.doc_number;
+        z.last_doc_no = doc.doc_number;
+        ++z.tx_count;
+        z.tax_total += doc.tax_total;
+        z.net_sales += doc.subtotal;
+        z.gross_sales += doc.grand_total;
+        z.discount_total += doc.discount_amt;
+        if (hasSplitTenders(metadata)) {
+            for (const auto& [method, amount] : splitLegsOf(metadata))
+                classifyTenderMethod(z, method, amount);
+        } else {
+            classifyTenderMethod(z, doc.payment_method, doc.grand_total);
+        }
+    }
+
+    const double drawer =
+        z.opening_float + z.cash_sales + cashOnAccount - cashRefunds + store->computeOpenPeriodCashMovementNet(tenant);
+    z.expected_cash = std::max(0.0, drawer);
+    z.counted_cash = countedCash >= 0 ? countedCash : z.expected_cash;
+    z.variance_cash = z.counted_cash - z.expected_cash;
+    z.new_grand_total = z.prev_grand_total + z.gross_sales;
+    if (unreadableTimes)
+        *unreadableTimes = unreadable;
+    return z;
+}
+
+} // namespace zuvenika
