@@ -4,7 +4,7 @@
 #include "FamilyBench.h"
 
 #include "store/VaultDatabase.h"
-#include "store/families/PromoVoucherRule.h"
+#include "store/families/counter/PromoVoucherRule.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -7,9 +7,9 @@
 
 #include "pages/inventory/intake/SupplierQcDialog.h"
 #include "store/VaultDatabase.h"
-#include "store/families/FamilyList.h"
-#include "store/families/FamilyRegistry.h"
 #include "store/families/warehouse/SupplierQcInspectionLot.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -7,11 +7,11 @@
 
 #include "pages/inventory/InventoryPage.h"
 #include "store/VaultDatabase.h"
-#include "store/families/ConsignmentLoadout.h"
-#include "store/families/FamilyList.h"
-#include "store/families/FamilyRegistry.h"
-#include "store/families/ProductionBatchOrder.h"
-#include "store/families/StockWastageRecord.h"
+#include "store/families/stock/ConsignmentLoadout.h"
+#include "store/families/stock/ProductionBatchOrder.h"
+#include "store/families/stock/StockWastageRecord.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 
 #include <QApplication>

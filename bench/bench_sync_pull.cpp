@@ -6,7 +6,7 @@
 #include "BenchTiming.h"
 #include "SyncBench.h"
 
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 #include "store/items/InventoryItem.h"
 #include "store/VaultDatabase.h"
 

@@ -6,7 +6,7 @@
 // long it takes to drain 10,000 pending entries.
 #include "SyncBench.h"
 
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 #include "store/outbox/SyncOutboxEntry.h"
 #include "store/VaultDatabase.h"
 

@@ -6,9 +6,9 @@
 #include "VaultDatabaseTestAccess.h"
 
 #include "store/VaultDatabase.h"
-#include "store/families/FamilyList.h"
-#include "store/families/FamilyRegistry.h"
-#include "store/families/StockWastageRecord.h"
+#include "store/families/stock/StockWastageRecord.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 #include "store/settings/TenantConfig.h"
 

@@ -5,9 +5,9 @@
 
 #include "store/VaultDatabase.h"
 #include "store/customers/CustomerMembershipPass.h"
-#include "store/families/FamilyList.h"
-#include "store/families/FamilyRegistry.h"
-#include "store/families/ProductKitBundle.h"
+#include "store/families/stock/ProductKitBundle.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 #include "store/settings/TenantConfig.h"
 

@@ -4,7 +4,7 @@
 #include "VaultDatabaseTestAccess.h"
 
 #include "services/ApiClient.h"
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 #include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"
 

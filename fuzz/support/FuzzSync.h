@@ -3,7 +3,7 @@
 #include "FuzzCloud.h"
 #include "FuzzStore.h"
 
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 
 #include <functional>
 

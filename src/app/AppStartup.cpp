@@ -7,7 +7,7 @@
 #include "core/AppConstants.h"
 #include "mainwindow/MainWindow.h"
 #include "services/ApiClient.h"
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 #include "store/engine/CrashGuard.h"
 #include "store/VaultDatabase.h"
 #include "ui/theme/IconFont.h"

@@ -3,6 +3,7 @@
 #include "core/CountryCurrencyOption.h"
 
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 namespace zuvenika {
@@ -13,6 +14,14 @@ class AppConstants
 public:
     static constexpr const char* kAppName = "Zuvenika Rovez";
     static constexpr const char* kAppVersion = "1.7.9";
+    // The currency a new shop starts in, and the one a record or a screen falls back on when it
+    // names none.
+    static constexpr const char* kDefaultCurrency = "KES";
+    static QString defaultCurrency()
+    {
+        static const QString code = QString::fromLatin1(kDefaultCurrency);
+        return code;
+    }
 
     // The 50 countries of the registration form, Kenya first; built once.
     static const QList<CountryCurrencyOption>& countries();

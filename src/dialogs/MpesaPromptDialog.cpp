@@ -1,5 +1,6 @@
 #include "dialogs/MpesaPromptDialog.h"
 
+#include "core/AppConstants.h"
 #include "dialogs/pos/PosMoneyText.h"
 #include "dialogs/pos/TenderDialogParts.h"
 #include "services/integrations/IntegrationGateway.h"
@@ -58,7 +59,7 @@ MpesaPromptDialog::MpesaPromptDialog(VaultDatabase* store, IntegrationGateway* g
     , store(store)
     , gateway(gateway)
     , amount(amount)
-    , currency(currency.isEmpty() ? QStringLiteral("KES") : currency)
+    , currency(currency.isEmpty() ? AppConstants::defaultCurrency() : currency)
     , email(payerEmail)
     , description(description)
     , confirmedAsked(amount)

@@ -1,8 +1,9 @@
 #include "dialogs/QuickBooksImportDialog.h"
 
+#include "core/AppConstants.h"
 #include "core/PermissionMatrix.h"
 #include "dialogs/QuickBooksSampleBatch.h"
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 #include "store/VaultDatabase.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
@@ -59,7 +60,7 @@ QuickBooksImportDialog::QuickBooksImportDialog(VaultDatabase* store, SyncEngine*
 {
     currency = store ? store->tenantConfig().base_currency.trimmed() : QString();
     if (currency.isEmpty())
-        currency = QStringLiteral("KES");
+        currency = AppConstants::defaultCurrency();
 
     setWindowTitle(QStringLiteral("QuickBooks & Spreadsheet Import"));
     auto* layout = new QVBoxLayout(this);

@@ -1,5 +1,6 @@
 #include "dialogs/QuickBooksSampleBatch.h"
 
+#include "core/AppConstants.h"
 #include "core/Clock.h"
 #include "store/VaultDatabase.h"
 
@@ -95,7 +96,7 @@ FinancialDocument invoice(const char* number, const Customer& to, const QList<Do
 
 QuickBooksImportBatch QuickBooksSampleBatch::make(const QString& currency)
 {
-    const QString money = currency.trimmed().isEmpty() ? QStringLiteral("KES") : currency.trimmed();
+    const QString money = currency.trimmed().isEmpty() ? AppConstants::defaultCurrency() : currency.trimmed();
     const QDate today = Clock::today();
     const QString earlier = today.addDays(-12).toString(QStringLiteral("yyyy-MM-dd"));
     const QString recent = today.addDays(-3).toString(QStringLiteral("yyyy-MM-dd"));

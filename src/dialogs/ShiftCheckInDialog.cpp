@@ -1,7 +1,8 @@
 #include "dialogs/ShiftCheckInDialog.h"
 
+#include "core/AppConstants.h"
 #include "core/Clock.h"
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 #include "store/VaultDatabase.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
@@ -68,7 +69,7 @@ ShiftCheckInDialog::ShiftCheckInDialog(VaultDatabase* store, SyncEngine* syncEng
     , sync(syncEngine)
     , mandatory(mandatory)
 {
-    QString currency = QStringLiteral("KES");
+    QString currency = AppConstants::defaultCurrency();
     QString roleName;
     double lastFloat = 0.0;
     if (store)

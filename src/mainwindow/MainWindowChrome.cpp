@@ -7,7 +7,7 @@
 #include "core/PermissionMatrix.h"
 #include "pages/placeholders/IndustryHubPage.h"
 #include "pages/settings/SettingsPage.h"
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 #include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"
 #include "ui/overlays/AboutOverlay.h"

@@ -9,7 +9,7 @@
 #include "pages/documents/DocumentsPage.h"
 #include "pages/placeholders/SyncVaultPage.h"
 #include "services/BusinessModuleCatalog.h"
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 #include "store/settings/UserProfile.h"
 #include "store/VaultDatabase.h"
 #include "ui/theme/IconFont.h"

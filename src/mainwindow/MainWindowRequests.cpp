@@ -5,7 +5,7 @@
 #include "core/PermissionMatrix.h"
 #include "pages/documents/DocumentsPage.h"
 #include "pages/placeholders/SyncVaultPage.h"
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 #include "store/VaultDatabase.h"
 #include "ui/overlays/LockOverlay.h"
 #include "ui/UiKit.h"

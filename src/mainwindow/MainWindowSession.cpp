@@ -5,7 +5,7 @@
 #include "dialogs/SwitchOperatorDialog.h"
 #include "pages/placeholders/DevicesEcosystemPage.h"
 #include "pages/pos/PosPage.h"
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 #include "services/placeholders/LanClusterBeacon.h"
 #include "services/placeholders/LanSyncServer.h"
 #include "store/staff/AttendanceRecord.h"

@@ -11,7 +11,7 @@
 #include "pages/placeholders/IndustryHubPage.h"
 #include "pages/placeholders/ReportsPage.h"
 #include "pages/settings/SettingsPage.h"
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 #include "store/staff/AttendanceRecord.h"
 #include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"

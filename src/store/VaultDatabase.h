@@ -1,12 +1,29 @@
 #pragma once
 
+#include "store/counter/Records.h"
+#include "store/customers/Records.h"
+#include "store/documents/Records.h"
 #include "store/engine/CryptoVault.h"
+#include "store/engine/VaultHealthStatus.h"
+#include "store/families/contracts/Records.h"
+#include "store/families/counter/Records.h"
+#include "store/families/finance/Records.h"
+#include "store/families/ledgerops/Records.h"
+#include "store/families/stock/Records.h"
+#include "store/families/suppliers/Records.h"
+#include "store/families/warehouse/Records.h"
+#include "store/frame/SharedRecords.h"
+#include "store/items/Records.h"
+#include "store/ledger/Records.h"
 #include "store/outbox/SecurityAuditEvent.h"
 #include "store/outbox/SyncOutboxEntry.h"
+#include "store/payroll/Records.h"
+#include "store/sales/Records.h"
 #include "store/settings/TenantConfig.h"
 #include "store/settings/UserProfile.h"
-#include "store/engine/VaultHealthStatus.h"
-#include "store/families/SharedRecords.h"
+#include "store/staff/Records.h"
+#include "store/stock/Records.h"
+#include "store/workspace/Records.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -30,96 +47,10 @@ namespace zuvenika {
 
 class PermissionMatrix;
 class TransactionGuard;
-struct VaultHotReads;
-struct AmcServiceContract;
-struct BusinessLoanFacility;
-struct ExternalOutworkOrder;
-struct ExternalReferralPayout;
-struct FleetVehicleLogEntry;
-struct ForeignVendorBillSettlement;
-struct StaffQuotaLeaderboardEntry;
-struct SupplierRfqSheet;
-struct BankDepositSlipRecord;
-struct DeferredRevenueSchedule;
-struct PettyCashVoucherEntry;
-struct ShiftCashDenominationCount;
-struct StaffExpenseClaim;
-struct StatutoryRemittanceSummary;
-struct StatutoryRemittanceVoucher;
-struct AttendanceRecord;
-struct BudgetVarianceLine;
-struct CampaignRecord;
-struct ConsignmentLoadout;
-struct CashDrawerMovement;
-struct Category;
-struct CategoryProfitMargin;
-struct Customer;
-struct CustomerCreditNoteRecord;
-struct CustomerFeedback;
-struct CustomerMembershipPass;
-struct CustomerTradeInRecord;
-struct CustomerWalletLedgerEntry;
-struct DashboardMetrics;
-struct DeadStockItem;
-struct DuePaymentReminder;
-struct DecodedScaleBarcode;
-struct DeliveryDispatchOrder;
-struct Department;
-struct DocumentPosting;
-struct EquipmentRentalContract;
-struct ExpenseBill;
 struct FamilyCache;
 struct FamilyCached;
-struct FinancialDocument;
-struct FixedAssetRecord;
-struct FxRate;
-struct GrnReceiveLine;
-struct HospitalityTab;
-struct HospitalityTabItem;
-struct InsuranceSplitClaimRecord;
-struct InventoryItem;
-struct JournalEntry;
-struct LandedCostShipment;
-struct LayawayRecord;
-struct LeaveRequest;
-struct LedgerAccount;
-struct OutgrowerProduceDelivery;
-struct ParkedCartSummary;
-struct PayrollRecord;
-struct PickingListEntry;
-struct PosCartItem;
-struct PostDatedChequeRecord;
-struct ProductKitBundle;
-struct ProductionBatchOrder;
-struct ProjectMilestoneContract;
-struct PosSaleSettlement;
-struct PosReturnItem;
-struct Position;
-struct PromoVoucherRule;
-struct RecurringInvoiceSchedule;
-struct ReorderForecastItem;
-struct ReturnableContainerRecord;
-struct ReturnableSaleLine;
 struct RoleDefinition;
-struct SerialUnitRecord;
-struct ServiceAppointment;
-struct ServiceJobCard;
-struct StaffMember;
-struct StaffSalaryAdvance;
-struct StaffSalesLeaderboardEntry;
-struct StatutoryPayrollBreakdown;
-struct StatementLine;
-struct StockCountLine;
-struct StockTransferRecord;
-struct StockWastageRecord;
-struct SupplierPurchaseReturn;
-struct SupplierQcInspectionLot;
-struct TaskItem;
-struct TrialBalanceCheck;
-struct UtilitySubMeterReading;
-struct Vendor;
-struct WarehouseLocation;
-struct ZReportRecord;
+struct VaultHotReads;
 
 // The one local store: a single SQLite file with encrypted fields, the settings table, the sync
 // outbox, the audit log and every business record. All access is serialised by one recursive lock;
@@ -176,20 +107,17 @@ public:
 #include "store/vault/EmployeeNumbers.h"
     // The checkout's pricing helpers: scale labels, quantity for an amount, tier prices
 #include "store/vault/Pricing.h"
-    // The business record families: promotion and voucher rules, customer wallets
+    // What the record-family frame answers for every family
 #include "store/vault/Families.h"
-    // The business operations families: memberships, kit bundles, credit notes
-#include "store/vault/BusinessOperations.h"
-    // The stock record families: production, consignment, write-offs, supplier returns, bins; the
-    // reorder forecast and picking order
+    // The stock record families (store/families/stock/): kit bundles, production, consignment,
+    // write-offs, supplier returns, bins; the reorder forecast and picking order
 #include "store/vault/StockFamilies.h"
-    // The counter's record families: cash drawer movements, deliveries, containers, bookings
+    // The counter's record families (store/families/counter/): promotions, wallets, memberships,
+    // credit notes, cash drawer movements, layaway plans, job cards, deliveries, containers, bookings
 #include "store/vault/CounterFamilies.h"
     // The contract families: equipment rentals, project contracts, insurance claims, maintenance
     // contracts, sub-meter readings
 #include "store/vault/Contracts.h"
-    // Layaway plans and service job cards
-#include "store/vault/LayawayJobCards.h"
     // The warehouse families: stock locations and their stock, landed cost, quality control, outgrower
     // intake, trade-ins
 #include "store/vault/Warehouse.h"
@@ -254,6 +182,7 @@ private:
         unsigned signalsToEmit = 0;
         QStringList summaries;
         bool ownSummary = false;
+        bool oneNotice = false; // a family operation: at most one summary goes out for it
         // Family values this writer wrote, parsed: cached once the outermost transaction commits.
         std::vector<std::pair<QString, std::shared_ptr<const FamilyCached>>> familyPuts;
     };
@@ -287,8 +216,11 @@ private:
     // setSecret for a value already in UTF-8. rewrittenWhole: a family value replaced whole on
     // every change, whose freed pages are not zeroed one by one (they hold cipher text only).
     bool setSecretUtf8(const QString& key, const QByteArray& utf8, bool rewrittenWhole = false);
-    // The record families' parsed values (store/families/FamilyCache.h).
+    // The record families' parsed values (store/engine/FamilyCache.h).
     std::unique_ptr<FamilyCache> familyCache;
+    // Appends the warning events of family values found unreadable since the last report (inside a
+    // writer they wait for it to end).
+    void reportUnreadableFamilies();
     // Every change of a key that is not the frame's own write drops what is cached for it (an empty
     // key: for every key, as a reset that deletes keys with its own statement needs).
     void dropFamilyValue(const QString& key);

@@ -15,7 +15,7 @@
 #include "mainwindow/MainWindow.h"
 #include "services/ApiClient.h"
 #include "services/ServiceOriginOverride.h"
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "store/staff/AttendanceRecord.h"
 #include "ui/widgets/SmoothStackedWidget.h"

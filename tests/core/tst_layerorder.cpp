@@ -1,6 +1,9 @@
 // The layer order of src/, read from every #include: a file never includes a header of a higher
 // layer, the layers above the store never include its internals, and the store's per-area member
-// lists are included by its class header only.
+// lists are included by its class header only. Inside the store, its own order: the engine and the
+// common helpers include no area, the record-family frame no area and no family, and no area a
+// family (the families stand on the areas). The store's class header (store/VaultDatabase.h, with
+// the member lists and record declarations it gathers) is the one every part includes.
 #include "TestRegistry.h"
 
 #include <QDir>
@@ -14,16 +17,38 @@ namespace {
 const QStringList kLayers = {"core", "store", "services", "ui", "dialogs", "pages", "mainwindow", "app"};
 
 // Headers that only the store's own sources may include: its statement and transaction guards,
-// row codecs and writers, and the helpers of its writers. The families' descriptors and their
-// registry are not among them: a register names the family it lists by its descriptor.
+// row codecs and writers, the helpers of its writers, and the record-family frame: all of
+// store/frame/ but the shared records a register holds and the families' descriptors with their
+// registry, by which a register names the family it lists.
 const QStringList kStoreInternals = {
-    "store/common/StatementGuard.h",   "store/common/TransactionGuard.h", "store/documents/DocumentRows.h",
-    "store/customers/CustomerRows.h",  "store/stock/StockRows.h",         "store/common/OperationHelpers.h",
-    "store/common/FieldContexts.h",    "store/common/JsonListSetting.h",  "store/common/OwnTenantUpsert.h",
-    "store/common/RecordFields.h",     "store/families/FamilyCache.h",    "store/families/FamilyFields.h",
-    "store/families/FamilyFrame.h",    "store/families/FamilyList.h",     "store/families/FamilyMap.h",
-    "store/families/FamilyPostings.h",
+    "store/common/StatementGuard.h",  "store/common/TransactionGuard.h", "store/documents/DocumentRows.h",
+    "store/customers/CustomerRows.h", "store/stock/StockRows.h",         "store/common/OperationHelpers.h",
+    "store/common/FieldContexts.h",   "store/common/OwnTenantUpsert.h",  "store/engine/FamilyCache.h",
+    "store/families/FamilyPostings.h", "store/families/FamilyStock.h",
 };
+
+bool storeInternal(const QString& header)
+{
+    static const QStringList open = {"store/frame/SharedRecords.h", "store/frame/FamilyDescriptor.h",
+                                     "store/frame/FamilyRegistry.h"};
+    return kStoreInternals.contains(header) || (header.startsWith(QLatin1String("store/frame/")) && !open.contains(header));
+}
+
+// A file's or header's place in the store's own order: 0 the engine and the common helpers, 1 the
+// frame, 2 an area, 3 a family; -1 the class header and its member lists, which are not ranked.
+int storeRank(const QString& path)
+{
+    const QStringList parts = path.split(u'/');
+    if (parts.size() < 3 || parts[0] != QLatin1String("store") || parts[1] == QLatin1String("vault"))
+        return -1;
+    if (parts[1] == QLatin1String("engine") || parts[1] == QLatin1String("common"))
+        return 0;
+    if (parts[1] == QLatin1String("frame"))
+        return 1;
+    return parts[1] == QLatin1String("families") ? 3 : 2;
+}
+
+const char* const kStoreRankNames[] = {"the engine or the common helpers", "the frame", "an area", "a family"};
 
 struct Include
 {
@@ -70,10 +95,17 @@ QStringList breaches(const QList<Include>& includes)
         if (fromRank < 0 || toRank < 0)
             continue; // a header of the same folder, generated or outside src/
         const QString where = QStringLiteral("%1:%2: ").arg(inc.file).arg(inc.line);
+        const int fromStore = storeRank(inc.file);
+        const int toStore = storeRank(inc.header);
         if (toRank > fromRank)
             out << where + QStringLiteral("includes \"%1\" of the higher layer %2").arg(inc.header, to);
-        else if (fromRank > kLayers.indexOf("store") && kStoreInternals.contains(inc.header))
+        else if (fromRank > kLayers.indexOf("store") && storeInternal(inc.header))
             out << where + QStringLiteral("includes the store internal \"%1\"").arg(inc.header);
+        else if (fromStore >= 0 && toStore > fromStore)
+            out << where
+                    + QStringLiteral("%1 includes \"%2\" of %3 above it")
+                          .arg(QLatin1String(kStoreRankNames[fromStore]), inc.header,
+                               QLatin1String(kStoreRankNames[toStore]));
         else if (inc.header.startsWith(QLatin1String("store/vault/"))
                  && inc.file != QLatin1String("store/VaultDatabase.h"))
             out << where + QStringLiteral("includes the member list \"%1\" outside the store's class").arg(inc.header);
@@ -99,7 +131,7 @@ private slots:
                                               << "store/VaultDatabase.h" << true;
         QTest::newRow("pages down to the store") << "pages/pos/PosPage.cpp"
                                                  << "store/VaultDatabase.h" << false;
-        QTest::newRow("services to a store guard") << "services/SyncEngine.cpp"
+        QTest::newRow("services to a store guard") << "services/sync/SyncEngine.cpp"
                                                    << "store/common/StatementGuard.h" << true;
         QTest::newRow("store to its own guard") << "store/sales/VaultDatabaseSales.cpp"
                                                 << "store/common/StatementGuard.h" << false;
@@ -109,6 +141,32 @@ private slots:
                                                     << "store/vault/Sales.h" << false;
         QTest::newRow("same folder") << "app/AuthWindow.cpp"
                                      << "BuildConfig.h" << false;
+        QTest::newRow("pages to the family frame") << "pages/pos/PosPage.cpp"
+                                                   << "store/frame/FamilyList.h" << true;
+        QTest::newRow("ui to the shared records") << "ui/registers/RegisterDialog.h"
+                                                  << "store/frame/SharedRecords.h" << false;
+        QTest::newRow("pages to the family registry") << "pages/pos/desks/PosDrawerDesk.cpp"
+                                                      << "store/frame/FamilyRegistry.h" << false;
+        QTest::newRow("an area up to a family") << "store/sales/VaultDatabaseSales.cpp"
+                                                << "store/families/counter/ServiceAppointment.h" << true;
+        QTest::newRow("the frame up to an area") << "store/frame/FamilyFrame.cpp"
+                                                 << "store/settings/TenantConfig.h" << true;
+        QTest::newRow("the frame up to a family") << "store/frame/FamilyRegistry.cpp"
+                                                  << "store/families/FamilyStock.h" << true;
+        QTest::newRow("the engine up to an area") << "store/engine/VaultDatabaseSchema.cpp"
+                                                  << "store/documents/DocumentNumbering.h" << true;
+        QTest::newRow("the engine up to the frame") << "store/engine/VaultDatabase.cpp"
+                                                    << "store/frame/FamilyFrame.h" << true;
+        QTest::newRow("a family down to an area") << "store/families/stock/VaultDatabaseWastage.cpp"
+                                                  << "store/items/InventoryItem.h" << false;
+        QTest::newRow("an area down to the frame") << "store/stock/VaultDatabaseStock.cpp"
+                                                   << "store/frame/FamilyList.h" << false;
+        QTest::newRow("the frame down to the engine") << "store/frame/FamilyFrame.h"
+                                                      << "store/engine/FamilyCache.h" << false;
+        QTest::newRow("an area to another area") << "store/documents/DocumentPosting.cpp"
+                                                 << "store/ledger/JournalLine.h" << false;
+        QTest::newRow("the class header to a family's records") << "store/VaultDatabase.h"
+                                                                << "store/families/counter/Records.h" << false;
     }
     void theRulesCatchWhatTheyAreFor()
     {

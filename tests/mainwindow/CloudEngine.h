@@ -5,7 +5,7 @@
 #include "StandInCloud.h"
 
 #include "services/ApiClient.h"
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 #include "store/VaultDatabase.h"
 
 #include <QSignalSpy>

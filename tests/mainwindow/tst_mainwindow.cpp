@@ -29,7 +29,7 @@
 #include "pages/placeholders/StaffPage.h"
 #include "pages/placeholders/SyncVaultPage.h"
 #include "pages/pos/PosPage.h"
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 #include "services/update/SoftwareUpdateCheck.h"
 #include "services/placeholders/PlaceholderCalls.h"
 #include "core/RoleDefinition.h"

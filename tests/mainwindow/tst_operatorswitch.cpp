@@ -14,7 +14,7 @@
 #include "mainwindow/MainWindow.h"
 #include "pages/pos/PosPage.h"
 #include "RecordBuilders.h"
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 #include "services/placeholders/PlaceholderCalls.h"
 #include "store/staff/AttendanceRecord.h"
 #include "store/engine/CryptoVault.h"

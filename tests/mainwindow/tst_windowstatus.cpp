@@ -13,7 +13,7 @@
 #include "dialogs/FirstLaunchWizardDialog.h"
 #include "pages/settings/SettingsPage.h"
 #include "mainwindow/MainWindow.h"
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 #include "services/placeholders/PlaceholderCalls.h"
 #include "store/staff/AttendanceRecord.h"
 #include "ui/overlays/AboutOverlay.h"

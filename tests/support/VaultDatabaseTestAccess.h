@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/families/FamilyCache.h"
 #include "store/VaultDatabase.h"
+#include "store/engine/FamilyCache.h"
 
 #include <functional>
 #include <memory>

@@ -4,6 +4,7 @@
 #include "dialogs/kpi/KpiDetailDialog.h"
 
 #include "core/AccessLevel.h"
+#include "core/AppConstants.h"
 #include "core/Clock.h"
 #include "core/PermissionMatrix.h"
 #include "dialogs/kpi/DocumentPreviewDialog.h"
@@ -313,7 +314,7 @@ void KpiDetailDialog::refresh()
     if (!vault || !vault->isOpen())
         return;
     const TenantConfig tenant = vault->tenantConfig();
-    tenantCurrency = tenant.base_currency.isEmpty() ? QStringLiteral("KES") : tenant.base_currency;
+    tenantCurrency = tenant.base_currency.isEmpty() ? AppConstants::defaultCurrency() : tenant.base_currency;
     tenantId = vault->currentTenantId();
     ++storeReads;
     columnsMayShrink = true;

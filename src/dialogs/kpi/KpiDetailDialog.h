@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AppConstants.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/items/InventoryItem.h"
 
@@ -155,7 +156,7 @@ private:
     QTimer* refreshTimer = nullptr;
     int storeReads = 0; // how many times the store was read, for the dialog's own checks
     QString tenantId;
-    QString tenantCurrency = QStringLiteral("KES");
+    QString tenantCurrency = AppConstants::defaultCurrency();
 };
 
 } // namespace zuvenika

@@ -5,7 +5,7 @@
 #include "core/AccessLevel.h"
 #include "core/PermissionMatrix.h"
 #include "dialogs/kpi/KpiDetailTableModel.h"
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"

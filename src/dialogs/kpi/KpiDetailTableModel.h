@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AppConstants.h"
 #include "dialogs/kpi/KpiDetailDialog.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/items/InventoryItem.h"
@@ -68,7 +69,7 @@ private:
     QStringList columnHeaders;
     QList<FinancialDocument> documents;
     QList<InventoryItem> items;
-    QString currency = QStringLiteral("KES");
+    QString currency = AppConstants::defaultCurrency();
     mutable QHash<int, QIcon> thumbnails; // per row, made when first drawn
 };
 

@@ -1,5 +1,6 @@
 #include "dialogs/pos/CustomerMatchPanel.h"
 
+#include "core/AppConstants.h"
 #include "dialogs/pos/PosMoneyText.h"
 #include "store/VaultDatabase.h"
 
@@ -104,7 +105,7 @@ CustomerMatchPanel::Match CustomerMatchPanel::lookUp(const VaultDatabase* store,
         valuePerPoint(store->getSecret(QStringLiteral("loyalty_value_per_point"), QStringLiteral("1")));
     facts.currency = store->tenantConfig().base_currency.trimmed();
     if (facts.currency.isEmpty())
-        facts.currency = QStringLiteral("KES");
+        facts.currency = AppConstants::defaultCurrency();
     match.summary = summaryText(found, facts);
     match.redeemOffered = found.loyalty_points > 0;
     if (match.redeemOffered)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AppConstants.h"
 #include "store/customers/Customer.h"
 #include "store/customers/CustomerMembershipPass.h"
 
@@ -28,7 +29,7 @@ public:
         bool hasPass = false;
         CustomerMembershipPass pass;
         double valuePerPoint = 1;
-        QString currency = QStringLiteral("KES");
+        QString currency = AppConstants::defaultCurrency();
         QDate today; // for the pass's days left; invalid: today's date
     };
 

@@ -1,5 +1,6 @@
 #include "dialogs/pos/CustomerPickerDialog.h"
 
+#include "core/AppConstants.h"
 #include "dialogs/pos/PosMoneyText.h"
 #include "dialogs/pos/TenderDialogParts.h"
 #include "store/VaultDatabase.h"
@@ -134,7 +135,7 @@ CustomerPickerDialog::Result CustomerPickerDialog::pick(QWidget* parent, VaultDa
     std::vector<double> owed = store->computeCustomerDebtBalances(tenant, all);
     QString currency = store->tenantConfig().base_currency.trimmed();
     if (currency.isEmpty())
-        currency = QStringLiteral("KES");
+        currency = AppConstants::defaultCurrency();
     CustomerPickerDialog dialog(std::move(all), std::move(owed), currency, parent);
     Customer chosen;
     if (dialog.exec() != QDialog::Accepted || !dialog.selectedCustomer(&chosen))

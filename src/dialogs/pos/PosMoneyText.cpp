@@ -1,5 +1,6 @@
 #include "dialogs/pos/PosMoneyText.h"
 
+#include "core/AppConstants.h"
 #include "core/Rounding.h"
 #include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"
@@ -33,7 +34,7 @@ double PosMoneyText::readAmount(const QString& text)
 QString PosMoneyText::baseCurrency(const VaultDatabase* store)
 {
     const QString code = store ? store->tenantConfig().base_currency.trimmed() : QString();
-    return code.isEmpty() ? QStringLiteral("KES") : code;
+    return code.isEmpty() ? AppConstants::defaultCurrency() : code;
 }
 
 } // namespace zuvenika

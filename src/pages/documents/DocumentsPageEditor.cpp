@@ -8,7 +8,7 @@
 #include "dialogs/documents/DocumentEditorDialog.h"
 #include "services/fiscal/FiscalConfig.h"
 #include "services/fiscal/FiscalDeviceManager.h"
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 #include "store/VaultDatabase.h"
 #include "ui/widgets/SegmentedBar.h"
 #include "ui/UiKit.h"

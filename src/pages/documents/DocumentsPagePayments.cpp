@@ -5,7 +5,7 @@
 #include "core/AccessLevel.h"
 #include "core/PermissionMatrix.h"
 #include "dialogs/MpesaPromptDialog.h"
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/VaultDatabase.h"

@@ -11,7 +11,7 @@
 #include "services/integrations/IntegrationGateway.h"
 #include "services/reports/TypesetReportEngine.h"
 #include "services/printing/PdfReceiptPrinter.h"
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 #include "store/customers/Customer.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"

@@ -3,6 +3,7 @@
 #include "pages/documents/DocumentsPage.h"
 
 #include "core/AccessLevel.h"
+#include "core/AppConstants.h"
 #include "core/Clock.h"
 #include "core/PermissionMatrix.h"
 #include "services/reports/TypesetReportEngine.h"
@@ -132,7 +133,7 @@ FinancialDocument statementSnapshot(VaultDatabase& db, const StatementKind& kind
     snapshot.doc_number = QString::fromLatin1(kind.prefix) + series.mid(series.indexOf(u'-'));
     snapshot.status = QStringLiteral("paid");
     const QString base = db.tenantConfig().base_currency.trimmed();
-    snapshot.currency = base.isEmpty() ? QStringLiteral("KES") : base;
+    snapshot.currency = base.isEmpty() ? AppConstants::defaultCurrency() : base;
     snapshot.customer_name = current.title;
     snapshot.notes = QStringLiteral("Archived Snapshot · ") + current.periodText;
     snapshot.metadata = json::compact(QJsonObject{{QStringLiteral("statement_kind"), QString::fromLatin1(kind.key)}});

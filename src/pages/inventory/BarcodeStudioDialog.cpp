@@ -1,5 +1,6 @@
 #include "pages/inventory/BarcodeStudioDialog.h"
 
+#include "core/AppConstants.h"
 #include "core/BarcodeGenerator.h"
 #include "pages/inventory/FileQuestion.h"
 #include "services/printing/BarcodeLabelSheet.h"
@@ -159,7 +160,7 @@ void BarcodeStudioDialog::buildTable(const QString& givenItemId)
     int selected = 0;
     for (int r = 0; r < int(rows.size()); ++r) {
         const InventoryItem& row = rows[r];
-        const QString currency = row.currency.trimmed().isEmpty() ? QStringLiteral("KES") : row.currency;
+        const QString currency = row.currency.trimmed().isEmpty() ? AppConstants::defaultCurrency() : row.currency;
         table->setItem(r, 0, new QTableWidgetItem(row.name));
         table->setItem(r, 1, new QTableWidgetItem(BarcodeLabelSheet::labelCode(row)));
         table->setItem(r, 2, new QTableWidgetItem(currency + u' ' + english.toString(row.unit_price, 'f', 2)));

@@ -4,6 +4,7 @@
 #include "pages/inventory/InventoryPage.h"
 
 #include "core/AccessLevel.h"
+#include "core/AppConstants.h"
 #include "core/PermissionMatrix.h"
 #include "pages/inventory/FileQuestion.h"
 #include "pages/inventory/ProductCsv.h"
@@ -38,7 +39,7 @@ void InventoryPage::importFromFile(const QString& path)
 {
     QString currency = db->tenantConfig().base_currency.trimmed();
     if (currency.isEmpty())
-        currency = QStringLiteral("KES");
+        currency = AppConstants::defaultCurrency();
     const QuickBooksImportBatch batch = QuickBooksImporter::parseFiles({path}, currency, QStringLiteral("1010"));
     if (!batch.inventoryItems.isEmpty()) {
         QuickBooksImportOptions items;

@@ -2,6 +2,7 @@
 // under stock/) and reports what was stored. The page rebuilds once from the store's change signal.
 #include "pages/inventory/InventoryPage.h"
 
+#include "core/AppConstants.h"
 #include "core/PermissionMatrix.h"
 #include "pages/inventory/stock/BreakBulkDialog.h"
 #include "pages/inventory/stock/ConsignmentLoadoutDialog.h"
@@ -105,7 +106,7 @@ bool InventoryPage::exportStockTransferPdf(const StockTransferRecord& record, co
     if (!db || path.trimmed().isEmpty())
         return false;
     const TenantConfig config = db->tenantConfig();
-    const QString currency = config.base_currency.trimmed().isEmpty() ? QStringLiteral("KES") : config.base_currency;
+    const QString currency = config.base_currency.trimmed().isEmpty() ? AppConstants::defaultCurrency() : config.base_currency;
     PdfFileWriter::PageSetup page;
     page.marginsMm = QMarginsF(12, 12, 12, 12);
     // Inter's contextual forms (a hyphen or bracket beside capitals) would leave the file with

@@ -1,6 +1,7 @@
 #include "pages/inventory/ItemEditorDialog.h"
 
 #include "core/AccessLevel.h"
+#include "core/AppConstants.h"
 #include "core/BarcodeGenerator.h"
 #include "core/PermissionMatrix.h"
 #include "pages/inventory/VariantBuilderPanel.h"
@@ -67,7 +68,7 @@ QWidget* pair(QWidget* left, QWidget* right)
 QString baseCurrency(VaultDatabase* db)
 {
     const QString c = db->tenantConfig().base_currency.trimmed();
-    return c.isEmpty() ? QStringLiteral("KES") : c;
+    return c.isEmpty() ? AppConstants::defaultCurrency() : c;
 }
 
 } // namespace

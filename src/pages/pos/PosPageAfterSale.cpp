@@ -7,7 +7,7 @@
 #include "dialogs/pos/PosMoneyText.h"
 #include "pages/pos/AfterSaleOutput.h"
 #include "pages/pos/PosCheckoutRun.h"
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 #include "services/fiscal/FiscalDeviceManager.h"
 #include "services/fiscal/FiscalSignResult.h"
 #include "services/hardware/HardwareManager.h"

@@ -4,6 +4,7 @@
 #include "pages/pos/PosPage.h"
 
 #include "core/AccessLevel.h"
+#include "core/AppConstants.h"
 #include "core/PermissionMatrix.h"
 #include "dialogs/MpesaPromptDialog.h"
 #include "dialogs/pos/PaymentMethodOffer.h"
@@ -110,7 +111,7 @@ PosCheckoutRun PosPage::startCheckoutRun(bool print, const QString& payRef) cons
     run.tenantName = tenant.name;
     run.tenantEmail = tenant.email.trimmed();
     run.countryCode = tenant.country_code.trimmed().isEmpty() ? QStringLiteral("KE") : tenant.country_code.trimmed();
-    run.currency = tenant.base_currency.trimmed().isEmpty() ? QStringLiteral("KES") : tenant.base_currency.trimmed();
+    run.currency = tenant.base_currency.trimmed().isEmpty() ? AppConstants::defaultCurrency() : tenant.base_currency.trimmed();
 
     // The lines, totals and customer as the screen shows them now, by the same pricing functions.
     run.lines = pricedCartLines();

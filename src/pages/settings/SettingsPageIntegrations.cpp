@@ -3,6 +3,7 @@
 // Secrets are never shown back; an untouched secret field stands for the stored value.
 #include "pages/settings/SettingsPage.h"
 
+#include "core/AppConstants.h"
 #include "core/PermissionMatrix.h"
 #include "dialogs/MpesaPromptDialog.h"
 #include "services/integrations/GatewayVerifyResult.h"
@@ -529,7 +530,7 @@ void SettingsPage::startLiveStkTest()
     ensureBuilt();
     if (!writeAllowed(Integrations))
         return;
-    MpesaPromptDialog dialog(db, gateway, 1.0, QStringLiteral("KES"), integrations.testPhone->text().trimmed(),
+    MpesaPromptDialog dialog(db, gateway, 1.0, AppConstants::defaultCurrency(), integrations.testPhone->text().trimmed(),
                              integrations.testEmail->text().trimmed(), QStringLiteral("Live M-Pesa STK Integration Test"),
                              this);
     if (dialog.exec() == QDialog::Accepted)

@@ -3,6 +3,7 @@
 #include "services/integrations/IntegrationGateway.h"
 
 #include "BuildConfig.h"
+#include "core/AppConstants.h"
 #include "core/Clock.h"
 
 #include <QJsonArray>
@@ -73,7 +74,7 @@ QJsonObject IntegrationGateway::buildPaystackMpesaPayload(double amount, const Q
     return QJsonObject{
         {QStringLiteral("amount"), paystackMinorUnits(amount)},
         {QStringLiteral("email"), payer},
-        {QStringLiteral("currency"), code.isEmpty() ? QStringLiteral("KES") : code},
+        {QStringLiteral("currency"), code.isEmpty() ? AppConstants::defaultCurrency() : code},
         {QStringLiteral("reference"), reference},
         {QStringLiteral("mobile_money"),
          QJsonObject{{QStringLiteral("phone"), digits.isEmpty() ? phone.trimmed() : u'+' + digits},

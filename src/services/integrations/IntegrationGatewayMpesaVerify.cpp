@@ -3,6 +3,7 @@
 // passes before it may pay for a sale.
 #include "services/integrations/IntegrationGateway.h"
 
+#include "core/AppConstants.h"
 #include "services/ApiClient.h"
 #include "services/integrations/GatewayWire.h"
 #include "services/integrations/MpesaVerifyResult.h"
@@ -89,7 +90,7 @@ void refuseOtherAmount(MpesaVerifyResult& result, const QJsonObject& reply, doub
 QString askedCurrency(const QString& currency)
 {
     const QString code = currency.trimmed().toUpper();
-    return code.isEmpty() ? QStringLiteral("KES") : code;
+    return code.isEmpty() ? AppConstants::defaultCurrency() : code;
 }
 
 } // namespace
@@ -278,7 +279,7 @@ void IntegrationGateway::verifyWithCloud(const QString& reference, double amount
                   result.message = json::stringMember(data, QStringLiteral("message")).value_or(response.error);
                   // The managed gateway asks for the amount as given, in major units.
                   refuseOtherAmount(result, data, amount, 0.005, 1.0,
-                                    currency.isEmpty() ? QStringLiteral("KES") : currency.trimmed().toUpper(),
+                                    currency.isEmpty() ? AppConstants::defaultCurrency() : currency.trimmed().toUpper(),
                                     result.receiptNumber);
                   self->refuseReusedPayment(result, reference);
                   answer(onDone, result, {});

@@ -2,6 +2,7 @@
 // the cloud's managed gateway.
 #include "services/integrations/IntegrationGateway.h"
 
+#include "core/AppConstants.h"
 #include "core/Clock.h"
 #include "services/ApiClient.h"
 #include "services/integrations/GatewayWire.h"
@@ -346,7 +347,7 @@ void IntegrationGateway::promptThroughCloud(double amount, const QString& curren
         {QStringLiteral("provider"), QStringLiteral("mpesa")},
         {QStringLiteral("payment_method"), QStringLiteral("mpesa_stk")},
         {QStringLiteral("amount"), amount},
-        {QStringLiteral("currency"), currency.isEmpty() ? QStringLiteral("KES") : currency},
+        {QStringLiteral("currency"), currency.isEmpty() ? AppConstants::defaultCurrency() : currency},
         {QStringLiteral("phone_number"), digits},
         {QStringLiteral("description"), description.isEmpty() ? QStringLiteral("POS M-Pesa Payment") : description},
     };

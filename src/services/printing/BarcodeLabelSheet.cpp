@@ -1,5 +1,6 @@
 #include "services/printing/BarcodeLabelSheet.h"
 
+#include "core/AppConstants.h"
 #include "core/BarcodeGenerator.h"
 #include "services/printing/DocumentPrintTargets.h"
 #include "services/printing/PdfFileWriter.h"
@@ -27,7 +28,7 @@ QString money(double amount)
 QString currencyOf(const InventoryItem& item)
 {
     const QString c = item.currency.trimmed();
-    return c.isEmpty() ? QStringLiteral("KES") : c;
+    return c.isEmpty() ? AppConstants::defaultCurrency() : c;
 }
 
 // Text drawn in one band of the label: the font sized to the band, elided to its width.

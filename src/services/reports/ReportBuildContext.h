@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AppConstants.h"
 #include "services/reports/ReportFilterParams.h"
 
 #include <QDate>
@@ -17,7 +18,7 @@ struct ReportBuildContext
     const VaultDatabase* store = nullptr;
     ReportFilterParams request;
     QString tenantId;
-    QString currency = QStringLiteral("KES"); // the tenant's base currency, "KES" when blank
+    QString currency = AppConstants::defaultCurrency(); // the tenant's base currency, "KES" when blank
     // Report figures and dates are English whatever the system's locale: comma thousands, point
     // decimals, month abbreviations such as "Mar".
     QLocale english = QLocale(QLocale::English, QLocale::UnitedStates);

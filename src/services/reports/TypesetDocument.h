@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AppConstants.h"
 #include "services/reports/ReportChartSlice.h"
 #include "services/reports/ReportKind.h"
 #include "services/reports/ReportSummaryTile.h"
@@ -26,7 +27,7 @@ struct TypesetDocument
     QString taxAuthorityLabel;
     QString contactLine;
     QString jurisdictionLine;
-    QString currency = QStringLiteral("KES");
+    QString currency = AppConstants::defaultCurrency();
     QString themeKey = QStringLiteral("navy_gold"); // "navy_gold", "emerald", "indigo", "crimson", "charcoal"
 
     // Identity.

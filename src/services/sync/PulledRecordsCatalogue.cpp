@@ -1,6 +1,7 @@
 // Categories and stock items as the cloud sends them.
 #include "services/sync/PulledRecords.h"
 
+#include "core/AppConstants.h"
 #include "services/sync/PulledValue.h"
 #include "store/VaultDatabase.h"
 
@@ -52,7 +53,7 @@ void fillPulledItem(const PulledFields& f, InventoryItem& item)
     withMeta(&PulledFields::string, &PulledValue::string, "batch_number", item.batch_number, QString());
     withMeta(&PulledFields::string, &PulledValue::string, "expiry_date", item.expiry_date, QString());
     f.number("cost_price", item.cost_price, 0);
-    f.string("currency", item.currency, QStringLiteral("KES"));
+    f.string("currency", item.currency, AppConstants::defaultCurrency());
     // The cloud's record without a rate is untaxed, unlike a new item made here.
     f.number("tax_rate", item.tax_rate, 0);
     f.flag("is_active", item.is_active, true);

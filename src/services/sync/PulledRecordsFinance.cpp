@@ -1,6 +1,7 @@
 // Ledger accounts, suppliers, expenses and bills, and journal entries as the cloud sends them.
 #include "services/sync/PulledRecords.h"
 
+#include "core/AppConstants.h"
 #include "services/sync/PulledValue.h"
 #include "store/ledger/JournalLine.h"
 #include "store/VaultDatabase.h"
@@ -38,7 +39,7 @@ void fillPulledBill(const PulledFields& f, ExpenseBill& b)
     f.string("paid_from_account_code", b.paid_from_account_code, QStringLiteral("1000"));
     f.string("payment_method", b.payment_method, QStringLiteral("Cash"));
     f.string("status", b.status, QStringLiteral("paid"));
-    f.string("currency", b.currency, QStringLiteral("KES"));
+    f.string("currency", b.currency, AppConstants::defaultCurrency());
     f.number("subtotal", b.subtotal, 0);
     f.number("tax_amount", b.tax_amount, 0);
     f.number("total_amount", b.total_amount, 0);
@@ -76,7 +77,7 @@ void PulledRecords::addFinance(PullMappings& m)
         f.string("name", a.name);
         f.string("account_type", a.account_type, QStringLiteral("Expense"));
         f.string("sub_type", a.sub_type, QStringLiteral("OperatingExpense"));
-        f.string("currency", a.currency, QStringLiteral("KES"));
+        f.string("currency", a.currency, AppConstants::defaultCurrency());
         f.number("opening_balance", a.opening_balance, 0);
         f.number("reconciled_balance", a.reconciled_balance, 0);
         f.string("last_reconciled_date", a.last_reconciled_date);

@@ -2,6 +2,7 @@
 // the cloud sends them.
 #include "services/sync/PulledRecords.h"
 
+#include "core/AppConstants.h"
 #include "store/VaultDatabase.h"
 
 namespace zuvenika {
@@ -30,7 +31,7 @@ void fillPulledStaff(const PulledFields& f, StaffMember& s)
     f.string("department", s.department);
     f.string("phone", s.phone);
     f.number("basic_salary", s.basic_salary, 0);
-    f.string("salary_currency", s.salary_currency, QStringLiteral("KES"));
+    f.string("salary_currency", s.salary_currency, AppConstants::defaultCurrency());
     f.string("status", s.status, QStringLiteral("active"));
     // A role id that is not a string reads empty, and the store keeps the local one.
     f.string("role_id", s.role_id);

@@ -1,8 +1,6 @@
 #include "store/counter/HospitalityTab.h"
 
-#include "store/common/RecordFields.h"
-
-#include <QJsonArray>
+#include "store/frame/FamilyFields.h"
 
 #include <iterator>
 
@@ -12,16 +10,18 @@ namespace {
 
 using Tab = HospitalityTab;
 
-// status is derived, so it is not in the table.
-const json::TextField<Tab> kTabTexts[] = {
-    {"id", &Tab::id},
-    {"tenant_id", &Tab::tenant_id},
-    {"space_name", &Tab::space_name},
-    {"space_type", &Tab::space_type},
-    {"guest_name", &Tab::guest_name},
-    {"guest_phone", &Tab::guest_phone},
-    {"waiter_name", &Tab::waiter_name},
-    {"updated_at", &Tab::updated_at},
+// status is derived, so it is not in the table. A line that is not an object is a line of defaults.
+const json::FieldRow<Tab> kTabFields[] = {
+    json::text("id", &Tab::id),
+    json::text("tenant_id", &Tab::tenant_id),
+    json::text("space_name", &Tab::space_name),
+    json::text("space_type", &Tab::space_type, "table"),
+    json::text("guest_name", &Tab::guest_name),
+    json::text("guest_phone", &Tab::guest_phone),
+    json::text("waiter_name", &Tab::waiter_name),
+    json::text("updated_at", &Tab::updated_at),
+    json::nestedInPlace<Tab, HospitalityTabItem, &Tab::items, hospitalityTabItemFromJson, hospitalityTabItemToJson>(
+        "items"),
 };
 
 struct BuiltInSpace
@@ -48,13 +48,8 @@ QString hospitalityTabStatus(const QList<HospitalityTabItem>& items)
 
 QJsonObject hospitalityTabToJson(const HospitalityTab& tab)
 {
-    QJsonObject o;
-    json::writeFields(o, tab, kTabTexts);
+    QJsonObject o = json::writeRecord<Tab>(tab, kTabFields);
     o.insert(QLatin1String("status"), hospitalityTabStatus(tab.items));
-    QJsonArray items;
-    for (const HospitalityTabItem& item : tab.items)
-        items.append(hospitalityTabItemToJson(item));
-    o.insert(QLatin1String("items"), items);
     return o;
 }
 
@@ -62,10 +57,7 @@ HospitalityTab hospitalityTabFromJson(const QJsonObject& obj, const QString& ten
 {
     HospitalityTab tab;
     tab.tenant_id = tenantId;
-    json::readFields(obj, tab, kTabTexts);
-    const QJsonArray items = obj.value(QLatin1String("items")).toArray();
-    for (const QJsonValue& v : items)
-        tab.items.append(hospitalityTabItemFromJson(v.toObject()));
+    json::readRecord<Tab>(obj, tab, kTabFields);
     tab.status = hospitalityTabStatus(tab.items);
     return tab;
 }

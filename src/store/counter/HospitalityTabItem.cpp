@@ -1,6 +1,6 @@
 #include "store/counter/HospitalityTabItem.h"
 
-#include "store/common/RecordFields.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 
@@ -8,32 +8,30 @@ namespace {
 
 using TabItem = HospitalityTabItem;
 
-const json::TextField<TabItem> kTabItemTexts[] = {{"item_id", &TabItem::item_id},
-                                                  {"name", &TabItem::name},
-                                                  {"unit", &TabItem::unit},
-                                                  {"station", &TabItem::station},
-                                                  {"notes", &TabItem::notes}};
-const json::NumberField<TabItem> kTabItemNumbers[] = {
-    {"qty", &TabItem::qty}, {"unit_price", &TabItem::unit_price}, {"tax_rate", &TabItem::tax_rate}};
-const json::FlagField<TabItem> kTabItemFlags[] = {{"kot_printed", &TabItem::kot_printed}};
+// Read over a line of defaults, so the defaults are the struct's own.
+const json::FieldRow<TabItem> kTabItemFields[] = {
+    json::text("item_id", &TabItem::item_id),
+    json::text("name", &TabItem::name),
+    json::text("unit", &TabItem::unit, "pcs"),
+    json::text("station", &TabItem::station, "kitchen"),
+    json::text("notes", &TabItem::notes),
+    json::number("qty", &TabItem::qty, 1),
+    json::number("unit_price", &TabItem::unit_price),
+    json::number("tax_rate", &TabItem::tax_rate),
+    json::flag("kot_printed", &TabItem::kot_printed),
+};
 
 } // namespace
 
 QJsonObject hospitalityTabItemToJson(const HospitalityTabItem& item)
 {
-    QJsonObject o;
-    json::writeFields(o, item, kTabItemTexts);
-    json::writeFields(o, item, kTabItemNumbers);
-    json::writeFields(o, item, kTabItemFlags);
-    return o;
+    return json::writeRecord<TabItem>(item, kTabItemFields);
 }
 
 HospitalityTabItem hospitalityTabItemFromJson(const QJsonObject& obj)
 {
     HospitalityTabItem item;
-    json::readFields(obj, item, kTabItemTexts);
-    json::readFields(obj, item, kTabItemNumbers);
-    json::readFields(obj, item, kTabItemFlags);
+    json::readRecord<TabItem>(obj, item, kTabItemFields);
     return item;
 }
 

@@ -1,6 +1,6 @@
 #include "store/counter/ParkedCartSummary.h"
 
-#include "store/common/RecordFields.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 
@@ -8,34 +8,28 @@ namespace {
 
 using Parked = ParkedCartSummary;
 
-const json::TextField<Parked> kParkedTexts[] = {
-    {"id", &Parked::id},
-    {"label", &Parked::label},
-    {"customer_name", &Parked::customer_name},
-    {"customer_phone", &Parked::customer_phone},
-    {"created_at", &Parked::created_at},
-    {"cart_json", &Parked::cart_json},
+const json::FieldRow<Parked> kParkedFields[] = {
+    json::text("id", &Parked::id),
+    json::text("label", &Parked::label),
+    json::text("customer_name", &Parked::customer_name),
+    json::text("customer_phone", &Parked::customer_phone),
+    json::text("created_at", &Parked::created_at),
+    json::text("cart_json", &Parked::cart_json),
+    json::whole("item_count", &Parked::item_count),
+    json::number("grand_total", &Parked::grand_total),
 };
-const json::IntField<Parked> kParkedCount[] = {{"item_count", &Parked::item_count}};
-const json::NumberField<Parked> kParkedTotal[] = {{"grand_total", &Parked::grand_total}};
 
 } // namespace
 
 QJsonObject parkedCartToJson(const ParkedCartSummary& cart)
 {
-    QJsonObject o;
-    json::writeFields(o, cart, kParkedTexts);
-    json::writeFields(o, cart, kParkedCount);
-    json::writeFields(o, cart, kParkedTotal);
-    return o;
+    return json::writeRecord<Parked>(cart, kParkedFields);
 }
 
 ParkedCartSummary parkedCartFromJson(const QJsonObject& obj)
 {
     ParkedCartSummary cart;
-    json::readFields(obj, cart, kParkedTexts);
-    json::readFields(obj, cart, kParkedCount);
-    json::readFields(obj, cart, kParkedTotal);
+    json::readRecord<Parked>(obj, cart, kParkedFields);
     return cart;
 }
 

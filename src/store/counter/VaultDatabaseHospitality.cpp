@@ -1,9 +1,10 @@
-// Hospitality tabs: service spaces and their open bills, one JSON array per tenant in the
-// key-value table. The built-in spaces stay virtual until the tenant's first change stores them.
+// Hospitality tabs: service spaces and their open bills, one family list per tenant. The built-in
+// spaces stay virtual until the tenant's first change stores them.
 #include "store/VaultDatabase.h"
 
 #include "store/counter/HospitalityTab.h"
-#include "store/common/JsonListSetting.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,36 +18,30 @@ constexpr double kSamePriceTolerance = 0.005;
 // A quantity this small is nothing left on a line.
 constexpr double kSameQtyTolerance = 0.005;
 
-JsonListSetting<HospitalityTab> storedTabs(const VaultDatabase& store, const QString& tenant)
-{
-    return {store, QStringLiteral("hospitality_tabs_") + tenant,
-            [tenant](const QJsonObject& o) -> std::optional<HospitalityTab> {
-                HospitalityTab tab = hospitalityTabFromJson(o, tenant);
-                if (tab.id.isEmpty() || tab.space_name.isEmpty())
-                    return std::nullopt;
-                return tab;
-            },
-            hospitalityTabToJson};
-}
+using Tabs = FamilyList<HospitalityTab>;
+// A space without its id or name is not listed, and so not written back; one stored without its
+// tenant takes the list's.
+const FamilySpec<HospitalityTab> kTabs{
+    .family = FamilyRegistry::hospitalityTabs,
+    .codec = {.read = [](const QJsonObject& o) { return hospitalityTabFromJson(o, QString()); },
+              .write = hospitalityTabToJson,
+              .id = &HospitalityTab::id,
+              .accepts = [](const HospitalityTab& t) { return !t.id.isEmpty() && !t.space_name.isEmpty(); },
+              .readsTenant = &HospitalityTab::tenant_id},
+};
 
 // The built-in spaces until the tenant's first change stores its own list.
-QList<HospitalityTab> spacesOf(const JsonListSetting<HospitalityTab>& list, const QString& tenant)
+void builtInUntilStored(Tabs& spaces)
 {
-    return list.isStored() ? list.load() : defaultHospitalitySpaces(tenant);
+    if (spaces.absent())
+        for (const HospitalityTab& tab : defaultHospitalitySpaces(spaces.tenant()))
+            spaces.append(tab);
 }
 
-int firstIndexOf(const QList<HospitalityTab>& spaces, const QString& id)
+int lastIndexOf(const Tabs& spaces, const QString& id)
 {
-    for (int i = 0; i < spaces.size(); ++i)
-        if (spaces.at(i).id == id)
-            return i;
-    return -1;
-}
-
-int lastIndexOf(const QList<HospitalityTab>& spaces, const QString& id)
-{
-    for (int i = int(spaces.size()) - 1; i >= 0; --i)
-        if (spaces.at(i).id == id)
+    for (int i = int(spaces.records().size()) - 1; i >= 0; --i)
+        if (spaces.records()[std::size_t(i)].id == id)
             return i;
     return -1;
 }
@@ -96,33 +91,28 @@ bool sameLine(const HospitalityTabItem& a, const HospitalityTabItem& b)
 
 QList<HospitalityTab> VaultDatabase::getHospitalityTabs(const QString& tenantId) const
 {
-    const QString tenant = tenantOr(tenantId);
-    return spacesOf(storedTabs(*this, tenant), tenant);
+    const Tabs stored(*this, kTabs, tenantId);
+    if (stored.absent())
+        return defaultHospitalitySpaces(stored.tenant());
+    return QList<HospitalityTab>(stored.records().begin(), stored.records().end());
 }
 
 bool VaultDatabase::upsertHospitalityTab(const QString& tenantId, const HospitalityTab& tab)
 {
     if (tab.space_name.trimmed().isEmpty())
         return false;
-    const QString tenant = tenantOr(tenantId);
-    const auto list = storedTabs(*this, tenant);
     HospitalityTab copy = tab;
-    copy.tenant_id = tenant;
     if (copy.id.isEmpty())
         copy.id = newUuid();
     copy.status = hospitalityTabStatus(copy.items);
     copy.updated_at = nowIsoUtc();
-    return writeAndAnnounce(
-        [&] {
-            QList<HospitalityTab> spaces = spacesOf(list, tenant);
-            const int at = firstIndexOf(spaces, copy.id);
-            if (at >= 0)
-                spaces[at] = copy;
-            else
-                spaces.append(copy);
-            return list.save(*this, spaces);
-        },
-        DataChanged);
+    return FamilyFrame::operation(*this, [&] {
+        Tabs spaces(*this, kTabs, tenantId);
+        builtInUntilStored(spaces);
+        copy.tenant_id = spaces.tenant();
+        spaces.place(copy, Tabs::Place::PutLast);
+        return spaces.save(*this);
+    });
 }
 
 bool VaultDatabase::clearHospitalityTab(const QString& tenantId, const QString& tabId)
@@ -133,110 +123,106 @@ bool VaultDatabase::clearHospitalityTab(const QString& tenantId, const QString& 
 bool VaultDatabase::clearHospitalityTabLines(const QString& tenantId, const QString& tabId,
                                              const QList<HospitalityTabItem>& paid)
 {
-    const QString tenant = tenantOr(tenantId);
-    const auto list = storedTabs(*this, tenant);
-    return writeAndAnnounce(
-        [&] {
-            QList<HospitalityTab> spaces = spacesOf(list, tenant);
-            const int at = firstIndexOf(spaces, tabId);
-            if (at < 0)
-                return false;
-            HospitalityTab& tab = spaces[at];
-            if (paid.isEmpty())
-                tab.items.clear();
-            else
-                takeOff(tab.items, paid);
-            const QString now = nowIsoUtc();
-            if (tab.items.isEmpty())
-                freeSpace(tab, now);
-            tab.status = hospitalityTabStatus(tab.items);
-            tab.updated_at = now;
-            return list.save(*this, spaces);
-        },
-        DataChanged);
+    return FamilyFrame::operation(*this, [&] {
+        Tabs spaces(*this, kTabs, tenantId);
+        builtInUntilStored(spaces);
+        const int at = spaces.indexOf(tabId);
+        if (at < 0)
+            return false;
+        HospitalityTab& tab = spaces.edit(std::size_t(at));
+        if (paid.isEmpty())
+            tab.items.clear();
+        else
+            takeOff(tab.items, paid);
+        const QString now = nowIsoUtc();
+        if (tab.items.isEmpty())
+            freeSpace(tab, now);
+        tab.status = hospitalityTabStatus(tab.items);
+        tab.updated_at = now;
+        return spaces.save(*this);
+    });
 }
 
 bool VaultDatabase::deleteHospitalitySpace(const QString& tenantId, const QString& spaceId)
 {
-    const QString tenant = tenantOr(tenantId);
-    const auto list = storedTabs(*this, tenant);
-    return writeAndAnnounce(
-        [&] {
-            QList<HospitalityTab> spaces = spacesOf(list, tenant);
-            bool found = false;
-            for (const HospitalityTab& tab : std::as_const(spaces)) {
-                if (tab.id != spaceId)
-                    continue;
-                if (!tab.items.isEmpty())
-                    return false; // an open bill is never thrown away with its space
-                found = true;
-            }
-            if (!found)
-                return false;
-            spaces.removeIf([&](const HospitalityTab& tab) { return tab.id == spaceId; });
-            return list.save(*this, spaces);
-        },
-        DataChanged);
+    return FamilyFrame::operation(*this, [&] {
+        Tabs spaces(*this, kTabs, tenantId);
+        builtInUntilStored(spaces);
+        bool found = false;
+        for (const HospitalityTab& tab : spaces.records()) {
+            if (tab.id != spaceId)
+                continue;
+            if (!tab.items.isEmpty())
+                return false; // an open bill is never thrown away with its space
+            found = true;
+        }
+        if (!found)
+            return false;
+        spaces.removeIf([&](const HospitalityTab& tab) { return tab.id == spaceId; });
+        return spaces.save(*this);
+    });
 }
 
 bool VaultDatabase::mergeHospitalityTabs(const QString& tenantId, const QString& sourceId, const QString& targetId)
 {
     if (sourceId.isEmpty() || targetId.isEmpty() || sourceId == targetId)
         return false;
-    const QString tenant = tenantOr(tenantId);
-    const auto list = storedTabs(*this, tenant);
-    return writeAndAnnounce(
-        [&] {
-            QList<HospitalityTab> spaces = spacesOf(list, tenant);
-            const int from = lastIndexOf(spaces, sourceId);
-            const int to = lastIndexOf(spaces, targetId);
-            if (from < 0 || to < 0 || spaces.at(from).items.isEmpty())
-                return false;
-            HospitalityTab& source = spaces[from];
-            HospitalityTab& target = spaces[to];
-            for (const HospitalityTabItem& line : std::as_const(source.items)) {
-                const auto same = std::find_if(target.items.begin(), target.items.end(),
-                                               [&](const HospitalityTabItem& t) { return sameLine(line, t); });
-                if (same != target.items.end())
-                    same->qty += line.qty; // the target line keeps its own name, unit, tax rate and station
-                else
-                    target.items.append(line);
-            }
-            for (QString HospitalityTab::*member :
-                 {&HospitalityTab::guest_name, &HospitalityTab::guest_phone, &HospitalityTab::waiter_name})
-                if ((target.*member).isEmpty() && !(source.*member).isEmpty())
-                    target.*member = source.*member;
-            const QString now = nowIsoUtc();
-            target.status = hospitalityTabStatus(target.items);
-            target.updated_at = now;
-            freeSpace(source, now);
-            return list.save(*this, spaces);
-        },
-        DataChanged);
+    return FamilyFrame::operation(*this, [&] {
+        Tabs spaces(*this, kTabs, tenantId);
+        builtInUntilStored(spaces);
+        const int from = lastIndexOf(spaces, sourceId);
+        const int to = lastIndexOf(spaces, targetId);
+        if (from < 0 || to < 0 || spaces.records()[std::size_t(from)].items.isEmpty())
+            return false;
+        HospitalityTab& source = spaces.edit(std::size_t(from));
+        HospitalityTab& target = spaces.edit(std::size_t(to));
+        for (const HospitalityTabItem& line : std::as_const(source.items)) {
+            const auto same = std::find_if(target.items.begin(), target.items.end(),
+                                           [&](const HospitalityTabItem& t) { return sameLine(line, t); });
+            if (same != target.items.end())
+                same->qty += line.qty; // the target line keeps its own name, unit, tax rate and station
+            else
+                target.items.append(line);
+        }
+        for (QString HospitalityTab::*member :
+             {&HospitalityTab::guest_name, &HospitalityTab::guest_phone, &HospitalityTab::waiter_name})
+            if ((target.*member).isEmpty() && !(source.*member).isEmpty())
+                target.*member = source.*member;
+        const QString now = nowIsoUtc();
+        target.status = hospitalityTabStatus(target.items);
+        target.updated_at = now;
+        freeSpace(source, now);
+        return spaces.save(*this);
+    });
 }
 
 int VaultDatabase::markHospitalityTabKotPrinted(const QString& tenantId, const QString& tabId, const QString& station)
 {
-    const QString tenant = tenantOr(tenantId);
-    const auto list = storedTabs(*this, tenant);
-    QList<HospitalityTab> spaces = spacesOf(list, tenant);
-    const int at = firstIndexOf(spaces, tabId);
-    if (at < 0)
-        return 0;
     const QString wanted = station.trimmed();
+    const auto due = [&](const HospitalityTabItem& line) {
+        return !line.kot_printed && (wanted.isEmpty() || wanted.compare(line.station, Qt::CaseInsensitive) == 0);
+    };
     int marked = 0;
-    for (HospitalityTabItem& line : spaces[at].items) {
-        if (line.kot_printed)
-            continue;
-        if (wanted.isEmpty() || wanted.compare(line.station, Qt::CaseInsensitive) == 0) {
-            line.kot_printed = true;
-            ++marked;
+    const bool saved = FamilyFrame::operation(*this, [&] {
+        Tabs spaces(*this, kTabs, tenantId);
+        builtInUntilStored(spaces);
+        const int at = spaces.indexOf(tabId);
+        if (at < 0)
+            return true;
+        const QList<HospitalityTabItem>& lines = spaces.records()[std::size_t(at)].items;
+        if (std::none_of(lines.begin(), lines.end(), due))
+            return true; // nothing to mark: nothing is written
+        HospitalityTab& tab = spaces.edit(std::size_t(at));
+        for (HospitalityTabItem& line : tab.items) {
+            if (due(line)) {
+                line.kot_printed = true;
+                ++marked;
+            }
         }
-    }
-    if (marked == 0)
-        return 0;
-    spaces[at].updated_at = nowIsoUtc();
-    return writeAndAnnounce([&] { return list.save(*this, spaces); }, DataChanged) ? marked : -1;
+        tab.updated_at = nowIsoUtc();
+        return spaces.save(*this);
+    });
+    return saved ? marked : -1;
 }
 
 } // namespace zuvenika

@@ -1,30 +1,31 @@
-// Held point-of-sale carts: one JSON array per tenant in the key-value table, newest park first.
+// Held point-of-sale carts: one family list per tenant, newest park first. A cart without its id or
+// its lines is not listed, and so not written back.
 #include "store/VaultDatabase.h"
 
-#include "store/common/JsonListSetting.h"
 #include "store/counter/ParkedCartSummary.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 
 namespace zuvenika {
 
 namespace {
 
-JsonListSetting<ParkedCartSummary> parkedCarts(const VaultDatabase& store, const QString& tenant)
-{
-    return {store, QStringLiteral("pos_parked_carts_") + tenant,
-            [](const QJsonObject& o) -> std::optional<ParkedCartSummary> {
-                ParkedCartSummary cart = parkedCartFromJson(o);
-                if (cart.id.isEmpty() || cart.cart_json.isEmpty())
-                    return std::nullopt;
-                return cart;
-            },
-            parkedCartToJson};
-}
+using ParkedCarts = FamilyList<ParkedCartSummary>;
+const FamilySpec<ParkedCartSummary> kParkedCarts{
+    .family = FamilyRegistry::parkedCarts,
+    .codec = {.read = parkedCartFromJson,
+              .write = parkedCartToJson,
+              .id = &ParkedCartSummary::id,
+              .accepts = [](const ParkedCartSummary& c) { return !c.id.isEmpty() && !c.cart_json.isEmpty(); }},
+    .created = &ParkedCartSummary::created_at,
+};
 
 } // namespace
 
 QList<ParkedCartSummary> VaultDatabase::getParkedPosCarts(const QString& tenantId) const
 {
-    return parkedCarts(*this, tenantOr(tenantId)).load();
+    const std::vector<ParkedCartSummary> carts = ParkedCarts::get(*this, kParkedCarts, tenantId);
+    return QList<ParkedCartSummary>(carts.begin(), carts.end());
 }
 
 bool VaultDatabase::parkPosCart(const QString& tenantId, const ParkedCartSummary& cart)
@@ -32,30 +33,15 @@ bool VaultDatabase::parkPosCart(const QString& tenantId, const ParkedCartSummary
     if (cart.cart_json.trimmed().isEmpty())
         return false;
     ParkedCartSummary entry = cart;
-    if (entry.id.isEmpty())
-        entry.id = newUuid();
-    if (entry.created_at.isEmpty())
-        entry.created_at = nowIsoUtc();
-    const auto list = parkedCarts(*this, tenantOr(tenantId));
-    return writeTransaction([&] {
-        QList<ParkedCartSummary> carts = list.load();
-        const auto same =
-            std::find_if(carts.begin(), carts.end(), [&](const ParkedCartSummary& c) { return c.id == entry.id; });
-        if (same != carts.end())
-            *same = entry;
-        else
-            carts.prepend(entry);
-        return list.save(*this, carts);
-    });
+    return ParkedCarts::create(*this, kParkedCarts, tenantId, entry, nullptr, {.place = ParkedCarts::Place::Put});
 }
 
 bool VaultDatabase::removeParkedPosCart(const QString& tenantId, const QString& id)
 {
-    const auto list = parkedCarts(*this, tenantOr(tenantId));
-    return writeTransaction([&] {
-        QList<ParkedCartSummary> carts = list.load();
+    return FamilyFrame::operation(*this, [&] {
+        ParkedCarts carts(*this, kParkedCarts, tenantId);
         carts.removeIf([&](const ParkedCartSummary& c) { return c.id == id; });
-        return list.save(*this, carts);
+        return carts.save(*this);
     });
 }
 

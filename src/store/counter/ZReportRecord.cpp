@@ -1,6 +1,9 @@
 #include "store/counter/ZReportRecord.h"
 
-#include "store/common/RecordFields.h"
+#include "core/AppConstants.h"
+#include "store/frame/FamilyFields.h"
+
+#include <iterator>
 
 namespace zuvenika {
 
@@ -8,24 +11,38 @@ namespace {
 
 using ZRep = ZReportRecord;
 
-const json::TextField<ZRep> kColumnTexts[] = {
-    {"z_number", &ZRep::z_number},   {"period_start", &ZRep::period_start}, {"period_end", &ZRep::period_end},
-    {"closed_by", &ZRep::closed_by}, {"currency", &ZRep::currency},
+// The payload of a sealed report: its figures first (what a stored payload is read back for), then
+// the sequence and the texts that its own columns also keep.
+const json::FieldRow<ZRep> kPayloadFields[] = {
+    json::text("first_doc_no", &ZRep::first_doc_no),
+    json::text("last_doc_no", &ZRep::last_doc_no),
+    json::text("notes", &ZRep::notes),
+    json::number("opening_float", &ZRep::opening_float),
+    json::number("cash_sales", &ZRep::cash_sales),
+    json::number("mpesa_sales", &ZRep::mpesa_sales),
+    json::number("card_sales", &ZRep::card_sales),
+    json::number("bank_sales", &ZRep::bank_sales),
+    json::number("gross_sales", &ZRep::gross_sales),
+    json::number("discount_total", &ZRep::discount_total),
+    json::number("tax_total", &ZRep::tax_total),
+    json::number("net_sales", &ZRep::net_sales),
+    json::number("refunds_total", &ZRep::refunds_total),
+    json::number("expected_cash", &ZRep::expected_cash),
+    json::number("counted_cash", &ZRep::counted_cash),
+    json::number("variance_cash", &ZRep::variance_cash),
+    json::number("prev_grand_total", &ZRep::prev_grand_total),
+    json::number("new_grand_total", &ZRep::new_grand_total),
+    json::whole("tx_count", &ZRep::tx_count),
+    json::whole("z_seq", &ZRep::z_seq, 1),
+    json::text("z_number", &ZRep::z_number),
+    json::text("period_start", &ZRep::period_start),
+    json::text("period_end", &ZRep::period_end),
+    json::text("closed_by", &ZRep::closed_by),
+    json::text("currency", &ZRep::currency, AppConstants::kDefaultCurrency),
 };
-const json::TextField<ZRep> kPayloadTexts[] = {
-    {"first_doc_no", &ZRep::first_doc_no}, {"last_doc_no", &ZRep::last_doc_no}, {"notes", &ZRep::notes}};
-const json::NumberField<ZRep> kFigures[] = {
-    {"opening_float", &ZRep::opening_float},   {"cash_sales", &ZRep::cash_sales},
-    {"mpesa_sales", &ZRep::mpesa_sales},       {"card_sales", &ZRep::card_sales},
-    {"bank_sales", &ZRep::bank_sales},         {"gross_sales", &ZRep::gross_sales},
-    {"discount_total", &ZRep::discount_total}, {"tax_total", &ZRep::tax_total},
-    {"net_sales", &ZRep::net_sales},           {"refunds_total", &ZRep::refunds_total},
-    {"expected_cash", &ZRep::expected_cash},   {"counted_cash", &ZRep::counted_cash},
-    {"variance_cash", &ZRep::variance_cash},   {"prev_grand_total", &ZRep::prev_grand_total},
-    {"new_grand_total", &ZRep::new_grand_total},
-};
-const json::IntField<ZRep> kCountedFigures[] = {{"tx_count", &ZRep::tx_count}};
-const json::IntField<ZRep> kSequence[] = {{"z_seq", &ZRep::z_seq}};
+// The rows before "z_seq": the figures a stored payload gives back.
+constexpr std::size_t kFigureRows = 19;
+static_assert(std::size(kPayloadFields) == kFigureRows + 6);
 
 } // namespace
 
@@ -36,20 +53,12 @@ QString zReportNumber(int sequence)
 
 QJsonObject zReportPayload(const ZReportRecord& report)
 {
-    QJsonObject o;
-    json::writeFields(o, report, kSequence);
-    json::writeFields(o, report, kColumnTexts);
-    json::writeFields(o, report, kPayloadTexts);
-    json::writeFields(o, report, kFigures);
-    json::writeFields(o, report, kCountedFigures);
-    return o;
+    return json::writeRecord<ZRep>(report, kPayloadFields);
 }
 
 void readZReportFigures(const QJsonObject& payload, ZReportRecord& report)
 {
-    json::readFields(payload, report, kPayloadTexts);
-    json::readFields(payload, report, kFigures);
-    json::readFields(payload, report, kCountedFigures);
+    json::readRecord<ZRep>(payload, report, json::FieldTable<ZRep>(kPayloadFields).first(kFigureRows));
 }
 
 } // namespace zuvenika

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/AppConstants.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -17,7 +19,7 @@ struct ZReportRecord
     QString period_start;
     QString period_end;
     QString closed_by;
-    QString currency = QStringLiteral("KES");
+    QString currency = AppConstants::defaultCurrency();
     double opening_float = 0;
     double cash_sales = 0;
     double mpesa_sales = 0;

@@ -1,8 +1,9 @@
 #include "store/customers/CustomerMembershipPass.h"
 
+#include "core/AppConstants.h"
 #include "core/Clock.h"
 #include "store/common/StoredDate.h"
-#include "store/families/FamilyFields.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 
@@ -24,7 +25,7 @@ const json::FieldRow<Pass> kPassFields[] = {
     json::whole("visits_remaining", &Pass::visits_remaining, -1),
     json::text("status", &Pass::status, "active"),
     json::text("last_receipt_number", &Pass::last_receipt_number),
-    json::text("currency", &Pass::currency, "KES"),
+    json::text("currency", &Pass::currency, AppConstants::kDefaultCurrency),
     json::text("created_at", &Pass::created_at),
 };
 

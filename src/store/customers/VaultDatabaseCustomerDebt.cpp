@@ -3,6 +3,7 @@
 // payment of one document.
 #include "store/VaultDatabase.h"
 
+#include "core/AppConstants.h"
 #include "store/customers/Customer.h"
 #include "store/customers/CustomerRows.h"
 #include "store/documents/DocumentBalance.h"
@@ -287,7 +288,7 @@ bool VaultDatabase::recordCustomerDebtPayment(const QString& tenantId, const QSt
             receipt.doc_number = nextDocumentNumber(tenant, QStringLiteral("receipt"));
             receipt.currency = tenantConfig().base_currency;
             if (receipt.currency.isEmpty())
-                receipt.currency = QStringLiteral("KES");
+                receipt.currency = AppConstants::defaultCurrency();
             receipt.subtotal = part;
             receipt.grand_total = part;
             receipt.customer_name = customer.name;

@@ -1,5 +1,6 @@
 #include "store/documents/DerivedDocument.h"
 
+#include "core/AppConstants.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/VaultDatabase.h"
 
@@ -19,7 +20,7 @@ FinancialDocument documentRaisedAgainst(const VaultDatabase& store, const QStrin
     if (d.currency.isEmpty())
         d.currency = store.tenantConfig().base_currency;
     if (d.currency.isEmpty())
-        d.currency = QStringLiteral("KES");
+        d.currency = AppConstants::defaultCurrency();
     d.customer_name = source.customer_name;
     d.customer_phone = source.customer_phone;
     d.customer_email = source.customer_email;

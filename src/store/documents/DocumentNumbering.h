@@ -1,10 +1,7 @@
 #pragma once
 
 #include <QDate>
-#include <QMap>
 #include <QString>
-
-struct sqlite3;
 
 namespace zuvenika {
 
@@ -21,12 +18,6 @@ public:
     static qint64 sequenceOf(const QString& docType, const QString& docNumber);
     // The secure_kv key of the tenant's counter for a type.
     static QString counterKey(const QString& tenantId, const QString& docType);
-
-    // Creates the unique index on (tenant_id, doc_type, doc_number). Numbers that an older store
-    // holds more than once are first made unique: the oldest document keeps its number, each later
-    // one gets "-2", "-3", ... appended. renamedPerTenant receives how many documents of each
-    // tenant were renamed.
-    static bool ensureUniqueIndex(sqlite3* db, QMap<QString, int>* renamedPerTenant, QString* error);
 };
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AppConstants.h"
 #include "store/documents/DocumentLineItem.h"
 
 #include <QList>
@@ -16,7 +17,7 @@ struct FinancialDocument
     QString doc_type = QStringLiteral("invoice");
     QString doc_number;
     QString status = QStringLiteral("draft");
-    QString currency = QStringLiteral("KES");
+    QString currency = AppConstants::defaultCurrency();
     double subtotal = 0;
     double tax_total = 0;
     double discount_amt = 0;

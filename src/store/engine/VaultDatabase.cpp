@@ -1,14 +1,13 @@
 // Engine: opening, closing, the connection settings, the transaction frame and the field contexts.
 #include "store/VaultDatabase.h"
-#include "store/settings/VaultHotReads.h"
 #include "store/common/OperationHelpers.h"
-#include "store/families/FamilyCache.h"
-#include "store/families/FamilyFrame.h"
+#include "store/engine/FamilyCache.h"
+#include "store/engine/VaultHotReads.h"
 
 #include "core/Clock.h"
-#include "store/engine/FilePermissions.h"
 #include "store/common/StatementGuard.h"
 #include "store/common/TransactionGuard.h"
+#include "store/engine/FilePermissions.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -373,10 +372,12 @@ bool VaultDatabase::writeTransaction(const std::function<bool()>& body, QString*
         PendingAnnouncement mine = std::move(pendingAnnouncements.back());
         pendingAnnouncements.pop_back();
         QString commitError;
+        if (done && !txn.commit(&commitError))
+            done = failWith(error, QStringLiteral("Could not save to the database: ") + commitError);
+        if (done && mine.oneNotice && mine.summaries.size() > 1)
+            mine.summaries.resize(1); // a family operation speaks once, with the notice its writers gave first
         if (!done) {
             // the guard rolls back; what body announced and cached goes with it
-        } else if (!txn.commit(&commitError)) {
-            done = failWith(error, QStringLiteral("Could not save to the database: ") + commitError);
         } else if (!outermost && !pendingAnnouncements.empty()) {
             PendingAnnouncement& outer = pendingAnnouncements.back();
             outer.signalsToEmit |= mine.signalsToEmit;
@@ -393,7 +394,7 @@ bool VaultDatabase::writeTransaction(const std::function<bool()>& body, QString*
         }
     }
     if (outermost)
-        FamilyFrame::reportUnreadable(*this);
+        reportUnreadableFamilies();
     if (!done)
         return false;
     if (committed.signalsToEmit & DataChanged)
@@ -403,6 +404,22 @@ bool VaultDatabase::writeTransaction(const std::function<bool()>& body, QString*
     for (const QString& summary : std::as_const(committed.summaries))
         emit vaultCommitted(summary);
     return true;
+}
+
+void VaultDatabase::reportUnreadableFamilies()
+{
+    QMutexLocker lock(&mutex);
+    FamilyCache& c = *familyCache;
+    const auto found = std::exchange(c.unreadableToReport, {});
+    for (const auto& [tenant, key] : found) {
+        if (c.reportedUnreadable.contains(key))
+            continue;
+        if (appendSecurityAuditEvent(tenant, QStringLiteral("family_value_unreadable"), QStringLiteral("warning"),
+                                     QStringLiteral("Stored records under %1 could not be read; they were left as "
+                                                    "they are and no change was written over them.")
+                                         .arg(key)))
+            c.reportedUnreadable.insert(key);
+    }
 }
 
 void VaultDatabase::dropFamilyValue(const QString& key)

@@ -2,9 +2,9 @@
 // every open (IF NOT EXISTS; a migration that finds its column already there fails and is ignored).
 #include "store/VaultDatabase.h"
 
-#include "store/documents/DocumentNumbering.h"
 #include "store/common/StatementGuard.h"
-#include "store/counter/ZReportSequence.h"
+#include "store/engine/DocumentNumberIndex.h"
+#include "store/engine/ZReportSequence.h"
 
 namespace zuvenika {
 
@@ -228,7 +228,7 @@ bool VaultDatabase::initSchema(QString* error)
     // tries again.
     QMap<QString, int> renamed;
     QString uniqueError;
-    DocumentNumbering::ensureUniqueIndex(db, &renamed, &uniqueError);
+    DocumentNumberIndex::ensureUnique(db, &renamed, &uniqueError);
     for (auto it = renamed.cbegin(); it != renamed.cend(); ++it)
         appendSecurityAuditEvent(it.key(), QStringLiteral("document_numbers_deduplicated"), QStringLiteral("warning"),
                                  QStringLiteral("%1 document(s) shared a number with an older document and were "

@@ -1,9 +1,11 @@
 #include "store/families/FamilyPostings.h"
 
+#include "core/AppConstants.h"
 #include "store/VaultDatabase.h"
 #include "store/common/OperationHelpers.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyFrame.h"
+#include "store/families/counter/CashDrawerMovement.h"
+#include "store/frame/FamilyFrame.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/JournalEntry.h"
 
@@ -42,7 +44,7 @@ bool FamilyPostings::document(VaultDatabase& store, const QString& tenantId, con
     doc.doc_type = spec.type;
     doc.doc_number = spec.number.isEmpty() ? store.nextDocumentNumber(tenantId, spec.type) : spec.number;
     doc.status = spec.status;
-    doc.currency = spec.currency.isEmpty() ? QStringLiteral("KES") : spec.currency;
+    doc.currency = spec.currency.isEmpty() ? AppConstants::defaultCurrency() : spec.currency;
     doc.customer_name = spec.customerName;
     doc.customer_phone = spec.customerPhone;
     if (!spec.paymentMethod.isEmpty())
@@ -152,6 +154,17 @@ bool FamilyPostings::stock(VaultDatabase& store, const QString& tenantId, const 
                            const QString& failure, QString* error)
 {
     return store.adjustStock(tenantId, itemId, delta) || failPosting(error, failure, QStringLiteral("stock change"));
+}
+
+bool FamilyPostings::drawerCash(VaultDatabase& store, const QString& tenantId, const char* type, double amount,
+                                const QString& currency, const QString& reason)
+{
+    CashDrawerMovement movement;
+    movement.movement_type = QLatin1String(type);
+    movement.amount = amount;
+    movement.currency = currency;
+    movement.reason = reason;
+    return store.recordCashDrawerMovement(tenantId, movement);
 }
 
 bool FamilyPostings::audit(VaultDatabase& store, const QString& tenantId, const QString& type,

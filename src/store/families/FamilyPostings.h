@@ -93,6 +93,10 @@ public:
 
     static bool stock(VaultDatabase& store, const QString& tenantId, const QString& itemId, double delta,
                       const QString& failure, QString* error);
+    // Drawer cash that the operation moves (a deposit taken, a refund or an advance paid out): a
+    // drawer movement of the type ("cash_in", "petty_payout", "safe_drop"), with its slip and audit event.
+    static bool drawerCash(VaultDatabase& store, const QString& tenantId, const char* type, double amount,
+                           const QString& currency, const QString& reason);
     static bool audit(VaultDatabase& store, const QString& tenantId, const QString& type, const QString& severity,
                       const QString& summary, QString* error);
 };

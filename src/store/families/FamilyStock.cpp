@@ -2,9 +2,8 @@
 
 #include "store/VaultDatabase.h"
 #include "store/common/OperationHelpers.h"
-#include "store/families/FamilyFrame.h"
+#include "store/frame/FamilyFrame.h"
 #include "store/items/InventoryItem.h"
-#include "store/settings/TenantConfig.h"
 
 namespace zuvenika {
 
@@ -18,16 +17,12 @@ bool FamilyStock::find(const VaultDatabase& store, const QString& tenant, const 
     return true;
 }
 
-bool FamilyStock::takeOut(VaultDatabase& store, const FamilyFrame& family, const QString& itemId, double quantity,
-                          const QString& shortText, InventoryItem* item, QString* error)
+bool FamilyStock::available(const VaultDatabase& store, const QString& tenant, const QString& itemId, double quantity,
+                            const QString& shortText, InventoryItem* item, QString* error)
 {
-    if (!find(store, family.tenant(), itemId, QStringLiteral("Selected product not found."), item, error))
+    if (!find(store, tenant, itemId, QStringLiteral("Selected product not found."), item, error))
         return false;
-    if (shortOf(*item, quantity))
-        return failWith(error, shortText);
-    if (family.state() == FamilyFrame::State::Unreadable)
-        return family.refuseUnreadable(error);
-    return FamilyPostings::stock(store, family.tenant(), item->id, -quantity, QString(), error);
+    return !shortOf(*item, quantity) || failWith(error, shortText);
 }
 
 bool FamilyStock::saveItem(VaultDatabase& store, const InventoryItem& item, QString* error)
@@ -68,10 +63,7 @@ QString FamilyStock::unitOf(const InventoryItem& item)
 
 QString FamilyStock::currency(const VaultDatabase& store, const QString& given)
 {
-    if (!given.isEmpty())
-        return given;
-    const QString base = store.tenantConfig().base_currency;
-    return base.isEmpty() ? QStringLiteral("KES") : base;
+    return FamilyFrame::currency(store, given);
 }
 
 QString FamilyStock::twoDecimals(double v)

@@ -6,7 +6,6 @@
 
 namespace zuvenika {
 
-class FamilyFrame;
 class VaultDatabase;
 struct InventoryItem;
 
@@ -20,11 +19,10 @@ public:
     // the stock adjustment's own refusal when the item is kept by variant.
     static bool find(const VaultDatabase& store, const QString& tenant, const QString& itemId,
                      const QString& notFound, InventoryItem* out, QString* error);
-    // Inside the operation's writer: finds the item (find), refuses with shortText a tracked item
-    // that cannot cover the quantity and a family value that cannot be read, then takes the quantity
-    // out of stock through the audited adjustment.
-    static bool takeOut(VaultDatabase& store, const FamilyFrame& family, const QString& itemId, double quantity,
-                        const QString& shortText, InventoryItem* item, QString* error);
+    // Finds the item (find, "Selected product not found.") and refuses with shortText a tracked item
+    // that cannot cover the quantity: a stock family's check before its own list is refused.
+    static bool available(const VaultDatabase& store, const QString& tenant, const QString& itemId, double quantity,
+                          const QString& shortText, InventoryItem* item, QString* error);
     // Saves an item's prices, cost or recipe inside the operation's writer.
     static bool saveItem(VaultDatabase& store, const InventoryItem& item, QString* error);
     // A tracked item whose stock cannot cover the quantity; an untracked one is never short.
@@ -35,6 +33,16 @@ public:
     static FamilyPostings::Journal offInventory(const QString& memo, const QString& debitCode,
                                                 const QString& debitName, double amount, const QString& createdAt);
     static QString unitOf(const InventoryItem& item);
+    // A stock record's item name, code, unit and unit cost (the given cost, else as unitCost) from its item.
+    template <typename Record, typename Item>
+    static void describe(Record& r, const Item& item, double share)
+    {
+        r.item_name = item.name;
+        r.sku = item.sku;
+        r.unit = unitOf(item);
+        r.unit_cost = unitCost(r.unit_cost, item, share);
+    }
+    // The currency given, else the tenant's base currency, else "KES".
     static QString currency(const VaultDatabase& store, const QString& given);
     static QString twoDecimals(double v);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AppConstants.h"
 #include "store/items/BomComponent.h"
 #include "store/items/ProductVariant.h"
 
@@ -26,7 +27,7 @@ struct InventoryItem
     double wholesale_price = 0;
     double wholesale_min_qty = 0;
     double cost_price = 0;
-    QString currency = QStringLiteral("KES");
+    QString currency = AppConstants::defaultCurrency();
     double tax_rate = 16;
     bool is_taxable = true;
     bool track_inventory = true;

@@ -2,13 +2,13 @@
 #include "store/VaultDatabase.h"
 #include "store/common/OperationHelpers.h"
 
-#include "store/items/InventoryItem.h"
-#include "store/items/InventoryItemJson.h"
 #include "store/common/JsonFields.h"
 #include "store/common/StatementGuard.h"
 #include "store/common/TransactionGuard.h"
-#include "store/families/FamilyMap.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyMap.h"
+#include "store/frame/FamilyRegistry.h"
+#include "store/items/InventoryItem.h"
+#include "store/items/InventoryItemJson.h"
 
 #include <QJsonArray>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/AppConstants.h"
+
 #include <QString>
 
 namespace zuvenika {
@@ -19,7 +21,7 @@ struct ExpenseBill
     QString paid_from_account_code = QStringLiteral("1000");
     QString payment_method = QStringLiteral("Cash");
     QString status = QStringLiteral("paid");
-    QString currency = QStringLiteral("KES");
+    QString currency = AppConstants::defaultCurrency();
     double subtotal = 0.0;
     double tax_amount = 0.0;
     double total_amount = 0.0;

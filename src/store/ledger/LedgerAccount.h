@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/AppConstants.h"
+
 #include <QString>
 
 namespace zuvenika {
@@ -14,7 +16,7 @@ struct LedgerAccount
     QString name;
     QString account_type;
     QString sub_type;
-    QString currency = QStringLiteral("KES");
+    QString currency = AppConstants::defaultCurrency();
     double opening_balance = 0.0;
     double balance = 0.0;
     double reconciled_balance = 0.0;

@@ -1,5 +1,6 @@
 // Ledger accounts, journals, the default chart of accounts and the accounting number series.
 #include "store/VaultDatabase.h"
+#include "core/AppConstants.h"
 #include "store/common/FieldContexts.h"
 
 #include "core/Clock.h"
@@ -101,7 +102,7 @@ bool VaultDatabase::ensureDefaultChartOfAccounts(const QString& tenantId)
     }
     QString currency = tenantConfig().base_currency;
     if (currency.isEmpty())
-        currency = QStringLiteral("KES");
+        currency = AppConstants::defaultCurrency();
     const QString now = nowIsoUtc();
     // One transaction: a chart is never left half-made, since a partial one would never be completed.
     return writeAndAnnounce(

@@ -1,5 +1,6 @@
 // Suppliers, expenses and supplier bills, bill payments and the supplier statement.
 #include "store/VaultDatabase.h"
+#include "core/AppConstants.h"
 #include "store/common/FieldContexts.h"
 
 #include "core/Clock.h"
@@ -191,7 +192,7 @@ bool VaultDatabase::upsertExpenseBill(const ExpenseBill& bill, bool queueSync)
     if (b.currency.isEmpty()) {
         b.currency = tenantConfig().base_currency;
         if (b.currency.isEmpty())
-            b.currency = QStringLiteral("KES");
+            b.currency = AppConstants::defaultCurrency();
     }
     if (b.status == QLatin1String("paid"))
         b.amount_paid = b.total_amount;

@@ -11,7 +11,6 @@
 #include "store/documents/DocumentRows.h"
 #include "store/common/FieldContexts.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/counter/ServiceAppointment.h"
 #include "store/items/InventoryItemJson.h"
 #include "store/common/JsonFields.h"
 #include "store/common/OperationHelpers.h"
@@ -354,7 +353,7 @@ struct VaultDatabase::SaleCommit
             return failWith(error, QStringLiteral("The tab of %1 could not be settled; nothing was sold.")
                                        .arg(side.hospitalityTabLabel.isEmpty() ? QStringLiteral("the table")
                                                                                : side.hospitalityTabLabel));
-        if (!completeBookings(side.bookingIds))
+        if (!store.completeBookingsOfSale(sale.tenant_id, side.bookingIds, error))
             return false;
         if (!side.creditApprovalSummary.isEmpty()
             && !store.appendSecurityAuditEvent(tenant, QStringLiteral("credit_limit_override"),
@@ -363,22 +362,6 @@ struct VaultDatabase::SaleCommit
                                                    + u')',
                                                side.creditApprovedBy))
             return failWith(error, QStringLiteral("The credit approval could not be recorded; nothing was sold."));
-        return true;
-    }
-
-    bool completeBookings(const QStringList& ids)
-    {
-        if (ids.isEmpty())
-            return true;
-        const std::vector<ServiceAppointment> bookings = store.getServiceAppointments(sale.tenant_id);
-        for (const QString& id : ids) {
-            const auto it = std::find_if(bookings.begin(), bookings.end(),
-                                         [&](const ServiceAppointment& b) { return b.id == id; });
-            if (it == bookings.end() || !it->live()
-                || !store.markAppointmentStatus(sale.tenant_id, id, QStringLiteral("completed")))
-                return failWith(error, QStringLiteral("Booking %1 could not be completed; nothing was sold.")
-                                           .arg(it == bookings.end() ? id : it->appointment_number));
-        }
         return true;
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/AppConstants.h"
+
 #include <QString>
 
 namespace zuvenika {
@@ -11,7 +13,7 @@ struct TenantConfig
     QString name = QStringLiteral("My Business");
     QString business_type = QStringLiteral("retail");
     QString country_code = QStringLiteral("KE");
-    QString base_currency = QStringLiteral("KES");
+    QString base_currency = AppConstants::defaultCurrency();
     QString timezone = QStringLiteral("Africa/Nairobi");
     QString language = QStringLiteral("en");
     QString phone;

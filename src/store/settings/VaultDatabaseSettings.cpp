@@ -4,7 +4,7 @@
 
 #include "store/common/StatementGuard.h"
 #include "store/common/TransactionGuard.h"
-#include "store/settings/VaultHotReads.h"
+#include "store/engine/VaultHotReads.h"
 
 namespace zuvenika {
 

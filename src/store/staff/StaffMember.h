@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/AppConstants.h"
+
 #include <QString>
 
 class QJsonObject;
@@ -17,7 +19,7 @@ struct StaffMember
     QString department;
     QString phone;
     double basic_salary = 0.0;
-    QString salary_currency = QStringLiteral("KES");
+    QString salary_currency = AppConstants::defaultCurrency();
     QString status = QStringLiteral("active"); // "active", "on_leave", "suspended", "inactive"
     QString role_id;
     QString role_name;

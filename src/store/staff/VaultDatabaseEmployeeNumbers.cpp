@@ -2,7 +2,7 @@
 #include "store/VaultDatabase.h"
 
 #include "store/common/StatementGuard.h"
-#include "store/settings/VaultHotReads.h"
+#include "store/engine/VaultHotReads.h"
 
 namespace zuvenika {
 

@@ -6,9 +6,9 @@
 #include "core/AttemptBackoff.h"
 #include "core/PermissionMatrix.h"
 #include "store/common/JsonFields.h"
-#include "store/staff/StaffMember.h"
 #include "store/common/StatementGuard.h"
-#include "store/settings/VaultHotReads.h"
+#include "store/engine/VaultHotReads.h"
+#include "store/staff/StaffMember.h"
 
 #include <QJsonObject>
 

@@ -5,10 +5,10 @@
 #include "store/common/OperationHelpers.h"
 
 #include "core/Clock.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/JournalEntry.h"
-#include "store/families/FamilyList.h"
-#include "store/families/FamilyRegistry.h"
 #include "store/stock/StockCountLine.h"
 #include "store/stock/StockRows.h"
 #include "store/stock/StockTransferRecord.h"
@@ -62,8 +62,16 @@ StockTransferRecord readStoredTransfer(const QJsonObject& o)
     return stockTransferFromJson(o, QString());
 }
 
-const FamilyCodec<StockTransferRecord> kTransferCodec{readStoredTransfer, stockTransferToJson,
-                                                      &StockTransferRecord::id, &StockTransferRecord::transfer_number};
+const FamilySpec<StockTransferRecord> kTransfers{
+    .family = FamilyRegistry::stockTransfers,
+    .codec = {.read = readStoredTransfer,
+              .write = stockTransferToJson,
+              .id = &StockTransferRecord::id,
+              .number = &StockTransferRecord::transfer_number,
+              .readsTenant = &StockTransferRecord::tenant_id},
+    .tenant = &StockTransferRecord::tenant_id,
+    .created = &StockTransferRecord::created_at,
+};
 using Transfers = FamilyList<StockTransferRecord>;
 
 // Moves an item's own stock, or the named variant's, by delta (never below 0) and saves it with its
@@ -295,57 +303,36 @@ bool VaultDatabase::commitPhysicalStockTake(const QString& tenantId, const QList
 
 QList<StockTransferRecord> VaultDatabase::getStockTransfers(const QString& tenantId) const
 {
-    const QString tenant = tenantOr(tenantId);
-    QList<StockTransferRecord> out;
-    for (const StockTransferRecord& stored : Transfers::get(*this, FamilyRegistry::stockTransfers, kTransferCodec, tenant)) {
-        out.append(stored);
-        out.last().tenant_id = tenant;
-    }
-    return out;
+    const std::vector<StockTransferRecord> stored = Transfers::get(*this, kTransfers, tenantId);
+    return QList<StockTransferRecord>(stored.begin(), stored.end());
 }
 
 bool VaultDatabase::createStockTransfer(const QString& tenantId, StockTransferRecord& transfer, QString* error)
 {
     if (transfer.items.isEmpty())
         return failWith(error, QStringLiteral("The transfer has no lines."));
-    const QString tenant = tenantOr(tenantId);
-    StockTransferRecord record = transfer;
-    const bool ok = writeAndAnnounce(
-        [&] {
-            // Read inside the transaction: the number and the list must agree with what is written.
-            Transfers list(*this, FamilyRegistry::stockTransfers, kTransferCodec, tenant);
-            if (list.unreadable())
-                return list.refuseUnreadable(error);
-            list.stamp(record, QStringLiteral("TRF"));
-            record.tenant_id = tenant;
-            if (record.created_at.isEmpty())
-                record.created_at = nowIsoUtc();
-            const bool inbound = record.direction.compare(QLatin1String("inbound"), Qt::CaseInsensitive) == 0;
-
-            ItemsById items(getInventoryItems(tenant, false));
-            for (const StockTransferItem& line : std::as_const(record.items)) {
-                if (!(line.qty > 0.0001))
-                    continue;
-                InventoryItem* item = items.find(line.item_id);
-                if (!item)
-                    continue;
-                if (!item->variants.isEmpty())
-                    return failWith(error, variantsOnlyText(*item));
-                const double delta = inbound ? line.qty : -line.qty;
-                moveStock(item->stock_qty, item->variants, QString(),
-                          [delta](double before) { return std::max(before + delta, 0.0); });
-                item->updated_at = record.created_at;
-                if (!upsertInventoryItem(*item, true, error))
-                    return false;
-            }
-            list.insertFront(record);
-            return list.save(*this, error);
-        },
-        DataChanged, QString(), error);
-    if (!ok)
-        return false;
-    transfer = record;
-    return true;
+    const auto move = [&](Transfers& list, StockTransferRecord& record) {
+        const QString& tenant = list.tenant();
+        const bool inbound = record.direction.compare(QLatin1String("inbound"), Qt::CaseInsensitive) == 0;
+        ItemsById items(getInventoryItems(tenant, false));
+        for (const StockTransferItem& line : std::as_const(record.items)) {
+            if (!(line.qty > 0.0001))
+                continue;
+            InventoryItem* item = items.find(line.item_id);
+            if (!item)
+                continue;
+            if (!item->variants.isEmpty())
+                return failWith(error, variantsOnlyText(*item));
+            const double delta = inbound ? line.qty : -line.qty;
+            moveStock(item->stock_qty, item->variants, QString(),
+                      [delta](double before) { return std::max(before + delta, 0.0); });
+            item->updated_at = record.created_at;
+            if (!upsertInventoryItem(*item, true, error))
+                return false;
+        }
+        return true;
+    };
+    return Transfers::create(*this, kTransfers, tenantId, transfer, error, {.step = move});
 }
 
 bool VaultDatabase::breakBulkInventoryUnit(const QString& tenantId, const QString& bulkItemId,

@@ -1,6 +1,8 @@
 // VaultDatabase members: the counter's record families kept on the family frame
-// (store/families/counter/): cash drawer movements, delivery dispatches, returnable containers and
-// service appointments. Each operation commits whole or changes nothing.
+// (store/families/counter/): promotion and voucher rules, customer wallets and their ledger,
+// memberships, credit notes, cash drawer movements, layaway plans, service job cards, delivery
+// dispatches, returnable containers and service appointments. Each operation commits whole or
+// changes nothing; a stored value that cannot be read is never written over.
 // Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
 
     // Cash moved into or out of the till drawer outside a sale, newest first. An empty tenant id
@@ -52,4 +54,79 @@
     bool upsertServiceAppointment(const QString& tenantId, ServiceAppointment& appointment, QString* error);
     // Sets the status text of the booking with the id, as given. False when there is none.
     bool markAppointmentStatus(const QString& tenantId, const QString& appointmentId, const QString& status);
+    // Completes the live bookings a sale bills, inside the sale's transaction; the first that is not
+    // stored or not live, or cannot be saved, refuses them all ("Booking %1 could not be completed;
+    // nothing was sold.").
+    bool completeBookingsOfSale(const QString& tenantId, const QStringList& appointmentIds, QString* error);
 
+    // Promotion and voucher rules, newest first.
+    std::vector<PromoVoucherRule> getPromoVoucherRules(const QString& tenantId) const;
+    // New at the front, or over the stored rule with the same id or code (taking its id); the code
+    // is stored trimmed and in upper case, a new gift voucher starts full. False when refused.
+    bool upsertPromoVoucherRule(const QString& tenantId, PromoVoucherRule& rule);
+    bool deletePromoVoucherRule(const QString& tenantId, const QString& ruleId);
+    // The discount a typed code grants on `amount`; commit spends a gift voucher's balance. True when
+    // a rule matched and the discount is above 0.005; matchedRule receives the deciding rule.
+    bool redeemPromoOrGiftVoucher(const QString& tenantId, const QString& code, double amount, double* discountOut,
+                                  PromoVoucherRule* matchedRule, bool commit);
+    // The automatic promotions' discount on the cart (not capped) and their labels joined by " + ".
+    double computeAutoCartPromotions(const QString& tenantId, const std::vector<PosCartItem>& cart,
+                                     QString* labelOut) const;
+
+    // Customer prepayment wallets: a balance per customer and a ledger of every movement.
+    double getCustomerWalletBalance(const QString& tenantId, const QString& customerId) const;
+    std::vector<CustomerWalletLedgerEntry> getCustomerWalletLedger(const QString& tenantId,
+                                                                   const QString& customerId) const;
+    // A deposit with its paid receipt and ledger entry, all or nothing.
+    bool topUpCustomerWallet(const QString& tenantId, const QString& customerId, double amount,
+                             const QString& paymentMethod, const QString& notes, FinancialDocument* receiptOut);
+    // Draws a sale's amount from the wallet (a shortfall up to 0.01 is accepted); inside the sale's
+    // transaction it stands or falls with the sale.
+    bool deductCustomerWalletForSale(const QString& tenantId, const QString& customerId, double amount,
+                                     const QString& saleDocNumber, QString* error);
+
+    // Membership passes, newest first.
+    std::vector<CustomerMembershipPass> getCustomerMemberships(const QString& tenantId) const;
+    // The customer's first active pass in stored order (by exact id), copied to outPass; false
+    // (outPass untouched) when none. The sale screen asks at every customer match.
+    bool findActiveCustomerMembership(const QString& tenantId, const QString& customerId,
+                                      CustomerMembershipPass* outPass) const;
+    // Enrols or renews: numbers a new pass, extends its validity by one cycle from the later of
+    // today and its expiry, adds a pack's visits and, for a fee, issues a paid receipt (copied to
+    // outDocument). The pass is completed in place only when everything was stored.
+    bool enrollOrRenewMembership(const QString& tenantId, CustomerMembershipPass& pass, const QString& paymentMethod,
+                                 FinancialDocument* outDocument);
+    // Uses one visit of a pack (the last one expires it); a pass with unlimited visits is only checked.
+    bool checkInMembershipVisit(const QString& tenantId, const QString& passId, QString* error);
+
+    // The credit-note register, newest first.
+    std::vector<CustomerCreditNoteRecord> getCustomerCreditNotes(const QString& tenantId) const;
+    // Restocks the goods, saves the paid credit-note document and settles the credit against the
+    // customer's open invoices (oldest first) or into the customer's wallet; the record is completed
+    // in place when everything was stored.
+    bool issueCustomerCreditNote(const QString& tenantId, CustomerCreditNoteRecord& record, QString* error);
+
+    // Layaway plans, newest first; their operations take no error text (a refusal is false).
+    std::vector<LayawayRecord> getLayawayRecords(const QString& tenantId) const;
+    // Numbers the plan, prices it from its lines unless a total is given, reserves its stock-tracked
+    // goods (refused when any cannot be reserved in full) and takes the deposit as a paid receipt.
+    // The caller's plan is completed in place when everything was stored.
+    bool createLayawayPlan(const QString& tenantId, LayawayRecord& plan, double deposit,
+                           const QString& paymentMethod, const QString& reference);
+    // Takes at most the balance of the active plan, as a paid receipt (copied to receipt); the
+    // payment that reaches the total completes the plan.
+    bool recordLayawayInstallment(const QString& tenantId, const QString& planId, double amount,
+                                  const QString& paymentMethod, const QString& reference,
+                                  FinancialDocument* receipt);
+    // Cancels an active plan and returns its reserved goods to stock; payments stay on the plan.
+    bool cancelLayawayPlan(const QString& tenantId, const QString& planId);
+
+    // Service job cards in stored order (newest first).
+    std::vector<ServiceJobCard> getServiceJobCards(const QString& tenantId) const;
+    // New at the front, or over the stored card with the same id; takeParts moves the parts out of
+    // stock (pass it only with the upsert that first records them). The card is completed in place.
+    bool upsertServiceJobCard(const QString& tenantId, ServiceJobCard& card, bool takeParts);
+    // Bills the card once, as a paid receipt or (on "Credit" / "On Credit") an invoice, and marks it
+    // collected; the issued document is copied to document.
+    bool completeServiceJobCardInvoice(const QString& tenantId, const QString& cardId,
+                                       const QString& paymentMethod, FinancialDocument* document);

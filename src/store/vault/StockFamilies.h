@@ -1,10 +1,25 @@
-// VaultDatabase members: the stock record families kept on the family frame (store/families/):
-// production batches, consignment loadouts, stock write-offs, supplier returns and bin locations;
+// VaultDatabase members: the stock record families kept on the family frame (store/families/stock/):
+// kit bundles, production batches, consignment loadouts, stock write-offs, supplier returns and bin locations;
 // the reorder forecast with its purchase orders and the picking order, which keep no records.
 // Each operation runs in one transaction: refused or failed, it changes nothing.
 // Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
 
-    // Newest first; an empty tenant id means the current tenant, in every member below.
+    // An empty tenant id means the current tenant, in every member below.
+
+    // Kits of stock items sold at one bundle price, newest first.
+    std::vector<ProductKitBundle> getProductKitBundles(const QString& tenantId) const;
+    // The same records shared with the store's cache, for a register that only shows them.
+    SharedRecords<ProductKitBundle> sharedProductKitBundles(const QString& tenantId) const;
+    // New at the front or over the kit with the same id; fills the components' names and units and
+    // the stand-alone price from the stock items. False when refused.
+    bool upsertProductKitBundle(const QString& tenantId, ProductKitBundle& kit);
+    // Checks every stock-tracked component (needs of one item added up), lowers their stock and
+    // saves one paid receipt, all or nothing.
+    bool sellProductKitBundle(const QString& tenantId, const QString& kitId, double quantity,
+                              const QString& paymentMethod, const QString& customerName,
+                              FinancialDocument* outDocument, QString* error);
+
+    // Newest first.
     std::vector<ProductionBatchOrder> getProductionBatches(const QString& tenantId) const;
     // The same records shared with the store's cache, for a register that only shows them.
     SharedRecords<ProductionBatchOrder> sharedProductionBatches(const QString& tenantId) const;

@@ -3,6 +3,8 @@
 // Every record goes through the ordinary writers, never queued for sync. The sample rows are
 // written once: while the demo tenant has any item, a new run only renews the session.
 #include "store/VaultDatabase.h"
+
+#include "core/AppConstants.h"
 #include "store/workspace/DemoTenant.h"
 
 #include "BuildConfig.h"
@@ -31,7 +33,7 @@ namespace zuvenika {
 namespace {
 
 const QString kBranch = QStringLiteral("Nairobi CBD Flagship");
-const QString kCurrency = QStringLiteral("KES");
+const QString kCurrency = AppConstants::defaultCurrency();
 constexpr double kTaxRate = 16;
 
 // ---- Sample rows ------------------------------------------------------------------------------

@@ -3,10 +3,11 @@
 // stopped half-way would leave sales without their journals, or staff without their shifts.
 #include "store/VaultDatabase.h"
 #include "store/common/OperationHelpers.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyRegistry.h"
 
 #include "store/common/StatementGuard.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <sqlite3.h>
@@ -73,7 +74,20 @@ QSet<QString> knownTenants(sqlite3* db)
     return out;
 }
 
-// The keys kept under a prefix, "_" and the tenant id. The suffix is compared as plain text, so
+// Whether the key is a month-keyed family's for the tenant: its prefix, the tenant id, "_" and the
+// month ("yyyy-MM"), as the monthly budgets are kept.
+bool monthKeyOfTenant(const QString& key, const QString& tenantId)
+{
+    static const QRegularExpression month(QStringLiteral("_\\d{4}-\\d{2}$"));
+    const QRegularExpressionMatch m = month.match(key);
+    if (!m.hasMatch())
+        return false;
+    const QString head = key.left(m.capturedStart());
+    const FamilyDescriptor* family = FamilyRegistry::familyOfKey(head);
+    return family && family->monthKey && head == QLatin1String(family->prefix) + tenantId;
+}
+
+// The keys kept under a prefix, "_" and the tenant id (or, for a month-keyed family, the month after it). The suffix is compared as plain text, so
 // "%" or "_" in an id match only themselves. A key that also ends with "_" and a longer known
 // tenant id (tenant "1" and tenant "shop_1") belongs to that longer one and is left alone.
 bool tenantKeys(sqlite3* db, const QString& tenantId, bool full, QStringList* keys, QString* error)
@@ -92,6 +106,11 @@ bool tenantKeys(sqlite3* db, const QString& tenantId, bool full, QStringList* ke
                             .arg(QString::fromUtf8(sqlite3_errmsg(db))));
     while (q.next()) {
         const QString key = q.text(0);
+        if (monthKeyOfTenant(key, tenantId)) {
+            if (full || !FamilyRegistry::keptByTransactionsReset(key))
+                keys->append(key);
+            continue;
+        }
         if (!key.endsWith(suffix))
             continue;
         bool otherTenant = false;

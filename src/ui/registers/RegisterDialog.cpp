@@ -1,12 +1,13 @@
 #include "ui/registers/RegisterDialog.h"
 
+#include "core/AppConstants.h"
 #include "ui/registers/RegisterCellDelegate.h"
 #include "ui/tables/MeasuredHeaderView.h"
 
 #include "core/PermissionMatrix.h"
 #include "core/Rounding.h"
 #include "store/VaultDatabase.h"
-#include "store/families/FamilyDescriptor.h"
+#include "store/frame/FamilyDescriptor.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
@@ -72,7 +73,7 @@ RegisterDialog::RegisterDialog(const RegisterFrame& frame, VaultDatabase& db, QW
     tenantId = db.currentTenantId();
     currencyCode = db.tenantConfig().base_currency.trimmed();
     if (currencyCode.isEmpty())
-        currencyCode = QStringLiteral("KES");
+        currencyCode = AppConstants::defaultCurrency();
     readOnlyRole = db.activePermissions().effectiveLevel(writeKey) < AccessLevel::FullAccess;
     checkFamilies(frame);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/families/SharedRecords.h"
+#include "store/frame/SharedRecords.h"
 #include "ui/registers/RegisterFormFields.h"
 #include "ui/registers/RegisterFrame.h"
 #include "ui/registers/RegisterTableModel.h"

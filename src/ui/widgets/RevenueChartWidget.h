@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/AppConstants.h"
+
 #include <QList>
 #include <QPointF>
 #include <QPair>
@@ -45,7 +47,7 @@ private:
     void drawTrend(QPainter& p, const QList<QPointF>& points, double B, bool dark) const;
     void drawHoverTip(QPainter& p, QPointF pt, double R) const;
     Series series;
-    QString currencyLabel = QStringLiteral("KES");
+    QString currencyLabel = AppConstants::defaultCurrency();
     int hoverIndex = -1;
 };
 

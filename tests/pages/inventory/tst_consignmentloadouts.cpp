@@ -1,14 +1,14 @@
 // The loadout register: the pre-check, the party check, a van loadout beyond its stock, the
 // reconciliations (a shortage, everything back, a supplier's consignment billed), the price that
 // follows product and direction, and a receipt that cannot be saved.
-#include "TestRegistry.h"
 #include "InventoryFixture.h"
 #include "RawSqlite.h"
 #include "RegisterFormFinder.h"
 #include "StockDialogDriver.h"
+#include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/ConsignmentLoadout.h"
+#include "store/families/stock/ConsignmentLoadout.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/outbox/SecurityAuditEvent.h"
 

@@ -1,11 +1,11 @@
 // What the goods-in and kit registers offer when they may not write: a role below full stock
 // access sees them view-only and writes nothing even when a button is reached; a stored list that
 // cannot be read is reported, offers no writes and stays as it was.
-#include "TestRegistry.h"
 #include "IntakeDriver.h"
 #include "InventoryFixture.h"
+#include "TestRegistry.h"
 
-#include "store/families/ProductKitBundle.h"
+#include "store/families/stock/ProductKitBundle.h"
 #include "store/families/warehouse/CustomerTradeInRecord.h"
 #include "store/families/warehouse/OutgrowerProduceDelivery.h"
 #include "store/families/warehouse/SupplierQcInspectionLot.h"

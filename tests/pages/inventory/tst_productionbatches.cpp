@@ -1,12 +1,12 @@
 // The production register: the pre-check, the rows a product without and with a saved recipe gets
 // (and how a recipe follows the output), the cost summary and the prices it hands the store, the
 // refusals that store nothing, the finished goods' stock and cost, and the batch numbers.
-#include "TestRegistry.h"
 #include "InventoryFixture.h"
 #include "RegisterFormFinder.h"
 #include "StockDialogDriver.h"
+#include "TestRegistry.h"
 
-#include "store/families/ProductionBatchOrder.h"
+#include "store/families/stock/ProductionBatchOrder.h"
 
 #include "ui/tables/InputRowsTable.h"
 

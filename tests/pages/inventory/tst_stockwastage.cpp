@@ -1,7 +1,6 @@
 // The write-off register: the pre-check, stock limits (a tracked item, an untracked one), the cost
 // that is written off and its journal, the register's rows, the certificate as a reader sees its
 // text, and the failures that change nothing or save no file.
-#include "TestRegistry.h"
 #include "InventoryFixture.h"
 #include "OutputReaders.h"
 #include "RawSqlite.h"
@@ -9,8 +8,9 @@
 #include "RegisterFormFinder.h"
 #include "ShotsOut.h"
 #include "StockDialogDriver.h"
+#include "TestRegistry.h"
 
-#include "store/families/StockWastageRecord.h"
+#include "store/families/stock/StockWastageRecord.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/settings/TenantConfig.h"
 

@@ -1,11 +1,11 @@
 // The quality-control register: what an inspection asks, stocks and returns to the supplier, the
 // result shown, a second inspection, a typed supplier's id, a rejection worth nothing and a lot the
 // store refuses.
-#include "TestRegistry.h"
 #include "IntakeDriver.h"
 #include "InventoryFixture.h"
+#include "TestRegistry.h"
 
-#include "store/families/SupplierPurchaseReturn.h"
+#include "store/families/stock/SupplierPurchaseReturn.h"
 #include "store/families/warehouse/SupplierQcInspectionLot.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/ledger/Vendor.h"

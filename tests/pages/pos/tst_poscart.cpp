@@ -1,16 +1,16 @@
 // The cart and its totals as the cashier sees them: wholesale, variant and tier prices, line
 // discounts and tax, promotions and points, the row buttons, money in cents that the sale commit
 // stores as shown, scale labels charged their price, and foreign prices converted or refused.
-#include "TestRegistry.h"
 #include "PosFixture.h"
 #include "TenderDriver.h"
+#include "TestRegistry.h"
 
 #include "dialogs/pos/QtyBudgetCalculatorDialog.h"
-#include "store/documents/FinancialDocument.h"
 #include "store/counter/FxRate.h"
-#include "store/families/PromoVoucherRule.h"
-#include "ui/widgets/EmptyStateWidget.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/families/counter/PromoVoucherRule.h"
 #include "ui/tables/TableViewStack.h"
+#include "ui/widgets/EmptyStateWidget.h"
 
 #include <QBrush>
 #include <QCheckBox>

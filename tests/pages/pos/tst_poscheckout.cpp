@@ -1,19 +1,19 @@
 // The checkout of the sale screen up to the commit: the sale metadata record, the stored totals
 // against the shown ones, the cart fixed while a tender runs, points and vouchers, the credit
 // rules, the side records that commit with the sale or stop it, and the page after a sale.
-#include "TestRegistry.h"
-#include "PosFixture.h"
-#include "ShotsOut.h"
 #include "ModalDriver.h"
-#include "TenderDriver.h"
+#include "PosFixture.h"
 #include "RawSqlite.h"
+#include "ShotsOut.h"
+#include "TenderDriver.h"
+#include "TestRegistry.h"
 
 #include "pages/pos/CartTableModel.h"
+#include "store/counter/HospitalityTab.h"
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/counter/HospitalityTab.h"
-#include "store/families/CustomerWalletLedgerEntry.h"
-#include "store/families/PromoVoucherRule.h"
+#include "store/families/counter/CustomerWalletLedgerEntry.h"
+#include "store/families/counter/PromoVoucherRule.h"
 #include "store/outbox/SecurityAuditEvent.h"
 #include "store/outbox/SyncOutboxEntry.h"
 #include "ui/theme/Theme.h"

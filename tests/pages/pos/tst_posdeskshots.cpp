@@ -4,21 +4,21 @@
 // states, at the size they open with and on a 1366 x 768 laptop screen, with nothing cut short
 // and no button outside the desk.
 // Under Xvfb with ZUVENIKA_SHOTS_OUT set, the shots are kept.
-#include "TestRegistry.h"
 #include "DeskAnswers.h"
 #include "PosFixture.h"
 #include "ShotsOut.h"
+#include "TestRegistry.h"
 
 #include "store/counter/HospitalityTab.h"
 #include "store/counter/ParkedCartSummary.h"
-#include "store/families/counter/LayawayRecord.h"
-#include "store/families/counter/ServiceJobCard.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/PromoVoucherRule.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/counter/DeliveryDispatchOrder.h"
+#include "store/families/counter/LayawayRecord.h"
+#include "store/families/counter/PromoVoucherRule.h"
 #include "store/families/counter/ReturnableContainerRecord.h"
 #include "store/families/counter/ServiceAppointment.h"
+#include "store/families/counter/ServiceJobCard.h"
 
 #include <QDialog>
 #include <QDir>

@@ -7,8 +7,8 @@
 #include "ToastReader.h"
 
 #include "store/customers/Customer.h"
-#include "store/families/PromoVoucherRule.h"
 #include "store/families/counter/LayawayRecord.h"
+#include "store/families/counter/PromoVoucherRule.h"
 #include "store/items/ProductVariant.h"
 
 #include <QCheckBox>

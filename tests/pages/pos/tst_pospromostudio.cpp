@@ -8,7 +8,7 @@
 #include "TestRegistry.h"
 #include "ToastReader.h"
 
-#include "store/families/PromoVoucherRule.h"
+#include "store/families/counter/PromoVoucherRule.h"
 #include "store/outbox/SecurityAuditEvent.h"
 
 #include <QComboBox>

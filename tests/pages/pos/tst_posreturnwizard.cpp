@@ -10,7 +10,7 @@
 #include "ToastReader.h"
 
 #include "services/ApiClient.h"
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
 

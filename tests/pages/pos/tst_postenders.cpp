@@ -2,10 +2,10 @@
 // when none is), the change line and the quick amounts, the cash dialog filled from the cash field,
 // the manual M-Pesa code with its duplicate warning, and the STK prompt with a confirmed payment
 // that is never asked for twice.
-#include "TestRegistry.h"
 #include "PosFixture.h"
-#include "TenderDriver.h"
 #include "RawSqlite.h"
+#include "TenderDriver.h"
+#include "TestRegistry.h"
 
 #include "dialogs/MpesaPromptDialog.h"
 #include "dialogs/pos/PaymentMethodOffer.h"
@@ -13,7 +13,7 @@
 #include "services/integrations/IntegrationGateway.h"
 #include "services/integrations/PosPaymentMethodsConfig.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/PromoVoucherRule.h"
+#include "store/families/counter/PromoVoucherRule.h"
 #include "store/outbox/SecurityAuditEvent.h"
 
 #include <QButtonGroup>

@@ -1,16 +1,16 @@
 // What the printed forms of the family documents show: a kit's receipt prints its line at the
 // bundle price like the total, and an invoice settled by a credit note prints as paid with nothing due.
 #include "LedgerBalances.h"
-#include "RecordBuilders.h"
 #include "ReceiptFixture.h"
+#include "RecordBuilders.h"
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
 #include "services/printing/PdfReceiptPrinter.h"
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/CustomerCreditNoteRecord.h"
-#include "store/families/ProductKitBundle.h"
+#include "store/families/counter/CustomerCreditNoteRecord.h"
+#include "store/families/stock/ProductKitBundle.h"
 
 #include <QTest>
 

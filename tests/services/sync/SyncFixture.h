@@ -6,7 +6,7 @@
 #include "TempStore.h"
 
 #include "services/ApiClient.h"
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 #include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"
 

@@ -2,28 +2,28 @@
 // field with which reading, the defaults of a new row, and for a row that exists here the values
 // the cloud leaves out (kept), the rows with changes waiting to be sent (untouched) and the outbox
 // (nothing queued back).
-#include "TestRegistry.h"
 #include "SyncFixture.h"
+#include "TestRegistry.h"
 
+#include "TempStore.h"
 #include "core/Clock.h"
 #include "core/RoleDefinition.h"
-#include "store/staff/AttendanceRecord.h"
+#include "store/families/stock/SupplierPurchaseReturn.h"
 #include "store/items/Category.h"
-#include "store/staff/Department.h"
-#include "store/ledger/ExpenseBill.h"
 #include "store/items/InventoryItem.h"
+#include "store/ledger/ExpenseBill.h"
 #include "store/ledger/JournalEntry.h"
-#include "store/payroll/LeaveRequest.h"
 #include "store/ledger/LedgerAccount.h"
+#include "store/ledger/TrialBalanceCheck.h"
+#include "store/ledger/Vendor.h"
+#include "store/outbox/SyncOutboxEntry.h"
+#include "store/payroll/LeaveRequest.h"
 #include "store/payroll/PayrollRecord.h"
+#include "store/payroll/TaskItem.h"
+#include "store/staff/AttendanceRecord.h"
+#include "store/staff/Department.h"
 #include "store/staff/Position.h"
 #include "store/staff/StaffMember.h"
-#include "store/payroll/TaskItem.h"
-#include "store/ledger/Vendor.h"
-#include "store/families/SupplierPurchaseReturn.h"
-#include "store/ledger/TrialBalanceCheck.h"
-#include "store/outbox/SyncOutboxEntry.h"
-#include "TempStore.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,9 +1,9 @@
 // Held carts: a new park goes first, a re-park keeps its place, blank carts are refused, stored
 // text of the wrong shape reads as nothing, tenants are apart, and a park or remove that cannot be
 // stored says so.
-#include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "TempStore.h"
+#include "TestRegistry.h"
 
 #include "core/Clock.h"
 #include "store/counter/ParkedCartSummary.h"
@@ -134,8 +134,9 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QStringList>("listed");
         QTest::addColumn<int>("itemCount");
-        QTest::newRow("an object") << R"({"id":"x","cart_json":"{}"})" << QStringList() << 0;
-        QTest::newRow("not JSON") << "[{" << QStringList() << 0;
+        // Stored text that is no list cannot be read: nothing is listed and no write goes over it.
+        QTest::newRow("an object") << R"({"id":"x","cart_json":"{}"})" << QStringList() << -1;
+        QTest::newRow("not JSON") << "[{" << QStringList() << -1;
         QTest::newRow("entries without a cart or an id")
             << R"([{"id":"a","label":"no cart"},{"id":"b","label":"blank","cart_json":""},)"
                R"({"label":"no id","cart_json":"{}"},"text",{"id":"c","label":"good","cart_json":"{}","item_count":4}])"
@@ -157,6 +158,12 @@ private slots:
         QCOMPARE(labels(carts), listed);
         if (!carts.isEmpty())
             QCOMPARE(carts.first().item_count, itemCount);
+        if (itemCount < 0) {
+            QVERIFY(!db().removeParkedPosCart(kCartTenant, "nobody"));
+            QVERIFY(!db().parkPosCart(kCartTenant, held("new")));
+            QCOMPARE(db().getSecret(kCartKey), stored);
+            return;
+        }
 
         // The next write keeps only what was listed, in the stored form.
         QVERIFY(db().removeParkedPosCart(kCartTenant, "nobody"));

@@ -4,7 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/families/PickingListEntry.h"
+#include "store/families/stock/PickingListEntry.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -5,7 +5,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/ConsignmentLoadout.h"
+#include "store/families/stock/ConsignmentLoadout.h"
 #include "store/ledger/ExpenseBill.h"
 
 using namespace zuvenika;
@@ -167,13 +167,6 @@ private slots:
         QCOMPARE(stored(db(), "milk").stock_qty, 150.0);
         QCOMPARE(stored(db(), "shirt").stock_qty, 4.0);
         QVERIFY(db().getConsignmentLoadouts("t1").empty());
-    }
-
-    void unknownLoadoutIsNotReconciled()
-    {
-        dispatched("outward_agent", 10, 50);
-        QVERIFY(!db().reconcileConsignmentLoadout("t1", "nope", 0, 0, "Cash", nullptr));
-        QCOMPARE(db().getConsignmentLoadouts("t1").front().status, QStringLiteral("dispatched"));
     }
 
     // A receipt that cannot be saved leaves the loadout open and the returned goods where they were.

@@ -10,12 +10,12 @@
 #include "store/customers/Customer.h"
 #include "store/documents/DocumentLineItem.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyFields.h"
-#include "store/families/FamilyList.h"
-#include "store/families/FamilyMap.h"
 #include "store/families/FamilyPostings.h"
-#include "store/families/FamilyRegistry.h"
-#include "store/families/PromoVoucherRule.h"
+#include "store/families/counter/PromoVoucherRule.h"
+#include "store/frame/FamilyFields.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyMap.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/sales/PosCartItem.h"
 
 #include <QJsonDocument>

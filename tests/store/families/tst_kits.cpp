@@ -8,7 +8,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/ProductKitBundle.h"
+#include "store/families/stock/ProductKitBundle.h"
 #include "store/items/InventoryItem.h"
 #include "store/items/ProductVariant.h"
 

@@ -3,8 +3,8 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/families/LedgerAccountHelpers.h"
 #include "store/ledger/LedgerAccount.h"
+#include "store/ledger/LedgerAccountHelpers.h"
 #include "store/settings/TenantConfig.h"
 
 #include <QTest>

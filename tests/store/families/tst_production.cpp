@@ -4,7 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/families/ProductionBatchOrder.h"
+#include "store/families/stock/ProductionBatchOrder.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;

@@ -5,7 +5,7 @@
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
-#include "store/families/PromoVoucherRule.h"
+#include "store/families/counter/PromoVoucherRule.h"
 #include "store/outbox/SecurityAuditEvent.h"
 #include "store/sales/PosCartItem.h"
 

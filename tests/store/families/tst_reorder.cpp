@@ -5,7 +5,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/ReorderForecastItem.h"
+#include "store/families/stock/ReorderForecastItem.h"
 #include "store/ledger/Vendor.h"
 
 using namespace zuvenika;

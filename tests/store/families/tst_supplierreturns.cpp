@@ -5,7 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/families/SupplierPurchaseReturn.h"
+#include "store/families/stock/SupplierPurchaseReturn.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/outbox/SyncOutboxEntry.h"

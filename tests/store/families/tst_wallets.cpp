@@ -6,7 +6,7 @@
 
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/CustomerWalletLedgerEntry.h"
+#include "store/families/counter/CustomerWalletLedgerEntry.h"
 #include "store/ledger/LedgerAccount.h"
 #include "store/ledger/TrialBalanceCheck.h"
 #include "store/sales/PosCartItem.h"

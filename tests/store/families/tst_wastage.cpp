@@ -4,7 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/families/StockWastageRecord.h"
+#include "store/families/stock/StockWastageRecord.h"
 #include "store/ledger/JournalEntry.h"
 
 using namespace zuvenika;

@@ -3,7 +3,7 @@
 #include "store/VaultDatabase.h"
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/contracts/ProjectMilestoneContract.h"
 #include "ui/registers/RegisterDialog.h"
 

@@ -3,7 +3,7 @@
 #include "core/Clock.h"
 #include "store/VaultDatabase.h"
 #include "store/customers/Customer.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/finance/RecurringInvoiceSchedule.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"

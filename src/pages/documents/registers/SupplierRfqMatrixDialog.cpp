@@ -4,7 +4,7 @@
 #include "services/printing/WrittenFileOpener.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/suppliers/SupplierRfqSheet.h"
 #include "store/ledger/Vendor.h"
 #include "store/settings/TenantConfig.h"

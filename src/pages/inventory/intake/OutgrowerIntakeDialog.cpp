@@ -1,7 +1,7 @@
 #include "pages/inventory/intake/OutgrowerIntakeDialog.h"
 
 #include "store/VaultDatabase.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
 #include "ui/registers/RegisterDialog.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/families/ProductKitBundle.h"
+#include "store/families/stock/ProductKitBundle.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "pages/inventory/intake/SupplierQcDialog.h"
 
 #include "store/VaultDatabase.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/Vendor.h"
 #include "ui/registers/RegisterDialog.h"

@@ -2,7 +2,7 @@
 
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyRegistry.h"
 #include "ui/registers/RegisterDialog.h"
 
 #include <QComboBox>

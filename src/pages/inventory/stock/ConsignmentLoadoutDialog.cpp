@@ -3,8 +3,8 @@
 #include "pages/inventory/stock/StockRegisterCatalogue.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/ConsignmentLoadout.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/families/stock/ConsignmentLoadout.h"
+#include "store/frame/FamilyRegistry.h"
 #include "ui/registers/RegisterDialog.h"
 
 #include <QComboBox>

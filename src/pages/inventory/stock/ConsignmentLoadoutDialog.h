@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/families/ConsignmentLoadout.h"
+#include "store/families/stock/ConsignmentLoadout.h"
 #include "store/items/InventoryItem.h"
 
 #include <QList>

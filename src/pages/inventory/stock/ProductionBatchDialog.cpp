@@ -2,8 +2,8 @@
 
 #include "pages/inventory/stock/StockRegisterCatalogue.h"
 #include "store/VaultDatabase.h"
-#include "store/families/FamilyRegistry.h"
-#include "store/families/ProductionBatchOrder.h"
+#include "store/frame/FamilyRegistry.h"
+#include "store/families/stock/ProductionBatchOrder.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/tables/InputRowsTable.h"
 #include "ui/theme/IconFont.h"

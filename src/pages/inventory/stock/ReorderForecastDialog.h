@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/families/ReorderForecastItem.h"
+#include "store/families/stock/ReorderForecastItem.h"
 
 #include <QList>
 #include <QString>

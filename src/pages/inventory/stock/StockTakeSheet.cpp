@@ -1,5 +1,6 @@
 #include "pages/inventory/stock/StockTakeSheet.h"
 
+#include "core/AppConstants.h"
 #include "core/PermissionMatrix.h"
 #include "store/VaultDatabase.h"
 #include "store/ledger/JournalEntry.h"
@@ -44,7 +45,7 @@ StockTakeSheet::StockTakeSheet(VaultDatabase& db, const QList<InventoryItem>& it
     tenant = db.currentTenantId();
     currency = db.tenantConfig().base_currency.trimmed();
     if (currency.isEmpty())
-        currency = QStringLiteral("KES");
+        currency = AppConstants::defaultCurrency();
     for (const InventoryItem& item : items)
         rows.append(Row{item, item.cost_price > 0.001 ? item.cost_price : item.unit_price * 0.7, 0, nullptr});
 

@@ -2,7 +2,7 @@
 
 #include "core/PermissionMatrix.h"
 #include "store/VaultDatabase.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"

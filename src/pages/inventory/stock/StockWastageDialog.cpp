@@ -4,7 +4,7 @@
 #include "pages/inventory/stock/WastageCertificate.h"
 #include "services/printing/WrittenFileOpener.h"
 #include "store/VaultDatabase.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/registers/RegisterDialog.h"
 

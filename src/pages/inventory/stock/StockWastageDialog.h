@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/families/StockWastageRecord.h"
+#include "store/families/stock/StockWastageRecord.h"
 #include "store/items/InventoryItem.h"
 
 #include <QList>

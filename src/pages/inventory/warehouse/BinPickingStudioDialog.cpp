@@ -5,7 +5,7 @@
 #include "services/printing/PdfFileWriter.h"
 #include "services/printing/WrittenFileOpener.h"
 #include "store/VaultDatabase.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
 

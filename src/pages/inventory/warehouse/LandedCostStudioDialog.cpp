@@ -1,7 +1,7 @@
 #include "pages/inventory/warehouse/LandedCostStudioDialog.h"
 
 #include "store/VaultDatabase.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/warehouse/LandedCostShipment.h"
 #include "store/items/InventoryItem.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/families/PickingListEntry.h"
+#include "store/families/stock/PickingListEntry.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "pages/inventory/warehouse/WarehouseLocationsDialog.h"
 
 #include "store/VaultDatabase.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/warehouse/WarehouseLocation.h"
 #include "store/items/InventoryItem.h"
 #include "store/stock/StockTransferRecord.h"

@@ -3,7 +3,7 @@
 #include "pages/pos/PosPage.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "store/VaultDatabase.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/counter/ServiceAppointment.h"
 #include "store/settings/TenantConfig.h"
 #include "store/staff/StaffMember.h"

@@ -2,7 +2,7 @@
 
 #include "pages/pos/PosPage.h"
 #include "store/VaultDatabase.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/counter/ReturnableContainerRecord.h"
 
 #include <QComboBox>

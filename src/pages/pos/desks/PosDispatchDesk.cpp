@@ -3,7 +3,7 @@
 #include "pages/pos/PosPage.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/counter/DeliveryDispatchOrder.h"
 #include "store/staff/StaffMember.h"
 

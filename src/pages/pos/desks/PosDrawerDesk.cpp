@@ -2,7 +2,7 @@
 
 #include "services/hardware/HardwareManager.h"
 #include "store/VaultDatabase.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "ui/printing/DrawerPulseNotice.h"
 

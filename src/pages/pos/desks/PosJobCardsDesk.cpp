@@ -5,7 +5,7 @@
 #include "services/printing/WrittenFileOpener.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/counter/ServiceJobCard.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterFormDialog.h"

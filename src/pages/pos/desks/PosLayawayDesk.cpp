@@ -4,7 +4,7 @@
 #include "pages/pos/PosPage.h"
 #include "pages/pos/desks/PosLayawayPlanForm.h"
 #include "store/VaultDatabase.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/counter/LayawayRecord.h"
 #include "store/sales/CartLine.h"
 #include "ui/UiKit.h"

@@ -2,6 +2,7 @@
 // the cash to collect, with the recipient's signature line.
 #include "pages/pos/PosPage.h"
 
+#include "core/AppConstants.h"
 #include "dialogs/pos/PosMoneyText.h"
 #include "services/printing/PdfFileWriter.h"
 #include "store/VaultDatabase.h"
@@ -15,7 +16,7 @@ namespace zuvenika {
 
 bool PosPage::exportDeliveryGatePassPdf(const DeliveryDispatchOrder& d, const QString& path)
 {
-    const QString currency = d.currency.isEmpty() ? QStringLiteral("KES") : d.currency;
+    const QString currency = d.currency.isEmpty() ? AppConstants::defaultCurrency() : d.currency;
     const QString html =
         QStringLiteral(
             "<html><body style='font-family:sans-serif; padding:14px;'><h2>%1 — DELIVERY DISPATCH &amp; GATE "

@@ -3,8 +3,8 @@
 #include "core/Clock.h"
 #include "pages/pos/PosPage.h"
 #include "store/VaultDatabase.h"
-#include "store/families/FamilyRegistry.h"
-#include "store/families/PromoVoucherRule.h"
+#include "store/frame/FamilyRegistry.h"
+#include "store/families/counter/PromoVoucherRule.h"
 #include "ui/UiKit.h"
 
 #include <QComboBox>

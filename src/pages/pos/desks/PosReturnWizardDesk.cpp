@@ -3,7 +3,7 @@
 #include "core/AccessLevel.h"
 #include "core/PermissionMatrix.h"
 #include "pages/pos/PosPage.h"
-#include "services/SyncEngine.h"
+#include "services/sync/SyncEngine.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/sales/PosReturnItem.h"

@@ -1,6 +1,7 @@
 #include "store/families/contracts/AmcServiceContract.h"
 
-#include "store/families/FamilyFields.h"
+#include "core/AppConstants.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 
@@ -23,7 +24,7 @@ const json::FieldRow<Amc> kAmcFields[] = {
     json::text("contract_end_date", &Amc::contract_end_date),
     json::text("invoice_doc_number", &Amc::invoice_doc_number),
     json::text("status", &Amc::status, "active"),
-    json::text("currency", &Amc::currency, "KES"),
+    json::text("currency", &Amc::currency, AppConstants::kDefaultCurrency),
     json::text("created_at", &Amc::created_at),
 };
 

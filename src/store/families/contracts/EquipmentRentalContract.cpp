@@ -1,6 +1,7 @@
 #include "store/families/contracts/EquipmentRentalContract.h"
 
-#include "store/families/FamilyFields.h"
+#include "core/AppConstants.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 
@@ -29,7 +30,7 @@ const json::FieldRow<Rnt> kRentalFields[] = {
     json::number("deposit_refunded", &Rnt::deposit_refunded),
     json::text("status", &Rnt::status, "checked_out"),
     json::text("receipt_doc_number", &Rnt::receipt_doc_number),
-    json::text("currency", &Rnt::currency, "KES"),
+    json::text("currency", &Rnt::currency, AppConstants::kDefaultCurrency),
     json::text("created_at", &Rnt::created_at),
 };
 

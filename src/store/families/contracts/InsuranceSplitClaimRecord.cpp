@@ -1,6 +1,7 @@
 #include "store/families/contracts/InsuranceSplitClaimRecord.h"
 
-#include "store/families/FamilyFields.h"
+#include "core/AppConstants.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 
@@ -24,7 +25,7 @@ const json::FieldRow<Clm> kClaimFields[] = {
     json::text("status", &Clm::status, "submitted"),
     json::text("settled_at", &Clm::settled_at),
     json::text("settlement_ref", &Clm::settlement_ref),
-    json::text("currency", &Clm::currency, "KES"),
+    json::text("currency", &Clm::currency, AppConstants::kDefaultCurrency),
     json::text("created_at", &Clm::created_at),
 };
 

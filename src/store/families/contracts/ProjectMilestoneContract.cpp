@@ -1,6 +1,7 @@
 #include "store/families/contracts/ProjectMilestoneContract.h"
 
-#include "store/families/FamilyFields.h"
+#include "core/AppConstants.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 
@@ -22,7 +23,7 @@ const json::FieldRow<Prj> kProjectFields[] = {
     json::flag("retention_released", &Prj::retention_released),
     json::text("last_invoice_number", &Prj::last_invoice_number),
     json::text("status", &Prj::status, "active"),
-    json::text("currency", &Prj::currency, "KES"),
+    json::text("currency", &Prj::currency, AppConstants::kDefaultCurrency),
     json::text("created_at", &Prj::created_at),
 };
 

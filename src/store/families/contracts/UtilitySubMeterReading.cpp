@@ -1,6 +1,7 @@
 #include "store/families/contracts/UtilitySubMeterReading.h"
 
-#include "store/families/FamilyFields.h"
+#include "core/AppConstants.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 
@@ -18,7 +19,7 @@ const json::FieldRow<Mtr> kMeterFields[] = {
     json::number("tariff_per_unit", &Mtr::tariff_per_unit, 28.5),
     json::number("standing_service_charge", &Mtr::standing_service_charge, 500),
     json::text("invoice_doc_number", &Mtr::invoice_doc_number),
-    json::text("currency", &Mtr::currency, "KES"),
+    json::text("currency", &Mtr::currency, AppConstants::kDefaultCurrency),
     json::text("reading_date", &Mtr::reading_date),
     json::text("created_at", &Mtr::created_at),
 };

@@ -5,11 +5,11 @@
 
 #include "core/Clock.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyList.h"
 #include "store/families/FamilyPostings.h"
-#include "store/families/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/contracts/AmcServiceContract.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 
 #include <algorithm>
 
@@ -18,8 +18,16 @@ namespace zuvenika {
 namespace {
 
 using AmcContracts = FamilyList<AmcServiceContract>;
-const FamilyCodec<AmcServiceContract> kAmcCodec{amcServiceContractFromJson, amcServiceContractToJson,
-                                                &AmcServiceContract::id, &AmcServiceContract::contract_number};
+const FamilySpec<AmcServiceContract> kAmcContracts{
+    .family = FamilyRegistry::amcServiceContracts,
+    .codec = {amcServiceContractFromJson, amcServiceContractToJson, &AmcServiceContract::id,
+              &AmcServiceContract::contract_number},
+    .tenant = &AmcServiceContract::tenant_id,
+    .currency = &AmcServiceContract::currency,
+    .created = &AmcServiceContract::created_at,
+    .status = &AmcServiceContract::status,
+    .initialStatus = "active",
+};
 
 // The year shared over the visits, never closer together than 30 days.
 int visitIntervalDays(const AmcServiceContract& c)
@@ -48,7 +56,7 @@ FamilyPostings::Document annualFeeInvoice(const AmcServiceContract& c)
 
 std::vector<AmcServiceContract> VaultDatabase::getAmcServiceContracts(const QString& tenantId) const
 {
-    return AmcContracts::get(*this, FamilyRegistry::amcServiceContracts, kAmcCodec, tenantId);
+    return AmcContracts::get(*this, kAmcContracts, tenantId);
 }
 
 bool VaultDatabase::enrollAmcServiceContract(const QString& tenantId, AmcServiceContract& contract,
@@ -56,54 +64,32 @@ bool VaultDatabase::enrollAmcServiceContract(const QString& tenantId, AmcService
 {
     if (!FamilyFrame::filled({contract.client_name, contract.covered_equipment}))
         return false;
-    AmcServiceContract done = contract;
     FinancialDocument invoice;
-    bool invoiced = false;
-    const bool saved = writeTransaction([&] {
-        AmcContracts contracts(*this, FamilyRegistry::amcServiceContracts, kAmcCodec, tenantId);
-        if (contracts.unreadable())
-            return false;
-        const QString& tenant = contracts.tenant();
+    const auto enrol = [&](AmcContracts& contracts, AmcServiceContract& done) {
         const QDate today = Clock::today();
-        contracts.stamp(done, QStringLiteral("AMC"));
-        done.tenant_id = tenant;
         done.sla_response_hours = std::max(done.sla_response_hours, 1);
         done.preventive_visits_per_year = std::max(done.preventive_visits_per_year, 1);
         if (done.next_service_due_date.isEmpty())
             done.next_service_due_date = today.addDays(visitIntervalDays(done)).toString(Qt::ISODate);
         if (done.contract_end_date.isEmpty())
             done.contract_end_date = today.addDays(365).toString(Qt::ISODate);
-        done.currency = FamilyStock::currency(*this, done.currency);
-        done.status = QStringLiteral("active");
-        if (done.created_at.isEmpty())
-            done.created_at = nowIsoUtc();
-        if (issueAnnualInvoice && done.annual_fee > 0.005) {
-            if (!FamilyPostings::document(*this, tenant, annualFeeInvoice(done), &invoice, nullptr))
-                return false;
-            done.invoice_doc_number = invoice.doc_number;
-            invoiced = true;
-        }
-        contracts.insertFront(done);
-        return contracts.save(*this);
-    });
-    if (!saved)
-        return false;
-    contract = done;
-    if (invoiced && outDocument)
+        if (!issueAnnualInvoice || done.annual_fee <= 0.005)
+            return true;
+        if (!FamilyPostings::document(*this, contracts.tenant(), annualFeeInvoice(done), &invoice, nullptr))
+            return false;
+        done.invoice_doc_number = invoice.doc_number;
+        return true;
+    };
+    const bool saved = AmcContracts::create(*this, kAmcContracts, tenantId, contract, nullptr, {.step = enrol});
+    if (saved && !invoice.id.isEmpty() && outDocument)
         *outDocument = invoice;
-    return true;
+    return saved;
 }
 
 bool VaultDatabase::completeAmcPreventiveVisit(const QString& tenantId, const QString& contractId,
                                                const QString& notes, AmcServiceContract* outContract)
 {
-    AmcServiceContract done;
-    const bool saved = writeTransaction([&] {
-        AmcContracts contracts(*this, FamilyRegistry::amcServiceContracts, kAmcCodec, tenantId);
-        const int at = contracts.indexOf(contractId);
-        if (contracts.unreadable() || at < 0)
-            return false;
-        done = contracts.records()[std::size_t(at)];
+    const auto visit = [&](AmcContracts& contracts, AmcServiceContract& done) {
         if (done.visits_completed >= done.preventive_visits_per_year)
             return false;
         ++done.visits_completed;
@@ -117,15 +103,10 @@ bool VaultDatabase::completeAmcPreventiveVisit(const QString& tenantId, const QS
                                     .arg(QString::number(done.visits_completed),
                                          QString::number(done.preventive_visits_per_year), done.contract_number,
                                          done.client_name, said.isEmpty() ? QString() : QStringLiteral(" — ") + said);
-        if (!FamilyPostings::audit(*this, contracts.tenant(), QStringLiteral("amc_preventive_visit"),
-                                   QStringLiteral("info"), summary, nullptr))
-            return false;
-        contracts.edit(std::size_t(at)) = done;
-        return contracts.save(*this);
-    });
-    if (saved && outContract)
-        *outContract = done;
-    return saved;
+        return FamilyPostings::audit(*this, contracts.tenant(), QStringLiteral("amc_preventive_visit"),
+                                     QStringLiteral("info"), summary, nullptr);
+    };
+    return AmcContracts::update(*this, kAmcContracts, tenantId, contractId, outContract, nullptr, {.step = visit});
 }
 
 } // namespace zuvenika

@@ -5,11 +5,11 @@
 #include "store/common/OperationHelpers.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyList.h"
 #include "store/families/FamilyPostings.h"
-#include "store/families/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/contracts/InsuranceSplitClaimRecord.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 
 #include <algorithm>
 
@@ -18,10 +18,15 @@ namespace zuvenika {
 namespace {
 
 using Claims = FamilyList<InsuranceSplitClaimRecord>;
-const FamilyCodec<InsuranceSplitClaimRecord> kClaimCodec{insuranceSplitClaimRecordFromJson,
-                                                         insuranceSplitClaimRecordToJson,
-                                                         &InsuranceSplitClaimRecord::id,
-                                                         &InsuranceSplitClaimRecord::claim_number};
+const FamilySpec<InsuranceSplitClaimRecord> kClaims{
+    .family = FamilyRegistry::insuranceSplitClaims,
+    .codec = {insuranceSplitClaimRecordFromJson, insuranceSplitClaimRecordToJson, &InsuranceSplitClaimRecord::id,
+              &InsuranceSplitClaimRecord::claim_number},
+    .tenant = &InsuranceSplitClaimRecord::tenant_id,
+    .currency = &InsuranceSplitClaimRecord::currency,
+    .created = &InsuranceSplitClaimRecord::created_at,
+    .notFound = "Insurance split claim not found.",
+};
 
 double panelPortion(const InsuranceSplitClaimRecord& c)
 {
@@ -93,7 +98,7 @@ bool postClaimDocuments(VaultDatabase& store, const QString& tenant, InsuranceSp
 
 std::vector<InsuranceSplitClaimRecord> VaultDatabase::getInsuranceSplitClaims(const QString& tenantId) const
 {
-    return Claims::get(*this, FamilyRegistry::insuranceSplitClaims, kClaimCodec, tenantId);
+    return Claims::get(*this, kClaims, tenantId);
 }
 
 bool VaultDatabase::recordInsuranceSplitClaim(const QString& tenantId, InsuranceSplitClaimRecord& claim,
@@ -107,39 +112,24 @@ bool VaultDatabase::recordInsuranceSplitClaim(const QString& tenantId, Insurance
         || claim.client_copay_amount < 0)
         return failWith(error,
                         QStringLiteral("Gross bill must be positive and client co-pay cannot exceed gross bill."));
-    InsuranceSplitClaimRecord done = claim;
     FinancialDocument receipt;
     FinancialDocument invoice;
-    const bool saved = writeTransaction(
-        [&] {
-            Claims claims(*this, FamilyRegistry::insuranceSplitClaims, kClaimCodec, tenantId);
-            const QString& tenant = claims.tenant();
-            if (claims.unreadable())
-                return claims.refuseUnreadable(error);
-            claims.stamp(done, QStringLiteral("CLM-INS"));
-            done.tenant_id = tenant;
-            done.currency = FamilyStock::currency(*this, done.currency);
-            if (done.created_at.isEmpty())
-                done.created_at = nowIsoUtc();
-            if (!postClaimDocuments(*this, tenant, done, &receipt, &invoice, error))
-                return false;
-            const QString summary = QStringLiteral("Submitted Split Claim %1 (%2 · Co-Pay %3 %4 + Panel %3 %5)")
-                                        .arg(done.claim_number, done.insurer_panel_name, done.currency,
-                                             FamilyStock::twoDecimals(done.client_copay_amount),
-                                             FamilyStock::twoDecimals(panelPortion(done)));
-            if (!FamilyPostings::audit(*this, tenant, QStringLiteral("insurance_split_claim"), QStringLiteral("info"),
-                                       summary, error))
-                return false;
-            claims.insertFront(done);
-            return claims.save(*this, error);
-        },
-        error);
-    if (!saved)
+    const auto submit = [&](Claims& claims, InsuranceSplitClaimRecord& done) {
+        const QString& tenant = claims.tenant();
+        if (!postClaimDocuments(*this, tenant, done, &receipt, &invoice, error))
+            return false;
+        const QString summary = QStringLiteral("Submitted Split Claim %1 (%2 · Co-Pay %3 %4 + Panel %3 %5)")
+                                    .arg(done.claim_number, done.insurer_panel_name, done.currency,
+                                         FamilyStock::twoDecimals(done.client_copay_amount),
+                                         FamilyStock::twoDecimals(panelPortion(done)));
+        return FamilyPostings::audit(*this, tenant, QStringLiteral("insurance_split_claim"), QStringLiteral("info"),
+                                     summary, error);
+    };
+    if (!Claims::create(*this, kClaims, tenantId, claim, error, {.step = submit}))
         return false;
-    claim = done;
-    if (outCopayReceipt && !done.copay_receipt_number.isEmpty())
+    if (outCopayReceipt && !claim.copay_receipt_number.isEmpty())
         *outCopayReceipt = receipt;
-    if (outPanelInvoice && !done.panel_invoice_id.isEmpty())
+    if (outPanelInvoice && !claim.panel_invoice_id.isEmpty())
         *outPanelInvoice = invoice;
     return true;
 }
@@ -148,38 +138,29 @@ bool VaultDatabase::settleInsurancePanelClaim(const QString& tenantId, const QSt
                                               const QString& paymentMethod, const QString& settlementRef,
                                               QString* error)
 {
-    return writeTransaction(
-        [&] {
-            Claims claims(*this, FamilyRegistry::insuranceSplitClaims, kClaimCodec, tenantId);
-            const QString& tenant = claims.tenant();
-            const int at = claims.find(claimId, QStringLiteral("Insurance split claim not found."), error);
-            if (at < 0)
+    const auto settle = [&](Claims& claims, InsuranceSplitClaimRecord& c) {
+        const QString& tenant = claims.tenant();
+        if (c.status == QLatin1String("settled"))
+            return failWith(error, QStringLiteral("This insurance panel claim is already settled."));
+        const QString reference = settlementRef.isEmpty() ? c.claim_number : settlementRef;
+        // The invoice by its id alone: settling reads no other document.
+        FinancialDocument panel;
+        if (findDocument(tenant, c.panel_invoice_id, &panel)) {
+            const double due = documentBalanceDue(panel);
+            const QString method = paymentMethod.isEmpty() ? QStringLiteral("Bank Transfer") : paymentMethod;
+            if (due > 0.005 && !recordInvoicePayment(tenant, panel.id, due, method, reference, QString(), error))
                 return false;
-            InsuranceSplitClaimRecord c = claims.records()[std::size_t(at)];
-            if (c.status == QLatin1String("settled"))
-                return failWith(error, QStringLiteral("This insurance panel claim is already settled."));
-            const QString reference = settlementRef.isEmpty() ? c.claim_number : settlementRef;
-            // The invoice by its id alone: settling reads no other document.
-            FinancialDocument panel;
-            if (findDocument(tenant, c.panel_invoice_id, &panel)) {
-                const double due = documentBalanceDue(panel);
-                const QString method = paymentMethod.isEmpty() ? QStringLiteral("Bank Transfer") : paymentMethod;
-                if (due > 0.005 && !recordInvoicePayment(tenant, panel.id, due, method, reference, QString(), error))
-                    return false;
-            }
-            c.status = QStringLiteral("settled");
-            c.settled_at = nowIsoUtc();
-            c.settlement_ref = reference;
-            const QString summary = QStringLiteral("Settled Panel Claim %1 (%2 · %3 %4)")
-                                        .arg(c.claim_number, c.insurer_panel_name, c.currency,
-                                             FamilyStock::twoDecimals(panelPortion(c)));
-            if (!FamilyPostings::audit(*this, tenant, QStringLiteral("insurance_claim_settled"), QStringLiteral("info"),
-                                       summary, error))
-                return false;
-            claims.edit(std::size_t(at)) = c;
-            return claims.save(*this, error);
-        },
-        error);
+        }
+        c.status = QStringLiteral("settled");
+        c.settled_at = nowIsoUtc();
+        c.settlement_ref = reference;
+        const QString summary = QStringLiteral("Settled Panel Claim %1 (%2 · %3 %4)")
+                                    .arg(c.claim_number, c.insurer_panel_name, c.currency,
+                                         FamilyStock::twoDecimals(panelPortion(c)));
+        return FamilyPostings::audit(*this, tenant, QStringLiteral("insurance_claim_settled"), QStringLiteral("info"),
+                                     summary, error);
+    };
+    return Claims::update(*this, kClaims, tenantId, claimId, nullptr, error, {.step = settle});
 }
 
 } // namespace zuvenika

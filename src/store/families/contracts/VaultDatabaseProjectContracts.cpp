@@ -6,11 +6,11 @@
 #include "store/common/JsonFields.h"
 #include "store/common/OperationHelpers.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyList.h"
 #include "store/families/FamilyPostings.h"
-#include "store/families/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/contracts/ProjectMilestoneContract.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 
 #include <algorithm>
 
@@ -19,10 +19,15 @@ namespace zuvenika {
 namespace {
 
 using Projects = FamilyList<ProjectMilestoneContract>;
-const FamilyCodec<ProjectMilestoneContract> kProjectCodec{projectMilestoneContractFromJson,
-                                                          projectMilestoneContractToJson,
-                                                          &ProjectMilestoneContract::id,
-                                                          &ProjectMilestoneContract::project_number};
+const FamilySpec<ProjectMilestoneContract> kProjects{
+    .family = FamilyRegistry::projectContracts,
+    .codec = {projectMilestoneContractFromJson, projectMilestoneContractToJson, &ProjectMilestoneContract::id,
+              &ProjectMilestoneContract::project_number},
+    .tenant = &ProjectMilestoneContract::tenant_id,
+    .currency = &ProjectMilestoneContract::currency,
+    .created = &ProjectMilestoneContract::created_at,
+    .notFound = "Project contract not found.",
+};
 
 bool fullyBilled(const ProjectMilestoneContract& c)
 {
@@ -45,56 +50,39 @@ FamilyPostings::Document projectInvoice(const ProjectMilestoneContract& c, const
     return inv;
 }
 
-// Raises the invoice and, once it is saved, hands the contract to `update` and writes the list.
-template <typename Update>
-bool billContract(VaultDatabase& store, Projects& projects, std::size_t at, const FamilyPostings::Document& invoice,
-                  FinancialDocument* saved, QString* error, Update update)
+// Raises the invoice and notes it on the contract.
+bool billContract(VaultDatabase& store, const QString& tenant, ProjectMilestoneContract& c,
+                  const FamilyPostings::Document& invoice, FinancialDocument* saved, QString* error)
 {
-    if (!FamilyPostings::document(store, projects.tenant(), invoice, saved, error))
+    if (!FamilyPostings::document(store, tenant, invoice, saved, error))
         return false;
-    ProjectMilestoneContract& c = projects.edit(at);
-    update(c);
     c.last_invoice_number = saved->doc_number;
-    return projects.save(store, error);
+    return true;
 }
 
 } // namespace
 
 std::vector<ProjectMilestoneContract> VaultDatabase::getProjectContracts(const QString& tenantId) const
 {
-    return Projects::get(*this, FamilyRegistry::projectContracts, kProjectCodec, tenantId);
+    return Projects::get(*this, kProjects, tenantId);
 }
 
 SharedRecords<ProjectMilestoneContract> VaultDatabase::sharedProjectContracts(const QString& tenantId) const
 {
-    return Projects::shared(*this, FamilyRegistry::projectContracts, kProjectCodec, tenantId);
+    return Projects::shared(*this, kProjects, tenantId);
 }
 
 bool VaultDatabase::upsertProjectContract(const QString& tenantId, ProjectMilestoneContract& contract)
 {
     if (!FamilyFrame::filled({contract.client_name, contract.project_title}, contract.contract_value))
         return false;
-    ProjectMilestoneContract done = contract;
-    const bool saved = writeTransaction([&] {
-        Projects projects(*this, FamilyRegistry::projectContracts, kProjectCodec, tenantId);
-        if (projects.unreadable())
-            return false;
-        projects.stamp(done, QStringLiteral("PRJ"));
-        done.tenant_id = projects.tenant();
-        done.retention_percent = std::clamp(done.retention_percent, 0.0, 30.0);
-        done.currency = FamilyStock::currency(*this, done.currency);
-        if (done.created_at.isEmpty())
-            done.created_at = nowIsoUtc();
-        const int at = projects.indexOf(done.id);
-        if (at >= 0)
-            projects.edit(std::size_t(at)) = done;
-        else
-            projects.insertFront(done);
-        return projects.save(*this);
-    });
-    if (saved)
-        contract = done;
-    return saved;
+    return Projects::create(*this, kProjects, tenantId, contract, nullptr,
+                            {.step =
+                                 [](Projects&, ProjectMilestoneContract& done) {
+                                     done.retention_percent = std::clamp(done.retention_percent, 0.0, 30.0);
+                                     return true;
+                                 },
+                             .place = Projects::Place::Put});
 }
 
 bool VaultDatabase::billProjectMilestoneIpc(const QString& tenantId, const QString& contractId,
@@ -104,41 +92,35 @@ bool VaultDatabase::billProjectMilestoneIpc(const QString& tenantId, const QStri
     if (!(grossValuation > 0.005))
         return failWith(error, QStringLiteral("Enter a positive gross milestone valuation."));
     FinancialDocument invoice;
-    const bool saved = writeTransaction(
-        [&] {
-            Projects projects(*this, FamilyRegistry::projectContracts, kProjectCodec, tenantId);
-            const int at = projects.find(contractId, QStringLiteral("Project contract not found."), error);
-            if (at < 0)
-                return false;
-            const ProjectMilestoneContract& c = projects.records()[std::size_t(at)];
-            if (grossValuation > std::max(c.contract_value - c.gross_billed_to_date, 0.0) + 0.05)
-                return failWith(error, QStringLiteral("Milestone valuation exceeds remaining unbilled contract balance."));
-            // Once the retention is released nothing more is withheld: it could never be released.
-            const double percent = c.retention_released ? 0.0 : c.retention_percent;
-            const double retention = grossValuation * percent / 100.0;
-            const double net = std::max(grossValuation - retention, 0.0);
-            const QString title = milestoneTitle.trimmed();
-            FamilyPostings::Document doc = projectInvoice(
-                c,
-                QStringLiteral("%1 — %2 (Gross %3 %4 less %5% Retention %3 %6)")
-                    .arg(c.project_number, title.isEmpty() ? QStringLiteral("Interim Payment Certificate (IPC)") : title,
-                         c.currency, FamilyStock::twoDecimals(grossValuation), QString::number(percent, 'f', 1),
-                         FamilyStock::twoDecimals(retention)),
-                QStringLiteral("%1 — %2 (Net Payable IPC)")
-                    .arg(c.project_title, title.isEmpty() ? QStringLiteral("Progress Valuation") : title),
-                QStringLiteral("ipc"), net);
-            if (!c.customer_id.isEmpty())
-                doc.metadata = json::compact(QJsonObject{{"customer_id", c.customer_id}, {"project_id", c.id}});
-            doc.failure = QStringLiteral("Could not generate Interim Payment Certificate invoice.");
-            return billContract(*this, projects, std::size_t(at), doc, &invoice, error,
-                                [&](ProjectMilestoneContract& billed) {
-                                    billed.gross_billed_to_date += grossValuation;
-                                    billed.retention_held_to_date += retention;
-                                    if (fullyBilled(billed) && billed.retention_released)
-                                        billed.status = QStringLiteral("completed");
-                                });
-        },
-        error);
+    const auto bill = [&](Projects& projects, ProjectMilestoneContract& c) {
+        if (grossValuation > std::max(c.contract_value - c.gross_billed_to_date, 0.0) + 0.05)
+            return failWith(error, QStringLiteral("Milestone valuation exceeds remaining unbilled contract balance."));
+        // Once the retention is released nothing more is withheld: it could never be released.
+        const double percent = c.retention_released ? 0.0 : c.retention_percent;
+        const double retention = grossValuation * percent / 100.0;
+        const double net = std::max(grossValuation - retention, 0.0);
+        const QString title = milestoneTitle.trimmed();
+        FamilyPostings::Document doc = projectInvoice(
+            c,
+            QStringLiteral("%1 — %2 (Gross %3 %4 less %5% Retention %3 %6)")
+                .arg(c.project_number, title.isEmpty() ? QStringLiteral("Interim Payment Certificate (IPC)") : title,
+                     c.currency, FamilyStock::twoDecimals(grossValuation), QString::number(percent, 'f', 1),
+                     FamilyStock::twoDecimals(retention)),
+            QStringLiteral("%1 — %2 (Net Payable IPC)")
+                .arg(c.project_title, title.isEmpty() ? QStringLiteral("Progress Valuation") : title),
+            QStringLiteral("ipc"), net);
+        if (!c.customer_id.isEmpty())
+            doc.metadata = json::compact(QJsonObject{{"customer_id", c.customer_id}, {"project_id", c.id}});
+        doc.failure = QStringLiteral("Could not generate Interim Payment Certificate invoice.");
+        if (!billContract(*this, projects.tenant(), c, doc, &invoice, error))
+            return false;
+        c.gross_billed_to_date += grossValuation;
+        c.retention_held_to_date += retention;
+        if (fullyBilled(c) && c.retention_released)
+            c.status = QStringLiteral("completed");
+        return true;
+    };
+    const bool saved = Projects::update(*this, kProjects, tenantId, contractId, nullptr, error, {.step = bill});
     if (saved && outDocument)
         *outDocument = invoice;
     return saved;
@@ -148,28 +130,22 @@ bool VaultDatabase::releaseProjectRetention(const QString& tenantId, const QStri
                                             FinancialDocument* outDocument, QString* error)
 {
     FinancialDocument invoice;
-    const bool saved = writeTransaction(
-        [&] {
-            Projects projects(*this, FamilyRegistry::projectContracts, kProjectCodec, tenantId);
-            const int at = projects.find(contractId, QStringLiteral("Project contract not found."), error);
-            if (at < 0)
-                return false;
-            const ProjectMilestoneContract& c = projects.records()[std::size_t(at)];
-            if (c.retention_released || !(c.retention_held_to_date > 0.005))
-                return failWith(error, QStringLiteral("No unreleased retention balance available on this contract."));
-            FamilyPostings::Document doc = projectInvoice(
-                c, QStringLiteral("Final Retention Release Certificate — %1 (%2)").arg(c.project_number, c.project_title),
-                QStringLiteral("Defects Liability Retention Release — ") + c.project_title, QStringLiteral("ret"),
-                c.retention_held_to_date);
-            doc.failure = QStringLiteral("Could not generate Retention Release invoice.");
-            return billContract(*this, projects, std::size_t(at), doc, &invoice, error,
-                                [](ProjectMilestoneContract& released) {
-                                    released.retention_released = true;
-                                    if (fullyBilled(released))
-                                        released.status = QStringLiteral("completed");
-                                });
-        },
-        error);
+    const auto release = [&](Projects& projects, ProjectMilestoneContract& c) {
+        if (c.retention_released || !(c.retention_held_to_date > 0.005))
+            return failWith(error, QStringLiteral("No unreleased retention balance available on this contract."));
+        FamilyPostings::Document doc = projectInvoice(
+            c, QStringLiteral("Final Retention Release Certificate — %1 (%2)").arg(c.project_number, c.project_title),
+            QStringLiteral("Defects Liability Retention Release — ") + c.project_title, QStringLiteral("ret"),
+            c.retention_held_to_date);
+        doc.failure = QStringLiteral("Could not generate Retention Release invoice.");
+        if (!billContract(*this, projects.tenant(), c, doc, &invoice, error))
+            return false;
+        c.retention_released = true;
+        if (fullyBilled(c))
+            c.status = QStringLiteral("completed");
+        return true;
+    };
+    const bool saved = Projects::update(*this, kProjects, tenantId, contractId, nullptr, error, {.step = release});
     if (saved && outDocument)
         *outDocument = invoice;
     return saved;

@@ -7,11 +7,11 @@
 #include "store/common/JsonFields.h"
 #include "store/common/OperationHelpers.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyList.h"
 #include "store/families/FamilyPostings.h"
-#include "store/families/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/contracts/EquipmentRentalContract.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 
 #include <algorithm>
@@ -21,9 +21,17 @@ namespace zuvenika {
 namespace {
 
 using Rentals = FamilyList<EquipmentRentalContract>;
-const FamilyCodec<EquipmentRentalContract> kRentalCodec{equipmentRentalContractFromJson,
-                                                        equipmentRentalContractToJson, &EquipmentRentalContract::id,
-                                                        &EquipmentRentalContract::rental_number};
+const FamilySpec<EquipmentRentalContract> kRentals{
+    .family = FamilyRegistry::equipmentRentals,
+    .codec = {equipmentRentalContractFromJson, equipmentRentalContractToJson, &EquipmentRentalContract::id,
+              &EquipmentRentalContract::rental_number},
+    .tenant = &EquipmentRentalContract::tenant_id,
+    .currency = &EquipmentRentalContract::currency,
+    .created = &EquipmentRentalContract::created_at,
+    .status = &EquipmentRentalContract::status,
+    .initialStatus = "checked_out",
+    .notFound = "Rental contract not found.",
+};
 
 FamilyPostings::Document checkoutReceipt(const EquipmentRentalContract& c, const QString& paymentMethod)
 {
@@ -83,12 +91,12 @@ QString variantRefusal(const InventoryItem& item)
 
 std::vector<EquipmentRentalContract> VaultDatabase::getEquipmentRentals(const QString& tenantId) const
 {
-    return Rentals::get(*this, FamilyRegistry::equipmentRentals, kRentalCodec, tenantId);
+    return Rentals::get(*this, kRentals, tenantId);
 }
 
 SharedRecords<EquipmentRentalContract> VaultDatabase::sharedEquipmentRentals(const QString& tenantId) const
 {
-    return Rentals::shared(*this, FamilyRegistry::equipmentRentals, kRentalCodec, tenantId);
+    return Rentals::shared(*this, kRentals, tenantId);
 }
 
 bool VaultDatabase::checkoutEquipmentRental(const QString& tenantId, EquipmentRentalContract& contract,
@@ -97,108 +105,84 @@ bool VaultDatabase::checkoutEquipmentRental(const QString& tenantId, EquipmentRe
 {
     if (contract.customer_name.trimmed().isEmpty() || !(contract.qty_rented > 0) || !(contract.daily_rate > 0))
         return failWith(error, QStringLiteral("Enter client name, positive rental quantity, and daily hire rate."));
-    EquipmentRentalContract done = contract;
+    InventoryItem item;
+    bool stocked = false;
+    bool takeOut = false;
     FinancialDocument receipt;
-    const bool saved = writeTransaction(
-        [&] {
-            Rentals rentals(*this, FamilyRegistry::equipmentRentals, kRentalCodec, tenantId);
-            const QString& tenant = rentals.tenant();
-            InventoryItem item;
-            const bool stocked = rentalItem(*this, tenant, done.item_id, &item);
-            const bool takeOut = stocked && item.track_inventory;
-            if (takeOut && !item.variants.isEmpty())
-                return failWith(error, variantRefusal(item));
-            if (takeOut && FamilyStock::shortOf(item, done.qty_rented))
-                return failWith(error, QStringLiteral("Insufficient available stock to hire out requested quantity."));
-            if (rentals.unreadable())
-                return rentals.refuseUnreadable(error);
-            if (stocked) {
-                if (done.item_name.isEmpty())
-                    done.item_name = item.name;
-                done.unit = FamilyStock::unitOf(item);
-            }
-            if (takeOut && !FamilyPostings::stock(*this, tenant, item.id, -done.qty_rented, QString(), error))
-                return false;
-
-            rentals.stamp(done, QStringLiteral("RNT"));
-            done.tenant_id = tenant;
-            if (done.days_booked < 2)
-                done.days_booked = 1;
-            // A negative deposit would take the hire fee down below what its lines show.
-            done.security_deposit = std::max(done.security_deposit, 0.0);
-            if (done.due_return_date.isEmpty())
-                done.due_return_date = Clock::today().addDays(done.days_booked).toString(Qt::ISODate);
-            done.currency = FamilyStock::currency(*this, done.currency);
-            done.status = QStringLiteral("checked_out");
-            if (done.created_at.isEmpty())
-                done.created_at = nowIsoUtc();
-            if (!FamilyPostings::document(*this, tenant, checkoutReceipt(done, paymentMethod), &receipt, error))
-                return false;
-            done.receipt_doc_number = receipt.doc_number;
-            rentals.insertFront(done);
-            return rentals.save(*this, error);
-        },
-        error);
-    if (!saved)
-        return false;
-    contract = done;
-    if (outDocument)
+    const auto check = [&](Rentals& rentals, EquipmentRentalContract& done) {
+        stocked = rentalItem(*this, rentals.tenant(), done.item_id, &item);
+        takeOut = stocked && item.track_inventory;
+        if (takeOut && !item.variants.isEmpty())
+            return failWith(error, variantRefusal(item));
+        if (takeOut && FamilyStock::shortOf(item, done.qty_rented))
+            return failWith(error, QStringLiteral("Insufficient available stock to hire out requested quantity."));
+        return true;
+    };
+    const auto hireOut = [&](Rentals& rentals, EquipmentRentalContract& done) {
+        const QString& tenant = rentals.tenant();
+        if (stocked) {
+            if (done.item_name.isEmpty())
+                done.item_name = item.name;
+            done.unit = FamilyStock::unitOf(item);
+        }
+        if (takeOut && !FamilyPostings::stock(*this, tenant, item.id, -done.qty_rented, QString(), error))
+            return false;
+        if (done.days_booked < 2)
+            done.days_booked = 1;
+        // A negative deposit would take the hire fee down below what its lines show.
+        done.security_deposit = std::max(done.security_deposit, 0.0);
+        if (done.due_return_date.isEmpty())
+            done.due_return_date = Clock::today().addDays(done.days_booked).toString(Qt::ISODate);
+        if (!FamilyPostings::document(*this, tenant, checkoutReceipt(done, paymentMethod), &receipt, error))
+            return false;
+        done.receipt_doc_number = receipt.doc_number;
+        return true;
+    };
+    const bool saved = Rentals::create(*this, kRentals, tenantId, contract, error, {.check = check, .step = hireOut});
+    if (saved && outDocument)
         *outDocument = receipt;
-    return true;
+    return saved;
 }
 
 bool VaultDatabase::checkinEquipmentRental(const QString& tenantId, const QString& rentalId, double damageDeduction,
                                            const QString& returnDate, EquipmentRentalContract* outContract,
                                            QString* error)
 {
-    EquipmentRentalContract done;
-    const bool saved = writeTransaction(
-        [&] {
-            Rentals rentals(*this, FamilyRegistry::equipmentRentals, kRentalCodec, tenantId);
-            const QString& tenant = rentals.tenant();
-            const int at = rentals.find(rentalId, QStringLiteral("Rental contract not found."), error);
-            if (at < 0)
-                return false;
-            done = rentals.records()[std::size_t(at)];
-            if (done.status == QLatin1String("returned"))
-                return failWith(error, QStringLiteral("Equipment contract is already checked back in."));
+    const auto checkIn = [&](Rentals& rentals, EquipmentRentalContract& done) {
+        const QString& tenant = rentals.tenant();
+        if (done.status == QLatin1String("returned"))
+            return failWith(error, QStringLiteral("Equipment contract is already checked back in."));
 
-            // An empty date is today; a text that is no date counts no late days.
-            const QString given = returnDate.trimmed();
-            const QDate returned = given.isEmpty() ? Clock::today() : QDate::fromString(given, Qt::ISODate);
-            const QDate due = QDate::fromString(done.due_return_date, Qt::ISODate);
-            done.overdue_days = due.isValid() && returned.isValid() && returned > due ? int(due.daysTo(returned)) : 0;
-            done.returned_date = (returned.isValid() ? returned : Clock::today()).toString(Qt::ISODate);
-            done.damage_or_late_deduction = std::max(damageDeduction, 0.0)
-                + done.qty_rented * std::max(done.late_fee_per_day, 0.0) * done.overdue_days;
-            done.deposit_refunded = std::max(done.security_deposit - done.damage_or_late_deduction, 0.0);
-            done.status = QStringLiteral("returned");
+        // An empty date is today; a text that is no date counts no late days.
+        const QString given = returnDate.trimmed();
+        const QDate returned = given.isEmpty() ? Clock::today() : QDate::fromString(given, Qt::ISODate);
+        const QDate due = QDate::fromString(done.due_return_date, Qt::ISODate);
+        done.overdue_days = due.isValid() && returned.isValid() && returned > due ? int(due.daysTo(returned)) : 0;
+        done.returned_date = (returned.isValid() ? returned : Clock::today()).toString(Qt::ISODate);
+        done.damage_or_late_deduction = std::max(damageDeduction, 0.0)
+            + done.qty_rented * std::max(done.late_fee_per_day, 0.0) * done.overdue_days;
+        done.deposit_refunded = std::max(done.security_deposit - done.damage_or_late_deduction, 0.0);
+        done.status = QStringLiteral("returned");
 
-            // Only what the check-out took out comes back: the quantity of a stock-tracked item.
-            InventoryItem item;
-            if (rentalItem(*this, tenant, done.item_id, &item) && item.track_inventory) {
-                if (!item.variants.isEmpty())
-                    return failWith(error, variantRefusal(item));
-                if (!FamilyPostings::stock(*this, tenant, item.id, done.qty_rented, QString(), error))
-                    return false;
-            }
-            if (done.deposit_refunded > 0.005 && !refundDeposit(*this, tenant, done, error))
+        // Only what the check-out took out comes back: the quantity of a stock-tracked item.
+        InventoryItem item;
+        if (rentalItem(*this, tenant, done.item_id, &item) && item.track_inventory) {
+            if (!item.variants.isEmpty())
+                return failWith(error, variantRefusal(item));
+            if (!FamilyPostings::stock(*this, tenant, item.id, done.qty_rented, QString(), error))
                 return false;
-            const QString summary =
-                QStringLiteral("Returned %1 (%2 · Overdue %3d · Deducted %4 %5 · Refunded Deposit %4 %6)")
-                    .arg(done.rental_number, done.item_name, QString::number(done.overdue_days), done.currency,
-                         FamilyStock::twoDecimals(done.damage_or_late_deduction),
-                         FamilyStock::twoDecimals(done.deposit_refunded));
-            if (!FamilyPostings::audit(*this, tenant, QStringLiteral("equipment_rental_return"), QStringLiteral("info"),
-                                       summary, error))
-                return false;
-            rentals.edit(std::size_t(at)) = done;
-            return rentals.save(*this, error);
-        },
-        error);
-    if (saved && outContract)
-        *outContract = done;
-    return saved;
+        }
+        if (done.deposit_refunded > 0.005 && !refundDeposit(*this, tenant, done, error))
+            return false;
+        const QString summary =
+            QStringLiteral("Returned %1 (%2 · Overdue %3d · Deducted %4 %5 · Refunded Deposit %4 %6)")
+                .arg(done.rental_number, done.item_name, QString::number(done.overdue_days), done.currency,
+                     FamilyStock::twoDecimals(done.damage_or_late_deduction),
+                     FamilyStock::twoDecimals(done.deposit_refunded));
+        return FamilyPostings::audit(*this, tenant, QStringLiteral("equipment_rental_return"), QStringLiteral("info"),
+                                     summary, error);
+    };
+    return Rentals::update(*this, kRentals, tenantId, rentalId, outContract, error, {.step = checkIn});
 }
 
 } // namespace zuvenika

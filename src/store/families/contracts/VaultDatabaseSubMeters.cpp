@@ -5,22 +5,28 @@
 #include "core/Clock.h"
 #include "store/common/OperationHelpers.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyList.h"
 #include "store/families/FamilyPostings.h"
-#include "store/families/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/contracts/UtilitySubMeterReading.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace zuvenika {
 
 namespace {
 
 using Readings = FamilyList<UtilitySubMeterReading>;
-const FamilyCodec<UtilitySubMeterReading> kMeterCodec{utilitySubMeterReadingFromJson, utilitySubMeterReadingToJson,
-                                                      &UtilitySubMeterReading::id,
-                                                      &UtilitySubMeterReading::reading_number};
+const FamilySpec<UtilitySubMeterReading> kReadings{
+    .family = FamilyRegistry::utilitySubMeters,
+    .codec = {utilitySubMeterReadingFromJson, utilitySubMeterReadingToJson, &UtilitySubMeterReading::id,
+              &UtilitySubMeterReading::reading_number},
+    .tenant = &UtilitySubMeterReading::tenant_id,
+    .currency = &UtilitySubMeterReading::currency,
+    .created = &UtilitySubMeterReading::created_at,
+};
 
 QString meterUnit(const QString& utilityType)
 {
@@ -69,7 +75,7 @@ FamilyPostings::Document meterInvoice(const UtilitySubMeterReading& r, double co
 
 std::vector<UtilitySubMeterReading> VaultDatabase::getUtilitySubMeterReadings(const QString& tenantId) const
 {
-    return Readings::get(*this, FamilyRegistry::utilitySubMeters, kMeterCodec, tenantId);
+    return Readings::get(*this, kReadings, tenantId);
 }
 
 bool VaultDatabase::recordAndBillUtilitySubMeter(const QString& tenantId, UtilitySubMeterReading& reading,
@@ -78,45 +84,31 @@ bool VaultDatabase::recordAndBillUtilitySubMeter(const QString& tenantId, Utilit
     if (reading.sub_tenant_or_stall.trimmed().isEmpty() || reading.current_reading < reading.previous_reading)
         return failWith(error, QStringLiteral("Enter sub-tenant/stall name and ensure current meter reading is >= "
                                               "previous reading."));
-    UtilitySubMeterReading done = reading;
     FinancialDocument invoice;
-    bool billedZero = false;
-    const bool saved = writeTransaction(
-        [&] {
-            Readings readings(*this, FamilyRegistry::utilitySubMeters, kMeterCodec, tenantId);
-            const QString& tenant = readings.tenant();
-            if (readings.unreadable())
-                return readings.refuseUnreadable(error);
-            if (done.previous_reading <= 0.0001)
-                chainPreviousReading(readings.records(), done);
-            const double consumption = std::max(done.current_reading - done.previous_reading, 0.0);
-            const double bill = done.standing_service_charge + done.tariff_per_unit * consumption;
-            if (bill <= 0.005) {
-                billedZero = true;
-                return failWith(error, QStringLiteral("Calculated metered utility bill must be greater than zero."));
-            }
-            readings.stamp(done, QStringLiteral("MTR"));
-            done.tenant_id = tenant;
-            done.currency = FamilyStock::currency(*this, done.currency);
-            if (done.reading_date.isEmpty())
-                done.reading_date = Clock::today().toString(Qt::ISODate);
-            if (done.created_at.isEmpty())
-                done.created_at = nowIsoUtc();
-            if (!FamilyPostings::document(*this, tenant, meterInvoice(done, consumption, bill), &invoice, error))
-                return false;
-            done.invoice_doc_number = invoice.doc_number;
-            readings.insertFront(done);
-            return readings.save(*this, error);
-        },
-        error);
-    if (billedZero)
-        reading.previous_reading = done.previous_reading; // the caller sees where the chain stood
-    if (!saved)
-        return false;
-    reading = done;
-    if (outDocument)
+    std::optional<double> chainedZero;
+    const auto bill = [&](Readings& readings, UtilitySubMeterReading& done) {
+        if (done.previous_reading <= 0.0001)
+            chainPreviousReading(readings.records(), done);
+        const double consumption = std::max(done.current_reading - done.previous_reading, 0.0);
+        const double amount = done.standing_service_charge + done.tariff_per_unit * consumption;
+        if (amount <= 0.005) {
+            chainedZero = done.previous_reading;
+            return failWith(error, QStringLiteral("Calculated metered utility bill must be greater than zero."));
+        }
+        if (done.reading_date.isEmpty())
+            done.reading_date = Clock::today().toString(Qt::ISODate);
+        if (!FamilyPostings::document(*this, readings.tenant(), meterInvoice(done, consumption, amount), &invoice,
+                                      error))
+            return false;
+        done.invoice_doc_number = invoice.doc_number;
+        return true;
+    };
+    const bool saved = Readings::create(*this, kReadings, tenantId, reading, error, {.step = bill});
+    if (chainedZero)
+        reading.previous_reading = *chainedZero; // the caller sees where the chain stood
+    if (saved && outDocument)
         *outDocument = invoice;
-    return true;
+    return saved;
 }
 
 } // namespace zuvenika

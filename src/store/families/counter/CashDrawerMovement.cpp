@@ -1,6 +1,7 @@
 #include "store/families/counter/CashDrawerMovement.h"
 
-#include "store/families/FamilyFields.h"
+#include "core/AppConstants.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 
@@ -13,7 +14,7 @@ const json::FieldRow<Mov> kDrawerMovementFields[] = {
     json::text("ref_number", &Mov::ref_number),
     json::text("movement_type", &Mov::movement_type, Mov::kSafeDrop),
     json::number("amount", &Mov::amount),
-    json::text("currency", &Mov::currency, "KES"),
+    json::text("currency", &Mov::currency, AppConstants::kDefaultCurrency),
     json::text("reason", &Mov::reason),
     json::text("staff_name", &Mov::staff_name),
     json::text("created_at", &Mov::created_at),

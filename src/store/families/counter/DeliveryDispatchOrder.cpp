@@ -1,6 +1,7 @@
 #include "store/families/counter/DeliveryDispatchOrder.h"
 
-#include "store/families/FamilyFields.h"
+#include "core/AppConstants.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 
@@ -23,7 +24,7 @@ const json::FieldRow<Dsp> kDispatchFields[] = {
     json::number("cod_amount", &Dsp::cod_amount),
     json::flag("cod_collected", &Dsp::cod_collected),
     json::text("payment_method", &Dsp::payment_method, "Cash"),
-    json::text("currency", &Dsp::currency, "KES"),
+    json::text("currency", &Dsp::currency, AppConstants::kDefaultCurrency),
     json::text("status", &Dsp::status, "pending"),
     json::text("recipient_otp", &Dsp::recipient_otp),
     json::text("notes", &Dsp::notes),

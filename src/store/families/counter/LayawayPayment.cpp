@@ -1,6 +1,6 @@
 #include "store/families/counter/LayawayPayment.h"
 
-#include "store/families/FamilyFields.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 

@@ -1,6 +1,7 @@
 #include "store/families/counter/LayawayRecord.h"
 
-#include "store/families/FamilyFields.h"
+#include "core/AppConstants.h"
+#include "store/frame/FamilyFields.h"
 
 #include <algorithm>
 
@@ -16,7 +17,7 @@ const json::FieldRow<Lpp> kLayawayFields[] = {
     json::text("customer_id", &Lpp::customer_id),
     json::text("customer_name", &Lpp::customer_name),
     json::text("customer_phone", &Lpp::customer_phone),
-    json::text("currency", &Lpp::currency, "KES"),
+    json::text("currency", &Lpp::currency, AppConstants::kDefaultCurrency),
     json::number("total_amount", &Lpp::total_amount),
     json::number("amount_paid", &Lpp::amount_paid),
     json::text("status", &Lpp::status, "active"),

@@ -1,6 +1,7 @@
 #include "store/families/counter/ReturnableContainerRecord.h"
 
-#include "store/families/FamilyFields.h"
+#include "core/AppConstants.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 
@@ -20,7 +21,7 @@ const json::FieldRow<Rc> kContainerFields[] = {
     json::number("total_deposit_held", &Rc::total_deposit_held),
     json::number("deposit_refunded", &Rc::deposit_refunded),
     json::text("mode", &Rc::mode, "deposit_paid"),
-    json::text("currency", &Rc::currency, "KES"),
+    json::text("currency", &Rc::currency, AppConstants::kDefaultCurrency),
     json::text("status", &Rc::status, "outstanding"),
     json::text("created_at", &Rc::created_at),
     json::text("returned_at", &Rc::returned_at),

@@ -1,6 +1,7 @@
 #include "store/families/counter/ServiceAppointment.h"
 
-#include "store/families/FamilyFields.h"
+#include "core/AppConstants.h"
+#include "store/frame/FamilyFields.h"
 
 #include <QStringList>
 
@@ -26,7 +27,7 @@ const json::FieldRow<Apt> kAppointmentFields[] = {
     json::whole("duration_minutes", &Apt::duration_minutes, 45, 10),
     json::number("service_price", &Apt::service_price),
     json::number("deposit_paid", &Apt::deposit_paid),
-    json::text("currency", &Apt::currency, "KES"),
+    json::text("currency", &Apt::currency, AppConstants::kDefaultCurrency),
     json::text("status", &Apt::status, "booked"),
     json::text("notes", &Apt::notes),
     json::text("created_at", &Apt::created_at),

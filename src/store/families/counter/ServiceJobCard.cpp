@@ -1,6 +1,7 @@
 #include "store/families/counter/ServiceJobCard.h"
 
-#include "store/families/FamilyFields.h"
+#include "core/AppConstants.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 
@@ -19,7 +20,7 @@ const json::FieldRow<Job> kJobCardFields[] = {
     json::text("diagnosis_notes", &Job::diagnosis_notes),
     json::text("technician_name", &Job::technician_name),
     json::text("status", &Job::status, "received"),
-    json::text("currency", &Job::currency, "KES"),
+    json::text("currency", &Job::currency, AppConstants::kDefaultCurrency),
     json::number("labour_charge", &Job::labour_charge),
     json::number("deposit_paid", &Job::deposit_paid),
     json::text("invoice_doc_number", &Job::invoice_doc_number),

@@ -3,10 +3,11 @@
 #include "store/VaultDatabase.h"
 
 #include "core/Clock.h"
-#include "store/families/FamilyList.h"
-#include "store/families/FamilyRegistry.h"
+#include "store/common/OperationHelpers.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/counter/ServiceAppointment.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 
 #include <algorithm>
 
@@ -14,9 +15,14 @@ namespace zuvenika {
 
 namespace {
 
-const FamilyCodec<ServiceAppointment> kAppointmentCodec{serviceAppointmentFromJson, serviceAppointmentToJson,
-                                                        &ServiceAppointment::id,
-                                                        &ServiceAppointment::appointment_number};
+const FamilySpec<ServiceAppointment> kAppointments{
+    .family = FamilyRegistry::serviceAppointments,
+    .codec = {serviceAppointmentFromJson, serviceAppointmentToJson, &ServiceAppointment::id,
+              &ServiceAppointment::appointment_number},
+    .tenant = &ServiceAppointment::tenant_id,
+    .currency = &ServiceAppointment::currency,
+    .created = &ServiceAppointment::created_at,
+};
 using Appointments = FamilyList<ServiceAppointment>;
 
 bool sameSpecialist(const ServiceAppointment& a, const ServiceAppointment& stored)
@@ -57,13 +63,13 @@ QString clashText(const ServiceAppointment& s)
 
 std::vector<ServiceAppointment> VaultDatabase::getServiceAppointments(const QString& tenantId) const
 {
-    return Appointments::get(*this, FamilyRegistry::serviceAppointments, kAppointmentCodec, tenantId);
+    return Appointments::get(*this, kAppointments, tenantId);
 }
 
 bool VaultDatabase::hasAppointmentConflict(const QString& tenantId, const ServiceAppointment& appointment,
                                            QString* error) const
 {
-    const Appointments list(*this, FamilyRegistry::serviceAppointments, kAppointmentCodec, tenantId);
+    const Appointments list(*this, kAppointments, tenantId);
     const ServiceAppointment* clash = appointmentClash(list.records(), appointment);
     if (clash && error)
         *error = clashText(*clash);
@@ -74,52 +80,45 @@ bool VaultDatabase::upsertServiceAppointment(const QString& tenantId, ServiceApp
 {
     if (appointment.customer_name.trimmed().isEmpty() || appointment.service_title.trimmed().isEmpty())
         return false;
-    ServiceAppointment a = appointment;
-    if (a.appointment_date.isEmpty())
-        a.appointment_date = Clock::today().toString(QStringLiteral("yyyy-MM-dd"));
-    if (a.start_time.isEmpty())
-        a.start_time = QStringLiteral("09:00");
-    const bool saved = writeAndAnnounce(
-        [&] {
-            Appointments list(*this, FamilyRegistry::serviceAppointments, kAppointmentCodec, tenantId);
-            if (list.unreadable())
-                return list.refuseUnreadable(error);
-            // Checked inside the writer, on the list it replaces, so no other booking can slip in between.
-            if (const ServiceAppointment* clash = appointmentClash(list.records(), a)) {
-                if (error)
-                    *error = clashText(*clash);
-                return false;
-            }
-            list.stamp(a, QStringLiteral("APT"));
-            a.tenant_id = list.tenant();
-            a.currency = FamilyStock::currency(*this, a.currency);
-            if (a.created_at.isEmpty())
-                a.created_at = nowIsoUtc();
-            const int at = list.indexOf(a.id);
-            if (at >= 0)
-                list.edit(std::size_t(at)) = a;
-            else
-                list.insertFront(a);
-            return list.save(*this, error);
-        },
-        DataChanged);
-    if (saved)
-        appointment = a;
-    return saved;
+    return Appointments::create(*this, kAppointments, tenantId, appointment, error,
+                                {.step =
+                                     [&](Appointments& list, ServiceAppointment& a) {
+                                         if (a.appointment_date.isEmpty())
+                                             a.appointment_date = Clock::today().toString(QStringLiteral("yyyy-MM-dd"));
+                                         if (a.start_time.isEmpty())
+                                             a.start_time = QStringLiteral("09:00");
+                                         // Checked inside the writer, on the list it replaces, so no other
+                                         // booking can slip in between.
+                                         const ServiceAppointment* clash = appointmentClash(list.records(), a);
+                                         if (clash && error)
+                                             *error = clashText(*clash);
+                                         return clash == nullptr;
+                                     },
+                                 .place = Appointments::Place::Put});
 }
 
 bool VaultDatabase::markAppointmentStatus(const QString& tenantId, const QString& appointmentId, const QString& status)
 {
-    return writeAndAnnounce(
-        [&] {
-            Appointments list(*this, FamilyRegistry::serviceAppointments, kAppointmentCodec, tenantId);
-            const int at = list.indexOf(appointmentId);
-            if (list.unreadable() || at < 0)
-                return false;
-            list.edit(std::size_t(at)).status = status;
-            return list.save(*this);
-        },
-        DataChanged);
+    return Appointments::update(*this, kAppointments, tenantId, appointmentId, nullptr, nullptr,
+                                {.step = [&](Appointments&, ServiceAppointment& a) {
+                                    a.status = status;
+                                    return true;
+                                }});
+}
+
+bool VaultDatabase::completeBookingsOfSale(const QString& tenantId, const QStringList& appointmentIds, QString* error)
+{
+    if (appointmentIds.isEmpty())
+        return true;
+    const std::vector<ServiceAppointment> bookings = getServiceAppointments(tenantId);
+    for (const QString& id : appointmentIds) {
+        const auto it = std::find_if(bookings.begin(), bookings.end(),
+                                     [&](const ServiceAppointment& b) { return b.id == id; });
+        if (it == bookings.end() || !it->live() || !markAppointmentStatus(tenantId, id, QStringLiteral("completed")))
+            return failWith(error, QStringLiteral("Booking %1 could not be completed; nothing was sold.")
+                                       .arg(it == bookings.end() ? id : it->appointment_number));
+    }
+    return true;
 }
 
 } // namespace zuvenika

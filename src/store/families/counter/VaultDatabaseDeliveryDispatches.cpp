@@ -4,18 +4,23 @@
 #include "store/VaultDatabase.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyList.h"
-#include "store/families/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/counter/DeliveryDispatchOrder.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 
 namespace zuvenika {
 
 namespace {
 
-const FamilyCodec<DeliveryDispatchOrder> kDispatchCodec{deliveryDispatchOrderFromJson, deliveryDispatchOrderToJson,
-                                                        &DeliveryDispatchOrder::id,
-                                                        &DeliveryDispatchOrder::dispatch_number};
+const FamilySpec<DeliveryDispatchOrder> kDispatches{
+    .family = FamilyRegistry::deliveryDispatches,
+    .codec = {deliveryDispatchOrderFromJson, deliveryDispatchOrderToJson, &DeliveryDispatchOrder::id,
+              &DeliveryDispatchOrder::dispatch_number},
+    .tenant = &DeliveryDispatchOrder::tenant_id,
+    .currency = &DeliveryDispatchOrder::currency,
+    .created = &DeliveryDispatchOrder::created_at,
+};
 using Dispatches = FamilyList<DeliveryDispatchOrder>;
 
 QString dispatchRider(const DeliveryDispatchOrder& order)
@@ -55,7 +60,7 @@ FinancialDocument codReceipt(const QString& tenant, const DeliveryDispatchOrder&
 
 std::vector<DeliveryDispatchOrder> VaultDatabase::getDeliveryDispatches(const QString& tenantId) const
 {
-    return Dispatches::get(*this, FamilyRegistry::deliveryDispatches, kDispatchCodec, tenantId);
+    return Dispatches::get(*this, kDispatches, tenantId);
 }
 
 bool VaultDatabase::upsertDeliveryDispatch(const QString& tenantId, DeliveryDispatchOrder& order)
@@ -63,30 +68,14 @@ bool VaultDatabase::upsertDeliveryDispatch(const QString& tenantId, DeliveryDisp
     // One of the two is enough for the store; the desk asks for both.
     if (order.customer_name.trimmed().isEmpty() && order.delivery_address.trimmed().isEmpty())
         return false;
-    DeliveryDispatchOrder o = order;
-    const bool saved = writeAndAnnounce(
-        [&] {
-            Dispatches list(*this, FamilyRegistry::deliveryDispatches, kDispatchCodec, tenantId);
-            if (list.unreadable())
-                return false;
-            list.stamp(o, QStringLiteral("DSP"));
-            o.tenant_id = list.tenant();
-            if (o.recipient_otp.isEmpty())
-                o.recipient_otp = DeliveryDispatchOrder::deliveryCodeFor(o.id);
-            o.currency = FamilyStock::currency(*this, o.currency);
-            if (o.created_at.isEmpty())
-                o.created_at = nowIsoUtc();
-            const int at = list.indexOf(o.id);
-            if (at >= 0)
-                list.edit(std::size_t(at)) = o;
-            else
-                list.insertFront(o);
-            return list.save(*this);
-        },
-        DataChanged);
-    if (saved)
-        order = o;
-    return saved;
+    return Dispatches::create(*this, kDispatches, tenantId, order, nullptr,
+                              {.step =
+                                   [](Dispatches&, DeliveryDispatchOrder& o) {
+                                       if (o.recipient_otp.isEmpty())
+                                           o.recipient_otp = DeliveryDispatchOrder::deliveryCodeFor(o.id);
+                                       return true;
+                                   },
+                               .place = Dispatches::Place::Put});
 }
 
 bool VaultDatabase::markDeliveryDeliveredAndSettleCod(const QString& tenantId, const QString& dispatchId,
@@ -95,45 +84,37 @@ bool VaultDatabase::markDeliveryDeliveredAndSettleCod(const QString& tenantId, c
 {
     FinancialDocument settled;
     bool posted = false;
-    const bool saved = writeAndAnnounce(
-        [&] {
-            Dispatches list(*this, FamilyRegistry::deliveryDispatches, kDispatchCodec, tenantId);
-            const int at = list.indexOf(dispatchId);
-            if (list.unreadable() || at < 0)
-                return false;
+    const bool saved = Dispatches::update(
+        *this, kDispatches, tenantId, dispatchId, nullptr, nullptr,
+        {.step = [&](Dispatches& list, DeliveryDispatchOrder& o) {
             const QString& tenant = list.tenant();
-            DeliveryDispatchOrder& o = list.edit(std::size_t(at));
             o.status = QStringLiteral("delivered");
             o.delivered_at = nowIsoUtc();
             const QString method = paymentMethod.trimmed().isEmpty() ? QStringLiteral("Cash") : paymentMethod.trimmed();
             o.payment_method = method;
-            if (!o.prepaid() && !o.cod_collected) {
-                if (!o.doc_id.isEmpty()) {
-                    // A missing or void document takes no payment: the delivery is then not settled.
-                    if (!recordInvoicePayment(tenant, o.doc_id, o.cod_amount, method, paymentReference)
-                        || !findDocument(tenant, o.doc_id, &settled))
-                        return false;
-                } else {
-                    settled = codReceipt(tenant, o, method);
-                    settled.doc_number = nextDocumentNumber(tenant, settled.doc_type);
-                    if (!saveDocument(settled, true))
-                        return false;
-                    o.doc_id = settled.id;
-                    o.doc_number = settled.doc_number;
-                }
-                o.cod_collected = true;
-                posted = true;
-                if (!appendSecurityAuditEvent(
-                        tenant, QStringLiteral("cod_settlement"), QStringLiteral("info"),
-                        QStringLiteral("%1 delivered & COD %2 %3 settled via %4 (Rider: %5)")
-                            .arg(o.dispatch_number, o.currency, QString::number(o.cod_amount, 'f', 2), method,
-                                 dispatchRider(o)),
-                        QString()))
+            if (o.prepaid() || o.cod_collected)
+                return true;
+            if (!o.doc_id.isEmpty()) {
+                // A missing or void document takes no payment: the delivery is then not settled.
+                if (!recordInvoicePayment(tenant, o.doc_id, o.cod_amount, method, paymentReference)
+                    || !findDocument(tenant, o.doc_id, &settled))
                     return false;
+            } else {
+                settled = codReceipt(tenant, o, method);
+                settled.doc_number = nextDocumentNumber(tenant, settled.doc_type);
+                if (!saveDocument(settled, true))
+                    return false;
+                o.doc_id = settled.id;
+                o.doc_number = settled.doc_number;
             }
-            return list.save(*this);
-        },
-        DataChanged);
+            o.cod_collected = true;
+            posted = true;
+            return appendSecurityAuditEvent(tenant, QStringLiteral("cod_settlement"), QStringLiteral("info"),
+                                            QStringLiteral("%1 delivered & COD %2 %3 settled via %4 (Rider: %5)")
+                                                .arg(o.dispatch_number, o.currency,
+                                                     QString::number(o.cod_amount, 'f', 2), method, dispatchRider(o)),
+                                            QString());
+        }});
     if (saved && posted && settlementDocument)
         *settlementDocument = settled;
     return saved;

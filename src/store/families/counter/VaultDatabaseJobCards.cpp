@@ -4,10 +4,10 @@
 #include "store/VaultDatabase.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyList.h"
-#include "store/families/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/counter/ServiceJobCard.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 
 #include <QJsonDocument>
@@ -19,8 +19,14 @@ namespace zuvenika {
 
 namespace {
 
-const FamilyCodec<ServiceJobCard> kJobCardCodec{serviceJobCardFromJson, serviceJobCardToJson, &ServiceJobCard::id,
-                                                &ServiceJobCard::job_number};
+const FamilySpec<ServiceJobCard> kJobCards{
+    .family = FamilyRegistry::serviceJobCards,
+    .codec = {serviceJobCardFromJson, serviceJobCardToJson, &ServiceJobCard::id, &ServiceJobCard::job_number},
+    .tenant = &ServiceJobCard::tenant_id,
+    .currency = &ServiceJobCard::currency,
+    .created = &ServiceJobCard::created_at,
+    .updated = &ServiceJobCard::updated_at,
+};
 using JobCards = FamilyList<ServiceJobCard>;
 
 // Parts fitted leave stock through the audited adjustment; free-text parts and untracked items
@@ -96,66 +102,39 @@ FinancialDocument jobCardDocument(const QString& tenant, const ServiceJobCard& c
 
 std::vector<ServiceJobCard> VaultDatabase::getServiceJobCards(const QString& tenantId) const
 {
-    return JobCards::get(*this, FamilyRegistry::serviceJobCards, kJobCardCodec, tenantId);
+    return JobCards::get(*this, kJobCards, tenantId);
 }
 
 bool VaultDatabase::upsertServiceJobCard(const QString& tenantId, ServiceJobCard& card, bool takeParts)
 {
     if (card.customer_name.trimmed().isEmpty() || card.asset_description.trimmed().isEmpty())
         return false;
-    ServiceJobCard c = card;
-    QString summary;
-    const bool saved = writeAndAnnounce(
-        [&] {
-            JobCards list(*this, FamilyRegistry::serviceJobCards, kJobCardCodec, tenantId);
-            if (list.unreadable())
-                return false;
-            const QString now = nowIsoUtc();
-            list.stamp(c, QStringLiteral("JOB"));
-            c.tenant_id = list.tenant();
-            c.currency = FamilyStock::currency(*this, c.currency);
-            if (c.created_at.isEmpty())
-                c.created_at = now;
-            c.updated_at = now;
-            if (takeParts && !takeJobCardParts(*this, list.tenant(), c))
-                return false;
-            const int at = list.indexOf(c.id);
-            if (at >= 0)
-                list.edit(std::size_t(at)) = c;
-            else
-                list.insertFront(c);
-            summary = QStringLiteral("Saved Job Card ") + c.job_number;
-            return list.save(*this);
-        },
-        DataChanged, summary);
-    if (saved)
-        card = c;
-    return saved;
+    return JobCards::create(
+        *this, kJobCards, tenantId, card, nullptr,
+        {.step = [&](JobCards& list,
+                     ServiceJobCard& c) { return !takeParts || takeJobCardParts(*this, list.tenant(), c); },
+         .place = JobCards::Place::Put,
+         .notice = [](const ServiceJobCard& c) { return QStringLiteral("Saved Job Card ") + c.job_number; }});
 }
 
 bool VaultDatabase::completeServiceJobCardInvoice(const QString& tenantId, const QString& cardId,
                                                   const QString& paymentMethod, FinancialDocument* document)
 {
     FinancialDocument doc;
-    const bool saved = writeTransaction([&] {
-        JobCards list(*this, FamilyRegistry::serviceJobCards, kJobCardCodec, tenantId);
-        const int at = list.indexOf(cardId);
-        if (list.unreadable() || at < 0)
-            return false;
-        const ServiceJobCard card = list.records()[std::size_t(at)];
-        // A job is billed once.
-        if (!card.invoice_doc_number.isEmpty())
-            return false;
-        doc = jobCardDocument(list.tenant(), card, paymentMethod);
-        doc.doc_number = nextDocumentNumber(list.tenant(), doc.doc_type);
-        if (!saveDocument(doc, true))
-            return false;
-        ServiceJobCard& billed = list.edit(std::size_t(at));
-        billed.status = QStringLiteral("collected");
-        billed.invoice_doc_number = doc.doc_number;
-        billed.updated_at = nowIsoUtc();
-        return list.save(*this);
-    });
+    const bool saved = JobCards::update(*this, kJobCards, tenantId, cardId, nullptr, nullptr,
+                                        {.step = [&](JobCards& list, ServiceJobCard& card) {
+                                            // A job is billed once.
+                                            if (!card.invoice_doc_number.isEmpty())
+                                                return false;
+                                            doc = jobCardDocument(list.tenant(), card, paymentMethod);
+                                            doc.doc_number = nextDocumentNumber(list.tenant(), doc.doc_type);
+                                            if (!saveDocument(doc, true))
+                                                return false;
+                                            card.status = QStringLiteral("collected");
+                                            card.invoice_doc_number = doc.doc_number;
+                                            card.updated_at = nowIsoUtc();
+                                            return true;
+                                        }});
     if (saved && document)
         *document = doc;
     return saved;

@@ -4,11 +4,11 @@
 
 #include "core/Clock.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyList.h"
 #include "store/families/FamilyPostings.h"
-#include "store/families/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/counter/LayawayRecord.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 #include "store/items/ProductVariant.h"
 
@@ -20,8 +20,15 @@ namespace zuvenika {
 
 namespace {
 
-const FamilyCodec<LayawayRecord> kPlanCodec{layawayRecordFromJson, layawayRecordToJson, &LayawayRecord::id,
-                                            &LayawayRecord::plan_number};
+const FamilySpec<LayawayRecord> kPlans{
+    .family = FamilyRegistry::layawayPlans,
+    .codec = {layawayRecordFromJson, layawayRecordToJson, &LayawayRecord::id, &LayawayRecord::plan_number},
+    .tenant = &LayawayRecord::tenant_id,
+    .currency = &LayawayRecord::currency,
+    .created = &LayawayRecord::created_at,
+    .createdNow = true,
+    .updated = &LayawayRecord::updated_at,
+};
 using Plans = FamilyList<LayawayRecord>;
 
 const QString kLayawayActive = QStringLiteral("active");
@@ -105,21 +112,16 @@ LayawayPayment layawayPayment(double amount, const QString& method, const QStrin
     return p;
 }
 
-// The first plan with the id that is still active, or -1.
-int activeLayawayPlan(const Plans& list, const QString& planId)
+bool activeLayawayPlan(const LayawayRecord& plan)
 {
-    const std::vector<LayawayRecord>& plans = list.records();
-    for (std::size_t i = 0; i < plans.size(); ++i)
-        if (plans[i].id == planId && plans[i].status == kLayawayActive)
-            return int(i);
-    return -1;
+    return plan.status == kLayawayActive;
 }
 
 } // namespace
 
 std::vector<LayawayRecord> VaultDatabase::getLayawayRecords(const QString& tenantId) const
 {
-    return Plans::get(*this, FamilyRegistry::layawayPlans, kPlanCodec, tenantId);
+    return Plans::get(*this, kPlans, tenantId);
 }
 
 bool VaultDatabase::createLayawayPlan(const QString& tenantId, LayawayRecord& plan, double deposit,
@@ -127,52 +129,38 @@ bool VaultDatabase::createLayawayPlan(const QString& tenantId, LayawayRecord& pl
 {
     if (plan.items.isEmpty() || plan.customer_name.trimmed().isEmpty())
         return false;
-    LayawayRecord p = plan;
-    QString summary;
-    const bool saved = writeAndAnnounce(
-        [&] {
-            Plans list(*this, FamilyRegistry::layawayPlans, kPlanCodec, tenantId);
-            if (list.unreadable())
-                return false;
-            const QString& tenant = list.tenant();
-            list.stamp(p, QStringLiteral("LPP"));
-            p.tenant_id = tenant;
-            p.currency = FamilyStock::currency(*this, p.currency);
-            if (p.total_amount <= 0.001) {
-                p.total_amount = 0;
-                for (const DocumentLineItem& line : p.items)
-                    p.total_amount += line.net() + line.taxAmount();
-            }
-            p.created_at = nowIsoUtc();
-            p.updated_at = p.created_at;
-            if (p.due_date.isEmpty())
-                p.due_date = Clock::today().addDays(60).toString(QStringLiteral("yyyy-MM-dd"));
-            if (!moveLayawayGoods(*this, tenant, p.items, true))
-                return false;
-            p.amount_paid = 0;
-            p.payments.clear();
-            if (deposit > 0.005) {
-                const LayawayPayment pay =
-                    layawayPayment(std::min(p.total_amount, deposit), paymentMethod, reference, p.created_at);
-                p.payments.append(pay);
-                p.amount_paid = pay.amount;
-                FamilyPostings::Document spec = layawayReceipt(p, pay);
-                // The balance as the plan stands before its status is settled below.
-                spec.notes = QStringLiteral("Lipa Pole Pole Deposit — %1 (Balance: %2 %3)")
-                                 .arg(p.plan_number, p.currency, layawayMoney(p.balance()));
-                spec.lineName = QStringLiteral("Lipa Pole Pole Installment Deposit (%1)").arg(p.plan_number);
-                if (!FamilyPostings::document(*this, tenant, spec, nullptr, nullptr))
-                    return false;
-            }
-            p.status = p.total_amount <= p.amount_paid + 0.01 ? QStringLiteral("completed") : kLayawayActive;
-            list.insertFront(p);
-            summary = QStringLiteral("Created Lipa Pole Pole ") + p.plan_number;
-            return list.save(*this);
-        },
-        DataChanged, summary);
-    if (saved)
-        plan = p;
-    return saved;
+    return Plans::create(
+        *this, kPlans, tenantId, plan, nullptr,
+        {.step =
+             [&](Plans& list, LayawayRecord& p) {
+                 if (p.total_amount <= 0.001) {
+                     p.total_amount = 0;
+                     for (const DocumentLineItem& line : p.items)
+                         p.total_amount += line.net() + line.taxAmount();
+                 }
+                 if (p.due_date.isEmpty())
+                     p.due_date = Clock::today().addDays(60).toString(QStringLiteral("yyyy-MM-dd"));
+                 if (!moveLayawayGoods(*this, list.tenant(), p.items, true))
+                     return false;
+                 p.amount_paid = 0;
+                 p.payments.clear();
+                 if (deposit > 0.005) {
+                     const LayawayPayment pay =
+                         layawayPayment(std::min(p.total_amount, deposit), paymentMethod, reference, p.created_at);
+                     p.payments.append(pay);
+                     p.amount_paid = pay.amount;
+                     FamilyPostings::Document spec = layawayReceipt(p, pay);
+                     // The balance as the plan stands before its status is settled below.
+                     spec.notes = QStringLiteral("Lipa Pole Pole Deposit — %1 (Balance: %2 %3)")
+                                      .arg(p.plan_number, p.currency, layawayMoney(p.balance()));
+                     spec.lineName = QStringLiteral("Lipa Pole Pole Installment Deposit (%1)").arg(p.plan_number);
+                     if (!FamilyPostings::document(*this, list.tenant(), spec, nullptr, nullptr))
+                         return false;
+                 }
+                 p.status = p.total_amount <= p.amount_paid + 0.01 ? QStringLiteral("completed") : kLayawayActive;
+                 return true;
+             },
+         .notice = [](const LayawayRecord& p) { return QStringLiteral("Created Lipa Pole Pole ") + p.plan_number; }});
 }
 
 bool VaultDatabase::recordLayawayInstallment(const QString& tenantId, const QString& planId, double amount,
@@ -182,34 +170,34 @@ bool VaultDatabase::recordLayawayInstallment(const QString& tenantId, const QStr
     if (amount <= 0.005)
         return false;
     FinancialDocument issued;
-    const bool saved = writeTransaction([&] {
-        Plans list(*this, FamilyRegistry::layawayPlans, kPlanCodec, tenantId);
-        const int at = activeLayawayPlan(list, planId);
-        if (list.unreadable() || at < 0)
-            return false;
-        const QString& tenant = list.tenant();
-        const double taken = std::min(amount, list.records()[std::size_t(at)].balance());
-        if (taken <= 0.005)
-            return false;
-        LayawayRecord& p = list.edit(std::size_t(at));
-        const LayawayPayment pay = layawayPayment(taken, paymentMethod, reference, nowIsoUtc());
-        p.payments.append(pay);
-        p.amount_paid += taken;
-        p.updated_at = pay.paid_at;
-        FamilyPostings::Document spec = layawayReceipt(p, pay);
-        spec.number = nextDocumentNumber(tenant, QStringLiteral("receipt"));
-        if (p.total_amount <= p.amount_paid + 0.01) {
-            p.status = QStringLiteral("completed");
-            p.completed_doc_number = spec.number;
-            spec.notes = QStringLiteral("Final Lipa Pole Pole Clearance & Goods Release — %1").arg(p.plan_number);
-            spec.lineName = QStringLiteral("Lipa Pole Pole Final Settlement (%1 — Goods Released)").arg(p.plan_number);
-        } else {
-            spec.notes = QStringLiteral("Lipa Pole Pole Installment — %1 (Remaining: %2 %3)")
-                             .arg(p.plan_number, p.currency, layawayMoney(p.balance()));
-            spec.lineName = QStringLiteral("Lipa Pole Pole Installment (%1)").arg(p.plan_number);
-        }
-        return FamilyPostings::document(*this, tenant, spec, &issued, nullptr) && list.save(*this);
-    });
+    const bool saved = Plans::update(
+        *this, kPlans, tenantId, planId, nullptr, nullptr,
+        {.step =
+             [&](Plans& list, LayawayRecord& p) {
+                 const double taken = std::min(amount, p.balance());
+                 if (taken <= 0.005)
+                     return false;
+                 const LayawayPayment pay = layawayPayment(taken, paymentMethod, reference, nowIsoUtc());
+                 p.payments.append(pay);
+                 p.amount_paid += taken;
+                 p.updated_at = pay.paid_at;
+                 FamilyPostings::Document spec = layawayReceipt(p, pay);
+                 spec.number = nextDocumentNumber(list.tenant(), QStringLiteral("receipt"));
+                 if (p.total_amount <= p.amount_paid + 0.01) {
+                     p.status = QStringLiteral("completed");
+                     p.completed_doc_number = spec.number;
+                     spec.notes =
+                         QStringLiteral("Final Lipa Pole Pole Clearance & Goods Release — %1").arg(p.plan_number);
+                     spec.lineName =
+                         QStringLiteral("Lipa Pole Pole Final Settlement (%1 — Goods Released)").arg(p.plan_number);
+                 } else {
+                     spec.notes = QStringLiteral("Lipa Pole Pole Installment — %1 (Remaining: %2 %3)")
+                                      .arg(p.plan_number, p.currency, layawayMoney(p.balance()));
+                     spec.lineName = QStringLiteral("Lipa Pole Pole Installment (%1)").arg(p.plan_number);
+                 }
+                 return FamilyPostings::document(*this, list.tenant(), spec, &issued, nullptr);
+             },
+         .match = activeLayawayPlan});
     if (saved && receipt)
         *receipt = issued;
     return saved;
@@ -217,16 +205,14 @@ bool VaultDatabase::recordLayawayInstallment(const QString& tenantId, const QStr
 
 bool VaultDatabase::cancelLayawayPlan(const QString& tenantId, const QString& planId)
 {
-    return writeTransaction([&] {
-        Plans list(*this, FamilyRegistry::layawayPlans, kPlanCodec, tenantId);
-        const int at = activeLayawayPlan(list, planId);
-        if (list.unreadable() || at < 0)
-            return false;
-        LayawayRecord& p = list.edit(std::size_t(at));
-        p.status = QStringLiteral("cancelled");
-        p.updated_at = nowIsoUtc();
-        return moveLayawayGoods(*this, list.tenant(), p.items, false) && list.save(*this);
-    });
+    return Plans::update(*this, kPlans, tenantId, planId, nullptr, nullptr,
+                         {.step =
+                              [&](Plans& list, LayawayRecord& p) {
+                                  p.status = QStringLiteral("cancelled");
+                                  p.updated_at = nowIsoUtc();
+                                  return moveLayawayGoods(*this, list.tenant(), p.items, false);
+                              },
+                          .match = activeLayawayPlan});
 }
 
 } // namespace zuvenika

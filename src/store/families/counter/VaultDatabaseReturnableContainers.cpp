@@ -3,11 +3,11 @@
 // transaction, so a record never claims money the drawer did not take or pay.
 #include "store/VaultDatabase.h"
 
-#include "store/families/FamilyList.h"
-#include "store/families/FamilyRegistry.h"
-#include "store/families/FamilyStock.h"
+#include "store/families/FamilyPostings.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/counter/ReturnableContainerRecord.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 
 #include <algorithm>
 
@@ -15,69 +15,46 @@ namespace zuvenika {
 
 namespace {
 
-const FamilyCodec<ReturnableContainerRecord> kContainerCodec{returnableContainerRecordFromJson,
-                                                             returnableContainerRecordToJson,
-                                                             &ReturnableContainerRecord::id,
-                                                             &ReturnableContainerRecord::record_number};
+const FamilySpec<ReturnableContainerRecord> kContainers{
+    .family = FamilyRegistry::returnableContainers,
+    .codec = {returnableContainerRecordFromJson, returnableContainerRecordToJson, &ReturnableContainerRecord::id,
+              &ReturnableContainerRecord::record_number},
+    .tenant = &ReturnableContainerRecord::tenant_id,
+    .currency = &ReturnableContainerRecord::currency,
+    .created = &ReturnableContainerRecord::created_at,
+};
 using Containers = FamilyList<ReturnableContainerRecord>;
-
-bool containerDrawerCash(VaultDatabase& store, const QString& tenant, const char* type, double amount,
-                         const QString& currency, const QString& reason)
-{
-    CashDrawerMovement movement;
-    movement.movement_type = QString::fromLatin1(type);
-    movement.amount = amount;
-    movement.currency = currency;
-    movement.reason = reason;
-    return store.recordCashDrawerMovement(tenant, movement);
-}
 
 } // namespace
 
 std::vector<ReturnableContainerRecord> VaultDatabase::getReturnableContainers(const QString& tenantId) const
 {
-    return Containers::get(*this, FamilyRegistry::returnableContainers, kContainerCodec, tenantId);
+    return Containers::get(*this, kContainers, tenantId);
 }
 
 bool VaultDatabase::issueReturnableContainer(const QString& tenantId, ReturnableContainerRecord& record)
 {
     if (record.customer_name.trimmed().isEmpty() || record.container_type.trimmed().isEmpty())
         return false;
-    ReturnableContainerRecord r = record;
-    const bool saved = writeAndAnnounce(
-        [&] {
-            Containers list(*this, FamilyRegistry::returnableContainers, kContainerCodec, tenantId);
-            if (list.unreadable())
-                return false;
-            list.stamp(r, QStringLiteral("DEP"));
-            r.tenant_id = list.tenant();
+    return Containers::create(
+        *this, kContainers, tenantId, record, nullptr, {.step = [&](Containers& list, ReturnableContainerRecord& r) {
             r.qty_issued = std::max(r.qty_issued, 1);
-            r.currency = FamilyStock::currency(*this, r.currency);
             if (r.mode == QLatin1String("empty_swapped")) {
                 // Settled on the spot: an empty of the same kind came back for each one.
                 r.qty_returned = r.qty_issued;
                 r.total_deposit_held = 0;
                 r.status = QStringLiteral("swapped");
-            } else {
-                r.total_deposit_held = r.deposit_per_unit * r.qty_issued;
-                r.status = QStringLiteral("outstanding");
-                if (r.total_deposit_held > 0.005
-                    && !containerDrawerCash(*this, list.tenant(), CashDrawerMovement::kCashIn, r.total_deposit_held,
-                                            r.currency,
-                                            QStringLiteral("Container Deposit In (%1 • %2x %3 — %4)")
-                                                .arg(r.record_number, QString::number(r.qty_issued),
-                                                     r.container_type, r.customer_name)))
-                    return false;
+                return true;
             }
-            if (r.created_at.isEmpty())
-                r.created_at = nowIsoUtc();
-            list.insertFront(r);
-            return list.save(*this);
-        },
-        DataChanged);
-    if (saved)
-        record = r;
-    return saved;
+            r.total_deposit_held = r.deposit_per_unit * r.qty_issued;
+            r.status = QStringLiteral("outstanding");
+            return r.total_deposit_held <= 0.005
+                || FamilyPostings::drawerCash(*this, list.tenant(), CashDrawerMovement::kCashIn, r.total_deposit_held,
+                                       r.currency,
+                                       QStringLiteral("Container Deposit In (%1 • %2x %3 — %4)")
+                                           .arg(r.record_number, QString::number(r.qty_issued), r.container_type,
+                                                r.customer_name));
+        }});
 }
 
 bool VaultDatabase::returnEmptyContainers(const QString& tenantId, const QString& recordId, int quantity,
@@ -85,40 +62,38 @@ bool VaultDatabase::returnEmptyContainers(const QString& tenantId, const QString
 {
     if (quantity < 1)
         return false;
-    return writeAndAnnounce(
-        [&] {
-            Containers list(*this, FamilyRegistry::returnableContainers, kContainerCodec, tenantId);
-            const int at = list.indexOf(recordId);
-            if (list.unreadable() || at < 0 || list.records()[std::size_t(at)].stillOut() < 1)
-                return false;
-            const QString& tenant = list.tenant();
-            ReturnableContainerRecord& r = list.edit(std::size_t(at));
-            const int n = std::min(quantity, r.stillOut());
-            r.qty_returned += n;
-            const double refund = refundDeposit ? std::min(r.deposit_per_unit * n, r.depositStillHeld()) : 0.0;
-            if (refund > 0.005) {
-                r.deposit_refunded += refund;
-                const QString what = QStringLiteral("%1x %2").arg(QString::number(n), r.container_type);
-                if (paymentMethod.compare(QLatin1String("Cash"), Qt::CaseInsensitive) == 0) {
-                    if (!containerDrawerCash(*this, tenant, CashDrawerMovement::kPettyPayout, refund, r.currency,
-                                             QStringLiteral("Empty Container Deposit Refund (%1 • %2 — %3)")
-                                                 .arg(r.record_number, what, r.customer_name)))
-                        return false;
-                } else if (!appendSecurityAuditEvent(tenant, QStringLiteral("container_refund"), QStringLiteral("info"),
-                                                     QStringLiteral("%1 refunded %2 %3 via %4 (%5 returned by %6)")
-                                                         .arg(r.record_number, r.currency,
-                                                              QString::number(refund, 'f', 2), paymentMethod, what,
-                                                              r.customer_name))) {
-                    return false;
-                }
-            }
-            if (r.qty_returned >= r.qty_issued) {
-                r.status = QStringLiteral("returned");
-                r.returned_at = nowIsoUtc();
-            }
-            return list.save(*this);
-        },
-        DataChanged);
+    return Containers::update(
+        *this, kContainers, tenantId, recordId, nullptr, nullptr,
+        {.step =
+             [&](Containers& list, ReturnableContainerRecord& r) {
+                 const QString& tenant = list.tenant();
+                 const int n = std::min(quantity, r.stillOut());
+                 r.qty_returned += n;
+                 const double refund = refundDeposit ? std::min(r.deposit_per_unit * n, r.depositStillHeld()) : 0.0;
+                 if (refund > 0.005) {
+                     r.deposit_refunded += refund;
+                     const QString what = QStringLiteral("%1x %2").arg(QString::number(n), r.container_type);
+                     if (paymentMethod.compare(QLatin1String("Cash"), Qt::CaseInsensitive) == 0) {
+                         if (!FamilyPostings::drawerCash(*this, tenant, CashDrawerMovement::kPettyPayout, refund, r.currency,
+                                                  QStringLiteral("Empty Container Deposit Refund (%1 • %2 — %3)")
+                                                      .arg(r.record_number, what, r.customer_name)))
+                             return false;
+                     } else if (!appendSecurityAuditEvent(tenant, QStringLiteral("container_refund"),
+                                                          QStringLiteral("info"),
+                                                          QStringLiteral("%1 refunded %2 %3 via %4 (%5 returned by %6)")
+                                                              .arg(r.record_number, r.currency,
+                                                                   QString::number(refund, 'f', 2), paymentMethod,
+                                                                   what, r.customer_name))) {
+                         return false;
+                     }
+                 }
+                 if (r.qty_returned >= r.qty_issued) {
+                     r.status = QStringLiteral("returned");
+                     r.returned_at = nowIsoUtc();
+                 }
+                 return true;
+             },
+         .match = [](const ReturnableContainerRecord& r) { return r.stillOut() >= 1; }});
 }
 
 } // namespace zuvenika

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/AppConstants.h"
+
 #include <QString>
 
 namespace zuvenika {
@@ -11,7 +13,7 @@ struct DuePaymentReminder
     QString reference; // the invoice or plan number
     QString customerName;
     QString customerPhone;
-    QString currency = QStringLiteral("KES");
+    QString currency = AppConstants::defaultCurrency();
     double balanceDue = 0;
     QString referenceDate; // the invoice's date, or the plan's due date as stored
     QString message;

@@ -1,6 +1,7 @@
 #include "store/families/finance/FixedAssetRecord.h"
 
-#include "store/families/FamilyFields.h"
+#include "core/AppConstants.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 
@@ -22,7 +23,7 @@ const json::FieldRow<Ast> kAssetFields[] = {
     json::number("annual_rate_percent", &Ast::annual_rate_percent, 25),
     json::number("accumulated_depreciation", &Ast::accumulated_depreciation),
     json::text("last_depreciated_ym", &Ast::last_depreciated_ym),
-    json::text("currency", &Ast::currency, "KES"),
+    json::text("currency", &Ast::currency, AppConstants::kDefaultCurrency),
     json::text("status", &Ast::status, "active"),
     json::text("created_at", &Ast::created_at),
 };

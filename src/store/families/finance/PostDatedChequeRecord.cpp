@@ -1,6 +1,7 @@
 #include "store/families/finance/PostDatedChequeRecord.h"
 
-#include "store/families/FamilyFields.h"
+#include "core/AppConstants.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 
@@ -20,7 +21,7 @@ const json::FieldRow<Pdc> kChequeFields[] = {
     json::text("maturity_date", &Pdc::maturity_date),
     json::number("amount", &Pdc::amount),
     json::number("bounce_fee", &Pdc::bounce_fee),
-    json::text("currency", &Pdc::currency, "KES"),
+    json::text("currency", &Pdc::currency, AppConstants::kDefaultCurrency),
     json::text("status", &Pdc::status, "pending"),
     json::text("linked_doc_number", &Pdc::linked_doc_number),
     json::text("notes", &Pdc::notes),

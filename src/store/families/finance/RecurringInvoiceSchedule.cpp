@@ -1,6 +1,7 @@
 #include "store/families/finance/RecurringInvoiceSchedule.h"
 
-#include "store/families/FamilyFields.h"
+#include "core/AppConstants.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 
@@ -16,7 +17,7 @@ const json::FieldRow<Rec> kScheduleFields[] = {
     json::text("customer_email", &Rec::customer_email),
     json::text("frequency", &Rec::frequency, "monthly"),
     json::text("next_run_date", &Rec::next_run_date),
-    json::text("currency", &Rec::currency, "KES"),
+    json::text("currency", &Rec::currency, AppConstants::kDefaultCurrency),
     json::text("notes", &Rec::notes),
     json::flag("is_active", &Rec::is_active, true),
     json::text("last_generated_doc_number", &Rec::last_generated_doc_number),

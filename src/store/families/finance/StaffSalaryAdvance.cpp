@@ -1,6 +1,7 @@
 #include "store/families/finance/StaffSalaryAdvance.h"
 
-#include "store/families/FamilyFields.h"
+#include "core/AppConstants.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 
@@ -17,7 +18,7 @@ const json::FieldRow<Adv> kAdvanceFields[] = {
     json::number("principal_amount", &Adv::principal_amount),
     json::number("monthly_installment", &Adv::monthly_installment),
     json::number("amount_recovered", &Adv::amount_recovered),
-    json::text("currency", &Adv::currency, "KES"),
+    json::text("currency", &Adv::currency, AppConstants::kDefaultCurrency),
     json::text("payment_method", &Adv::payment_method, "M-Pesa"),
     json::text("status", &Adv::status, "active"),
     json::text("notes", &Adv::notes),

@@ -1,6 +1,6 @@
 #include "store/families/finance/StatutoryPayrollBreakdown.h"
 
-#include "store/families/FamilyFields.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 

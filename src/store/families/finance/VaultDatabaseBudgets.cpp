@@ -5,10 +5,10 @@
 
 #include "core/Clock.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyMap.h"
-#include "store/families/FamilyRegistry.h"
 #include "store/families/finance/BudgetVarianceLine.h"
 #include "store/families/finance/SaleDocuments.h"
+#include "store/frame/FamilyMap.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/ledger/LedgerAccount.h"
@@ -55,7 +55,7 @@ void VaultDatabase::setMonthlyAccountBudget(const QString& tenantId, const QStri
     if (code.isEmpty())
         return;
     const double value = std::max(amount, 0.0);
-    writeTransaction([&] {
+    FamilyFrame::operation(*this, [&] {
         FamilyMap month(*this, FamilyRegistry::monthlyBudgets, tenantId, budgetMonth(yearMonth));
         month.set(code, value);
         if (!month.save(*this))

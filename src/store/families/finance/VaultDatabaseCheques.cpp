@@ -8,11 +8,11 @@
 #include "store/common/JsonFields.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyList.h"
 #include "store/families/FamilyPostings.h"
-#include "store/families/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/finance/PostDatedChequeRecord.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
 
 #include <QJsonArray>
@@ -24,8 +24,15 @@ namespace zuvenika {
 
 namespace {
 
-const FamilyCodec<PostDatedChequeRecord> kChequeCodec{postDatedChequeFromJson, postDatedChequeToJson,
-                                                      &PostDatedChequeRecord::id, &PostDatedChequeRecord::pdc_number};
+const FamilySpec<PostDatedChequeRecord> kCheques{
+    .family = FamilyRegistry::postDatedCheques,
+    .codec = {postDatedChequeFromJson, postDatedChequeToJson, &PostDatedChequeRecord::id,
+              &PostDatedChequeRecord::pdc_number},
+    .tenant = &PostDatedChequeRecord::tenant_id,
+    .currency = &PostDatedChequeRecord::currency,
+    .created = &PostDatedChequeRecord::created_at,
+    .updated = &PostDatedChequeRecord::updated_at,
+};
 using Cheques = FamilyList<PostDatedChequeRecord>;
 
 bool incoming(const PostDatedChequeRecord& c)
@@ -40,18 +47,6 @@ QJsonObject chequeMetadata(const PostDatedChequeRecord& c, const QString& number
     if (!c.party_id.isEmpty())
         meta.insert(QStringLiteral("customer_id"), c.party_id);
     return meta;
-}
-
-// The cheque with this id in a status the operation accepts, or -1.
-int findOpen(const Cheques& list, const QString& id, std::initializer_list<const char*> finalStates)
-{
-    const int at = list.indexOf(id);
-    if (at < 0)
-        return -1;
-    for (const char* s : finalStates)
-        if (list.records()[std::size_t(at)].status == QLatin1String(s))
-            return -1;
-    return at;
 }
 
 // Open bills of the cheque's supplier, oldest first: matched by vendor id, or by the name trimmed
@@ -162,33 +157,21 @@ bool undoRepayment(VaultDatabase& store, const QString& tenant, const QString& c
 
 std::vector<PostDatedChequeRecord> VaultDatabase::getPostDatedCheques(const QString& tenantId) const
 {
-    return Cheques::get(*this, FamilyRegistry::postDatedCheques, kChequeCodec, tenantId);
+    return Cheques::get(*this, kCheques, tenantId);
 }
 
 bool VaultDatabase::upsertPostDatedCheque(const QString& tenantId, PostDatedChequeRecord& cheque)
 {
     if (!FamilyFrame::filled({cheque.party_name, cheque.cheque_number}, cheque.amount))
         return false;
-    PostDatedChequeRecord done = cheque;
-    const bool saved = writeTransaction([&] {
-        Cheques list(*this, FamilyRegistry::postDatedCheques, kChequeCodec, tenantId);
-        if (list.unreadable())
-            return false;
-        list.stamp(done, QStringLiteral("PDC"));
-        done.tenant_id = list.tenant();
-        done.currency = FamilyStock::currency(*this, done.currency);
-        if (done.maturity_date.isEmpty())
-            done.maturity_date = Clock::today().addDays(14).toString(Qt::ISODate);
-        const QString now = nowIsoUtc();
-        if (done.created_at.isEmpty())
-            done.created_at = now;
-        done.updated_at = now;
-        list.put(done);
-        return list.save(*this);
-    });
-    if (saved)
-        cheque = done;
-    return saved;
+    return Cheques::create(*this, kCheques, tenantId, cheque, nullptr,
+                           {.step =
+                                [](Cheques&, PostDatedChequeRecord& done) {
+                                    if (done.maturity_date.isEmpty())
+                                        done.maturity_date = Clock::today().addDays(14).toString(Qt::ISODate);
+                                    return true;
+                                },
+                            .place = Cheques::Place::Put});
 }
 
 bool VaultDatabase::clearPostDatedCheque(const QString& tenantId, const QString& chequeId,
@@ -196,13 +179,10 @@ bool VaultDatabase::clearPostDatedCheque(const QString& tenantId, const QString&
 {
     FinancialDocument receipt;
     bool posted = false;
-    const bool saved = writeTransaction([&] {
-        Cheques list(*this, FamilyRegistry::postDatedCheques, kChequeCodec, tenantId);
-        const int at = findOpen(list, chequeId, {"cleared", "bounced"});
-        if (list.unreadable() || at < 0)
-            return false;
+    const auto clear = [&](Cheques& list, PostDatedChequeRecord& c) {
         const QString& tenant = list.tenant();
-        PostDatedChequeRecord c = list.records()[std::size_t(at)];
+        if (c.status == QLatin1String("cleared") || c.status == QLatin1String("bounced"))
+            return false;
         c.status = QStringLiteral("cleared");
         c.updated_at = nowIsoUtc();
         if (incoming(c)) {
@@ -263,9 +243,9 @@ bool VaultDatabase::clearPostDatedCheque(const QString& tenantId, const QString&
                 c.linked_doc_number = bill.ref_number;
             }
         }
-        list.edit(std::size_t(at)) = c;
-        return list.save(*this);
-    });
+        return true;
+    };
+    const bool saved = Cheques::update(*this, kCheques, tenantId, chequeId, nullptr, nullptr, {.step = clear});
     if (saved && posted && outDocument)
         *outDocument = receipt;
     return saved;
@@ -276,13 +256,10 @@ bool VaultDatabase::bouncePostDatedCheque(const QString& tenantId, const QString
 {
     FinancialDocument invoice;
     bool posted = false;
-    const bool saved = writeTransaction([&] {
-        Cheques list(*this, FamilyRegistry::postDatedCheques, kChequeCodec, tenantId);
-        const int at = findOpen(list, chequeId, {"bounced"});
-        if (list.unreadable() || at < 0)
-            return false;
+    const auto bounce = [&](Cheques& list, PostDatedChequeRecord& c) {
         const QString& tenant = list.tenant();
-        PostDatedChequeRecord c = list.records()[std::size_t(at)];
+        if (c.status == QLatin1String("bounced"))
+            return false;
         const bool wasCleared = c.status == QLatin1String("cleared");
         // A cleared supplier cheque stands in the bills it paid.
         if (!incoming(c) && wasCleared)
@@ -316,15 +293,13 @@ bool VaultDatabase::bouncePostDatedCheque(const QString& tenantId, const QString
             posted = true;
         }
         const QString amount = FamilyStock::twoDecimals(c.amount);
-        if (!FamilyPostings::audit(*this, tenant, QStringLiteral("cheque_bounced"), QStringLiteral("warning"),
-                                   QStringLiteral("Cheque %1 (#%2 · %3) for %4 %5 marked BOUNCED (Penalty: %4 %6)")
-                                       .arg(c.pdc_number, c.cheque_number, c.party_name, c.currency, amount,
-                                            FamilyStock::twoDecimals(c.bounce_fee)),
-                                   nullptr))
-            return false;
-        list.edit(std::size_t(at)) = c;
-        return list.save(*this);
-    });
+        return FamilyPostings::audit(*this, tenant, QStringLiteral("cheque_bounced"), QStringLiteral("warning"),
+                                     QStringLiteral("Cheque %1 (#%2 · %3) for %4 %5 marked BOUNCED (Penalty: %4 %6)")
+                                         .arg(c.pdc_number, c.cheque_number, c.party_name, c.currency, amount,
+                                              FamilyStock::twoDecimals(c.bounce_fee)),
+                                     nullptr);
+    };
+    const bool saved = Cheques::update(*this, kCheques, tenantId, chequeId, nullptr, nullptr, {.step = bounce});
     if (saved && posted && outDocument)
         *outDocument = invoice;
     return saved;

@@ -4,12 +4,12 @@
 #include "store/VaultDatabase.h"
 
 #include "core/Clock.h"
-#include "store/families/FamilyList.h"
-#include "store/families/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
-#include "store/families/LedgerAccountHelpers.h"
 #include "store/families/finance/FixedAssetRecord.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/ledger/JournalEntry.h"
+#include "store/ledger/LedgerAccountHelpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,8 +18,13 @@ namespace zuvenika {
 
 namespace {
 
-const FamilyCodec<FixedAssetRecord> kAssetCodec{fixedAssetFromJson, fixedAssetToJson, &FixedAssetRecord::id,
-                                                &FixedAssetRecord::asset_code};
+const FamilySpec<FixedAssetRecord> kAssets{
+    .family = FamilyRegistry::fixedAssets,
+    .codec = {fixedAssetFromJson, fixedAssetToJson, &FixedAssetRecord::id, &FixedAssetRecord::asset_code},
+    .tenant = &FixedAssetRecord::tenant_id,
+    .currency = &FixedAssetRecord::currency,
+    .created = &FixedAssetRecord::created_at,
+};
 using Assets = FamilyList<FixedAssetRecord>;
 
 const QString kAssetAccount = QStringLiteral("1500");
@@ -66,37 +71,27 @@ JournalEntry depreciationJournal(VaultDatabase& store, const QString& tenant, co
 
 std::vector<FixedAssetRecord> VaultDatabase::getFixedAssets(const QString& tenantId) const
 {
-    return Assets::get(*this, FamilyRegistry::fixedAssets, kAssetCodec, tenantId);
+    return Assets::get(*this, kAssets, tenantId);
 }
 
 bool VaultDatabase::upsertFixedAsset(const QString& tenantId, FixedAssetRecord& asset)
 {
     if (asset.name.trimmed().isEmpty() || asset.purchase_cost <= 0)
         return false;
-    FixedAssetRecord done = asset;
-    const bool saved = writeTransaction([&] {
-        Assets list(*this, FamilyRegistry::fixedAssets, kAssetCodec, tenantId);
-        if (list.unreadable() || !ensureDefaultChartOfAccounts(list.tenant()))
-            return false;
-        list.stamp(done, QStringLiteral("AST"));
-        done.tenant_id = list.tenant();
-        if (done.purchase_date.isEmpty())
-            done.purchase_date = Clock::today().toString(Qt::ISODate);
-        done.currency = FamilyStock::currency(*this, done.currency);
-        if (done.created_at.isEmpty())
-            done.created_at = nowIsoUtc();
-        list.put(done);
-        return list.save(*this);
-    });
-    if (saved)
-        asset = done;
-    return saved;
+    return Assets::create(*this, kAssets, tenantId, asset, nullptr,
+                          {.step =
+                               [&](Assets& list, FixedAssetRecord& done) {
+                                   if (done.purchase_date.isEmpty())
+                                       done.purchase_date = Clock::today().toString(Qt::ISODate);
+                                   return ensureDefaultChartOfAccounts(list.tenant());
+                               },
+                           .place = Assets::Place::Put});
 }
 
 bool VaultDatabase::deleteFixedAsset(const QString& tenantId, const QString& assetId)
 {
-    return writeTransaction([&] {
-        Assets list(*this, FamilyRegistry::fixedAssets, kAssetCodec, tenantId);
+    return FamilyFrame::operation(*this, [&] {
+        Assets list(*this, kAssets, tenantId);
         return !list.unreadable()
             && list.removeIf([&](const FixedAssetRecord& a) { return a.id == assetId; }) > 0 && list.save(*this);
     });
@@ -112,8 +107,8 @@ int VaultDatabase::postMonthlyAssetDepreciation(const QString& tenantId, const Q
     int count = 0;
     double total = 0;
     JournalEntry entry;
-    const bool saved = writeTransaction([&] {
-        Assets list(*this, FamilyRegistry::fixedAssets, kAssetCodec, tenantId);
+    const bool saved = FamilyFrame::operation(*this, [&] {
+        Assets list(*this, kAssets, tenantId);
         const QString& tenant = list.tenant();
         if (!ensureDefaultChartOfAccounts(tenant))
             return false;

@@ -5,10 +5,10 @@
 
 #include "core/Clock.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyList.h"
-#include "store/families/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/finance/RecurringInvoiceSchedule.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 
 #include <QDate>
 
@@ -16,9 +16,14 @@ namespace zuvenika {
 
 namespace {
 
-const FamilyCodec<RecurringInvoiceSchedule> kScheduleCodec{recurringScheduleFromJson, recurringScheduleToJson,
-                                                           &RecurringInvoiceSchedule::id,
-                                                           &RecurringInvoiceSchedule::schedule_number};
+const FamilySpec<RecurringInvoiceSchedule> kSchedules{
+    .family = FamilyRegistry::recurringSchedules,
+    .codec = {recurringScheduleFromJson, recurringScheduleToJson, &RecurringInvoiceSchedule::id,
+              &RecurringInvoiceSchedule::schedule_number},
+    .tenant = &RecurringInvoiceSchedule::tenant_id,
+    .currency = &RecurringInvoiceSchedule::currency,
+    .created = &RecurringInvoiceSchedule::created_at,
+};
 using Schedules = FamilyList<RecurringInvoiceSchedule>;
 
 // The date the schedule is next due, or an invalid date when it is not to run by runDate.
@@ -72,42 +77,32 @@ FinancialDocument invoiceFor(VaultDatabase& store, const QString& tenant, const 
 
 std::vector<RecurringInvoiceSchedule> VaultDatabase::getRecurringSchedules(const QString& tenantId) const
 {
-    return Schedules::get(*this, FamilyRegistry::recurringSchedules, kScheduleCodec, tenantId);
+    return Schedules::get(*this, kSchedules, tenantId);
 }
 
 SharedRecords<RecurringInvoiceSchedule> VaultDatabase::sharedRecurringSchedules(const QString& tenantId) const
 {
-    return Schedules::shared(*this, FamilyRegistry::recurringSchedules, kScheduleCodec, tenantId);
+    return Schedules::shared(*this, kSchedules, tenantId);
 }
 
 bool VaultDatabase::upsertRecurringSchedule(const QString& tenantId, RecurringInvoiceSchedule& schedule)
 {
     if (schedule.customer_name.trimmed().isEmpty() || schedule.items.isEmpty())
         return false;
-    RecurringInvoiceSchedule done = schedule;
-    const bool saved = writeTransaction([&] {
-        Schedules list(*this, FamilyRegistry::recurringSchedules, kScheduleCodec, tenantId);
-        if (list.unreadable())
-            return false;
-        list.stamp(done, QStringLiteral("REC-SCH"));
-        done.tenant_id = list.tenant();
-        done.currency = FamilyStock::currency(*this, done.currency);
-        if (done.next_run_date.isEmpty())
-            done.next_run_date = Clock::today().toString(Qt::ISODate);
-        if (done.created_at.isEmpty())
-            done.created_at = nowIsoUtc();
-        list.put(done);
-        return list.save(*this);
-    });
-    if (saved)
-        schedule = done;
-    return saved;
+    return Schedules::create(*this, kSchedules, tenantId, schedule, nullptr,
+                             {.step =
+                                  [](Schedules&, RecurringInvoiceSchedule& done) {
+                                      if (done.next_run_date.isEmpty())
+                                          done.next_run_date = Clock::today().toString(Qt::ISODate);
+                                      return true;
+                                  },
+                              .place = Schedules::Place::Put});
 }
 
 bool VaultDatabase::deleteRecurringSchedule(const QString& tenantId, const QString& scheduleId)
 {
-    return writeTransaction([&] {
-        Schedules list(*this, FamilyRegistry::recurringSchedules, kScheduleCodec, tenantId);
+    return FamilyFrame::operation(*this, [&] {
+        Schedules list(*this, kSchedules, tenantId);
         if (list.unreadable())
             return false;
         return list.removeIf([&](const RecurringInvoiceSchedule& s) { return s.id == scheduleId; }) > 0
@@ -126,8 +121,8 @@ int VaultDatabase::runDueRecurringInvoices(const QString& tenantId, const QDate&
     // Newest first, as stored: the newest schedule's invoice takes the lower number.
     for (const QString& id : std::as_const(due)) {
         QString number;
-        const bool saved = writeTransaction([&] {
-            Schedules list(*this, FamilyRegistry::recurringSchedules, kScheduleCodec, tenantId);
+        const bool saved = FamilyFrame::operation(*this, [&] {
+            Schedules list(*this, kSchedules, tenantId);
             const int at = list.indexOf(id);
             if (list.unreadable() || at < 0)
                 return false;

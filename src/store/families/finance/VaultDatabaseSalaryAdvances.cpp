@@ -2,11 +2,11 @@
 // following payroll runs in fixed instalments, and recovered oldest first.
 #include "store/VaultDatabase.h"
 
-#include "store/families/FamilyList.h"
-#include "store/families/FamilyRegistry.h"
-#include "store/families/FamilyStock.h"
+#include "store/families/FamilyPostings.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/finance/StaffSalaryAdvance.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/staff/StaffMember.h"
 
 #include <algorithm>
@@ -15,8 +15,16 @@ namespace zuvenika {
 
 namespace {
 
-const FamilyCodec<StaffSalaryAdvance> kAdvanceCodec{staffSalaryAdvanceFromJson, staffSalaryAdvanceToJson,
-                                                    &StaffSalaryAdvance::id, &StaffSalaryAdvance::advance_number};
+const FamilySpec<StaffSalaryAdvance> kAdvances{
+    .family = FamilyRegistry::staffAdvances,
+    .codec = {staffSalaryAdvanceFromJson, staffSalaryAdvanceToJson, &StaffSalaryAdvance::id,
+              &StaffSalaryAdvance::advance_number},
+    .tenant = &StaffSalaryAdvance::tenant_id,
+    .currency = &StaffSalaryAdvance::currency,
+    .created = &StaffSalaryAdvance::created_at,
+    .status = &StaffSalaryAdvance::status,
+    .initialStatus = "active",
+};
 using Advances = FamilyList<StaffSalaryAdvance>;
 
 double outstandingOf(const StaffSalaryAdvance& a)
@@ -38,48 +46,30 @@ double dueOf(const StaffSalaryAdvance& a, const QString& staffId)
 
 std::vector<StaffSalaryAdvance> VaultDatabase::getStaffAdvances(const QString& tenantId) const
 {
-    return Advances::get(*this, FamilyRegistry::staffAdvances, kAdvanceCodec, tenantId);
+    return Advances::get(*this, kAdvances, tenantId);
 }
 
 bool VaultDatabase::issueStaffAdvance(const QString& tenantId, StaffSalaryAdvance& advance)
 {
     if (advance.staff_id.trimmed().isEmpty() || advance.principal_amount <= 0)
         return false;
-    StaffSalaryAdvance done = advance;
-    const bool saved = writeTransaction([&] {
-        Advances list(*this, FamilyRegistry::staffAdvances, kAdvanceCodec, tenantId);
-        if (list.unreadable())
-            return false;
-        const QString& tenant = list.tenant();
-        if (done.staff_name.trimmed().isEmpty()) {
-            for (const StaffMember& m : getStaffMembers(tenant))
-                if (m.id == done.staff_id)
-                    done.staff_name = m.name;
-        }
-        list.stamp(done, QStringLiteral("ADV"));
-        done.tenant_id = tenant;
-        if (done.monthly_installment <= 0.005 || done.monthly_installment > done.principal_amount)
-            done.monthly_installment = done.principal_amount;
-        done.currency = FamilyStock::currency(*this, done.currency);
-        done.status = QStringLiteral("active");
-        if (done.created_at.isEmpty())
-            done.created_at = nowIsoUtc();
-        if (done.payment_method.compare(QLatin1String("Cash"), Qt::CaseInsensitive) == 0) {
+    return Advances::create(
+        *this, kAdvances, tenantId, advance, nullptr, {.step = [&](Advances& list, StaffSalaryAdvance& done) {
+            const QString& tenant = list.tenant();
+            if (done.staff_name.trimmed().isEmpty()) {
+                for (const StaffMember& m : getStaffMembers(tenant))
+                    if (m.id == done.staff_id)
+                        done.staff_name = m.name;
+            }
+            if (done.monthly_installment <= 0.005 || done.monthly_installment > done.principal_amount)
+                done.monthly_installment = done.principal_amount;
+            if (done.payment_method.compare(QLatin1String("Cash"), Qt::CaseInsensitive) != 0)
+                return true;
             // Paid out of the till: the drawer's expected cash falls with the advance, or neither stands.
-            CashDrawerMovement payout;
-            payout.movement_type = QLatin1String(CashDrawerMovement::kPettyPayout);
-            payout.amount = done.principal_amount;
-            payout.currency = done.currency;
-            payout.reason = QStringLiteral("Staff Salary Advance %1 — %2").arg(done.advance_number, done.staff_name);
-            if (!recordCashDrawerMovement(tenant, payout))
-                return false;
-        }
-        list.insertFront(done);
-        return list.save(*this);
-    });
-    if (saved)
-        advance = done;
-    return saved;
+            return FamilyPostings::drawerCash(
+                *this, tenant, CashDrawerMovement::kPettyPayout, done.principal_amount, done.currency,
+                QStringLiteral("Staff Salary Advance %1 — %2").arg(done.advance_number, done.staff_name));
+        }});
 }
 
 double VaultDatabase::computeScheduledAdvanceDeduction(const QString& tenantId, const QString& staffId) const
@@ -95,8 +85,8 @@ double VaultDatabase::applyPayrollAdvanceRecovery(const QString& tenantId, const
     if (amount <= 0.005 || staffId.trimmed().isEmpty())
         return 0;
     double applied = 0;
-    const bool saved = writeTransaction([&] {
-        Advances list(*this, FamilyRegistry::staffAdvances, kAdvanceCodec, tenantId);
+    const bool saved = FamilyFrame::operation(*this, [&] {
+        Advances list(*this, kAdvances, tenantId);
         if (list.unreadable())
             return false;
         double remaining = amount;

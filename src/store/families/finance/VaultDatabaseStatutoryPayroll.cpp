@@ -3,9 +3,9 @@
 // record so payslips and remittances show the figures that were used.
 #include "store/VaultDatabase.h"
 
-#include "store/families/FamilyMap.h"
-#include "store/families/FamilyRegistry.h"
 #include "store/families/finance/StatutoryPayrollBreakdown.h"
+#include "store/frame/FamilyMap.h"
+#include "store/frame/FamilyRegistry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,7 +80,7 @@ void VaultDatabase::savePayrollStatutoryMeta(const QString& tenantId, const QStr
 {
     if (payrollId.isEmpty())
         return;
-    writeTransaction([&] {
+    FamilyFrame::operation(*this, [&] {
         FamilyMap meta(*this, FamilyRegistry::payrollStatutoryMeta, tenantId);
         if (meta.unreadable())
             return false;

@@ -1,6 +1,7 @@
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 
-#include "store/families/FamilyFields.h"
+#include "core/AppConstants.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 
@@ -19,7 +20,7 @@ const json::FieldRow<BDSR> kBankDepositSlipRecordFields[] = {
     json::number("cheque_amount", &BDSR::cheque_amount),
     json::text("notes", &BDSR::notes),
     json::text("journal_number", &BDSR::journal_number),
-    json::text("currency", &BDSR::currency, "KES"),
+    json::text("currency", &BDSR::currency, AppConstants::kDefaultCurrency),
     json::text("deposit_date", &BDSR::deposit_date),
     json::text("created_at", &BDSR::created_at),
 };

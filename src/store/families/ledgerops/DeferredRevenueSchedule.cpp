@@ -1,6 +1,7 @@
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 
-#include "store/families/FamilyFields.h"
+#include "core/AppConstants.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 
@@ -22,7 +23,7 @@ const json::FieldRow<DRS> kDeferredRevenueScheduleFields[] = {
     json::text("receipt_doc_number", &DRS::receipt_doc_number),
     json::text("last_recognized_journal_number", &DRS::last_recognized_journal_number),
     json::text("status", &DRS::status, "active"),
-    json::text("currency", &DRS::currency, "KES"),
+    json::text("currency", &DRS::currency, AppConstants::kDefaultCurrency),
     json::text("created_at", &DRS::created_at),
 };
 

@@ -1,6 +1,7 @@
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
 
-#include "store/families/FamilyFields.h"
+#include "core/AppConstants.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 
@@ -19,7 +20,7 @@ const json::FieldRow<PCVE> kPettyCashVoucherEntryFields[] = {
     json::number("balance_after", &PCVE::balance_after),
     json::text("expense_ref_number", &PCVE::expense_ref_number),
     json::text("journal_number", &PCVE::journal_number),
-    json::text("currency", &PCVE::currency, "KES"),
+    json::text("currency", &PCVE::currency, AppConstants::kDefaultCurrency),
     json::text("created_at", &PCVE::created_at),
 };
 

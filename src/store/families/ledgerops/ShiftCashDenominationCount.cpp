@@ -1,6 +1,7 @@
 #include "store/families/ledgerops/ShiftCashDenominationCount.h"
 
-#include "store/families/FamilyFields.h"
+#include "core/AppConstants.h"
+#include "store/frame/FamilyFields.h"
 
 #include <cmath>
 #include <utility>
@@ -28,7 +29,7 @@ const json::FieldRow<SCDC> kShiftCashDenominationCountFields[] = {
     json::whole("c1", &SCDC::c1, 0),
     json::number("system_expected_cash", &SCDC::system_expected_cash),
     json::text("notes", &SCDC::notes),
-    json::text("currency", &SCDC::currency, "KES"),
+    json::text("currency", &SCDC::currency, AppConstants::kDefaultCurrency),
     json::text("created_at", &SCDC::created_at),
 };
 

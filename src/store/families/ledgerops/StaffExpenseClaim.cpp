@@ -1,6 +1,7 @@
 #include "store/families/ledgerops/StaffExpenseClaim.h"
 
-#include "store/families/FamilyFields.h"
+#include "core/AppConstants.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 
@@ -21,7 +22,7 @@ const json::FieldRow<SEC> kStaffExpenseClaimFields[] = {
     json::text("status", &SEC::status, "submitted"),
     json::text("payment_method", &SEC::payment_method),
     json::text("expense_ref_number", &SEC::expense_ref_number),
-    json::text("currency", &SEC::currency, "KES"),
+    json::text("currency", &SEC::currency, AppConstants::kDefaultCurrency),
     json::text("created_at", &SEC::created_at),
     json::text("reimbursed_at", &SEC::reimbursed_at),
 };

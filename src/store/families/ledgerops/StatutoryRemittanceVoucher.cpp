@@ -1,6 +1,7 @@
 #include "store/families/ledgerops/StatutoryRemittanceVoucher.h"
 
-#include "store/families/FamilyFields.h"
+#include "core/AppConstants.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 
@@ -21,7 +22,7 @@ const json::FieldRow<SRV> kStatutoryRemittanceVoucherFields[] = {
     json::text("payment_method", &SRV::payment_method, "Bank Transfer"),
     json::text("expense_ref_number", &SRV::expense_ref_number),
     json::text("journal_number", &SRV::journal_number),
-    json::text("currency", &SRV::currency, "KES"),
+    json::text("currency", &SRV::currency, AppConstants::kDefaultCurrency),
     json::text("paid_at", &SRV::paid_at),
 };
 

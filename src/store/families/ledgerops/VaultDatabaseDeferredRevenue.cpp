@@ -5,13 +5,13 @@
 #include "core/Clock.h"
 #include "store/common/OperationHelpers.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyList.h"
 #include "store/families/FamilyPostings.h"
-#include "store/families/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
-#include "store/families/LedgerAccountHelpers.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/ledger/JournalEntry.h"
+#include "store/ledger/LedgerAccountHelpers.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,9 +23,15 @@ namespace zuvenika {
 namespace {
 
 using RetainerSchedules = FamilyList<DeferredRevenueSchedule>;
-const FamilyCodec<DeferredRevenueSchedule> kRetainerCodec{deferredRevenueScheduleFromJson,
-                                                          deferredRevenueScheduleToJson, &DeferredRevenueSchedule::id,
-                                                          &DeferredRevenueSchedule::schedule_number};
+const FamilySpec<DeferredRevenueSchedule> kRetainers{
+    .family = FamilyRegistry::deferredRevenueSchedules,
+    .codec = {deferredRevenueScheduleFromJson, deferredRevenueScheduleToJson, &DeferredRevenueSchedule::id,
+              &DeferredRevenueSchedule::schedule_number},
+    .tenant = &DeferredRevenueSchedule::tenant_id,
+    .currency = &DeferredRevenueSchedule::currency,
+    .created = &DeferredRevenueSchedule::created_at,
+    .notFound = "Deferred revenue schedule not found.",
+};
 const QString kUnearnedCode = QStringLiteral("2400");
 const QString kUnearnedName = QStringLiteral("Unearned Revenue & Retainers");
 
@@ -65,7 +71,7 @@ FamilyPostings::Document retainerReceipt(const DeferredRevenueSchedule& s)
 
 std::vector<DeferredRevenueSchedule> VaultDatabase::getDeferredRevenueSchedules(const QString& tenantId) const
 {
-    return RetainerSchedules::get(*this, FamilyRegistry::deferredRevenueSchedules, kRetainerCodec, tenantId);
+    return RetainerSchedules::get(*this, kRetainers, tenantId);
 }
 
 bool VaultDatabase::recordUpfrontCustomerRetainer(const QString& tenantId, DeferredRevenueSchedule& schedule,
@@ -73,21 +79,12 @@ bool VaultDatabase::recordUpfrontCustomerRetainer(const QString& tenantId, Defer
 {
     if (!FamilyFrame::filled({schedule.customer_name}, schedule.total_retainer_amount, 0.005))
         return failWith(error, QStringLiteral("Enter customer name and upfront retainer amount greater than zero."));
-    DeferredRevenueSchedule done = schedule;
     FinancialDocument receipt;
-    const bool saved = writeTransaction([&] {
-        RetainerSchedules list(*this, FamilyRegistry::deferredRevenueSchedules, kRetainerCodec, tenantId);
-        if (list.unreadable())
-            return list.refuseUnreadable(error);
+    const auto record = [&](RetainerSchedules& list, DeferredRevenueSchedule& done) {
         const QString& tenant = list.tenant();
-        list.stamp(done, QStringLiteral("DEF"));
-        done.tenant_id = tenant;
         done.term_months = std::max(done.term_months, 1);
         if (done.start_date.isEmpty())
             done.start_date = Clock::today().toString(Qt::ISODate);
-        done.currency = FamilyStock::currency(*this, done.currency);
-        if (done.created_at.isEmpty())
-            done.created_at = nowIsoUtc();
         done.status = remainingOf(done) <= 0.01 ? QStringLiteral("fully_recognized") : QStringLiteral("active");
         ensureUnearnedAccount(*this, tenant, done.currency);
         FamilyPostings::Journal j;
@@ -103,34 +100,24 @@ bool VaultDatabase::recordUpfrontCustomerRetainer(const QString& tenantId, Defer
             || !FamilyPostings::document(*this, tenant, retainerReceipt(done), &receipt, error))
             return false;
         done.receipt_doc_number = receipt.doc_number;
-        if (!FamilyPostings::audit(*this, tenant, QStringLiteral("deferred_revenue_retainer"), QStringLiteral("info"),
-                                   QString::fromUtf8("Recorded Upfront Retainer %1 (%2 · %3 %4 over %5m)")
-                                       .arg(done.schedule_number, done.customer_name, done.currency,
-                                            FamilyStock::twoDecimals(done.total_retainer_amount),
-                                            QString::number(done.term_months)),
-                                   error))
-            return false;
-        list.insertFront(done);
-        return list.save(*this, error);
-    });
-    if (!saved)
-        return false;
-    schedule = done;
-    if (outDocument)
+        return FamilyPostings::audit(*this, tenant, QStringLiteral("deferred_revenue_retainer"), QStringLiteral("info"),
+                                     QString::fromUtf8("Recorded Upfront Retainer %1 (%2 · %3 %4 over %5m)")
+                                         .arg(done.schedule_number, done.customer_name, done.currency,
+                                              FamilyStock::twoDecimals(done.total_retainer_amount),
+                                              QString::number(done.term_months)),
+                                     error);
+    };
+    const bool saved = RetainerSchedules::create(*this, kRetainers, tenantId, schedule, error, {.step = record});
+    if (saved && outDocument)
         *outDocument = receipt;
-    return true;
+    return saved;
 }
 
 bool VaultDatabase::recognizeDeferredRevenueSlice(const QString& tenantId, const QString& scheduleId, double amount,
                                                   JournalEntry* outJournal, QString* error)
 {
     JournalEntry posted;
-    const bool saved = writeTransaction([&] {
-        RetainerSchedules list(*this, FamilyRegistry::deferredRevenueSchedules, kRetainerCodec, tenantId);
-        const int at = list.find(scheduleId, QStringLiteral("Deferred revenue schedule not found."), error);
-        if (at < 0)
-            return false;
-        DeferredRevenueSchedule s = list.records()[std::size_t(at)];
+    const auto recognize = [&](RetainerSchedules& list, DeferredRevenueSchedule& s) {
         const double remaining = remainingOf(s);
         if (remaining <= 0.005)
             return failWith(error, QStringLiteral("This retainer schedule has already been 100% recognized."));
@@ -157,15 +144,14 @@ bool VaultDatabase::recognizeDeferredRevenueSlice(const QString& tenantId, const
             s.recognized_amount = s.total_retainer_amount;
             s.status = QStringLiteral("fully_recognized");
         }
-        if (!FamilyPostings::audit(*this, tenant, QStringLiteral("deferred_revenue_recognized"), QStringLiteral("info"),
-                                   QStringLiteral("Recognized %1 %2 from Retainer %3 (Remaining Unearned: %1 %4)")
-                                       .arg(s.currency, FamilyStock::twoDecimals(slice), s.schedule_number,
-                                            FamilyStock::twoDecimals(remainingOf(s))),
-                                   error))
-            return false;
-        list.edit(std::size_t(at)) = s;
-        return list.save(*this, error);
-    });
+        return FamilyPostings::audit(*this, tenant, QStringLiteral("deferred_revenue_recognized"), QStringLiteral("info"),
+                                     QStringLiteral("Recognized %1 %2 from Retainer %3 (Remaining Unearned: %1 %4)")
+                                         .arg(s.currency, FamilyStock::twoDecimals(slice), s.schedule_number,
+                                              FamilyStock::twoDecimals(remainingOf(s))),
+                                     error);
+    };
+    const bool saved = RetainerSchedules::update(*this, kRetainers, tenantId, scheduleId, nullptr, error,
+                                                 {.step = recognize});
     if (saved && outJournal)
         *outJournal = posted;
     return saved;

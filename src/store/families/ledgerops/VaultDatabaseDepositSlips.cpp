@@ -4,21 +4,27 @@
 
 #include "core/Clock.h"
 #include "store/common/OperationHelpers.h"
-#include "store/families/FamilyList.h"
 #include "store/families/FamilyPostings.h"
-#include "store/families/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 
 namespace zuvenika {
 
 namespace {
 
 using DepositSlips = FamilyList<BankDepositSlipRecord>;
-const FamilyCodec<BankDepositSlipRecord> kSlipCodec{bankDepositSlipRecordFromJson, bankDepositSlipRecordToJson,
-                                                    &BankDepositSlipRecord::id,
-                                                    &BankDepositSlipRecord::deposit_number};
+// A slip is always a further one: a repeated id or number replaces nothing.
+const FamilySpec<BankDepositSlipRecord> kSlips{
+    .family = FamilyRegistry::bankDepositSlips,
+    .codec = {bankDepositSlipRecordFromJson, bankDepositSlipRecordToJson, &BankDepositSlipRecord::id,
+              &BankDepositSlipRecord::deposit_number},
+    .tenant = &BankDepositSlipRecord::tenant_id,
+    .currency = &BankDepositSlipRecord::currency,
+    .created = &BankDepositSlipRecord::created_at,
+};
 
 // Cheques received already stand in 1010: only the cash leaves the drawer account, and the cheques
 // leave 1010 only for another bank account.
@@ -46,7 +52,7 @@ FamilyPostings::Journal depositJournal(const BankDepositSlipRecord& s)
 
 std::vector<BankDepositSlipRecord> VaultDatabase::getBankDepositSlips(const QString& tenantId) const
 {
-    return DepositSlips::get(*this, FamilyRegistry::bankDepositSlips, kSlipCodec, tenantId);
+    return DepositSlips::get(*this, kSlips, tenantId);
 }
 
 bool VaultDatabase::recordBankDepositSlip(const QString& tenantId, BankDepositSlipRecord& record,
@@ -55,50 +61,30 @@ bool VaultDatabase::recordBankDepositSlip(const QString& tenantId, BankDepositSl
     const double total = record.cash_amount + record.cheque_amount;
     if (!(total > 0.005))
         return failWith(error, QStringLiteral("Enter a positive Cash or Cheque deposit amount."));
-    BankDepositSlipRecord done = record;
-    const bool saved = writeTransaction([&] {
-        DepositSlips slips(*this, FamilyRegistry::bankDepositSlips, kSlipCodec, tenantId);
-        if (slips.unreadable())
-            return slips.refuseUnreadable(error);
+    const auto deposit = [&](DepositSlips& slips, BankDepositSlipRecord& done) {
         const QString& tenant = slips.tenant();
-        // A slip is always a further one: a repeated id or number replaces nothing.
-        slips.stamp(done, QStringLiteral("BNK-DEP"));
-        done.tenant_id = tenant;
         if (done.bank_account_code.isEmpty())
             done.bank_account_code = QStringLiteral("1010");
         if (done.bank_account_name.isEmpty())
             done.bank_account_name = QStringLiteral("Business Bank Account");
         if (done.deposited_by.isEmpty())
             done.deposited_by = activeOperatorDisplayName();
-        done.currency = FamilyStock::currency(*this, done.currency);
         if (done.deposit_date.isEmpty())
             done.deposit_date = Clock::today().toString(Qt::ISODate);
-        if (done.created_at.isEmpty())
-            done.created_at = nowIsoUtc();
         if (!FamilyPostings::journal(*this, tenant, depositJournal(done), error, &done.journal_number))
             return false;
-        if (deductCashFromDrawer && done.cash_amount > 0.005) {
-            CashDrawerMovement drop;
-            drop.movement_type = QLatin1String(CashDrawerMovement::kSafeDrop);
-            drop.amount = done.cash_amount;
-            drop.currency = done.currency;
-            drop.reason = QStringLiteral("Bank Cash-Up Deposit ") + done.deposit_number;
-            if (!recordCashDrawerMovement(tenant, drop))
-                return FamilyFrame::failSaving(error, QStringLiteral("register"));
-        }
+        if (deductCashFromDrawer && done.cash_amount > 0.005
+            && !FamilyPostings::drawerCash(*this, tenant, CashDrawerMovement::kSafeDrop, done.cash_amount,
+                                           done.currency, QStringLiteral("Bank Cash-Up Deposit ") + done.deposit_number))
+            return FamilyFrame::failSaving(error, QStringLiteral("register"));
         const QString ref = done.teller_or_agency_slip_ref.isEmpty() ? QStringLiteral("Teller")
                                                                       : done.teller_or_agency_slip_ref;
-        if (!FamilyPostings::audit(*this, tenant, QStringLiteral("bank_deposit_slip"), QStringLiteral("info"),
-                                   QString::fromUtf8("Recorded Bank Deposit %1 (%2 %3 · Ref: %4)")
-                                       .arg(done.deposit_number, done.currency, FamilyStock::twoDecimals(total), ref),
-                                   error))
-            return false;
-        slips.insertFront(done);
-        return slips.save(*this, error);
-    });
-    if (saved)
-        record = done;
-    return saved;
+        return FamilyPostings::audit(*this, tenant, QStringLiteral("bank_deposit_slip"), QStringLiteral("info"),
+                                     QString::fromUtf8("Recorded Bank Deposit %1 (%2 %3 · Ref: %4)")
+                                         .arg(done.deposit_number, done.currency, FamilyStock::twoDecimals(total), ref),
+                                     error);
+    };
+    return DepositSlips::create(*this, kSlips, tenantId, record, error, {.step = deposit});
 }
 
 } // namespace zuvenika

@@ -2,12 +2,12 @@
 // with the cash leaving the drawer when paid in cash.
 #include "store/VaultDatabase.h"
 
-#include "store/families/FamilyList.h"
 #include "store/families/FamilyPostings.h"
-#include "store/families/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/ledgerops/StaffExpenseClaim.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
 
 namespace zuvenika {
@@ -15,8 +15,16 @@ namespace zuvenika {
 namespace {
 
 using ExpenseClaims = FamilyList<StaffExpenseClaim>;
-const FamilyCodec<StaffExpenseClaim> kClaimCodec{staffExpenseClaimFromJson, staffExpenseClaimToJson,
-                                                 &StaffExpenseClaim::id, &StaffExpenseClaim::claim_number};
+const FamilySpec<StaffExpenseClaim> kExpenseClaims{
+    .family = FamilyRegistry::staffExpenseClaims,
+    .codec = {staffExpenseClaimFromJson, staffExpenseClaimToJson, &StaffExpenseClaim::id,
+              &StaffExpenseClaim::claim_number},
+    .tenant = &StaffExpenseClaim::tenant_id,
+    .currency = &StaffExpenseClaim::currency,
+    .created = &StaffExpenseClaim::created_at,
+    .status = &StaffExpenseClaim::status,
+    .initialStatus = "submitted",
+};
 
 // Claims are paid by exactly these three; anything else is taken as a bank payment.
 QString claimPaidFrom(const QString& method)
@@ -50,65 +58,41 @@ FamilyPostings::Bill reimbursementBill(const StaffExpenseClaim& c)
 
 std::vector<StaffExpenseClaim> VaultDatabase::getStaffExpenseClaims(const QString& tenantId) const
 {
-    return ExpenseClaims::get(*this, FamilyRegistry::staffExpenseClaims, kClaimCodec, tenantId);
+    return ExpenseClaims::get(*this, kExpenseClaims, tenantId);
 }
 
 bool VaultDatabase::submitStaffExpenseClaim(const QString& tenantId, StaffExpenseClaim& claim)
 {
     if (!FamilyFrame::filled({claim.staff_name}, claim.amount))
         return false;
-    StaffExpenseClaim done = claim;
-    const bool saved = writeTransaction([&] {
-        ExpenseClaims claims(*this, FamilyRegistry::staffExpenseClaims, kClaimCodec, tenantId);
-        if (claims.unreadable())
-            return false;
-        claims.stamp(done, QStringLiteral("CLM"));
-        done.tenant_id = claims.tenant();
-        if (done.expense_account_code.trimmed().isEmpty())
-            done.expense_account_code = QStringLiteral("6300");
-        done.currency = FamilyStock::currency(*this, done.currency);
-        done.status = QStringLiteral("submitted");
-        if (done.created_at.isEmpty())
-            done.created_at = nowIsoUtc();
-        claims.insertFront(done);
-        return claims.save(*this);
-    });
-    if (saved)
-        claim = done;
-    return saved;
+    return ExpenseClaims::create(*this, kExpenseClaims, tenantId, claim, nullptr,
+                                 {.step = [](ExpenseClaims&, StaffExpenseClaim& done) {
+                                     if (done.expense_account_code.trimmed().isEmpty())
+                                         done.expense_account_code = QStringLiteral("6300");
+                                     return true;
+                                 }});
 }
 
 bool VaultDatabase::approveAndReimburseClaim(const QString& tenantId, const QString& claimId,
                                              const QString& paymentMethod, ExpenseBill* outBill)
 {
     ExpenseBill bill;
-    const bool saved = writeTransaction([&] {
-        ExpenseClaims claims(*this, FamilyRegistry::staffExpenseClaims, kClaimCodec, tenantId);
-        int at = -1;
-        for (std::size_t i = 0; i < claims.records().size() && at < 0; ++i)
-            if (claims.records()[i].id == claimId && claims.records()[i].status != QLatin1String("reimbursed"))
-                at = int(i);
-        if (claims.unreadable() || at < 0)
-            return false;
-        StaffExpenseClaim c = claims.records()[std::size_t(at)];
+    const auto reimburse = [&](ExpenseClaims& claims, StaffExpenseClaim& c) {
         c.status = QStringLiteral("reimbursed");
         c.payment_method = paymentMethod.isEmpty() ? QStringLiteral("M-Pesa") : paymentMethod;
         c.reimbursed_at = nowIsoUtc();
         if (!FamilyPostings::paidBill(*this, claims.tenant(), reimbursementBill(c), &bill, nullptr))
             return false;
         c.expense_ref_number = bill.ref_number;
-        if (c.payment_method.compare(QLatin1String("Cash"), Qt::CaseInsensitive) == 0) {
-            CashDrawerMovement out;
-            out.movement_type = QLatin1String(CashDrawerMovement::kPettyPayout);
-            out.amount = c.amount;
-            out.currency = c.currency;
-            out.reason = QStringLiteral("Staff Expense Reimbursement %1 (%2)").arg(c.claim_number, c.staff_name);
-            if (!recordCashDrawerMovement(claims.tenant(), out))
-                return false;
-        }
-        claims.edit(std::size_t(at)) = c;
-        return claims.save(*this);
-    });
+        if (c.payment_method.compare(QLatin1String("Cash"), Qt::CaseInsensitive) != 0)
+            return true;
+        return FamilyPostings::drawerCash(
+            *this, claims.tenant(), CashDrawerMovement::kPettyPayout, c.amount, c.currency,
+            QStringLiteral("Staff Expense Reimbursement %1 (%2)").arg(c.claim_number, c.staff_name));
+    };
+    const bool saved = ExpenseClaims::update(
+        *this, kExpenseClaims, tenantId, claimId, nullptr, nullptr,
+        {.step = reimburse, .match = [](const StaffExpenseClaim& c) { return c.status != QLatin1String("reimbursed"); }});
     if (saved && outBill)
         *outBill = bill;
     return saved;

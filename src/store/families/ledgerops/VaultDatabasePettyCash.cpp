@@ -4,13 +4,13 @@
 
 #include "core/Clock.h"
 #include "store/common/OperationHelpers.h"
-#include "store/families/FamilyList.h"
 #include "store/families/FamilyPostings.h"
-#include "store/families/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
-#include "store/families/LedgerAccountHelpers.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
+#include "store/ledger/LedgerAccountHelpers.h"
 
 #include <QJsonArray>
 
@@ -22,9 +22,15 @@ namespace zuvenika {
 namespace {
 
 using PettyVouchers = FamilyList<PettyCashVoucherEntry>;
-const FamilyCodec<PettyCashVoucherEntry> kPettyCodec{pettyCashVoucherEntryFromJson, pettyCashVoucherEntryToJson,
-                                                     &PettyCashVoucherEntry::id,
-                                                     &PettyCashVoucherEntry::voucher_number};
+// Payouts and top-ups share the one "PCV" counter.
+const FamilySpec<PettyCashVoucherEntry> kPettyVouchers{
+    .family = FamilyRegistry::pettyCashVouchers,
+    .codec = {pettyCashVoucherEntryFromJson, pettyCashVoucherEntryToJson, &PettyCashVoucherEntry::id,
+              &PettyCashVoucherEntry::voucher_number},
+    .tenant = &PettyCashVoucherEntry::tenant_id,
+    .currency = &PettyCashVoucherEntry::currency,
+    .created = &PettyCashVoucherEntry::created_at,
+};
 constexpr double kPettyCeilingFloor = 1000;
 
 // One of the box's two numbers: nothing when absent, the number, or unreadable (never taken for 0).
@@ -65,21 +71,30 @@ struct PettyBox
     double balance() const { return balanceValue.value ? std::max(*balanceValue.value, 0.0) : ceiling(); }
 };
 
+// What an operation reads of the box, taken inside its transaction (the frames are not kept open).
+struct PettyFigures
+{
+    double ceiling = 0;
+    double balance = 0;
+    QString balanceKey;
+
+    // False (with the frame's text) while either number cannot be read.
+    bool read(const VaultDatabase& store, const QString& tenantId, QString* error)
+    {
+        const PettyBox box(store, tenantId);
+        if (box.unreadable(error))
+            return false;
+        ceiling = box.ceiling();
+        balance = box.balance();
+        balanceKey = box.balanceValue.frame.key();
+        return true;
+    }
+};
+
 bool storePettyNumber(VaultDatabase& store, const QString& key, double value, QString* error)
 {
     return store.setSecret(key, QString::number(value, 'f', 2))
         || FamilyFrame::failSaving(error, QStringLiteral("petty cash balance"));
-}
-
-// Payouts and top-ups share the one "PCV" counter.
-bool numberVoucher(PettyVouchers& list, PettyCashVoucherEntry& v, const char* type, QString* error)
-{
-    if (list.unreadable())
-        return list.refuseUnreadable(error);
-    list.stamp(v, QStringLiteral("PCV"));
-    v.tenant_id = list.tenant();
-    v.entry_type = QLatin1String(type);
-    return true;
 }
 
 } // namespace
@@ -98,7 +113,7 @@ double VaultDatabase::getPettyCashCustodianBalance(const QString& tenantId) cons
 
 void VaultDatabase::setPettyCashImprestCeiling(const QString& tenantId, double ceiling)
 {
-    writeTransaction([&] {
+    FamilyFrame::operation(*this, [&] {
         const PettyNumber stored(*this, FamilyRegistry::pettyCashCeiling, tenantId);
         if (stored.unreadable() || !storePettyNumber(*this, stored.frame.key(), std::max(ceiling, kPettyCeilingFloor),
                                                      nullptr))
@@ -110,7 +125,7 @@ void VaultDatabase::setPettyCashImprestCeiling(const QString& tenantId, double c
 
 std::vector<PettyCashVoucherEntry> VaultDatabase::getPettyCashVouchers(const QString& tenantId) const
 {
-    return PettyVouchers::get(*this, FamilyRegistry::pettyCashVouchers, kPettyCodec, tenantId);
+    return PettyVouchers::get(*this, kPettyVouchers, tenantId);
 }
 
 bool VaultDatabase::issuePettyCashVoucher(const QString& tenantId, PettyCashVoucherEntry& voucher,
@@ -118,25 +133,19 @@ bool VaultDatabase::issuePettyCashVoucher(const QString& tenantId, PettyCashVouc
 {
     if (!FamilyFrame::filled({voucher.payee_or_source}, voucher.amount, 0.005))
         return failWith(error, QStringLiteral("Enter petty cash payee and positive voucher amount."));
-    PettyCashVoucherEntry done = voucher;
+    PettyFigures box;
     ExpenseBill bill;
-    const bool saved = writeTransaction([&] {
-        const PettyBox box(*this, tenantId);
-        if (box.unreadable(error))
+    const auto check = [&](PettyVouchers&, PettyCashVoucherEntry& done) {
+        if (!box.read(*this, tenantId, error))
             return false;
-        if (box.balance() + 0.01 < done.amount)
-            return failWith(error, QStringLiteral("Insufficient Petty Cash Box float (available %1, requested %2). "
-                                                  "Replenish imprest first.")
-                                       .arg(FamilyStock::twoDecimals(box.balance()),
-                                            FamilyStock::twoDecimals(done.amount)));
-        PettyVouchers list(*this, FamilyRegistry::pettyCashVouchers, kPettyCodec, tenantId);
-        if (!numberVoucher(list, done, "voucher_payout", error))
-            return false;
-        const QString& tenant = list.tenant();
-        done.currency = FamilyStock::currency(*this, done.currency);
-        if (done.created_at.isEmpty())
-            done.created_at = nowIsoUtc();
-        done.balance_after = std::max(box.balance() - done.amount, 0.0);
+        return box.balance + 0.01 >= done.amount
+            || failWith(error, QStringLiteral("Insufficient Petty Cash Box float (available %1, requested %2). "
+                                              "Replenish imprest first.")
+                                   .arg(FamilyStock::twoDecimals(box.balance), FamilyStock::twoDecimals(done.amount)));
+    };
+    const auto payOut = [&](PettyVouchers& list, PettyCashVoucherEntry& done) {
+        done.entry_type = QStringLiteral("voucher_payout");
+        done.balance_after = std::max(box.balance - done.amount, 0.0);
         FamilyPostings::Bill spec;
         spec.vendorName = done.payee_or_source;
         spec.accountCode = done.expense_account_code.isEmpty() ? QStringLiteral("6500") : done.expense_account_code;
@@ -146,44 +155,40 @@ bool VaultDatabase::issuePettyCashVoucher(const QString& tenantId, PettyCashVouc
         spec.currency = done.currency;
         spec.amount = done.amount;
         spec.notes = done.voucher_number + QString::fromUtf8(" — ") + done.description;
-        if (!storePettyNumber(*this, box.balanceValue.frame.key(), done.balance_after, error)
-            || !FamilyPostings::paidBill(*this, tenant, spec, &bill, error))
+        if (!storePettyNumber(*this, box.balanceKey, done.balance_after, error)
+            || !FamilyPostings::paidBill(*this, list.tenant(), spec, &bill, error))
             return false;
         done.expense_ref_number = bill.ref_number;
-        list.insertFront(done);
-        return list.save(*this, error);
-    });
-    if (!saved)
-        return false;
-    voucher = done;
-    if (outBill)
+        return true;
+    };
+    const bool saved =
+        PettyVouchers::create(*this, kPettyVouchers, tenantId, voucher, error, {.check = check, .step = payOut});
+    if (saved && outBill)
         *outBill = bill;
-    return true;
+    return saved;
 }
 
 bool VaultDatabase::replenishPettyCashToCeiling(const QString& tenantId, const QString& fundingAccountCode,
                                                 PettyCashVoucherEntry* outVoucher, QString* error)
 {
-    PettyCashVoucherEntry done;
-    const bool saved = writeTransaction([&] {
-        const PettyBox box(*this, tenantId);
-        if (box.unreadable(error))
+    PettyFigures box;
+    double topUp = 0;
+    const auto check = [&](PettyVouchers&, PettyCashVoucherEntry&) {
+        if (!box.read(*this, tenantId, error))
             return false;
-        const double topUp = box.ceiling() - box.balance();
-        if (topUp <= 0.01)
-            return failWith(error, QStringLiteral("Petty Cash Box is already at or above its imprest ceiling."));
-        PettyVouchers list(*this, FamilyRegistry::pettyCashVouchers, kPettyCodec, tenantId);
-        if (!numberVoucher(list, done, "imprest_replenish", error))
-            return false;
-        const QString& tenant = list.tenant();
+        topUp = box.ceiling - box.balance;
+        return topUp > 0.01
+            || failWith(error, QStringLiteral("Petty Cash Box is already at or above its imprest ceiling."));
+    };
+    const auto topUpBox = [&](PettyVouchers& list, PettyCashVoucherEntry& done) {
         const bool fromTill = fundingAccountCode == QLatin1String("1020");
+        done.entry_type = QStringLiteral("imprest_replenish");
         done.payee_or_source = fromTill ? QStringLiteral("1020 M-Pesa Till / Paybill")
                                         : QStringLiteral("1010 Business Bank Account");
         done.description = QStringLiteral("Imprest Replenishment to Ceiling");
         done.amount = topUp;
-        done.balance_after = box.ceiling();
+        done.balance_after = box.ceiling;
         done.currency = FamilyStock::currency(*this, QString());
-        done.created_at = nowIsoUtc();
         FamilyPostings::Journal j;
         j.memo = QStringLiteral("Petty Cash Imprest Replenishment %1 (From %2)")
                      .arg(done.voucher_number, done.payee_or_source);
@@ -193,12 +198,12 @@ bool VaultDatabase::replenishPettyCashToCeiling(const QString& tenantId, const Q
         j.creditName = done.payee_or_source;
         j.amount = topUp;
         j.createdAt = done.created_at;
-        if (!storePettyNumber(*this, box.balanceValue.frame.key(), done.balance_after, error)
-            || !FamilyPostings::journal(*this, tenant, j, error, &done.journal_number))
-            return false;
-        list.insertFront(done);
-        return list.save(*this, error);
-    });
+        return storePettyNumber(*this, box.balanceKey, done.balance_after, error)
+            && FamilyPostings::journal(*this, list.tenant(), j, error, &done.journal_number);
+    };
+    PettyCashVoucherEntry done;
+    const bool saved =
+        PettyVouchers::create(*this, kPettyVouchers, tenantId, done, error, {.check = check, .step = topUpBox});
     if (saved && outVoucher)
         *outVoucher = done;
     return saved;

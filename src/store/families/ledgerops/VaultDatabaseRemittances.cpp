@@ -4,15 +4,15 @@
 
 #include "core/Clock.h"
 #include "store/common/OperationHelpers.h"
-#include "store/families/FamilyList.h"
 #include "store/families/FamilyPostings.h"
-#include "store/families/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
-#include "store/families/LedgerAccountHelpers.h"
 #include "store/families/finance/StatutoryPayrollBreakdown.h"
 #include "store/families/ledgerops/StatutoryRemittanceSummary.h"
 #include "store/families/ledgerops/StatutoryRemittanceVoucher.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
+#include "store/ledger/LedgerAccountHelpers.h"
 #include "store/payroll/PayrollRecord.h"
 
 #include <cmath>
@@ -22,9 +22,14 @@ namespace zuvenika {
 namespace {
 
 using RemittanceVouchers = FamilyList<StatutoryRemittanceVoucher>;
-const FamilyCodec<StatutoryRemittanceVoucher> kRemittanceCodec{
-    statutoryRemittanceVoucherFromJson, statutoryRemittanceVoucherToJson, &StatutoryRemittanceVoucher::id,
-    &StatutoryRemittanceVoucher::voucher_number};
+const FamilySpec<StatutoryRemittanceVoucher> kRemittances{
+    .family = FamilyRegistry::statutoryRemittances,
+    .codec = {statutoryRemittanceVoucherFromJson, statutoryRemittanceVoucherToJson, &StatutoryRemittanceVoucher::id,
+              &StatutoryRemittanceVoucher::voucher_number},
+    .tenant = &StatutoryRemittanceVoucher::tenant_id,
+    .currency = &StatutoryRemittanceVoucher::currency,
+    .created = &StatutoryRemittanceVoucher::paid_at,
+};
 
 // Paid payroll holds its deductions in 2200 and its salaries in 6200: the remittance clears the one
 // and expenses the employer's match beside the other, both from the money account of the method.
@@ -88,58 +93,49 @@ StatutoryRemittanceSummary VaultDatabase::computeMonthlyStatutoryRemittance(cons
 
 std::vector<StatutoryRemittanceVoucher> VaultDatabase::getStatutoryRemittanceVouchers(const QString& tenantId) const
 {
-    return RemittanceVouchers::get(*this, FamilyRegistry::statutoryRemittances, kRemittanceCodec, tenantId);
+    return RemittanceVouchers::get(*this, kRemittances, tenantId);
 }
 
 bool VaultDatabase::recordStatutoryRemittancePayment(const QString& tenantId, StatutoryRemittanceVoucher& voucher,
                                                      ExpenseBill* outBill, QString* error)
 {
-    StatutoryRemittanceVoucher done = voucher;
-    if (done.year_month.trimmed().isEmpty())
-        done.year_month = Clock::today().toString(QStringLiteral("yyyy-MM"));
-    const bool computed = !(done.total_remitted > 0.005);
-    if (computed) {
-        const StatutoryRemittanceSummary s = computeMonthlyStatutoryRemittance(tenantId, done.year_month);
-        done.total_employee_withheld = s.employeeWithheld();
-        done.total_employer_contribution = s.employerContribution();
-        done.total_remitted = done.total_employee_withheld + done.total_employer_contribution;
-        if (done.currency.isEmpty())
-            done.currency = s.currency;
-    } else if (std::abs(done.total_employee_withheld + done.total_employer_contribution - done.total_remitted) > 0.005) {
-        return failWith(error, QStringLiteral("Statutory remittance totals do not add up."));
-    }
-    if (!(done.total_remitted > 0.005))
-        return failWith(error, QStringLiteral("No statutory payroll deductions found for ") + done.year_month + u'.');
+    bool computed = false;
+    const auto check = [&](RemittanceVouchers&, StatutoryRemittanceVoucher& done) {
+        if (done.year_month.trimmed().isEmpty())
+            done.year_month = Clock::today().toString(QStringLiteral("yyyy-MM"));
+        computed = !(done.total_remitted > 0.005);
+        if (computed) {
+            const StatutoryRemittanceSummary s = computeMonthlyStatutoryRemittance(tenantId, done.year_month);
+            done.total_employee_withheld = s.employeeWithheld();
+            done.total_employer_contribution = s.employerContribution();
+            done.total_remitted = done.total_employee_withheld + done.total_employer_contribution;
+            if (done.currency.isEmpty())
+                done.currency = s.currency;
+        } else if (std::abs(done.total_employee_withheld + done.total_employer_contribution - done.total_remitted)
+                   > 0.005) {
+            return failWith(error, QStringLiteral("Statutory remittance totals do not add up."));
+        }
+        return done.total_remitted > 0.005
+            || failWith(error, QStringLiteral("No statutory payroll deductions found for ") + done.year_month + u'.');
+    };
     ExpenseBill bill;
-    const bool saved = writeTransaction([&] {
-        RemittanceVouchers register_(*this, FamilyRegistry::statutoryRemittances, kRemittanceCodec, tenantId);
-        if (register_.unreadable())
-            return register_.refuseUnreadable(error);
+    const auto remit = [&](RemittanceVouchers& register_, StatutoryRemittanceVoucher& done) {
         if (computed)
             for (const StatutoryRemittanceVoucher& held : register_.records())
                 if (held.year_month == done.year_month)
                     return failWith(error, QStringLiteral("A statutory remittance for %1 is already recorded (%2).")
                                                .arg(done.year_month, held.voucher_number));
         const QString& tenant = register_.tenant();
-        register_.stamp(done, QStringLiteral("PAY-REM"));
-        done.tenant_id = tenant;
-        done.currency = FamilyStock::currency(*this, done.currency);
-        if (done.paid_at.isEmpty())
-            done.paid_at = nowIsoUtc();
-        if (!postRemittance(*this, tenant, done, &bill, error)
-            || !FamilyPostings::audit(*this, tenant, QStringLiteral("statutory_remittance"), QStringLiteral("info"),
-                                      QStringLiteral("Remitted %1 for %2 (%3 %4)")
-                                          .arg(done.voucher_number, done.year_month, done.currency,
-                                               FamilyStock::twoDecimals(done.total_remitted)),
-                                      error))
-            return false;
-        register_.insertFront(done);
-        return register_.save(*this, error);
-    });
-    if (!saved)
+        return postRemittance(*this, tenant, done, &bill, error)
+            && FamilyPostings::audit(*this, tenant, QStringLiteral("statutory_remittance"), QStringLiteral("info"),
+                                     QStringLiteral("Remitted %1 for %2 (%3 %4)")
+                                         .arg(done.voucher_number, done.year_month, done.currency,
+                                              FamilyStock::twoDecimals(done.total_remitted)),
+                                     error);
+    };
+    if (!RemittanceVouchers::create(*this, kRemittances, tenantId, voucher, error, {.check = check, .step = remit}))
         return false;
-    voucher = done;
-    if (outBill && !done.expense_ref_number.isEmpty())
+    if (outBill && !voucher.expense_ref_number.isEmpty())
         *outBill = bill;
     return true;
 }

@@ -4,11 +4,11 @@
 
 #include "store/common/JsonFields.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyList.h"
 #include "store/families/FamilyPostings.h"
-#include "store/families/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/ledgerops/ShiftCashDenominationCount.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 
 #include <QJsonArray>
 
@@ -19,9 +19,14 @@ namespace zuvenika {
 namespace {
 
 using ShiftCounts = FamilyList<ShiftCashDenominationCount>;
-const FamilyCodec<ShiftCashDenominationCount> kShiftCountCodec{
-    shiftCashDenominationCountFromJson, shiftCashDenominationCountToJson, &ShiftCashDenominationCount::id,
-    &ShiftCashDenominationCount::count_number};
+const FamilySpec<ShiftCashDenominationCount> kShiftCounts{
+    .family = FamilyRegistry::shiftCashCounts,
+    .codec = {shiftCashDenominationCountFromJson, shiftCashDenominationCountToJson, &ShiftCashDenominationCount::id,
+              &ShiftCashDenominationCount::count_number},
+    .tenant = &ShiftCashDenominationCount::tenant_id,
+    .currency = &ShiftCashDenominationCount::currency,
+    .created = &ShiftCashDenominationCount::created_at,
+};
 
 bool isCash(const QString& method)
 {
@@ -55,7 +60,7 @@ double drawerCashOf(const FinancialDocument& doc)
 
 std::vector<ShiftCashDenominationCount> VaultDatabase::getShiftCashCounts(const QString& tenantId) const
 {
-    return ShiftCounts::get(*this, FamilyRegistry::shiftCashCounts, kShiftCountCodec, tenantId);
+    return ShiftCounts::get(*this, kShiftCounts, tenantId);
 }
 
 double VaultDatabase::computeExpectedShiftDrawerCash(const QString& tenantId) const
@@ -69,21 +74,12 @@ double VaultDatabase::computeExpectedShiftDrawerCash(const QString& tenantId) co
 
 bool VaultDatabase::recordShiftCashDenominationCount(const QString& tenantId, ShiftCashDenominationCount& count)
 {
-    ShiftCashDenominationCount done = count;
-    const bool saved = writeTransaction([&] {
-        ShiftCounts counts(*this, FamilyRegistry::shiftCashCounts, kShiftCountCodec, tenantId);
-        if (counts.unreadable())
-            return false;
+    const auto record = [&](ShiftCounts& counts, ShiftCashDenominationCount& done) {
         const QString& tenant = counts.tenant();
-        counts.stamp(done, QStringLiteral("CSH-CNT"));
-        done.tenant_id = tenant;
         if (done.cashier_name.trimmed().isEmpty())
             done.cashier_name = activeOperatorDisplayName();
         if (!(done.system_expected_cash > 0.001))
             done.system_expected_cash = computeExpectedShiftDrawerCash(tenant);
-        done.currency = FamilyStock::currency(*this, done.currency);
-        if (done.created_at.isEmpty())
-            done.created_at = nowIsoUtc();
         const double variance = done.variance();
         const QString summary = QStringLiteral("Shift Cash Count %1 (%2): Counted %3 %4 vs Expected %3 %5 (%6 %3 %7)")
                                     .arg(done.count_number, done.cashier_name, done.currency,
@@ -91,16 +87,11 @@ bool VaultDatabase::recordShiftCashDenominationCount(const QString& tenantId, Sh
                                          FamilyStock::twoDecimals(done.system_expected_cash),
                                          ShiftCashDenominationCount::varianceStatus(variance),
                                          FamilyStock::twoDecimals(variance));
-        if (!FamilyPostings::audit(*this, tenant, QStringLiteral("shift_cash_count"),
-                                   variance < -1 ? QStringLiteral("warning") : QStringLiteral("info"), summary,
-                                   nullptr))
-            return false;
-        counts.insertFront(done);
-        return counts.save(*this);
-    });
-    if (saved)
-        count = done;
-    return saved;
+        return FamilyPostings::audit(*this, tenant, QStringLiteral("shift_cash_count"),
+                                     variance < -1 ? QStringLiteral("warning") : QStringLiteral("info"), summary,
+                                     nullptr);
+    };
+    return ShiftCounts::create(*this, kShiftCounts, tenantId, count, nullptr, {.step = record});
 }
 
 } // namespace zuvenika

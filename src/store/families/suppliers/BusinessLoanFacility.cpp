@@ -1,6 +1,7 @@
 #include "store/families/suppliers/BusinessLoanFacility.h"
 
-#include "store/families/FamilyFields.h"
+#include "core/AppConstants.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 
@@ -22,7 +23,7 @@ const json::FieldRow<Loan> kLoanFields[] = {
     json::text("disbursement_method", &Loan::disbursement_method, "Bank Transfer"),
     json::text("start_date", &Loan::start_date),
     json::text("status", &Loan::status, "active"),
-    json::text("currency", &Loan::currency, "KES"),
+    json::text("currency", &Loan::currency, AppConstants::kDefaultCurrency),
     json::text("created_at", &Loan::created_at),
 };
 

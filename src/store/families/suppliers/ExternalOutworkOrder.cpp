@@ -1,6 +1,7 @@
 #include "store/families/suppliers/ExternalOutworkOrder.h"
 
-#include "store/families/FamilyFields.h"
+#include "core/AppConstants.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 
@@ -21,7 +22,7 @@ const json::FieldRow<Ow> kOwFields[] = {
     json::text("expected_return_date", &Ow::expected_return_date),
     json::text("status", &Ow::status, "sent_out"),
     json::text("bill_ref_number", &Ow::bill_ref_number),
-    json::text("currency", &Ow::currency, "KES"),
+    json::text("currency", &Ow::currency, AppConstants::kDefaultCurrency),
     json::text("created_at", &Ow::created_at),
     json::text("returned_at", &Ow::returned_at),
 };

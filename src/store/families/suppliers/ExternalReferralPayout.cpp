@@ -1,6 +1,7 @@
 #include "store/families/suppliers/ExternalReferralPayout.h"
 
-#include "store/families/FamilyFields.h"
+#include "core/AppConstants.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 
@@ -21,7 +22,7 @@ const json::FieldRow<Agt> kAgtFields[] = {
     json::text("status", &Agt::status, "unpaid"),
     json::text("payment_method", &Agt::payment_method, "M-Pesa"),
     json::text("expense_ref_number", &Agt::expense_ref_number),
-    json::text("currency", &Agt::currency, "KES"),
+    json::text("currency", &Agt::currency, AppConstants::kDefaultCurrency),
     json::text("created_at", &Agt::created_at),
 };
 

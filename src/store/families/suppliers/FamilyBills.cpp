@@ -1,9 +1,9 @@
 #include "store/families/suppliers/FamilyBills.h"
 
 #include "store/VaultDatabase.h"
-#include "store/families/FamilyFrame.h"
-#include "store/families/LedgerAccountHelpers.h"
+#include "store/frame/FamilyFrame.h"
 #include "store/ledger/ExpenseBill.h"
+#include "store/ledger/LedgerAccountHelpers.h"
 
 #include "core/Clock.h"
 

@@ -1,6 +1,7 @@
 #include "store/families/suppliers/FleetVehicleLogEntry.h"
 
-#include "store/families/FamilyFields.h"
+#include "core/AppConstants.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 
@@ -23,7 +24,7 @@ const json::FieldRow<Flt> kFltFields[] = {
     json::text("next_due_expiry_date", &Flt::next_due_expiry_date),
     json::text("expense_ref_number", &Flt::expense_ref_number),
     json::text("notes", &Flt::notes),
-    json::text("currency", &Flt::currency, "KES"),
+    json::text("currency", &Flt::currency, AppConstants::kDefaultCurrency),
     json::text("created_at", &Flt::created_at),
 };
 

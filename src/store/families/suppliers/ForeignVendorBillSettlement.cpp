@@ -1,6 +1,7 @@
 #include "store/families/suppliers/ForeignVendorBillSettlement.h"
 
-#include "store/families/FamilyFields.h"
+#include "core/AppConstants.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 
@@ -16,7 +17,7 @@ const json::FieldRow<Fx> kFxFields[] = {
     json::number("foreign_amount", &Fx::foreign_amount),
     json::number("booking_spot_rate", &Fx::booking_spot_rate, 129),
     json::number("settlement_spot_rate", &Fx::settlement_spot_rate, 129),
-    json::text("base_currency", &Fx::base_currency, "KES"),
+    json::text("base_currency", &Fx::base_currency, AppConstants::kDefaultCurrency),
     json::text("status", &Fx::status, "open_payable"),
     json::text("booking_journal_number", &Fx::booking_journal_number),
     json::text("settlement_journal_number", &Fx::settlement_journal_number),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/AppConstants.h"
+
 #include <QString>
 
 namespace zuvenika {
@@ -16,7 +18,7 @@ struct StaffQuotaLeaderboardEntry
     double accelerator_bonus_pct = 0;
     double base_commission = 0;
     double accelerator_bonus = 0; // on the sales above the target
-    QString currency = QStringLiteral("KES");
+    QString currency = AppConstants::defaultCurrency();
 };
 
 } // namespace zuvenika

@@ -1,6 +1,6 @@
 #include "store/families/suppliers/SupplierRfqBid.h"
 
-#include "store/families/FamilyFields.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 

@@ -1,6 +1,7 @@
 #include "store/families/suppliers/SupplierRfqSheet.h"
 
-#include "store/families/FamilyFields.h"
+#include "core/AppConstants.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 
@@ -34,7 +35,7 @@ const json::FieldRow<Rfq> kRfqFields[] = {
     json::text("status", &Rfq::status, "open"),
     json::text("awarded_vendor_name", &Rfq::awarded_vendor_name),
     json::text("awarded_lpo_number", &Rfq::awarded_lpo_number),
-    json::text("currency", &Rfq::currency, "KES"),
+    json::text("currency", &Rfq::currency, AppConstants::kDefaultCurrency),
     json::text("created_at", &Rfq::created_at),
 };
 

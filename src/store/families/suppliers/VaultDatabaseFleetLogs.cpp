@@ -4,11 +4,11 @@
 #include "store/VaultDatabase.h"
 
 #include "store/common/OperationHelpers.h"
-#include "store/families/FamilyList.h"
-#include "store/families/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/suppliers/FamilyBills.h"
 #include "store/families/suppliers/FleetVehicleLogEntry.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
 
 #include <algorithm>
@@ -18,8 +18,14 @@ namespace zuvenika {
 namespace {
 
 using FleetLogs = FamilyList<FleetVehicleLogEntry>;
-const FamilyCodec<FleetVehicleLogEntry> kFleetCodec{fleetVehicleLogEntryFromJson, fleetVehicleLogEntryToJson,
-                                                    &FleetVehicleLogEntry::id, &FleetVehicleLogEntry::log_number};
+const FamilySpec<FleetVehicleLogEntry> kFleetLogs{
+    .family = FamilyRegistry::fleetVehicleLogs,
+    .codec = {fleetVehicleLogEntryFromJson, fleetVehicleLogEntryToJson, &FleetVehicleLogEntry::id,
+              &FleetVehicleLogEntry::log_number},
+    .tenant = &FleetVehicleLogEntry::tenant_id,
+    .currency = &FleetVehicleLogEntry::currency,
+    .created = &FleetVehicleLogEntry::created_at,
+};
 
 // The newest reading of the same plate (any case), skipping entries that carry none.
 void fillPreviousReading(const std::vector<FleetVehicleLogEntry>& history, FleetVehicleLogEntry& e)
@@ -62,7 +68,7 @@ FamilyBills::Spec fleetExpense(const FleetVehicleLogEntry& e)
 
 std::vector<FleetVehicleLogEntry> VaultDatabase::getFleetVehicleLogs(const QString& tenantId) const
 {
-    return FleetLogs::get(*this, FamilyRegistry::fleetVehicleLogs, kFleetCodec, tenantId);
+    return FleetLogs::get(*this, kFleetLogs, tenantId);
 }
 
 bool VaultDatabase::recordFleetVehicleLog(const QString& tenantId, FleetVehicleLogEntry& entry, ExpenseBill* outBill,
@@ -71,33 +77,19 @@ bool VaultDatabase::recordFleetVehicleLog(const QString& tenantId, FleetVehicleL
     if (!FamilyFrame::filled({entry.plate_number}, entry.cost_amount, 0.005))
         return failWith(error,
                         QStringLiteral("Enter vehicle registration plate and positive fuel / maintenance cost."));
-    FleetVehicleLogEntry done = entry;
     ExpenseBill bill;
-    const bool saved = writeTransaction(
-        [&] {
-            FleetLogs logs(*this, FamilyRegistry::fleetVehicleLogs, kFleetCodec, tenantId);
-            if (logs.unreadable())
-                return logs.refuseUnreadable(error);
-            fillPreviousReading(logs.records(), done);
-            logs.stamp(done, QStringLiteral("FLT"));
-            done.tenant_id = logs.tenant();
-            done.plate_number = done.plate_number.trimmed().toUpper();
-            done.currency = FamilyStock::currency(*this, done.currency);
-            if (done.created_at.isEmpty())
-                done.created_at = nowIsoUtc();
-            if (!FamilyBills::post(*this, logs.tenant(), fleetExpense(done), bill, error))
-                return false;
-            done.expense_ref_number = bill.ref_number;
-            logs.insertFront(done);
-            return logs.save(*this, error);
-        },
-        error);
-    if (!saved)
-        return false;
-    entry = done;
-    if (outBill)
+    const auto log = [&](FleetLogs& logs, FleetVehicleLogEntry& done) {
+        fillPreviousReading(logs.records(), done);
+        done.plate_number = done.plate_number.trimmed().toUpper();
+        if (!FamilyBills::post(*this, logs.tenant(), fleetExpense(done), bill, error))
+            return false;
+        done.expense_ref_number = bill.ref_number;
+        return true;
+    };
+    const bool saved = FleetLogs::create(*this, kFleetLogs, tenantId, entry, error, {.step = log});
+    if (saved && outBill)
         *outBill = bill;
-    return true;
+    return saved;
 }
 
 } // namespace zuvenika

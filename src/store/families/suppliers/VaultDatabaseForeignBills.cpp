@@ -4,12 +4,12 @@
 #include "store/VaultDatabase.h"
 
 #include "store/common/OperationHelpers.h"
-#include "store/families/FamilyList.h"
 #include "store/families/FamilyPostings.h"
-#include "store/families/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
-#include "store/families/LedgerAccountHelpers.h"
 #include "store/families/suppliers/ForeignVendorBillSettlement.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
+#include "store/ledger/LedgerAccountHelpers.h"
 
 #include <cmath>
 
@@ -18,9 +18,17 @@ namespace zuvenika {
 namespace {
 
 using ForeignBills = FamilyList<ForeignVendorBillSettlement>;
-const FamilyCodec<ForeignVendorBillSettlement> kForeignBillCodec{
-    foreignVendorBillSettlementFromJson, foreignVendorBillSettlementToJson, &ForeignVendorBillSettlement::id,
-    &ForeignVendorBillSettlement::ref_number};
+const FamilySpec<ForeignVendorBillSettlement> kForeignBills{
+    .family = FamilyRegistry::foreignVendorBills,
+    .codec = {foreignVendorBillSettlementFromJson, foreignVendorBillSettlementToJson, &ForeignVendorBillSettlement::id,
+              &ForeignVendorBillSettlement::ref_number},
+    .tenant = &ForeignVendorBillSettlement::tenant_id,
+    .currency = &ForeignVendorBillSettlement::base_currency,
+    .created = &ForeignVendorBillSettlement::created_at,
+    .status = &ForeignVendorBillSettlement::status,
+    .initialStatus = "open_payable",
+    .notFound = "Foreign vendor bill not found.",
+};
 
 QString foreignPayableName(const ForeignVendorBillSettlement& b)
 {
@@ -64,7 +72,7 @@ bool postFxSettlement(VaultDatabase& store, const QString& tenant, ForeignVendor
 
 std::vector<ForeignVendorBillSettlement> VaultDatabase::getForeignVendorBills(const QString& tenantId) const
 {
-    return ForeignBills::get(*this, FamilyRegistry::foreignVendorBills, kForeignBillCodec, tenantId);
+    return ForeignBills::get(*this, kForeignBills, tenantId);
 }
 
 bool VaultDatabase::bookForeignVendorBill(const QString& tenantId, ForeignVendorBillSettlement& record, QString* error)
@@ -72,41 +80,22 @@ bool VaultDatabase::bookForeignVendorBill(const QString& tenantId, ForeignVendor
     if (!FamilyFrame::filled({record.supplier_name}, record.foreign_amount) || record.booking_spot_rate <= 0)
         return failWith(error,
                         QStringLiteral("Enter supplier name, foreign invoice amount, and booking spot FX rate."));
-    ForeignVendorBillSettlement done = record;
-    const bool saved = writeTransaction(
-        [&] {
-            ForeignBills bills(*this, FamilyRegistry::foreignVendorBills, kForeignBillCodec, tenantId);
-            if (bills.unreadable())
-                return bills.refuseUnreadable(error);
-            const QString& tenant = bills.tenant();
-            bills.stamp(done, QStringLiteral("FX-SET"));
-            done.tenant_id = tenant;
-            done.base_currency = FamilyStock::currency(*this, done.base_currency);
-            done.settlement_spot_rate = done.booking_spot_rate;
-            done.status = QStringLiteral("open_payable");
-            if (done.created_at.isEmpty())
-                done.created_at = nowIsoUtc();
-            FamilyPostings::Journal journal;
-            journal.memo =
-                QStringLiteral("Foreign Vendor Bill %1 (%2 %3 @ %4 %5)")
-                    .arg(done.ref_number, done.foreign_currency, FamilyStock::twoDecimals(done.foreign_amount),
-                         fourDecimals(done.booking_spot_rate), done.base_currency);
-            journal.debitCode = QStringLiteral("5000");
-            journal.debitName = QStringLiteral("Foreign Purchases / Cost of Sales");
-            journal.creditCode = QStringLiteral("2000");
-            journal.creditName = foreignPayableName(done);
-            journal.amount = done.foreign_amount * done.booking_spot_rate;
-            journal.createdAt = done.created_at;
-            done.booking_journal_number.clear();
-            if (!FamilyPostings::journal(*this, tenant, journal, error, &done.booking_journal_number))
-                return false;
-            bills.insertFront(done);
-            return bills.save(*this, error);
-        },
-        error);
-    if (saved)
-        record = done;
-    return saved;
+    const auto book = [&](ForeignBills& bills, ForeignVendorBillSettlement& done) {
+        done.settlement_spot_rate = done.booking_spot_rate;
+        FamilyPostings::Journal journal;
+        journal.memo = QStringLiteral("Foreign Vendor Bill %1 (%2 %3 @ %4 %5)")
+                           .arg(done.ref_number, done.foreign_currency, FamilyStock::twoDecimals(done.foreign_amount),
+                                fourDecimals(done.booking_spot_rate), done.base_currency);
+        journal.debitCode = QStringLiteral("5000");
+        journal.debitName = QStringLiteral("Foreign Purchases / Cost of Sales");
+        journal.creditCode = QStringLiteral("2000");
+        journal.creditName = foreignPayableName(done);
+        journal.amount = done.foreign_amount * done.booking_spot_rate;
+        journal.createdAt = done.created_at;
+        done.booking_journal_number.clear();
+        return FamilyPostings::journal(*this, bills.tenant(), journal, error, &done.booking_journal_number);
+    };
+    return ForeignBills::create(*this, kForeignBills, tenantId, record, error, {.step = book});
 }
 
 bool VaultDatabase::settleForeignVendorBillWithRealizedFx(const QString& tenantId, const QString& billId,
@@ -115,28 +104,15 @@ bool VaultDatabase::settleForeignVendorBillWithRealizedFx(const QString& tenantI
 {
     if (settlementSpotRate <= 0)
         return failWith(error, QStringLiteral("Enter a positive settlement-date FX spot rate."));
-    ForeignVendorBillSettlement done;
-    const bool saved = writeTransaction(
-        [&] {
-            ForeignBills bills(*this, FamilyRegistry::foreignVendorBills, kForeignBillCodec, tenantId);
-            const int at = bills.find(billId, QStringLiteral("Foreign vendor bill not found."), error);
-            if (at < 0)
-                return false;
-            done = bills.records()[std::size_t(at)];
-            if (done.status == QLatin1String("settled"))
-                return failWith(error, QStringLiteral("Foreign vendor bill is already settled."));
-            done.settlement_spot_rate = settlementSpotRate;
-            done.status = QStringLiteral("settled");
-            done.settled_at = nowIsoUtc();
-            if (!postFxSettlement(*this, bills.tenant(), done, error))
-                return false;
-            bills.edit(std::size_t(at)) = done;
-            return bills.save(*this, error);
-        },
-        error);
-    if (saved && outRecord)
-        *outRecord = done;
-    return saved;
+    const auto settle = [&](ForeignBills& bills, ForeignVendorBillSettlement& done) {
+        if (done.status == QLatin1String("settled"))
+            return failWith(error, QStringLiteral("Foreign vendor bill is already settled."));
+        done.settlement_spot_rate = settlementSpotRate;
+        done.status = QStringLiteral("settled");
+        done.settled_at = nowIsoUtc();
+        return postFxSettlement(*this, bills.tenant(), done, error);
+    };
+    return ForeignBills::update(*this, kForeignBills, tenantId, billId, outRecord, error, {.step = settle});
 }
 
 } // namespace zuvenika

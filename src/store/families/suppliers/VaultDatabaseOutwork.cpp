@@ -3,11 +3,11 @@
 // is charged later, when the order is loaded into a sale.
 #include "store/VaultDatabase.h"
 
-#include "store/families/FamilyList.h"
-#include "store/families/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/suppliers/ExternalOutworkOrder.h"
 #include "store/families/suppliers/FamilyBills.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
 
 #include "core/Clock.h"
@@ -17,53 +17,42 @@ namespace zuvenika {
 namespace {
 
 using OutworkOrders = FamilyList<ExternalOutworkOrder>;
-const FamilyCodec<ExternalOutworkOrder> kOutworkCodec{externalOutworkOrderFromJson, externalOutworkOrderToJson,
-                                                      &ExternalOutworkOrder::id, &ExternalOutworkOrder::outwork_number};
+const FamilySpec<ExternalOutworkOrder> kOutwork{
+    .family = FamilyRegistry::externalOutworkOrders,
+    .codec = {externalOutworkOrderFromJson, externalOutworkOrderToJson, &ExternalOutworkOrder::id,
+              &ExternalOutworkOrder::outwork_number},
+    .tenant = &ExternalOutworkOrder::tenant_id,
+    .currency = &ExternalOutworkOrder::currency,
+    .created = &ExternalOutworkOrder::created_at,
+};
 
 } // namespace
 
 std::vector<ExternalOutworkOrder> VaultDatabase::getExternalOutworkOrders(const QString& tenantId) const
 {
-    return OutworkOrders::get(*this, FamilyRegistry::externalOutworkOrders, kOutworkCodec, tenantId);
+    return OutworkOrders::get(*this, kOutwork, tenantId);
 }
 
 bool VaultDatabase::upsertExternalOutworkOrder(const QString& tenantId, ExternalOutworkOrder& order)
 {
     if (!FamilyFrame::filled({order.customer_name, order.specialist_vendor_name, order.item_or_work_description}))
         return false;
-    ExternalOutworkOrder done = order;
-    const bool saved = writeTransaction([&] {
-        OutworkOrders orders(*this, FamilyRegistry::externalOutworkOrders, kOutworkCodec, tenantId);
-        if (orders.unreadable())
-            return false;
-        orders.stamp(done, QStringLiteral("OUT"));
-        done.tenant_id = orders.tenant();
-        done.currency = FamilyStock::currency(*this, done.currency);
-        if (done.expected_return_date.isEmpty())
-            done.expected_return_date = Clock::today().addDays(3).toString(QStringLiteral("yyyy-MM-dd"));
-        if (done.created_at.isEmpty())
-            done.created_at = nowIsoUtc();
-        orders.put(done);
-        return orders.save(*this);
-    });
-    if (saved)
-        order = done;
-    return saved;
+    return OutworkOrders::create(*this, kOutwork, tenantId, order, nullptr,
+                                 {.step =
+                                      [](OutworkOrders&, ExternalOutworkOrder& done) {
+                                          if (done.expected_return_date.isEmpty())
+                                              done.expected_return_date =
+                                                  Clock::today().addDays(3).toString(QStringLiteral("yyyy-MM-dd"));
+                                          return true;
+                                      },
+                                  .place = OutworkOrders::Place::Put});
 }
 
 bool VaultDatabase::receiveOutworkAndPostVendorBill(const QString& tenantId, const QString& outworkId, ExpenseBill* out)
 {
     ExpenseBill bill;
     bool billed = false;
-    const bool saved = writeTransaction([&] {
-        OutworkOrders orders(*this, FamilyRegistry::externalOutworkOrders, kOutworkCodec, tenantId);
-        if (orders.unreadable())
-            return false;
-        const int at = orders.indexWhere(
-            [&](const auto& o) { return o.id == outworkId && o.status == QLatin1String("sent_out"); });
-        if (at < 0)
-            return false;
-        ExternalOutworkOrder& o = orders.edit(std::size_t(at));
+    const auto receive = [&](OutworkOrders& orders, ExternalOutworkOrder& o) {
         o.status = QStringLiteral("returned_ready");
         o.returned_at = nowIsoUtc();
         if (o.vendor_cost > 0.005) {
@@ -83,8 +72,11 @@ bool VaultDatabase::receiveOutworkAndPostVendorBill(const QString& tenantId, con
             o.bill_ref_number = bill.ref_number;
             billed = true;
         }
-        return orders.save(*this);
-    });
+        return true;
+    };
+    const bool saved = OutworkOrders::update(
+        *this, kOutwork, tenantId, outworkId, nullptr, nullptr,
+        {.step = receive, .match = [](const ExternalOutworkOrder& o) { return o.status == QLatin1String("sent_out"); }});
     if (saved && billed && out)
         *out = bill;
     return saved;

@@ -2,11 +2,11 @@
 // unpaid and later paid net of the withholding tax, which is shown on the expense but posted nowhere.
 #include "store/VaultDatabase.h"
 
-#include "store/families/FamilyList.h"
-#include "store/families/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/suppliers/ExternalReferralPayout.h"
 #include "store/families/suppliers/FamilyBills.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
 
 #include <algorithm>
@@ -16,9 +16,16 @@ namespace zuvenika {
 namespace {
 
 using ReferralPayouts = FamilyList<ExternalReferralPayout>;
-const FamilyCodec<ExternalReferralPayout> kReferralCodec{externalReferralPayoutFromJson, externalReferralPayoutToJson,
-                                                         &ExternalReferralPayout::id,
-                                                         &ExternalReferralPayout::referral_number};
+const FamilySpec<ExternalReferralPayout> kReferrals{
+    .family = FamilyRegistry::externalReferralPayouts,
+    .codec = {externalReferralPayoutFromJson, externalReferralPayoutToJson, &ExternalReferralPayout::id,
+              &ExternalReferralPayout::referral_number},
+    .tenant = &ExternalReferralPayout::tenant_id,
+    .currency = &ExternalReferralPayout::currency,
+    .created = &ExternalReferralPayout::created_at,
+    .status = &ExternalReferralPayout::status,
+    .initialStatus = "unpaid",
+};
 
 FamilyBills::Spec referralExpense(const ExternalReferralPayout& p)
 {
@@ -41,52 +48,31 @@ FamilyBills::Spec referralExpense(const ExternalReferralPayout& p)
 
 std::vector<ExternalReferralPayout> VaultDatabase::getExternalReferralPayouts(const QString& tenantId) const
 {
-    return ReferralPayouts::get(*this, FamilyRegistry::externalReferralPayouts, kReferralCodec, tenantId);
+    return ReferralPayouts::get(*this, kReferrals, tenantId);
 }
 
 bool VaultDatabase::logExternalReferralCommission(const QString& tenantId, ExternalReferralPayout& payout)
 {
     if (!FamilyFrame::filled({payout.agent_name}, payout.referred_sale_amount) || payout.commission_percent <= 0)
         return false;
-    ExternalReferralPayout done = payout;
-    const bool saved = writeTransaction([&] {
-        ReferralPayouts payouts(*this, FamilyRegistry::externalReferralPayouts, kReferralCodec, tenantId);
-        if (payouts.unreadable())
-            return false;
-        payouts.stamp(done, QStringLiteral("AGT"));
-        done.tenant_id = payouts.tenant();
-        done.status = QStringLiteral("unpaid");
-        done.currency = FamilyStock::currency(*this, done.currency);
-        if (done.created_at.isEmpty())
-            done.created_at = nowIsoUtc();
-        payouts.insertFront(done);
-        return payouts.save(*this);
-    });
-    if (saved)
-        payout = done;
-    return saved;
+    return ReferralPayouts::create(*this, kReferrals, tenantId, payout, nullptr, {});
 }
 
 bool VaultDatabase::settleExternalReferralPayout(const QString& tenantId, const QString& payoutId,
                                                  const QString& paymentMethod, ExpenseBill* outBill)
 {
     ExpenseBill bill;
-    const bool saved = writeTransaction([&] {
-        ReferralPayouts payouts(*this, FamilyRegistry::externalReferralPayouts, kReferralCodec, tenantId);
-        if (payouts.unreadable())
-            return false;
-        const int at =
-            payouts.indexWhere([&](const auto& o) { return o.id == payoutId && o.status != QLatin1String("paid"); });
-        if (at < 0)
-            return false;
-        ExternalReferralPayout& p = payouts.edit(std::size_t(at));
+    const auto settle = [&](ReferralPayouts& payouts, ExternalReferralPayout& p) {
         p.status = QStringLiteral("paid");
         p.payment_method = paymentMethod.isEmpty() ? QStringLiteral("M-Pesa") : paymentMethod;
         if (!FamilyBills::post(*this, payouts.tenant(), referralExpense(p), bill, nullptr))
             return false;
         p.expense_ref_number = bill.ref_number;
-        return payouts.save(*this);
-    });
+        return true;
+    };
+    const bool saved = ReferralPayouts::update(
+        *this, kReferrals, tenantId, payoutId, nullptr, nullptr,
+        {.step = settle, .match = [](const ExternalReferralPayout& p) { return p.status != QLatin1String("paid"); }});
     if (saved && outBill)
         *outBill = bill;
     return saved;

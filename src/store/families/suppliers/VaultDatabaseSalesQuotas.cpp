@@ -2,10 +2,10 @@
 // sales above it. Kept as one object keyed "month:staff id".
 #include "store/VaultDatabase.h"
 
-#include "store/families/FamilyMap.h"
-#include "store/families/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/suppliers/StaffQuotaLeaderboardEntry.h"
+#include "store/frame/FamilyMap.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/staff/StaffMember.h"
 
 #include <QJsonObject>
@@ -28,7 +28,7 @@ void VaultDatabase::setStaffMonthlyQuota(const QString& tenantId, const QString&
 {
     if (staffId.trimmed().isEmpty() || month.trimmed().isEmpty())
         return;
-    writeTransaction([&] {
+    FamilyFrame::operation(*this, [&] {
         FamilyMap quotas(*this, FamilyRegistry::staffSalesQuotas, tenantId);
         if (quotas.unreadable())
             return false;

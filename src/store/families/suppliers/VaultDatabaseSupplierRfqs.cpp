@@ -4,19 +4,25 @@
 
 #include "store/common/OperationHelpers.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyList.h"
 #include "store/families/FamilyPostings.h"
-#include "store/families/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/suppliers/SupplierRfqSheet.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 
 namespace zuvenika {
 
 namespace {
 
 using RfqSheets = FamilyList<SupplierRfqSheet>;
-const FamilyCodec<SupplierRfqSheet> kRfqCodec{supplierRfqSheetFromJson, supplierRfqSheetToJson, &SupplierRfqSheet::id,
-                                              &SupplierRfqSheet::rfq_number};
+const FamilySpec<SupplierRfqSheet> kRfqSheets{
+    .family = FamilyRegistry::supplierRfqs,
+    .codec = {supplierRfqSheetFromJson, supplierRfqSheetToJson, &SupplierRfqSheet::id, &SupplierRfqSheet::rfq_number},
+    .tenant = &SupplierRfqSheet::tenant_id,
+    .currency = &SupplierRfqSheet::currency,
+    .created = &SupplierRfqSheet::created_at,
+    .notFound = "RFQ sheet not found.",
+};
 
 // The automatic choice: the cheapest bid above 0.0005 (a later bid must be strictly cheaper), or -1.
 int cheapestBid(const QList<SupplierRfqBid>& bids)
@@ -49,62 +55,40 @@ FamilyPostings::Document purchaseOrder(const SupplierRfqSheet& sheet, const Supp
 
 std::vector<SupplierRfqSheet> VaultDatabase::getSupplierRfqs(const QString& tenantId) const
 {
-    return RfqSheets::get(*this, FamilyRegistry::supplierRfqs, kRfqCodec, tenantId);
+    return RfqSheets::get(*this, kRfqSheets, tenantId);
 }
 
 SharedRecords<SupplierRfqSheet> VaultDatabase::sharedSupplierRfqs(const QString& tenantId) const
 {
-    return RfqSheets::shared(*this, FamilyRegistry::supplierRfqs, kRfqCodec, tenantId);
+    return RfqSheets::shared(*this, kRfqSheets, tenantId);
 }
 
 bool VaultDatabase::upsertSupplierRfq(const QString& tenantId, SupplierRfqSheet& sheet)
 {
     if (!FamilyFrame::filled({sheet.item_name}, sheet.requested_qty))
         return false;
-    SupplierRfqSheet done = sheet;
-    const bool saved = writeTransaction([&] {
-        RfqSheets sheets(*this, FamilyRegistry::supplierRfqs, kRfqCodec, tenantId);
-        if (sheets.unreadable())
-            return false;
-        sheets.stamp(done, QStringLiteral("RFQ"));
-        done.tenant_id = sheets.tenant();
-        done.currency = FamilyStock::currency(*this, done.currency);
-        if (done.created_at.isEmpty())
-            done.created_at = nowIsoUtc();
-        sheets.put(done);
-        return sheets.save(*this);
-    });
-    if (saved)
-        sheet = done;
-    return saved;
+    return RfqSheets::create(*this, kRfqSheets, tenantId, sheet, nullptr, {.place = RfqSheets::Place::Put});
 }
 
 bool VaultDatabase::awardSupplierRfqToLpo(const QString& tenantId, const QString& rfqId, int bidIndex,
                                           FinancialDocument* out, QString* error)
 {
     FinancialDocument po;
-    const bool saved = writeTransaction(
-        [&] {
-            RfqSheets sheets(*this, FamilyRegistry::supplierRfqs, kRfqCodec, tenantId);
-            const int at = sheets.find(rfqId, QStringLiteral("RFQ sheet not found."), error);
-            if (at < 0)
-                return false;
-            const SupplierRfqSheet& sheet = sheets.records()[std::size_t(at)];
-            if (sheet.status == QLatin1String("awarded"))
-                return failWith(error, QStringLiteral("This RFQ has already been awarded to an LPO."));
-            const int chosen = bidIndex >= 0 ? bidIndex : cheapestBid(sheet.bids);
-            if (chosen < 0 || chosen >= sheet.bids.size() || sheet.bids[chosen].quoted_unit_cost <= 0)
-                return failWith(error, QStringLiteral("Select a valid supplier quote before awarding an LPO."));
-            const SupplierRfqBid bid = sheet.bids[chosen];
-            if (!FamilyPostings::document(*this, sheets.tenant(), purchaseOrder(sheet, bid), &po, error))
-                return false;
-            SupplierRfqSheet& awarded = sheets.edit(std::size_t(at));
-            awarded.status = QStringLiteral("awarded");
-            awarded.awarded_vendor_name = bid.vendor_name;
-            awarded.awarded_lpo_number = po.doc_number;
-            return sheets.save(*this, error);
-        },
-        error);
+    const auto award = [&](RfqSheets& sheets, SupplierRfqSheet& sheet) {
+        if (sheet.status == QLatin1String("awarded"))
+            return failWith(error, QStringLiteral("This RFQ has already been awarded to an LPO."));
+        const int chosen = bidIndex >= 0 ? bidIndex : cheapestBid(sheet.bids);
+        if (chosen < 0 || chosen >= sheet.bids.size() || sheet.bids[chosen].quoted_unit_cost <= 0)
+            return failWith(error, QStringLiteral("Select a valid supplier quote before awarding an LPO."));
+        const SupplierRfqBid bid = sheet.bids[chosen];
+        if (!FamilyPostings::document(*this, sheets.tenant(), purchaseOrder(sheet, bid), &po, error))
+            return false;
+        sheet.status = QStringLiteral("awarded");
+        sheet.awarded_vendor_name = bid.vendor_name;
+        sheet.awarded_lpo_number = po.doc_number;
+        return true;
+    };
+    const bool saved = RfqSheets::update(*this, kRfqSheets, tenantId, rfqId, nullptr, error, {.step = award});
     if (saved && out)
         *out = po;
     return saved;

@@ -1,6 +1,7 @@
 #include "store/families/warehouse/CustomerTradeInRecord.h"
 
-#include "store/families/FamilyFields.h"
+#include "core/AppConstants.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 
@@ -22,7 +23,7 @@ const json::FieldRow<TradeInRow> kTradeInFields[] = {
     json::text("payment_method", &TradeInRow::payment_method, "M-Pesa"),
     json::text("created_inventory_item_id", &TradeInRow::created_inventory_item_id),
     json::text("receipt_doc_number", &TradeInRow::receipt_doc_number),
-    json::text("currency", &TradeInRow::currency, "KES"),
+    json::text("currency", &TradeInRow::currency, AppConstants::kDefaultCurrency),
     json::text("created_at", &TradeInRow::created_at),
 };
 

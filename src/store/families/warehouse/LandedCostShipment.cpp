@@ -1,6 +1,7 @@
 #include "store/families/warehouse/LandedCostShipment.h"
 
-#include "store/families/FamilyFields.h"
+#include "core/AppConstants.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 
@@ -20,7 +21,7 @@ const json::FieldRow<LandedShip> kShipmentFields[] = {
     json::nestedInPlace<LandedShip, LandedCostLine, &LandedShip::lines, landedCostLineFromJson, landedCostLineToJson>(
         "lines"),
     json::text("journal_number", &LandedShip::journal_number),
-    json::text("currency", &LandedShip::currency, "KES"),
+    json::text("currency", &LandedShip::currency, AppConstants::kDefaultCurrency),
     json::text("created_at", &LandedShip::created_at),
 };
 

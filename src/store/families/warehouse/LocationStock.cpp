@@ -1,6 +1,6 @@
 #include "store/families/warehouse/LocationStock.h"
 
-#include "store/families/FamilyRegistry.h"
+#include "store/frame/FamilyRegistry.h"
 
 #include <QJsonDocument>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/families/FamilyFrame.h"
+#include "store/frame/FamilyFrame.h"
 
 #include <QHash>
 #include <QJsonObject>

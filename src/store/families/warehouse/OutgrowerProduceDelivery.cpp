@@ -1,6 +1,7 @@
 #include "store/families/warehouse/OutgrowerProduceDelivery.h"
 
-#include "store/families/FamilyFields.h"
+#include "core/AppConstants.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 
@@ -24,7 +25,7 @@ const json::FieldRow<ProduceDelivery> kDeliveryFields[] = {
     json::number("input_advance_deducted", &ProduceDelivery::input_advance_deducted),
     json::text("payment_method", &ProduceDelivery::payment_method, "M-Pesa"),
     json::text("expense_number", &ProduceDelivery::expense_number),
-    json::text("currency", &ProduceDelivery::currency, "KES"),
+    json::text("currency", &ProduceDelivery::currency, AppConstants::kDefaultCurrency),
     json::text("created_at", &ProduceDelivery::created_at),
 };
 

@@ -1,6 +1,7 @@
 #include "store/families/warehouse/SupplierQcInspectionLot.h"
 
-#include "store/families/FamilyFields.h"
+#include "core/AppConstants.h"
+#include "store/frame/FamilyFields.h"
 
 namespace zuvenika {
 
@@ -23,7 +24,7 @@ const json::FieldRow<QcLot> kQcLotFields[] = {
     json::text("defect_notes", &QcLot::defect_notes),
     json::text("status", &QcLot::status, "quarantine"),
     json::text("debit_note_number", &QcLot::debit_note_number),
-    json::text("currency", &QcLot::currency, "KES"),
+    json::text("currency", &QcLot::currency, AppConstants::kDefaultCurrency),
     json::text("created_at", &QcLot::created_at),
 };
 

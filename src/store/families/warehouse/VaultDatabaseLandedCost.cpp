@@ -4,12 +4,12 @@
 #include "store/VaultDatabase.h"
 
 #include "store/common/OperationHelpers.h"
-#include "store/families/FamilyList.h"
 #include "store/families/FamilyPostings.h"
-#include "store/families/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/warehouse/LandedCostShipment.h"
 #include "store/families/warehouse/StockIntake.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 
 #include <algorithm>
@@ -18,8 +18,14 @@ namespace zuvenika {
 
 namespace {
 
-const FamilyCodec<LandedCostShipment> kShipmentCodec{landedCostShipmentFromJson, landedCostShipmentToJson,
-                                                     &LandedCostShipment::id, &LandedCostShipment::shipment_number};
+const FamilySpec<LandedCostShipment> kShipments{
+    .family = FamilyRegistry::landedCostShipments,
+    .codec = {landedCostShipmentFromJson, landedCostShipmentToJson, &LandedCostShipment::id,
+              &LandedCostShipment::shipment_number},
+    .tenant = &LandedCostShipment::tenant_id,
+    .currency = &LandedCostShipment::currency,
+    .created = &LandedCostShipment::created_at,
+};
 using ShipmentList = FamilyList<LandedCostShipment>;
 
 // Each line's share of the overheads and its landed unit cost; returns the landed value (FOB value
@@ -65,12 +71,12 @@ bool receiveLandedLine(VaultDatabase& store, const QString& tenant, LandedCostLi
 
 std::vector<LandedCostShipment> VaultDatabase::getLandedCostShipments(const QString& tenantId) const
 {
-    return ShipmentList::get(*this, FamilyRegistry::landedCostShipments, kShipmentCodec, tenantId);
+    return ShipmentList::get(*this, kShipments, tenantId);
 }
 
 SharedRecords<LandedCostShipment> VaultDatabase::sharedLandedCostShipments(const QString& tenantId) const
 {
-    return ShipmentList::shared(*this, FamilyRegistry::landedCostShipments, kShipmentCodec, tenantId);
+    return ShipmentList::shared(*this, kShipments, tenantId);
 }
 
 bool VaultDatabase::receiveLandedCostShipment(const QString& tenantId, LandedCostShipment& shipment, QString* error)
@@ -80,26 +86,14 @@ bool VaultDatabase::receiveLandedCostShipment(const QString& tenantId, LandedCos
     for (const LandedCostLine& l : std::as_const(shipment.lines))
         if (!(l.qty_received > 0) || !(l.fob_unit_cost > 0))
             return failWith(error, QStringLiteral("Each shipment line requires positive quantity and FOB unit cost."));
-    LandedCostShipment done = shipment;
-    const double landedValue = apportionOverheads(done);
-    const bool saved = writeTransaction(
-        [&] {
-            ShipmentList list(*this, FamilyRegistry::landedCostShipments, kShipmentCodec, tenantId);
-            if (list.unreadable())
-                return list.refuseUnreadable(error);
+    // A receipt never replaces a stored shipment, whatever its id.
+    return ShipmentList::create(
+        *this, kShipments, tenantId, shipment, error, {.step = [&](ShipmentList& list, LandedCostShipment& done) {
             const QString& tenant = list.tenant();
+            const double landedValue = apportionOverheads(done);
             for (LandedCostLine& line : done.lines)
                 if (!receiveLandedLine(*this, tenant, line, error))
                     return false;
-            if (done.id.isEmpty())
-                done.id = newUuid();
-            done.tenant_id = tenant;
-            if (done.shipment_number.isEmpty())
-                done.shipment_number = list.nextNumber(QStringLiteral("LC"));
-            done.currency = FamilyStock::currency(*this, done.currency);
-            if (done.created_at.isEmpty())
-                done.created_at = nowIsoUtc();
-
             FamilyPostings::Journal journal;
             journal.memo =
                 QStringLiteral("Import Landed-Cost Receipt %1 (%2)").arg(done.shipment_number, done.supplier_name);
@@ -109,16 +103,8 @@ bool VaultDatabase::receiveLandedCostShipment(const QString& tenantId, LandedCos
             journal.creditName = QStringLiteral("Supplier, Customs & Clearing Payables");
             journal.amount = landedValue;
             journal.createdAt = done.created_at;
-            if (!FamilyPostings::journal(*this, tenant, journal, error, &done.journal_number))
-                return false;
-            // A receipt never replaces a stored shipment, whatever its id.
-            list.insertFront(done);
-            return list.save(*this, error);
-        },
-        error);
-    if (saved)
-        shipment = done;
-    return saved;
+            return FamilyPostings::journal(*this, tenant, journal, error, &done.journal_number);
+        }});
 }
 
 } // namespace zuvenika

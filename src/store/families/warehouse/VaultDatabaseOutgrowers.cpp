@@ -4,15 +4,15 @@
 #include "store/VaultDatabase.h"
 
 #include "store/common/OperationHelpers.h"
-#include "store/families/FamilyList.h"
 #include "store/families/FamilyPostings.h"
-#include "store/families/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
-#include "store/families/LedgerAccountHelpers.h"
 #include "store/families/warehouse/OutgrowerProduceDelivery.h"
 #include "store/families/warehouse/StockIntake.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"
+#include "store/ledger/LedgerAccountHelpers.h"
 
 #include "core/Clock.h"
 
@@ -22,9 +22,14 @@ namespace zuvenika {
 
 namespace {
 
-const FamilyCodec<OutgrowerProduceDelivery> kDeliveryCodec{
-    outgrowerProduceDeliveryFromJson, outgrowerProduceDeliveryToJson, &OutgrowerProduceDelivery::id,
-    &OutgrowerProduceDelivery::delivery_number};
+const FamilySpec<OutgrowerProduceDelivery> kDeliveries{
+    .family = FamilyRegistry::outgrowerProduceDeliveries,
+    .codec = {outgrowerProduceDeliveryFromJson, outgrowerProduceDeliveryToJson, &OutgrowerProduceDelivery::id,
+              &OutgrowerProduceDelivery::delivery_number},
+    .tenant = &OutgrowerProduceDelivery::tenant_id,
+    .currency = &OutgrowerProduceDelivery::currency,
+    .created = &OutgrowerProduceDelivery::created_at,
+};
 using ProduceDeliveries = FamilyList<OutgrowerProduceDelivery>;
 
 // Gross less tare, less the moisture deduction (held to 0..90 %), never below 0.
@@ -103,12 +108,12 @@ ExpenseBill farmerPayoutBill(const VaultDatabase& store, const QString& tenant, 
 
 std::vector<OutgrowerProduceDelivery> VaultDatabase::getOutgrowerProduceDeliveries(const QString& tenantId) const
 {
-    return ProduceDeliveries::get(*this, FamilyRegistry::outgrowerProduceDeliveries, kDeliveryCodec, tenantId);
+    return ProduceDeliveries::get(*this, kDeliveries, tenantId);
 }
 
 SharedRecords<OutgrowerProduceDelivery> VaultDatabase::sharedOutgrowerProduceDeliveries(const QString& tenantId) const
 {
-    return ProduceDeliveries::shared(*this, FamilyRegistry::outgrowerProduceDeliveries, kDeliveryCodec, tenantId);
+    return ProduceDeliveries::shared(*this, kDeliveries, tenantId);
 }
 
 bool VaultDatabase::recordOutgrowerProduceIntake(const QString& tenantId, OutgrowerProduceDelivery& delivery,
@@ -121,43 +126,27 @@ bool VaultDatabase::recordOutgrowerProduceIntake(const QString& tenantId, Outgro
         return failWith(error,
                         QStringLiteral("Net payable weight after tare & moisture and buying price per kg must "
                                        "be positive."));
-    OutgrowerProduceDelivery done = delivery;
     ExpenseBill bill;
-    const bool saved = writeTransaction(
-        [&] {
-            ProduceDeliveries list(*this, FamilyRegistry::outgrowerProduceDeliveries, kDeliveryCodec, tenantId);
-            if (list.unreadable())
-                return list.refuseUnreadable(error);
-            const QString& tenant = list.tenant();
-            list.stamp(done, QStringLiteral("OUT-GRW"));
-            done.tenant_id = tenant;
-            done.currency = FamilyStock::currency(*this, done.currency);
-            if (done.created_at.isEmpty())
-                done.created_at = nowIsoUtc();
-            if (!takeProduceIntoStock(*this, tenant, done, weight, error))
-                return false;
-            const double payout = std::max(done.price_per_kg * weight - done.input_advance_deducted, 0.0);
-            if (payout > 0.005) { // an advance that takes the whole value leaves nothing to pay
-                bill = farmerPayoutBill(*this, tenant, done, weight, payout);
-                if (!upsertExpenseBill(bill, true))
-                    return FamilyFrame::failSaving(error, QStringLiteral("bill"));
-                done.expense_number = bill.ref_number;
-            }
-            const QString summary = QStringLiteral("Weighed %1 from %2: %3 kg net %4 \u00b7 Net Farmer Payout %5 %6")
-                                        .arg(done.delivery_number, done.farmer_name, FamilyStock::twoDecimals(weight),
-                                             done.commodity_name, done.currency, FamilyStock::twoDecimals(payout));
-            if (!FamilyPostings::audit(*this, tenant, QStringLiteral("outgrower_produce_intake"),
-                                       QStringLiteral("info"), summary, error))
-                return false;
-            list.insertFront(done);
-            return list.save(*this, error);
-        },
-        error);
-    if (saved) {
-        delivery = done;
-        if (outBill && !bill.id.isEmpty()) // no bill when the advance took the whole value
-            *outBill = bill;
-    }
+    const auto intake = [&](ProduceDeliveries& list, OutgrowerProduceDelivery& done) {
+        const QString& tenant = list.tenant();
+        if (!takeProduceIntoStock(*this, tenant, done, weight, error))
+            return false;
+        const double payout = std::max(done.price_per_kg * weight - done.input_advance_deducted, 0.0);
+        if (payout > 0.005) { // an advance that takes the whole value leaves nothing to pay
+            bill = farmerPayoutBill(*this, tenant, done, weight, payout);
+            if (!upsertExpenseBill(bill, true))
+                return FamilyFrame::failSaving(error, QStringLiteral("bill"));
+            done.expense_number = bill.ref_number;
+        }
+        const QString summary = QStringLiteral("Weighed %1 from %2: %3 kg net %4 \u00b7 Net Farmer Payout %5 %6")
+                                    .arg(done.delivery_number, done.farmer_name, FamilyStock::twoDecimals(weight),
+                                         done.commodity_name, done.currency, FamilyStock::twoDecimals(payout));
+        return FamilyPostings::audit(*this, tenant, QStringLiteral("outgrower_produce_intake"), QStringLiteral("info"),
+                                     summary, error);
+    };
+    const bool saved = ProduceDeliveries::create(*this, kDeliveries, tenantId, delivery, error, {.step = intake});
+    if (saved && outBill && !bill.id.isEmpty()) // no bill when the advance took the whole value
+        *outBill = bill;
     return saved;
 }
 

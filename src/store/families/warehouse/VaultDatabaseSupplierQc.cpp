@@ -4,25 +4,30 @@
 #include "store/VaultDatabase.h"
 
 #include "store/common/OperationHelpers.h"
-#include "store/families/FamilyList.h"
 #include "store/families/FamilyPostings.h"
-#include "store/families/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
-#include "store/families/SupplierPurchaseReturn.h"
+#include "store/families/stock/SupplierReturnFamily.h"
 #include "store/families/warehouse/StockIntake.h"
 #include "store/families/warehouse/SupplierQcInspectionLot.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 
 namespace zuvenika {
 
 namespace {
 
-const FamilyCodec<SupplierQcInspectionLot> kQcLotCodec{supplierQcInspectionLotFromJson, supplierQcInspectionLotToJson,
-                                                       &SupplierQcInspectionLot::id,
-                                                       &SupplierQcInspectionLot::qc_number};
-const FamilyCodec<SupplierPurchaseReturn> kQcReturnCodec{supplierPurchaseReturnFromJson, supplierPurchaseReturnToJson,
-                                                         &SupplierPurchaseReturn::id,
-                                                         &SupplierPurchaseReturn::return_number};
+const FamilySpec<SupplierQcInspectionLot> kQcLots{
+    .family = FamilyRegistry::supplierQcLots,
+    .codec = {supplierQcInspectionLotFromJson, supplierQcInspectionLotToJson, &SupplierQcInspectionLot::id,
+              &SupplierQcInspectionLot::qc_number},
+    .tenant = &SupplierQcInspectionLot::tenant_id,
+    .currency = &SupplierQcInspectionLot::currency,
+    .created = &SupplierQcInspectionLot::created_at,
+    .status = &SupplierQcInspectionLot::status,
+    .initialStatus = "quarantine",
+    .notFound = "Quarantine lot not found.",
+};
 using QcLotList = FamilyList<SupplierQcInspectionLot>;
 
 // Passed units become sellable stock through the audited adjustment.
@@ -38,7 +43,7 @@ bool releasePassedUnits(VaultDatabase& store, const QString& tenant, const Suppl
 // returns, with its debit on the payables. Quarantined units were never in stock, so none leave it.
 bool returnRejectedUnits(VaultDatabase& store, const QString& tenant, SupplierQcInspectionLot& lot, QString* error)
 {
-    FamilyList<SupplierPurchaseReturn> returns(store, FamilyRegistry::supplierPurchaseReturns, kQcReturnCodec, tenant);
+    FamilyList<SupplierPurchaseReturn> returns(store, kSupplierReturns, tenant);
     if (returns.unreadable())
         return returns.refuseUnreadable(error);
     SupplierPurchaseReturn r;
@@ -79,45 +84,31 @@ bool returnRejectedUnits(VaultDatabase& store, const QString& tenant, SupplierQc
 
 std::vector<SupplierQcInspectionLot> VaultDatabase::getSupplierQcLots(const QString& tenantId) const
 {
-    return QcLotList::get(*this, FamilyRegistry::supplierQcLots, kQcLotCodec, tenantId);
+    return QcLotList::get(*this, kQcLots, tenantId);
 }
 
 SharedRecords<SupplierQcInspectionLot> VaultDatabase::sharedSupplierQcLots(const QString& tenantId) const
 {
-    return QcLotList::shared(*this, FamilyRegistry::supplierQcLots, kQcLotCodec, tenantId);
+    return QcLotList::shared(*this, kQcLots, tenantId);
 }
 
 bool VaultDatabase::logQuarantineQcLot(const QString& tenantId, SupplierQcInspectionLot& lot)
 {
     if (!(lot.received_lot_qty > 0) || lot.item_id.isEmpty())
         return false;
-    SupplierQcInspectionLot done = lot;
-    const bool saved = writeTransaction([&] {
-        QcLotList lots(*this, FamilyRegistry::supplierQcLots, kQcLotCodec, tenantId);
-        if (lots.unreadable())
-            return false;
-        const QString& tenant = lots.tenant();
-        InventoryItem item;
-        if (findInventoryItem(tenant, done.item_id, &item)) {
-            if (done.item_name.isEmpty())
-                done.item_name = item.name;
-            done.unit = item.unit;
-            done.unit_cost = FamilyStock::unitCost(done.unit_cost, item, 0.7);
-        }
-        lots.stamp(done, QStringLiteral("QC"));
-        done.tenant_id = tenant;
-        if (done.supplier_name.trimmed().isEmpty())
-            done.supplier_name = QStringLiteral("Wholesale Supplier");
-        done.status = QStringLiteral("quarantine");
-        done.currency = FamilyStock::currency(*this, done.currency);
-        if (done.created_at.isEmpty())
-            done.created_at = nowIsoUtc();
-        lots.insertFront(done);
-        return lots.save(*this);
-    });
-    if (saved)
-        lot = done;
-    return saved;
+    return QcLotList::create(*this, kQcLots, tenantId, lot, nullptr,
+                             {.step = [&](QcLotList& lots, SupplierQcInspectionLot& done) {
+                                 InventoryItem item;
+                                 if (findInventoryItem(lots.tenant(), done.item_id, &item)) {
+                                     if (done.item_name.isEmpty())
+                                         done.item_name = item.name;
+                                     done.unit = item.unit;
+                                     done.unit_cost = FamilyStock::unitCost(done.unit_cost, item, 0.7);
+                                 }
+                                 if (done.supplier_name.trimmed().isEmpty())
+                                     done.supplier_name = QStringLiteral("Wholesale Supplier");
+                                 return true;
+                             }});
 }
 
 bool VaultDatabase::completeSupplierQcInspection(const QString& tenantId, const QString& lotId, double passedQty,
@@ -126,45 +117,29 @@ bool VaultDatabase::completeSupplierQcInspection(const QString& tenantId, const 
 {
     if (passedQty < 0 || rejectedQty < 0 || !(passedQty + rejectedQty > 0))
         return failWith(error, QStringLiteral("Enter valid passed and/or rejected quantities."));
-    SupplierQcInspectionLot lot;
-    const bool saved = writeTransaction(
-        [&] {
-            QcLotList lots(*this, FamilyRegistry::supplierQcLots, kQcLotCodec, tenantId);
-            if (lots.unreadable())
-                return lots.refuseUnreadable(error);
-            const QString& tenant = lots.tenant();
-            const int at = lots.find(lotId, QStringLiteral("Quarantine lot not found."), error);
-            if (at < 0)
-                return false;
-            lot = lots.records()[std::size_t(at)];
-            if (lot.status == QLatin1String("inspected"))
-                return failWith(error, QStringLiteral("This QC Quarantine lot has already been inspected."));
-            if (passedQty + rejectedQty > lot.received_lot_qty + 0.01)
-                return failWith(error,
-                                QStringLiteral("Passed + Rejected quantity cannot exceed Received Quarantine "
-                                               "Lot quantity."));
-            lot.passed_qty = passedQty;
-            lot.rejected_qty = rejectedQty;
-            lot.defect_notes = notes.trimmed();
-            lot.status = QStringLiteral("inspected");
-            if (passedQty > 0.0005 && !lot.item_id.isEmpty() && !releasePassedUnits(*this, tenant, lot, error))
-                return false;
-            if (rejectedQty > 0.0005 && !returnRejectedUnits(*this, tenant, lot, error))
-                return false;
-            const QString summary = QStringLiteral("Inspected %1 (%2): Passed %3, Rejected %4 %5")
-                                        .arg(lot.qc_number, lot.item_name, QString::number(passedQty, 'f', 1),
-                                             QString::number(rejectedQty, 'f', 1), lot.unit);
-            if (!FamilyPostings::audit(*this, tenant, QStringLiteral("supplier_qc_inspection"),
-                                       rejectedQty > 0 ? QStringLiteral("warning") : QStringLiteral("info"), summary,
-                                       error))
-                return false;
-            lots.edit(std::size_t(at)) = lot;
-            return lots.save(*this, error);
-        },
-        error);
-    if (saved && outLot)
-        *outLot = lot;
-    return saved;
+    const auto inspect = [&](QcLotList& lots, SupplierQcInspectionLot& lot) {
+        const QString& tenant = lots.tenant();
+        if (lot.status == QLatin1String("inspected"))
+            return failWith(error, QStringLiteral("This QC Quarantine lot has already been inspected."));
+        if (passedQty + rejectedQty > lot.received_lot_qty + 0.01)
+            return failWith(error, QStringLiteral("Passed + Rejected quantity cannot exceed Received Quarantine "
+                                                  "Lot quantity."));
+        lot.passed_qty = passedQty;
+        lot.rejected_qty = rejectedQty;
+        lot.defect_notes = notes.trimmed();
+        lot.status = QStringLiteral("inspected");
+        if (passedQty > 0.0005 && !lot.item_id.isEmpty() && !releasePassedUnits(*this, tenant, lot, error))
+            return false;
+        if (rejectedQty > 0.0005 && !returnRejectedUnits(*this, tenant, lot, error))
+            return false;
+        const QString summary = QStringLiteral("Inspected %1 (%2): Passed %3, Rejected %4 %5")
+                                    .arg(lot.qc_number, lot.item_name, QString::number(passedQty, 'f', 1),
+                                         QString::number(rejectedQty, 'f', 1), lot.unit);
+        return FamilyPostings::audit(*this, tenant, QStringLiteral("supplier_qc_inspection"),
+                                     rejectedQty > 0 ? QStringLiteral("warning") : QStringLiteral("info"), summary,
+                                     error);
+    };
+    return QcLotList::update(*this, kQcLots, tenantId, lotId, outLot, error, {.step = inspect});
 }
 
 } // namespace zuvenika

@@ -6,12 +6,12 @@
 #include "store/common/OperationHelpers.h"
 #include "store/common/StatementGuard.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyList.h"
 #include "store/families/FamilyPostings.h"
-#include "store/families/FamilyRegistry.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/warehouse/CustomerTradeInRecord.h"
 #include "store/families/warehouse/StockIntake.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 #include "store/sales/SerialUnitRecord.h"
 
@@ -22,9 +22,14 @@ namespace zuvenika {
 
 namespace {
 
-const FamilyCodec<CustomerTradeInRecord> kTradeInCodec{customerTradeInRecordFromJson, customerTradeInRecordToJson,
-                                                       &CustomerTradeInRecord::id,
-                                                       &CustomerTradeInRecord::trade_in_number};
+const FamilySpec<CustomerTradeInRecord> kTradeIns{
+    .family = FamilyRegistry::customerTradeIns,
+    .codec = {customerTradeInRecordFromJson, customerTradeInRecordToJson, &CustomerTradeInRecord::id,
+              &CustomerTradeInRecord::trade_in_number},
+    .tenant = &CustomerTradeInRecord::tenant_id,
+    .currency = &CustomerTradeInRecord::currency,
+    .created = &CustomerTradeInRecord::created_at,
+};
 using TradeInList = FamilyList<CustomerTradeInRecord>;
 
 InventoryItem tradeInItem(const CustomerTradeInRecord& r, const QString& tenant)
@@ -78,12 +83,12 @@ QString tradeInSummary(const CustomerTradeInRecord& r, const std::optional<Seria
 
 std::vector<CustomerTradeInRecord> VaultDatabase::getCustomerTradeIns(const QString& tenantId) const
 {
-    return TradeInList::get(*this, FamilyRegistry::customerTradeIns, kTradeInCodec, tenantId);
+    return TradeInList::get(*this, kTradeIns, tenantId);
 }
 
 SharedRecords<CustomerTradeInRecord> VaultDatabase::sharedCustomerTradeIns(const QString& tenantId) const
 {
-    return TradeInList::shared(*this, FamilyRegistry::customerTradeIns, kTradeInCodec, tenantId);
+    return TradeInList::shared(*this, kTradeIns, tenantId);
 }
 
 bool VaultDatabase::recordCustomerTradeInExchange(const QString& tenantId, CustomerTradeInRecord& record,
@@ -93,68 +98,52 @@ bool VaultDatabase::recordCustomerTradeInExchange(const QString& tenantId, Custo
     if (!FamilyFrame::filled({record.traded_item_name}, record.agreed_trade_in_credit))
         return failWith(error,
                         QStringLiteral("Enter traded-in item description and agreed trade-in credit valuation."));
-    CustomerTradeInRecord done = record;
     FinancialDocument receipt;
-    const QString serial = done.serial_or_imei.trimmed();
-    const bool saved = writeTransaction(
-        [&] {
-            TradeInList list(*this, FamilyRegistry::customerTradeIns, kTradeInCodec, tenantId);
-            if (list.unreadable())
-                return list.refuseUnreadable(error);
-            const QString& tenant = list.tenant();
-            // One unit per serial: a unit sold earlier is taken back, one in stock cannot come in again.
-            std::optional<SerialUnitRecord> held;
-            if (SerialUnitRecord unit; !serial.isEmpty() && findSerialUnit(tenant, serial, &unit)) {
-                if (unit.status == QLatin1String("in_stock"))
-                    return failWith(error, QStringLiteral("Serial %1 is already in stock.").arg(serial));
-                held = unit;
-            }
-            list.stamp(done, QStringLiteral("TRD"));
-            done.tenant_id = tenant;
-            if (done.estimated_resale_price <= 0)
-                done.estimated_resale_price = done.agreed_trade_in_credit * 1.25;
-            done.currency = FamilyStock::currency(*this, done.currency);
-            if (done.created_at.isEmpty())
-                done.created_at = nowIsoUtc();
+    const QString serial = record.serial_or_imei.trimmed();
+    const auto exchange = [&](TradeInList& list, CustomerTradeInRecord& done) {
+        const QString& tenant = list.tenant();
+        // One unit per serial: a unit sold earlier is taken back, one in stock cannot come in again.
+        std::optional<SerialUnitRecord> held;
+        if (SerialUnitRecord unit; !serial.isEmpty() && findSerialUnit(tenant, serial, &unit)) {
+            if (unit.status == QLatin1String("in_stock"))
+                return failWith(error, QStringLiteral("Serial %1 is already in stock.").arg(serial));
+            held = unit;
+        }
+        if (done.estimated_resale_price <= 0)
+            done.estimated_resale_price = done.agreed_trade_in_credit * 1.25;
 
-            InventoryItem item = tradeInItem(done, tenant);
-            if (!StockIntake::createWithStock(*this, tenant, item, 1, error))
-                return false;
-            done.created_inventory_item_id = item.id;
-            if (held) {
-                StatementGuard back(db,
-                                    "UPDATE product_serials SET item_id = ?, variant_id = '', item_name = ?, "
-                                    "status = 'in_stock', warranty_months = 3, sold_doc_id = '', "
-                                    "sold_doc_number = '', customer_name_enc = '', customer_phone_enc = '', "
-                                    "received_at = ?, sold_at = '', warranty_expires_at = '' "
-                                    "WHERE id = ? AND tenant_id = ?;");
-                if (!back.bindAll(item.id, item.name, nowIsoUtc(), held->id, tenant).exec())
-                    return FamilyFrame::failSaving(error, QStringLiteral("register"));
-            } else if (!serial.isEmpty() && registerSerialUnits(tenant, item.id, QString(), {serial}, 3, false) != 1) {
+        InventoryItem item = tradeInItem(done, tenant);
+        if (!StockIntake::createWithStock(*this, tenant, item, 1, error))
+            return false;
+        done.created_inventory_item_id = item.id;
+        if (held) {
+            StatementGuard back(db,
+                                "UPDATE product_serials SET item_id = ?, variant_id = '', item_name = ?, "
+                                "status = 'in_stock', warranty_months = 3, sold_doc_id = '', "
+                                "sold_doc_number = '', customer_name_enc = '', customer_phone_enc = '', "
+                                "received_at = ?, sold_at = '', warranty_expires_at = '' "
+                                "WHERE id = ? AND tenant_id = ?;");
+            if (!back.bindAll(item.id, item.name, nowIsoUtc(), held->id, tenant).exec())
                 return FamilyFrame::failSaving(error, QStringLiteral("register"));
-            }
+        } else if (!serial.isEmpty() && registerSerialUnits(tenant, item.id, QString(), {serial}, 3, false) != 1) {
+            return FamilyFrame::failSaving(error, QStringLiteral("register"));
+        }
 
-            // Nothing is paid out for a credit above the new purchase.
-            const double net = std::max(done.new_purchase_gross_amount - done.agreed_trade_in_credit, 0.0);
-            if (net > 0.005) {
-                if (!FamilyPostings::document(*this, tenant, topUpReceipt(done, net, purchaseDescription), &receipt,
-                                              error))
-                    return false;
-                done.receipt_doc_number = receipt.doc_number;
-            }
-            if (!FamilyPostings::audit(*this, tenant, QStringLiteral("customer_trade_in"), QStringLiteral("info"),
-                                       tradeInSummary(done, held), error))
+        // Nothing is paid out for a credit above the new purchase.
+        const double net = std::max(done.new_purchase_gross_amount - done.agreed_trade_in_credit, 0.0);
+        if (net > 0.005) {
+            if (!FamilyPostings::document(*this, tenant, topUpReceipt(done, net, purchaseDescription), &receipt,
+                                          error))
                 return false;
-            list.insertFront(done);
-            return list.save(*this, error);
-        },
-        error);
-    if (!saved)
-        return false;
-    record = done;
-    if (outDocument && !receipt.id.isEmpty())
+            done.receipt_doc_number = receipt.doc_number;
+        }
+        return FamilyPostings::audit(*this, tenant, QStringLiteral("customer_trade_in"), QStringLiteral("info"),
+                                     tradeInSummary(done, held), error);
+    };
+    const bool saved = TradeInList::create(*this, kTradeIns, tenantId, record, error, {.step = exchange});
+    if (saved && outDocument && !receipt.id.isEmpty())
         *outDocument = receipt;
-    return true;
+    return saved;
 }
 
 } // namespace zuvenika

@@ -4,10 +4,10 @@
 #include "store/VaultDatabase.h"
 
 #include "store/common/OperationHelpers.h"
-#include "store/families/FamilyList.h"
-#include "store/families/FamilyRegistry.h"
 #include "store/families/warehouse/LocationStock.h"
 #include "store/families/warehouse/WarehouseLocation.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 #include "store/stock/StockTransferRecord.h"
 
@@ -18,8 +18,13 @@ namespace zuvenika {
 
 namespace {
 
-const FamilyCodec<WarehouseLocation> kLocationCodec{warehouseLocationFromJson, warehouseLocationToJson,
-                                                    &WarehouseLocation::id, &WarehouseLocation::location_code};
+const FamilySpec<WarehouseLocation> kLocations{
+    .family = FamilyRegistry::warehouseLocations,
+    .codec = {warehouseLocationFromJson, warehouseLocationToJson, &WarehouseLocation::id,
+              &WarehouseLocation::location_code},
+    .tenant = &WarehouseLocation::tenant_id,
+    .created = &WarehouseLocation::created_at,
+};
 using LocationList = FamilyList<WarehouseLocation>;
 
 void seedLocations(LocationList& list)
@@ -98,18 +103,18 @@ StockTransferRecord locationTransfer(const VaultDatabase& store, const QString& 
 
 std::vector<WarehouseLocation> VaultDatabase::getWarehouseLocations(const QString& tenantId) const
 {
-    return LocationList::get(*this, FamilyRegistry::warehouseLocations, kLocationCodec, tenantId);
+    return LocationList::get(*this, kLocations, tenantId);
 }
 
 void VaultDatabase::ensureDefaultWarehouseLocations(const QString& tenantId)
 {
     {
-        const LocationList read(*this, FamilyRegistry::warehouseLocations, kLocationCodec, tenantId);
+        const LocationList read(*this, kLocations, tenantId);
         if (read.unreadable() || !read.records().empty())
             return; // the dialog calls this at every opening: no writer once seeded
     }
-    writeTransaction([&] {
-        LocationList list(*this, FamilyRegistry::warehouseLocations, kLocationCodec, tenantId);
+    FamilyFrame::operation(*this, [&] {
+        LocationList list(*this, kLocations, tenantId);
         if (list.unreadable() || !list.records().empty())
             return true;
         seedLocations(list);
@@ -121,24 +126,7 @@ bool VaultDatabase::upsertWarehouseLocation(const QString& tenantId, WarehouseLo
 {
     if (location.name.trimmed().isEmpty())
         return false;
-    WarehouseLocation done = location;
-    const bool saved = writeTransaction([&] {
-        LocationList list(*this, FamilyRegistry::warehouseLocations, kLocationCodec, tenantId);
-        if (list.unreadable())
-            return false;
-        list.stamp(done, QStringLiteral("LOC"));
-        done.tenant_id = list.tenant();
-        if (done.created_at.isEmpty())
-            done.created_at = nowIsoUtc();
-        if (const int at = list.indexOf(done.id); at >= 0)
-            list.edit(std::size_t(at)) = done;
-        else
-            list.append(done);
-        return list.save(*this);
-    });
-    if (saved)
-        location = done;
-    return saved;
+    return LocationList::create(*this, kLocations, tenantId, location, nullptr, {.place = LocationList::Place::PutLast});
 }
 
 double VaultDatabase::getLocationStockQty(const QString& tenantId, const QString& locationId,
@@ -149,7 +137,7 @@ double VaultDatabase::getLocationStockQty(const QString& tenantId, const QString
         return 0; // nothing is read from a value that cannot be read, not even the default's share
     if (const std::optional<double> own = stock.entry(locationId, itemId))
         return *own;
-    const LocationList locations(*this, FamilyRegistry::warehouseLocations, kLocationCodec, stock.tenant());
+    const LocationList locations(*this, kLocations, stock.tenant());
     return locationQuantityAt(*this, stock, locations.records(), locationId, itemId);
 }
 
@@ -158,7 +146,7 @@ void VaultDatabase::setLocationStockQty(const QString& tenantId, const QString& 
 {
     if (locationId.isEmpty() || itemId.isEmpty())
         return;
-    writeTransaction([&] {
+    FamilyFrame::operation(*this, [&] {
         LocationStock stock(*this, tenantId);
         if (stock.unreadable())
             return false;
@@ -176,9 +164,10 @@ bool VaultDatabase::transferBetweenLocations(const QString& tenantId, const QStr
         return failWith(error,
                         QStringLiteral("Select distinct source and destination locations and a positive quantity."));
     StockTransferRecord transfer;
-    const bool moved = writeTransaction(
+    const bool moved = FamilyFrame::operation(
+        *this,
         [&] {
-            LocationList locations(*this, FamilyRegistry::warehouseLocations, kLocationCodec, tenantId);
+            LocationList locations(*this, kLocations, tenantId);
             LocationStock stock(*this, tenantId);
             // Without the locations the default's share cannot be told, so neither may be unreadable.
             if (locations.unreadable())
@@ -206,7 +195,7 @@ bool VaultDatabase::transferBetweenLocations(const QString& tenantId, const QStr
                 return false;
             transfer =
                 locationTransfer(*this, tenant, locations.records(), fromLocationId, toLocationId, itemId, quantity);
-            transfer.transfer_number = frame.number(QStringLiteral("TRF-LOC"), counter);
+            transfer.transfer_number = frame.number(frame.firstCode(), counter);
             transfer.notes = notes;
             return true;
         },

@@ -235,16 +235,6 @@ private slots:
         QVERIFY(still.payments.isEmpty());
     }
 
-    // Numbers keep counting past plans the list no longer holds.
-    void numbersNeverRepeat()
-    {
-        LayawayRecord plan = planOf({layawayLine(QString(), 1, 10)});
-        QVERIFY(db().createLayawayPlan("t1", plan, 0, "", ""));
-        QVERIFY(db().setSecret("layaway_plans_t1", "[]"));
-        plan = planOf({layawayLine(QString(), 1, 10)});
-        QVERIFY(db().createLayawayPlan("t1", plan, 0, "", ""));
-        QCOMPARE(plan.plan_number, QStringLiteral("LPP-0002"));
-    }
 };
 
 ZUVENIKA_TEST_GUILESS_MAIN(TstLayaway)

@@ -6,9 +6,9 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/families/LedgerAccountHelpers.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
+#include "store/ledger/LedgerAccountHelpers.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;

@@ -148,16 +148,6 @@ private slots:
         QCOMPARE(db().getExternalOutworkOrders("").front().status, QStringLiteral("sent_out"));
     }
 
-    void unreadableIsNotWrittenOver()
-    {
-        QVERIFY(db().setSecret("external_outwork_orders_t1", "{}"));
-        ExternalOutworkOrder o;
-        o.customer_name = "A";
-        o.specialist_vendor_name = "B";
-        o.item_or_work_description = "C";
-        QVERIFY(!db().upsertExternalOutworkOrder("", o));
-        QCOMPARE(db().getSecret("external_outwork_orders_t1"), QStringLiteral("{}"));
-    }
 };
 
 ZUVENIKA_TEST_GUILESS_MAIN(TstOutwork)

@@ -6,7 +6,7 @@
 #include "TestRegistry.h"
 #include "WarehouseChecks.h"
 
-#include "store/families/SupplierPurchaseReturn.h"
+#include "store/families/stock/SupplierPurchaseReturn.h"
 #include "store/families/warehouse/SupplierQcInspectionLot.h"
 
 #include <QSignalSpy>

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "store/families/counter/CustomerWalletLedgerEntry.h"
+#include "store/frame/FamilySpec.h"
+
+#include <QString>
+
+namespace zuvenika {
+
+class VaultDatabase;
+
+// The wallet ledger: every movement of every customer's wallet, numbered "WAL".
+extern const FamilySpec<CustomerWalletLedgerEntry> kWalletLedger;
+
+// Credits a customer's wallet inside the caller's operation: the new balance is the amount plus the
+// stored balance (a negative one counts as 0), and the movement goes first in the wallet ledger,
+// numbered after every movement of the tenant. The entry brings the customer, amount, method,
+// document number, notes, currency and time; its id, reference and balance are filled in. A wallet
+// value that cannot be read refuses the credit with the frame's text.
+bool depositIntoCustomerWallet(VaultDatabase& store, const QString& tenantId, CustomerWalletLedgerEntry& entry,
+                               QString* error);
+
+} // namespace zuvenika

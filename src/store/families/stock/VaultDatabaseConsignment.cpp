@@ -1,0 +1,187 @@
+// Consignment loadouts: stock that an agent or van takes out and settles in the evening (a receipt
+// for what sold, a warning for cash short), or that a supplier leaves in the shop and is owed for
+// once it sells (an unpaid bill). Dispatch and reconciliation each commit whole.
+#include "store/VaultDatabase.h"
+
+#include "core/Clock.h"
+#include "store/common/OperationHelpers.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyStock.h"
+#include "store/families/stock/ConsignmentLoadout.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
+#include "store/items/InventoryItem.h"
+#include "store/ledger/ExpenseBill.h"
+
+#include <algorithm>
+
+namespace zuvenika {
+
+namespace {
+
+const FamilySpec<ConsignmentLoadout> kLoadouts{
+    .family = FamilyRegistry::consignmentLoadouts,
+    .codec = {consignmentLoadoutFromJson, consignmentLoadoutToJson, &ConsignmentLoadout::id,
+              &ConsignmentLoadout::consignment_number},
+    .tenant = &ConsignmentLoadout::tenant_id,
+    .currency = &ConsignmentLoadout::currency,
+    .created = &ConsignmentLoadout::created_at,
+    .status = &ConsignmentLoadout::status,
+    .initialStatus = "dispatched",
+};
+using Loadouts = FamilyList<ConsignmentLoadout>;
+
+bool outward(const ConsignmentLoadout& l)
+{
+    return l.direction == QLatin1String("outward_agent");
+}
+
+// What sold on the route is a paid receipt; a shortfall in the cash handed over is a warning.
+bool settleOutward(VaultDatabase& store, const QString& tenant, ConsignmentLoadout& l, const QString& paymentMethod,
+                   FinancialDocument* receipt)
+{
+    const double expected = l.sold_qty * l.unit_price;
+    l.shortage_amount = std::max(expected - l.cash_remitted, 0.0);
+    if (l.sold_qty > 0.0005) {
+        FinancialDocument doc;
+        doc.id = VaultDatabase::newUuid();
+        doc.local_uuid = doc.id;
+        doc.tenant_id = tenant;
+        doc.doc_type = QStringLiteral("receipt");
+        doc.doc_number = store.nextDocumentNumber(tenant, doc.doc_type);
+        doc.status = QStringLiteral("paid");
+        doc.currency = l.currency;
+        doc.customer_name = QStringLiteral("Route / Van Sales — ") + l.party_name;
+        doc.customer_phone = l.party_phone;
+        doc.payment_method = paymentMethod.isEmpty() ? QStringLiteral("Cash") : paymentMethod;
+        doc.notes = QStringLiteral("Consignment Reconciliation %1 (Loaded %2, Returned %3, Sold %4)")
+                        .arg(l.consignment_number, QString::number(l.loaded_qty, 'f', 0),
+                             QString::number(l.returned_qty, 'f', 0), QString::number(l.sold_qty, 'f', 0));
+        DocumentLineItem line;
+        line.item_id = l.item_id;
+        line.name = l.item_name;
+        line.unit = l.unit;
+        line.quantity = l.sold_qty;
+        line.unit_price = l.unit_price;
+        line.tax_rate = 0;
+        doc.line_items = {line};
+        doc.subtotal = expected;
+        doc.grand_total = expected;
+        doc.tax_total = 0;
+        doc.created_at = VaultDatabase::nowIsoUtc();
+        doc.updated_at = doc.created_at;
+        if (!store.saveDocument(doc, true))
+            return false;
+        l.settlement_doc_number = doc.doc_number;
+        *receipt = doc;
+    }
+    if (l.shortage_amount <= 0.01)
+        return true;
+    const auto money = [&](double v) { return FamilyStock::twoDecimals(v); };
+    return FamilyPostings::audit(store, tenant, QStringLiteral("van_shortage"), QStringLiteral("warning"),
+                                 QStringLiteral("%1 (%2) remitted %3 %4 vs expected %3 %5 — Shortage: %3 %6")
+                                     .arg(l.consignment_number, l.party_name, l.currency, money(l.cash_remitted),
+                                          money(expected), money(l.shortage_amount)),
+                                 nullptr);
+}
+
+// What sold of a supplier's goods is owed to the supplier, due in two weeks.
+bool settleInward(VaultDatabase& store, const QString& tenant, ConsignmentLoadout& l)
+{
+    const double owed = l.sold_qty * l.unit_price;
+    if (owed <= 0.005)
+        return true;
+    ExpenseBill bill;
+    bill.id = VaultDatabase::newUuid();
+    bill.tenant_id = tenant;
+    bill.record_type = QStringLiteral("bill");
+    bill.ref_number = store.nextAccountingNumber(tenant, QStringLiteral("BILL"));
+    bill.vendor_name = l.party_name;
+    bill.expense_account_code = QStringLiteral("5000");
+    bill.expense_account_name = QStringLiteral("Cost of Goods Sold (Consignment)");
+    bill.payment_method = QStringLiteral("Bank Transfer");
+    bill.status = QStringLiteral("unpaid");
+    bill.currency = l.currency;
+    bill.subtotal = owed;
+    bill.total_amount = owed;
+    const QDate today = Clock::today();
+    bill.expense_date = today.toString(QStringLiteral("yyyy-MM-dd"));
+    bill.due_date = today.addDays(14).toString(QStringLiteral("yyyy-MM-dd"));
+    bill.notes = QStringLiteral("Supplier Consignment Settlement %1 (%2 %3 sold)")
+                     .arg(l.consignment_number, QString::number(l.sold_qty, 'g', 15), l.unit);
+    if (!store.upsertExpenseBill(bill, true))
+        return false;
+    l.settlement_doc_number = bill.ref_number;
+    return true;
+}
+
+} // namespace
+
+std::vector<ConsignmentLoadout> VaultDatabase::getConsignmentLoadouts(const QString& tenantId) const
+{
+    return Loadouts::get(*this, kLoadouts, tenantId);
+}
+
+SharedRecords<ConsignmentLoadout> VaultDatabase::sharedConsignmentLoadouts(const QString& tenantId) const
+{
+    return Loadouts::shared(*this, kLoadouts, tenantId);
+}
+
+bool VaultDatabase::dispatchConsignmentLoadout(const QString& tenantId, ConsignmentLoadout& loadout, QString* error)
+{
+    if (!FamilyFrame::filled({loadout.party_name, loadout.item_id}, loadout.loaded_qty))
+        return failWith(error, QStringLiteral("Specify agent/supplier, product, and quantity > 0."));
+    InventoryItem item;
+    const auto check = [&](Loadouts& list, ConsignmentLoadout& done) {
+        if (outward(done))
+            return FamilyStock::available(*this, list.tenant(), done.item_id, done.loaded_qty,
+                                          QStringLiteral("Insufficient warehouse stock for van loadout."), &item, error);
+        return FamilyStock::find(*this, list.tenant(), done.item_id, QStringLiteral("Selected product not found."),
+                                 &item, error);
+    };
+    const auto load = [&](Loadouts& list, ConsignmentLoadout& done) {
+        if (!FamilyPostings::stock(*this, list.tenant(), item.id, outward(done) ? -done.loaded_qty : done.loaded_qty,
+                                   QString(), error))
+            return false;
+        if (!outward(done))
+            done.unit_price = FamilyStock::unitCost(done.unit_price, item, 0.7);
+        else if (done.unit_price <= 0)
+            done.unit_price = item.unit_price;
+        done.item_name = item.name;
+        done.unit = FamilyStock::unitOf(item);
+        return true;
+    };
+    return Loadouts::create(*this, kLoadouts, tenantId, loadout, error, {.check = check, .step = load});
+}
+
+bool VaultDatabase::reconcileConsignmentLoadout(const QString& tenantId, const QString& loadoutId, double returnedQty,
+                                                double cashRemitted, const QString& paymentMethod,
+                                                FinancialDocument* receiptOut)
+{
+    FinancialDocument receipt;
+    const auto settle = [&](Loadouts& list, ConsignmentLoadout& l) {
+        const QString& tenant = list.tenant();
+        l.returned_qty = returnedQty < 0 ? 0 : std::min(returnedQty, l.loaded_qty);
+        l.sold_qty = std::max(l.loaded_qty - l.returned_qty, 0.0);
+        l.cash_remitted = std::max(cashRemitted, 0.0);
+        // Unsold goods come back from the route, or go back to the supplier.
+        if (l.returned_qty > 0.0005
+            && !FamilyPostings::stock(*this, tenant, l.item_id, outward(l) ? l.returned_qty : -l.returned_qty,
+                                      QString(), nullptr))
+            return false;
+        if (outward(l) ? !settleOutward(*this, tenant, l, paymentMethod, &receipt) : !settleInward(*this, tenant, l))
+            return false;
+        l.status = QStringLiteral("reconciled");
+        l.reconciled_at = nowIsoUtc();
+        return true;
+    };
+    const bool saved = Loadouts::update(
+        *this, kLoadouts, tenantId, loadoutId, nullptr, nullptr,
+        {.step = settle, .match = [](const ConsignmentLoadout& l) { return l.status != QLatin1String("reconciled"); }});
+    if (saved && receiptOut && !receipt.id.isEmpty())
+        *receiptOut = receipt;
+    return saved;
+}
+
+} // namespace zuvenika

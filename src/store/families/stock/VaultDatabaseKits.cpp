@@ -1,0 +1,147 @@
+// Product kit bundles: hampers and combo packs sold as one article while the stock stays in the
+// component items. A sale checks every tracked component first, then lowers them and issues one
+// receipt, all in one transaction.
+#include "store/VaultDatabase.h"
+
+#include "store/common/OperationHelpers.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/families/FamilyPostings.h"
+#include "store/families/stock/ProductKitBundle.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
+#include "store/items/InventoryItem.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace zuvenika {
+
+namespace {
+
+using Kits = FamilyList<ProductKitBundle>;
+const FamilySpec<ProductKitBundle> kKits{
+    .family = FamilyRegistry::productKitBundles,
+    .codec = {productKitBundleFromJson, productKitBundleToJson, &ProductKitBundle::id, &ProductKitBundle::kit_code},
+    .tenant = &ProductKitBundle::tenant_id,
+    .currency = &ProductKitBundle::currency,
+    .created = &ProductKitBundle::created_at,
+};
+
+QString oneDecimal(double v)
+{
+    return QString::number(v, 'f', 1);
+}
+
+} // namespace
+
+std::vector<ProductKitBundle> VaultDatabase::getProductKitBundles(const QString& tenantId) const
+{
+    return Kits::get(*this, kKits, tenantId);
+}
+
+SharedRecords<ProductKitBundle> VaultDatabase::sharedProductKitBundles(const QString& tenantId) const
+{
+    return Kits::shared(*this, kKits, tenantId);
+}
+
+bool VaultDatabase::upsertProductKitBundle(const QString& tenantId, ProductKitBundle& kit)
+{
+    if (kit.kit_name.trimmed().isEmpty() || !(kit.bundle_price > 0) || kit.components.isEmpty())
+        return false;
+    return Kits::create(*this, kKits, tenantId, kit, nullptr,
+                        {.step =
+                             [&](Kits& kits, ProductKitBundle& done) {
+                                 double standalone = 0;
+                                 for (ProductKitComponent& c : done.components) {
+                                     InventoryItem item;
+                                     if (c.item_id.isEmpty() || !findInventoryItem(kits.tenant(), c.item_id, &item)
+                                         || item.id != c.item_id)
+                                         continue;
+                                     if (c.item_name.isEmpty())
+                                         c.item_name = item.name;
+                                     c.unit = item.unit;
+                                     standalone += c.qty_per_kit * item.unit_price;
+                                 }
+                                 if (standalone > 0)
+                                     done.standalone_sum_price = standalone;
+                                 return true;
+                             },
+                         .place = Kits::Place::Put});
+}
+
+bool VaultDatabase::sellProductKitBundle(const QString& tenantId, const QString& kitId, double quantity,
+                                         const QString& paymentMethod, const QString& customerName,
+                                         FinancialDocument* outDocument, QString* error)
+{
+    if (!(quantity > 0))
+        return failWith(error, QStringLiteral("Enter a positive kit bundle quantity."));
+    FinancialDocument receipt;
+    const bool sold = FamilyFrame::operation(
+        *this,
+        [&] {
+            // Read where the cache holds it; a sale does not rewrite the kit list.
+            const Kits kits(*this, kKits, tenantId);
+            const QString& tenant = kits.tenant();
+            const int at = kits.indexOf(kitId);
+            if (at < 0)
+                return failWith(error, QStringLiteral("Kit bundle not found."));
+            const ProductKitBundle& kit = kits.records()[std::size_t(at)];
+
+            // Every check before any change; the needs of components naming one item are added up.
+            QHash<QString, InventoryItem> items;
+            QHash<QString, double> need;
+            QStringList order;
+            for (const ProductKitComponent& c : kit.components) {
+                auto found = items.find(c.item_id);
+                if (found == items.end()) {
+                    InventoryItem item;
+                    if (c.item_id.isEmpty() || !findInventoryItem(tenant, c.item_id, &item) || item.id != c.item_id)
+                        continue;
+                    found = items.insert(c.item_id, item);
+                }
+                if (!found->track_inventory)
+                    continue;
+                if (!found->variants.isEmpty())
+                    return failWith(error, QStringLiteral("Choose which variant of '%1' to adjust.").arg(found->name));
+                if (!need.contains(c.item_id))
+                    order.append(c.item_id);
+                need[c.item_id] += quantity * c.qty_per_kit;
+            }
+            for (const QString& id : std::as_const(order)) {
+                const InventoryItem& item = items[id];
+                if (item.stock_qty + 0.000001 < need[id])
+                    return failWith(error, QStringLiteral("Insufficient component stock for %1 (need %2, available %3).")
+                                               .arg(item.name, oneDecimal(need[id]), oneDecimal(item.stock_qty)));
+            }
+
+            QStringList contents;
+            for (const ProductKitComponent& c : kit.components) {
+                const double take = quantity * c.qty_per_kit;
+                const auto item = items.constFind(c.item_id);
+                if (item != items.cend() && item->track_inventory
+                    && !FamilyPostings::stock(*this, tenant, c.item_id, -take, QString(), error))
+                    return false;
+                contents.append(QStringLiteral("%1 x%2").arg(c.item_name, QString::number(take, 'f', 0)));
+            }
+
+            FamilyPostings::Document sale;
+            sale.currency = kit.currency;
+            const QString name = customerName.trimmed();
+            sale.customerName = name.isEmpty() ? QStringLiteral("Walk-in Client") : name;
+            sale.paymentMethod = paymentMethod.isEmpty() ? QStringLiteral("Cash") : paymentMethod;
+            sale.notes = QStringLiteral("Bundle %1 (%2) \u2014 Includes: %3")
+                             .arg(kit.kit_code, kit.kit_name, contents.join(QStringLiteral(", ")));
+            sale.lineName = kit.kit_name + QStringLiteral(" [") + kit.kit_code + u']';
+            sale.unit = QStringLiteral("kit");
+            sale.quantity = quantity;
+            sale.amount = quantity * kit.bundle_price;
+            sale.failure = QStringLiteral("Could not persist kit sale receipt.");
+            return FamilyPostings::document(*this, tenant, sale, &receipt, error);
+        },
+        error);
+    if (sold && outDocument)
+        *outDocument = receipt;
+    return sold;
+}
+
+} // namespace zuvenika

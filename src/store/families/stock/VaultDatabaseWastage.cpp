@@ -1,0 +1,77 @@
+// Stock write-offs: the quantity leaves stock through the audited adjustment, its cost is expensed
+// (6600 against 1200) and the write-off is kept with its reason and approver.
+#include "store/VaultDatabase.h"
+
+#include "store/common/OperationHelpers.h"
+#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyStock.h"
+#include "store/families/stock/StockWastageRecord.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
+#include "store/items/InventoryItem.h"
+
+namespace zuvenika {
+
+namespace {
+
+const FamilySpec<StockWastageRecord> kWriteOffs{
+    .family = FamilyRegistry::stockWastage,
+    .codec = {stockWastageRecordFromJson, stockWastageRecordToJson, &StockWastageRecord::id,
+              &StockWastageRecord::wastage_number},
+    .tenant = &StockWastageRecord::tenant_id,
+    .currency = &StockWastageRecord::currency,
+    .created = &StockWastageRecord::created_at,
+};
+using WriteOffs = FamilyList<StockWastageRecord>;
+
+} // namespace
+
+std::vector<StockWastageRecord> VaultDatabase::getStockWastageRecords(const QString& tenantId) const
+{
+    return WriteOffs::get(*this, kWriteOffs, tenantId);
+}
+
+SharedRecords<StockWastageRecord> VaultDatabase::sharedStockWastageRecords(const QString& tenantId) const
+{
+    return WriteOffs::shared(*this, kWriteOffs, tenantId);
+}
+
+bool VaultDatabase::recordStockWastageWriteOff(const QString& tenantId, StockWastageRecord& record, QString* error)
+{
+    if (record.item_id.trimmed().isEmpty() || record.qty_written_off <= 0)
+        return failWith(error, QStringLiteral("Select a product and enter a write-off quantity greater than zero."));
+    InventoryItem item;
+    const auto check = [&](WriteOffs& list, StockWastageRecord& done) {
+        return FamilyStock::available(*this, list.tenant(), done.item_id, done.qty_written_off,
+                                      QStringLiteral("Write-off quantity exceeds current stock on hand."), &item,
+                                      error);
+    };
+    const auto writeOff = [&](WriteOffs& list, StockWastageRecord& done) {
+        const QString& tenant = list.tenant();
+        const double qty = done.qty_written_off;
+        if (!FamilyPostings::stock(*this, tenant, item.id, -qty, QString(), error))
+            return false;
+        // Write-offs price at a lower share of retail than the other stock records.
+        FamilyStock::describe(done, item, 0.65);
+        done.total_cost_value = qty * done.unit_cost;
+        if (done.approved_by.trimmed().isEmpty())
+            done.approved_by = activeOperatorDisplayName();
+        const QString quantity = FamilyStock::twoDecimals(qty);
+        const FamilyPostings::Journal journal = FamilyStock::offInventory(
+            QStringLiteral("Stock Write-Off %1 (%2 · %3 %4 — %5)")
+                .arg(done.wastage_number, done.item_name, quantity, done.unit, done.reason_category),
+            QStringLiteral("6600"), QStringLiteral("Inventory Spoilage, Breakage & Shrinkage"), done.total_cost_value,
+            done.created_at);
+        done.journal_number.clear();
+        return FamilyPostings::journal(*this, tenant, journal, error, &done.journal_number)
+            && FamilyPostings::audit(*this, tenant, QStringLiteral("stock_wastage_writeoff"), QStringLiteral("warning"),
+                                     QStringLiteral("%1 wrote off %2 %3 of %4 (%5) — Cost Value: %6 %7")
+                                         .arg(done.wastage_number, quantity, done.unit, done.item_name,
+                                              done.reason_category, done.currency,
+                                              FamilyStock::twoDecimals(done.total_cost_value)),
+                                     error);
+    };
+    return WriteOffs::create(*this, kWriteOffs, tenantId, record, error, {.check = check, .step = writeOff});
+}
+
+} // namespace zuvenika

@@ -1,0 +1,180 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QLatin1String>
+#include <QList>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <span>
+
+namespace zuvenika::json {
+
+// One member of a record: its JSON key, its kind, its default and the range the reader holds it
+// to. A record's table gives its default constructor (setDefaults), its reader and its writer, so
+// the three cannot disagree and a new family is mostly a table. Every record the store keeps as
+// JSON (family records, held carts, hospitality tabs, Z report payloads) is read and written so.
+template <typename R>
+struct FieldRow
+{
+    enum Kind : unsigned char { Text, Number, Whole, Flag, Nested };
+    const char* key = nullptr;
+    Kind kind = Text;
+    QString R::*text = nullptr;
+    double R::*number = nullptr;
+    int R::*whole = nullptr;
+    bool R::*flag = nullptr;
+    const char* textDefault = "";
+    double numberDefault = 0; // the default of numbers, whole numbers and flags (non-zero: true)
+    double low = -std::numeric_limits<double>::infinity();
+    double high = std::numeric_limits<double>::infinity();
+    // Nested lists (document lines, components, a table of their own): the whole member at once.
+    void (*readNested)(const QJsonValue&, R&) = nullptr;
+    QJsonValue (*writeNested)(const R&) = nullptr;
+    void (*clearNested)(R&) = nullptr;
+};
+
+template <typename R>
+using FieldTable = std::span<const FieldRow<R>>;
+
+template <typename R>
+constexpr FieldRow<R> text(const char* key, QString R::*m, const char* def = "")
+{
+    FieldRow<R> f;
+    f.key = key, f.kind = FieldRow<R>::Text, f.text = m, f.textDefault = def;
+    return f;
+}
+
+template <typename R>
+constexpr FieldRow<R> number(const char* key, double R::*m, double def = 0,
+                             double low = -std::numeric_limits<double>::infinity(),
+                             double high = std::numeric_limits<double>::infinity())
+{
+    FieldRow<R> f;
+    f.key = key, f.kind = FieldRow<R>::Number, f.number = m, f.numberDefault = def, f.low = low, f.high = high;
+    return f;
+}
+
+template <typename R>
+constexpr FieldRow<R> whole(const char* key, int R::*m, int def = 0, double low = std::numeric_limits<int>::min(),
+                            double high = std::numeric_limits<int>::max())
+{
+    FieldRow<R> f;
+    f.key = key, f.kind = FieldRow<R>::Whole, f.whole = m, f.numberDefault = def, f.low = low, f.high = high;
+    return f;
+}
+
+template <typename R>
+constexpr FieldRow<R> flag(const char* key, bool R::*m, bool def = false)
+{
+    FieldRow<R> f;
+    f.key = key, f.kind = FieldRow<R>::Flag, f.flag = m, f.numberDefault = def ? 1 : 0;
+    return f;
+}
+
+// A nested list read element by element with the element's own reader (a missing key or a
+// non-array reads as empty; non-object elements are skipped).
+template <typename R, typename T, QList<T> R::*M, T (*Read)(const QJsonObject&), QJsonObject (*Write)(const T&)>
+constexpr FieldRow<R> nested(const char* key)
+{
+    FieldRow<R> f;
+    f.key = key, f.kind = FieldRow<R>::Nested;
+    f.readNested = [](const QJsonValue& v, R& r) {
+        (r.*M).clear();
+        for (const QJsonValue& e : v.toArray())
+            if (e.isObject())
+                (r.*M).append(Read(e.toObject()));
+    };
+    f.writeNested = [](const R& r) -> QJsonValue {
+        QJsonArray out;
+        for (const T& e : r.*M)
+            out.append(Write(e));
+        return out;
+    };
+    f.clearNested = [](R& r) { (r.*M).clear(); };
+    return f;
+}
+
+// The same, except that an element that is not an object is kept as an element of defaults, so the
+// positions of the elements never shift.
+template <typename R, typename T, QList<T> R::*M, T (*Read)(const QJsonObject&), QJsonObject (*Write)(const T&)>
+constexpr FieldRow<R> nestedInPlace(const char* key)
+{
+    FieldRow<R> f = nested<R, T, M, Read, Write>(key);
+    f.readNested = [](const QJsonValue& v, R& r) {
+        (r.*M).clear();
+        for (const QJsonValue& e : v.toArray())
+            (r.*M).append(e.isObject() ? Read(e.toObject()) : T());
+    };
+    return f;
+}
+
+template <typename R>
+void setDefaults(R& record, FieldTable<R> table)
+{
+    for (const FieldRow<R>& f : table) {
+        switch (f.kind) {
+        case FieldRow<R>::Text: record.*(f.text) = QString::fromLatin1(f.textDefault); break;
+        case FieldRow<R>::Number: record.*(f.number) = f.numberDefault; break;
+        case FieldRow<R>::Whole: record.*(f.whole) = int(f.numberDefault); break;
+        case FieldRow<R>::Flag: record.*(f.flag) = f.numberDefault != 0; break;
+        case FieldRow<R>::Nested: f.clearNested(record); break;
+        }
+    }
+}
+
+// Over a default record: a missing key, or one of another JSON kind, keeps the member's default;
+// numbers are held to the row's range.
+template <typename R>
+void readRecord(const QJsonObject& obj, R& record, FieldTable<R> table)
+{
+    for (const FieldRow<R>& f : table) {
+        const QJsonValue v = obj.value(QLatin1String(f.key));
+        switch (f.kind) {
+        case FieldRow<R>::Text:
+            if (v.isString())
+                record.*(f.text) = v.toString();
+            break;
+        case FieldRow<R>::Number:
+            if (v.isDouble())
+                record.*(f.number) = std::clamp(v.toDouble(), f.low, f.high);
+            break;
+        case FieldRow<R>::Whole:
+            if (v.isDouble()) {
+                const double d = v.toDouble();
+                if (d == std::floor(d) && d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max())
+                    record.*(f.whole) = int(std::clamp(d, f.low, f.high));
+            }
+            break;
+        case FieldRow<R>::Flag:
+            if (v.isBool())
+                record.*(f.flag) = v.toBool();
+            break;
+        case FieldRow<R>::Nested: f.readNested(v, record); break;
+        }
+    }
+}
+
+// Every member, under its key.
+template <typename R>
+QJsonObject writeRecord(const R& record, FieldTable<R> table)
+{
+    QJsonObject obj;
+    for (const FieldRow<R>& f : table) {
+        const QLatin1String key(f.key);
+        switch (f.kind) {
+        case FieldRow<R>::Text: obj.insert(key, record.*(f.text)); break;
+        case FieldRow<R>::Number: obj.insert(key, record.*(f.number)); break;
+        case FieldRow<R>::Whole: obj.insert(key, record.*(f.whole)); break;
+        case FieldRow<R>::Flag: obj.insert(key, record.*(f.flag)); break;
+        case FieldRow<R>::Nested: obj.insert(key, f.writeNested(record)); break;
+        }
+    }
+    return obj;
+}
+
+} // namespace zuvenika::json

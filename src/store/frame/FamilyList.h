@@ -1,0 +1,366 @@
+#pragma once
+
+#include "store/frame/FamilyFrame.h"
+#include "store/frame/FamilySpec.h"
+#include "store/frame/SharedRecords.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace zuvenika {
+
+// A list family's records as parsed, with each record's compact JSON as last written, so that a
+// change re-encodes only the records it touched.
+template <typename R>
+struct FamilyRecords final : FamilyCached
+{
+    using FamilyCached::FamilyCached;
+    std::vector<R> records;
+    std::vector<QByteArray> encoded; // beside records; empty: not encoded yet
+};
+
+// The records of one list family and tenant, read once (from the cache when it holds them) and
+// changed in place: insert at the front, edit, remove, number; save writes the array whole. The
+// create and update tails run a whole family operation around the family's own step.
+template <typename R>
+class FamilyList
+{
+public:
+    FamilyList(const VaultDatabase& store, const FamilyDescriptor& family, const FamilyCodec<R>& codec,
+               const QString& tenantId, const QString& month = QString())
+        : frame(store, family, tenantId, month)
+        , codec(codec)
+    {
+        load();
+    }
+    FamilyList(const VaultDatabase& store, const FamilySpec<R>& spec, const QString& tenantId)
+        : FamilyList(store, spec.family, spec.codec, tenantId)
+    {
+    }
+
+    // The getter: the records in stored order; empty when absent or unreadable.
+    static std::vector<R> get(const VaultDatabase& store, const FamilyDescriptor& family, const FamilyCodec<R>& codec,
+                              const QString& tenantId)
+    {
+        return FamilyList(store, family, codec, tenantId).records();
+    }
+    static std::vector<R> get(const VaultDatabase& store, const FamilySpec<R>& spec, const QString& tenantId)
+    {
+        return get(store, spec.family, spec.codec, tenantId);
+    }
+    // The getter's records as the cache keeps them, shared rather than copied: they never change
+    // afterwards (a change works on a copy while anyone shares them), so a reader that only shows
+    // thousands of records does not pay for copying them.
+    static SharedRecords<R> shared(const VaultDatabase& store, const FamilyDescriptor& family,
+                                   const FamilyCodec<R>& codec, const QString& tenantId)
+    {
+        FamilyList list(store, family, codec, tenantId);
+        return SharedRecords<R>(list.data, &list.data->records);
+    }
+    static SharedRecords<R> shared(const VaultDatabase& store, const FamilySpec<R>& spec, const QString& tenantId)
+    {
+        return shared(store, spec.family, spec.codec, tenantId);
+    }
+
+    // A family's own part of an operation, given the list and the record being made or changed.
+    // It may post (documents, journals, stock, audit events: each joins the operation) and must not
+    // insert into or remove from the list; false (its refusal written to the error) undoes it all.
+    using Step = std::function<bool(FamilyList&, R&)>;
+    enum class Place {
+        Front,   // always a new record, at the front
+        Put,     // over the stored record with the same id, else at the front
+        PutLast, // over the stored record with the same id, else at the end (families kept oldest first)
+    };
+    struct Create
+    {
+        Step check = {};                              // refusals of the input before the list's own refusal
+        Step step = {};                               // after the stamp and the default fill
+        Place place = Place::Front;
+        std::function<QString(const R&)> notice = {}; // the operation's own notice, when it has one
+    };
+    struct Update
+    {
+        Step step = {};                               // on a copy of the record found, written back after it
+        std::function<bool(const R&)> match = {};     // a record with the id that this refuses is not found
+        std::function<QString(const R&)> notice = {};
+    };
+
+    // The create tail, in one operation: a list that cannot be read is refused; the record gets its
+    // id and number (from the descriptor's first code) and the spec's default fill; the family's step
+    // runs; the record is placed and the list saved; the caller's record is completed on success only.
+    static bool create(VaultDatabase& store, const FamilySpec<R>& spec, const QString& tenantId, R& record,
+                       QString* error, const Create& parts)
+    {
+        R done = record;
+        const bool saved = FamilyFrame::operation(
+            store,
+            [&] {
+                FamilyList list(store, spec, tenantId);
+                if (parts.check && !parts.check(list, done))
+                    return false;
+                if (list.unreadable())
+                    return list.refuseUnreadable(error);
+                list.stamp(done, spec.codeOf ? spec.codeOf(done) : QString());
+                fill(store, spec, list.tenant(), done);
+                if (parts.step && !parts.step(list, done))
+                    return false;
+                list.place(done, parts.place);
+                return list.finish(store, done, parts.notice, error);
+            },
+            error);
+        if (saved)
+            record = done;
+        return saved;
+    }
+
+    // The update tail, in one operation: the record with the id (an unreadable list refused with the
+    // frame's text, an unknown id with the spec's notFound) is copied, changed by the family's step
+    // and written back; out receives it on success only.
+    static bool update(VaultDatabase& store, const FamilySpec<R>& spec, const QString& tenantId, const QString& id,
+                       R* out, QString* error, const Update& parts)
+    {
+        R done;
+        const bool saved = FamilyFrame::operation(
+            store,
+            [&] {
+                FamilyList list(store, spec, tenantId);
+                const int at = list.find(id, QString::fromUtf8(spec.notFound ? spec.notFound : ""), error, parts.match);
+                if (at < 0)
+                    return false;
+                done = list.data->records[std::size_t(at)];
+                if (parts.step && !parts.step(list, done))
+                    return false;
+                list.edit(std::size_t(at)) = done;
+                return list.finish(store, done, parts.notice, error);
+            },
+            error);
+        if (saved && out)
+            *out = done;
+        return saved;
+    }
+
+    // The spec's default fill of a new record.
+    static void fill(const VaultDatabase& store, const FamilySpec<R>& spec, const QString& tenant, R& record)
+    {
+        const QString now = VaultDatabase::nowIsoUtc();
+        if (spec.tenant)
+            record.*(spec.tenant) = tenant;
+        if (spec.currency)
+            record.*(spec.currency) = FamilyFrame::currency(store, record.*(spec.currency));
+        if (spec.created && (spec.createdNow || (record.*(spec.created)).isEmpty()))
+            record.*(spec.created) = now;
+        if (spec.updated)
+            record.*(spec.updated) = now;
+        if (spec.status && spec.initialStatus)
+            record.*(spec.status) = QString::fromUtf8(spec.initialStatus);
+    }
+
+    FamilyFrame& scope() { return frame; }
+    const QString& tenant() const { return frame.tenant(); }
+    bool unreadable() const { return frame.state() == FamilyFrame::State::Unreadable; }
+    // Nothing is stored yet (not even an empty list).
+    bool absent() const { return frame.state() == FamilyFrame::State::Absent; }
+    bool refuseUnreadable(QString* error) const { return frame.refuseUnreadable(error); }
+    const std::vector<R>& records() const { return data->records; }
+
+    // The position of the first record that pred accepts, or -1.
+    template <typename Pred>
+    int indexWhere(Pred pred) const
+    {
+        for (std::size_t i = 0; i < data->records.size(); ++i)
+            if (pred(data->records[i]))
+                return int(i);
+        return -1;
+    }
+    // The position of the record with exactly this id, or -1.
+    int indexOf(const QString& id) const
+    {
+        return indexWhere([&](const R& r) { return r.*(codec.id) == id; });
+    }
+    // indexOf, failing with the family's " not found." text; a list that cannot be read is not
+    // searched but refused with the frame's text. With match, the first record with the id that
+    // match accepts.
+    int find(const QString& id, const QString& notFound, QString* error,
+             const std::function<bool(const R&)>& match = {}) const
+    {
+        if (unreadable()) {
+            frame.refuseUnreadable(error);
+            return -1;
+        }
+        const int at = match ? indexWhere([&](const R& r) { return r.*(codec.id) == id && match(r); }) : indexOf(id);
+        if (at < 0 && error && !notFound.isEmpty())
+            *error = notFound;
+        return at;
+    }
+
+    R& edit(std::size_t i)
+    {
+        own();
+        data->encoded[i].clear();
+        return data->records[i];
+    }
+    void insertFront(R record)
+    {
+        own();
+        data->records.insert(data->records.begin(), std::move(record));
+        data->encoded.insert(data->encoded.begin(), QByteArray());
+    }
+    // The record over the stored one with the same id, where it stands, else at the front.
+    void put(R record)
+    {
+        const int at = indexOf(record.*(codec.id));
+        if (at >= 0)
+            edit(std::size_t(at)) = std::move(record);
+        else
+            insertFront(std::move(record));
+    }
+    // For the families kept oldest first.
+    void append(R record)
+    {
+        own();
+        data->records.push_back(std::move(record));
+        data->encoded.emplace_back();
+    }
+    template <typename Pred>
+    int removeIf(Pred pred)
+    {
+        own();
+        int removed = 0;
+        for (std::size_t i = data->records.size(); i-- > 0;)
+            if (pred(data->records[i])) {
+                data->records.erase(data->records.begin() + qsizetype(i));
+                data->encoded.erase(data->encoded.begin() + qsizetype(i));
+                ++removed;
+            }
+        return removed;
+    }
+
+    // The next record number of the code: never one the family has issued or holds.
+    QString nextNumber(const QString& code)
+    {
+        qint64 held = 0;
+        for (const R& r : data->records)
+            held = std::max(held, frame.counterOf(r.*(codec.number)));
+        issued = frame.nextCounter(std::max(held, issued));
+        return frame.number(code, issued);
+    }
+
+    // A new record's id and number, each when the caller left it empty; the number takes the code
+    // given, else the descriptor's first.
+    void stamp(R& record, const QString& code = QString())
+    {
+        if ((record.*(codec.id)).isEmpty())
+            record.*(codec.id) = VaultDatabase::newUuid();
+        if (codec.number && (record.*(codec.number)).isEmpty())
+            record.*(codec.number) = nextNumber(code.isEmpty() ? frame.firstCode() : code);
+    }
+
+    void place(const R& record, Place where)
+    {
+        const int at = where == Place::Front ? -1 : indexOf(record.*(codec.id));
+        if (at >= 0)
+            edit(std::size_t(at)) = record;
+        else if (where == Place::PutLast)
+            append(record);
+        else
+            insertFront(record);
+    }
+
+    // Writes the list (and the counter a new number advanced) inside the caller's writer.
+    bool save(VaultDatabase& writable, QString* error = nullptr)
+    {
+        if (unreadable())
+            return frame.refuseUnreadable(error);
+        own();
+        qsizetype size = 2;
+        for (std::size_t i = 0; i < data->records.size(); ++i) {
+            if (data->encoded[i].isEmpty()) {
+                const QJsonObject obj = codec.write(data->records[i]);
+                data->encoded[i] = QJsonDocument(obj).toJson(QJsonDocument::Compact);
+                // What is cached must be what a reader of the text gets (counts raised, ranges held).
+                data->records[i] = readOne(obj);
+            }
+            size += data->encoded[i].size() + 1;
+        }
+        QByteArray json;
+        json.reserve(size);
+        json += '[';
+        for (std::size_t i = 0; i < data->encoded.size(); ++i) {
+            if (i)
+                json += ',';
+            json += data->encoded[i];
+        }
+        json += ']';
+        if (issued > 0 && !frame.keepCounter(writable, issued, error))
+            return false;
+        return frame.write(writable, json, data, error);
+    }
+
+private:
+    bool finish(VaultDatabase& store, const R& record, const std::function<QString(const R&)>& notice, QString* error)
+    {
+        if (!save(store, error))
+            return false;
+        if (notice)
+            FamilyFrame::notice(store, notice(record));
+        return true;
+    }
+
+    R readOne(const QJsonObject& obj) const
+    {
+        R record = codec.read(obj);
+        if (codec.readsTenant && (record.*(codec.readsTenant)).isEmpty())
+            record.*(codec.readsTenant) = frame.tenant();
+        return record;
+    }
+
+    void load()
+    {
+        frame.read();
+        if (frame.cached()) {
+            data = std::const_pointer_cast<FamilyRecords<R>>(std::static_pointer_cast<const FamilyRecords<R>>(frame.cached()));
+            return;
+        }
+        data = std::make_shared<FamilyRecords<R>>(&frame.family());
+        if (frame.state() != FamilyFrame::State::Present)
+            return;
+        const QJsonArray array = frame.document().array();
+        const bool skip = frame.family().elements == FamilyDescriptor::Elements::Skipped;
+        data->records.reserve(std::size_t(array.size()));
+        for (const QJsonValue& v : array) {
+            if (v.isObject()) {
+                R record = readOne(v.toObject());
+                if (!codec.accepts || codec.accepts(record))
+                    data->records.push_back(std::move(record));
+            } else if (!skip) {
+                data->records.push_back(R());
+            }
+        }
+        data->encoded.resize(data->records.size());
+        frame.keep(data);
+    }
+    // A change works on a value no one else reads: the cached one is taken out of the cache (the
+    // write caches the new one) and copied only while a getter's copy still shares it.
+    void own()
+    {
+        if (owned)
+            return;
+        frame.detach();
+        if (data.use_count() > 1)
+            data = std::make_shared<FamilyRecords<R>>(*data);
+        owned = true;
+    }
+
+    FamilyFrame frame;
+    const FamilyCodec<R>& codec;
+    std::shared_ptr<FamilyRecords<R>> data;
+    qint64 issued = 0;
+    bool owned = false;
+};
+
+} // namespace zuvenika

@@ -1,0 +1,245 @@
+#include "store/frame/FamilyRegistry.h"
+
+#include <QLatin1String>
+
+namespace zuvenika {
+
+using Shape = FamilyDescriptor::Shape;
+using Elements = FamilyDescriptor::Elements;
+using Reset = FamilyDescriptor::Reset;
+
+#define ZUVENIKA_DEFINE_FAMILY(member, ...) const FamilyDescriptor FamilyRegistry::member{__VA_ARGS__};
+ZUVENIKA_ALL_FAMILIES(ZUVENIKA_DEFINE_FAMILY)
+#undef ZUVENIKA_DEFINE_FAMILY
+
+namespace {
+
+// Families that later work builds on the frame: only the prefix and the reset class are fixed now.
+// Master data (prices, places, kits, memberships) is kept by a transactions-only reset.
+const FamilyDescriptor kDeclared[] = {
+    {"academy_fee_enrollments_"},
+    {"advertising_spot_campaigns_"},
+    {"advocate_client_trust_matters_"},
+    {"agri_drone_spray_missions_"},
+    {"air_freight_awb_shipments_"},
+    {"aircraft_mro_ccheck_orders_"},
+    {"ambulance_dispatch_cases_"},
+    {"apiary_honey_batches_"},
+    {"apiary_honey_extraction_batches_"},
+    {"aquaculture_hatchery_batches_"},
+    {"architectural_design_milestones_"},
+    {"armored_vip_cit_assignments_"},
+    {"asphalt_road_paving_sections_"},
+    {"auction_consignment_lots_"},
+    {"audiology_hearing_aid_orders_"},
+    {"aviation_fbo_handling_tickets_"},
+    {"bakery_kitchen_yield_batches_"},
+    {"banquet_event_orders_"},
+    {"biogas_digester_plant_projects_"},
+    {"biomedical_waste_autoclave_lots_"},
+    {"bonded_customs_warehouse_lots_"},
+    {"borehole_drilling_jobs_"},
+    {"borehole_drilling_projects_"},
+    {"bottled_water_filling_batches_"},
+    {"bottled_water_microplant_batches_"},
+    {"bridge_post_tension_span_jobs_"},
+    {"building_contractor_ipcs_"},
+    {"bulk_tank_dip_logs_"},
+    {"camel_milk_spray_dry_lots_"},
+    {"car_dealership_sales_deals_"},
+    {"car_park_barrier_tickets_"},
+    {"car_wash_bay_tickets_"},
+    {"carbon_credit_mrv_batches_"},
+    {"cargo_parcel_waybills_"},
+    {"carpet_rug_cleaning_tickets_"},
+    {"certified_hybrid_seed_lots_"},
+    {"chama_welfare_ledger_"},
+    {"charter_aviation_flight_jobs_"},
+    {"chemical_paint_batches_"},
+    {"church_ngo_donor_entries_"},
+    {"cit_bag_manifests_"},
+    {"cleanroom_hepa_validation_jobs_"},
+    {"clearing_forwarding_jobs_"},
+    {"cnc_fab_bureau_jobs_"},
+    {"coffee_roastery_batches_"},
+    {"cold_chain_temp_logs_"},
+    {"cold_storage_pallet_logs_"},
+    {"collateral_pledge_tickets_"},
+    {"colocation_datacenter_leases_"},
+    {"commercial_relocation_jobs_"},
+    {"compounding_gmp_batches_"},
+    {"concert_stage_rigging_orders_"},
+    {"consignment_in_batches_"},
+    {"container_depot_demurrage_"},
+    {"cooperative_weighments_"},
+    {"cotton_ginnery_export_lots_"},
+    {"cpa_audit_tax_engagements_"},
+    {"craft_brewery_excise_batches_"},
+    {"cryogenic_gas_isotank_orders_"},
+    {"custom_event_cake_orders_"},
+    {.prefix = "customer_price_tiers_", .elements = Elements::Skipped, .reset = Reset::Kept},
+    {"cyber_soc_pentest_retainers_"},
+    {"dairy_chilling_intakes_"},
+    {"dental_tooth_chart_procedures_"},
+    {"diagnostic_lab_specimens_"},
+    {"diagnostic_radiology_orders_"},
+    {"dialysis_infusion_session_jobs_"},
+    {"dimensional_cut_orders_"},
+    {"edible_oil_mill_batches_"},
+    {"edible_oil_refinery_batches_"},
+    {"elevator_lift_amc_contracts_"},
+    {"environmental_water_lab_orders_"},
+    {"equipment_amc_sla_contracts_"},
+    {"equipment_runtime_meter_logs_"},
+    {"ev_battery_swap_logs_"},
+    {"ev_charging_sessions_"},
+    {"event_ticketing_campaigns_"},
+    {"ewaste_itad_manifests_"},
+    {"factory_produce_grading_tickets_"},
+    {"fiber_optic_osp_link_jobs_"},
+    {"fire_safety_service_jobs_"},
+    {"fire_sprinkler_commission_jobs_"},
+    {"fishery_catch_landings_"},
+    {"fleet_gps_governor_orders_"},
+    {"floriculture_export_batches_"},
+    {"flower_coldchain_export_lots_"},
+    {"forensic_litigation_engagements_"},
+    {"fortified_flour_mill_batches_"},
+    {"franchise_royalty_contracts_"},
+    {"fumigation_compliance_schedules_"},
+    {"funeral_parlour_cases_"},
+    {"fx_bureau_counter_deals_"},
+    {"geotech_soil_core_jobs_"},
+    {"geothermal_wellhead_service_jobs_"},
+    {"glass_aluminum_fab_orders_"},
+    {"glass_bottle_furnace_batches_"},
+    {"golf_club_tee_bookings_"},
+    {"grain_milling_runs_"},
+    {"grain_silo_conditioning_lots_"},
+    {"gym_cowork_access_passes_"},
+    {"heavy_crane_rigging_jobs_"},
+    {"heavy_plant_hire_contracts_"},
+    {"hot_dip_galvanizing_batches_"},
+    {"hotel_room_folios_"},
+    {"hv_transformer_service_jobs_"},
+    {"hvac_pump_commissionings_"},
+    {"industrial_welding_ndt_orders_"},
+    {"isp_fiber_subscribers_"},
+    {"ivf_fertility_cycle_cases_"},
+    {"kitchen_exhaust_duct_jobs_"},
+    {"land_subdivision_plot_sales_"},
+    {"land_survey_deed_jobs_"},
+    {"laundry_garment_tickets_"},
+    {"livestock_feedlot_batches_"},
+    {"livestock_vet_vaccination_jobs_"},
+    {"marina_yacht_berths_"},
+    {"marine_dredging_piling_jobs_"},
+    {"marine_ship_bunkering_orders_"},
+    {"medical_ward_admissions_"},
+    {"metrology_calibration_jobs_"},
+    {"mineral_assay_lab_batches_"},
+    {"music_studio_sessions_"},
+    {"nuclear_medicine_dose_orders_"},
+    {"nut_kernel_export_roast_lots_"},
+    {"optical_refraction_lab_orders_"},
+    {"osh_safety_training_cohorts_"},
+    {"packaging_print_run_orders_"},
+    {"partner_equity_distributions_"},
+    {"pathology_pcr_lab_batches_"},
+    {"pediatric_therapy_iep_plans_"},
+    {"pet_boarding_kennel_stays_"},
+    {"pharma_gmp_contract_batches_"},
+    {"physio_rehab_care_plans_"},
+    {"precision_drip_irrigation_projects_"},
+    {"prepaid_session_punch_passes_"},
+    {"prepaid_submeter_vends_"},
+    {"property_lease_units_"},
+    {"prosthetics_orthotics_cases_"},
+    {"quarry_aggregate_dispatches_"},
+    {"quarry_blasting_operation_jobs_"},
+    {"railway_locomotive_overhaul_jobs_"},
+    {"readymix_concrete_tickets_"},
+    {"register_opening_float_"},
+    {"regulated_prescriptions_"},
+    {"rider_cod_remittances_"},
+    {"roadside_tow_dispatches_"},
+    {"rovez_grid_bess_commission_jobs_"},
+    {"safari_lodge_folios_"},
+    {"safari_tour_itinerary_bookings_"},
+    {"safari_vessel_tour_manifests_"},
+    {"sawmill_kiln_batches_"},
+    {"school_booklist_quotes_"},
+    {"school_bus_transport_passes_"},
+    {"scrap_metal_tickets_"},
+    {"security_guard_post_contracts_"},
+    {"seedling_nursery_batches_"},
+    {"serialized_cylinder_fleet_"},
+    {"signage_led_fab_orders_"},
+    {"site_maintenance_dosing_logs_"},
+    {"small_hydro_turbine_jobs_"},
+    {"software_sprint_uat_milestones_"},
+    {"solar_epc_coc_projects_"},
+    {"sports_academy_enrollments_"},
+    {"student_hostel_allocations_"},
+    {"studio_gear_rentals_"},
+    {"subsea_cable_wavelength_leases_"},
+    {"sugar_mill_crushing_batches_"},
+    {"sworn_translation_notary_jobs_"},
+    {"tailoring_fitting_cards_"},
+    {"tannery_hide_lots_"},
+    {"tea_factory_auction_lots_"},
+    {"tender_bond_guarantees_"},
+    {"textile_dye_house_batches_"},
+    {"thermal_boiler_lagging_projects_"},
+    {"third_party_storage_lots_"},
+    {"veterinary_vaccination_cards_"},
+    {"vsat_satellite_backhaul_jobs_"},
+    {"waste_skip_manifests_"},
+    {"wastewater_ro_desal_plant_jobs_"},
+    {"water_kiosk_shift_logs_"},
+    {"weighbridge_tonnage_tickets_"},
+    {"wind_turbine_maintenance_jobs_"},
+    {"yacht_slipway_drydock_jobs_"},
+};
+
+} // namespace
+
+const std::vector<const FamilyDescriptor*>& FamilyRegistry::built()
+{
+#define ZUVENIKA_LIST_FAMILY(member, ...) &member,
+    static const std::vector<const FamilyDescriptor*> list{ZUVENIKA_ALL_FAMILIES(ZUVENIKA_LIST_FAMILY)};
+#undef ZUVENIKA_LIST_FAMILY
+    return list;
+}
+
+const std::vector<const FamilyDescriptor*>& FamilyRegistry::all()
+{
+    static const std::vector<const FamilyDescriptor*> list = [] {
+        std::vector<const FamilyDescriptor*> out = built();
+        for (const FamilyDescriptor& d : kDeclared)
+            out.push_back(&d);
+        return out;
+    }();
+    return list;
+}
+
+const FamilyDescriptor* FamilyRegistry::familyOfKey(const QString& key)
+{
+    const FamilyDescriptor* best = nullptr;
+    for (const FamilyDescriptor* d : all()) {
+        const QLatin1String prefix(d->prefix);
+        if (key.startsWith(prefix) && (!best || prefix.size() > qsizetype(qstrlen(best->prefix))))
+            best = d;
+    }
+    return best;
+}
+
+bool FamilyRegistry::keptByTransactionsReset(const QString& key)
+{
+    for (const FamilyDescriptor* d : all())
+        if (d->reset == Reset::Kept && key.startsWith(QLatin1String(d->prefix)))
+            return true;
+    return false;
+}
+
+} // namespace zuvenika

@@ -1,0 +1,141 @@
+#pragma once
+
+// Every record family built on the frame, one list per subsystem, each entry X(member, descriptor).
+// The registry's declarations, definitions and all() come from these lists, so a family is named
+// once. A new family is one entry here (its descriptor written with designated initialisers; what
+// it leaves out takes FamilyDescriptor's defaults), for example
+//
+//     X(layawayPlans, .prefix = "layaway_plans_", .numberCodes = "LPP", .wordsErrors = false,
+//       .noun = "layaway plans")
+//
+// and, in its operations file, a FamilySpec<Record> naming that descriptor, the record's codec and
+// the members the frame fills (see FamilySpec.h). Shape, Elements and Reset are the descriptor's.
+
+// The record families of the counter (store/families/counter/).
+#define ZUVENIKA_COUNTER_FAMILIES(X) \
+    X(promoVoucherRules, .prefix = "promo_voucher_rules_", .wordsErrors = false, .noun = "promotion rules") \
+    X(customerWallets, .prefix = "customer_wallets_", .shape = Shape::Map, .noun = "wallet balances") \
+    X(customerWalletLedger, .prefix = "customer_wallet_ledger_", .numberCodes = "WAL", .noun = "wallet ledger") \
+    X(customerMemberships, .prefix = "customer_memberships_", .reset = Reset::Kept, .numberCodes = "SUB", \
+      .noun = "membership passes") \
+    X(customerCreditNotes, .prefix = "customer_credit_notes_", .numberCodes = "CRN", .noun = "credit notes") \
+    /* drop, float and payout slips share one counter; also recorded by the families that move drawer cash */ \
+    X(cashDrawerMovements, .prefix = "cash_drawer_movements_", .numberCodes = "DROP FLOAT PAYOUT", \
+      .wordsErrors = false, .noun = "drawer movements") \
+    X(layawayPlans, .prefix = "layaway_plans_", .numberCodes = "LPP", .wordsErrors = false, .noun = "layaway plans") \
+    /* also read by the badges and the display boards */ \
+    X(serviceJobCards, .prefix = "service_job_cards_", .numberCodes = "JOB", .wordsErrors = false, \
+      .noun = "job cards") \
+    X(deliveryDispatches, .prefix = "delivery_dispatches_", .numberCodes = "DSP", .wordsErrors = false, \
+      .noun = "delivery dispatches") \
+    X(returnableContainers, .prefix = "returnable_containers_", .numberCodes = "DEP", .wordsErrors = false, \
+      .noun = "container records") \
+    /* also completed by the sale that bills a booking */ \
+    X(serviceAppointments, .prefix = "service_appointments_", .numberCodes = "APT", .noun = "appointments")
+
+// The record families of stock (store/families/stock/).
+#define ZUVENIKA_STOCK_FAMILIES(X) \
+    X(productKitBundles, .prefix = "product_kit_bundles_", .reset = Reset::Kept, .numberCodes = "KIT", \
+      .noun = "kit bundles") \
+    X(productionBatches, .prefix = "production_batches_", .numberCodes = "MFG", .noun = "production batches") \
+    X(consignmentLoadouts, .prefix = "consignment_loadouts_", .numberCodes = "CSG", .noun = "consignment loadouts") \
+    X(stockWastage, .prefix = "stock_wastage_", .numberCodes = "WST", .noun = "stock write-offs") \
+    /* also appended by quality control */ \
+    X(supplierPurchaseReturns, .prefix = "supplier_purchase_returns_", .numberCodes = "PRN", \
+      .noun = "supplier returns") \
+    /* also written and read by the item saves; kept with the items by a transactions-only reset */ \
+    X(itemBinLocations, .prefix = "item_bin_locations_", .shape = Shape::Map, .reset = Reset::Kept, \
+      .noun = "bin locations")
+
+// The record families of the warehouse (store/families/warehouse/).
+#define ZUVENIKA_WAREHOUSE_FAMILIES(X) \
+    X(warehouseLocations, .prefix = "warehouse_locations_", .reset = Reset::Kept, .numberCodes = "LOC", \
+      .digits = 2, .noun = "stock locations") \
+    /* read and written only through LocationStock; also keeps the counter of the location transfers */ \
+    X(warehouseStock, .prefix = "warehouse_stock_", .shape = Shape::Map, .reset = Reset::Kept, \
+      .numberCodes = "TRF-LOC", .noun = "location stock") \
+    X(landedCostShipments, .prefix = "landed_cost_shipments_", .numberCodes = "LC", .noun = "landed cost shipments") \
+    X(supplierQcLots, .prefix = "supplier_qc_lots_", .numberCodes = "QC", .noun = "quality control lots") \
+    X(outgrowerProduceDeliveries, .prefix = "outgrower_produce_deliveries_", .elements = Elements::Skipped, \
+      .numberCodes = "OUT-GRW", .noun = "produce deliveries") \
+    X(customerTradeIns, .prefix = "customer_trade_ins_", .numberCodes = "TRD", .noun = "trade-ins")
+
+// The record families of contracts (store/families/contracts/).
+#define ZUVENIKA_CONTRACT_FAMILIES(X) \
+    X(equipmentRentals, .prefix = "equipment_rentals_", .numberCodes = "RNT", .noun = "rental contracts") \
+    X(projectContracts, .prefix = "project_contracts_", .numberCodes = "PRJ", .noun = "project contracts") \
+    X(insuranceSplitClaims, .prefix = "insurance_split_claims_", .elements = Elements::Skipped, \
+      .numberCodes = "CLM-INS", .noun = "insurance claims") \
+    X(amcServiceContracts, .prefix = "amc_service_contracts_", .numberCodes = "AMC", .wordsErrors = false, \
+      .noun = "maintenance contracts") \
+    X(utilitySubMeters, .prefix = "utility_sub_meters_", .numberCodes = "MTR", .noun = "meter readings")
+
+// The record families of finance (store/families/finance/).
+#define ZUVENIKA_FINANCE_FAMILIES(X) \
+    X(postDatedCheques, .prefix = "post_dated_cheques_", .numberCodes = "PDC", .wordsErrors = false, \
+      .noun = "cheques") \
+    X(recurringSchedules, .prefix = "recurring_schedules_", .numberCodes = "REC-SCH", .wordsErrors = false, \
+      .noun = "recurring schedules") \
+    X(payrollStatutoryMeta, .prefix = "payroll_statutory_meta_", .shape = Shape::Map, .wordsErrors = false, \
+      .noun = "statutory breakdowns") \
+    X(staffAdvances, .prefix = "staff_advances_", .numberCodes = "ADV", .wordsErrors = false, \
+      .noun = "salary advances") \
+    X(fixedAssets, .prefix = "fixed_assets_", .numberCodes = "AST", .wordsErrors = false, .noun = "fixed assets") \
+    /* one map a month: prefix, tenant, "_" and "yyyy-MM" */ \
+    X(monthlyBudgets, .prefix = "monthly_budgets_", .shape = Shape::Map, .monthKey = true, .wordsErrors = false, \
+      .noun = "budgets") \
+    /* the standing budget of every month */ \
+    X(monthlyBudgetsDefault, .prefix = "monthly_budgets_default_", .shape = Shape::Map, .wordsErrors = false, \
+      .noun = "default budgets")
+
+// The record families of suppliers, fleet and sales (store/families/suppliers/).
+#define ZUVENIKA_SUPPLIER_FAMILIES(X) \
+    X(foreignVendorBills, .prefix = "foreign_vendor_bills_", .numberCodes = "FX-SET", \
+      .noun = "foreign vendor bills") \
+    X(supplierRfqs, .prefix = "supplier_rfqs_", .numberCodes = "RFQ", .noun = "RFQ sheets") \
+    X(externalOutworkOrders, .prefix = "external_outwork_orders_", .numberCodes = "OUT", .wordsErrors = false, \
+      .noun = "outwork orders") \
+    X(fleetVehicleLogs, .prefix = "fleet_vehicle_logs_", .numberCodes = "FLT", .noun = "fleet logs") \
+    X(externalReferralPayouts, .prefix = "external_referral_payouts_", .numberCodes = "AGT", .wordsErrors = false, \
+      .noun = "referral payouts") \
+    X(staffSalesQuotas, .prefix = "staff_sales_quotas_", .shape = Shape::Map, .wordsErrors = false, \
+      .noun = "sales quotas") \
+    /* numbered and written by the loan operations */ \
+    X(businessLoanFacilities, .prefix = "business_loan_facilities_", .elements = Elements::Skipped, \
+      .numberCodes = "FIN-LOAN", .wordsErrors = false, .noun = "loan facilities")
+
+// The record families of the books' own registers (store/families/ledgerops/).
+#define ZUVENIKA_LEDGEROPS_FAMILIES(X) \
+    X(pettyCashVouchers, .prefix = "petty_cash_vouchers_", .numberCodes = "PCV", .noun = "petty cash vouchers") \
+    /* the box's ceiling and balance are one number each */ \
+    X(pettyCashCeiling, .prefix = "petty_cash_ceiling_", .shape = Shape::Number, .noun = "petty cash ceiling") \
+    X(pettyCashBalance, .prefix = "petty_cash_balance_", .shape = Shape::Number, .noun = "petty cash balance") \
+    X(staffExpenseClaims, .prefix = "staff_expense_claims_", .numberCodes = "CLM", .wordsErrors = false, \
+      .noun = "expense claims") \
+    X(bankDepositSlips, .prefix = "bank_deposit_slips_", .numberCodes = "BNK-DEP", .noun = "deposit slips") \
+    X(statutoryRemittances, .prefix = "statutory_remittances_", .numberCodes = "PAY-REM", \
+      .noun = "remittance vouchers") \
+    X(shiftCashCounts, .prefix = "shift_cash_counts_", .numberCodes = "CSH-CNT", .wordsErrors = false, \
+      .noun = "cash counts") \
+    X(deferredRevenueSchedules, .prefix = "deferred_revenue_schedules_", .elements = Elements::Skipped, \
+      .numberCodes = "DEF", .noun = "retainer schedules")
+
+// The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
+// hospitality tabs (store/counter/).
+#define ZUVENIKA_AREA_FAMILIES(X) \
+    X(stockTransfers, .prefix = "stock_transfers_", .numberCodes = "TRF", .noun = "stock transfer") \
+    /* the sale screen's held carts: a reader refuses a cart without its id or lines */ \
+    X(parkedCarts, .prefix = "pos_parked_carts_", .elements = Elements::Skipped, .noun = "held carts", \
+      .quiet = true) \
+    /* the built-in spaces stand until the first change stores the list */ \
+    X(hospitalityTabs, .prefix = "hospitality_tabs_", .elements = Elements::Skipped, .noun = "hospitality tabs")
+
+#define ZUVENIKA_ALL_FAMILIES(X) \
+    ZUVENIKA_COUNTER_FAMILIES(X) \
+    ZUVENIKA_STOCK_FAMILIES(X) \
+    ZUVENIKA_WAREHOUSE_FAMILIES(X) \
+    ZUVENIKA_CONTRACT_FAMILIES(X) \
+    ZUVENIKA_FINANCE_FAMILIES(X) \
+    ZUVENIKA_SUPPLIER_FAMILIES(X) \
+    ZUVENIKA_LEDGEROPS_FAMILIES(X) \
+    ZUVENIKA_AREA_FAMILIES(X)

@@ -1,0 +1,973 @@
+// What the record-family frame promises every family, read from the registry: a row for each built
+// family, each driven through the family's own operations. Numbers from the family's code never
+// repeat, also after a delete and a reopen; an unreadable stored value is refused and kept as it
+// is; an unknown id is refused; the shop reset clears or keeps the family by its class; a failed
+// write anywhere in an operation leaves everything (the value, its counter, every posting) as it
+// was; and an operation gives one commit notice.
+#include "RawSqlite.h"
+#include "RecordBuilders.h"
+#include "StoreFixture.h"
+#include "TestRegistry.h"
+
+#include "store/counter/ParkedCartSummary.h"
+#include "store/customers/Customer.h"
+#include "store/customers/CustomerMembershipPass.h"
+#include "store/documents/DocumentLineItem.h"
+#include "store/families/contracts/AmcServiceContract.h"
+#include "store/families/contracts/EquipmentRentalContract.h"
+#include "store/families/contracts/InsuranceSplitClaimRecord.h"
+#include "store/families/contracts/ProjectMilestoneContract.h"
+#include "store/families/contracts/UtilitySubMeterReading.h"
+#include "store/families/counter/CashDrawerMovement.h"
+#include "store/families/counter/CustomerCreditNoteRecord.h"
+#include "store/families/counter/DeliveryDispatchOrder.h"
+#include "store/families/counter/LayawayRecord.h"
+#include "store/families/counter/PromoVoucherRule.h"
+#include "store/families/counter/ReturnableContainerRecord.h"
+#include "store/families/counter/ServiceAppointment.h"
+#include "store/families/counter/ServiceJobCard.h"
+#include "store/families/finance/FixedAssetRecord.h"
+#include "store/families/finance/PostDatedChequeRecord.h"
+#include "store/families/finance/RecurringInvoiceSchedule.h"
+#include "store/families/finance/StaffSalaryAdvance.h"
+#include "store/families/finance/StatutoryPayrollBreakdown.h"
+#include "store/families/ledgerops/BankDepositSlipRecord.h"
+#include "store/families/ledgerops/DeferredRevenueSchedule.h"
+#include "store/families/ledgerops/PettyCashVoucherEntry.h"
+#include "store/families/ledgerops/ShiftCashDenominationCount.h"
+#include "store/families/ledgerops/StaffExpenseClaim.h"
+#include "store/families/ledgerops/StatutoryRemittanceVoucher.h"
+#include "store/families/stock/ConsignmentLoadout.h"
+#include "store/families/stock/ProductKitBundle.h"
+#include "store/families/stock/ProductionBatchOrder.h"
+#include "store/families/stock/StockWastageRecord.h"
+#include "store/families/stock/SupplierPurchaseReturn.h"
+#include "store/families/suppliers/ExternalOutworkOrder.h"
+#include "store/families/suppliers/ExternalReferralPayout.h"
+#include "store/families/suppliers/FleetVehicleLogEntry.h"
+#include "store/families/suppliers/ForeignVendorBillSettlement.h"
+#include "store/families/suppliers/SupplierRfqSheet.h"
+#include "store/families/warehouse/CustomerTradeInRecord.h"
+#include "store/families/warehouse/LandedCostShipment.h"
+#include "store/families/warehouse/OutgrowerProduceDelivery.h"
+#include "store/families/warehouse/SupplierQcInspectionLot.h"
+#include "store/families/warehouse/WarehouseLocation.h"
+#include "store/frame/FamilyRegistry.h"
+#include "store/stock/StockTransferRecord.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+#include <functional>
+#include <optional>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+const QString kConformanceTenant = QStringLiteral("t1");
+const QString kConformanceMonth = QStringLiteral("2026-03");
+
+// How the table drives one family through its own operations.
+struct FamilyDriver
+{
+    // Makes one more record (the n-th of the test, from 1); nullopt for an operation that answers nothing.
+    std::function<std::optional<bool>(VaultDatabase&, int n)> create;
+    // An operation on one stored record, handed an id that no record has; empty when the family has none.
+    std::function<bool(VaultDatabase&, const QString& id)> onId;
+};
+
+DocumentLineItem conformanceLine(const QString& itemId = QString())
+{
+    DocumentLineItem line;
+    line.item_id = itemId;
+    line.name = QStringLiteral("Service");
+    line.quantity = 1;
+    line.unit_price = 100;
+    return line;
+}
+
+// A bool answer as the driver's.
+template <typename F>
+std::function<std::optional<bool>(VaultDatabase&, int)> answers(F f)
+{
+    return [f](VaultDatabase& db, int n) -> std::optional<bool> { return f(db, n); };
+}
+// An operation that answers nothing.
+template <typename F>
+std::function<std::optional<bool>(VaultDatabase&, int)> silent(F f)
+{
+    return [f](VaultDatabase& db, int n) -> std::optional<bool> {
+        f(db, n);
+        return std::nullopt;
+    };
+}
+
+// Every built family by its prefix. A family registered without an entry here fails its rows.
+const QHash<QString, FamilyDriver>& familyDrivers()
+{
+    const QString t = kConformanceTenant;
+    static const QHash<QString, FamilyDriver> drivers{
+        {"promo_voucher_rules_",
+         {answers([t](VaultDatabase& db, int n) {
+              PromoVoucherRule r;
+              r.code = QStringLiteral("SAVE%1").arg(n);
+              r.rule_type = QStringLiteral("percent_code");
+              r.value = 10;
+              return db.upsertPromoVoucherRule(t, r);
+          }),
+          [t](VaultDatabase& db, const QString& id) { return db.deletePromoVoucherRule(t, id); }}},
+        {"customer_wallets_",
+         {answers([t](VaultDatabase& db, int) { return db.topUpCustomerWallet(t, "c1", 100, "Cash", "", nullptr); }),
+          [t](VaultDatabase& db, const QString& id) {
+              return db.topUpCustomerWallet(t, id, 100, "Cash", "", nullptr);
+          }}},
+        {"customer_wallet_ledger_",
+         {answers([t](VaultDatabase& db, int) { return db.topUpCustomerWallet(t, "c1", 100, "Cash", "", nullptr); }),
+          [t](VaultDatabase& db, const QString& id) {
+              return db.topUpCustomerWallet(t, id, 100, "Cash", "", nullptr);
+          }}},
+        {"customer_memberships_",
+         {answers([t](VaultDatabase& db, int) {
+              CustomerMembershipPass p;
+              p.customer_name = QStringLiteral("Achieng");
+              p.plan_name = QStringLiteral("Gym");
+              p.fee_amount = 500;
+              return db.enrollOrRenewMembership(t, p, "Cash", nullptr);
+          }),
+          [t](VaultDatabase& db, const QString& id) { return db.checkInMembershipVisit(t, id, nullptr); }}},
+        {"customer_credit_notes_",
+         {answers([t](VaultDatabase& db, int) {
+              CustomerCreditNoteRecord c;
+              c.item_id = QStringLiteral("i1");
+              c.qty_returned = 1;
+              c.restock_inventory = true;
+              c.customer_name = QStringLiteral("Walk-in");
+              QString error;
+              return db.issueCustomerCreditNote(t, c, &error);
+          }),
+          {}}},
+        {"cash_drawer_movements_",
+         {answers([t](VaultDatabase& db, int) {
+              CashDrawerMovement m;
+              m.movement_type = QLatin1String(CashDrawerMovement::kSafeDrop);
+              m.amount = 100;
+              return db.recordCashDrawerMovement(t, m);
+          }),
+          {}}},
+        {"layaway_plans_",
+         {answers([t](VaultDatabase& db, int) {
+              LayawayRecord p;
+              p.customer_name = QStringLiteral("Achieng");
+              p.items = {conformanceLine(QStringLiteral("i1"))};
+              return db.createLayawayPlan(t, p, 50, "Cash", "");
+          }),
+          [t](VaultDatabase& db, const QString& id) {
+              return db.recordLayawayInstallment(t, id, 10, "Cash", "", nullptr);
+          }}},
+        {"service_job_cards_",
+         {answers([t](VaultDatabase& db, int) {
+              ServiceJobCard c;
+              c.customer_name = QStringLiteral("Baraka");
+              c.asset_description = QStringLiteral("Laptop");
+              c.parts_used = {conformanceLine(QStringLiteral("i1"))};
+              return db.upsertServiceJobCard(t, c, true);
+          }),
+          [t](VaultDatabase& db, const QString& id) {
+              return db.completeServiceJobCardInvoice(t, id, "Cash", nullptr);
+          }}},
+        {"delivery_dispatches_",
+         {answers([t](VaultDatabase& db, int) {
+              DeliveryDispatchOrder o;
+              o.customer_name = QStringLiteral("Amina");
+              o.delivery_address = QStringLiteral("Kilimani");
+              return db.upsertDeliveryDispatch(t, o);
+          }),
+          [t](VaultDatabase& db, const QString& id) {
+              return db.markDeliveryDeliveredAndSettleCod(t, id, "Cash", "", nullptr);
+          }}},
+        {"returnable_containers_",
+         {answers([t](VaultDatabase& db, int) {
+              ReturnableContainerRecord r;
+              r.customer_name = QStringLiteral("Otieno");
+              r.container_type = QStringLiteral("Crate");
+              r.deposit_per_unit = 50;
+              return db.issueReturnableContainer(t, r);
+          }),
+          [t](VaultDatabase& db, const QString& id) { return db.returnEmptyContainers(t, id, 1, true, "Cash"); }}},
+        {"service_appointments_",
+         {answers([t](VaultDatabase& db, int n) {
+              ServiceAppointment a;
+              a.customer_name = QStringLiteral("Wanjiru");
+              a.service_title = QStringLiteral("Haircut");
+              a.start_time = QStringLiteral("%1:00").arg(8 + n, 2, 10, QLatin1Char('0'));
+              return db.upsertServiceAppointment(t, a, nullptr);
+          }),
+          [t](VaultDatabase& db, const QString& id) { return db.markAppointmentStatus(t, id, "completed"); }}},
+        {"product_kit_bundles_",
+         {answers([t](VaultDatabase& db, int) {
+              ProductKitBundle k;
+              k.kit_name = QStringLiteral("Hamper");
+              k.bundle_price = 150;
+              ProductKitComponent c;
+              c.item_id = QStringLiteral("i1");
+              c.qty_per_kit = 1;
+              k.components = {c};
+              return db.upsertProductKitBundle(t, k);
+          }),
+          [t](VaultDatabase& db, const QString& id) {
+              return db.sellProductKitBundle(t, id, 1, "Cash", "", nullptr, nullptr);
+          }}},
+        {"production_batches_",
+         {answers([t](VaultDatabase& db, int) {
+              ProductionBatchOrder o;
+              o.finished_item_id = QStringLiteral("fin");
+              o.planned_qty = 1;
+              BomComponent c;
+              c.component_item_id = QStringLiteral("i1");
+              c.component_name = QStringLiteral("Flour");
+              c.qty_per_unit = 1;
+              o.components = {c};
+              return db.executeProductionBatch(t, o, nullptr, false, 0, 0);
+          }),
+          {}}},
+        {"consignment_loadouts_",
+         {answers([t](VaultDatabase& db, int) {
+              ConsignmentLoadout l;
+              l.party_name = QStringLiteral("Van 1");
+              l.item_id = QStringLiteral("i1");
+              l.loaded_qty = 1;
+              l.direction = QStringLiteral("outward_agent");
+              return db.dispatchConsignmentLoadout(t, l, nullptr);
+          }),
+          [t](VaultDatabase& db, const QString& id) {
+              return db.reconcileConsignmentLoadout(t, id, 0, 100, "Cash", nullptr);
+          }}},
+        {"stock_wastage_",
+         {answers([t](VaultDatabase& db, int) {
+              StockWastageRecord r;
+              r.item_id = QStringLiteral("i1");
+              r.qty_written_off = 1;
+              return db.recordStockWastageWriteOff(t, r, nullptr);
+          }),
+          {}}},
+        {"supplier_purchase_returns_",
+         {answers([t](VaultDatabase& db, int) {
+              SupplierPurchaseReturn r;
+              r.vendor_name = QStringLiteral("Unga Ltd");
+              r.item_id = QStringLiteral("i1");
+              r.qty_returned = 1;
+              return db.recordSupplierPurchaseReturn(t, r, nullptr);
+          }),
+          {}}},
+        {"item_bin_locations_",
+         {answers([t](VaultDatabase& db, int n) {
+              return db.setItemBinLocations(t, {{QStringLiteral("i1"), QStringLiteral("A%1").arg(n)}});
+          }),
+          {}}},
+        {"warehouse_locations_",
+         {answers([t](VaultDatabase& db, int n) {
+              WarehouseLocation l;
+              l.name = QStringLiteral("Store %1").arg(n);
+              return db.upsertWarehouseLocation(t, l);
+          }),
+          {}}},
+        {"warehouse_stock_",
+         {silent([t](VaultDatabase& db, int n) { db.setLocationStockQty(t, "loc-1", "i1", n); }), {}}},
+        {"landed_cost_shipments_",
+         {answers([t](VaultDatabase& db, int) {
+              LandedCostShipment s;
+              s.supplier_name = QStringLiteral("Shenzhen Co");
+              s.freight_cost = 50;
+              LandedCostLine l;
+              l.item_id = QStringLiteral("i1");
+              l.qty_received = 2;
+              l.fob_unit_cost = 40;
+              s.lines = {l};
+              return db.receiveLandedCostShipment(t, s, nullptr);
+          }),
+          {}}},
+        {"supplier_qc_lots_",
+         {answers([t](VaultDatabase& db, int) {
+              SupplierQcInspectionLot l;
+              l.item_id = QStringLiteral("i1");
+              l.received_lot_qty = 2;
+              return db.logQuarantineQcLot(t, l);
+          }),
+          [t](VaultDatabase& db, const QString& id) {
+              return db.completeSupplierQcInspection(t, id, 1, 1, "", nullptr, nullptr);
+          }}},
+        {"outgrower_produce_deliveries_",
+         {answers([t](VaultDatabase& db, int) {
+              OutgrowerProduceDelivery d;
+              d.farmer_name = QStringLiteral("Kamau");
+              d.commodity_name = QStringLiteral("Maize");
+              d.gross_weight_kg = 100;
+              d.price_per_kg = 40;
+              return db.recordOutgrowerProduceIntake(t, d, nullptr, nullptr);
+          }),
+          {}}},
+        {"customer_trade_ins_",
+         {answers([t](VaultDatabase& db, int) {
+              CustomerTradeInRecord r;
+              r.traded_item_name = QStringLiteral("Old phone");
+              r.agreed_trade_in_credit = 1000;
+              r.new_purchase_gross_amount = 3000;
+              return db.recordCustomerTradeInExchange(t, r, "New phone", nullptr, nullptr);
+          }),
+          {}}},
+        {"equipment_rentals_",
+         {answers([t](VaultDatabase& db, int) {
+              EquipmentRentalContract c;
+              c.customer_name = QStringLiteral("Mwangi");
+              c.item_id = QStringLiteral("i1");
+              c.qty_rented = 1;
+              c.daily_rate = 100;
+              c.security_deposit = 200;
+              return db.checkoutEquipmentRental(t, c, "Cash", nullptr, nullptr);
+          }),
+          [t](VaultDatabase& db, const QString& id) {
+              return db.checkinEquipmentRental(t, id, 0, QString(), nullptr, nullptr);
+          }}},
+        {"project_contracts_",
+         {answers([t](VaultDatabase& db, int) {
+              ProjectMilestoneContract c;
+              c.client_name = QStringLiteral("County");
+              c.project_title = QStringLiteral("Borehole");
+              c.contract_value = 10000;
+              return db.upsertProjectContract(t, c);
+          }),
+          [t](VaultDatabase& db, const QString& id) {
+              return db.billProjectMilestoneIpc(t, id, "IPC 1", 1000, nullptr, nullptr);
+          }}},
+        {"insurance_split_claims_",
+         {answers([t](VaultDatabase& db, int) {
+              InsuranceSplitClaimRecord c;
+              c.patient_or_client_name = QStringLiteral("Njeri");
+              c.insurer_panel_name = QStringLiteral("SHA");
+              c.gross_bill_amount = 1000;
+              c.client_copay_amount = 100;
+              return db.recordInsuranceSplitClaim(t, c, nullptr, nullptr, nullptr);
+          }),
+          [t](VaultDatabase& db, const QString& id) {
+              return db.settleInsurancePanelClaim(t, id, "Bank Transfer", "", nullptr);
+          }}},
+        {"amc_service_contracts_",
+         {answers([t](VaultDatabase& db, int) {
+              AmcServiceContract c;
+              c.client_name = QStringLiteral("Hotel");
+              c.covered_equipment = QStringLiteral("Generator");
+              c.annual_fee = 12000;
+              return db.enrollAmcServiceContract(t, c, true, nullptr);
+          }),
+          [t](VaultDatabase& db, const QString& id) {
+              return db.completeAmcPreventiveVisit(t, id, "", nullptr);
+          }}},
+        {"utility_sub_meters_",
+         {answers([t](VaultDatabase& db, int n) {
+              UtilitySubMeterReading r;
+              r.sub_tenant_or_stall = QStringLiteral("Stall %1").arg(n);
+              r.current_reading = 10;
+              r.tariff_per_unit = 25;
+              return db.recordAndBillUtilitySubMeter(t, r, nullptr, nullptr);
+          }),
+          {}}},
+        {"post_dated_cheques_",
+         {answers([t](VaultDatabase& db, int n) {
+              PostDatedChequeRecord c;
+              c.party_name = QStringLiteral("Achieng");
+              c.cheque_number = QStringLiteral("%1").arg(100 + n);
+              c.amount = 500;
+              return db.upsertPostDatedCheque(t, c);
+          }),
+          [t](VaultDatabase& db, const QString& id) { return db.clearPostDatedCheque(t, id, nullptr); }}},
+        {"recurring_schedules_",
+         {answers([t](VaultDatabase& db, int) {
+              RecurringInvoiceSchedule s;
+              s.customer_name = QStringLiteral("School");
+              s.items = {conformanceLine()};
+              return db.upsertRecurringSchedule(t, s);
+          }),
+          [t](VaultDatabase& db, const QString& id) { return db.deleteRecurringSchedule(t, id); }}},
+        {"payroll_statutory_meta_",
+         {silent([t](VaultDatabase& db, int n) {
+              db.savePayrollStatutoryMeta(t, QStringLiteral("pay-%1").arg(n),
+                                          VaultDatabase::computeStatutoryPayroll(50000, 0, 0, "KE_STATUTORY"));
+          }),
+          {}}},
+        {"staff_advances_",
+         {answers([t](VaultDatabase& db, int) {
+              StaffSalaryAdvance a;
+              a.staff_id = QStringLiteral("s1");
+              a.staff_name = QStringLiteral("Juma");
+              a.principal_amount = 1000;
+              a.payment_method = QStringLiteral("Cash");
+              return db.issueStaffAdvance(t, a);
+          }),
+          {}}},
+        {"fixed_assets_",
+         {answers([t](VaultDatabase& db, int) {
+              FixedAssetRecord a;
+              a.name = QStringLiteral("Fridge");
+              a.purchase_cost = 60000;
+              return db.upsertFixedAsset(t, a);
+          }),
+          [t](VaultDatabase& db, const QString& id) { return db.deleteFixedAsset(t, id); }}},
+        {"monthly_budgets_",
+         {silent([t](VaultDatabase& db, int n) {
+              db.setMonthlyAccountBudget(t, kConformanceMonth, "6000", 100 * n, false);
+          }),
+          {}}},
+        {"monthly_budgets_default_",
+         {silent([t](VaultDatabase& db, int n) {
+              db.setMonthlyAccountBudget(t, kConformanceMonth, "6000", 100 * n, true);
+          }),
+          {}}},
+        {"foreign_vendor_bills_",
+         {answers([t](VaultDatabase& db, int) {
+              ForeignVendorBillSettlement b;
+              b.supplier_name = QStringLiteral("Dubai Traders");
+              b.foreign_currency = QStringLiteral("USD");
+              b.foreign_amount = 100;
+              b.booking_spot_rate = 130;
+              return db.bookForeignVendorBill(t, b, nullptr);
+          }),
+          [t](VaultDatabase& db, const QString& id) {
+              return db.settleForeignVendorBillWithRealizedFx(t, id, 131, nullptr, nullptr);
+          }}},
+        {"supplier_rfqs_",
+         {answers([t](VaultDatabase& db, int) {
+              SupplierRfqSheet s;
+              s.item_name = QStringLiteral("Cement");
+              s.requested_qty = 10;
+              return db.upsertSupplierRfq(t, s);
+          }),
+          [t](VaultDatabase& db, const QString& id) {
+              return db.awardSupplierRfqToLpo(t, id, -1, nullptr, nullptr);
+          }}},
+        {"external_outwork_orders_",
+         {answers([t](VaultDatabase& db, int) {
+              ExternalOutworkOrder o;
+              o.customer_name = QStringLiteral("Akinyi");
+              o.specialist_vendor_name = QStringLiteral("Lab");
+              o.item_or_work_description = QStringLiteral("Lenses");
+              o.vendor_cost = 300;
+              return db.upsertExternalOutworkOrder(t, o);
+          }),
+          [t](VaultDatabase& db, const QString& id) {
+              return db.receiveOutworkAndPostVendorBill(t, id, nullptr);
+          }}},
+        {"fleet_vehicle_logs_",
+         {answers([t](VaultDatabase& db, int) {
+              FleetVehicleLogEntry e;
+              e.plate_number = QStringLiteral("KDA 123A");
+              e.cost_amount = 5000;
+              return db.recordFleetVehicleLog(t, e, nullptr, nullptr);
+          }),
+          {}}},
+        {"external_referral_payouts_",
+         {answers([t](VaultDatabase& db, int) {
+              ExternalReferralPayout p;
+              p.agent_name = QStringLiteral("Agent");
+              p.referred_sale_amount = 10000;
+              p.commission_percent = 5;
+              return db.logExternalReferralCommission(t, p);
+          }),
+          [t](VaultDatabase& db, const QString& id) {
+              return db.settleExternalReferralPayout(t, id, "Cash", nullptr);
+          }}},
+        {"staff_sales_quotas_",
+         {silent([t](VaultDatabase& db, int n) { db.setStaffMonthlyQuota(t, "s1", kConformanceMonth, 1000 * n, 5); }),
+          {}}},
+        // Read here only: the loan operations that write it are still to be built.
+        {"business_loan_facilities_", {{}, {}}},
+        {"petty_cash_vouchers_",
+         {answers([t](VaultDatabase& db, int) {
+              PettyCashVoucherEntry v;
+              v.payee_or_source = QStringLiteral("Boda rider");
+              v.amount = 100;
+              return db.issuePettyCashVoucher(t, v, nullptr, nullptr);
+          }),
+          {}}},
+        {"petty_cash_ceiling_",
+         {silent([t](VaultDatabase& db, int n) { db.setPettyCashImprestCeiling(t, 20000 + n); }), {}}},
+        {"petty_cash_balance_",
+         {answers([t](VaultDatabase& db, int) {
+              PettyCashVoucherEntry v;
+              v.payee_or_source = QStringLiteral("Cleaner");
+              v.amount = 100;
+              return db.issuePettyCashVoucher(t, v, nullptr, nullptr);
+          }),
+          {}}},
+        {"staff_expense_claims_",
+         {answers([t](VaultDatabase& db, int) {
+              StaffExpenseClaim c;
+              c.staff_name = QStringLiteral("Juma");
+              c.amount = 400;
+              return db.submitStaffExpenseClaim(t, c);
+          }),
+          [t](VaultDatabase& db, const QString& id) {
+              return db.approveAndReimburseClaim(t, id, "Cash", nullptr);
+          }}},
+        {"bank_deposit_slips_",
+         {answers([t](VaultDatabase& db, int) {
+              BankDepositSlipRecord s;
+              s.cash_amount = 1000;
+              return db.recordBankDepositSlip(t, s, true, nullptr);
+          }),
+          {}}},
+        {"statutory_remittances_",
+         {answers([t](VaultDatabase& db, int n) {
+              StatutoryRemittanceVoucher v;
+              v.year_month = QStringLiteral("2026-%1").arg(n, 2, 10, QLatin1Char('0'));
+              v.total_employee_withheld = 3000;
+              v.total_employer_contribution = 1000;
+              v.total_remitted = 4000;
+              return db.recordStatutoryRemittancePayment(t, v, nullptr, nullptr);
+          }),
+          {}}},
+        {"shift_cash_counts_",
+         {answers([t](VaultDatabase& db, int) {
+              ShiftCashDenominationCount c;
+              c.cashier_name = QStringLiteral("Juma");
+              c.system_expected_cash = 1000;
+              return db.recordShiftCashDenominationCount(t, c);
+          }),
+          {}}},
+        {"deferred_revenue_schedules_",
+         {answers([t](VaultDatabase& db, int) {
+              DeferredRevenueSchedule s;
+              s.customer_name = QStringLiteral("Firm");
+              s.total_retainer_amount = 12000;
+              s.term_months = 12;
+              return db.recordUpfrontCustomerRetainer(t, s, nullptr, nullptr);
+          }),
+          [t](VaultDatabase& db, const QString& id) {
+              return db.recognizeDeferredRevenueSlice(t, id, 0, nullptr, nullptr);
+          }}},
+        {"stock_transfers_",
+         {answers([t](VaultDatabase& db, int) {
+              StockTransferRecord r;
+              r.from_branch = QStringLiteral("Main");
+              r.to_branch = QStringLiteral("Branch");
+              StockTransferItem i;
+              i.item_id = QStringLiteral("i1");
+              i.qty = 1;
+              r.items = {i};
+              return db.createStockTransfer(t, r, nullptr);
+          }),
+          {}}},
+        {"pos_parked_carts_",
+         {answers([t](VaultDatabase& db, int n) {
+              ParkedCartSummary c;
+              c.label = QStringLiteral("Cart %1").arg(n);
+              c.cart_json = QStringLiteral("[1]");
+              return db.parkPosCart(t, c);
+          }),
+          {}}},
+        {"hospitality_tabs_",
+         {answers([t](VaultDatabase& db, int) { return db.clearHospitalityTab(t, "tbl-1"); }),
+          [t](VaultDatabase& db, const QString& id) { return db.clearHospitalityTab(t, id); }}},
+    };
+    return drivers;
+}
+
+// The first record a family driver makes, and its id.
+QString firstRecord(VaultDatabase& db, const char* prefix)
+{
+    if (!familyDrivers().value(QLatin1String(prefix)).create(db, 1).value_or(true))
+        return QString();
+    const QJsonArray list =
+        QJsonDocument::fromJson(db.getSecret(QLatin1String(prefix) + kConformanceTenant).toUtf8()).array();
+    return list.isEmpty() ? QString() : list.at(0).toObject().value(QLatin1String("id")).toString();
+}
+
+// The family operations that run more than one writer giving a notice, each with the notice the
+// user reads first.
+struct NoticeCase
+{
+    const char* name;
+    std::function<QString(VaultDatabase&)> setup; // the id of a record the operation works on
+    std::function<bool(VaultDatabase&, const QString& id)> run;
+    const char* notice;
+};
+
+std::function<bool(VaultDatabase&, const QString&)> creates(const char* prefix)
+{
+    return [prefix](VaultDatabase& db, const QString&) {
+        return familyDrivers().value(QLatin1String(prefix)).create(db, 1).value_or(false);
+    };
+}
+std::function<QString(VaultDatabase&)> recordOf(const char* prefix)
+{
+    return [prefix](VaultDatabase& db) { return firstRecord(db, prefix); };
+}
+std::function<bool(VaultDatabase&, const QString&)> onRecord(const char* prefix)
+{
+    return familyDrivers().value(QLatin1String(prefix)).onId;
+}
+
+const NoticeCase kNoticeCases[] = {
+    {"credit note that restocks", {}, creates("customer_credit_notes_"), "Inventory item saved"},
+    {"kit bundle sale", recordOf("product_kit_bundles_"), onRecord("product_kit_bundles_"), "Inventory item saved"},
+    {"production batch", {}, creates("production_batches_"), "Inventory item saved"},
+    {"van loadout reconciled with returns",
+     [](VaultDatabase& db) {
+         ConsignmentLoadout l;
+         l.party_name = QStringLiteral("Van 1");
+         l.item_id = QStringLiteral("i1");
+         l.loaded_qty = 2;
+         l.direction = QStringLiteral("outward_agent");
+         return db.dispatchConsignmentLoadout(kConformanceTenant, l, nullptr) ? l.id : QString();
+     },
+     [](VaultDatabase& db, const QString& id) {
+         return db.reconcileConsignmentLoadout(kConformanceTenant, id, 1, 100, "Cash", nullptr);
+     },
+     "Inventory item saved"},
+    {"stock write-off with its journal", {}, creates("stock_wastage_"), "Inventory item saved"},
+    {"supplier return with its journal", {}, creates("supplier_purchase_returns_"), "Inventory item saved"},
+    {"stock transfer of two lines", {},
+     [](VaultDatabase& db, const QString&) {
+         StockTransferRecord r;
+         StockTransferItem a;
+         a.item_id = QStringLiteral("i1");
+         StockTransferItem b;
+         b.item_id = QStringLiteral("fin");
+         r.items = {a, b};
+         r.direction = QStringLiteral("inbound");
+         return db.createStockTransfer(kConformanceTenant, r, nullptr);
+     },
+     "Inventory item saved"},
+    {"layaway plan cancelled with two lines",
+     [](VaultDatabase& db) {
+         LayawayRecord p;
+         p.customer_name = QStringLiteral("Achieng");
+         p.items = {conformanceLine(QStringLiteral("i1")), conformanceLine(QStringLiteral("i1"))};
+         return db.createLayawayPlan(kConformanceTenant, p, 0, "Cash", "") ? p.id : QString();
+     },
+     [](VaultDatabase& db, const QString& id) { return db.cancelLayawayPlan(kConformanceTenant, id); },
+     "Inventory item saved"},
+    {"landed cost shipment", {}, creates("landed_cost_shipments_"), "Inventory item saved"},
+    {"quality control inspection", recordOf("supplier_qc_lots_"), onRecord("supplier_qc_lots_"),
+     "Inventory item saved"},
+    {"outgrower produce intake", {}, creates("outgrower_produce_deliveries_"), "Inventory item saved"},
+    {"customer trade-in", {}, creates("customer_trade_ins_"), "Inventory item saved"},
+    {"equipment hire check-out", {}, creates("equipment_rentals_"), "Inventory item saved"},
+    {"equipment hire check-in", recordOf("equipment_rentals_"), onRecord("equipment_rentals_"),
+     "Inventory item saved"},
+    {"insurance split claim", {}, creates("insurance_split_claims_"), "Saved RCP-202603-0001"},
+    {"expense claim reimbursed in cash", recordOf("staff_expense_claims_"), onRecord("staff_expense_claims_"),
+     "Saved EXP-202603-0001"},
+    {"bank deposit with its safe drop", {}, creates("bank_deposit_slips_"), "Posted journal JRN-0001"},
+    {"statutory remittance", {}, creates("statutory_remittances_"), "Saved EXP-202603-0001"},
+    {"upfront retainer", {}, creates("deferred_revenue_schedules_"), "Posted journal JRN-0001"},
+};
+
+QString familyKey(const FamilyDescriptor& d)
+{
+    QString key = QLatin1String(d.prefix) + kConformanceTenant;
+    if (d.monthKey)
+        key += u'_' + kConformanceMonth;
+    return key;
+}
+
+// The record numbers of the family's codes in a stored list: the top-level texts "CODE-digits".
+QStringList numbersIn(const QString& stored, const FamilyDescriptor& d)
+{
+    const QStringList codes = QString::fromLatin1(d.numberCodes).split(u' ', Qt::SkipEmptyParts);
+    const QRegularExpression number(QStringLiteral("^(%1)-(\\d+)$").arg(codes.join(u'|')));
+    QStringList out;
+    for (const QJsonValue& v : QJsonDocument::fromJson(stored.toUtf8()).array())
+        for (const QJsonValue& member : v.toObject())
+            if (number.match(member.toString()).hasMatch())
+                out << member.toString();
+    return out;
+}
+
+qint64 counterOf(const QString& number)
+{
+    return number.section(u'-', -1).toLongLong();
+}
+
+// The one number the value gained.
+QString newNumber(const QStringList& before, const QStringList& after)
+{
+    QStringList added;
+    for (const QString& n : after)
+        if (!before.contains(n))
+            added << n;
+    return added.size() == 1 ? added.first() : QString();
+}
+
+} // namespace
+
+class TstFamilyConformance : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<StoreFixture> t;
+    VaultDatabase& db() { return t->store(); }
+
+    // The row's family and its driver.
+    const FamilyDescriptor* family = nullptr;
+    FamilyDriver driver;
+
+    void fetchFamily()
+    {
+        QFETCH(QString, prefix);
+        family = FamilyRegistry::familyOfKey(prefix);
+        QVERIFY(family && QLatin1String(family->prefix) == prefix);
+        QVERIFY2(familyDrivers().contains(prefix), qPrintable("no conformance entry for " + prefix));
+        driver = familyDrivers().value(prefix);
+    }
+    QString stored() { return db().getSecret(familyKey(*family)); }
+    // One record made through the family's operation, which must succeed.
+    void make(int n)
+    {
+        const std::optional<bool> done = driver.create(db(), n);
+        QVERIFY2(done.value_or(true), family->prefix);
+        QVERIFY2(!stored().isEmpty(), family->prefix);
+    }
+    // Every row of every table (but one), as one digest: equal digests, equal files.
+    QByteArray everything(const QString& apartFrom = QString())
+    {
+        RawSqlite raw(t->dbPath(), true);
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        for (const QString& table : raw.tables())
+            if (table != apartFrom)
+                for (const QVariantList& row : raw.rows("SELECT * FROM \"" + table + "\" ORDER BY rowid"))
+                for (const QVariant& v : row)
+                    hash.addData((table + u'|' + v.toString() + u'\n').toUtf8());
+        return hash.result();
+    }
+    // Each table's rows as a digest of their own, by table.
+    QHash<QString, QByteArray> eachTable()
+    {
+        RawSqlite raw(t->dbPath(), true);
+        QHash<QString, QByteArray> out;
+        for (const QString& table : raw.tables()) {
+            QCryptographicHash hash(QCryptographicHash::Sha256);
+            for (const QVariantList& row : raw.rows("SELECT * FROM \"" + table + "\" ORDER BY rowid"))
+                for (const QVariant& v : row)
+                    hash.addData((v.toString() + u'\n').toUtf8());
+            out.insert(table, hash.result());
+        }
+        return out;
+    }
+
+    static void builtFamilies()
+    {
+        QTest::addColumn<QString>("prefix");
+        for (const FamilyDescriptor* d : FamilyRegistry::built())
+            QTest::newRow(d->prefix) << QString::fromLatin1(d->prefix);
+    }
+
+private slots:
+    void init()
+    {
+        t = std::make_unique<StoreFixture>(QDateTime(QDate(2026, 3, 15), QTime(9, 0), Qt::UTC));
+        QVERIFY(t->openAs(kConformanceTenant));
+        QVERIFY(db().upsertInventoryItem(makeItem(kConformanceTenant, "i1", "Flour", 50, 100, 60), false));
+        QVERIFY(db().upsertInventoryItem(makeItem(kConformanceTenant, "fin", "Bread", 0, 200, 0), false));
+        Customer c;
+        c.id = QStringLiteral("c1");
+        c.tenant_id = kConformanceTenant;
+        c.name = QStringLiteral("Achieng");
+        QVERIFY(db().upsertCustomer(c, false));
+    }
+    void cleanup() { t.reset(); }
+
+    // The registry names each prefix once, and no built family is also among those declared for later.
+    void prefixesAreNamedOnce()
+    {
+        QSet<QString> seen;
+        for (const FamilyDescriptor* d : FamilyRegistry::all()) {
+            const QString prefix = QLatin1String(d->prefix);
+            QVERIFY2(!seen.contains(prefix), d->prefix);
+            seen.insert(prefix);
+        }
+        for (const QString& prefix : familyDrivers().keys())
+            QVERIFY2(std::any_of(FamilyRegistry::built().begin(), FamilyRegistry::built().end(),
+                                 [&](const FamilyDescriptor* d) { return prefix == QLatin1String(d->prefix); }),
+                     qPrintable(prefix + " is driven but not built"));
+    }
+
+    // A number is issued once: not again after the record holding it is deleted and the store reopened.
+    void numbersNeverRepeat_data() { builtFamilies(); }
+    void numbersNeverRepeat()
+    {
+        fetchFamily();
+        if (!family->numberCodes || family->shape != FamilyDescriptor::Shape::List || !driver.create)
+            QSKIP("the family numbers no records of its own");
+        const QString key = familyKey(*family);
+        QStringList before = numbersIn(stored(), *family);
+        make(1);
+        const QString first = newNumber(before, numbersIn(stored(), *family));
+        QVERIFY2(!first.isEmpty(), qPrintable(stored()));
+        before = numbersIn(stored(), *family);
+        make(2);
+        const QString second = newNumber(before, numbersIn(stored(), *family));
+        QVERIFY2(counterOf(second) > counterOf(first), qPrintable(first + " then " + second));
+
+        // The record holding the second number goes, and the store is opened afresh.
+        QJsonArray kept;
+        for (const QJsonValue& v : QJsonDocument::fromJson(stored().toUtf8()).array()) {
+            const QJsonObject o = v.toObject();
+            if (std::none_of(o.begin(), o.end(), [&](const QJsonValue& m) { return m.toString() == second; }))
+                kept.append(v);
+        }
+        QVERIFY(db().setSecret(key, QString::fromUtf8(QJsonDocument(kept).toJson(QJsonDocument::Compact))));
+        QVERIFY(!numbersIn(stored(), *family).contains(second));
+        QVERIFY(t->reopen());
+        before = numbersIn(stored(), *family);
+        make(3);
+        const QString third = newNumber(before, numbersIn(stored(), *family));
+        QVERIFY2(counterOf(third) > counterOf(second), qPrintable(second + " then " + third));
+    }
+
+    // Unreadable is not empty: the value is reported, every write refused, nothing written over it
+    // and nothing else changed (but the warning the log gets once), whether the text is no JSON
+    // or JSON of the wrong kind.
+    void unreadableValuesAreRefusedAndKept_data() { builtFamilies(); }
+    void unreadableValuesAreRefusedAndKept()
+    {
+        fetchFamily();
+        using Shape = FamilyDescriptor::Shape;
+        const QStringList damages = family->shape == Shape::Number ? QStringList{"twenty", "[5]"}
+            : family->shape == Shape::Map                          ? QStringList{R"({"id":"x",)", R"([{"id":"x"}])"}
+                                                                   : QStringList{R"([{"id":"x",)", R"({"id":"x"})"};
+        for (const QString& damage : damages) {
+            QVERIFY(db().setSecret(familyKey(*family), damage));
+            if (!family->monthKey)
+                QVERIFY2(db().familyValueUnreadable(QLatin1String(family->prefix), kConformanceTenant),
+                         qPrintable(damage));
+            const QByteArray before = everything(QStringLiteral("security_audit_log"));
+            if (driver.create) {
+                const std::optional<bool> done = driver.create(db(), 1);
+                QVERIFY2(!done.value_or(false), qPrintable("a write over " + damage + " answered success"));
+            }
+            if (driver.onId)
+                QVERIFY2(!driver.onId(db(), QStringLiteral("x")), qPrintable("a change in " + damage + " answered success"));
+            QCOMPARE(stored(), damage);
+            QVERIFY2(everything(QStringLiteral("security_audit_log")) == before, qPrintable(damage));
+        }
+    }
+
+    // An operation on a stored record refuses an id that no record has, and changes nothing.
+    void unknownIdsAreRefused_data() { builtFamilies(); }
+    void unknownIdsAreRefused()
+    {
+        fetchFamily();
+        if (!driver.onId)
+            QSKIP("the family has no operation on a stored record");
+        make(1);
+        const QByteArray before = everything();
+        QVERIFY(!driver.onId(db(), QStringLiteral("no-such-record")));
+        QVERIFY(everything() == before);
+    }
+
+    // A transactions-only reset clears business activity and keeps master data.
+    void resetKeepsOrClearsByClass_data() { builtFamilies(); }
+    void resetKeepsOrClearsByClass()
+    {
+        fetchFamily();
+        if (driver.create)
+            make(1);
+        else
+            QVERIFY(db().setSecret(familyKey(*family), "[]"));
+        QString error;
+        QVERIFY2(db().resetShopData(kConformanceTenant, "transactions_only", &error), qPrintable(error));
+        QCOMPARE(!stored().isEmpty(), family->reset == FamilyDescriptor::Reset::Kept);
+    }
+
+    // One operation, one transaction: a write that fails anywhere in it (the family's own value, or
+    // any table its postings reach) leaves the whole file as it was, the counter included.
+    void aFailedWriteChangesNothing_data() { builtFamilies(); }
+    void aFailedWriteChangesNothing()
+    {
+        fetchFamily();
+        if (!driver.create)
+            QSKIP("the family has no operation of its own that writes it");
+        // The tables the operation reaches, learnt from a run after a first one (which may also
+        // make what every later run finds, such as the chart of accounts).
+        make(1);
+        const QHash<QString, QByteArray> beforeSecond = eachTable();
+        make(2);
+        const QHash<QString, QByteArray> afterSecond = eachTable();
+        QStringList reached;
+        for (auto it = beforeSecond.cbegin(); it != beforeSecond.cend(); ++it)
+            if (afterSecond.value(it.key()) != it.value())
+                reached << it.key();
+        QVERIFY(reached.contains(QStringLiteral("secure_kv")));
+        for (const QString& table : std::as_const(reached)) {
+            const QString when = table == QLatin1String("secure_kv")
+                ? QStringLiteral(" WHEN NEW.k = '%1'").arg(familyKey(*family))
+                : QString();
+            RawSqlite raw(t->dbPath());
+            QVERIFY(raw.exec(QStringLiteral("CREATE TRIGGER fault_i BEFORE INSERT ON \"%1\"%2 BEGIN SELECT "
+                                            "RAISE(ABORT, 'fault'); END;")
+                                 .arg(table, when)));
+            QVERIFY(raw.exec(QStringLiteral("CREATE TRIGGER fault_u BEFORE UPDATE ON \"%1\"%2 BEGIN SELECT "
+                                            "RAISE(ABORT, 'fault'); END;")
+                                 .arg(table, when)));
+            const QByteArray before = everything();
+            QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+            const std::optional<bool> done = driver.create(db(), 3);
+            QVERIFY2(!done.value_or(false), qPrintable("a failed write in " + table + " was reported as done"));
+            QVERIFY2(everything() == before, qPrintable("a failed write in " + table + " left changes behind"));
+            QCOMPARE(changed.count(), 0);
+            QVERIFY(raw.exec("DROP TRIGGER fault_i;") && raw.exec("DROP TRIGGER fault_u;"));
+        }
+    }
+
+    // An operation tells the program once: one dataChanged (none for a family that keeps work in
+    // progress) and at most one commit notice, whatever writers it ran.
+    void oneCommitNotice_data() { builtFamilies(); }
+    void oneCommitNotice()
+    {
+        fetchFamily();
+        if (!driver.create)
+            QSKIP("the family has no operation of its own that writes it");
+        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy committed(&db(), &VaultDatabase::vaultCommitted);
+        make(1);
+        QCOMPARE(changed.count(), family->quiet ? 0 : 1);
+        QVERIFY2(committed.count() <= 1, qPrintable(QString::number(committed.count()) + " notices"));
+    }
+
+
+    // A family operation that runs several writers which each give a notice (an item saved, a
+    // journal posted, a document saved, a drawer movement recorded) still tells the program once,
+    // after its commit: one dataChanged and one vaultCommitted, with the notice its writers gave
+    // first.
+    void oneNoticePerOperation_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("notice");
+        for (int i = 0; i < int(std::size(kNoticeCases)); ++i)
+            QTest::newRow(kNoticeCases[i].name) << i << QString::fromUtf8(kNoticeCases[i].notice);
+    }
+    void oneNoticePerOperation()
+    {
+        QFETCH(int, operation);
+        QFETCH(QString, notice);
+        const NoticeCase& c = kNoticeCases[operation];
+        const QString id = c.setup ? c.setup(db()) : QString();
+        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy committed(&db(), &VaultDatabase::vaultCommitted);
+        QVERIFY(c.run(db(), id));
+        QCOMPARE(changed.count(), 1);
+        QStringList notices;
+        for (const QList<QVariant>& args : std::as_const(committed))
+            notices << args.at(0).toString();
+        QCOMPARE(notices, QStringList{notice});
+    }
+};
+
+ZUVENIKA_TEST_GUILESS_MAIN(TstFamilyConformance)
+#include "tst_familyconformance.moc"
