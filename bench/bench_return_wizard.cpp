@@ -19,7 +19,7 @@
 #include <QDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -104,7 +104,9 @@ public:
             &host, hostLayout,
             [this](QDialog* d) {
                 offered = d->findChild<QComboBox*>()->count();
-                shownLines = d->findChild<QTableWidget*>()->rowCount();
+                // The sale's lines: the desk's record table (the one view it has).
+                const auto* lines = d->findChild<QTableView*>();
+                shownLines = lines ? lines->model()->rowCount() : -1;
                 d->reject();
             },
             {}, false);

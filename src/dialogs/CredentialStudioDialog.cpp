@@ -91,6 +91,55 @@ CredentialStudioDialog::CredentialStudioDialog(VaultDatabase* db, const StaffMem
 
     auto* body = new QHBoxLayout;
     body->setSpacing(18);
+    QFrame* controls = buildControls();
+    body->addWidget(controls, 0, Qt::AlignTop);
+
+    preview = new QLabel(this);
+    preview->setObjectName(QStringLiteral("CardPreview"));
+    preview->setAlignment(Qt::AlignCenter);
+    preview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored); // the card follows the room, not the reverse
+    preview->setMinimumSize(
+        kPreviewWidth + 8,
+        qRound(kPreviewWidth * CredentialCardRenderer::kCardHeightMm / CredentialCardRenderer::kCardWidthMm) + 8);
+    body->addWidget(preview, 1);
+    layout->addLayout(body, 1);
+
+    buildButtons(layout);
+    FormEnterKey::clearButtonDefaults(this);
+
+    connect(kindBar, &SegmentedBar::currentChanged, this, [this](int index) {
+        current.type = CredentialType(qBound(0, index, 2));
+        refreshPreview();
+    });
+    connect(themePicker, &QComboBox::currentIndexChanged, this, [this](int index) {
+        current.themeIndex = qBound(0, index, CredentialCardRenderer::kThemeCount - 1);
+        refreshPreview();
+    });
+    refreshPreview();
+}
+
+void CredentialStudioDialog::buildButtons(QVBoxLayout* layout)
+{
+    auto* buttons = new QHBoxLayout;
+    auto* exportButton = new QPushButton(QStringLiteral("  Export PDF..."), this);
+    exportButton->setIcon(IconFont::icon(0xF1C1, QColor(QStringLiteral("#DC2626")), 13));
+    UiKit::markReadOnlyButton(exportButton); // writes a file, nothing in the store
+    connect(exportButton, &QPushButton::clicked, this, &CredentialStudioDialog::exportPdf);
+    buttons->addWidget(exportButton);
+    buttons->addStretch(1);
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addWidget(close);
+    auto* saveButton = new QPushButton(QStringLiteral("  Save Card"), this);
+    saveButton->setObjectName(QStringLiteral("PrimaryBtn"));
+    saveButton->setIcon(IconFont::icon(0xF0C7, Qt::white, 13));
+    connect(saveButton, &QPushButton::clicked, this, &CredentialStudioDialog::saveCard);
+    buttons->addWidget(saveButton);
+    layout->addLayout(buttons);
+}
+
+QFrame* CredentialStudioDialog::buildControls()
+{
     auto* controls = new QFrame(this);
     controls->setObjectName(QStringLiteral("SubtlePanel"));
     auto* form = new QFormLayout(controls);
@@ -121,45 +170,7 @@ CredentialStudioDialog::CredentialStudioDialog(VaultDatabase* db, const StaffMem
     form->addRow(note);
     controls->setMinimumWidth(320);
     controls->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    body->addWidget(controls, 0, Qt::AlignTop);
-
-    preview = new QLabel(this);
-    preview->setObjectName(QStringLiteral("CardPreview"));
-    preview->setAlignment(Qt::AlignCenter);
-    preview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored); // the card follows the room, not the reverse
-    preview->setMinimumSize(
-        kPreviewWidth + 8,
-        qRound(kPreviewWidth * CredentialCardRenderer::kCardHeightMm / CredentialCardRenderer::kCardWidthMm) + 8);
-    body->addWidget(preview, 1);
-    layout->addLayout(body, 1);
-
-    auto* buttons = new QHBoxLayout;
-    auto* exportButton = new QPushButton(QStringLiteral("  Export PDF..."), this);
-    exportButton->setIcon(IconFont::icon(0xF1C1, QColor(QStringLiteral("#DC2626")), 13));
-    UiKit::markReadOnlyButton(exportButton); // writes a file, nothing in the store
-    connect(exportButton, &QPushButton::clicked, this, &CredentialStudioDialog::exportPdf);
-    buttons->addWidget(exportButton);
-    buttons->addStretch(1);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(close);
-    auto* saveButton = new QPushButton(QStringLiteral("  Save Card"), this);
-    saveButton->setObjectName(QStringLiteral("PrimaryBtn"));
-    saveButton->setIcon(IconFont::icon(0xF0C7, Qt::white, 13));
-    connect(saveButton, &QPushButton::clicked, this, &CredentialStudioDialog::saveCard);
-    buttons->addWidget(saveButton);
-    layout->addLayout(buttons);
-    FormEnterKey::clearButtonDefaults(this);
-
-    connect(kindBar, &SegmentedBar::currentChanged, this, [this](int index) {
-        current.type = CredentialType(qBound(0, index, 2));
-        refreshPreview();
-    });
-    connect(themePicker, &QComboBox::currentIndexChanged, this, [this](int index) {
-        current.themeIndex = qBound(0, index, CredentialCardRenderer::kThemeCount - 1);
-        refreshPreview();
-    });
-    refreshPreview();
+    return controls;
 }
 
 void CredentialStudioDialog::resizeEvent(QResizeEvent* event)

@@ -7,8 +7,10 @@
 #include <QString>
 
 class QComboBox;
+class QFrame;
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 
 namespace zuvenika {
 
@@ -38,6 +40,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void buildButtons(QVBoxLayout* layout); // export, close and save
+    // The theme picker, the card's serial and expiry, the default-theme button and the note.
+    QFrame* buildControls();
     void refreshPreview();
     void saveDefaultTheme();
     void saveCard();

@@ -80,23 +80,7 @@ void MpesaPromptDialog::build(const QString& phone)
     root->setContentsMargins(26, 24, 26, 22);
     root->setSpacing(14);
 
-    auto* header = new QHBoxLayout;
-    header->setSpacing(12);
-    header->addWidget(IconFont::makeBadge(0xF3CD, kGreen, 44, this));
-    auto* titles = new QVBoxLayout;
-    titles->setSpacing(2);
-    auto* title =
-        new QLabel(gateway ? QStringLiteral("M-Pesa STK Push (%1)").arg(gateway->activeMpesaProviderDisplayName())
-                           : QStringLiteral("M-Pesa STK Push Payment"),
-                   this);
-    title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 800;"));
-    auto* lead = new QLabel(description, this);
-    lead->setObjectName(QStringLiteral("Muted"));
-    lead->setWordWrap(true);
-    titles->addWidget(title);
-    titles->addWidget(lead);
-    header->addLayout(titles, 1);
-    root->addLayout(header);
+    buildHeader(root);
 
     TenderDialogParts::addAmountPanel(
         root, this, QStringLiteral("AMOUNT TO COLLECT"), PosMoneyText::format(currency, amount),
@@ -114,23 +98,7 @@ void MpesaPromptDialog::build(const QString& phone)
     connect(phoneEdit, &QLineEdit::returnPressed, this, &MpesaPromptDialog::sendPromptNow);
     root->addWidget(phoneEdit);
 
-    auto* card = new QFrame(this);
-    card->setObjectName(QStringLiteral("Card"));
-    auto* cardColumn = new QVBoxLayout(card);
-    cardColumn->setContentsMargins(16, 14, 16, 14);
-    cardColumn->setSpacing(4);
-    statusLabel = new QLabel(card);
-    statusLabel->setObjectName(QStringLiteral("MpesaPromptStatus"));
-    statusLabel->setWordWrap(true);
-    detailLabel = new QLabel(card);
-    detailLabel->setObjectName(QStringLiteral("Muted"));
-    detailLabel->setWordWrap(true);
-    cardColumn->addWidget(statusLabel);
-    cardColumn->addWidget(detailLabel);
-    root->addWidget(card);
-    setStatus(QStringLiteral("Ready to send STK prompt"), QString());
-    detailLabel->setText(QStringLiteral("Enter the customer's phone number above and click Send M-Pesa Prompt. An "
-                                        "instant PIN prompt will pop up on their phone."));
+    buildStatusCard(root);
 
     sendButton = actionButton(kSendText, 0xF1D8, QStringLiteral("#FFFFFF"), 14, this);
     sendButton->setObjectName(QStringLiteral("AccentBtn"));
@@ -138,6 +106,19 @@ void MpesaPromptDialog::build(const QString& phone)
     connect(sendButton, &QPushButton::clicked, this, &MpesaPromptDialog::sendPromptNow);
     root->addWidget(sendButton);
 
+    buildActionRow(root);
+
+    pollTimer = new QTimer(this);
+    pollTimer->setInterval(kPollIntervalMs);
+    connect(pollTimer, &QTimer::timeout, this, &MpesaPromptDialog::pollVerificationNow);
+
+    // Return in the phone field sends the prompt; it must not also press a default button.
+    FormEnterKey::clearButtonDefaults(this);
+    phoneEdit->setFocus(Qt::OtherFocusReason);
+}
+
+void MpesaPromptDialog::buildActionRow(QVBoxLayout* root)
+{
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
     checkStatusButton = actionButton(QStringLiteral("  Check Status Now"), 0xF021, QStringLiteral("#6366F1"), 13, this);
@@ -157,14 +138,48 @@ void MpesaPromptDialog::build(const QString& phone)
     row->addStretch(1);
     row->addWidget(cancelButton);
     root->addLayout(row);
+}
 
-    pollTimer = new QTimer(this);
-    pollTimer->setInterval(kPollIntervalMs);
-    connect(pollTimer, &QTimer::timeout, this, &MpesaPromptDialog::pollVerificationNow);
+void MpesaPromptDialog::buildStatusCard(QVBoxLayout* root)
+{
+    auto* card = new QFrame(this);
+    card->setObjectName(QStringLiteral("Card"));
+    auto* cardColumn = new QVBoxLayout(card);
+    cardColumn->setContentsMargins(16, 14, 16, 14);
+    cardColumn->setSpacing(4);
+    statusLabel = new QLabel(card);
+    statusLabel->setObjectName(QStringLiteral("MpesaPromptStatus"));
+    statusLabel->setWordWrap(true);
+    detailLabel = new QLabel(card);
+    detailLabel->setObjectName(QStringLiteral("Muted"));
+    detailLabel->setWordWrap(true);
+    cardColumn->addWidget(statusLabel);
+    cardColumn->addWidget(detailLabel);
+    root->addWidget(card);
+    setStatus(QStringLiteral("Ready to send STK prompt"), QString());
+    detailLabel->setText(QStringLiteral("Enter the customer's phone number above and click Send M-Pesa Prompt. An "
+                                        "instant PIN prompt will pop up on their phone."));
+}
 
-    // Return in the phone field sends the prompt; it must not also press a default button.
-    FormEnterKey::clearButtonDefaults(this);
-    phoneEdit->setFocus(Qt::OtherFocusReason);
+void MpesaPromptDialog::buildHeader(QVBoxLayout* root)
+{
+    auto* header = new QHBoxLayout;
+    header->setSpacing(12);
+    header->addWidget(IconFont::makeBadge(0xF3CD, kGreen, 44, this));
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    auto* title =
+        new QLabel(gateway ? QStringLiteral("M-Pesa STK Push (%1)").arg(gateway->activeMpesaProviderDisplayName())
+                           : QStringLiteral("M-Pesa STK Push Payment"),
+                   this);
+    title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 800;"));
+    auto* lead = new QLabel(description, this);
+    lead->setObjectName(QStringLiteral("Muted"));
+    lead->setWordWrap(true);
+    titles->addWidget(title);
+    titles->addWidget(lead);
+    header->addLayout(titles, 1);
+    root->addLayout(header);
 }
 
 QString MpesaPromptDialog::enteredPhone() const

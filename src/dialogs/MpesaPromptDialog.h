@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class QVBoxLayout;
 
 namespace zuvenika {
 
@@ -65,6 +66,10 @@ private:
     enum class Stage { Ready, Sending, CheckingEarlier, PromptFailed, Waiting, GivenUp, Declined, Confirmed, Closed };
 
     void build(const QString& phone);
+    // The badge with the provider's title; the status card; the check, manual-code and cancel row.
+    void buildHeader(QVBoxLayout* root);
+    void buildStatusCard(QVBoxLayout* root);
+    void buildActionRow(QVBoxLayout* root);
     void setStatus(const QString& text, const QString& colour, const QString& size = QStringLiteral("13.5px"));
     void startPrompt();
     void onPromptResult(const MpesaChargeResult& result);

@@ -74,58 +74,9 @@ QuickBooksImportDialog::QuickBooksImportDialog(VaultDatabase* store, SyncEngine*
                        "(.QBO / .OFX) or Excel files, check what they hold, then import."),
         0xF56F, QStringLiteral("#2CA01C"), this));
 
-    auto* sourceRow = new QHBoxLayout;
-    sourceRow->setSpacing(8);
-    auto* chooseButton = new QPushButton(QStringLiteral("  Choose Files..."), this);
-    chooseButton->setIcon(IconFont::icon(0xF07C, QColor(QStringLiteral("#4F46E5")), 13));
-    connect(chooseButton, &QPushButton::clicked, this, &QuickBooksImportDialog::chooseFiles);
-    auto* sampleButton = new QPushButton(QStringLiteral("  Load Sample QB File"), this);
-    sampleButton->setIcon(IconFont::icon(0xF0C3, QColor(QStringLiteral("#2CA01C")), 13));
-    connect(sampleButton, &QPushButton::clicked, this, &QuickBooksImportDialog::loadSample);
-    sourceRow->addWidget(chooseButton);
-    sourceRow->addWidget(sampleButton);
-    sourceRow->addStretch(1);
-    sourceRow->addWidget(new QLabel(QStringLiteral("Statement Target:"), this));
-    statementPicker = new QComboBox(this);
-    statementPicker->setObjectName(QStringLiteral("StatementTarget"));
-    statementPicker->addItem(QStringLiteral("1010 · Bank Account"), QStringLiteral("1010"));
-    statementPicker->addItem(QStringLiteral("1020 · M-Pesa / Mobile Money"), QStringLiteral("1020"));
-    statementPicker->addItem(QStringLiteral("1000 · Cash Drawer"), QStringLiteral("1000"));
-    statementPicker->setToolTip(QStringLiteral("The account that bank-statement lines are posted to"));
-    sourceRow->addWidget(statementPicker);
-    layout->addLayout(sourceRow);
+    buildSourceRow(layout);
 
-    auto* preview = new QFrame(this);
-    preview->setObjectName(QStringLiteral("SubtlePanel"));
-    auto* previewLayout = new QVBoxLayout(preview);
-    previewLayout->setContentsMargins(16, 14, 16, 14);
-    previewLayout->setSpacing(8);
-    filesLabel = plainLabel(preview, QStringLiteral("ImportFiles"));
-    formatsLabel = plainLabel(preview, QStringLiteral("ImportFormats"));
-    previewLayout->addWidget(filesLabel);
-    previewLayout->addWidget(formatsLabel);
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(18);
-    grid->setVerticalSpacing(6);
-    for (int i = 0; i < int(std::size(kKindCaptions)); ++i) {
-        auto* caption = new QLabel(QString::fromLatin1(kKindCaptions[i]), preview);
-        caption->setObjectName(QStringLiteral("Muted"));
-        auto* count = new QLabel(QStringLiteral("0"), preview);
-        count->setObjectName(QStringLiteral("ImportCount%1").arg(i));
-        count->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 800;"));
-        const int row = i / 4 * 2;
-        grid->addWidget(caption, row, i % 4);
-        grid->addWidget(count, row + 1, i % 4);
-        countLabels << count;
-    }
-    previewLayout->addLayout(grid);
-    warningList = new QListWidget(preview);
-    warningList->setObjectName(QStringLiteral("ImportWarnings"));
-    warningList->setMaximumHeight(90);
-    warningList->hide();
-    previewLayout->addWidget(warningList);
-    previewLayout->addStretch(1); // a taller window leaves the room below the preview, not between its lines
-    layout->addWidget(preview, 1);
+    buildPreview(layout);
 
     auto* kinds = new QHBoxLayout;
     kinds->setSpacing(12);
@@ -161,6 +112,65 @@ QuickBooksImportDialog::QuickBooksImportDialog(VaultDatabase* store, SyncEngine*
     layout->addLayout(buttons);
     FormEnterKey::clearButtonDefaults(this);
     showBatch();
+}
+
+void QuickBooksImportDialog::buildPreview(QVBoxLayout* layout)
+{
+    auto* preview = new QFrame(this);
+    preview->setObjectName(QStringLiteral("SubtlePanel"));
+    auto* previewLayout = new QVBoxLayout(preview);
+    previewLayout->setContentsMargins(16, 14, 16, 14);
+    previewLayout->setSpacing(8);
+    filesLabel = plainLabel(preview, QStringLiteral("ImportFiles"));
+    formatsLabel = plainLabel(preview, QStringLiteral("ImportFormats"));
+    previewLayout->addWidget(filesLabel);
+    previewLayout->addWidget(formatsLabel);
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(18);
+    grid->setVerticalSpacing(6);
+    for (int i = 0; i < int(std::size(kKindCaptions)); ++i) {
+        auto* caption = new QLabel(QString::fromLatin1(kKindCaptions[i]), preview);
+        caption->setObjectName(QStringLiteral("Muted"));
+        auto* count = new QLabel(QStringLiteral("0"), preview);
+        count->setObjectName(QStringLiteral("ImportCount%1").arg(i));
+        count->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 800;"));
+        const int row = i / 4 * 2;
+        grid->addWidget(caption, row, i % 4);
+        grid->addWidget(count, row + 1, i % 4);
+        countLabels << count;
+    }
+    previewLayout->addLayout(grid);
+    warningList = new QListWidget(preview);
+    warningList->setObjectName(QStringLiteral("ImportWarnings"));
+    warningList->setMaximumHeight(90);
+    warningList->hide();
+    previewLayout->addWidget(warningList);
+    previewLayout->addStretch(1); // a taller window leaves the room below the preview, not between its lines
+    layout->addWidget(preview, 1);
+}
+
+void QuickBooksImportDialog::buildSourceRow(QVBoxLayout* layout)
+{
+    auto* sourceRow = new QHBoxLayout;
+    sourceRow->setSpacing(8);
+    auto* chooseButton = new QPushButton(QStringLiteral("  Choose Files..."), this);
+    chooseButton->setIcon(IconFont::icon(0xF07C, QColor(QStringLiteral("#4F46E5")), 13));
+    connect(chooseButton, &QPushButton::clicked, this, &QuickBooksImportDialog::chooseFiles);
+    auto* sampleButton = new QPushButton(QStringLiteral("  Load Sample QB File"), this);
+    sampleButton->setIcon(IconFont::icon(0xF0C3, QColor(QStringLiteral("#2CA01C")), 13));
+    connect(sampleButton, &QPushButton::clicked, this, &QuickBooksImportDialog::loadSample);
+    sourceRow->addWidget(chooseButton);
+    sourceRow->addWidget(sampleButton);
+    sourceRow->addStretch(1);
+    sourceRow->addWidget(new QLabel(QStringLiteral("Statement Target:"), this));
+    statementPicker = new QComboBox(this);
+    statementPicker->setObjectName(QStringLiteral("StatementTarget"));
+    statementPicker->addItem(QStringLiteral("1010 · Bank Account"), QStringLiteral("1010"));
+    statementPicker->addItem(QStringLiteral("1020 · M-Pesa / Mobile Money"), QStringLiteral("1020"));
+    statementPicker->addItem(QStringLiteral("1000 · Cash Drawer"), QStringLiteral("1000"));
+    statementPicker->setToolTip(QStringLiteral("The account that bank-statement lines are posted to"));
+    sourceRow->addWidget(statementPicker);
+    layout->addLayout(sourceRow);
 }
 
 QString QuickBooksImportDialog::statementAccount() const

@@ -12,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QVBoxLayout;
 
 namespace zuvenika {
 
@@ -42,6 +43,9 @@ public:
 private:
     friend class QuickBooksImportDialogTestAccess; // tests put a batch of their own on show
 
+    // The file buttons and the account bank statements go to; the preview of what the files hold.
+    void buildSourceRow(QVBoxLayout* layout);
+    void buildPreview(QVBoxLayout* layout);
     void chooseFiles();
     void showBatch();
     void runImport();

@@ -72,26 +72,8 @@ ShiftCheckInDialog::ShiftCheckInDialog(VaultDatabase* store, SyncEngine* syncEng
     QString currency = AppConstants::defaultCurrency();
     QString roleName;
     double lastFloat = 0.0;
-    if (store) {
-        operatorId = store->activeOperatorStaffId();
-        operatorName = store->activeOperatorDisplayName();
-        roleName = store->activeRoleDisplayName();
-        store->activeShiftForSession(&openShift);
-        lastFloat = store->openingFloatAmount();
-        const QString base = store->tenantConfig().base_currency.trimmed();
-        if (!base.isEmpty())
-            currency = base;
-        for (const AttendanceRecord& r : store->getAttendances(store->currentTenantId())) {
-            if (r.isOpen())
-                continue;
-            const bool mine =
-                (!operatorId.isEmpty() && r.staff_member_id == operatorId) || sameName(r.staff_name, operatorName);
-            if (mine)
-                closedShifts << r;
-            if (closedShifts.size() == kRecentShifts)
-                break;
-        }
-    }
+    if (store)
+        readSession(&currency, &roleName, &lastFloat);
     const bool onShift = !openShift.id.isEmpty();
 
     setWindowTitle(QStringLiteral("Daily Staff Shift Check-In"));
@@ -107,6 +89,43 @@ ShiftCheckInDialog::ShiftCheckInDialog(VaultDatabase* store, SyncEngine* syncEng
                   : QStringLiteral("Clock in or out of your shift, or reopen the Y report of a shift you closed."),
         0xF274, onShift ? QStringLiteral("#059669") : QStringLiteral("#D97706"), this));
 
+    layout->addWidget(buildStatusCard(currency, roleName, lastFloat, onShift));
+
+    auto* recentTitle = new QLabel(QStringLiteral("Recent Shifts"), this);
+    recentTitle->setObjectName(QStringLiteral("SectionTitle"));
+    layout->addWidget(recentTitle);
+    layout->addWidget(buildShiftList(), 1);
+
+    QPushButton* clockButton = buildButtons(layout, onShift);
+    FormEnterKey::clearButtonDefaults(this);
+    clockButton->setFocus();
+}
+
+void ShiftCheckInDialog::readSession(QString* currency, QString* roleName, double* lastFloat)
+{
+    operatorId = store->activeOperatorStaffId();
+    operatorName = store->activeOperatorDisplayName();
+    *roleName = store->activeRoleDisplayName();
+    store->activeShiftForSession(&openShift);
+    *lastFloat = store->openingFloatAmount();
+    const QString base = store->tenantConfig().base_currency.trimmed();
+    if (!base.isEmpty())
+        *currency = base;
+    for (const AttendanceRecord& r : store->getAttendances(store->currentTenantId())) {
+        if (r.isOpen())
+            continue;
+        const bool mine =
+            (!operatorId.isEmpty() && r.staff_member_id == operatorId) || sameName(r.staff_name, operatorName);
+        if (mine)
+            closedShifts << r;
+        if (closedShifts.size() == kRecentShifts)
+            break;
+    }
+}
+
+QFrame* ShiftCheckInDialog::buildStatusCard(const QString& currency, const QString& roleName, double lastFloat,
+                                            bool onShift)
+{
     auto* card = new QFrame(this);
     card->setObjectName(QStringLiteral("SubtlePanel"));
     auto* form = new QFormLayout(card);
@@ -137,13 +156,11 @@ ShiftCheckInDialog::ShiftCheckInDialog(VaultDatabase* store, SyncEngine* syncEng
     floatSpin->setEnabled(!onShift);
     floatSpin->setToolTip(QStringLiteral("The cash in the drawer when the shift starts"));
     form->addRow(QStringLiteral("Opening Float:"), floatSpin);
-    layout->addWidget(card);
+    return card;
+}
 
-    auto* recentTitle = new QLabel(QStringLiteral("Recent Shifts"), this);
-    recentTitle->setObjectName(QStringLiteral("SectionTitle"));
-    layout->addWidget(recentTitle);
-    layout->addWidget(buildShiftList(), 1);
-
+QPushButton* ShiftCheckInDialog::buildButtons(QVBoxLayout* layout, bool onShift)
+{
     auto* buttons = new QHBoxLayout;
     auto* signOutButton = new QPushButton(QStringLiteral("  Sign Out"), this);
     signOutButton->setObjectName(QStringLiteral("DangerBtn"));
@@ -165,8 +182,7 @@ ShiftCheckInDialog::ShiftCheckInDialog(VaultDatabase* store, SyncEngine* syncEng
     connect(clockButton, &QPushButton::clicked, this, &ShiftCheckInDialog::clockInOrOut);
     buttons->addWidget(clockButton);
     layout->addLayout(buttons);
-    FormEnterKey::clearButtonDefaults(this);
-    clockButton->setFocus();
+    return clockButton;
 }
 
 QWidget* ShiftCheckInDialog::buildShiftList()

@@ -7,6 +7,8 @@
 #include <QString>
 
 class QDoubleSpinBox;
+class QFrame;
+class QVBoxLayout;
 class QPushButton;
 
 namespace zuvenika {
@@ -40,6 +42,11 @@ public slots:
     void reject() override;
 
 private:
+    // Who operates, the open shift, the last float and the operator's recent closed shifts.
+    void readSession(QString* currency, QString* roleName, double* lastFloat);
+    // The operator, date, status and opening float; the sign-out, close and clock buttons.
+    QFrame* buildStatusCard(const QString& currency, const QString& roleName, double lastFloat, bool onShift);
+    QPushButton* buildButtons(QVBoxLayout* layout, bool onShift);
     void clockInOrOut();
     void askForYReport(const QString& shiftId);
     void leave();

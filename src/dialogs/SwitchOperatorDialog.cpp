@@ -69,44 +69,8 @@ SwitchOperatorDialog::SwitchOperatorDialog(VaultDatabase* store, QWidget* parent
     layout->setContentsMargins(24, 22, 24, 20);
     layout->setSpacing(14);
 
-    auto* header = new QHBoxLayout;
-    header->setSpacing(12);
-    header->addWidget(IconFont::makeBadge(0xF0C0, QStringLiteral("#1D4ED8"), 42, this));
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    auto* title = new QLabel(QStringLiteral("Active Session & Role Switcher"), this);
-    title->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 800;"));
-    auto* signedIn = new QLabel(QStringLiteral("Signed in as: %1  ·  Active Role: %2")
-                                    .arg(operatorName, store ? store->activeRoleDisplayName() : QString()),
-                                this);
-    signedIn->setObjectName(QStringLiteral("Muted"));
-    signedIn->setTextFormat(Qt::PlainText);
-    signedIn->setWordWrap(true);
-    texts->addWidget(title);
-    texts->addWidget(signedIn);
-    header->addLayout(texts, 1);
-    layout->addLayout(header);
-
-    targetPicker = new QComboBox(this);
-    // Sized by counting characters, not by measuring every entry's width: a business may list thousands.
-    targetPicker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    if (ownerSession && !operatorStaffId.isEmpty() && !lockPinHash.isEmpty())
-        targetPicker->addItem(QStringLiteral("%1 — Owner / Administrator (Screen Lock PIN)").arg(ownerName),
-                              kOwnerEntry);
-    for (const StaffMember& m : std::as_const(staff))
-        if (m.isInGoodStanding() && m.id != operatorStaffId)
-            targetPicker->addItem(entryText(m), m.id);
-    // The longest entry's length in characters (cheap to count), within bounds.
-    int longest = 32;
-    for (int i = 0; i < targetPicker->count(); ++i)
-        longest = qMax(longest, int(targetPicker->itemText(i).size()));
-    targetPicker->setMinimumContentsLength(qMin(longest, 60));
-
-    pinEdit = new QLineEdit(this);
-    pinEdit->setEchoMode(QLineEdit::Password);
-    pinEdit->setPlaceholderText(QStringLiteral("Enter Staff Login PIN (or Screen Lock PIN for Owner)"));
-    IconFont::attachLeadingIcon(pinEdit, 0xF023, QColor(QStringLiteral("#64748B")));
-
+    buildHeader(layout);
+    buildTargetFields();
     const bool anyTarget = targetPicker->count() > 0;
     if (!anyTarget) {
         auto* note =
@@ -127,6 +91,59 @@ SwitchOperatorDialog::SwitchOperatorDialog(VaultDatabase* store, QWidget* parent
         layout->addLayout(form);
     }
 
+    buildButtons(layout, anyTarget);
+    // Return belongs to the PIN field alone: no button may take it as the dialog's default.
+    FormEnterKey::clearButtonDefaults(this);
+    if (anyTarget)
+        pinEdit->setFocus();
+}
+
+void SwitchOperatorDialog::buildHeader(QVBoxLayout* layout)
+{
+    auto* header = new QHBoxLayout;
+    header->setSpacing(12);
+    header->addWidget(IconFont::makeBadge(0xF0C0, QStringLiteral("#1D4ED8"), 42, this));
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto* title = new QLabel(QStringLiteral("Active Session & Role Switcher"), this);
+    title->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 800;"));
+    auto* signedIn = new QLabel(QStringLiteral("Signed in as: %1  ·  Active Role: %2")
+                                    .arg(operatorName, store ? store->activeRoleDisplayName() : QString()),
+                                this);
+    signedIn->setObjectName(QStringLiteral("Muted"));
+    signedIn->setTextFormat(Qt::PlainText);
+    signedIn->setWordWrap(true);
+    texts->addWidget(title);
+    texts->addWidget(signedIn);
+    header->addLayout(texts, 1);
+    layout->addLayout(header);
+}
+
+void SwitchOperatorDialog::buildTargetFields()
+{
+    targetPicker = new QComboBox(this);
+    // Sized by counting characters, not by measuring every entry's width: a business may list thousands.
+    targetPicker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (ownerSession && !operatorStaffId.isEmpty() && !lockPinHash.isEmpty())
+        targetPicker->addItem(QStringLiteral("%1 — Owner / Administrator (Screen Lock PIN)").arg(ownerName),
+                              kOwnerEntry);
+    for (const StaffMember& m : std::as_const(staff))
+        if (m.isInGoodStanding() && m.id != operatorStaffId)
+            targetPicker->addItem(entryText(m), m.id);
+    // The longest entry's length in characters (cheap to count), within bounds.
+    int longest = 32;
+    for (int i = 0; i < targetPicker->count(); ++i)
+        longest = qMax(longest, int(targetPicker->itemText(i).size()));
+    targetPicker->setMinimumContentsLength(qMin(longest, 60));
+
+    pinEdit = new QLineEdit(this);
+    pinEdit->setEchoMode(QLineEdit::Password);
+    pinEdit->setPlaceholderText(QStringLiteral("Enter Staff Login PIN (or Screen Lock PIN for Owner)"));
+    IconFont::attachLeadingIcon(pinEdit, 0xF023, QColor(QStringLiteral("#64748B")));
+}
+
+void SwitchOperatorDialog::buildButtons(QVBoxLayout* layout, bool anyTarget)
+{
     auto* buttons = new QHBoxLayout;
     auto* signOutButton = new QPushButton(QStringLiteral("  Sign Out to Login Screen"), this);
     signOutButton->setObjectName(QStringLiteral("DangerBtn"));
@@ -149,10 +166,6 @@ SwitchOperatorDialog::SwitchOperatorDialog(VaultDatabase* store, QWidget* parent
         buttons->addWidget(switchButton);
     }
     layout->addLayout(buttons);
-    // Return belongs to the PIN field alone: no button may take it as the dialog's default.
-    FormEnterKey::clearButtonDefaults(this);
-    if (anyTarget)
-        pinEdit->setFocus();
 }
 
 void SwitchOperatorDialog::attemptSwitch()

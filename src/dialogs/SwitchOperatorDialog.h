@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QVBoxLayout;
 
 namespace zuvenika {
 
@@ -34,6 +35,11 @@ public:
     bool signOutRequested() const { return signOut; }
 
 private:
+    // The badge and who is signed in; the list of whom to switch to and the PIN field; the row of
+    // sign-out, cancel and switch.
+    void buildHeader(QVBoxLayout* layout);
+    void buildTargetFields();
+    void buildButtons(QVBoxLayout* layout, bool anyTarget);
     void attemptSwitch();
     void switchToMember(const StaffMember& member);
     void clearRolePreview();

@@ -48,6 +48,8 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include <initializer_list>
+
 namespace zuvenika {
 
 namespace {
@@ -95,67 +97,13 @@ MainWindow::MainWindow(VaultDatabase* db, ApiClient* api, SyncEngine* syncEngine
     menuBar()->setNativeMenuBar(false);
     menuBar()->show();
 
-    // Every widget is made with its final parent: moving a styled tree to another parent later
-    // makes the style sheet resolve it again.
-    auto* central = new QWidget(this);
-    setCentralWidget(central);
-    auto* row = new QHBoxLayout(central);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    QFrame* sidebar = buildSidebar(central);
-    row->addWidget(sidebar);
-    contentColumn = new QVBoxLayout;
-    contentColumn->setContentsMargins(0, 0, 0, 0);
-    contentColumn->setSpacing(0);
-    row->addLayout(contentColumn, 1);
-    contentColumn->addWidget(buildTopBar(central)); // the update banner goes under it once a release is known
-    pageStack = new SmoothStackedWidget(central);
-    contentColumn->addWidget(pageStack, 1);
+    QFrame* sidebar = buildWindowFrame();
 
     createServices();
     startLanServices();
     const StackOnlyPages stackOnly = createPages();
-
-    if (reportsPage) {
-        connect(reportsPage, &ReportsPage::zReportSealed, this, [this](const QString& zReportId) {
-            if (syncVaultPage)
-                syncVaultPage->runEventTriggeredBackups(QStringLiteral("zreport_") + zReportId, true, false);
-        });
-    }
-    auto* backupTimer = new QTimer(this);
-    backupTimer->setInterval(300000);
-    connect(backupTimer, &QTimer::timeout, this, [this] {
-        if (syncVaultPage)
-            syncVaultPage->checkAndRunScheduledBackups();
-    });
-    backupTimer->start();
-
-    // The sidebar adds the pages to the stack in page-key order; the module view comes last.
-    dailySalesGroupLabel = addNavGroupLabel(QStringLiteral("DAILY SALES"));
-    addNavItem(QStringLiteral("dashboard"), QStringLiteral("Overview"), 0xF200, stackOnly.dashboard, QString());
-    addNavItem(QStringLiteral("pos"), QStringLiteral("Point of Sale"), 0xF788, posPage, QStringLiteral("F2"));
-    addNavItem(QStringLiteral("inventory"), QStringLiteral("Products & Stock"), 0xF468, inventoryPage, QString());
-    addNavItem(QStringLiteral("documents"), QStringLiteral("Documents & LPOs"), 0xF571, documentsPage, QString());
-    addNavItem(QStringLiteral("modules"), QStringLiteral("Industry Hub"), 0xF5FD, hubPage, QStringLiteral("Ctrl+K"));
-    navLayout->addWidget(hubSubmenuHost);
-    navLayout->addWidget(businessModulesHeader);
-    navLayout->addWidget(businessNavHost);
-    managementGroupLabel = addNavGroupLabel(QStringLiteral("MANAGEMENT"));
-    addNavItem(QStringLiteral("accounting"), QStringLiteral("Accounting & Bills"), 0xF24E, accountingPage, QString());
-    addNavItem(QStringLiteral("customers"), QStringLiteral("Customers"), 0xF0C0, stackOnly.customers, QString());
-    addNavItem(QStringLiteral("staff"), QStringLiteral("Team & Payroll"), 0xF508, stackOnly.staff, QString());
-    addNavItem(QStringLiteral("reports"), QStringLiteral("Reports Center"), 0xF56C, reportsPage, QStringLiteral("F7"));
-    addNavItem(QStringLiteral("analytics"), QStringLiteral("Analytics & FX"), 0xF201, stackOnly.analytics, QString());
-    workspaceGroupLabel = addNavGroupLabel(QStringLiteral("WORKSPACE"));
-    addNavItem(QStringLiteral("devices"), QStringLiteral("Devices & IoT"), 0xF519, devicesPage, QString());
-    addNavItem(QStringLiteral("sync"), QStringLiteral("Cloud & Backups"), 0xF0EE, syncVaultPage, QString());
-    addNavItem(QStringLiteral("settings"), QStringLiteral("Settings"), 0xF1DE, settingsPage, QString());
-    moduleViewHost = new QWidget(pageStack);
-    moduleViewLayout = new QVBoxLayout(moduleViewHost);
-    moduleViewLayout->setContentsMargins(0, 0, 0, 0);
-    moduleViewLayout->setSpacing(0);
-    pageIndexByKey.insert(QStringLiteral("module_view"), pageStack->addWidget(moduleViewHost));
-    pageTitleByKey.insert(QStringLiteral("module_view"), QStringLiteral("Business Module"));
+    scheduleBackups();
+    addNavigationItems(stackOnly);
     connectPages(stackOnly);
     navLayout->addStretch(1);
     sidebar->layout()->addWidget(buildUserDock(sidebar));
@@ -185,6 +133,95 @@ MainWindow::MainWindow(VaultDatabase* db, ApiClient* api, SyncEngine* syncEngine
 }
 
 MainWindow::~MainWindow() = default;
+
+QFrame* MainWindow::buildWindowFrame()
+{
+    // Every widget is made with its final parent: moving a styled tree to another parent later
+    // makes the style sheet resolve it again.
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    QFrame* sidebar = buildSidebar(central);
+    row->addWidget(sidebar);
+    contentColumn = new QVBoxLayout;
+    contentColumn->setContentsMargins(0, 0, 0, 0);
+    contentColumn->setSpacing(0);
+    row->addLayout(contentColumn, 1);
+    contentColumn->addWidget(buildTopBar(central)); // the update banner goes under it once a release is known
+    pageStack = new SmoothStackedWidget(central);
+    contentColumn->addWidget(pageStack, 1);
+
+    return sidebar;
+}
+
+void MainWindow::scheduleBackups()
+{
+    if (reportsPage) {
+        connect(reportsPage, &ReportsPage::zReportSealed, this, [this](const QString& zReportId) {
+            if (syncVaultPage)
+                syncVaultPage->runEventTriggeredBackups(QStringLiteral("zreport_") + zReportId, true, false);
+        });
+    }
+    auto* backupTimer = new QTimer(this);
+    backupTimer->setInterval(300000);
+    connect(backupTimer, &QTimer::timeout, this, [this] {
+        if (syncVaultPage)
+            syncVaultPage->checkAndRunScheduledBackups();
+    });
+    backupTimer->start();
+
+}
+
+void MainWindow::addNavigationItems(const StackOnlyPages& stackOnly)
+{
+    // The sidebar adds the pages to the stack in page-key order; the module view comes last.
+    struct Item
+    {
+        const char* key;
+        const char* title;
+        char32_t glyph;
+        QWidget* page;
+        const char* hint;
+    };
+    const auto add = [this](std::initializer_list<Item> items) {
+        for (const Item& i : items)
+            addNavItem(QString::fromLatin1(i.key), QString::fromUtf8(i.title), i.glyph, i.page,
+                       QString::fromLatin1(i.hint));
+    };
+    dailySalesGroupLabel = addNavGroupLabel(QStringLiteral("DAILY SALES"));
+    add({
+        {"dashboard", "Overview", 0xF200, stackOnly.dashboard, ""},
+        {"pos", "Point of Sale", 0xF788, posPage, "F2"},
+        {"inventory", "Products & Stock", 0xF468, inventoryPage, ""},
+        {"documents", "Documents & LPOs", 0xF571, documentsPage, ""},
+        {"modules", "Industry Hub", 0xF5FD, hubPage, "Ctrl+K"},
+    });
+    navLayout->addWidget(hubSubmenuHost);
+    navLayout->addWidget(businessModulesHeader);
+    navLayout->addWidget(businessNavHost);
+    managementGroupLabel = addNavGroupLabel(QStringLiteral("MANAGEMENT"));
+    add({
+        {"accounting", "Accounting & Bills", 0xF24E, accountingPage, ""},
+        {"customers", "Customers", 0xF0C0, stackOnly.customers, ""},
+        {"staff", "Team & Payroll", 0xF508, stackOnly.staff, ""},
+        {"reports", "Reports Center", 0xF56C, reportsPage, "F7"},
+        {"analytics", "Analytics & FX", 0xF201, stackOnly.analytics, ""},
+    });
+    workspaceGroupLabel = addNavGroupLabel(QStringLiteral("WORKSPACE"));
+    add({
+        {"devices", "Devices & IoT", 0xF519, devicesPage, ""},
+        {"sync", "Cloud & Backups", 0xF0EE, syncVaultPage, ""},
+        {"settings", "Settings", 0xF1DE, settingsPage, ""},
+    });
+    moduleViewHost = new QWidget(pageStack);
+    moduleViewLayout = new QVBoxLayout(moduleViewHost);
+    moduleViewLayout->setContentsMargins(0, 0, 0, 0);
+    moduleViewLayout->setSpacing(0);
+    pageIndexByKey.insert(QStringLiteral("module_view"), pageStack->addWidget(moduleViewHost));
+    pageTitleByKey.insert(QStringLiteral("module_view"), QStringLiteral("Business Module"));
+}
 
 void MainWindow::createServices()
 {

@@ -134,10 +134,15 @@ private:
 
     // Construction (MainWindow.cpp).
     struct StackOnlyPages;
+    // The sidebar, the top bar and the page stack (the sidebar returned for its user dock).
+    QFrame* buildWindowFrame();
     void createServices();
     void startLanServices();
     StackOnlyPages createPages();
     void connectPages(const StackOnlyPages& pages);
+    // A backup after each sealed Z report, and the scheduled ones checked every five minutes.
+    void scheduleBackups();
+    void addNavigationItems(const StackOnlyPages& stackOnly);
     void connectServices();
     void startStartupTimers();
     void routeScannedCode(const QString& code);

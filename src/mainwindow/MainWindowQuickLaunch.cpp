@@ -46,6 +46,28 @@ void fillQuickLaunchList(QListWidget* list, const QList<BusinessModuleShortcut>&
     placeholder->setFlags(Qt::NoItemFlags);
 }
 
+// The dialog's lead (what the list holds, or that no module is active) and its live search.
+QLineEdit* quickLaunchSearchField(QDialog* dialog, QVBoxLayout* layout, bool any)
+{
+    auto* heading =
+        new QLabel(any ? QStringLiteral("Type to live-filter and jump straight to any feature in your "
+                                        "active business modules:")
+                       : QStringLiteral("You are currently in General Business (Clean Core Workspace) mode."),
+                   dialog);
+    heading->setWordWrap(true);
+    heading->setStyleSheet(QStringLiteral("font-size: 13.5px; font-weight: 700;"));
+    layout->addWidget(heading);
+
+    auto* search = new QLineEdit(dialog);
+    search->setPlaceholderText(QStringLiteral("Live search active modules (e.g. tables, layaway, rent, wash, rx)..."));
+    search->setMinimumHeight(38);
+    search->setClearButtonEnabled(true);
+    IconFont::attachLeadingIcon(search, 0xF002, QColor(QStringLiteral("#2563EB")));
+    search->setVisible(any);
+    layout->addWidget(search);
+    return search;
+}
+
 } // namespace
 
 void MainWindow::openFocusedQuickLaunchDialog()
@@ -68,22 +90,7 @@ void MainWindow::openFocusedQuickLaunchDialog()
     layout->setContentsMargins(20, 18, 20, 16);
     layout->setSpacing(12);
 
-    auto* heading =
-        new QLabel(any ? QStringLiteral("Type to live-filter and jump straight to any feature in your "
-                                        "active business modules:")
-                       : QStringLiteral("You are currently in General Business (Clean Core Workspace) mode."),
-                   &dialog);
-    heading->setWordWrap(true);
-    heading->setStyleSheet(QStringLiteral("font-size: 13.5px; font-weight: 700;"));
-    layout->addWidget(heading);
-
-    auto* search = new QLineEdit(&dialog);
-    search->setPlaceholderText(QStringLiteral("Live search active modules (e.g. tables, layaway, rent, wash, rx)..."));
-    search->setMinimumHeight(38);
-    search->setClearButtonEnabled(true);
-    IconFont::attachLeadingIcon(search, 0xF002, QColor(QStringLiteral("#2563EB")));
-    search->setVisible(any);
-    layout->addWidget(search);
+    QLineEdit* search = quickLaunchSearchField(&dialog, layout, any);
 
     auto* list = new QListWidget(&dialog);
     layout->addWidget(list, 1);

@@ -17,8 +17,9 @@ namespace {
 const QStringList kLayers = {"core", "store", "services", "ui", "dialogs", "pages", "mainwindow", "app"};
 
 // Headers that only the store's own sources may include: its statement and transaction guards,
-// row codecs and writers, the helpers of its writers, and the record-family frame (all of
-// store/frame/ but the shared records a register holds).
+// row codecs and writers, the helpers of its writers, and the record-family frame: all of
+// store/frame/ but the shared records a register holds and the families' descriptors with their
+// registry, by which a register names the family it lists.
 const QStringList kStoreInternals = {
     "store/common/StatementGuard.h",  "store/common/TransactionGuard.h", "store/documents/DocumentRows.h",
     "store/customers/CustomerRows.h", "store/stock/StockRows.h",         "store/common/OperationHelpers.h",
@@ -28,8 +29,9 @@ const QStringList kStoreInternals = {
 
 bool storeInternal(const QString& header)
 {
-    return kStoreInternals.contains(header)
-        || (header.startsWith(QLatin1String("store/frame/")) && header != QLatin1String("store/frame/SharedRecords.h"));
+    static const QStringList open = {"store/frame/SharedRecords.h", "store/frame/FamilyDescriptor.h",
+                                     "store/frame/FamilyRegistry.h"};
+    return kStoreInternals.contains(header) || (header.startsWith(QLatin1String("store/frame/")) && !open.contains(header));
 }
 
 // A file's or header's place in the store's own order: 0 the engine and the common helpers, 1 the
@@ -143,6 +145,8 @@ private slots:
                                                    << "store/frame/FamilyList.h" << true;
         QTest::newRow("ui to the shared records") << "ui/registers/RegisterDialog.h"
                                                   << "store/frame/SharedRecords.h" << false;
+        QTest::newRow("pages to the family registry") << "pages/pos/desks/PosDrawerDesk.cpp"
+                                                      << "store/frame/FamilyRegistry.h" << false;
         QTest::newRow("an area up to a family") << "store/sales/VaultDatabaseSales.cpp"
                                                 << "store/families/counter/ServiceAppointment.h" << true;
         QTest::newRow("the frame up to an area") << "store/frame/FamilyFrame.cpp"

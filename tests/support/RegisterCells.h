@@ -45,6 +45,23 @@ inline bool cellBold(const QTableView* table, int row, int column)
     return font.isValid() && font.value<QFont>().bold();
 }
 
+// A column's title.
+inline QString headerText(const QTableView* table, int column)
+{
+    return table->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+}
+
+inline int columnCount(const QTableView* table)
+{
+    return table->model()->columnCount();
+}
+
+// The cell's tool tip (empty when it has none).
+inline QString cellTip(const QTableView* table, int row, int column)
+{
+    return table->model()->index(row, column).data(Qt::ToolTipRole).toString();
+}
+
 // The widget the cell carries: made once its row has come into view.
 inline QWidget* cellWidget(const QTableView* table, int row, int column)
 {

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDir>
@@ -226,6 +227,26 @@ inline QString firstCutControl(const QWidget* window)
         }
         if (const auto* combo = qobject_cast<const QComboBox*>(w); combo && combo->width() < combo->sizeHint().width())
             return combo->currentText().isEmpty() ? QStringLiteral("(empty list box)") : combo->currentText();
+    }
+    return QString();
+}
+
+// The first shown button that reaches outside the window (off its screen), named by its text or
+// tool tip; buttons inside a scrolling view (a table's row buttons) may scroll out of it. Empty
+// when every one is inside.
+inline QString firstButtonOutside(const QWidget* window)
+{
+    for (const QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible())
+            continue;
+        bool scrolls = false;
+        for (const QWidget* p = b->parentWidget(); p && p != window && !scrolls; p = p->parentWidget())
+            scrolls = qobject_cast<const QAbstractScrollArea*>(p) != nullptr;
+        if (scrolls)
+            continue;
+        const QRect at(b->mapTo(window, QPoint(0, 0)), b->size());
+        if (!window->rect().contains(at))
+            return b->text().isEmpty() ? QStringLiteral("(icon) ") + b->toolTip() : b->text();
     }
     return QString();
 }

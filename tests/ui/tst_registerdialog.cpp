@@ -30,20 +30,21 @@ Q_DECLARE_METATYPE(RegisterFrame::Header)
 
 namespace {
 
+constexpr RegisterColumn kLotColumns[] = {{"Lot #"}, {"Product", RegisterColumn::Fit::Stretch}, {"Status"}};
+constexpr RegisterColumn kLotColumnsWideStatus[] = {{"Lot #"}, {"Product"}, {"Status", RegisterColumn::Fit::Stretch}};
+
 RegisterFrame frameOf(RegisterFrame::Header header)
 {
-    RegisterFrame f;
-    f.title = QStringLiteral("Cold Room Lots (CRL)");
-    f.minWidth = 940;
-    f.minHeight = 640;
-    f.top = 22;
-    f.rowHeight = 46;
-    f.header = header;
-    f.headerText = QStringLiteral("Incoming Lots");
-    f.captionText = QStringLiteral("Each lot as it enters the cold room.");
-    f.badgeGlyph = 0xF2DC;
-    f.columns = {QStringLiteral("Lot #"), QStringLiteral("Product"), QStringLiteral("Status")};
-    return f;
+    return RegisterFrame{.title = "Cold Room Lots (CRL)",
+                         .minimum = {940, 640},
+                         .margins = {.top = 22},
+                         .header = header,
+                         .headerText = "Incoming Lots",
+                         .captionText = "Each lot as it enters the cold room.",
+                         .badgeGlyph = 0xF2DC,
+                         .titleWraps = header == RegisterFrame::Header::Badge,
+                         .columns = kLotColumns,
+                         .rowHeight = 46};
 }
 
 int indexInLayout(QWidget* dialog, QWidget* w)
@@ -201,7 +202,7 @@ private slots:
         QFETCH(bool, fitted);
         RegisterFrame f = frameOf(RegisterFrame::Header::CardTitle);
         f.fittedRows = fitted;
-        f.stretchColumn = 2;
+        f.columns = kLotColumnsWideStatus;
         RegisterDialog d(f, t->store(), &page);
         const QString wide = QStringLiteral("Sunflower Cooking Oil 20 Litre Jerrycan (Bidco)");
         // Row 2's note wraps in any width the dialog gives its column.

@@ -143,6 +143,50 @@ void DocumentEditorDialog::buildForm(const QString& workingType)
     top->addWidget(clear);
     column->addLayout(top);
 
+    buildHeadFields(column, workingType);
+
+    refreshPartyChoices(currentType());
+    connect(typeBox, &QComboBox::currentIndexChanged, this, [this] { refreshPartyChoices(currentType()); });
+    connect(partyBox, &QComboBox::currentIndexChanged, this, &DocumentEditorDialog::onPartyPicked);
+
+    buildLineHeader(column);
+
+    lines = new QTableWidget(0, 4, this);
+    lines->setObjectName(QStringLiteral("DocumentLines"));
+    lines->setHorizontalHeaderLabels(
+        {QStringLiteral("Description"), QStringLiteral("Qty"), QStringLiteral("Unit Price"), QStringLiteral("VAT / Tax %")});
+    UiKit::styleTable(lines, 40);
+    lines->setEditTriggers(QAbstractItemView::DoubleClicked);
+    lines->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    column->addWidget(lines, 1);
+}
+
+void DocumentEditorDialog::buildLineHeader(QVBoxLayout* column)
+{
+    auto* lineHeader = new QHBoxLayout;
+    auto* eyebrow = new QLabel(QStringLiteral("LINE ITEMS (DOUBLE-CLICK CELLS TO EDIT)"), this);
+    eyebrow->setObjectName(QStringLiteral("Eyebrow"));
+    lineHeader->addWidget(eyebrow);
+    lineHeader->addStretch();
+    itemPicker = new QComboBox(this);
+    itemPicker->setObjectName(QStringLiteral("DocumentItemPicker"));
+    itemPicker->addItem(QStringLiteral("Custom Item, Product or Service..."), QString());
+    for (const InventoryItem& it : std::as_const(items))
+        itemPicker->addItem(QStringLiteral("%1 (Sell: %2 %3 · Buy: %2 %4)")
+                                .arg(it.name, it.currency, shortest(it.unit_price), shortest(it.cost_price)),
+                            it.id);
+    lineHeader->addWidget(itemPicker, 1);
+    auto* add = new QPushButton(QStringLiteral("  Add Line Item"), this);
+    add->setObjectName(QStringLiteral("PrimaryBtn"));
+    add->setIcon(IconFont::icon(0xF067, Qt::white, 12));
+    add->setCursor(Qt::PointingHandCursor);
+    connect(add, &QPushButton::clicked, this, &DocumentEditorDialog::addLineItem);
+    lineHeader->addWidget(add);
+    column->addLayout(lineHeader);
+}
+
+void DocumentEditorDialog::buildHeadFields(QVBoxLayout* column, const QString& workingType)
+{
     auto* form = new QFormLayout;
     form->setVerticalSpacing(10);
     typeBox = new QComboBox(this);
@@ -183,40 +227,6 @@ void DocumentEditorDialog::buildForm(const QString& workingType)
     addRow(text("Contact Email:"), emailEdit);
     addRow(text("Terms / Notes:"), notesEdit);
     column->addLayout(form);
-
-    refreshPartyChoices(currentType());
-    connect(typeBox, &QComboBox::currentIndexChanged, this, [this] { refreshPartyChoices(currentType()); });
-    connect(partyBox, &QComboBox::currentIndexChanged, this, &DocumentEditorDialog::onPartyPicked);
-
-    auto* lineHeader = new QHBoxLayout;
-    auto* eyebrow = new QLabel(QStringLiteral("LINE ITEMS (DOUBLE-CLICK CELLS TO EDIT)"), this);
-    eyebrow->setObjectName(QStringLiteral("Eyebrow"));
-    lineHeader->addWidget(eyebrow);
-    lineHeader->addStretch();
-    itemPicker = new QComboBox(this);
-    itemPicker->setObjectName(QStringLiteral("DocumentItemPicker"));
-    itemPicker->addItem(QStringLiteral("Custom Item, Product or Service..."), QString());
-    for (const InventoryItem& it : std::as_const(items))
-        itemPicker->addItem(QStringLiteral("%1 (Sell: %2 %3 · Buy: %2 %4)")
-                                .arg(it.name, it.currency, shortest(it.unit_price), shortest(it.cost_price)),
-                            it.id);
-    lineHeader->addWidget(itemPicker, 1);
-    auto* add = new QPushButton(QStringLiteral("  Add Line Item"), this);
-    add->setObjectName(QStringLiteral("PrimaryBtn"));
-    add->setIcon(IconFont::icon(0xF067, Qt::white, 12));
-    add->setCursor(Qt::PointingHandCursor);
-    connect(add, &QPushButton::clicked, this, &DocumentEditorDialog::addLineItem);
-    lineHeader->addWidget(add);
-    column->addLayout(lineHeader);
-
-    lines = new QTableWidget(0, 4, this);
-    lines->setObjectName(QStringLiteral("DocumentLines"));
-    lines->setHorizontalHeaderLabels(
-        {QStringLiteral("Description"), QStringLiteral("Qty"), QStringLiteral("Unit Price"), QStringLiteral("VAT / Tax %")});
-    UiKit::styleTable(lines, 40);
-    lines->setEditTriggers(QAbstractItemView::DoubleClicked);
-    lines->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    column->addWidget(lines, 1);
 }
 
 QString DocumentEditorDialog::currentType() const

@@ -10,6 +10,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace zuvenika {
 
@@ -40,6 +41,9 @@ public slots:
 
 private:
     void buildForm(const QString& workingType);
+    // The type, status, party, contact and notes fields; the line items' picker and add button.
+    void buildHeadFields(QVBoxLayout* column, const QString& workingType);
+    void buildLineHeader(QVBoxLayout* column);
     void refreshPartyChoices(const QString& docType);
     void onPartyPicked(int index);
     void appendLineRow(const QString& description, double quantity, double unitPrice, double taxRate);

@@ -106,48 +106,9 @@ void CashTenderedDialog::build(bool printReceipt, double initial)
     column->addWidget(amountSpin);
 
     column->addWidget(cashDialogLabel(QStringLiteral("QUICK CASH NOTES / DENOMINATIONS"), QStringLiteral("Eyebrow"), this));
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(8);
-    const QList<Note> notes = suggestedNotes(amountDue, currency);
-    for (int i = 0; i < notes.size(); ++i) {
-        auto* button = new QPushButton(notes[i].label, this);
-        button->setObjectName(QStringLiteral("CashQuickNote"));
-        button->setMinimumHeight(36);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setAutoDefault(false); // Enter stays with the confirm button
-        const double value = notes[i].value;
-        connect(button, &QPushButton::clicked, this, [this, value] {
-            amountSpin->setValue(value);
-            amountSpin->setFocus(Qt::OtherFocusReason);
-            amountSpin->selectAll();
-        });
-        grid->addWidget(button, i / 3, i % 3);
-    }
-    column->addLayout(grid);
+    buildQuickNotes(column);
 
-    banner = new QFrame(this);
-    banner->setObjectName(QStringLiteral("CashChangeBanner"));
-    auto* bannerColumn = new QVBoxLayout(banner);
-    bannerColumn->setContentsMargins(18, 14, 18, 14);
-    bannerColumn->setSpacing(4);
-    bannerTitle = new QLabel(QStringLiteral("CHANGE / BALANCE TO GIVE BACK TO CUSTOMER"), banner);
-    bannerAmount = new QLabel(currency + QStringLiteral(" 0.00"), banner);
-    bannerDetail = new QLabel(banner);
-    bannerDetail->setWordWrap(true);
-    // The sizes of the banner's texts are theirs from the start, so the dialog is laid out for
-    // them; the banner's state changes only their colours.
-    bannerTitle->setStyleSheet(QStringLiteral("font-size: 11.5px; font-weight: 800;"));
-    bannerAmount->setStyleSheet(QStringLiteral("font-size: 26px; font-weight: 800;"));
-    bannerDetail->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 600;"));
-    for (QLabel* line : {bannerTitle, bannerAmount}) {
-        line->ensurePolished();
-        line->setMinimumHeight(line->sizeHint().height());
-    }
-    bannerColumn->addWidget(bannerTitle);
-    bannerColumn->addWidget(bannerAmount);
-    bannerColumn->addWidget(bannerDetail);
-    column->addWidget(banner);
+    buildBanner(column);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(10);
@@ -171,6 +132,55 @@ void CashTenderedDialog::build(bool printReceipt, double initial)
     column->addLayout(buttons);
 
     connect(amountSpin, &QDoubleSpinBox::valueChanged, this, &CashTenderedDialog::updateBanner);
+}
+
+void CashTenderedDialog::buildBanner(QVBoxLayout* column)
+{
+    banner = new QFrame(this);
+    banner->setObjectName(QStringLiteral("CashChangeBanner"));
+    auto* bannerColumn = new QVBoxLayout(banner);
+    bannerColumn->setContentsMargins(18, 14, 18, 14);
+    bannerColumn->setSpacing(4);
+    bannerTitle = new QLabel(QStringLiteral("CHANGE / BALANCE TO GIVE BACK TO CUSTOMER"), banner);
+    bannerAmount = new QLabel(currency + QStringLiteral(" 0.00"), banner);
+    bannerDetail = new QLabel(banner);
+    bannerDetail->setWordWrap(true);
+    // The sizes of the banner's texts are theirs from the start, so the dialog is laid out for
+    // them; the banner's state changes only their colours.
+    bannerTitle->setStyleSheet(QStringLiteral("font-size: 11.5px; font-weight: 800;"));
+    bannerAmount->setStyleSheet(QStringLiteral("font-size: 26px; font-weight: 800;"));
+    bannerDetail->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 600;"));
+    for (QLabel* line : {bannerTitle, bannerAmount}) {
+        line->ensurePolished();
+        line->setMinimumHeight(line->sizeHint().height());
+    }
+    bannerColumn->addWidget(bannerTitle);
+    bannerColumn->addWidget(bannerAmount);
+    bannerColumn->addWidget(bannerDetail);
+    column->addWidget(banner);
+}
+
+void CashTenderedDialog::buildQuickNotes(QVBoxLayout* column)
+{
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(8);
+    const QList<Note> notes = suggestedNotes(amountDue, currency);
+    for (int i = 0; i < notes.size(); ++i) {
+        auto* button = new QPushButton(notes[i].label, this);
+        button->setObjectName(QStringLiteral("CashQuickNote"));
+        button->setMinimumHeight(36);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setAutoDefault(false); // Enter stays with the confirm button
+        const double value = notes[i].value;
+        connect(button, &QPushButton::clicked, this, [this, value] {
+            amountSpin->setValue(value);
+            amountSpin->setFocus(Qt::OtherFocusReason);
+            amountSpin->selectAll();
+        });
+        grid->addWidget(button, i / 3, i % 3);
+    }
+    column->addLayout(grid);
 }
 
 double CashTenderedDialog::tendered() const

@@ -8,6 +8,7 @@ class QDoubleSpinBox;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 
 namespace zuvenika {
 
@@ -47,6 +48,9 @@ public:
 
 private:
     void build(bool printReceipt, double initial);
+    // The quick notes for the amount due; the change banner.
+    void buildQuickNotes(QVBoxLayout* column);
+    void buildBanner(QVBoxLayout* column);
     void updateBanner();
     void confirm();
 

@@ -84,22 +84,7 @@ void QtyBudgetCalculatorDialog::build(const QString& currency)
     column->setContentsMargins(22, 18, 22, 18);
     column->setSpacing(12);
 
-    // The hint follows the prices the line is sold by (its variant's where it has its own).
-    const InventoryItem priced = cartLinePricedItem(line);
-    const QString unit = item.unit.toHtmlEscaped();
-    const QString money = currency.toHtmlEscaped();
-    QString wholesaleHint;
-    if (priced.wholesale_price > 0.001 && priced.wholesale_price < priced.unit_price && priced.wholesale_min_qty > 1)
-        wholesaleHint = QStringLiteral("  \u00B7  Wholesale unlocks at %1+ %2")
-                            .arg(PosMoneyText::number(priced.wholesale_min_qty, 0), unit);
-    auto* info = new QLabel(this);
-    info->setObjectName(QStringLiteral("CalculatorInfo"));
-    info->setTextFormat(Qt::RichText);
-    info->setWordWrap(true);
-    info->setText(QStringLiteral("Unit Price: <b>%1 %2 / %3</b>%4<br/>Enter exact quantity/weight OR enter the "
-                                 "customer's target cash budget (e.g. <i>\"Give me %1 250 worth\"</i>).")
-                      .arg(money, PosMoneyText::number(unitPrice * taxFactor(item)), unit, wholesaleHint));
-    column->addWidget(info);
+    buildInfo(column, currency);
 
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     quantityBox = new QDoubleSpinBox(this);
@@ -142,6 +127,18 @@ void QtyBudgetCalculatorDialog::build(const QString& currency)
     });
     column->addWidget(buttons);
 
+    connectBoxes();
+
+    if (!offeredFor(line)) {
+        // One unit per serial: the quantity is not the calculator's to set.
+        quantityBox->setEnabled(false);
+        budgetBox->setEnabled(false);
+        applyButton->setEnabled(false);
+    }
+}
+
+void QtyBudgetCalculatorDialog::connectBoxes()
+{
     connect(quantityBox, &QDoubleSpinBox::valueChanged, this, [this](double q) {
         if (following)
             return;
@@ -158,13 +155,27 @@ void QtyBudgetCalculatorDialog::build(const QString& currency)
         quantityBox->setValue(std::max(quantityFor(b), 0.001)); // a budget buys at least the smallest quantity
         following = false;
     });
+}
 
-    if (!offeredFor(line)) {
-        // One unit per serial: the quantity is not the calculator's to set.
-        quantityBox->setEnabled(false);
-        budgetBox->setEnabled(false);
-        applyButton->setEnabled(false);
-    }
+void QtyBudgetCalculatorDialog::buildInfo(QVBoxLayout* column, const QString& currency)
+{
+    const InventoryItem& item = line.item;
+    // The hint follows the prices the line is sold by (its variant's where it has its own).
+    const InventoryItem priced = cartLinePricedItem(line);
+    const QString unit = item.unit.toHtmlEscaped();
+    const QString money = currency.toHtmlEscaped();
+    QString wholesaleHint;
+    if (priced.wholesale_price > 0.001 && priced.wholesale_price < priced.unit_price && priced.wholesale_min_qty > 1)
+        wholesaleHint = QStringLiteral("  \u00B7  Wholesale unlocks at %1+ %2")
+                            .arg(PosMoneyText::number(priced.wholesale_min_qty, 0), unit);
+    auto* info = new QLabel(this);
+    info->setObjectName(QStringLiteral("CalculatorInfo"));
+    info->setTextFormat(Qt::RichText);
+    info->setWordWrap(true);
+    info->setText(QStringLiteral("Unit Price: <b>%1 %2 / %3</b>%4<br/>Enter exact quantity/weight OR enter the "
+                                 "customer's target cash budget (e.g. <i>\"Give me %1 250 worth\"</i>).")
+                      .arg(money, PosMoneyText::number(unitPrice * taxFactor(item)), unit, wholesaleHint));
+    column->addWidget(info);
 }
 
 bool QtyBudgetCalculatorDialog::prompt(QWidget* parent, const PosCartItem& line, double effectiveUnitPrice,

@@ -8,6 +8,7 @@
 class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 
 namespace zuvenika {
 
@@ -43,6 +44,9 @@ public:
 
 private:
     void build(const QString& currency);
+    // The unit price with the wholesale hint; the two boxes that follow each other.
+    void buildInfo(QVBoxLayout* column, const QString& currency);
+    void connectBoxes();
 
     PosCartItem line;
     double unitPrice = 0;

@@ -136,6 +136,39 @@ void SplitTenderDialog::build(bool printReceipt)
     codeEdit->setObjectName(QStringLiteral("SplitCode"));
     codeEdit->setPlaceholderText(QStringLiteral("M-Pesa confirmation code (required if M-Pesa > 0)"));
 
+    QFormLayout* form = legsForm();
+    column->addLayout(form);
+
+    statusLabel = new QLabel(this);
+    statusLabel->setObjectName(QStringLiteral("SplitStatus"));
+    statusLabel->setWordWrap(true);
+    column->addWidget(statusLabel);
+
+    QDialogButtonBox* buttons = TenderDialogParts::okCancelBox(
+        this, printReceipt ? QStringLiteral("Complete && Print Receipt") : QStringLiteral("Complete Split Sale"),
+        &okButton);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        if (canConfirm())
+            accept();
+    });
+    column->addWidget(buttons);
+
+    connect(mpesaRemainder, &QPushButton::clicked, this, [this] {
+        const qint64 others =
+            splitCents(cashBox->value()) + splitCents(cardBox->value()) + splitCents(bankBox->value());
+        mpesaBox->setValue(splitMoney(std::max<qint64>(totalCents - others, 0)));
+    });
+    connect(cardRemainder, &QPushButton::clicked, this, [this] {
+        const qint64 others =
+            splitCents(cashBox->value()) + splitCents(mpesaBox->value()) + splitCents(bankBox->value());
+        cardBox->setValue(splitMoney(std::max<qint64>(totalCents - others, 0)));
+    });
+    connect(mobileEdit, &QLineEdit::textChanged, this, &SplitTenderDialog::recompute);
+    connect(codeEdit, &QLineEdit::textChanged, this, &SplitTenderDialog::recompute);
+}
+
+QFormLayout* SplitTenderDialog::legsForm()
+{
     auto* form = new QFormLayout;
     form->setSpacing(10);
     // The widgets of a leg that is not offered exist but stay hidden, always at 0.
@@ -174,34 +207,7 @@ void SplitTenderDialog::build(bool printReceipt)
         form->addRow(QStringLiteral("Bank Transfer:"), bankBox);
     else
         bankBox->hide();
-    column->addLayout(form);
-
-    statusLabel = new QLabel(this);
-    statusLabel->setObjectName(QStringLiteral("SplitStatus"));
-    statusLabel->setWordWrap(true);
-    column->addWidget(statusLabel);
-
-    QDialogButtonBox* buttons = TenderDialogParts::okCancelBox(
-        this, printReceipt ? QStringLiteral("Complete && Print Receipt") : QStringLiteral("Complete Split Sale"),
-        &okButton);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        if (canConfirm())
-            accept();
-    });
-    column->addWidget(buttons);
-
-    connect(mpesaRemainder, &QPushButton::clicked, this, [this] {
-        const qint64 others =
-            splitCents(cashBox->value()) + splitCents(cardBox->value()) + splitCents(bankBox->value());
-        mpesaBox->setValue(splitMoney(std::max<qint64>(totalCents - others, 0)));
-    });
-    connect(cardRemainder, &QPushButton::clicked, this, [this] {
-        const qint64 others =
-            splitCents(cashBox->value()) + splitCents(mpesaBox->value()) + splitCents(bankBox->value());
-        cardBox->setValue(splitMoney(std::max<qint64>(totalCents - others, 0)));
-    });
-    connect(mobileEdit, &QLineEdit::textChanged, this, &SplitTenderDialog::recompute);
-    connect(codeEdit, &QLineEdit::textChanged, this, &SplitTenderDialog::recompute);
+    return form;
 }
 
 void SplitTenderDialog::setStartingAmounts()

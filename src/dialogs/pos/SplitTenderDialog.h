@@ -8,6 +8,7 @@
 #include <QString>
 
 class QDoubleSpinBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -89,6 +90,8 @@ public:
 
 private:
     void build(bool printReceipt);
+    // A row a leg offered (the others' widgets made but hidden, always at 0).
+    QFormLayout* legsForm();
     void setStartingAmounts();
     void takeStkPayment(const StkPayment& payment);
     QDoubleSpinBox* amountBox(const QString& objectName);

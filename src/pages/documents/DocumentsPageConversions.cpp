@@ -67,6 +67,62 @@ bool canConvert(const VaultDatabase* db)
     return db && db->activePermissions().effectiveLevel(QStringLiteral("documents.invoices")) >= AccessLevel::FullAccess;
 }
 
+// The lines of a goods-received note: each at what is still to come of it (what earlier notes
+// received is the store's sum, the same one the receipt judges the order by), at its ordered cost.
+QTableWidget* grnLinesTable(QDialog* dialog, const FinancialDocument& order, QHash<QString, double> received,
+                            QList<QDoubleSpinBox*>* quantities, QList<QDoubleSpinBox*>* costs)
+{
+    auto* table = new QTableWidget(int(order.line_items.size()), 4, dialog);
+    table->setObjectName(QStringLiteral("GrnLines"));
+    table->setHorizontalHeaderLabels({QStringLiteral("Ordered Item"), QStringLiteral("Ordered Qty"),
+                                      QStringLiteral("Received Qty"), QStringLiteral("Unit Buying Cost")});
+    UiKit::styleTable(table, 42);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int row = 0; row < order.line_items.size(); ++row) {
+        const DocumentLineItem& line = order.line_items.at(row);
+        table->setItem(row, 0, new QTableWidgetItem(line.name));
+        table->setItem(row, 1, new QTableWidgetItem(QStringLiteral("%1 %2").arg(QuantityText::general(line.quantity), line.unit)));
+        double& already = received[documentLineKey(line.item_id, line.variant_id, line.name)];
+        const double taken = std::min(already, line.quantity);
+        already -= taken;
+        auto* qty = new QDoubleSpinBox(table);
+        qty->setRange(0, 999999);
+        qty->setDecimals(2);
+        qty->setValue(std::max(line.quantity - taken, 0.0));
+        table->setCellWidget(row, 2, qty);
+        quantities->append(qty);
+        auto* cost = new QDoubleSpinBox(table);
+        cost->setRange(0, 999999999);
+        cost->setDecimals(2);
+        cost->setValue(line.unit_price);
+        table->setCellWidget(row, 3, cost);
+        costs->append(cost);
+    }
+    return table;
+}
+
+QList<GrnReceiveLine> grnLinesEntered(const FinancialDocument& order, const QList<QDoubleSpinBox*>& quantities,
+                                      const QList<QDoubleSpinBox*>& costs)
+{
+    QList<GrnReceiveLine> lines;
+    for (int row = 0; row < order.line_items.size(); ++row) {
+        const DocumentLineItem& l = order.line_items.at(row);
+        GrnReceiveLine g;
+        g.item_id = l.item_id;
+        g.variant_id = l.variant_id;
+        g.name = l.name;
+        g.unit = l.unit;
+        g.ordered_qty = l.quantity;
+        g.received_qty = quantities.at(row)->value();
+        g.unit_cost = costs.at(row)->value();
+        g.tax_rate = l.tax_rate;
+        lines.append(g);
+    }
+    return lines;
+}
+
 } // namespace
 
 void DocumentsPage::convertLpoToBill(const FinancialDocument& shown)
@@ -166,39 +222,10 @@ void DocumentsPage::openReceiveGrnDialog(const FinancialDocument& shown)
     refRow->addWidget(reference, 1);
     layout->addLayout(refRow);
 
-    auto* table = new QTableWidget(int(order.line_items.size()), 4, &dialog);
-    table->setObjectName(QStringLiteral("GrnLines"));
-    table->setHorizontalHeaderLabels({QStringLiteral("Ordered Item"), QStringLiteral("Ordered Qty"),
-                                      QStringLiteral("Received Qty"), QStringLiteral("Unit Buying Cost")});
-    UiKit::styleTable(table, 42);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    // Each line starts at what is still to come: what earlier notes received is the store's sum,
-    // the same one the receipt judges the order by.
-    QHash<QString, double> received = db->receivedForPurchaseOrder(tenant, order.id);
     QList<QDoubleSpinBox*> quantities;
     QList<QDoubleSpinBox*> costs;
-    for (int row = 0; row < order.line_items.size(); ++row) {
-        const DocumentLineItem& line = order.line_items.at(row);
-        table->setItem(row, 0, new QTableWidgetItem(line.name));
-        table->setItem(row, 1, new QTableWidgetItem(QStringLiteral("%1 %2").arg(QuantityText::general(line.quantity), line.unit)));
-        double& already = received[documentLineKey(line.item_id, line.variant_id, line.name)];
-        const double taken = std::min(already, line.quantity);
-        already -= taken;
-        auto* qty = new QDoubleSpinBox(table);
-        qty->setRange(0, 999999);
-        qty->setDecimals(2);
-        qty->setValue(std::max(line.quantity - taken, 0.0));
-        table->setCellWidget(row, 2, qty);
-        quantities.append(qty);
-        auto* cost = new QDoubleSpinBox(table);
-        cost->setRange(0, 999999999);
-        cost->setDecimals(2);
-        cost->setValue(line.unit_price);
-        table->setCellWidget(row, 3, cost);
-        costs.append(cost);
-    }
+    QTableWidget* table =
+        grnLinesTable(&dialog, order, db->receivedForPurchaseOrder(tenant, order.id), &quantities, &costs);
     layout->addWidget(table, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -216,20 +243,7 @@ void DocumentsPage::openReceiveGrnDialog(const FinancialDocument& shown)
     ExpenseBill bill;
     // The store answers before the dialog closes; a refusal keeps what was entered.
     connect(receive, &QPushButton::clicked, &dialog, [&] {
-        QList<GrnReceiveLine> lines;
-        for (int row = 0; row < order.line_items.size(); ++row) {
-            const DocumentLineItem& l = order.line_items.at(row);
-            GrnReceiveLine g;
-            g.item_id = l.item_id;
-            g.variant_id = l.variant_id;
-            g.name = l.name;
-            g.unit = l.unit;
-            g.ordered_qty = l.quantity;
-            g.received_qty = quantities.at(row)->value();
-            g.unit_cost = costs.at(row)->value();
-            g.tax_rate = l.tax_rate;
-            lines.append(g);
-        }
+        const QList<GrnReceiveLine> lines = grnLinesEntered(order, quantities, costs);
         grn = FinancialDocument();
         bill = ExpenseBill();
         acceptWhenStored(&dialog, [&](QString* error) {

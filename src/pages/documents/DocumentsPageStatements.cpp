@@ -118,6 +118,34 @@ QLabel* addPreviewArea(QVBoxLayout* layout, QWidget* parent)
     return image;
 }
 
+// The archived snapshot of a statement: numbered by the store's statement counter (shared by
+// every kind) under the kind's prefix, its total the ledger's.
+FinancialDocument statementSnapshot(VaultDatabase& db, const StatementKind& kind, const TypesetDocument& current)
+{
+    const QString tenant = db.currentTenantId();
+    // The number's count is the store's statement counter, shared by every kind.
+    const QString series = db.nextDocumentNumber(tenant, QStringLiteral("financial_statement"));
+    FinancialDocument snapshot;
+    snapshot.id = db.newUuid();
+    snapshot.local_uuid = snapshot.id;
+    snapshot.tenant_id = tenant;
+    snapshot.doc_type = QStringLiteral("financial_statement");
+    snapshot.doc_number = QString::fromLatin1(kind.prefix) + series.mid(series.indexOf(u'-'));
+    snapshot.status = QStringLiteral("paid");
+    const QString base = db.tenantConfig().base_currency.trimmed();
+    snapshot.currency = base.isEmpty() ? AppConstants::defaultCurrency() : base;
+    snapshot.customer_name = current.title;
+    snapshot.notes = QStringLiteral("Archived Snapshot · ") + current.periodText;
+    snapshot.metadata = json::compact(QJsonObject{{QStringLiteral("statement_kind"), QString::fromLatin1(kind.key)}});
+    snapshot.subtotal = snapshot.grand_total =
+        ledgerTotal(db.computeChartOfAccountsFromKeptTotals(tenant), kind.report);
+    snapshot.tax_total = 0;
+    snapshot.discount_amt = 0;
+    snapshot.created_at = VaultDatabase::nowIsoUtc();
+    snapshot.updated_at = snapshot.created_at;
+    return snapshot;
+}
+
 } // namespace
 
 TypesetDocument DocumentsPage::storedStatementReport(const FinancialDocument& statement) const
@@ -202,27 +230,7 @@ void DocumentsPage::openGenerateStatementDialog()
     // The snapshot is stored before the dialog closes; a refusal keeps it open.
     connect(save, &QPushButton::clicked, &dialog, [&] {
         const StatementKind& kind = kindOfReport(kinds->currentData().toInt());
-        const QString tenant = db->currentTenantId();
-        // The number's count is the store's statement counter, shared by every kind.
-        const QString series = db->nextDocumentNumber(tenant, QStringLiteral("financial_statement"));
-        snapshot = FinancialDocument();
-        snapshot.id = db->newUuid();
-        snapshot.local_uuid = snapshot.id;
-        snapshot.tenant_id = tenant;
-        snapshot.doc_type = QStringLiteral("financial_statement");
-        snapshot.doc_number = QString::fromLatin1(kind.prefix) + series.mid(series.indexOf(u'-'));
-        snapshot.status = QStringLiteral("paid");
-        const QString base = db->tenantConfig().base_currency.trimmed();
-        snapshot.currency = base.isEmpty() ? AppConstants::defaultCurrency() : base;
-        snapshot.customer_name = current.title;
-        snapshot.notes = QStringLiteral("Archived Snapshot · ") + current.periodText;
-        snapshot.metadata = json::compact(QJsonObject{{QStringLiteral("statement_kind"), QString::fromLatin1(kind.key)}});
-        snapshot.subtotal = snapshot.grand_total =
-            ledgerTotal(db->computeChartOfAccountsFromKeptTotals(tenant), kind.report);
-        snapshot.tax_total = 0;
-        snapshot.discount_amt = 0;
-        snapshot.created_at = VaultDatabase::nowIsoUtc();
-        snapshot.updated_at = snapshot.created_at;
+        snapshot = statementSnapshot(*db, kind, current);
         acceptWhenStored(&dialog, [&](QString* error) { return db->saveDocument(snapshot, true, error); });
     });
     if (dialog.exec() != QDialog::Accepted)

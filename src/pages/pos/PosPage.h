@@ -1,12 +1,13 @@
 #pragma once
 
 #include "dialogs/pos/SplitStkPayment.h"
+#include "pages/pos/PosTabLink.h"
 #include "services/hardware/ScannerBurst.h"
-#include "store/items/Category.h"
-#include "store/sales/CartTotals.h"
 #include "store/counter/HospitalityTabItem.h"
 #include "store/customers/Customer.h"
+#include "store/items/Category.h"
 #include "store/items/InventoryItem.h"
+#include "store/sales/CartTotals.h"
 #include "store/sales/PosCartItem.h"
 
 #include <QList>
@@ -53,16 +54,8 @@ class SyncEngine;
 class TableViewStack;
 class VaultDatabase;
 struct PosDeskPlaceholder;
-struct ParkedCartSummary;
 struct HospitalityTab;
-struct PosTablesDesk;
-struct PosRecallDesk;
-struct PosLayawayDesk;
-struct PosJobCardsDesk;
-struct LayawayRecord;
 struct ServiceJobCard;
-struct DocumentLineItem;
-class PosDeskFrame;
 struct DeliveryDispatchOrder;
 
 // The sale screen (page key "pos"): the catalogue card on the left (search and scan field, category
@@ -77,9 +70,10 @@ struct DeliveryDispatchOrder;
 // row buttons), PosPageTotals.cpp (prices and totals), PosPageBadges.cpp (counter-desk counts),
 // PosPagePayment.cpp (payment chips, the change line, the STK checkout), PosPageDraft.cpp (cart
 // draft and clearing), PosPageCheckout.cpp (the checkout up to the commit), PosPageAfterSale.cpp
-// (what follows a committed sale), PosPageTenders.cpp (the tender dialogs), desks/ (the counter desks built so far, on
-// PosDeskFrame), PosPageDesks.cpp and PosPageSplitAndCustomer.cpp (operations whose desks and
-// dialogs come with later work).
+// (what follows a committed sale), PosPageTenders.cpp (the tender dialogs), PosPageHold.cpp (the
+// sale held under a label), PosPageDesks.cpp (a line a desk: each counter desk is a class of its
+// own in desks/, on the register frame, reaching the sale through PosSaleAccess; the industry desks
+// still to come are stand-ins) and PosPageSplitAndCustomer.cpp.
 class PosPage : public QWidget
 {
     Q_OBJECT
@@ -218,6 +212,7 @@ public slots:
 
 private:
     friend class PosPageTestAccess;
+    friend class PosSaleAccess;
 
     // Construction (PosPage.cpp): the content is built on first show or first use; every public
     // operation that reads the sale or its widgets builds it first.
@@ -268,6 +263,11 @@ private:
     bool serialInStockFor(const QString& serial, const InventoryItem& item, const QString& variantId, QString* stored);
     // With the refusal shown when it is.
     bool serialAlreadyInCart(const QString& serial);
+    // An expired batch only when the cashier confirms it; a batch near its expiry with a warning.
+    bool expiryAccepted(const InventoryItem& item);
+    // One unit onto the item's line (a new line when there is none, or when the line is priced by
+    // its scale label); the row it is on.
+    int putOnCart(const InventoryItem& item, const ProductVariant* variant, const QString& serial);
     // The line's prices in the tenant's base currency, at the stored exchange rate; false with the
     // reason when there is no rate for the item's currency.
     bool toBaseCurrency(InventoryItem* item, QString* why) const;
@@ -287,64 +287,16 @@ private:
     double loyaltyFor(double remaining, int* pointsUsed) const;
     CartTotals totalsOf(const std::vector<PosCartItem>& priced, QString* promoLabel, int* pointsUsed) const;
 
+    // Desks (PosPageDesks.cpp): the desk opens over the page once its content is built and its
+    // store is open.
+    template <typename Desk>
+    void openDesk();
     void runDeskPlaceholder(const PosDeskPlaceholder& desk);
-
-    // Desks (desks/): a desk's cart replaces the page's, the draft is not saved while the fields
-    // are filled, then the customer is matched again, the cart redrawn and the draft saved once.
-    void loadDeskCart(std::vector<PosCartItem> lines, const QString& customerName, const QString& customerPhone,
-                      const QString& paymentMethod);
-    static PosCartItem cartLineFromTab(const HospitalityTabItem& tabItem, double qty,
-                                       const QMap<QString, InventoryItem>& stock);
     // The lines a Split took off a tab go back onto it (read again by id) when their cart is
     // cleared or replaced before its sale; a completed sale forgets them.
     void returnSplitLines();
     // Puts lines back onto their tab (read again by id), which is occupied again.
     void putLinesBackOnTab(const QString& tabId, const QList<HospitalityTabItem>& lines);
-    // A held cart loaded from a tab keeps the tab's id and the lines it took, so that its sale
-    // after the recall settles them (desks/PosPageHeldCarts.cpp). The link of the cart on the page
-    // (empty when it came from no tab), and the link of a recalled cart taken back.
-    QJsonObject cartTabLink() const;
-    void takeCartTabLink(const QJsonObject& link);
-    // The label of a held cart that came from this tab, empty when none waits.
-    QString heldCartWaitingOn(const QString& tabId) const;
-    // Bill Out, Split and Merge of a tab whose bill waits among the held carts are refused.
-    bool refuseHeldTab(PosTablesDesk& v, const HospitalityTab& row);
-    void printKitchenTicket(const HospitalityTab& tab, PosDeskFrame& desk);
-    bool rebuildParkedCart(const ParkedCartSummary& parked, std::vector<PosCartItem>* lines, QJsonObject* cart) const;
-    // The tables desk's steps (desks/PosPageTablesDesk.cpp).
-    void buildTablesCartPanel(PosTablesDesk& v);
-    void refreshTablesDesk(PosTablesDesk& v);
-    void addTablesRowActions(PosTablesDesk& v, int r, const HospitalityTab& t, bool cartHasLines);
-    bool storedTab(PosTablesDesk& v, const HospitalityTab& row, HospitalityTab* out);
-    void sendCartToTab(PosTablesDesk& v, const HospitalityTab& row);
-    void mergeTab(PosTablesDesk& v, const HospitalityTab& row);
-    bool replaceCartWithTab(PosTablesDesk& v, const HospitalityTab& row, const QString& question, HospitalityTab* tab);
-    void billOutTab(PosTablesDesk& v, const HospitalityTab& row);
-    void splitTab(PosTablesDesk& v, const HospitalityTab& row);
-    void addTableSpace(PosTablesDesk& v);
-    // The recall desk's steps (desks/PosPageHeldCarts.cpp).
-    bool storedParkedCart(PosRecallDesk& v, const QString& id, ParkedCartSummary* out);
-    bool removeParkedCart(PosRecallDesk& v, const ParkedCartSummary& parked);
-    void resumeParkedCart(PosRecallDesk& v, const QString& id);
-    void discardParkedCart(PosRecallDesk& v, const QString& id);
-    void refreshRecallDesk(PosRecallDesk& v);
-    // The layaway desk's steps (desks/PosPageLayawayDesk.cpp).
-    void refreshLayawayDesk(PosLayawayDesk& v);
-    void openLayawayPlanForm(PosLayawayDesk& v);
-    bool storedLayawayPlan(PosLayawayDesk& v, const QString& id, LayawayRecord* out);
-    void topUpLayawayPlan(PosLayawayDesk& v, const QString& id);
-    void cancelLayawayPlanRow(PosLayawayDesk& v, const QString& id);
-    // The cart as plan lines, and its total less the automatic promotions only.
-    QList<DocumentLineItem> layawayCartLines() const;
-    double layawayCartTotal() const;
-    // The job cards desk's steps (desks/PosPageJobCardsDesk.cpp).
-    void refreshJobCardsDesk(PosJobCardsDesk& v);
-    void addJobCardRowActions(PosJobCardsDesk& v, int r, const ServiceJobCard& card);
-    void openNewJobCardForm(PosJobCardsDesk& v);
-    bool storedJobCard(PosJobCardsDesk& v, const QString& id, ServiceJobCard* out);
-    void changeJobCardStatus(PosJobCardsDesk& v, const QString& id, const QString& status);
-    void saveJobCardPdf(PosJobCardsDesk& v, const ServiceJobCard& card);
-    void billJobCard(PosJobCardsDesk& v, const QString& id);
 
     // Checkout (PosPageCheckout.cpp): the run is taken when the tender starts.
     PosCheckoutRun startCheckoutRun(bool print, const QString& payRef) const;
@@ -363,6 +315,11 @@ private:
 
     // After the commit (PosPageAfterSale.cpp).
     void finishSale(PosCheckoutRun& run, const FinancialDocument& sale);
+    // The last cash sale's change, above the cart (hidden after any other sale).
+    void showChangeBanner(const PosCheckoutRun& run, const FinancialDocument& sale);
+    // What the confirmation says of the sale: the credit posted, the change, or the method paid by.
+    QString saleConfirmation(const PosCheckoutRun& run, const FinancialDocument& sale, qint64 pointsEarned,
+                             qint64 balance) const;
     void signSaleFiscally(const FinancialDocument& sale);
     // The second notice after a sale whose receipt or drawer pulse was still on its way through a
     // print queue at the confirmation: what became of each, once both have ended.
@@ -456,11 +413,7 @@ private:
     QShortcut* holdShortcut = nullptr;
     QShortcut* tablesShortcut = nullptr;
     QShortcut* checkoutShortcut = nullptr;
-    QString loadedTabId;
-    QString loadedTabLabel;
-    QList<HospitalityTabItem> loadedTabLines; // what the Bill Out took: the sale settles these
-    QString splitTabId;
-    QList<HospitalityTabItem> splitTakenLines;
+    PosTabLink tabLink; // the tab the sale came from, if any
     // Full access to checkout as last applied (applyPermissions runs on every change of rights); the
     // catalogue's Add buttons follow it without asking the store on each keystroke.
     bool checkoutFullAccess = true;

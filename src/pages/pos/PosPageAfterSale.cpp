@@ -46,15 +46,13 @@ void PosPage::finishSale(PosCheckoutRun& run, const FinancialDocument& sale)
         appliedVoucherCode.clear();
         voucherEdit->clear();
     }
-    if (!loadedTabId.isEmpty()) {
-        loadedTabId.clear();
-        loadedTabLines.clear();
+    if (!tabLink.loadedId.isEmpty()) {
+        tabLink.forgetLoaded();
         updateHospitalityBadge();
     }
     // A split's lines were sold with it: nothing goes back onto its tab.
-    loadedTabLabel.clear();
-    splitTabId.clear();
-    splitTakenLines.clear();
+    tabLink.label.clear();
+    tabLink.forgetSplit();
     if (syncEngine)
         syncEngine->pushOutboxFast();
 
@@ -107,21 +105,26 @@ void PosPage::finishSale(PosCheckoutRun& run, const FinancialDocument& sale)
 
     sendSmsReceipt(run, sale, pointsEarned, balance);
 
-    if (run.is("Cash")) {
-        changeBannerLabel->setText(QStringLiteral("Last Sale (%1)  ·  Total: %2 %3  ·  Tendered: %2 %4  ·  GIVE CHANGE: "
-                                                  "%2 %5")
-                                       .arg(sale.doc_number, sale.currency, PosMoneyText::number(sale.grand_total),
-                                            PosMoneyText::number(run.cashTendered), PosMoneyText::number(run.changeDue)));
-        changeBanner->show();
-    } else {
-        changeBanner->hide();
-    }
+    showChangeBanner(run, sale);
 
     resetAfterSale();
 
     const bool credit = run.is("Credit");
     const QString title = (credit ? QStringLiteral("Credit Sale Recorded — ") : QStringLiteral("Sale completed — "))
         + sale.doc_number;
+    QString detail = saleConfirmation(run, sale, pointsEarned, balance);
+    for (const QString& note : output.doneNotes())
+        detail += QStringLiteral("  ·  ") + note;
+    for (const QString& note : std::as_const(finishNotes))
+        detail += QStringLiteral("  ·  ") + note;
+    UiKit::showToast(this, title, detail, finishWarning, output.systemReasons());
+    finishNotes.clear();
+}
+
+QString PosPage::saleConfirmation(const PosCheckoutRun& run, const FinancialDocument& sale, qint64 pointsEarned,
+                                  qint64 balance) const
+{
+    const bool credit = run.is("Credit");
     QString detail;
     if (credit)
         detail = QStringLiteral("Credit ('Deni') Invoice %1 %2 posted to %3's account")
@@ -137,12 +140,20 @@ void PosPage::finishSale(PosCheckoutRun& run, const FinancialDocument& sale)
                                                          : QStringLiteral(" (") + run.paymentReference + u')');
     if (pointsEarned > 0)
         detail += QStringLiteral("  ·  +%1 Loyalty Pts (Bal: %2)").arg(pointsEarned).arg(balance);
-    for (const QString& note : output.doneNotes())
-        detail += QStringLiteral("  ·  ") + note;
-    for (const QString& note : std::as_const(finishNotes))
-        detail += QStringLiteral("  ·  ") + note;
-    UiKit::showToast(this, title, detail, finishWarning, output.systemReasons());
-    finishNotes.clear();
+    return detail;
+}
+
+void PosPage::showChangeBanner(const PosCheckoutRun& run, const FinancialDocument& sale)
+{
+    if (run.is("Cash")) {
+        changeBannerLabel->setText(QStringLiteral("Last Sale (%1)  ·  Total: %2 %3  ·  Tendered: %2 %4  ·  GIVE CHANGE: "
+                                                  "%2 %5")
+                                       .arg(sale.doc_number, sale.currency, PosMoneyText::number(sale.grand_total),
+                                            PosMoneyText::number(run.cashTendered), PosMoneyText::number(run.changeDue)));
+        changeBanner->show();
+    } else {
+        changeBanner->hide();
+    }
 }
 
 void PosPage::followPrintingAfterSale(const AfterSaleOutput& atConfirmation, const QString& docNumber)

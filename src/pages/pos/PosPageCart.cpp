@@ -46,8 +46,8 @@ void PosPage::rebuildCartTable()
     const QString word = units == 1 ? QStringLiteral("item") : QStringLiteral("items");
     if (cartLines.empty())
         cartCountLabel->setText(QStringLiteral("0 items in sale"));
-    else if (!loadedTabLabel.isEmpty())
-        cartCountLabel->setText(QStringLiteral("%1  \u00B7  %2 %3").arg(loadedTabLabel, count, word));
+    else if (!tabLink.label.isEmpty())
+        cartCountLabel->setText(QStringLiteral("%1  \u00B7  %2 %3").arg(tabLink.label, count, word));
     else
         cartCountLabel->setText(QStringLiteral("%1 %2  \u00B7  Auto-saved").arg(count, word));
 

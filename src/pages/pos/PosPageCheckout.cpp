@@ -131,10 +131,10 @@ PosCheckoutRun PosPage::startCheckoutRun(bool print, const QString& payRef) cons
     run.customer = matchedCustomer;
     run.customerName = customerNameEdit->text().trimmed();
     run.salesRepId = salesRepCombo->currentData().toString();
-    run.tabLabel = loadedTabLabel;
-    run.settlement.hospitalityTabId = loadedTabId;
-    run.settlement.hospitalityTabLabel = loadedTabLabel;
-    run.settlement.hospitalityTabLines = loadedTabLines;
+    run.tabLabel = tabLink.label;
+    run.settlement.hospitalityTabId = tabLink.loadedId;
+    run.settlement.hospitalityTabLabel = tabLink.label;
+    run.settlement.hospitalityTabLines = tabLink.loadedLines;
     // A booking loaded by the appointments desk is completed by the sale that carries its line.
     for (const PosCartItem& line : cartLines)
         if (line.item.id.startsWith(QLatin1String("apt_")) && !run.settlement.bookingIds.contains(line.item.id.mid(4)))

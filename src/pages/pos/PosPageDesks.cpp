@@ -1,9 +1,20 @@
-// Placeholder: stands in for the industry desks opened from this page and the customer picker,
-// until each is built. Every one of
-// them runs a module dialog with one label naming the desk (through UiKit::execModuleDialog, so it
-// opens embedded when the window has armed its module host), and changes nothing.
+// The counter desks, a line each: every desk is a class of its own (desks/) on the register frame.
+// The industry desks still to come are stand-ins: each runs a module dialog with one label naming
+// the desk (through UiKit::execModuleDialog, so it opens embedded when the window has armed its
+// module host), and changes nothing.
 #include "pages/pos/PosPage.h"
 
+#include "pages/pos/desks/PosAppointmentsDesk.h"
+#include "pages/pos/desks/PosContainersDesk.h"
+#include "pages/pos/desks/PosDispatchDesk.h"
+#include "pages/pos/desks/PosDrawerDesk.h"
+#include "pages/pos/desks/PosJobCardsDesk.h"
+#include "pages/pos/desks/PosLayawayDesk.h"
+#include "pages/pos/desks/PosPromoStudioDesk.h"
+#include "pages/pos/desks/PosRecallDesk.h"
+#include "pages/pos/desks/PosReturnWizardDesk.h"
+#include "pages/pos/desks/PosTablesDesk.h"
+#include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
 
 #include <QDialog>
@@ -43,6 +54,55 @@ constexpr PosDeskPlaceholder kDeskSchoolBus{"School Bus Term Passes"};
 constexpr PosDeskPlaceholder kDeskDonors{"Tithes, Pledges & Donor Ledger"};
 
 } // namespace
+
+template <typename Desk>
+void PosPage::openDesk()
+{
+    ensureBuilt();
+    if (db && db->isOpen())
+        Desk::open(*this);
+}
+
+void PosPage::openRecallParkedCartsDialog()
+{
+    openDesk<PosRecallDesk>();
+}
+void PosPage::openHospitalityTabsDialog()
+{
+    openDesk<PosTablesDesk>();
+}
+void PosPage::openPosReturnWizardDialog()
+{
+    openDesk<PosReturnWizardDesk>();
+}
+void PosPage::openLayawayDialog()
+{
+    openDesk<PosLayawayDesk>();
+}
+void PosPage::openJobCardsDialog()
+{
+    openDesk<PosJobCardsDesk>();
+}
+void PosPage::openDeliveryDispatchDialog()
+{
+    openDesk<PosDispatchDesk>();
+}
+void PosPage::openReturnableContainersDialog()
+{
+    openDesk<PosContainersDesk>();
+}
+void PosPage::openAppointmentsDialog()
+{
+    openDesk<PosAppointmentsDesk>();
+}
+void PosPage::openPromoVouchersDialog()
+{
+    openDesk<PosPromoStudioDesk>();
+}
+void PosPage::openCashDrawerSafeDropDialog()
+{
+    openDesk<PosDrawerDesk>();
+}
 
 void PosPage::runDeskPlaceholder(const PosDeskPlaceholder& desk)
 {

@@ -51,9 +51,8 @@ void PosPage::clearCart()
     cartLines.clear();
     appliedVoucherCode.clear();
     voucherEdit->clear();
-    loadedTabId.clear();
-    loadedTabLabel.clear();
-    loadedTabLines.clear();
+    tabLink.forgetLoaded();
+    tabLink.label.clear();
     customerNameEdit->clear();
     customerPhoneEdit->clear();
     cashTenderedEdit->clear();

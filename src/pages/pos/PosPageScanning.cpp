@@ -225,30 +225,52 @@ bool PosPage::addProductToCart(const InventoryItem& given, const ProductVariant*
     if (!serial.isEmpty() && serialAlreadyInCart(serial))
         return false;
 
-    if (item.hasExpiryDate()) {
-        const int days = item.daysToExpiry();
-        if (days < 0) {
-            const QString batch = item.batch_number.isEmpty() ? QString()
-                                                              : QStringLiteral(" [Batch ") + item.batch_number + u']';
-            const auto answer = QMessageBox::warning(
-                this, QStringLiteral("Expired Batch Alert (FEFO Protection)"),
-                QStringLiteral("%1%2 expired on %3.\n\nDo you really want to add an expired batch to this sale?")
-                    .arg(item.name, batch, item.expiry_date),
-                QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
-            if (answer != QMessageBox::Yes)
-                return false;
-        } else if (days <= 30) {
-            UiKit::showToast(this, QStringLiteral("Near-Expiry Batch (FEFO)"),
-                             QStringLiteral("%1 expires in %2 day(s) (%3). Sell oldest stock first.")
-                                 .arg(item.name)
-                                 .arg(days)
-                                 .arg(item.expiry_date),
-                             true);
-        }
-    }
+    if (!expiryAccepted(item))
+        return false;
 
     if (cartLines.empty())
         changeBanner->hide();
+    const int changed = putOnCart(item, variant ? &*variant : nullptr, serial);
+    rebuildCartTable();
+    // The line just added or counted up shows, however few lines the cart has room for: once the
+    // card has laid out its new rows.
+    QTimer::singleShot(0, cartTable, [this, changed] {
+        if (changed < cartModel->rowCount())
+            cartTable->scrollTo(cartModel->index(changed, 0));
+    });
+    persistCartDraftNow();
+    return true;
+}
+
+bool PosPage::expiryAccepted(const InventoryItem& item)
+{
+    if (!item.hasExpiryDate())
+        return true;
+    const int days = item.daysToExpiry();
+    if (days < 0) {
+        const QString batch = item.batch_number.isEmpty() ? QString()
+                                                          : QStringLiteral(" [Batch ") + item.batch_number + u']';
+        const auto answer = QMessageBox::warning(
+            this, QStringLiteral("Expired Batch Alert (FEFO Protection)"),
+            QStringLiteral("%1%2 expired on %3.\n\nDo you really want to add an expired batch to this sale?")
+                .arg(item.name, batch, item.expiry_date),
+            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer != QMessageBox::Yes)
+            return false;
+    } else if (days <= 30) {
+        UiKit::showToast(this, QStringLiteral("Near-Expiry Batch (FEFO)"),
+                         QStringLiteral("%1 expires in %2 day(s) (%3). Sell oldest stock first.")
+                             .arg(item.name)
+                             .arg(days)
+                             .arg(item.expiry_date),
+                         true);
+    }
+    return true;
+}
+
+int PosPage::putOnCart(const InventoryItem& item, const ProductVariant* variant, const QString& serial)
+{
+    const QString variantId = variant ? variant->id : QString();
     // A line charged by its scale label keeps the label's amount: a unit added by hand goes on a
     // line of its own.
     PosCartItem* same = nullptr;
@@ -278,15 +300,7 @@ bool PosPage::addProductToCart(const InventoryItem& given, const ProductVariant*
         cartLines.push_back(line);
         changed = int(cartLines.size()) - 1;
     }
-    rebuildCartTable();
-    // The line just added or counted up shows, however few lines the cart has room for: once the
-    // card has laid out its new rows.
-    QTimer::singleShot(0, cartTable, [this, changed] {
-        if (changed < cartModel->rowCount())
-            cartTable->scrollTo(cartModel->index(changed, 0));
-    });
-    persistCartDraftNow();
-    return true;
+    return changed;
 }
 
 bool PosPage::serialAlreadyInCart(const QString& serial)

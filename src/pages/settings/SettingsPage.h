@@ -166,6 +166,7 @@ private:
 
     // Sections, each in its own file.
     void buildBusiness();
+    void buildBusinessLogo(QVBoxLayout* card); // the logo's preview, choose and remove
     void loadBusiness();
     bool saveBusiness(bool* announced);
     void buildModules();
@@ -225,6 +226,7 @@ private:
     void loadNumbering();
     EmpNumberConfig numberingFromScreen() const;
     void buildHardware();
+    void buildHardwareDevices(); // the devices card: the list, the scan and a typed address
     void loadHardware();
     void fillDeviceTable();
     void fillDeviceChoices();

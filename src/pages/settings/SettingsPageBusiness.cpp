@@ -55,12 +55,23 @@ void SettingsPage::buildBusiness()
         edit->setPlaceholderText(placeholder);
         grid->addField(label, control(Business, edit));
     };
-    line(business.name, "BusinessName", QStringLiteral("Business name"), QStringLiteral("e.g. Duka la Mama"));
-    line(business.phone, "BusinessPhone", QStringLiteral("Phone"), QStringLiteral("+254 700 000 000"));
-    line(business.email, "BusinessEmail", QStringLiteral("E-mail"), QStringLiteral("shop@example.com"));
-    line(business.address, "BusinessAddress", QStringLiteral("Address"), QStringLiteral("Street, building"));
-    line(business.city, "BusinessCity", QStringLiteral("City"), QStringLiteral("Nairobi"));
-    line(business.taxPin, "BusinessTaxPin", QStringLiteral("Tax PIN of the business"), QStringLiteral("P051234567X"));
+    struct TextField
+    {
+        QLineEdit** edit;
+        const char* name;
+        const char* label;
+        const char* placeholder;
+    };
+    const TextField texts[] = {
+        {&business.name, "BusinessName", "Business name", "e.g. Duka la Mama"},
+        {&business.phone, "BusinessPhone", "Phone", "+254 700 000 000"},
+        {&business.email, "BusinessEmail", "E-mail", "shop@example.com"},
+        {&business.address, "BusinessAddress", "Address", "Street, building"},
+        {&business.city, "BusinessCity", "City", "Nairobi"},
+        {&business.taxPin, "BusinessTaxPin", "Tax PIN of the business", "P051234567X"},
+    };
+    for (const TextField& t : texts)
+        line(*t.edit, t.name, QString::fromUtf8(t.label), QString::fromUtf8(t.placeholder));
 
     business.country = new QComboBox(parent);
     business.country->setObjectName(QStringLiteral("BusinessCountry"));
@@ -89,6 +100,32 @@ void SettingsPage::buildBusiness()
     line(business.footer, "BusinessFooter", QStringLiteral("Receipt footer"), BusinessProfile::defaultReceiptFooter());
     card->addWidget(grid);
 
+    buildBusinessLogo(card);
+
+    business.hideCredit = new ModernToggle(QStringLiteral("Hide the software credit line on receipts"), parent);
+    business.hideCredit->setObjectName(QStringLiteral("BusinessHideCredit"));
+    card->addWidget(control(Business, business.hideCredit));
+
+    QVBoxLayout* cloud = addCard(Business, QStringLiteral("Cloud Server"),
+                                 QStringLiteral("The address this shop synchronises with. It must use https "
+                                                "(plain http only for this computer)."));
+    business.cloudUrl = new QLineEdit(parent);
+    business.cloudUrl->setObjectName(QStringLiteral("BusinessCloudUrl"));
+    business.cloudUrl->setPlaceholderText(ApiClient::defaultBaseUrl());
+    cloud->addWidget(control(Business, business.cloudUrl));
+
+    auto* saveRow = new QHBoxLayout;
+    saveRow->addStretch(1);
+    QPushButton* save = actionButton(Business, QStringLiteral("Save Changes"), true);
+    save->setObjectName(QStringLiteral("BusinessSave"));
+    saveRow->addWidget(save);
+    frames[Business].body->addLayout(saveRow);
+    connect(save, &QPushButton::clicked, this, &SettingsPage::saveBusinessAndAppSettings);
+}
+
+void SettingsPage::buildBusinessLogo(QVBoxLayout* card)
+{
+    QWidget* parent = sectionWidget(Business);
     auto* logoRow = new QHBoxLayout;
     business.logoPreview = new QLabel(parent);
     business.logoPreview->setObjectName(QStringLiteral("BusinessLogoPreview"));
@@ -114,26 +151,6 @@ void SettingsPage::buildBusiness()
         business.logoPreview->setPixmap(QPixmap());
         business.logoPreview->setText(QStringLiteral("No logo"));
     });
-
-    business.hideCredit = new ModernToggle(QStringLiteral("Hide the software credit line on receipts"), parent);
-    business.hideCredit->setObjectName(QStringLiteral("BusinessHideCredit"));
-    card->addWidget(control(Business, business.hideCredit));
-
-    QVBoxLayout* cloud = addCard(Business, QStringLiteral("Cloud Server"),
-                                 QStringLiteral("The address this shop synchronises with. It must use https "
-                                                "(plain http only for this computer)."));
-    business.cloudUrl = new QLineEdit(parent);
-    business.cloudUrl->setObjectName(QStringLiteral("BusinessCloudUrl"));
-    business.cloudUrl->setPlaceholderText(ApiClient::defaultBaseUrl());
-    cloud->addWidget(control(Business, business.cloudUrl));
-
-    auto* saveRow = new QHBoxLayout;
-    saveRow->addStretch(1);
-    QPushButton* save = actionButton(Business, QStringLiteral("Save Changes"), true);
-    save->setObjectName(QStringLiteral("BusinessSave"));
-    saveRow->addWidget(save);
-    frames[Business].body->addLayout(saveRow);
-    connect(save, &QPushButton::clicked, this, &SettingsPage::saveBusinessAndAppSettings);
 }
 
 void SettingsPage::loadBusiness()

@@ -14,6 +14,7 @@
 #include "ui/UiKit.h"
 #include "ui/printing/DrawerPulseNotice.h"
 #include "ui/printing/PrintOutcomeNotice.h"
+#include "ui/registers/RegisterField.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +27,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <span>
+
 namespace zuvenika {
 
 namespace {
@@ -33,23 +36,22 @@ namespace {
 const QString kAuto = QStringLiteral("auto");
 const QString kDisabled = QStringLiteral("disabled");
 
-struct Choice
-{
-    const char* value;
-    const char* text;
-};
+// The fixed lists, by their text shown and the value stored.
+constexpr RegisterChoice kPaper[] = {{"58 mm thermal roll", "58mm"}, {"80 mm thermal roll", "80mm"}, {"A4 page", "a4"}};
+constexpr RegisterChoice kDrawerModes[] = {{"Through the receipt printer (RJ11)", "printer_rj11"},
+                                           {"Direct port (USB / serial)", "direct_port"},
+                                           {"Network ESC/POS box", "network_escpos"},
+                                           {"No cash drawer", "disabled"}};
+constexpr RegisterChoice kScannerModes[] = {{"Keyboard-wedge scanner (automatic)", "hid_auto"},
+                                            {"Scanner off", "disabled"}};
 
-const Choice kPaper[] = {{"58mm", "58 mm thermal roll"}, {"80mm", "80 mm thermal roll"}, {"a4", "A4 page"}};
-const Choice kDrawerModes[] = {{"printer_rj11", "Through the receipt printer (RJ11)"},
-                               {"direct_port", "Direct port (USB / serial)"},
-                               {"network_escpos", "Network ESC/POS box"},
-                               {"disabled", "No cash drawer"}};
-const Choice kScannerModes[] = {{"hid_auto", "Keyboard-wedge scanner (automatic)"}, {"disabled", "Scanner off"}};
-
-void fillFixed(QComboBox* box, const Choice* begin, const Choice* end)
+QComboBox* fixedCombo(QWidget* parent, const char* name, std::span<const RegisterChoice> choices)
 {
-    for (const Choice* c = begin; c != end; ++c)
-        box->addItem(QString::fromUtf8(c->text), QString::fromLatin1(c->value));
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    for (const RegisterChoice& c : choices)
+        box->addItem(QString::fromUtf8(c.shown), QString::fromLatin1(c.stored));
+    return box;
 }
 
 void pickData(QComboBox* box, const QString& value)
@@ -101,56 +103,80 @@ void SettingsPage::buildHardware()
     QWidget* parent = sectionWidget(Hardware);
     QVBoxLayout* card = addCard(Hardware, QStringLiteral("POS Hardware, Printers & Scanners"),
                                 QStringLiteral("Pick a device from the list or type its address, e.g. tcp://192.168.1.50:9100."));
-    auto* grid = new ResponsiveFormGrid(260, 3, parent);
-    hw.receipt = editableCombo(parent, "HardwareReceiptPrinter");
-    grid->addField(QStringLiteral("Receipt printer"), control(Hardware, hw.receipt));
-    hw.invoice = editableCombo(parent, "HardwareInvoicePrinter");
-    grid->addField(QStringLiteral("Invoice printer"), control(Hardware, hw.invoice));
-    hw.kitchen = editableCombo(parent, "HardwareKitchenPrinter");
-    grid->addField(QStringLiteral("Kitchen printer"), control(Hardware, hw.kitchen));
-    hw.paper = new QComboBox(parent);
-    hw.paper->setObjectName(QStringLiteral("HardwarePaperWidth"));
-    fillFixed(hw.paper, std::begin(kPaper), std::end(kPaper));
-    grid->addField(QStringLiteral("Receipt paper"), control(Hardware, hw.paper));
-    hw.drawerMode = new QComboBox(parent);
-    hw.drawerMode->setObjectName(QStringLiteral("HardwareDrawerMode"));
-    fillFixed(hw.drawerMode, std::begin(kDrawerModes), std::end(kDrawerModes));
-    grid->addField(QStringLiteral("Cash drawer"), control(Hardware, hw.drawerMode));
-    hw.drawer = editableCombo(parent, "HardwareDrawerAddress");
-    grid->addField(QStringLiteral("Drawer address"), control(Hardware, hw.drawer));
-    hw.scannerMode = new QComboBox(parent);
-    hw.scannerMode->setObjectName(QStringLiteral("HardwareScannerMode"));
-    fillFixed(hw.scannerMode, std::begin(kScannerModes), std::end(kScannerModes));
-    grid->addField(QStringLiteral("Scanner"), control(Hardware, hw.scannerMode));
-    hw.scanner = new QComboBox(parent);
-    hw.scanner->setObjectName(QStringLiteral("HardwareScannerDevice"));
-    grid->addField(QStringLiteral("Scanner device"), control(Hardware, hw.scanner));
-    card->addWidget(grid);
-    const auto check = [&](QCheckBox*& box, const char* name, const QString& text) {
-        box = new QCheckBox(text, parent);
-        box->setObjectName(QString::fromLatin1(name));
-        card->addWidget(control(Hardware, box));
+    // Each device field: an editable list of addresses, a fixed list, or (neither) the list the
+    // device scan fills.
+    struct DeviceField
+    {
+        QComboBox** box;
+        const char* name;
+        const char* label;
+        bool address;
+        std::span<const RegisterChoice> choices;
     };
-    check(hw.autoPrint, "HardwareAutoPrint", QStringLiteral("Print the receipt after every sale"));
-    check(hw.autoCut, "HardwareAutoCut", QStringLiteral("Cut the paper after the receipt"));
-    check(hw.openOnCash, "HardwareOpenOnCash", QStringLiteral("Open the drawer on cash payments"));
+    const DeviceField fields[] = {
+        {&hw.receipt, "HardwareReceiptPrinter", "Receipt printer", true, {}},
+        {&hw.invoice, "HardwareInvoicePrinter", "Invoice printer", true, {}},
+        {&hw.kitchen, "HardwareKitchenPrinter", "Kitchen printer", true, {}},
+        {&hw.paper, "HardwarePaperWidth", "Receipt paper", false, kPaper},
+        {&hw.drawerMode, "HardwareDrawerMode", "Cash drawer", false, kDrawerModes},
+        {&hw.drawer, "HardwareDrawerAddress", "Drawer address", true, {}},
+        {&hw.scannerMode, "HardwareScannerMode", "Scanner", false, kScannerModes},
+        {&hw.scanner, "HardwareScannerDevice", "Scanner device", false, {}},
+    };
+    auto* grid = new ResponsiveFormGrid(260, 3, parent);
+    for (const DeviceField& f : fields) {
+        *f.box = f.address ? editableCombo(parent, f.name) : fixedCombo(parent, f.name, f.choices);
+        grid->addField(QString::fromUtf8(f.label), control(Hardware, *f.box));
+    }
+    card->addWidget(grid);
+    struct Check
+    {
+        QCheckBox** box;
+        const char* name;
+        const char* text;
+    };
+    const Check checks[] = {
+        {&hw.autoPrint, "HardwareAutoPrint", "Print the receipt after every sale"},
+        {&hw.autoCut, "HardwareAutoCut", "Cut the paper after the receipt"},
+        {&hw.openOnCash, "HardwareOpenOnCash", "Open the drawer on cash payments"},
+    };
+    for (const Check& c : checks) {
+        *c.box = new QCheckBox(QString::fromUtf8(c.text), parent);
+        (*c.box)->setObjectName(QString::fromLatin1(c.name));
+        card->addWidget(control(Hardware, *c.box));
+    }
 
-    auto* buttons = new QHBoxLayout;
-    QPushButton* testPrintButton = actionButton(Hardware, QStringLiteral("Test Print"), false);
-    testPrintButton->setObjectName(QStringLiteral("HardwareTestPrint"));
-    QPushButton* testDrawerButton = actionButton(Hardware, QStringLiteral("Test Drawer"), false);
-    testDrawerButton->setObjectName(QStringLiteral("HardwareTestDrawer"));
-    QPushButton* save = actionButton(Hardware, QStringLiteral("Save Hardware Settings"), true);
-    save->setObjectName(QStringLiteral("HardwareSave"));
-    buttons->addWidget(testPrintButton);
-    buttons->addWidget(testDrawerButton);
-    buttons->addStretch(1);
-    buttons->addWidget(save);
-    card->addLayout(buttons);
-    connect(save, &QPushButton::clicked, this, &SettingsPage::saveHardwareSettings);
-    connect(testPrintButton, &QPushButton::clicked, this, &SettingsPage::testPrint);
-    connect(testDrawerButton, &QPushButton::clicked, this, &SettingsPage::testDrawer);
+    struct Button
+    {
+        const char* name;
+        const char* text;
+        bool primary;
+        void (SettingsPage::*run)();
+    };
+    const Button buttons[] = {
+        {"HardwareTestPrint", "Test Print", false, &SettingsPage::testPrint},
+        {"HardwareTestDrawer", "Test Drawer", false, &SettingsPage::testDrawer},
+        {"HardwareSave", "Save Hardware Settings", true, nullptr},
+    };
+    auto* row = new QHBoxLayout;
+    for (const Button& b : buttons) {
+        QPushButton* button = actionButton(Hardware, QString::fromUtf8(b.text), b.primary);
+        button->setObjectName(QString::fromLatin1(b.name));
+        if (b.primary)
+            row->addStretch(1);
+        row->addWidget(button);
+        if (b.run)
+            connect(button, &QPushButton::clicked, this, b.run);
+        else
+            connect(button, &QPushButton::clicked, this, &SettingsPage::saveHardwareSettings);
+    }
+    card->addLayout(row);
+    buildHardwareDevices();
+}
 
+void SettingsPage::buildHardwareDevices()
+{
+    QWidget* parent = sectionWidget(Hardware);
     QVBoxLayout* list = addCard(Hardware, QStringLiteral("Devices"),
                                 QStringLiteral("What this computer can reach: printers, drawers and scanners."));
     hw.devices = new QTableWidget(0, 5, parent);

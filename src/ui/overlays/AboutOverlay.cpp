@@ -127,6 +127,58 @@ AboutOverlay::AboutOverlay(QWidget* host, Section section) : QWidget(host)
     lay->setContentsMargins(28, 22, 28, 20);
     lay->setSpacing(13);
 
+    buildHeader(lay);
+
+    // Tabs and their pages.
+    auto* bar = new SegmentedBar(card);
+    bar->addSegment(QStringLiteral("About & Support"), 0xF05A, QColor("#4F46E5"));
+    bar->addSegment(QStringLiteral("Terms"), 0xF56C, QColor("#4338CA"));
+    bar->addSegment(QStringLiteral("Privacy"), 0xF3ED, QColor("#059669"));
+    bar->addSegment(QStringLiteral("Disclaimer"), 0xF24E, QColor("#D97706"));
+    lay->addWidget(bar);
+
+    auto* stack = new SmoothStackedWidget(card);
+    stack->addWidget(makeAboutPage(stack));
+    stack->addWidget(makeLegalDocumentPage(LegalDocuments::terms(), stack));
+    stack->addWidget(makeLegalDocumentPage(LegalDocuments::privacy(), stack));
+    stack->addWidget(makeLegalDocumentPage(LegalDocuments::disclaimer(), stack));
+    lay->addWidget(stack, 1);
+    bar->setCurrentIndex(int(section));
+    stack->setCurrentIndex(int(section));
+    connect(bar, &SegmentedBar::currentChanged, stack, &SmoothStackedWidget::setCurrentIndexSmooth);
+
+    buildFooter(lay);
+
+    // The card is no form: Enter presses none of its buttons, and none becomes the default of a
+    // dialog underneath.
+    FormEnterKey::clearButtonDefaults(this);
+    UiKit::fadeIn(this, 165);
+}
+
+void AboutOverlay::buildFooter(QVBoxLayout* lay)
+{
+    // Footer.
+    auto* footer = new QHBoxLayout;
+    auto* notice = new QLabel(MakerContact::fromBuild().notice, card);
+    notice->setObjectName(QStringLiteral("Caption"));
+    footer->addWidget(notice);
+    footer->addStretch();
+    auto* updates = new QPushButton(QStringLiteral("  Check for Updates"), card);
+    updates->setObjectName(QStringLiteral("TableActionBtn"));
+    updates->setIcon(IconFont::icon(0xF0ED, QColor("#059669"), 13));
+    updates->setCursor(Qt::PointingHandCursor);
+    connect(updates, &QPushButton::clicked, this, &AboutOverlay::checkForUpdates);
+    auto* done = new QPushButton(QStringLiteral("  Done"), card);
+    done->setObjectName(QStringLiteral("PrimaryBtn"));
+    done->setCursor(Qt::PointingHandCursor);
+    connect(done, &QPushButton::clicked, this, &AboutOverlay::dismiss);
+    footer->addWidget(updates);
+    footer->addWidget(done);
+    lay->addLayout(footer);
+}
+
+void AboutOverlay::buildHeader(QVBoxLayout* lay)
+{
     // Header: badge, product name and version, chip, close button.
     auto* header = new QHBoxLayout;
     header->setSpacing(14);
@@ -159,48 +211,6 @@ AboutOverlay::AboutOverlay(QWidget* host, Section section) : QWidget(host)
     connect(close, &QPushButton::clicked, this, &AboutOverlay::dismiss);
     header->addWidget(close, 0, Qt::AlignTop);
     lay->addLayout(header);
-
-    // Tabs and their pages.
-    auto* bar = new SegmentedBar(card);
-    bar->addSegment(QStringLiteral("About & Support"), 0xF05A, QColor("#4F46E5"));
-    bar->addSegment(QStringLiteral("Terms"), 0xF56C, QColor("#4338CA"));
-    bar->addSegment(QStringLiteral("Privacy"), 0xF3ED, QColor("#059669"));
-    bar->addSegment(QStringLiteral("Disclaimer"), 0xF24E, QColor("#D97706"));
-    lay->addWidget(bar);
-
-    auto* stack = new SmoothStackedWidget(card);
-    stack->addWidget(makeAboutPage(stack));
-    stack->addWidget(makeLegalDocumentPage(LegalDocuments::terms(), stack));
-    stack->addWidget(makeLegalDocumentPage(LegalDocuments::privacy(), stack));
-    stack->addWidget(makeLegalDocumentPage(LegalDocuments::disclaimer(), stack));
-    lay->addWidget(stack, 1);
-    bar->setCurrentIndex(int(section));
-    stack->setCurrentIndex(int(section));
-    connect(bar, &SegmentedBar::currentChanged, stack, &SmoothStackedWidget::setCurrentIndexSmooth);
-
-    // Footer.
-    auto* footer = new QHBoxLayout;
-    auto* notice = new QLabel(MakerContact::fromBuild().notice, card);
-    notice->setObjectName(QStringLiteral("Caption"));
-    footer->addWidget(notice);
-    footer->addStretch();
-    auto* updates = new QPushButton(QStringLiteral("  Check for Updates"), card);
-    updates->setObjectName(QStringLiteral("TableActionBtn"));
-    updates->setIcon(IconFont::icon(0xF0ED, QColor("#059669"), 13));
-    updates->setCursor(Qt::PointingHandCursor);
-    connect(updates, &QPushButton::clicked, this, &AboutOverlay::checkForUpdates);
-    auto* done = new QPushButton(QStringLiteral("  Done"), card);
-    done->setObjectName(QStringLiteral("PrimaryBtn"));
-    done->setCursor(Qt::PointingHandCursor);
-    connect(done, &QPushButton::clicked, this, &AboutOverlay::dismiss);
-    footer->addWidget(updates);
-    footer->addWidget(done);
-    lay->addLayout(footer);
-
-    // The card is no form: Enter presses none of its buttons, and none becomes the default of a
-    // dialog underneath.
-    FormEnterKey::clearButtonDefaults(this);
-    UiKit::fadeIn(this, 165);
 }
 
 QWidget* AboutOverlay::makeAboutPage(QWidget* parent)

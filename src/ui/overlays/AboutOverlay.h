@@ -6,6 +6,7 @@
 #include <functional>
 
 class QFrame;
+class QVBoxLayout;
 
 namespace zuvenika {
 
@@ -41,6 +42,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The card's parts: badge, product name and version, chip and close button; the footer's
+    // notice, update check and Done.
+    void buildHeader(QVBoxLayout* lay);
+    void buildFooter(QVBoxLayout* lay);
     QWidget* makeAboutPage(QWidget* parent);
     QWidget* makeLegalDocumentPage(const LegalDocument& doc, QWidget* parent);
     void checkForUpdates();

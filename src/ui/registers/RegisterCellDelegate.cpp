@@ -141,6 +141,9 @@ RegisterCellDelegate::RegisterCellDelegate(RegisterTableModel* model, QObject* p
 
 QSize RegisterCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    // A cell with a glyph before its text is measured whole, glyph and all, as the shared delegate does.
+    if (index.data(Qt::DecorationRole).isValid())
+        return TableCellWidgetDelegate::sizeHint(option, index);
     if (option.rect.width() > 0)
         return fittedSize(option, index);
     const quint64 key = (quint64(quint32(index.row())) << 32) | quint32(index.column());

@@ -5,18 +5,23 @@
 #include "ui/tables/MeasuredHeaderView.h"
 
 #include "core/PermissionMatrix.h"
+#include "core/Rounding.h"
 #include "store/VaultDatabase.h"
+#include "store/frame/FamilyDescriptor.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
 #include "ui/widgets/FittedSpinBox.h"
 #include "ui/widgets/HeightCachedLabel.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QFrame>
 #include <QGridLayout>
@@ -24,7 +29,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
@@ -32,6 +39,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zuvenika {
 
@@ -55,30 +63,98 @@ QLabel* wrappedLabel(const QString& text, const char* objectName, QWidget* paren
 RegisterDialog::RegisterDialog(const RegisterFrame& frame, VaultDatabase& db, QWidget* page)
     : QDialog(page)
     , db(db)
-    , writeKey(frame.writeKey)
+    , writeKey(QString::fromUtf8(frame.writeKey))
+    , lockUnreadable(frame.unreadable == RegisterFrame::Unreadable::Lock)
+    , keepFormWhole(frame.form.keepWhole)
+    , opening(frame.opening)
+    , openSize(frame.open.width, frame.open.height)
+    , minimumFitsContents(frame.minimumFitsContents)
 {
     tenantId = db.currentTenantId();
     currencyCode = db.tenantConfig().base_currency.trimmed();
     if (currencyCode.isEmpty())
         currencyCode = AppConstants::defaultCurrency();
     readOnlyRole = db.activePermissions().effectiveLevel(writeKey) < AccessLevel::FullAccess;
+    checkFamilies(frame);
 
-    setWindowTitle(frame.title);
-    setMinimumSize(frame.minWidth, frame.minHeight);
+    setWindowTitle(QString::fromUtf8(frame.title));
+    setMinimumSize(frame.minimum.width, frame.minimum.height);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(frame.left, frame.top, frame.right, frame.bottom);
+    layout->setContentsMargins(frame.margins.left, frame.margins.top, frame.margins.right, frame.margins.bottom);
     layout->setSpacing(frame.spacing);
     buildHeader(frame, layout);
+    if (frame.formFirst)
+        buildForm(frame);
     buildTable(frame, layout);
+    if (!frame.footer.fields.empty())
+        buildPanel(frame.footer, frame.spacing, &footer, -1);
+    buildClose(frame, layout);
+    if (!frame.formFirst)
+        buildForm(frame);
+}
 
+void RegisterDialog::buildClose(const RegisterFrame& frame, QVBoxLayout* layout)
+{
+    if (frame.closing == RegisterFrame::Closing::OkCancel) {
+        okCancel = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        QPushButton* ok = okCancel->button(QDialogButtonBox::Ok);
+        ok->setText(QString::fromUtf8(frame.okText));
+        ok->setObjectName(QStringLiteral("PrimaryBtn"));
+        connect(okCancel, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        layout->addWidget(okCancel);
+        return;
+    }
     // A direct child of the dialog: the module host hides it, the view has its own way back.
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(QString::fromUtf8(frame.closeText), this);
+    if (frame.closeMinHeight > 0)
+        close->setMinimumHeight(frame.closeMinHeight);
     UiKit::markReadOnlyButton(close);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
     bottom->addWidget(close);
     layout->addLayout(bottom);
+}
+
+void RegisterDialog::buildForm(const RegisterFrame& frame)
+{
+    if (frame.form.fields.empty())
+        return;
+    auto* outer = static_cast<QVBoxLayout*>(layout());
+    formFrame = buildPanel(frame.form, frame.spacing, &form, records ? outer->indexOf(records) : -1);
+}
+
+QFrame* RegisterDialog::buildPanel(const RegisterForm& spec, int spacing, std::unique_ptr<RegisterFormFields>* into,
+                                   int at)
+{
+    const auto makeButton = [this](const RegisterAction& action, QWidget* parent) {
+        return this->makeButton(action, parent);
+    };
+    auto* outer = static_cast<QVBoxLayout*>(layout());
+    if (spec.panel == Panel::Plain || spec.panel == Panel::FormRows) {
+        // Straight in the dialog's layout, as its own rows are.
+        *into = std::make_unique<RegisterFormFields>(spec, this, currencyCode, makeButton);
+        QLayout* rows = (*into)->layout();
+        rows->setContentsMargins(0, 0, 0, 0);
+        if (spec.panel == Panel::Plain && spec.rowSpacing == 0)
+            rows->setSpacing(spacing);
+        outer->insertLayout(at, rows);
+        return nullptr;
+    }
+    auto* panel = new QFrame(this);
+    panel->setObjectName(spec.panel == Panel::SubtlePanel ? QStringLiteral("SubtlePanel") : QStringLiteral("Card"));
+    *into = std::make_unique<RegisterFormFields>(spec, panel, currencyCode, makeButton);
+    panel->setLayout((*into)->layout());
+    outer->insertWidget(at, panel);
+    return panel;
+}
+
+void RegisterDialog::checkFamilies(const RegisterFrame& frame)
+{
+    const bool locks = frame.unreadable == RegisterFrame::Unreadable::Lock;
+    for (const FamilyDescriptor* family : {frame.family, frame.alsoFamily})
+        if (family)
+            familyUnreadable(*family, locks);
 }
 
 bool RegisterDialog::storeReady(const VaultDatabase* db)
@@ -88,36 +164,86 @@ bool RegisterDialog::storeReady(const VaultDatabase* db)
 
 void RegisterDialog::buildHeader(const RegisterFrame& frame, QVBoxLayout* layout)
 {
+    const QString text = QString::fromUtf8(frame.headerText ? frame.headerText : "");
     switch (frame.header) {
-    case RegisterFrame::Header::TitleRow: {
+    case RegisterFrame::Header::None:
+        return;
+    case RegisterFrame::Header::TitleRow:
         headerLayout = new QHBoxLayout;
-        titleLabel = new HeightCachedLabel(frame.headerText, this);
-        titleLabel->setStyleSheet(frame.headerStyle);
-        headerLayout->addWidget(titleLabel);
+        titleLabel = new HeightCachedLabel(text, this);
+        if (frame.headerStyle)
+            titleLabel->setStyleSheet(QString::fromUtf8(frame.headerStyle));
+        if (frame.headerName)
+            titleLabel->setObjectName(QString::fromUtf8(frame.headerName));
+        titleLabel->setWordWrap(frame.titleWraps);
+        headerLayout->addWidget(titleLabel, frame.titleStretch);
         headerLayout->addStretch(1);
-        layout->addLayout(headerLayout);
-        if (!frame.captionText.isEmpty())
-            layout->addWidget(wrappedLabel(frame.captionText, "PageSubtitle", this));
         break;
-    }
     case RegisterFrame::Header::CardTitle:
-        titleLabel = wrappedLabel(frame.headerText, "CardTitle", this);
+        titleLabel = wrappedLabel(text, "CardTitle", this);
         layout->addWidget(titleLabel);
+        return;
+    case RegisterFrame::Header::Badge:
+    case RegisterFrame::Header::Titles:
+        buildTitles(frame);
         break;
-    case RegisterFrame::Header::Badge: {
+    case RegisterFrame::Header::Guide:
         headerLayout = new QHBoxLayout;
-        headerLayout->setSpacing(12);
-        headerLayout->addWidget(IconFont::makeBadge(frame.badgeGlyph, frame.accent, 42, this), 0, Qt::AlignTop);
-        auto* texts = new QVBoxLayout;
-        texts->setSpacing(2);
-        titleLabel = wrappedLabel(frame.headerText, "SectionTitle", this);
-        texts->addWidget(titleLabel);
-        texts->addWidget(wrappedLabel(frame.captionText, "Caption", this));
-        headerLayout->addLayout(texts, 1);
-        layout->addLayout(headerLayout);
+        headerLayout->addWidget(UiKit::makeModuleGuideBanner(text, QString::fromUtf8(frame.captionText),
+                                                             QString::fromUtf8(frame.guideSteps), frame.badgeGlyph,
+                                                             QString::fromUtf8(frame.accent), this),
+                                1);
         break;
     }
+    for (const RegisterAction& action : frame.headerActions) {
+        QPushButton* button = makeButton(action, this);
+        headerButtons.push_back(button);
+        if (frame.header == RegisterFrame::Header::Guide)
+            headerLayout->addWidget(button, 0, Qt::AlignVCenter);
+        else if (frame.headerActionsOnTop)
+            headerLayout->addWidget(button, 0, Qt::AlignTop);
+        else
+            headerLayout->addWidget(button);
     }
+    layout->addLayout(headerLayout);
+    if (frame.header == RegisterFrame::Header::TitleRow && frame.captionText)
+        layout->addWidget(wrappedLabel(QString::fromUtf8(frame.captionText), "PageSubtitle", this));
+}
+
+void RegisterDialog::buildTitles(const RegisterFrame& frame)
+{
+    const QString text = QString::fromUtf8(frame.headerText ? frame.headerText : "");
+    const QString caption = QString::fromUtf8(frame.captionText ? frame.captionText : "");
+    headerLayout = new QHBoxLayout;
+    headerLayout->setSpacing(frame.headerSpacing);
+    auto* texts = new QVBoxLayout;
+    if (frame.header == RegisterFrame::Header::Titles) {
+        // Styled by their role, as the page's own cards are.
+        titleLabel = new HeightCachedLabel(text, this);
+        titleLabel->setProperty("role", QStringLiteral("CardTitle"));
+        QLabel* below = wrappedLabel(caption, "", this);
+        below->setObjectName(QString());
+        below->setProperty("role", QStringLiteral("Caption"));
+        texts->addWidget(titleLabel);
+        texts->addWidget(below);
+        headerLayout->addLayout(texts, 1);
+        return;
+    }
+    QLabel* badge = IconFont::makeBadge(frame.badgeGlyph, QString::fromUtf8(frame.accent), frame.badgeSize, this);
+    if (frame.badgeOnTop)
+        headerLayout->addWidget(badge, 0, Qt::AlignTop);
+    else
+        headerLayout->addWidget(badge);
+    texts->setSpacing(2);
+    if (frame.titleWraps) {
+        titleLabel = wrappedLabel(text, "SectionTitle", this);
+    } else {
+        titleLabel = new HeightCachedLabel(text, this);
+        titleLabel->setObjectName(QStringLiteral("SectionTitle"));
+    }
+    texts->addWidget(titleLabel);
+    texts->addWidget(wrappedLabel(caption, "Caption", this));
+    headerLayout->addLayout(texts, 1);
 }
 
 RegisterDialog::~RegisterDialog()
@@ -134,7 +260,10 @@ RegisterDialog::~RegisterDialog()
 void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
 {
     // The model first: deleted before the view, it leaves the view nothing to tell.
-    model = new RegisterTableModel(frame.columns, this);
+    QStringList titles;
+    for (const RegisterColumn& c : frame.columns)
+        titles << QString::fromUtf8(c.title);
+    model = new RegisterTableModel(titles, this);
     records = new RegisterTableView(this);
     records->setHorizontalHeader(new MeasuredHeaderView(records));
     records->setModel(model);
@@ -150,9 +279,13 @@ void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
     records->ensurePolished();
     records->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fitRows = frame.fittedRows;
+    if (frame.tableName)
+        records->setObjectName(QString::fromUtf8(frame.tableName));
     // Fitting every row to its texts would describe and measure every record: rows are fitted
     // as they come into view, or keep the frame's height.
     records->verticalHeader()->setSectionResizeMode(fitRows ? QHeaderView::Interactive : QHeaderView::Fixed);
+    if (!frame.wrapText)
+        records->setWordWrap(false);
     if (!frame.horizontalScroll)
         records->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QHeaderView* header = records->horizontalHeader();
@@ -161,10 +294,7 @@ void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
     header->ensurePolished();
     // Content-fitted columns look at the rows a screen shows, and the header.
     header->setResizeContentsPrecision(kFittedRows);
-    stretchColumn = frame.stretchColumn;
-    for (int c = 0; c < model->columnCount(); ++c)
-        header->setSectionResizeMode(c, c == frame.stretchColumn ? QHeaderView::Stretch
-                                                                 : QHeaderView::ResizeToContents);
+    applyColumnKinds(frame, header);
     layout->addWidget(records, 1);
     records->viewport()->installEventFilter(this);
     connect(records->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { prepareRowsInView(); });
@@ -176,6 +306,45 @@ void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
             ++widths;
             prepareSoon();
         });
+}
+
+void RegisterDialog::applyColumnKinds(const RegisterFrame& frame, QHeaderView* header)
+{
+    // Columns of row widgets never give way to the stretching column; the first stretching
+    // column is the one whose title the others make room for.
+    widgetColumns.assign(std::size_t(model->columnCount()), false);
+    stretchColumn = -1;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const RegisterColumn& column = frame.columns[std::size_t(c)];
+        switch (column.fit) {
+        case RegisterColumn::Fit::Contents:
+            header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+            break;
+        case RegisterColumn::Fit::Stretch:
+            header->setSectionResizeMode(c, QHeaderView::Stretch);
+            if (stretchColumn < 0)
+                stretchColumn = c;
+            break;
+        case RegisterColumn::Fit::Buttons:
+            header->setSectionResizeMode(c, QHeaderView::Fixed);
+            records->setColumnWidth(c, std::max(column.width, header->sectionSizeHint(c)));
+            break;
+        case RegisterColumn::Fit::Widgets:
+            header->setSectionResizeMode(c, QHeaderView::Interactive);
+            widgetColumns[std::size_t(c)] = true;
+            break;
+        case RegisterColumn::Fit::Actions:
+            header->setSectionResizeMode(c, QHeaderView::Interactive);
+            widgetColumns[std::size_t(c)] = true;
+            actionColumns.push_back(c);
+            break;
+        case RegisterColumn::Fit::Width:
+            // Never narrower than its title (in the header's own look).
+            header->setSectionResizeMode(c, QHeaderView::Interactive);
+            records->setColumnWidth(c, std::max(column.width, header->sectionSizeHint(c)));
+            break;
+        }
+    }
 }
 
 QFrame* RegisterDialog::addFormPanel(Panel kind)
@@ -223,6 +392,67 @@ QPushButton* RegisterDialog::makeActionButton(const QString& text, char32_t glyp
     return button;
 }
 
+QPushButton* RegisterDialog::makeButton(const RegisterAction& action, QWidget* parent, std::function<void()> onClick)
+{
+    auto* button = new QPushButton(QString::fromUtf8(action.text), parent);
+    switch (action.look) {
+    case RegisterAction::Look::Primary:
+        button->setObjectName(QStringLiteral("PrimaryBtn"));
+        break;
+    case RegisterAction::Look::Danger:
+        button->setObjectName(QStringLiteral("DangerBtn"));
+        break;
+    case RegisterAction::Look::TableAction:
+        button->setObjectName(QStringLiteral("TableActionBtn"));
+        break;
+    case RegisterAction::Look::Plain:
+        break;
+    }
+    if (action.name)
+        button->setObjectName(QString::fromUtf8(action.name));
+    if (action.glyph) {
+        const QColor colour = action.glyphColour ? QColor(QString::fromUtf8(action.glyphColour)) : QColor(Qt::white);
+        button->setIcon(IconFont::icon(action.glyph, colour, action.glyphSize));
+    }
+    button->setCursor(Qt::PointingHandCursor);
+    if (action.width > 0 && action.height > 0)
+        button->setFixedSize(action.width, action.height);
+    else if (action.height > 0)
+        button->setFixedHeight(action.height);
+    if (action.minHeight > 0)
+        button->setMinimumHeight(action.minHeight);
+    if (action.tip)
+        button->setToolTip(QString::fromUtf8(action.tip));
+    if (!action.writes) {
+        UiKit::markReadOnlyButton(button);
+    } else if (!writesOffered()) {
+        button->setEnabled(false);
+        if (readOnlyRole)
+            button->setToolTip(QString::fromLatin1(kRegisterViewOnlyTip));
+    }
+    if (onClick)
+        connect(button, &QPushButton::clicked, this, std::move(onClick));
+    return button;
+}
+
+void RegisterDialog::restrict(QAbstractButton* button) const
+{
+    if (writesOffered())
+        return;
+    button->setEnabled(false);
+    if (readOnlyRole)
+        button->setToolTip(QString::fromLatin1(kRegisterViewOnlyTip));
+}
+
+QComboBox* RegisterDialog::choiceBox(std::span<const RegisterChoice> choices, QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    for (const RegisterChoice& c : choices)
+        box->addItem(QString::fromUtf8(c.shown), QString::fromUtf8(c.stored ? c.stored : c.shown));
+    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return box;
+}
+
 QDoubleSpinBox* RegisterDialog::fittedBox(double min, double max, double value, int decimals, const QString& prefix,
                                           QWidget* parent)
 {
@@ -248,7 +478,13 @@ QDoubleSpinBox* RegisterDialog::numberBox(double min, double max, double value, 
 
 QDoubleSpinBox* RegisterDialog::moneyBox(double min, double max, double value, QWidget* parent) const
 {
-    return fittedBox(min, max, value, 2, currencyCode + u' ', parent);
+    return currencyBox(currencyCode, min, max, value, parent);
+}
+
+QDoubleSpinBox* RegisterDialog::currencyBox(const QString& currency, double min, double max, double value,
+                                            QWidget* parent)
+{
+    return fittedBox(min, max, value, 2, currency + u' ', parent);
 }
 
 void RegisterDialog::setRefill(std::function<void()> fill)
@@ -303,6 +539,11 @@ void RegisterDialog::fitColumns()
         // Through the base, where it is public: the rows in view, or the first ones before they show.
         const int rows = static_cast<const QAbstractItemView*>(records)->sizeHintForColumn(c);
         naturalWidths[std::size_t(c)] = std::max(header->sectionSizeHint(c), rows);
+        header->resizeSection(c, naturalWidths[std::size_t(c)]);
+    }
+    // Columns of row buttons start again from their header: the rows in view widen them.
+    for (int c : actionColumns) {
+        naturalWidths[std::size_t(c)] = header->sectionSizeHint(c);
         header->resizeSection(c, naturalWidths[std::size_t(c)]);
     }
     shareWidth();
@@ -413,6 +654,35 @@ QWidget* RegisterDialog::buttonCell(QPushButton* button, int sideMargin) const
     return cell;
 }
 
+QHBoxLayout* RegisterDialog::actionCell(bool packed)
+{
+    auto* cell = new QWidget;
+    auto* layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(4);
+    if (packed)
+        layout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter); // each button at its own width
+    return layout;
+}
+
+QPushButton* RegisterDialog::addRowButton(QHBoxLayout* cell, const RegisterAction& action,
+                                          std::function<void()> onClick)
+{
+    QPushButton* button = makeButton(action, cell->parentWidget(), std::move(onClick));
+    if (action.height == 0)
+        fitRowButton(button);
+    cell->addWidget(button);
+    return button;
+}
+
+QWidget* RegisterDialog::rowButton(const RegisterAction& action, std::function<void()> onClick, int sideMargin)
+{
+    QPushButton* button = makeButton(action, nullptr, std::move(onClick));
+    if (action.height == 0)
+        fitRowButton(button);
+    return buttonCell(button, sideMargin);
+}
+
 void RegisterDialog::prepareRowsInView()
 {
     // Until the table shows, no row is in view: its first showing prepares them.
@@ -439,6 +709,12 @@ void RegisterDialog::prepareRowsInView()
             break;
     }
     rows->setUpdatesEnabled(updates);
+}
+
+void RegisterDialog::prepareAllRows()
+{
+    for (int r = 0; r < model->rowCount(); ++r)
+        prepareRow(r);
 }
 
 bool RegisterDialog::rowsInViewPrepared() const
@@ -478,7 +754,10 @@ void RegisterDialog::prepareRow(int row)
             widget->ensurePolished();
             for (QWidget* child : widget->findChildren<QWidget*>())
                 child->ensurePolished();
-            const int needed = widget->sizeHint().width() + 8;
+            // A column fitted to its contents takes the widget as the view's own fitting would; a
+            // column of buttons keeps a little room beside them.
+            const bool fitted = std::size_t(column) < fittedColumns.size() && fittedColumns[std::size_t(column)];
+            const int needed = std::max(widget->sizeHint().width(), widget->minimumWidth()) + (fitted ? 0 : 8);
             if (std::size_t(column) < widgetColumns.size()) {
                 widgetColumns[std::size_t(column)] = true;
                 naturalWidths[std::size_t(column)] = std::max(naturalWidths[std::size_t(column)], needed);
@@ -523,17 +802,29 @@ bool RegisterDialog::mayWrite()
     return UiKit::writeAllowed(db.activePermissions(), writeKey, this);
 }
 
-bool RegisterDialog::checkReadable(const QString& keyPrefix)
+bool RegisterDialog::familyUnreadable(const FamilyDescriptor& family, bool locks)
 {
-    if (!db.familyValueUnreadable(keyPrefix, tenantId))
-        return true;
-    unreadable = true;
+    const QString prefix = QString::fromUtf8(family.prefix);
+    if (!db.familyValueUnreadable(prefix, tenantId))
+        return false;
+    if (locks)
+        unreadable = true;
     // Shown once the dialog is up, embedded or modal.
-    QTimer::singleShot(0, this, [this, keyPrefix] {
-        warn(QStringLiteral("Records unreadable"),
-             QStringLiteral("Stored records could not be read (%1); nothing can be changed.").arg(keyPrefix));
-    });
-    return false;
+    const QString detail = locks ? QStringLiteral("Stored records could not be read (%1); nothing can be changed.")
+                                 : QStringLiteral("Stored records could not be read (%1).");
+    QTimer::singleShot(0, this,
+                       [this, detail = detail.arg(prefix)] { warn(QStringLiteral("Records unreadable"), detail); });
+    return true;
+}
+
+bool RegisterDialog::checkReadable(const FamilyDescriptor& family)
+{
+    return !familyUnreadable(family, true);
+}
+
+bool RegisterDialog::warnIfUnreadable(const FamilyDescriptor& family)
+{
+    return familyUnreadable(family, false);
 }
 
 void RegisterDialog::notify(const QString& title, const QString& detail)
@@ -546,6 +837,32 @@ void RegisterDialog::warn(const QString& title, const QString& detail)
     UiKit::showToast(this, title, detail, true);
 }
 
+void RegisterDialog::refused(const QString& title, const QString& storeError)
+{
+    warn(title, storeError.isEmpty() ? QStringLiteral("The change could not be stored.") : storeError);
+}
+
+void RegisterDialog::staleRecord()
+{
+    refill();
+    warn(QStringLiteral("Record changed"),
+         QStringLiteral("This record changed since the list was shown; the list has been refreshed."));
+}
+
+void RegisterDialog::changed(const QString& title, const QString& detail)
+{
+    refill();
+    if (onChanged)
+        onChanged();
+    notify(title, detail);
+}
+
+bool RegisterDialog::confirm(const QString& title, const QString& text)
+{
+    return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel)
+        == QMessageBox::Yes;
+}
+
 void RegisterDialog::showNotSaved(QWidget* over, const QString& storeError)
 {
     UiKit::showToast(over, QStringLiteral("Not saved"),
@@ -554,24 +871,31 @@ void RegisterDialog::showNotSaved(QWidget* over, const QString& storeError)
 
 QString RegisterDialog::amount(double value, int decimals)
 {
-    static const QLocale english(QLocale::English);
-    return english.toString(value, 'f', decimals);
+    static const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const double rounded = std::isfinite(value) ? roundHalfAwayFromZero(value, decimals) : 0.0;
+    // A negative amount that rounds to nothing is written without its minus sign.
+    return english.toString(rounded == 0.0 ? 0.0 : rounded, 'f', decimals);
 }
 
-bool RegisterDialog::warnIfUnreadable(const QString& keyPrefix)
+QString RegisterDialog::wholeUnits(double value)
 {
-    if (!db.familyValueUnreadable(keyPrefix, tenantId))
-        return false;
-    QTimer::singleShot(0, this, [this, keyPrefix] {
-        warn(QStringLiteral("Records unreadable"),
-             QStringLiteral("Stored records could not be read (%1).").arg(keyPrefix));
-    });
-    return true;
+    return amount(value, 0);
+}
+
+QString RegisterDialog::matchedId(const QComboBox* selector)
+{
+    const int index = selector->findText(selector->currentText().trimmed(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return index < 0 ? QString() : selector->itemData(index).toString();
 }
 
 QString RegisterDialog::money(double value) const
 {
-    return currencyCode + u' ' + amount(value);
+    return money(currencyCode, value);
+}
+
+QString RegisterDialog::money(const QString& currency, double value)
+{
+    return currency + u' ' + amount(value);
 }
 
 QDoubleSpinBox* RegisterDialog::numberBox(double minimum, double maximum, int decimals, const QString& prefix,
@@ -611,11 +935,14 @@ QPushButton* RegisterDialog::addOkCancel(QDialog& dialog, QBoxLayout* layout, co
 QString RegisterDialog::askSavePath(QWidget* parent, const QString& caption, const QString& fileName,
                                     const QString& filter)
 {
-    const QString proposed = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(fileName);
-    QFileDialog ask(parent, caption, proposed, filter);
+    // In the documents folder unless the proposal names a folder of its own; the name field shows
+    // the file's name alone.
+    const QFileInfo proposed(
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(fileName));
+    QFileDialog ask(parent, caption, proposed.filePath(), filter);
     ask.setAcceptMode(QFileDialog::AcceptSave);
     ask.setOption(QFileDialog::DontUseNativeDialog);
-    ask.selectFile(proposed);
+    ask.selectFile(proposed.fileName());
     if (ask.exec() != QDialog::Accepted)
         return QString();
     const QString path = ask.selectedFiles().value(0);
@@ -628,8 +955,39 @@ void RegisterDialog::fitOpeningSize(const QSize& preferred)
     resize(sizeHint().expandedTo(preferred).boundedTo(QSize(1366, 768)));
 }
 
+void RegisterDialog::applyOpening()
+{
+    if (keepFormWhole && formFrame)
+        RegisterFormFields::keepControlsWhole(formFrame);
+    if (minimumFitsContents) {
+        // The frame's own minimum never squeezes its controls below what they need.
+        setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
+    }
+    switch (opening) {
+    case RegisterFrame::Opening::Minimum:
+        break;
+    case RegisterFrame::Opening::Resize:
+        resize(openSize);
+        break;
+    case RegisterFrame::Opening::Fit:
+        fitOpeningSize(openSize);
+        break;
+    case RegisterFrame::Opening::Screen: {
+        // Wider than its minimum where the screen allows, so the stretching column shows whole.
+        const QScreen* shown = screen();
+        const QSize room = shown ? shown->availableGeometry().size() : minimumSize();
+        resize(std::clamp(openSize.width(), minimumWidth(), std::max(minimumWidth(), room.width())),
+               std::clamp(openSize.height(), minimumHeight(), std::max(minimumHeight(), room.height())));
+        break;
+    }
+    }
+    if (opening != RegisterFrame::Opening::Minimum)
+        resize(size().expandedTo(minimumSize()));
+}
+
 int RegisterDialog::run()
 {
+    applyOpening();
     return UiKit::execModuleDialog(*this);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/frame/SharedRecords.h"
+#include "ui/registers/RegisterFormFields.h"
 #include "ui/registers/RegisterFrame.h"
 #include "ui/registers/RegisterTableModel.h"
 #include "ui/registers/RegisterTableView.h"
@@ -9,11 +10,17 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <span>
 #include <vector>
 
+class QAbstractButton;
 class QBoxLayout;
+class QComboBox;
+class QDialogButtonBox;
 class QDoubleSpinBox;
 class QFrame;
+class QHeaderView;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -22,24 +29,23 @@ class QVBoxLayout;
 
 namespace zuvenika {
 
+struct FamilyDescriptor;
 class VaultDatabase;
 
-// A register dialog on the shared frame: built from its RegisterFrame as a child of the page, top
-// to bottom the header, the form panels the register adds, the record table (taking the spare
-// height) and "Close" at the right. The tenant and currency are read once, when it is built.
+// The one frame registers and counter desks stand on: built from its RegisterFrame as a child of
+// the page, top to bottom the header, the form (from the descriptor's field table, and any panels
+// the register adds), the record table (taking the spare height) and the closing button at the
+// right. The tenant and currency are read once, when it is built, and so is whether the families
+// it lists can be read.
 //
 // It is laid out as every module dialog is, so the module host embeds it, moves its form into the
 // record-form popup and gives its table the live search. Rights: below full access to the frame's
-// write key the action buttons are disabled with the view-only tooltip, and mayWrite() checks the
+// write key the write buttons are disabled with the view-only tooltip, and mayWrite() checks the
 // key again when an action runs.
 class RegisterDialog : public QDialog
 {
 public:
-    enum class Panel : unsigned char {
-        CardGrid,    // a Card frame with a grid layout (margins 16/12/16/12)
-        CardRow,     // a Card frame with one horizontal row (margins 16/12/16/12, spacing 10)
-        SubtlePanel, // a SubtlePanel frame with a vertical layout (margins 16/12/16/12, spacing 10)
-    };
+    using Panel = RegisterForm::Panel;
 
     RegisterDialog(const RegisterFrame& frame, VaultDatabase& db, QWidget* page);
     ~RegisterDialog() override;
@@ -52,10 +58,21 @@ public:
     const QString& tenant() const { return tenantId; }
     const QString& currency() const { return currencyCode; }
     bool viewOnly() const { return readOnlyRole; }
+    // The frame's families could not be read as it opened (with Unreadable::Lock: nothing is offered).
+    bool listUnreadable() const { return unreadable; }
+    // Write buttons are offered: full access, and the lists it shows read.
+    bool writesOffered() const { return !readOnlyRole && !(unreadable && lockUnreadable); }
 
-    // The header's parts: the title row (TitleRow) and the label of each kind.
+    // The header's parts: its row (TitleRow, Badge, Titles, Guide), its title label and its action.
     QHBoxLayout* headerRow() const { return headerLayout; }
     QLabel* headerLabel() const { return titleLabel; }
+    QPushButton* headerButton(int i = 0) const { return headerButtons.at(std::size_t(i)); }
+    // The descriptor's form: its fields by their place in the table.
+    RegisterFormFields& fields() const { return *form; }
+    QFrame* formPanel() const { return formFrame; }
+    RegisterFormFields& footerFields() const { return *footer; }
+    // The OK and Cancel box (Closing::OkCancel).
+    QDialogButtonBox* buttonBox() const { return okCancel; }
 
     // Adds a form panel above the table; its layout is frame->layout().
     QFrame* addFormPanel(Panel kind);
@@ -63,11 +80,19 @@ public:
     // action is disabled for a view-only role; a read-only one (an export) stays usable.
     QPushButton* makeActionButton(const QString& text, char32_t glyph, QWidget* parent, int glyphSize = 12,
                                   bool readOnly = false);
+    // A button as the action describes it; `onClick` runs on a click (none: the caller connects).
+    QPushButton* makeButton(const RegisterAction& action, QWidget* parent, std::function<void()> onClick = {});
+    // For controls made by hand: disabled with the view-only tip where writes are not offered.
+    void restrict(QAbstractButton* button) const;
 
     // Number entry boxes: plain, and money (two decimals, the currency and a space before). Each
     // is at least as wide as its figure needs, so no digit is ever cut off.
     static QDoubleSpinBox* numberBox(double min, double max, double value, int decimals, QWidget* parent);
     QDoubleSpinBox* moneyBox(double min, double max, double value, QWidget* parent) const;
+    static QDoubleSpinBox* currencyBox(const QString& currency, double min, double max, double value, QWidget* parent);
+    // A list box of the choices in order, each carrying its stored value; as wide as its longest
+    // text, never squeezed.
+    static QComboBox* choiceBox(std::span<const RegisterChoice> choices, QWidget* parent);
 
     // The record table, its rows and its refill, which runs now and after every successful action.
     // The refill hands the table its rows with setRows: how many, and how to describe one. A row
@@ -89,9 +114,26 @@ public:
             describe((*records)[std::size_t(r)], row);
         });
     }
+    // The same over records read for this fill (a filtered or joined list).
+    template <typename R, typename Describe>
+    void setRecords(std::vector<R> list, Describe describe)
+    {
+        setRecords(SharedRecords<R>(std::make_shared<const std::vector<R>>(std::move(list))), std::move(describe));
+    }
     void refill();
+    // Describes every row now and makes its widgets, as a short list needs to be measured whole
+    // before it shows (a desk sized to its rows).
+    void prepareAllRows();
     // The cell that holds a row's button: the button between side margins, 2 pixels above and below.
     QWidget* buttonCell(QPushButton* button, int sideMargin = 6) const;
+    // A cell of row buttons side by side (margins 4, 2, 4, 2; spacing 4), packed at the left each
+    // at its own width, or sharing the cell; the row's widget maker returns its parentWidget().
+    static QHBoxLayout* actionCell(bool packed = true);
+    // A button of such a cell, as the action describes it (28 pixels high when it gives no height,
+    // its own when the height is below 0).
+    QPushButton* addRowButton(QHBoxLayout* cell, const RegisterAction& action, std::function<void()> onClick);
+    // A row's button in a cell of its own, as the action describes it.
+    QWidget* rowButton(const RegisterAction& action, std::function<void()> onClick, int sideMargin = 6);
     // A column of row buttons keeps this width (at least its header's): fitting the contents
     // sees only texts. Any column that carries row widgets widens to the widest made.
     void setButtonColumn(int column, int width);
@@ -106,8 +148,12 @@ public:
     bool mayWrite();
     // A stored list the register shows that cannot be read is not an empty one: the warning
     // "Records unreadable" shows as the dialog opens, and action buttons made after this call are
-    // disabled, as for a view-only role. True when the list reads.
-    bool checkReadable(const QString& keyPrefix);
+    // disabled, as for a view-only role. True when the list reads. (The frame's own families are
+    // checked as it is built.)
+    bool checkReadable(const FamilyDescriptor& family);
+    // A stored list or map the register shows that cannot be read: true, and the "Records
+    // unreadable" warning once the dialog shows; the caller then offers no writes.
+    bool warnIfUnreadable(const FamilyDescriptor& family);
 
     // Toasts on the dialog.
     void notify(const QString& title, const QString& detail);
@@ -115,20 +161,31 @@ public:
     // A store refusal without its own wording: "Not saved" with the store's text, or a plain one.
     void notSaved(const QString& storeError) { showNotSaved(this, storeError); }
     static void showNotSaved(QWidget* over, const QString& storeError);
+    // A store refusal under the register's own title: the store's text, or a plain one.
+    void refused(const QString& title, const QString& storeError);
+    // A row's record is gone or changed since the list was shown: refilled, then the warning.
+    void staleRecord();
+    // After a stored change: refilled, the hook set with setOnChanged (a page's counters), the toast.
+    void changed(const QString& title, const QString& detail);
+    void setOnChanged(std::function<void()> hook) { onChanged = std::move(hook); }
+    // Asks over the dialog with Yes and Cancel; true only for Yes.
+    bool confirm(const QString& title, const QString& text);
 
-    // Amounts in the English number form (comma groups, point decimals), two decimals; money adds
-    // the currency and a space before.
+    // Amounts in the English number form (comma groups, point decimals, halves away from zero),
+    // two decimals unless asked; money adds the currency and a space before.
     static QString amount(double value, int decimals = 2);
     QString money(double value) const;
+    static QString money(const QString& currency, double value);
+    // Whole units with group separators ("1,200,000").
+    static QString wholeUnits(double value);
     // A number field of the register's forms: its range, decimals and the prefix it shows.
     static QDoubleSpinBox* numberBox(double minimum, double maximum, int decimals, const QString& prefix,
                                      QWidget* parent);
     // A stored UTC time as registers show it: to the minute, "T" as a space.
     static QString storedMinute(const QString& isoTime);
-
-    // A stored list or map the register shows that cannot be read: true, and the "Records
-    // unreadable" warning once the dialog shows; the caller then offers no writes.
-    bool warnIfUnreadable(const QString& keyPrefix);
+    // The id of the entry whose text equals the trimmed typed text, else empty: a typed name never
+    // takes the id of whichever entry happens to be current.
+    static QString matchedId(const QComboBox* selector);
 
     // The OK and Cancel row of a modal stock form: OK (a PrimaryBtn with okText) is returned for
     // the caller to connect, Cancel rejects the dialog.
@@ -140,7 +197,8 @@ public:
     // Opens at the preferred size, or larger where the form needs more to show whole.
     void fitOpeningSize(const QSize& preferred);
 
-    // Runs through the module host: embedded in the module view when armed, else modally.
+    // Runs through the module host: embedded in the module view when armed, else modally, at the
+    // size the descriptor opens it at.
     int run();
 
 protected:
@@ -159,7 +217,16 @@ private:
     static QDoubleSpinBox* fittedBox(double min, double max, double value, int decimals, const QString& prefix,
                                      QWidget* parent);
     void buildHeader(const RegisterFrame& frame, QVBoxLayout* layout);
+    void buildTitles(const RegisterFrame& frame);
     void buildTable(const RegisterFrame& frame, QVBoxLayout* layout);
+    // Each column's resizing as its kind says.
+    void applyColumnKinds(const RegisterFrame& frame, QHeaderView* header);
+    void buildClose(const RegisterFrame& frame, QVBoxLayout* layout);
+    void buildForm(const RegisterFrame& frame);
+    QFrame* buildPanel(const RegisterForm& spec, int spacing, std::unique_ptr<RegisterFormFields>* into, int at);
+    void checkFamilies(const RegisterFrame& frame);
+    bool familyUnreadable(const FamilyDescriptor& family, bool locks);
+    void applyOpening();
 
     VaultDatabase& db;
     QString writeKey;
@@ -167,17 +234,29 @@ private:
     QString currencyCode;
     bool readOnlyRole = false;
     bool unreadable = false;
+    bool lockUnreadable = true;
     QHBoxLayout* headerLayout = nullptr;
     QLabel* titleLabel = nullptr;
+    std::vector<QPushButton*> headerButtons;
+    std::unique_ptr<RegisterFormFields> form;
+    std::unique_ptr<RegisterFormFields> footer;
+    QFrame* formFrame = nullptr;
+    QDialogButtonBox* okCancel = nullptr;
+    bool keepFormWhole = false;
+    RegisterFrame::Opening opening = RegisterFrame::Opening::Minimum;
+    QSize openSize;
+    bool minimumFitsContents = false;
     bool fitRows = true;
     RegisterTableView* records = nullptr;
     RegisterTableModel* model = nullptr;
     std::function<void()> fillTable;
+    std::function<void()> onChanged;
     // For each row, the column widths it was made (and fitted) for: 0 none yet, else a value of
     // `widths`, which counts the changes of column widths where rows fit their texts.
     std::vector<quint32> readyAt;
     quint32 widths = 1;
     std::vector<bool> fittedColumns; // columns this frame fits to their contents at each fill
+    std::vector<int> actionColumns;  // columns of row buttons, refitted at each fill
     // Where the text columns need more than the table has, they give way (their texts wrap) so
     // that the stretching column keeps its title, on two lines at least: their fitted or given
     // widths, the columns that hold row widgets (which never give way), and the stretching column.

@@ -38,6 +38,27 @@ void RegisterRow::setStatusCell(int column, const QString& text, const QString& 
     cell.colour = QColor(colour);
 }
 
+void RegisterRow::setColouredCell(int column, const QString& text, const QString& colour)
+{
+    if (column < 0)
+        return;
+    Cell& cell = at(column);
+    cell.text = text;
+    cell.colour = QColor(colour);
+}
+
+void RegisterRow::setIcon(int column, const QIcon& icon)
+{
+    if (column >= 0)
+        at(column).icon = icon;
+}
+
+void RegisterRow::setToolTip(int column, const QString& tip)
+{
+    if (column >= 0)
+        at(column).tip = tip;
+}
+
 void RegisterRow::setWidget(int column, WidgetMaker make)
 {
     if (column < 0 || !make)
@@ -64,6 +85,16 @@ bool RegisterRow::bold(int column) const
 QColor RegisterRow::colour(int column) const
 {
     return column >= 0 && column < int(cells.size()) ? cells[std::size_t(column)].colour : QColor();
+}
+
+QIcon RegisterRow::icon(int column) const
+{
+    return column >= 0 && column < int(cells.size()) ? cells[std::size_t(column)].icon : QIcon();
+}
+
+QString RegisterRow::toolTip(int column) const
+{
+    return column >= 0 && column < int(cells.size()) ? cells[std::size_t(column)].tip : QString();
 }
 
 } // namespace zuvenika

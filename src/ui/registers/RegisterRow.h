@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QString>
 
 #include <functional>
@@ -25,6 +26,10 @@ public:
     void setRecordNumber(const QString& number);
     void setCell(int column, const QString& text);
     void setStatusCell(int column, const QString& text, const QString& colour);
+    // A cell in its own colour at the plain weight; a cell's glyph before its text; its tool tip.
+    void setColouredCell(int column, const QString& text, const QString& colour);
+    void setIcon(int column, const QIcon& icon);
+    void setToolTip(int column, const QString& tip);
     // The widget the cell carries, made when the row first shows.
     void setWidget(int column, WidgetMaker make);
 
@@ -33,6 +38,8 @@ public:
     const QString& text(int column) const;
     bool bold(int column) const;
     QColor colour(int column) const;
+    QIcon icon(int column) const;
+    QString toolTip(int column) const;
     const std::vector<std::pair<int, WidgetMaker>>& widgets() const { return makers; }
 
 private:
@@ -41,6 +48,8 @@ private:
         QString text;
         QColor colour;
         bool bold = false;
+        QIcon icon;
+        QString tip;
     };
     Cell& at(int column);
 

@@ -86,6 +86,14 @@ QVariant RegisterTableModel::data(const QModelIndex& index, int role) const
         const QColor colour = r.colour(column);
         return colour.isValid() ? QVariant(QBrush(colour)) : QVariant();
     }
+    case Qt::DecorationRole: {
+        const QIcon icon = r.icon(column);
+        return icon.isNull() ? QVariant() : QVariant(icon);
+    }
+    case Qt::ToolTipRole: {
+        const QString tip = r.toolTip(column);
+        return tip.isEmpty() ? QVariant() : QVariant(tip);
+    }
     default:
         return QVariant();
     }

@@ -87,16 +87,9 @@ QLineEdit* firstLineEdit(const PopupState& s)
     return s.lineEdits.isEmpty() ? nullptr : s.lineEdits.first().data();
 }
 
-void convertEntryForm(QWidget* dialog, QBoxLayout* L, int index, QTableView* table, QPushButton* D,
-                      QWidget* card, QLayout* row, bool hasSearch)
+// The record form popup with its heading over the dialog's title.
+QDialog* makeEntryPopup(QWidget* dialog, const QString& heading)
 {
-    const QString b = D->text().trimmed();
-    QString heading = b;
-    heading.replace(QLatin1String("&&"), QLatin1String("&"));
-    QString buttonLabel = b.startsWith(QLatin1Char('+')) ? b.mid(1).trimmed() : b;
-    if (buttonLabel.isEmpty())
-        buttonLabel = QStringLiteral("New Record");
-
     auto* popup = new QDialog(dialog);
     popup->setWindowTitle(heading + QStringLiteral(" — ") + dialog->windowTitle());
     popup->setModal(true);
@@ -118,34 +111,50 @@ void convertEntryForm(QWidget* dialog, QBoxLayout* L, int index, QTableView* tab
     hl->addWidget(headingLabel);
     hl->addWidget(caption);
     pl->addWidget(header);
+    return popup;
+}
 
+// What an entry card or row held: its fields and notes, the row's other widgets and its search box.
+struct EntryParts
+{
     QList<FormFieldEntry> fields;
     QList<QLabel*> notes;
-    QSet<QWidget*> visited;
     QList<QWidget*> rowWidgets;
     QLineEdit* rowSearch = nullptr;
+};
+
+// Takes the entry card (or row) out of the dialog's layout; a card moves into the popup, hidden.
+EntryParts takeEntryParts(QBoxLayout* L, QPushButton* D, QWidget* card, QLayout* row, QDialog* popup)
+{
+    EntryParts parts;
+    QSet<QWidget*> visited;
     if (card) {
         L->removeWidget(card);
-        ModuleDialogPolish::collectFormFields(card->layout(), D, fields, notes, visited);
+        ModuleDialogPolish::collectFormFields(card->layout(), D, parts.fields, parts.notes, visited);
         card->setParent(popup);
         card->hide();
-    } else {
-        for (int k = 0; k < row->count(); ++k) {
-            if (QWidget* w = row->itemAt(k)->widget()) {
-                if (isSearchEdit(w) && !rowSearch)
-                    rowSearch = qobject_cast<QLineEdit*>(w);
-                else
-                    rowWidgets.append(w);
-            }
-        }
-        L->removeItem(row);
-        // A search box in the entry row filters the table; it is not a field of the new record.
-        if (rowSearch)
-            visited.insert(rowSearch);
-        ModuleDialogPolish::collectFormFields(row, D, fields, notes, visited);
-        delete row;
+        return parts;
     }
+    for (int k = 0; k < row->count(); ++k) {
+        if (QWidget* w = row->itemAt(k)->widget()) {
+            if (isSearchEdit(w) && !parts.rowSearch)
+                parts.rowSearch = qobject_cast<QLineEdit*>(w);
+            else
+                parts.rowWidgets.append(w);
+        }
+    }
+    L->removeItem(row);
+    // A search box in the entry row filters the table; it is not a field of the new record.
+    if (parts.rowSearch)
+        visited.insert(parts.rowSearch);
+    ModuleDialogPolish::collectFormFields(row, D, parts.fields, parts.notes, visited);
+    delete row;
+    return parts;
+}
 
+// The fields in a scrolling responsive grid, the notes under it.
+void placeEntryFields(QDialog* popup, QVBoxLayout* pl, const EntryParts& parts, PopupState& state)
+{
     auto* scroll = new QScrollArea(popup);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -153,11 +162,7 @@ void convertEntryForm(QWidget* dialog, QBoxLayout* L, int index, QTableView* tab
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
     auto* grid = new ResponsiveFormGrid(235, 3);
     scroll->setWidget(grid);
-
-    auto state = std::make_shared<PopupState>();
-    state->table = table;
-    state->popup = popup;
-    for (const FormFieldEntry& f : fields) {
+    for (const FormFieldEntry& f : parts.fields) {
         if (!f.widget)
             continue;
         f.widget->setMinimumWidth(0);
@@ -165,20 +170,23 @@ void convertEntryForm(QWidget* dialog, QBoxLayout* L, int index, QTableView* tab
         f.widget->setMinimumHeight(38);
         f.widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         if (auto* edit = qobject_cast<QLineEdit*>(f.widget))
-            state->lineEdits.append(edit);
+            state.lineEdits.append(edit);
         grid->addField(f.label, f.widget, f.wide);
         f.widget->show();
     }
     pl->addWidget(scroll, 1);
-
-    for (QLabel* note : notes) {
+    for (QLabel* note : parts.notes) {
         note->setParent(popup);
         note->setWordWrap(true);
         note->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         pl->addWidget(note);
         note->show();
     }
+}
 
+// Cancel and the dialog's own primary button at the popup's foot.
+void placeEntryButtons(QDialog* popup, QVBoxLayout* pl, QPushButton* D)
+{
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(10);
     buttons->addStretch();
@@ -197,18 +205,13 @@ void convertEntryForm(QWidget* dialog, QBoxLayout* L, int index, QTableView* tab
     buttons->addWidget(D);
     D->show();
     pl->addLayout(buttons);
+}
 
-    const int n = int(fields.size());
-    const int width = n < 5 ? 580 : (n < 9 ? 720 : 820);
-    const int height = n < 3 ? 340 : std::min(((n + 1) / 2) * 74, 400) + 220;
-    popup->resize(width, height);
-
-    // Widgets of the row that found no place in the popup would float at the dialog's corner.
-    for (QWidget* w : rowWidgets) {
-        if (w != D && w->parentWidget() == dialog)
-            w->hide();
-    }
-
+// Where the entry was: the search (the row's own, a live one, or room for the dialog's) and the
+// button that opens the popup.
+QPushButton* placeEntryToolbar(QWidget* dialog, QBoxLayout* L, int index, QTableView* table, QLineEdit* rowSearch,
+                               bool hasSearch, const QString& buttonLabel)
+{
     auto* toolbar = new QHBoxLayout;
     toolbar->setSpacing(10);
     if (rowSearch) {
@@ -226,8 +229,14 @@ void convertEntryForm(QWidget* dialog, QBoxLayout* L, int index, QTableView* tab
     open->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     toolbar->addWidget(open);
     L->insertLayout(index, toolbar);
+    return open;
+}
 
-    QObject::connect(open, &QPushButton::clicked, popup, [state] {
+// The popup opens with its first field selected, and closes once the dialog took the entry (a row
+// was added, or the first field was cleared).
+void connectEntryPopup(QPushButton* open, QPushButton* D, const std::shared_ptr<PopupState>& state)
+{
+    QObject::connect(open, &QPushButton::clicked, state->popup.data(), [state] {
         if (!state->popup)
             return;
         state->rowsAtOpening = state->table ? state->table->model()->rowCount() : 0;
@@ -240,7 +249,7 @@ void convertEntryForm(QWidget* dialog, QBoxLayout* L, int index, QTableView* tab
         state->popup->exec();
     });
     // Connected after the module's own handlers, so this runs once they have taken the entry.
-    QObject::connect(D, &QPushButton::clicked, popup, [state] {
+    QObject::connect(D, &QPushButton::clicked, state->popup.data(), [state] {
         QTimer::singleShot(15, state->popup.data(), [state] {
             if (!state->popup || !state->popup->isVisible())
                 return;
@@ -251,6 +260,39 @@ void convertEntryForm(QWidget* dialog, QBoxLayout* L, int index, QTableView* tab
                 state->popup->accept();
         });
     });
+}
+
+void convertEntryForm(QWidget* dialog, QBoxLayout* L, int index, QTableView* table, QPushButton* D,
+                      QWidget* card, QLayout* row, bool hasSearch)
+{
+    const QString b = D->text().trimmed();
+    QString heading = b;
+    heading.replace(QLatin1String("&&"), QLatin1String("&"));
+    QString buttonLabel = b.startsWith(QLatin1Char('+')) ? b.mid(1).trimmed() : b;
+    if (buttonLabel.isEmpty())
+        buttonLabel = QStringLiteral("New Record");
+
+    QDialog* popup = makeEntryPopup(dialog, heading);
+    auto* pl = static_cast<QVBoxLayout*>(popup->layout());
+    const EntryParts parts = takeEntryParts(L, D, card, row, popup);
+    auto state = std::make_shared<PopupState>();
+    state->table = table;
+    state->popup = popup;
+    placeEntryFields(popup, pl, parts, *state);
+    placeEntryButtons(popup, pl, D);
+
+    const int n = int(parts.fields.size());
+    const int width = n < 5 ? 580 : (n < 9 ? 720 : 820);
+    const int height = n < 3 ? 340 : std::min(((n + 1) / 2) * 74, 400) + 220;
+    popup->resize(width, height);
+
+    // Widgets of the row that found no place in the popup would float at the dialog's corner.
+    for (QWidget* w : parts.rowWidgets) {
+        if (w != D && w->parentWidget() == dialog)
+            w->hide();
+    }
+    QPushButton* open = placeEntryToolbar(dialog, L, index, table, parts.rowSearch, hasSearch, buttonLabel);
+    connectEntryPopup(open, D, state);
 }
 
 } // namespace

@@ -175,6 +175,15 @@ void RevenueChartWidget::paintEvent(QPaintEvent*)
         points.append(QPointF(x, B - h));
     }
 
+    drawTrend(p, points, B, dark);
+    if (hoverIndex >= 0 && hoverIndex < n)
+        drawHoverTip(p, points.at(hoverIndex), R);
+}
+
+void RevenueChartWidget::drawTrend(QPainter& p, const QList<QPointF>& points, double B, bool dark) const
+{
+    const int n = int(points.size());
+    const QColor indigo(99, 102, 241);
     QPainterPath line(points.first());
     for (int j = 1; j < n; ++j) {
         const QPointF a = points.at(j - 1);
@@ -218,10 +227,10 @@ void RevenueChartWidget::paintEvent(QPaintEvent*)
         p.setBrush(green);
         p.drawEllipse(pt, radius, radius);
     }
+}
 
-    if (hoverIndex < 0 || hoverIndex >= n)
-        return;
-    const QPointF pt = points.at(hoverIndex);
+void RevenueChartWidget::drawHoverTip(QPainter& p, QPointF pt, double R) const
+{
     const QString text = tooltipText(hoverIndex);
     QFont tipFont = font();
     tipFont.setPixelSize(12);

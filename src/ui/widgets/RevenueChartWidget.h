@@ -3,9 +3,12 @@
 #include "core/AppConstants.h"
 
 #include <QList>
+#include <QPointF>
 #include <QPair>
 #include <QString>
 #include <QWidget>
+
+class QPainter;
 
 namespace zuvenika {
 
@@ -39,6 +42,10 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // The smoothed line of the takings over its shaded area, and a dot a period (the hovered one
+    // ringed, with its guide); the hovered period's figure in a box kept inside the plot.
+    void drawTrend(QPainter& p, const QList<QPointF>& points, double B, bool dark) const;
+    void drawHoverTip(QPainter& p, QPointF pt, double R) const;
     Series series;
     QString currencyLabel = AppConstants::defaultCurrency();
     int hoverIndex = -1;

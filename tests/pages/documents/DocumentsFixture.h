@@ -2,7 +2,7 @@
 // Shared by the documents page's tests: a shop with its owner signed in and the clock fixed,
 // documents and parties made in a line, the page and its kept widgets, and the toasts on show.
 
-#include "StoreFixture.h"
+#include "PageFixture.h"
 #include "ToastReader.h"
 
 #include "core/PermissionMatrix.h"
@@ -107,36 +107,17 @@ private:
 
 namespace test {
 
-class DocumentsFixture
+class DocumentsFixture : public PageFixture
 {
 public:
     static inline const QString kTenant = QStringLiteral("tenant-docs-1");
 
-    // 2026-03-10 09:00 in Nairobi.
     DocumentsFixture()
-        : files(QDateTime(QDate(2026, 3, 10), QTime(6, 0), Qt::UTC))
+        : PageFixture(kTenant)
     {
     }
 
-    bool open()
-    {
-        if (!files.openAs(kTenant))
-            return false;
-        TenantConfig tenant;
-        tenant.id = kTenant;
-        tenant.name = QStringLiteral("Duka la Mama");
-        tenant.base_currency = QStringLiteral("KES");
-        UserProfile owner;
-        owner.id = QStringLiteral("user-1");
-        owner.tenant_id = kTenant;
-        owner.name = QStringLiteral("Amina Wanjiru");
-        owner.role = QStringLiteral("owner");
-        return store().saveTenantConfig(tenant) && store().saveUserProfile(owner)
-            && store().setAuthToken(QStringLiteral("local-owner-session-1"))
-            && store().ensureDefaultRolesAndDepartments(kTenant);
-    }
-
-    VaultDatabase& store() { return files.store(); }
+    bool open() { return openShop(QStringLiteral("KES")); }
 
     // A stored document of the tenant; `minute` orders them (the newest lists first).
     FinancialDocument doc(const QString& number, const QString& type, const QString& status, double total,
@@ -170,23 +151,8 @@ public:
             else
                 json.insert(it.key(), it.value());
         }
-        RoleDefinition role;
-        role.id = VaultDatabase::newUuid();
-        role.tenant_id = kTenant;
-        role.name = QStringLiteral("Desk Role");
-        role.slug = PermissionMatrix::slugify(role.name);
-        role.permissions_json = QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact));
-        StaffMember member;
-        member.id = VaultDatabase::newUuid();
-        member.tenant_id = kTenant;
-        member.name = QStringLiteral("Brian Otieno");
-        member.employee_id = QStringLiteral("EMP-0042");
-        member.role_name = role.name;
-        member.login_password = QStringLiteral("2468");
-        if (!store().upsertRole(role, false) || !store().upsertStaffMember(member, false))
-            return false;
-        store().setActiveOperatorStaffId(member.id);
-        return true;
+        return operateAsNewRole(QStringLiteral("Desk Role"),
+                                QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)));
     }
 
     DocumentsPage& page()
@@ -215,13 +181,11 @@ public:
     void useFiscal(FiscalDeviceManager* manager) { fiscal = manager; }
     void useGateway(IntegrationGateway* through) { gateway = through; }
     void useHardware(HardwareManager* manager) { hardware = manager; }
-    QString dbPath() const { return files.dbPath(); }
 
     QStringList toasts() { return toastTextsOn(page().window()); }
     void clearToasts() { clearToastsOn(page().window()); }
 
 private:
-    StoreFixture files;
     FiscalDeviceManager* fiscal = nullptr;
     IntegrationGateway* gateway = nullptr;
     HardwareManager* hardware = nullptr;

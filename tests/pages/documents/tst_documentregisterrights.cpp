@@ -101,8 +101,9 @@ private slots:
         QVERIFY(f->store().setSecret(key, "not json"));
         open(which, [&](QDialog* d) {
             QTRY_VERIFY(!toastTextsOn(d).isEmpty());
-            QCOMPARE(toastTextsOn(d), (QStringList{"Records unreadable",
-                                                   "Stored records could not be read (" + keyPrefix + ")."}));
+            QCOMPARE(toastTextsOn(d),
+                     (QStringList{"Records unreadable",
+                                  "Stored records could not be read (" + keyPrefix + "); nothing can be changed."}));
             for (const QString& w : writes)
                 QVERIFY2(!buttonWith(d, w)->isEnabled(), qPrintable(w));
         });

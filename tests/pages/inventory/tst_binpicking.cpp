@@ -244,8 +244,10 @@ private slots:
         const QString path = dir.filePath("view.pdf");
         withDialog([&](QDialog* d, QTableView* t) {
             if (!viewOnly)
-                QTRY_COMPARE(toastTextsOn(d), (QStringList{"Records unreadable",
-                                                           "Stored records could not be read (item_bin_locations_)."}));
+                QTRY_COMPARE(
+                    toastTextsOn(d),
+                    (QStringList{"Records unreadable",
+                                 "Stored records could not be read (item_bin_locations_); nothing can be changed."}));
             QPushButton* save = buttonWith(d, "Save Bin Locations");
             QVERIFY(!save->isEnabled());
             QVERIFY(buttonWith(d, "Export Sorted Picking Slip")->isEnabled());

@@ -183,20 +183,23 @@ private slots:
         QFETCH(QString, key);
         const QString stored = "[{\"id\":";
         QVERIFY(store().setSecret(key + tenant(), stored));
-        QVERIFY(whileDialogShows([&] { open(kind); }, [&](QDialog* d) {
-            QTRY_COMPARE(toastTextsOn(d),
-                         (QStringList{"Records unreadable", "Stored records could not be read (" + key + ")."}));
-            QCOMPARE(rowCount(registerTable(d)), 0);
-            QPushButton* write = buttonWith(d, action);
-            QVERIFY(!write->isEnabled());
-            // Reached anyway, the store refuses and the register says so.
-            fillForm(d);
-            write->setEnabled(true);
-            clearToastsOn(d);
-            write->click();
-            QCOMPARE(toastTextsOn(d).size(), 2);
-            QVERIFY(!toastTextsOn(d).value(0).contains("Saved"));
-        }));
+        QVERIFY(whileDialogShows(
+            [&] { open(kind); },
+            [&](QDialog* d) {
+                QTRY_COMPARE(toastTextsOn(d),
+                             (QStringList{"Records unreadable",
+                                          "Stored records could not be read (" + key + "); nothing can be changed."}));
+                QCOMPARE(rowCount(registerTable(d)), 0);
+                QPushButton* write = buttonWith(d, action);
+                QVERIFY(!write->isEnabled());
+                // Reached anyway, the store refuses and the register says so.
+                fillForm(d);
+                write->setEnabled(true);
+                clearToastsOn(d);
+                write->click();
+                QCOMPARE(toastTextsOn(d).size(), 2);
+                QVERIFY(!toastTextsOn(d).value(0).contains("Saved"));
+            }));
         QCOMPARE(store().getSecret(key + tenant()), stored);
         QCOMPARE(f->stored(rice.id).stock_qty, 50.0);
     }

@@ -247,9 +247,11 @@ private slots:
             QVERIFY(f->store().setSecret(key, "{\"not\":\"a list\"}"));
         withDialog([&](QDialog* d, QTableView*) {
             if (!viewOnly)
-                QTRY_COMPARE(toastTextsOn(d),
-                             (QStringList{"Records unreadable",
-                                          "Stored records could not be read (landed_cost_shipments_)."}));
+                QTRY_COMPARE(
+                    toastTextsOn(d),
+                    (QStringList{
+                        "Records unreadable",
+                        "Stored records could not be read (landed_cost_shipments_); nothing can be changed."}));
             QPushButton* receive = buttonWith(d, "Receive && Apportion");
             QVERIFY(!receive->isEnabled());
             QCOMPARE(receive->toolTip(), tip);

@@ -211,8 +211,10 @@ private slots:
             QVERIFY(f->store().setSecret(key, "[1,2]"));
         withDialog([&](QDialog* d, QTableView*) {
             if (!viewOnly)
-                QTRY_COMPARE(toastTextsOn(d), (QStringList{"Records unreadable",
-                                                           "Stored records could not be read (warehouse_stock_)."}));
+                QTRY_COMPARE(
+                    toastTextsOn(d),
+                    (QStringList{"Records unreadable",
+                                 "Stored records could not be read (warehouse_stock_); nothing can be changed."}));
             for (const char* b : {"Transfer Between Locations", "New Location / Store"})
                 QVERIFY(!buttonWith(d, b)->isEnabled());
             buttonWith(d, "Transfer Between Locations")->setEnabled(true);

@@ -5,7 +5,7 @@
 
 #include "PosPageTestAccess.h"
 #include "RecordBuilders.h"
-#include "StoreFixture.h"
+#include "PageFixture.h"
 
 #include "core/PermissionMatrix.h"
 #include "core/RoleDefinition.h"
@@ -30,17 +30,15 @@
 
 namespace zuvenika::test {
 
-class PosFixture
+class PosFixture : public PageFixture
 {
 public:
     static inline const QString kTenant = QStringLiteral("tenant-pos-1");
 
-    // 2026-03-10 09:00 in Nairobi.
     PosFixture()
-        : files(QDateTime(QDate(2026, 3, 10), QTime(6, 0), Qt::UTC))
+        : PageFixture(kTenant)
     {
     }
-
     ~PosFixture()
     {
         for (const QPointer<QTimer>& timer : std::as_const(waitingAnswers()))
@@ -48,26 +46,7 @@ public:
         waitingAnswers().clear();
     }
 
-    bool open(const QString& baseCurrency = QStringLiteral("KES"))
-    {
-        if (!files.openAs(kTenant))
-            return false;
-        TenantConfig tenant;
-        tenant.id = kTenant;
-        tenant.name = QStringLiteral("Duka la Mama");
-        tenant.base_currency = baseCurrency;
-        UserProfile owner;
-        owner.id = QStringLiteral("user-1");
-        owner.tenant_id = kTenant;
-        owner.name = QStringLiteral("Amina Wanjiru");
-        owner.role = QStringLiteral("owner");
-        return store().saveTenantConfig(tenant) && store().saveUserProfile(owner)
-            && store().setAuthToken(QStringLiteral("local-owner-session-1"))
-            && store().ensureDefaultRolesAndDepartments(kTenant);
-    }
-
-    VaultDatabase& store() { return files.store(); }
-    QString dbPath() const { return files.dbPath(); }
+    bool open(const QString& baseCurrency = QStringLiteral("KES")) { return openShop(baseCurrency); }
 
     // Hands the till to a staff member whose role has these levels of the point of sale's keys
     // (every other key full access).
@@ -76,22 +55,8 @@ public:
         PermissionMatrix m(AccessLevel::FullAccess);
         for (auto it = levels.cbegin(); it != levels.cend(); ++it)
             m.setLevel(it.key(), it.value(), false);
-        RoleDefinition role;
-        role.id = VaultDatabase::newUuid();
-        role.tenant_id = kTenant;
-        role.name = QStringLiteral("Till Role");
-        role.slug = PermissionMatrix::slugify(role.name);
-        role.permissions_json = m.toJsonString();
-        StaffMember member;
-        member.id = VaultDatabase::newUuid();
-        member.tenant_id = kTenant;
-        member.name = QStringLiteral("Brian Otieno");
-        member.employee_id = QStringLiteral("EMP-0042");
-        member.role_name = role.name;
-        member.login_password = QStringLiteral("2468");
-        if (!store().upsertRole(role, false) || !store().upsertStaffMember(member, false))
+        if (!operateAsNewRole(QStringLiteral("Till Role"), m.toJsonString()))
             return false;
-        store().setActiveOperatorStaffId(member.id);
         return store().activePermissions().effectiveLevel(levels.firstKey()) == levels.first();
     }
 
@@ -218,7 +183,6 @@ private:
         return timers;
     }
 
-    StoreFixture files;
     Services services;
     std::unique_ptr<PosPage> pagePtr;
     std::unique_ptr<PosPageTestAccess> access;

@@ -26,8 +26,8 @@ public:
     Customer& matchedCustomer() { return p.matchedCustomer; }
     bool& customerMatched() { return p.customerMatched; }
     QString& appliedVoucherCode() { return p.appliedVoucherCode; }
-    QString& loadedTabLabel() { return p.loadedTabLabel; }
-    QString& loadedTabId() { return p.loadedTabId; }
+    QString& loadedTabLabel() { return p.tabLink.label; }
+    QString& loadedTabId() { return p.tabLink.loadedId; }
     QString& heldPaymentReference() { return p.heldPaymentReference; }
     QString currentPaymentMethod() const { return p.currentPaymentMethod; }
     // The amount the applied voucher is worked out on, as the checkout redeems it (0: none applies).

@@ -4,13 +4,14 @@
 
 #include "DeskAnswers.h"
 #include "PosFixture.h"
+#include "RegisterCells.h"
 
 #include <QAbstractSpinBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest/QTest>
 
 #include <functional>
@@ -47,18 +48,16 @@ inline QPushButton* buttonNamed(QWidget* within, const QString& caption)
     return nullptr;
 }
 
-inline QTableWidget* deskTable(QWidget* dialog) { return dialog->findChild<QTableWidget*>(); }
-
-inline QString cellText(QTableWidget* t, int row, int column)
+inline QTableView* deskTable(QWidget* dialog)
 {
-    return t->item(row, column) ? t->item(row, column)->text() : QString();
+    return registerTable(dialog);
 }
 
 // The captions of the buttons in a row's action cell (the cell widget itself when it is one).
-inline QStringList rowActions(QTableWidget* t, int row, int column)
+inline QStringList rowActions(QTableView* t, int row, int column)
 {
     QStringList out;
-    QWidget* cell = t->cellWidget(row, column);
+    QWidget* cell = cellWidget(t, row, column);
     if (auto* only = qobject_cast<QPushButton*>(cell))
         return {only->text()};
     if (cell)
@@ -67,9 +66,9 @@ inline QStringList rowActions(QTableWidget* t, int row, int column)
     return out;
 }
 
-inline QPushButton* rowAction(QTableWidget* t, int row, int column, const QString& caption)
+inline QPushButton* rowAction(QTableView* t, int row, int column, const QString& caption)
 {
-    QWidget* cell = t->cellWidget(row, column);
+    QWidget* cell = cellWidget(t, row, column);
     if (auto* only = qobject_cast<QPushButton*>(cell))
         return only->text() == caption ? only : nullptr;
     return cell ? buttonNamed(cell, caption) : nullptr;

@@ -1,12 +1,13 @@
 // The appointments desk driven as a cashier drives it: booking a slot (and a clash), the WhatsApp
 // confirmation to a loopback stand-in, and a booking loaded into the cart, which stays open until
 // the sale that carries its line completes it.
-#include "TestRegistry.h"
 #include "DeskAnswers.h"
 #include "LoopbackHttpServer.h"
 #include "PosFixture.h"
 #include "RecordDeskDriver.h"
 #include "RecordingUrlHandler.h"
+#include "RegisterCells.h"
+#include "TestRegistry.h"
 #include "ToastReader.h"
 
 #include "services/integrations/IntegrationGateway.h"
@@ -97,8 +98,8 @@ private slots:
             buttonNamed(d, "  + Book Slot")->click();
             QVERIFY(fieldNamed(d, "Service / Treatment / Consultation *")->text().isEmpty());
             QCOMPARE(fieldNamed(d, "Client Name *")->text(), QStringLiteral("Wanjiku"));
-            QTableWidget* t = deskTable(d);
-            QCOMPARE(t->rowCount(), 2);
+            QTableView* t = deskTable(d);
+            QCOMPARE(rowCount(t), 2);
             QVERIFY(cellText(t, 1, 1).endsWith(QStringLiteral(" 10:00 (45m)")));
             QCOMPARE(cellText(t, 1, 3), QStringLiteral("Box braids · Aisha"));
             QCOMPARE(cellText(t, 1, 4), QStringLiteral("KES 1,500.00"));

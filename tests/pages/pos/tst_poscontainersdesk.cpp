@@ -1,10 +1,11 @@
 // The returnable containers desk driven as a cashier drives it: a deposit, a swap and a loan as
 // logged and shown, empties brought back with their deposit paid out of the drawer, and a role
 // that may only look.
-#include "TestRegistry.h"
 #include "DeskAnswers.h"
 #include "PosFixture.h"
 #include "RecordDeskDriver.h"
+#include "RegisterCells.h"
+#include "TestRegistry.h"
 #include "ToastReader.h"
 
 #include "store/families/counter/CashDrawerMovement.h"
@@ -72,8 +73,8 @@ private slots:
         inDesk(f, [&](QDialog* d) {
             QCOMPARE(boxWithPrefix<QDoubleSpinBox>(d, "Deposit ")->value(), 2500.0);
             log(d, "6kg LPG Gas Cylinder Shell", terms, 2);
-            QTableWidget* t = deskTable(d);
-            QCOMPARE(t->rowCount(), 1);
+            QTableView* t = deskTable(d);
+            QCOMPARE(rowCount(t), 1);
             QCOMPARE(cellText(t, 0, 0), QStringLiteral("DEP-0001"));
             QCOMPARE(cellText(t, 0, 2), QStringLiteral("6kg LPG Gas Cylinder Shell"));
             QCOMPARE(cellText(t, 0, 3), issuedOut);
@@ -101,7 +102,7 @@ private slots:
             combo(d, 0)->setEditText("  ");
             buttonNamed(d, "  + Log Container / Shell")->click();
             QVERIFY(toastTextsOn(d).contains("Missing Details"));
-            QCOMPARE(deskTable(d)->rowCount(), 0);
+            QCOMPARE(rowCount(deskTable(d)), 0);
             log(d, "  50L Honey Drum  ", 0, 1);
             QCOMPARE(cellText(deskTable(d), 0, 2), QStringLiteral("50L Honey Drum"));
         });
@@ -165,7 +166,7 @@ private slots:
             QVERIFY(!buttonNamed(d, "  + Log Container / Shell")->isEnabled());
             QPushButton* back = rowAction(deskTable(d), 0, 6, "Return Empty");
             QVERIFY(!back->isEnabled());
-            QCOMPARE(back->toolTip(), QString::fromUtf8(UiKit::kViewOnlyButtonTip));
+            QCOMPARE(back->toolTip(), QStringLiteral("View-only access for your current role"));
             QVERIFY(buttonNamed(d, "Close")->isEnabled());
         });
     }

@@ -1,7 +1,8 @@
 // The desks as a cashier sees them: the recall list, the tables desk (two tables taken, a cart
 // waiting), the layaway and job cards desks with their forms, the promotions studio, the return
 // wizard, the drawer desk and the delivery, container and booking desks with records in several
-// states, at the size they open with and on a 1366 x 768 laptop screen, with nothing cut short.
+// states, at the size they open with and on a 1366 x 768 laptop screen, with nothing cut short
+// and no button outside the desk.
 // Under Xvfb with ZUVENIKA_SHOTS_OUT set, the shots are kept.
 #include "DeskAnswers.h"
 #include "PosFixture.h"
@@ -47,6 +48,9 @@ class TstPosDeskShots : public QObject
             const QString first = firstCutControl(d);
             if (!first.isEmpty())
                 cut << name + u' ' + tag + QStringLiteral(": ") + first;
+            const QString outside = firstButtonOutside(d);
+            if (!outside.isEmpty())
+                cut << name + u' ' + tag + QStringLiteral(" outside: ") + outside;
             QVERIFY(saveShotIfAsked(grabAsShown(d), name + u'_' + tag + QStringLiteral(".png")));
         }
     }

@@ -1,11 +1,12 @@
 // The delivery dispatch desk driven as a cashier drives it: what a dispatch needs, how the rider
 // choice sets its status, the COD it starts from, delivery with and without cash to collect, the
 // gate pass as a page, and a role that may only look.
-#include "TestRegistry.h"
 #include "DeskAnswers.h"
 #include "OutputReaders.h"
 #include "PosFixture.h"
 #include "RecordDeskDriver.h"
+#include "RegisterCells.h"
+#include "TestRegistry.h"
 #include "ToastReader.h"
 
 #include "store/documents/FinancialDocument.h"
@@ -89,8 +90,8 @@ private slots:
             if (!typed.isEmpty())
                 rider->setEditText(typed);
             buttonNamed(d, "  + Create Dispatch")->click();
-            QTableWidget* t = deskTable(d);
-            QCOMPARE(t->rowCount(), 1);
+            QTableView* t = deskTable(d);
+            QCOMPARE(rowCount(t), 1);
             QCOMPARE(cellText(t, 0, 0), QStringLiteral("DSP-0001"));
             QCOMPARE(cellText(t, 0, 1), QStringLiteral("Achieng · Kilimani, Argwings Kodhek Rd"));
             QCOMPARE(cellText(t, 0, 2), riderCell);
@@ -114,7 +115,7 @@ private slots:
             QCOMPARE(boxWithPrefix<QDoubleSpinBox>(d, "COD ")->prefix(), QStringLiteral("COD KES "));
             fill(d, "Achieng", "Kilimani");
             buttonNamed(d, "  + Create Dispatch")->click();
-            QTableWidget* t = deskTable(d);
+            QTableView* t = deskTable(d);
             QCOMPARE(cellText(t, 0, 4), QStringLiteral("Prepaid"));
             QCOMPARE(rowActions(t, 0, 6), (QStringList{"Gate Pass", "Mark Delivered"}));
             rowAction(t, 0, 6, "Mark Delivered")->click();
@@ -138,7 +139,7 @@ private slots:
             fill(d, "Achieng", "Kilimani");
             boxWithPrefix<QDoubleSpinBox>(d, "COD ")->setValue(1234.5);
             buttonNamed(d, "  + Create Dispatch")->click();
-            QTableWidget* t = deskTable(d);
+            QTableView* t = deskTable(d);
             QCOMPARE(cellText(t, 0, 4), QStringLiteral("KES 1,234.50"));
             answerWhen<QInputDialog>([](QInputDialog* ask) {
                 QCOMPARE(ask->windowTitle(), QStringLiteral("Settle Cash-on-Delivery"));
@@ -221,8 +222,8 @@ private slots:
         QVERIFY(f.store().setSecret(prefix + PosFixture::kTenant, "{\"not\":\"a list\"}"));
         zuvenika::test::inDesk(f, desks[deskIndex], [&](QDialog* d) {
             QTRY_VERIFY(toastTextsOn(d).contains("Records unreadable"));
-            QVERIFY(toastTextsOn(d).contains(prefix));
-            QCOMPARE(deskTable(d)->rowCount(), 0);
+            QVERIFY(toastTextsOn(d).contains("Stored records could not be read (" + prefix + ")."));
+            QCOMPARE(rowCount(deskTable(d)), 0);
         });
         QCOMPARE(f.store().getSecret(prefix + PosFixture::kTenant), QStringLiteral("{\"not\":\"a list\"}"));
     }
@@ -240,7 +241,7 @@ private slots:
             QVERIFY(!buttonNamed(d, "  + Create Dispatch")->isEnabled());
             QPushButton* deliver = rowAction(deskTable(d), 0, 6, "Mark Delivered");
             QVERIFY(!deliver->isEnabled());
-            QCOMPARE(deliver->toolTip(), QString::fromUtf8(UiKit::kViewOnlyButtonTip));
+            QCOMPARE(deliver->toolTip(), QStringLiteral("View-only access for your current role"));
             QVERIFY(rowAction(deskTable(d), 0, 6, "Gate Pass")->isEnabled());
             QVERIFY(buttonNamed(d, "Close")->isEnabled());
         });

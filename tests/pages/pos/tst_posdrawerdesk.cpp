@@ -1,10 +1,11 @@
 // The cash drawer desk on the real page: slips recorded with their rows, colours and audit events,
 // the drawer opened without a sale (audited first, every time, with or without a drawer; a
 // loopback printer receives the kick), and a view-only role that may only look.
-#include "TestRegistry.h"
 #include "DeskAnswers.h"
 #include "PosFixture.h"
 #include "RawPrinterListener.h"
+#include "RegisterCells.h"
+#include "TestRegistry.h"
 #include "ToastReader.h"
 
 #include "services/hardware/HardwareManager.h"
@@ -16,7 +17,7 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -91,21 +92,21 @@ private slots:
             auto* type = d->findChild<QComboBox*>();
             auto* box = d->findChild<QDoubleSpinBox*>();
             auto* why = d->findChild<QLineEdit*>();
-            auto* table = d->findChild<QTableWidget*>();
+            auto* table = registerTable(d);
             QCOMPARE(box->value(), 5000.0);
             QCOMPARE(box->minimum(), 1.0);
             QCOMPARE(box->maximum(), 99999999.0);
-            QCOMPARE(table->rowCount(), 0);
+            QCOMPARE(rowCount(table), 0);
             type->setCurrentIndex(kind);
             box->setValue(amount);
             why->setText(reason);
             buttonOf(d, "  + Record Slip")->click();
-            QCOMPARE(table->rowCount(), 1);
+            QCOMPARE(rowCount(table), 1);
             QStringList cells;
             for (int c = 0; c < 5; ++c)
-                cells << table->item(0, c)->text();
+                cells << cellText(table, 0, c);
             QCOMPARE(cells, row);
-            QCOMPARE(table->item(0, 4)->foreground().color().name(), colour);
+            QCOMPARE(cellColour(table, 0, 4).name(), colour);
             QVERIFY(why->text().isEmpty()); // ready for the next slip; type and amount stay
             QCOMPARE(type->currentIndex(), kind);
             QCOMPARE(box->value(), amount);
@@ -177,11 +178,13 @@ private slots:
         const QString key = QStringLiteral("cash_drawer_movements_") + PosFixture::kTenant;
         QVERIFY(f.store().setSecret(key, QStringLiteral("{{ not a list")));
         inDesk(f, [](QDialog* d) {
-            QTRY_COMPARE(toastTextsOn(d), (QStringList{"Records unreadable", "cash_drawer_movements_"}));
+            QTRY_COMPARE(
+                toastTextsOn(d),
+                (QStringList{"Records unreadable", "Stored records could not be read (cash_drawer_movements_)."}));
             clearToastsOn(d);
             buttonOf(d, "  + Record Slip")->click();
             QCOMPARE(toastTextsOn(d), (QStringList{"Not saved", "The change could not be stored."}));
-            QCOMPARE(d->findChild<QTableWidget*>()->rowCount(), 0);
+            QCOMPARE(rowCount(registerTable(d)), 0);
         });
         QCOMPARE(f.store().getSecret(key), QStringLiteral("{{ not a list"));
     }
@@ -195,7 +198,7 @@ private slots:
         QVERIFY(f.store().recordCashDrawerMovement(PosFixture::kTenant, earlier));
         QVERIFY(f.operateAs({{QStringLiteral("pos.checkout"), AccessLevel::ViewOnly}}));
         inDesk(f, [](QDialog* d) {
-            QCOMPARE(d->findChild<QTableWidget*>()->rowCount(), 1);
+            QCOMPARE(rowCount(registerTable(d)), 1);
             QVERIFY(!buttonOf(d, "  + Record Slip")->isEnabled());
             QVERIFY(!buttonOf(d, "  Pop Open Physical Drawer")->isEnabled());
             QVERIFY(buttonOf(d, "Done")->isEnabled());

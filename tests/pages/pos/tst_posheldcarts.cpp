@@ -1,8 +1,9 @@
 // Holding and recalling carts on the real page: the label proposed and kept, what a parked record
 // carries, a recall priced anew from the stock items, and the answers that must keep both carts.
-#include "TestRegistry.h"
 #include "DeskAnswers.h"
 #include "PosFixture.h"
+#include "RegisterCells.h"
+#include "TestRegistry.h"
 #include "ToastReader.h"
 
 #include "dialogs/pos/PosMoneyText.h"
@@ -18,7 +19,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -26,17 +27,17 @@ using namespace zuvenika::test;
 
 namespace {
 
-QStringList rowTexts(QTableWidget* t, int row)
+QStringList rowTexts(QTableView* t, int row)
 {
     QStringList out;
     for (int c = 0; c < 4; ++c)
-        out << t->item(row, c)->text();
+        out << cellText(t, row, c);
     return out;
 }
 
-QList<QPushButton*> rowButtons(QTableWidget* t, int row)
+QList<QPushButton*> rowButtons(QTableView* t, int row)
 {
-    return t->cellWidget(row, 4)->findChildren<QPushButton*>();
+    return cellWidget(t, row, 4)->findChildren<QPushButton*>();
 }
 
 ParkedCartSummary parkedWith(const QString& label, const QString& cartJson)
@@ -74,11 +75,11 @@ class TstPosHeldCarts : public QObject
 
     // Opens the recall desk and runs `act` on its table (it must close the dialog or leave it to
     // the action).
-    static void inRecall(PosFixture& f, const std::function<void(QDialog*, QTableWidget*)>& act)
+    static void inRecall(PosFixture& f, const std::function<void(QDialog*, QTableView*)>& act)
     {
         answerWhen<QDialog>([act](QDialog* d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("Recall Parked / Held Sales"));
-            act(d, d->findChild<QTableWidget*>());
+            act(d, registerTable(d));
             if (d->isVisible())
                 d->reject();
         });
@@ -229,11 +230,11 @@ private slots:
         parked.cart_json = QString::fromUtf8(QJsonDocument(cart).toJson(QJsonDocument::Compact));
         QVERIFY(f.store().parkPosCart(PosFixture::kTenant, parked));
 
-        inRecall(f, [total](QDialog*, QTableWidget* t) {
-            QCOMPARE(t->rowCount(), 1);
+        inRecall(f, [total](QDialog*, QTableView* t) {
+            QCOMPARE(rowCount(t), 1);
             QStringList headers;
-            for (int c = 0; c < t->columnCount(); ++c)
-                headers << t->horizontalHeaderItem(c)->text();
+            for (int c = 0; c < columnCount(t); ++c)
+                headers << headerText(t, c);
             QCOMPARE(headers, (QStringList{"Reference / Customer", "Time", "Items", "Total", "Actions"}));
             QCOMPARE(rowTexts(t, 0), (QStringList{"Wanjiku Kamau", "09:00", "4 pcs", total}));
             rowButtons(t, 0).at(0)->click();
@@ -259,7 +260,7 @@ private slots:
         hold(f, QStringLiteral("First"));
         QVERIFY(f.page().addProductToCart(f.item(QStringLiteral("Bread"), 60), nullptr, QString()));
         QString asked;
-        inRecall(f, [&asked](QDialog* d, QTableWidget* t) {
+        inRecall(f, [&asked](QDialog* d, QTableView* t) {
             answerWhen<QMessageBox>([&asked](QMessageBox* box) {
                 asked = box->windowTitle() + u'|' + box->text();
                 box->button(QMessageBox::Cancel)->click();
@@ -287,7 +288,7 @@ private slots:
         QVERIFY(f.store().parkPosCart(PosFixture::kTenant, parkedWith(QStringLiteral("Table walk-in"),
                                                                       QStringLiteral("{\"items\":[]}"))));
         QString asked;
-        inRecall(f, [&](QDialog*, QTableWidget* t) {
+        inRecall(f, [&](QDialog*, QTableView* t) {
             answerWhen<QMessageBox>([&](QMessageBox* box) {
                 asked = box->windowTitle() + u'|' + box->text();
                 box->button(yes ? QMessageBox::Yes : QMessageBox::Cancel)->click();
@@ -323,7 +324,7 @@ private slots:
         QVERIFY(f.page().addProductToCart(f.item(QStringLiteral("Bread"), 60), nullptr, QString()));
         QVERIFY(f.store().parkPosCart(PosFixture::kTenant, parkedWith(QStringLiteral("Old till"), json)));
         QStringList shown;
-        inRecall(f, [&shown](QDialog* d, QTableWidget* t) {
+        inRecall(f, [&shown](QDialog* d, QTableView* t) {
             rowButtons(t, 0).at(0)->click();
             shown = toastTextsOn(d);
         });
@@ -342,11 +343,11 @@ private slots:
         QVERIFY(f.store().parkPosCart(PosFixture::kTenant, parked));
         QStringList shown;
         int rows = -1;
-        inRecall(f, [&](QDialog* d, QTableWidget* t) {
+        inRecall(f, [&](QDialog* d, QTableView* t) {
             QVERIFY(f.store().removeParkedPosCart(PosFixture::kTenant, parked.id));
             rowButtons(t, 0).at(0)->click();
             shown = toastTextsOn(d);
-            rows = t->rowCount();
+            rows = rowCount(t);
         });
         QCOMPARE(shown, (QStringList{"Record changed",
                                      "This record changed since the list was shown; the list has been refreshed."}));
@@ -362,10 +363,10 @@ private slots:
         QVERIFY(f.store().parkPosCart(PosFixture::kTenant, parkedWith(QStringLiteral("Look only"),
                                                                       QStringLiteral("{\"items\":[]}"))));
         QVERIFY(f.operateAs({{"pos.checkout", AccessLevel::ViewOnly}}));
-        inRecall(f, [](QDialog*, QTableWidget* t) {
+        inRecall(f, [](QDialog*, QTableView* t) {
             for (QPushButton* b : rowButtons(t, 0)) {
                 QVERIFY(!b->isEnabled());
-                QCOMPARE(b->toolTip(), QString::fromUtf8(UiKit::kViewOnlyButtonTip));
+                QCOMPARE(b->toolTip(), QStringLiteral("View-only access for your current role"));
             }
         });
         QCOMPARE(f.store().getParkedPosCarts(PosFixture::kTenant).size(), 1);

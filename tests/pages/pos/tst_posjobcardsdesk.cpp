@@ -1,9 +1,10 @@
 // The job cards desk on the real page: search, the status list and the chips of collected cards,
 // intake with a spare part, status changes and billing on the stored card, the PDF's proposed
 // name, and what a view-only role may still use.
-#include "TestRegistry.h"
 #include "DeskAnswers.h"
 #include "PosFixture.h"
+#include "RegisterCells.h"
+#include "TestRegistry.h"
 #include "ToastReader.h"
 
 #include "store/documents/FinancialDocument.h"
@@ -17,7 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -41,27 +42,30 @@ ServiceJobCard seededCard(PosFixture& f, const QString& customer, const QString&
     return card;
 }
 
-int rowOfJob(QTableWidget* table, const QString& number)
+int rowOfJob(QTableView* table, const QString& number)
 {
-    for (int r = 0; r < table->rowCount(); ++r)
-        if (table->item(r, 0)->text() == number)
+    for (int r = 0; r < rowCount(table); ++r)
+        if (cellText(table, r, 0) == number)
             return r;
     return -1;
 }
 
-QStringList jobNumbers(QTableWidget* table)
+QStringList jobNumbers(QTableView* table)
 {
     QStringList out;
-    for (int r = 0; r < table->rowCount(); ++r)
-        out << table->item(r, 0)->text();
+    for (int r = 0; r < rowCount(table); ++r)
+        out << cellText(table, r, 0);
     return out;
 }
 
-QComboBox* statusOf(QTableWidget* table, int r) { return qobject_cast<QComboBox*>(table->cellWidget(r, 3)); }
-
-QPushButton* actionOf(QTableWidget* table, int r, bool pdf)
+QComboBox* statusOf(QTableView* table, int r)
 {
-    for (QPushButton* b : table->cellWidget(r, 5)->findChildren<QPushButton*>())
+    return qobject_cast<QComboBox*>(cellWidget(table, r, 3));
+}
+
+QPushButton* actionOf(QTableView* table, int r, bool pdf)
+{
+    for (QPushButton* b : cellWidget(table, r, 5)->findChildren<QPushButton*>())
         if (b->text().isEmpty() == pdf)
             return b;
     return nullptr;
@@ -106,17 +110,18 @@ private slots:
         FinancialDocument doc;
         QVERIFY(f.store().completeServiceJobCardInvoice(PosFixture::kTenant, billed.id, "Cash", &doc));
         inDesk(f, [&](QDialog* desk) {
-            auto* table = desk->findChild<QTableWidget*>();
+            auto* table = registerTable(desk);
             QCOMPARE(jobNumbers(table), (QStringList{"JOB-0004", "JOB-0003", "JOB-0002", "JOB-0001"}));
-            QCOMPARE(table->item(rowOfJob(table, "JOB-0001"), 2)->text(), QStringLiteral("Toyota Prado [KDM 110A]\nBrakes"));
-            QCOMPARE(table->item(0, 4)->text(), QStringLiteral("KES 1,500.00"));
+            QCOMPARE(cellText(table, rowOfJob(table, "JOB-0001"), 2),
+                     QStringLiteral("Toyota Prado [KDM 110A]\nBrakes"));
+            QCOMPARE(cellText(table, 0, 4), QStringLiteral("KES 1,500.00"));
             // A status outside the list shows as received; a collected card shows its document.
             QCOMPARE(statusOf(table, rowOfJob(table, "JOB-0003"))->currentText(), QStringLiteral("received"));
             const int collected = rowOfJob(table, "JOB-0004");
             QVERIFY(!statusOf(table, collected)->isEnabled());
-            QCOMPARE(table->cellWidget(collected, 5)->findChildren<QPushButton*>().size(), 1);
+            QCOMPARE(cellWidget(table, collected, 5)->findChildren<QPushButton*>().size(), 1);
             bool chip = false;
-            for (QLabel* l : table->cellWidget(collected, 5)->findChildren<QLabel*>())
+            for (QLabel* l : cellWidget(table, collected, 5)->findChildren<QLabel*>())
                 chip = chip || l->text().contains(doc.doc_number);
             QVERIFY(chip);
 
@@ -124,9 +129,9 @@ private slots:
             search->setText("  kDm ");
             QCOMPARE(jobNumbers(table), (QStringList{"JOB-0002", "JOB-0001"}));
             search->setText("nothing like it");
-            QCOMPARE(table->rowCount(), 0);
+            QCOMPARE(rowCount(table), 0);
             search->clear();
-            QCOMPARE(table->rowCount(), 4);
+            QCOMPARE(rowCount(table), 4);
         });
     }
 
@@ -138,7 +143,7 @@ private slots:
         const ServiceJobCard card = seededCard(f, "Kamau", "KDM 110A", "Brakes");
         const ServiceJobCard gone = seededCard(f, "Otieno", "KBX 222B", "Lights");
         inDesk(f, [&](QDialog* desk) {
-            auto* table = desk->findChild<QTableWidget*>();
+            auto* table = registerTable(desk);
             ServiceJobCard meanwhile = card;
             meanwhile.technician_name = "Mwangi";
             QVERIFY(f.store().upsertServiceJobCard(PosFixture::kTenant, meanwhile, false));
@@ -185,8 +190,8 @@ private slots:
             captioned(desk, "New Repair / Service Job Card")->click();
             QVERIFY(ran);
             QCOMPARE(toastTextsOn(desk), (QStringList{"Job Card Created — JOB-0001", "Toyota Prado KDM 110A"}));
-            auto* table = desk->findChild<QTableWidget*>();
-            QCOMPARE(table->item(0, 4)->text(), QStringLiteral("KES 4,400.00"));
+            auto* table = registerTable(desk);
+            QCOMPARE(cellText(table, 0, 4), QStringLiteral("KES 4,400.00"));
         });
         const ServiceJobCard card = f.store().getServiceJobCards(PosFixture::kTenant)[0];
         QCOMPARE(card.parts_used.size(), 1);
@@ -205,7 +210,7 @@ private slots:
         seededCard(f, "Kamau", "KDM 110A", "Brakes");
         f.page().updateLayawayAndJobBadges();
         inDesk(f, [&](QDialog* desk) {
-            auto* table = desk->findChild<QTableWidget*>();
+            auto* table = registerTable(desk);
             QString proposed;
             answerWhen<QFileDialog>([&](QFileDialog* ask) {
                 proposed = ask->findChild<QLineEdit*>("fileNameEdit")->text();
@@ -237,8 +242,9 @@ private slots:
         QVERIFY(f.open());
         QVERIFY(f.store().setSecret("service_job_cards_" + PosFixture::kTenant, "[{broken"));
         inDesk(f, [&](QDialog* desk) {
-            QTRY_COMPARE(toastTextsOn(desk), (QStringList{"Records unreadable", "service_job_cards_"}));
-            QCOMPARE(desk->findChild<QTableWidget*>()->rowCount(), 0);
+            QTRY_COMPARE(toastTextsOn(desk),
+                         (QStringList{"Records unreadable", "Stored records could not be read (service_job_cards_)."}));
+            QCOMPARE(rowCount(registerTable(desk)), 0);
         });
         QCOMPARE(f.store().getSecret("service_job_cards_" + PosFixture::kTenant), QStringLiteral("[{broken"));
     }
@@ -254,12 +260,12 @@ private slots:
             QVERIFY(!captioned(desk, "New Repair / Service Job Card")->isEnabled());
             QVERIFY(captioned(desk, "Close")->isEnabled());
             auto* search = desk->findChild<QLineEdit*>();
-            auto* table = desk->findChild<QTableWidget*>();
+            auto* table = registerTable(desk);
             for (const QString& text : {QString(), QStringLiteral("kdm")}) {
                 search->setText(text);
                 QVERIFY(search->isEnabled());
-                QVERIFY(table->rowCount() > 0);
-                for (int r = 0; r < table->rowCount(); ++r) {
+                QVERIFY(rowCount(table) > 0);
+                for (int r = 0; r < rowCount(table); ++r) {
                     QVERIFY(!statusOf(table, r)->isEnabled());
                     QVERIFY(actionOf(table, r, true)->isEnabled());
                     QVERIFY(!actionOf(table, r, false)->isEnabled());

@@ -1,11 +1,12 @@
 // Kitchen and bar tickets: the roll's page length, the lines a ticket carries (the unsent ones,
 // else a reprint of all), how quantities and stations read on it, the suggested file and a write
 // that fails leaving an older file and the lines as they were.
-#include "TestRegistry.h"
 #include "DeskAnswers.h"
 #include "OutputReaders.h"
 #include "PosFixture.h"
 #include "RecordingUrlHandler.h"
+#include "RegisterCells.h"
+#include "TestRegistry.h"
 #include "ToastReader.h"
 
 #include "store/counter/HospitalityTab.h"
@@ -15,7 +16,7 @@
 #include <QFileDialog>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -73,10 +74,10 @@ class TstPosKitchenTicket : public QObject
                 save->selectFile(path);
                 static_cast<QDialog*>(save)->done(QDialog::Accepted); // past the overwrite question
             }, d);
-            auto* grid = d->findChild<QTableWidget*>(QStringLiteral("HospitalitySpaceGrid"));
-            for (int r = 0; r < grid->rowCount(); ++r)
-                if (grid->item(r, 0)->text().trimmed() == QLatin1String("Table 4"))
-                    for (QPushButton* b : grid->cellWidget(r, 4)->findChildren<QPushButton*>())
+            auto* grid = d->findChild<QTableView*>(QStringLiteral("HospitalitySpaceGrid"));
+            for (int r = 0; r < rowCount(grid); ++r)
+                if (cellText(grid, r, 0).trimmed() == QLatin1String("Table 4"))
+                    for (QPushButton* b : cellWidget(grid, r, 4)->findChildren<QPushButton*>())
                         if (b->text().startsWith(QLatin1String(" KOT")))
                             b->click();
             shown = toastTextsOn(d);

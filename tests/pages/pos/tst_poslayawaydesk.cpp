@@ -2,6 +2,7 @@
 // makes), instalments and cancellations on the stored plan, and what a view-only role may do.
 #include "DeskAnswers.h"
 #include "PosFixture.h"
+#include "RegisterCells.h"
 #include "TestRegistry.h"
 #include "ToastReader.h"
 
@@ -17,7 +18,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -50,9 +51,9 @@ QPushButton* reserveButton(QWidget* form)
 }
 
 // The row's buttons: " + Top Up" and the cancel icon, in that order.
-QList<QPushButton*> layawayRowButtons(QTableWidget* table, int row)
+QList<QPushButton*> layawayRowButtons(QTableView* table, int row)
 {
-    return table->cellWidget(row, 6)->findChildren<QPushButton*>();
+    return cellWidget(table, row, 6)->findChildren<QPushButton*>();
 }
 
 LayawayRecord seededPlan(PosFixture& f, double price, double deposit, const QString& itemId = QString())
@@ -278,11 +279,11 @@ private slots:
         seededPlan(f, 0, 0); // a plan of total 0: completed at once, 100 %
         const LayawayRecord plan = seededPlan(f, 1000, 999.5);
         inDesk(f, [&](QDialog* desk) {
-            auto* table = desk->findChild<QTableWidget*>();
-            QCOMPARE(table->rowCount(), 2);
-            QCOMPARE(table->item(1, 4)->text(), QStringLiteral("KES 0.00 (100%)"));
-            QCOMPARE(table->item(0, 4)->text(), QStringLiteral("KES 999.50 (100%)"));
-            QCOMPARE(table->item(0, 5)->text(), QStringLiteral("KES 0.50"));
+            auto* table = registerTable(desk);
+            QCOMPARE(rowCount(table), 2);
+            QCOMPARE(cellText(table, 1, 4), QStringLiteral("KES 0.00 (100%)"));
+            QCOMPARE(cellText(table, 0, 4), QStringLiteral("KES 999.50 (100%)"));
+            QCOMPARE(cellText(table, 0, 5), QStringLiteral("KES 0.50"));
             answerWhen<QDialog>(
                 [](QDialog* ask) {
                     auto* amount = named<QDoubleSpinBox>(ask, "LayawayInstalmentAmount");
@@ -316,7 +317,7 @@ private slots:
         phone.variants = {blue};
         QVERIFY(f.store().upsertInventoryItem(phone, false));
         inDesk(f, [&](QDialog* desk) {
-            auto* table = desk->findChild<QTableWidget*>();
+            auto* table = registerTable(desk);
             answerWhen<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); }, desk);
             layawayRowButtons(table, 1)[1]->click();
             QCOMPARE(toastTextsOn(desk), (QStringList{"Not saved", "The change could not be stored."}));
@@ -339,8 +340,8 @@ private slots:
         inDesk(f, [&](QDialog* desk) {
             QPushButton* create = buttonNamed(desk, "  + New Lipa Mdogo Mdogo");
             QVERIFY(!create->isEnabled());
-            QCOMPARE(create->toolTip(), QStringLiteral("Restricted by RBAC: View-Only permission"));
-            auto* table = desk->findChild<QTableWidget*>();
+            QCOMPARE(create->toolTip(), QStringLiteral("View-only access for your current role"));
+            auto* table = registerTable(desk);
             for (QPushButton* b : layawayRowButtons(table, 0))
                 QVERIFY(!b->isEnabled());
             QVERIFY(buttonNamed(desk, "Close")->isEnabled());

@@ -4,6 +4,7 @@
 // vouchers shown exhausted, and a view-only role that may only look.
 #include "DeskAnswers.h"
 #include "PosFixture.h"
+#include "RegisterCells.h"
 #include "TestRegistry.h"
 #include "ToastReader.h"
 
@@ -16,7 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -35,7 +36,7 @@ struct Studio
         , code(d->findChildren<QLineEdit*>().value(0))
         , title(d->findChildren<QLineEdit*>().value(1))
         , value(d->findChild<QDoubleSpinBox*>())
-        , table(d->findChild<QTableWidget*>())
+        , table(registerTable(d))
     {
         for (QPushButton* b : d->findChildren<QPushButton*>())
             if (b->text() == QLatin1String("  + Save Rule"))
@@ -53,17 +54,17 @@ struct Studio
     {
         QStringList cells;
         for (int c = 0; c < 4; ++c)
-            cells << table->item(r, c)->text();
+            cells << cellText(table, r, c);
         return cells;
     }
-    QPushButton* removeButton(int r) const { return table->cellWidget(r, 4)->findChild<QPushButton*>(); }
+    QPushButton* removeButton(int r) const { return cellWidget(table, r, 4)->findChild<QPushButton*>(); }
 
     QDialog* dialog;
     QComboBox* kind;
     QLineEdit* code;
     QLineEdit* title;
     QDoubleSpinBox* value;
-    QTableWidget* table;
+    QTableView* table;
     QPushButton* save = nullptr;
 };
 
@@ -145,9 +146,9 @@ private slots:
         QVERIFY(f.open());
         inStudio(f, [&](Studio& s) {
             s.add(kind, code, title, value);
-            QCOMPARE(s.table->rowCount(), 1);
-            QVERIFY2(QRegularExpression(storedCode).match(s.table->item(0, 0)->text()).hasMatch(),
-                     qPrintable(s.table->item(0, 0)->text()));
+            QCOMPARE(rowCount(s.table), 1);
+            QVERIFY2(QRegularExpression(storedCode).match(cellText(s.table, 0, 0)).hasMatch(),
+                     qPrintable(cellText(s.table, 0, 0)));
             QCOMPARE(s.row(0).mid(1), row);
             QVERIFY(s.code->text().isEmpty() && s.title->text().isEmpty()); // type and value stay
             QCOMPARE(s.kind->currentIndex(), kind);
@@ -168,7 +169,7 @@ private slots:
         inStudio(f, [](Studio& s) {
             s.add(3, "", "", 10);
             s.add(3, "", "Two plus one", 10);
-            QCOMPARE(s.table->rowCount(), 1);
+            QCOMPARE(rowCount(s.table), 1);
             QCOMPARE(s.row(0).mid(0, 2), (QStringList{"BOGO", "Two plus one (bogo)"}));
         });
     }
@@ -197,10 +198,10 @@ private slots:
         inStudio(f, [&f](Studio& s) {
             s.add(0, "GIFT-7000", "", 7000);
             s.add(1, "TEN", "", 10);
-            QCOMPARE(s.table->rowCount(), 2);
+            QCOMPARE(rowCount(s.table), 2);
             // A code that holds no money goes without a question.
             s.removeButton(0)->click();
-            QCOMPARE(s.table->rowCount(), 1);
+            QCOMPARE(rowCount(s.table), 1);
             QString asked;
             answerWhen<QMessageBox>(
                 [&asked](QMessageBox* m) {
@@ -210,10 +211,10 @@ private slots:
                 s.dialog);
             s.removeButton(0)->click();
             QCOMPARE(asked, QStringLiteral("Delete Rule?"));
-            QCOMPARE(s.table->rowCount(), 1);
+            QCOMPARE(rowCount(s.table), 1);
             answerWhen<QMessageBox>([](QMessageBox* m) { m->button(QMessageBox::Yes)->click(); }, s.dialog);
             s.removeButton(0)->click();
-            QCOMPARE(s.table->rowCount(), 0);
+            QCOMPARE(rowCount(s.table), 0);
             QVERIFY(f.store().getPromoVoucherRules(PosFixture::kTenant).empty());
         });
         QCOMPARE(events(f), (QStringList{"gift_voucher_saved:GIFT-7000 (voucher): balance 0.00 -> 7000.00",
@@ -233,7 +234,7 @@ private slots:
             QVERIFY(f.store().deletePromoVoucherRule(PosFixture::kTenant, code.id));
             s.removeButton(0)->click();
             QCOMPARE(toastTextsOn(s.dialog).value(0), QStringLiteral("Record changed"));
-            QCOMPARE(s.table->rowCount(), 0);
+            QCOMPARE(rowCount(s.table), 0);
         });
     }
 
@@ -274,7 +275,7 @@ private slots:
         QVERIFY(f.store().upsertPromoVoucherRule(PosFixture::kTenant, gift));
         QVERIFY(f.operateAs({{QStringLiteral("pos.checkout"), AccessLevel::ViewOnly}}));
         inStudio(f, [](Studio& s) {
-            QCOMPARE(s.table->rowCount(), 1);
+            QCOMPARE(rowCount(s.table), 1);
             QVERIFY(!s.save->isEnabled());
             QVERIFY(!s.removeButton(0)->isEnabled());
         });

@@ -2,10 +2,11 @@
 // a total equal to the credit note, the refund methods of an unpaid invoice, an empty return that
 // keeps the wizard open, and a processed return that restocks, reloads the catalogue and is pushed
 // at once to the cloud (a loopback stand-in); a cash refund leaves the customer's debt as it was.
-#include "TestRegistry.h"
 #include "DeskAnswers.h"
 #include "PosFixture.h"
+#include "RegisterCells.h"
 #include "StandInCloud.h"
+#include "TestRegistry.h"
 #include "ToastReader.h"
 
 #include "services/ApiClient.h"
@@ -21,7 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -52,14 +53,14 @@ struct Wizard
         , sale(d->findChildren<QComboBox*>().value(0))
         , method(d->findChildren<QComboBox*>().value(1))
         , reason(d->findChild<QLineEdit*>())
-        , table(d->findChild<QTableWidget*>())
+        , table(registerTable(d))
         , ok(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok))
     {
         for (QLabel* l : d->findChildren<QLabel*>())
             if (l->text().startsWith(QLatin1String("KES ")))
                 total = l;
     }
-    QDoubleSpinBox* quantity(int row) const { return qobject_cast<QDoubleSpinBox*>(table->cellWidget(row, 3)); }
+    QDoubleSpinBox* quantity(int row) const { return qobject_cast<QDoubleSpinBox*>(cellWidget(table, row, 3)); }
     QStringList entries(QComboBox* box) const
     {
         QStringList out;
@@ -72,7 +73,7 @@ struct Wizard
     QComboBox* sale;
     QComboBox* method;
     QLineEdit* reason;
-    QTableWidget* table;
+    QTableView* table;
     QPushButton* ok;
     QLabel* total = nullptr;
 };
@@ -150,9 +151,9 @@ private slots:
         const InventoryItem oil = f.item(QStringLiteral("Oil 1L"), 200, [](InventoryItem& i) { i.tax_rate = 0; });
         f.saveSale("RCP-0001", "receipt", "paid", {line(sugar, 3, 10), line(oil, 1.75)}, at(2));
         inWizard(f, [](Wizard& w) {
-            QCOMPARE(w.table->rowCount(), 2);
-            QCOMPARE(w.table->item(1, 1)->text(), QStringLiteral("2 pcs"));
-            QCOMPARE(w.table->item(0, 2)->text(), QStringLiteral("KES 90.00"));
+            QCOMPARE(rowCount(w.table), 2);
+            QCOMPARE(cellText(w.table, 1, 1), QStringLiteral("2 pcs"));
+            QCOMPARE(cellText(w.table, 0, 2), QStringLiteral("KES 90.00"));
             QCOMPARE(w.quantity(0)->maximum(), 3.0);
             QCOMPARE(w.quantity(0)->value(), 3.0);
             QCOMPARE(w.quantity(1)->maximum(), 1.75);

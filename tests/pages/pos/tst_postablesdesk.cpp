@@ -1,9 +1,10 @@
 // The tables desk on the real page: the spaces and their tiles, filters and search, the cart sent
 // onto a space, merges, Bill Out and Split into the checkout, and new spaces.
-#include "TestRegistry.h"
 #include "DeskAnswers.h"
 #include "PosFixture.h"
 #include "RawSqlite.h"
+#include "RegisterCells.h"
+#include "TestRegistry.h"
 #include "ToastReader.h"
 
 #include "store/counter/HospitalityTab.h"
@@ -20,7 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -31,33 +32,43 @@ namespace {
 
 const QString kDeskTitle = QStringLiteral("Hotel, Restaurant & Bar — Tables, Rooms, Running Tabs & KOT / BOT");
 
-
-QTableWidget* gridOf(QDialog* d) { return d->findChild<QTableWidget*>(QStringLiteral("HospitalitySpaceGrid")); }
-
-int rowOf(QTableWidget* grid, const QString& space)
+QTableView* gridOf(QDialog* d)
 {
-    for (int r = 0; r < grid->rowCount(); ++r)
-        if (grid->item(r, 0)->text().trimmed() == space)
+    return d->findChild<QTableView*>(QStringLiteral("HospitalitySpaceGrid"));
+}
+
+QLineEdit* fieldWithPlaceholder(QDialog* d, const char* placeholder)
+{
+    for (QLineEdit* e : d->findChildren<QLineEdit*>())
+        if (e->placeholderText() == QLatin1String(placeholder))
+            return e;
+    return nullptr;
+}
+
+int rowOf(QTableView* grid, const QString& space)
+{
+    for (int r = 0; r < rowCount(grid); ++r)
+        if (cellText(grid, r, 0).trimmed() == space)
             return r;
     return -1;
 }
 
-QPushButton* rowButton(QTableWidget* grid, const QString& space, const QString& caption)
+QPushButton* rowButton(QTableView* grid, const QString& space, const QString& caption)
 {
     const int r = rowOf(grid, space);
     if (r < 0)
         return nullptr;
-    for (QPushButton* b : grid->cellWidget(r, 4)->findChildren<QPushButton*>())
+    for (QPushButton* b : cellWidget(grid, r, 4)->findChildren<QPushButton*>())
         if (b->text().trimmed().startsWith(caption))
             return b;
     return nullptr;
 }
 
-QStringList spaces(QTableWidget* grid)
+QStringList spaces(QTableView* grid)
 {
     QStringList out;
-    for (int r = 0; r < grid->rowCount(); ++r)
-        out << grid->item(r, 0)->text().trimmed();
+    for (int r = 0; r < rowCount(grid); ++r)
+        out << cellText(grid, r, 0).trimmed();
     return out;
 }
 
@@ -124,26 +135,29 @@ private slots:
         bool seen = false;
         inDesk(f, [&seen](QDialog* d) {
             seen = true;
-            QTableWidget* grid = gridOf(d);
-            QCOMPARE(grid->rowCount(), 14);
+            QTableView* grid = gridOf(d);
+            QCOMPARE(rowCount(grid), 14);
             QStringList tiles;
             for (QLabel* l : d->findChildren<QLabel*>())
                 if (l->text().contains(QLatin1String("Occupied")) || l->text().contains(QLatin1String("Printed")))
                     tiles << l->text();
             QCOMPARE(tiles, (QStringList{"0 / 14 Occupied", "All Printed ✓"}));
-            for (int r = 0; r < grid->rowCount(); ++r)
-                QVERIFY(grid->cellWidget(r, 4)->findChildren<QPushButton*>().isEmpty());
-            auto* filter = d->findChildren<QComboBox*>().last();
-            auto* search = d->findChildren<QLineEdit*>().last();
+            for (int r = 0; r < rowCount(grid); ++r)
+                QVERIFY(cellWidget(grid, r, 4)->findChildren<QPushButton*>().isEmpty());
+            QComboBox* filter = nullptr;
+            for (QComboBox* box : d->findChildren<QComboBox*>())
+                if (box->findData(QStringLiteral("occupied")) >= 0)
+                    filter = box;
+            QLineEdit* search = fieldWithPlaceholder(d, "Search Table, Room, Guest or Waiter...");
             filter->setCurrentIndex(filter->findData(QStringLiteral("bar")));
             QCOMPARE(spaces(grid), (QStringList{"Bar Counter 1", "Bar Counter 2"}));
             filter->setCurrentIndex(filter->findData(QStringLiteral("occupied")));
-            QCOMPARE(grid->rowCount(), 0);
+            QCOMPARE(rowCount(grid), 0);
             filter->setCurrentIndex(filter->findData(QStringLiteral("all")));
             search->setText(QStringLiteral("room 1"));
             QCOMPARE(spaces(grid), (QStringList{"Room 101", "Room 102", "Room 103", "Room 104"}));
             search->setText(QStringLiteral("  ROOM 10 "));
-            QCOMPARE(grid->rowCount(), 4);
+            QCOMPARE(rowCount(grid), 4);
         });
         QVERIFY(seen);
     }
@@ -166,8 +180,7 @@ private slots:
             for (QLabel* l : d->findChildren<QLabel*>())
                 if (l->text().startsWith(QLatin1String("Active Cart")))
                     summary = l->text();
-            const QList<QLineEdit*> fields = d->findChildren<QLineEdit*>();
-            fields[0]->setText(QStringLiteral("Mr Otieno"));
+            fieldWithPlaceholder(d, "Guest / Room Occupant (optional)")->setText(QStringLiteral("Mr Otieno"));
             QPushButton* add = rowButton(gridOf(d), QStringLiteral("Table 4"), QStringLiteral("+ Add Cart"));
             QVERIFY(add);
             QVERIFY(rowButton(gridOf(d), QStringLiteral("Table 5"), QStringLiteral("Send Cart")));
@@ -451,7 +464,7 @@ private slots:
             } else if (step == QLatin1String("recall") || step == QLatin1String("discard")) {
                 const bool resume = step == QLatin1String("recall");
                 answerWhen<QDialog>([resume](QDialog* d) {
-                    QList<QPushButton*> buttons = d->findChild<QTableWidget*>()->cellWidget(0, 4)->findChildren<QPushButton*>();
+                    QList<QPushButton*> buttons = cellWidget(registerTable(d), 0, 4)->findChildren<QPushButton*>();
                     if (!resume)
                         answerWhen<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); }, d);
                     buttons.value(resume ? 0 : 1)->click();

@@ -4,7 +4,7 @@
 // controls by object name.
 
 #include "SettingsPageTestAccess.h"
-#include "StoreFixture.h"
+#include "PageFixture.h"
 #include "ToastReader.h"
 
 #include "core/PermissionMatrix.h"
@@ -28,13 +28,13 @@
 
 namespace zuvenika::test {
 
-class SettingsFixture
+class SettingsFixture : public PageFixture
 {
 public:
     static inline const QString kTenant = QStringLiteral("tenant-settings-1");
 
     SettingsFixture()
-        : files(QDateTime(QDate(2026, 3, 10), QTime(6, 0), Qt::UTC))
+        : PageFixture(kTenant)
     {
     }
     ~SettingsFixture()
@@ -49,28 +49,16 @@ public:
     // withServices false: the page runs without hardware, gateway and fiscal services.
     bool open(bool withServices = true)
     {
-        if (!files.openAs(kTenant))
+        if (!openStore())
             return false;
-        TenantConfig tenant;
-        tenant.id = kTenant;
-        tenant.name = QStringLiteral("Duka la Mama");
-        UserProfile owner;
-        owner.id = QStringLiteral("user-1");
-        owner.tenant_id = kTenant;
-        owner.name = QStringLiteral("Amina Wanjiru");
-        owner.role = QStringLiteral("owner");
         api = std::make_unique<ApiClient>(&store());
         if (withServices) {
             hardware = std::make_unique<HardwareManager>(&store());
             gateway = std::make_unique<IntegrationGateway>(&store(), api.get());
             fiscal = std::make_unique<FiscalDeviceManager>(&store(), nullptr, hardware.get());
         }
-        return store().saveTenantConfig(tenant) && store().saveUserProfile(owner)
-            && store().setAuthToken(QStringLiteral("local-owner-session-1"))
-            && store().ensureDefaultRolesAndDepartments(kTenant);
+        return seedShop();
     }
-
-    VaultDatabase& store() { return files.store(); }
 
     // Hands the page to a staff member of the seeded role with that slug.
     bool operateAsRole(const QString& slug)
@@ -86,13 +74,7 @@ public:
         PermissionMatrix m(AccessLevel::FullAccess);
         for (auto it = levels.cbegin(); it != levels.cend(); ++it)
             m.setLevel(it.key(), it.value(), false);
-        RoleDefinition role;
-        role.id = VaultDatabase::newUuid();
-        role.tenant_id = kTenant;
-        role.name = QStringLiteral("Custom Settings Role");
-        role.slug = PermissionMatrix::slugify(role.name);
-        role.permissions_json = m.toJsonString();
-        return store().upsertRole(role, false) && operateAsRoleNamed(role.name);
+        return operateAsNewRole(QStringLiteral("Custom Settings Role"), m.toJsonString());
     }
 
     SettingsPage& page()
@@ -129,22 +111,6 @@ public:
     std::unique_ptr<FiscalDeviceManager> fiscal;
 
 private:
-    bool operateAsRoleNamed(const QString& roleName)
-    {
-        StaffMember member;
-        member.id = VaultDatabase::newUuid();
-        member.tenant_id = kTenant;
-        member.name = QStringLiteral("Brian Otieno");
-        member.employee_id = QStringLiteral("EMP-0042");
-        member.role_name = roleName;
-        member.login_password = QStringLiteral("2468");
-        if (!store().upsertStaffMember(member, false))
-            return false;
-        store().setActiveOperatorStaffId(member.id);
-        return true;
-    }
-
-    StoreFixture files;
     std::unique_ptr<SettingsPage> pagePtr;
 };
 

@@ -102,14 +102,14 @@ enum Card { CloudSync, AutoSave, DataHealth, RecoveryPoints };
 
 // The page over a shop whose owner is signed in, with a sync engine that never leaves this
 // computer (no cloud session).
-class PageFixture
+class SyncPageFixture
 {
 public:
-    PageFixture()
+    SyncPageFixture()
         : files(QDateTime(QDate(2026, 3, 10), QTime(9, 0), Qt::UTC))
     {
     }
-    ~PageFixture()
+    ~SyncPageFixture()
     {
         pagePtr.reset();
         engine.reset();
@@ -194,7 +194,7 @@ class TstSyncVaultPage : public QObject
 private slots:
     void emptyOutbox()
     {
-        PageFixture f;
+        SyncPageFixture f;
         QVERIFY(f.open());
         SyncVaultPageTestAccess a(f.page());
         QCOMPARE(a.table()->rowCount(), 0);
@@ -214,7 +214,7 @@ private slots:
     {
         QFETCH(int, pending);
         QFETCH(QString, text);
-        PageFixture f;
+        SyncPageFixture f;
         QVERIFY(f.open());
         for (int i = 0; i < pending; ++i)
             f.queue("document", "create");
@@ -238,7 +238,7 @@ private slots:
     {
         QFETCH(int, points);
         QFETCH(QString, text);
-        PageFixture f;
+        SyncPageFixture f;
         QVERIFY(f.open());
         for (int n = 1; n <= 3; ++n)
             QFile::remove(f.files.snapshotPath(n));
@@ -262,7 +262,7 @@ private slots:
     {
         QFETCH(QString, stored);
         QFETCH(QString, shown);
-        PageFixture f;
+        SyncPageFixture f;
         QVERIFY(f.open());
         if (!stored.isEmpty())
             QVERIFY(f.store().setSecret(QStringLiteral("last_sync_at:") + kSyncTenant, stored));
@@ -285,7 +285,7 @@ private slots:
     {
         QFETCH(SyncEngine::State, state);
         QFETCH(QString, shown);
-        PageFixture f;
+        SyncPageFixture f;
         QVERIFY(f.open());
         SyncVaultPageTestAccess a(f.page());
         f.engine->setState(SyncEngine::State::Syncing, QString());
@@ -342,7 +342,7 @@ private slots:
         QFETCH(QString, status);
         QFETCH(QString, chip);
         QFETCH(QString, colour);
-        PageFixture f;
+        SyncPageFixture f;
         QVERIFY(f.open());
         f.queue("document", operation, status);
         SyncVaultPageTestAccess a(f.page());
@@ -361,7 +361,7 @@ private slots:
 
     void chipFollowsTheStatus()
     {
-        PageFixture f;
+        SyncPageFixture f;
         QVERIFY(f.open());
         const qint64 first = f.queue("document", "create");
         SyncVaultPageTestAccess a(f.page());
@@ -378,7 +378,7 @@ private slots:
 
     void newestFirstAndBounded()
     {
-        PageFixture f;
+        SyncPageFixture f;
         QVERIFY(f.open());
         for (int i = 0; i < 205; ++i)
             f.queue(i == 204 ? "payroll" : "document", "create");
@@ -417,7 +417,7 @@ private slots:
         QFETCH(int, monitor);
         QFETCH(int, backups);
         QFETCH(QStringList, expected);
-        PageFixture f;
+        SyncPageFixture f;
         QVERIFY(f.open());
         QVERIFY(ShopOperators::operateAs(f.store(), kSyncTenant,
                                          {{QStringLiteral("sync.cloud"), AccessLevel(cloud)},
@@ -468,7 +468,7 @@ private slots:
         QFETCH(int, card);
         QFETCH(QString, toast);
         QFETCH(int, pointsAdded);
-        PageFixture f;
+        SyncPageFixture f;
         QVERIFY(f.open());
         QVERIFY(QFile::remove(f.files.snapshotPath(1))); // room for one more
         QVERIFY(ShopOperators::operateAs(f.store(), kSyncTenant, {{QStringLiteral("sync.cloud"), AccessLevel(cloud)}}));
@@ -511,7 +511,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, value);
         QFETCH(QString, shown);
-        PageFixture f;
+        SyncPageFixture f;
         QVERIFY(f.open());
         if (value != QLatin1String("-"))
             QVERIFY(f.store().setSecret(key, value));
@@ -534,7 +534,7 @@ private slots:
 
     void settingsLoadingOnlyWhileFilling()
     {
-        PageFixture f;
+        SyncPageFixture f;
         QVERIFY(f.open());
         QVERIFY(f.store().setSecret(QStringLiteral("backup_schedule_seconds"), QStringLiteral("86400")));
         QVERIFY(f.store().setSecret(QStringLiteral("backup_on_exit"), QStringLiteral("1")));
@@ -557,7 +557,7 @@ private slots:
 
     void healthCheckPasses()
     {
-        PageFixture f;
+        SyncPageFixture f;
         QVERIFY(f.open());
         SyncVaultPage& page = f.page();
         page.show();
@@ -573,7 +573,7 @@ private slots:
 
     void damagedStoreNeedsCheck()
     {
-        PageFixture f;
+        SyncPageFixture f;
         QVERIFY(f.open());
         f.queue("document", "create");
         SyncVaultPage& page = f.page();
@@ -598,7 +598,7 @@ private slots:
 
     void recoveryPoint()
     {
-        PageFixture f;
+        SyncPageFixture f;
         QVERIFY(f.open());
         SyncVaultPage& page = f.page();
         page.show();
@@ -620,7 +620,7 @@ private slots:
 
     void burstGivesOneRefreshWithoutCheck()
     {
-        PageFixture f;
+        SyncPageFixture f;
         QVERIFY(f.open());
         SyncVaultPage& page = f.page();
         f.settle();
@@ -648,7 +648,7 @@ private slots:
 
     void neverScrollsSideways()
     {
-        PageFixture f;
+        SyncPageFixture f;
         QVERIFY(f.open());
         for (int i = 0; i < 30; ++i)
             f.queue("document", "create", i % 3 == 0 ? "synced" : "pending");

@@ -1,25 +1,17 @@
 #include "pages/documents/registers/ProjectContractsDialog.h"
 
-#include "pages/documents/registers/DocumentRegisterKit.h"
 #include "store/VaultDatabase.h"
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/contracts/ProjectMilestoneContract.h"
-#include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
-#include "ui/widgets/ScreenFit.h"
-#include "ui/theme/IconFont.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QInputDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 
 #include <algorithm>
 
@@ -27,38 +19,82 @@ namespace zuvenika {
 
 namespace {
 
-RegisterFrame projectFrame()
-{
-    RegisterFrame f;
-    f.title = QStringLiteral("Multi-Milestone Project Progress Billing & Retention Ledger (PRJ)");
-    f.minWidth = 960;
-    f.minHeight = 650;
-    f.top = 22;
-    f.rowHeight = 48;
-    f.header = RegisterFrame::Header::TitleRow;
-    f.headerText = QStringLiteral(
-        "Project / Contract Progress Billing (IPC Invoices), 5%–10% Retention Held & Final Release");
-    f.columns = {QStringLiteral("Project #"),
-                 QStringLiteral("Client & Contract Title"),
-                 QStringLiteral("Contract Sum & % Billed"),
-                 QStringLiteral("Gross Billed / Retention Held"),
-                 QStringLiteral("Last IPC / Status"),
-                 QStringLiteral("Actions")};
-    f.stretchColumn = 1;
-    f.writeKey = QStringLiteral("documents.invoices");
-    return f;
-}
+// It only opens the other register, which checks its own rights.
+constexpr RegisterAction kProjectBonds[] = {{.text = "  Tender && Bid Bonds (TND-BND)",
+                                             .glyph = 0xF5BF,
+                                             .glyphSize = 13,
+                                             .glyphColour = "#0284C7",
+                                             .look = RegisterAction::Look::Plain,
+                                             .writes = false}};
+constexpr RegisterAction kProjectCreate{.text = "  Create Project Contract (PRJ)", .glyph = 0xF067};
+constexpr RegisterAction kProjectBill{.text = " Bill IPC"};
+constexpr RegisterAction kProjectRelease{.text = " Release Ret", .look = RegisterAction::Look::TableAction};
 
-QDoubleSpinBox* moneyField(QWidget* parent, const QString& currency, double value)
-{
-    auto* field = new QDoubleSpinBox(parent);
-    field->setRange(0, 9999999999.0);
-    field->setDecimals(2);
-    field->setPrefix(currency + u' ');
-    field->setGroupSeparatorShown(true);
-    field->setValue(value);
-    return field;
-}
+enum class ProjectField : int { Client, Title, ContractSum, Retention, DirectCost, Create };
+using ProjectKind = RegisterField::Kind;
+constexpr RegisterField kProjectFields[] = {
+    {.kind = ProjectKind::Editable, .label = "Client:", .row = 0, .column = 1},
+    {.kind = ProjectKind::Text,
+     .text = "Project / Contract Title (e.g. 50kWp Commercial Rooftop Solar Installation)",
+     .label = "Project Title:",
+     .row = 0,
+     .column = 3},
+    {.kind = ProjectKind::Money,
+     .label = "Contract Sum:",
+     .row = 1,
+     .column = 1,
+     .minimum = 1000,
+     .maximum = 9999999999.0,
+     .start = 1200000,
+     .step = 50000,
+     .groupDigits = true},
+    {.kind = ProjectKind::Number,
+     .label = "Retention & Cost:",
+     .row = 1,
+     .column = 3,
+     .maximum = 25,
+     .start = 10,
+     .decimals = 1,
+     .suffix = " % retention"},
+    {.kind = ProjectKind::Money, .row = 1, .column = 3, .maximum = 9999999999.0, .start = 780000, .groupDigits = true},
+    {.kind = ProjectKind::Action, .row = 1, .column = 3, .action = &kProjectCreate},
+};
+constexpr int kProjectStretch[] = {1, 1, 3, 2};
+
+using ProjectFit = RegisterColumn::Fit;
+constexpr RegisterColumn kProjectColumns[] = {
+    {"Project #"},
+    {"Client & Contract Title", ProjectFit::Stretch},
+    {"Contract Sum & % Billed", ProjectFit::Width, 180},
+    {"Gross Billed / Retention Held", ProjectFit::Width, 200},
+    {"Last IPC / Status", ProjectFit::Width, 160},
+    {"Actions", ProjectFit::Width, 230},
+};
+
+constexpr RegisterFrame kProjectFrame{
+    .title = "Multi-Milestone Project Progress Billing & Retention Ledger (PRJ)",
+    .minimum = {960, 650},
+    // As wide as a laptop's screen allows: narrower, the columns cannot all show their titles.
+    .open = {1366, 700},
+    .opening = RegisterFrame::Opening::Screen,
+    .margins = {.top = 22},
+    .header = RegisterFrame::Header::TitleRow,
+    .headerText = "Project / Contract Progress Billing (IPC Invoices), 5%\u201310% Retention Held & Final Release",
+    .headerName = "CardTitle",
+    .titleWraps = true,
+    .titleStretch = 1,
+    .headerActions = kProjectBonds,
+    .form = {.panel = RegisterForm::Panel::CardGrid,
+             .fields = kProjectFields,
+             .spacing = 10,
+             .cellSpacing = 10,
+             .columnStretch = kProjectStretch},
+    .columns = kProjectColumns,
+    .rowHeight = 48,
+    .horizontalScroll = true, // where the window is too narrow, sideways rather than the actions out of sight
+    .writeKey = "documents.invoices",
+    .family = &FamilyRegistry::projectContracts,
+};
 
 } // namespace
 
@@ -93,73 +129,29 @@ void ProjectContractsDialog::run(VaultDatabase& db, QWidget* page, const std::fu
 {
     if (!RegisterDialog::storeReady(&db))
         return;
-    RegisterDialog dialog(projectFrame(), db, page);
+    RegisterDialog dialog(kProjectFrame, db, page);
     ProjectContractsDialog reg(dialog);
-    reg.writesOffered = !DocumentRegisterKit::warnWhenUnreadable(dialog, QStringLiteral("project_contracts_"))
-                        && !dialog.viewOnly();
-    dialog.headerLabel()->setObjectName(QStringLiteral("CardTitle"));
-    dialog.headerLabel()->setStyleSheet(QString());
-    dialog.headerLabel()->setWordWrap(true);
-    dialog.headerRow()->setStretch(0, 1);
-    auto* bonds = new QPushButton(QStringLiteral("  Tender && Bid Bonds (TND-BND)"), &dialog);
-    bonds->setIcon(IconFont::icon(0xF5BF, QColor("#0284C7"), 13));
-    bonds->setCursor(Qt::PointingHandCursor);
-    UiKit::markReadOnlyButton(bonds); // it only opens the other register, which checks its own rights
-    dialog.headerRow()->addWidget(bonds);
-    QObject::connect(bonds, &QPushButton::clicked, &dialog, [openBonds] { openBonds(); });
-    reg.buildForm();
-    DocumentRegisterKit::sizeColumns(dialog.table(), {{2, 180}, {3, 200}, {4, 160}, {5, 230}});
+    QObject::connect(dialog.headerButton(), &QPushButton::clicked, &dialog, [openBonds] { openBonds(); });
+    reg.takeForm();
     dialog.setRefill([&reg] { reg.fill(); });
-    // As wide as a laptop's screen allows: narrower, the columns cannot all show their titles.
-    dialog.resize(ScreenFit::within(&dialog, QSize(1366, 700)));
     dialog.run();
 }
 
-void ProjectContractsDialog::buildForm()
+void ProjectContractsDialog::takeForm()
 {
-    QFrame* card = dialog.addFormPanel(RegisterDialog::Panel::CardGrid);
-    auto* grid = static_cast<QGridLayout*>(card->layout());
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(10);
-    client = new QComboBox(card);
-    client->setEditable(true);
+    const RegisterFormFields& form = dialog.fields();
+    client = form.list(ProjectField::Client);
     const QList<Customer> customers = dialog.store().getCustomers(dialog.tenant());
     for (const Customer& c : customers)
         client->addItem(c.name, c.id);
     if (customers.isEmpty())
         client->setEditText(sampleClient());
     client->lineEdit()->setCursorPosition(0);
-    title = new QLineEdit(card);
-    title->setPlaceholderText(QStringLiteral("Project / Contract Title (e.g. 50kWp Commercial Rooftop Solar Installation)"));
-    contractSum = moneyField(card, dialog.currency(), 0);
-    contractSum->setRange(1000, 9999999999.0);
-    contractSum->setSingleStep(50000);
-    contractSum->setValue(1200000);
-    retention = new QDoubleSpinBox(card);
-    retention->setRange(0, 25);
-    retention->setDecimals(1);
-    retention->setSuffix(QStringLiteral(" % retention"));
-    retention->setValue(10);
-    directCost = moneyField(card, dialog.currency(), 780000);
-    QPushButton* create = dialog.makeActionButton(QStringLiteral("  Create Project Contract (PRJ)"), 0xF067, card);
-    create->setEnabled(writesOffered);
-    QObject::connect(create, &QPushButton::clicked, &dialog, [this] { this->create(); });
-
-    grid->addWidget(new QLabel(QStringLiteral("Client:"), card), 0, 0);
-    grid->addWidget(client, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Project Title:"), card), 0, 2);
-    grid->addWidget(title, 0, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Contract Sum:"), card), 1, 0);
-    grid->addWidget(contractSum, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Retention & Cost:"), card), 1, 2);
-    auto* side = new QHBoxLayout;
-    side->setSpacing(10);
-    side->addWidget(retention);
-    side->addWidget(directCost);
-    side->addWidget(create);
-    grid->addLayout(side, 1, 3);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 2);
+    title = form.edit(ProjectField::Title);
+    contractSum = form.number(ProjectField::ContractSum);
+    retention = form.number(ProjectField::Retention);
+    directCost = form.number(ProjectField::DirectCost);
+    QObject::connect(form.button(ProjectField::Create), &QPushButton::clicked, &dialog, [this] { create(); });
 }
 
 void ProjectContractsDialog::fill()
@@ -169,29 +161,25 @@ void ProjectContractsDialog::fill()
         const QString cur = c.currency;
         row.setRecordNumber(c.project_number);
         row.setCell(1, c.client_name + u'\n' + c.project_title);
-        row.setCell(2, QStringLiteral("%1 %2\n%3% billed")
-                           .arg(cur, DocumentRegisterKit::wholeUnits(c.contract_value),
-                                QString::number(billedPercent(c), 'f', 1)));
-        row.setCell(3, QStringLiteral("Gross %1 %2\nRet Held %1 %3")
-                           .arg(cur, DocumentRegisterKit::wholeUnits(c.gross_billed_to_date),
-                                DocumentRegisterKit::wholeUnits(retentionShown(c))));
+        row.setCell(
+            2,
+            QStringLiteral("%1 %2\n%3% billed")
+                .arg(cur, RegisterDialog::wholeUnits(c.contract_value), QString::number(billedPercent(c), 'f', 1)));
+        row.setCell(3,
+                    QStringLiteral("Gross %1 %2\nRet Held %1 %3")
+                        .arg(cur, RegisterDialog::wholeUnits(c.gross_billed_to_date),
+                             RegisterDialog::wholeUnits(retentionShown(c))));
         QString status = c.status.toUpper();
         if (!c.last_invoice_number.isEmpty())
             status += u'\n' + c.last_invoice_number;
         row.setStatusCell(4, status,
                           c.status == QLatin1String("completed") ? QStringLiteral("#059669") : QStringLiteral("#7C3AED"));
         row.setWidget(5, [this, c] {
-            QHBoxLayout* cell = DocumentRegisterKit::actionCell();
-            if (remaining(c) > 0.05) {
-                QPushButton* bill =
-                    DocumentRegisterKit::rowButton(cell, QStringLiteral(" Bill IPC"), "PrimaryBtn", true, writesOffered);
-                QObject::connect(bill, &QPushButton::clicked, &dialog, [this, c] { billIpc(c); });
-            }
-            if (!c.retention_released && c.retention_held_to_date > 0.05) {
-                QPushButton* release = DocumentRegisterKit::rowButton(cell, QStringLiteral(" Release Ret"),
-                                                                      "TableActionBtn", true, writesOffered);
-                QObject::connect(release, &QPushButton::clicked, &dialog, [this, c] { releaseRetention(c); });
-            }
+            QHBoxLayout* cell = RegisterDialog::actionCell();
+            if (remaining(c) > 0.05)
+                dialog.addRowButton(cell, kProjectBill, [this, c] { billIpc(c); });
+            if (!c.retention_released && c.retention_held_to_date > 0.05)
+                dialog.addRowButton(cell, kProjectRelease, [this, c] { releaseRetention(c); });
             return cell->parentWidget();
         });
     });
@@ -208,7 +196,7 @@ void ProjectContractsDialog::create()
         return;
     }
     c.client_name = client->currentText().trimmed();
-    c.customer_id = DocumentRegisterKit::matchedId(client);
+    c.customer_id = RegisterDialog::matchedId(client);
     c.contract_value = contractSum->value();
     c.retention_percent = retention->value();
     c.direct_cost_incurred = directCost->value();

@@ -35,14 +35,13 @@ public:
 
 private:
     explicit ProjectContractsDialog(RegisterDialog& dialog);
-    void buildForm();
+    void takeForm();
     void fill();
     void create();
     void billIpc(const ProjectMilestoneContract& c);
     void releaseRetention(const ProjectMilestoneContract& c);
 
     RegisterDialog& dialog;
-    bool writesOffered = true;
     QComboBox* client = nullptr;
     QLineEdit* title = nullptr;
     QDoubleSpinBox* contractSum = nullptr;

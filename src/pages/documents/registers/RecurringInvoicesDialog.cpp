@@ -1,9 +1,9 @@
 #include "pages/documents/registers/RecurringInvoicesDialog.h"
 
 #include "core/Clock.h"
-#include "pages/documents/registers/DocumentRegisterKit.h"
 #include "store/VaultDatabase.h"
 #include "store/customers/Customer.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/finance/RecurringInvoiceSchedule.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
@@ -18,33 +18,47 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace zuvenika {
 
 namespace {
 
-RegisterFrame recurringFrame()
-{
-    RegisterFrame f;
-    f.title = QStringLiteral("Recurring Retainer Invoices & Subscriptions");
-    f.minWidth = 820;
-    f.minHeight = 520;
-    f.rowHeight = 42;
-    f.header = RegisterFrame::Header::TitleRow;
-    f.headerText = QStringLiteral("Recurring Retainer Invoices & Contracts");
-    f.headerStyle = QStringLiteral("font-size: 16px; font-weight: 800;");
-    f.captionText = QStringLiteral(
-        "Automate monthly rent, retainers, SaaS subscriptions, maintenance contracts & school/club billing. Due "
-        "schedules generate official Tax Invoices and advance their next billing date automatically.");
-    f.columns = {QStringLiteral("Ref"),       QStringLiteral("Client"),   QStringLiteral("Contract / Retainer"),
-                 QStringLiteral("Frequency"), QStringLiteral("Next Run"), QStringLiteral("Amount (Incl. Tax)"),
-                 QStringLiteral("Action")};
-    f.stretchColumn = 2;
-    f.writeKey = QStringLiteral("documents.invoices");
-    return f;
-}
+constexpr RegisterAction kRecurringHeader[] = {
+    {.text = "  Run Due Schedules Now", .glyph = 0xF0E7, .glyphSize = 13, .name = "AccentBtn"},
+    {.text = "  + New Schedule", .glyph = 0xF067, .glyphSize = 13},
+};
+constexpr RegisterAction kRecurringRemove{.text = "Remove", .look = RegisterAction::Look::TableAction};
+
+using RecurringFit = RegisterColumn::Fit;
+constexpr RegisterColumn kRecurringColumns[] = {
+    {"Ref"},
+    {"Client", RecurringFit::Width, 200},
+    {"Contract / Retainer", RecurringFit::Stretch},
+    {"Frequency"},
+    {"Next Run"},
+    {"Amount (Incl. Tax)"},
+    {"Action", RecurringFit::Width, 120},
+};
+
+constexpr RegisterFrame kRecurringFrame{
+    .title = "Recurring Retainer Invoices & Subscriptions",
+    .minimum = {820, 520},
+    .open = {1180, 620}, // wider than its minimum where the screen allows, so the contracts have room
+    .opening = RegisterFrame::Opening::Resize,
+    .header = RegisterFrame::Header::TitleRow,
+    .headerText = "Recurring Retainer Invoices & Contracts",
+    .headerStyle = "font-size: 16px; font-weight: 800;",
+    .captionText = "Automate monthly rent, retainers, SaaS subscriptions, maintenance contracts & school/club "
+                   "billing. Due schedules generate official Tax Invoices and advance their next billing date "
+                   "automatically.",
+    .headerActions = kRecurringHeader,
+    .columns = kRecurringColumns,
+    .rowHeight = 42,
+    .horizontalScroll = true, // where the window is too narrow, sideways rather than the actions out of sight
+    .writeKey = "documents.invoices",
+    .family = &FamilyRegistry::recurringSchedules,
+};
 
 struct BillingCycle
 {
@@ -75,23 +89,11 @@ void RecurringInvoicesDialog::run(VaultDatabase& db, QWidget* page)
 {
     if (!RegisterDialog::storeReady(&db))
         return;
-    RegisterDialog dialog(recurringFrame(), db, page);
+    RegisterDialog dialog(kRecurringFrame, db, page);
     RecurringInvoicesDialog reg(dialog);
-    reg.writesOffered = !DocumentRegisterKit::warnWhenUnreadable(dialog, QStringLiteral("recurring_schedules_"))
-                        && !dialog.viewOnly();
-    QPushButton* runDue = dialog.makeActionButton(QStringLiteral("  Run Due Schedules Now"), 0xF0E7, &dialog, 13);
-    runDue->setObjectName(QStringLiteral("AccentBtn"));
-    QPushButton* add = dialog.makeActionButton(QStringLiteral("  + New Schedule"), 0xF067, &dialog, 13);
-    for (QPushButton* b : {runDue, add}) {
-        b->setEnabled(reg.writesOffered);
-        dialog.headerRow()->addWidget(b);
-    }
-    QObject::connect(runDue, &QPushButton::clicked, &dialog, [&reg] { reg.runDue(); });
-    QObject::connect(add, &QPushButton::clicked, &dialog, [&reg] { reg.newSchedule(); });
-    DocumentRegisterKit::sizeColumns(dialog.table(), {{1, 200}, {6, 120}});
+    QObject::connect(dialog.headerButton(0), &QPushButton::clicked, &dialog, [&reg] { reg.runDue(); });
+    QObject::connect(dialog.headerButton(1), &QPushButton::clicked, &dialog, [&reg] { reg.newSchedule(); });
     dialog.setRefill([&reg] { reg.fill(); });
-    // Opens wider than its minimum where the screen allows, so the contracts have room.
-    dialog.resize(1180, 620);
     dialog.run();
 }
 
@@ -109,10 +111,8 @@ void RecurringInvoicesDialog::fill()
         row.setCell(4, s.is_active ? s.next_run_date : s.next_run_date + QStringLiteral(" (PAUSED)"));
         row.setCell(5, s.currency + u' ' + RegisterDialog::amount(amountWithTax(s)));
         row.setWidget(6, [this, id = s.id] {
-            QHBoxLayout* cell = DocumentRegisterKit::actionCell();
-            QPushButton* remove =
-                DocumentRegisterKit::rowButton(cell, QStringLiteral("Remove"), "TableActionBtn", true, writesOffered);
-            QObject::connect(remove, &QPushButton::clicked, &dialog, [this, id] {
+            QHBoxLayout* cell = RegisterDialog::actionCell();
+            dialog.addRowButton(cell, kRecurringRemove, [this, id] {
                 if (!dialog.mayWrite())
                     return;
                 // Removed without asking; a failed delete is shown, the list shows what is stored.

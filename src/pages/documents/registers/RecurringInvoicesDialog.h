@@ -29,7 +29,6 @@ private:
     bool saveFrom(QWidget* form);
 
     RegisterDialog& dialog;
-    bool writesOffered = true;
 };
 
 } // namespace zuvenika

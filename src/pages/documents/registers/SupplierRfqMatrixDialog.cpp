@@ -1,30 +1,22 @@
 #include "pages/documents/registers/SupplierRfqMatrixDialog.h"
 
-#include "pages/documents/registers/DocumentRegisterKit.h"
 #include "services/printing/PdfFileWriter.h"
 #include "services/printing/WrittenFileOpener.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/suppliers/SupplierRfqSheet.h"
 #include "store/ledger/Vendor.h"
 #include "store/settings/TenantConfig.h"
-#include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
-#include "ui/theme/IconFont.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFont>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHeaderView>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSpinBox>
-#include <QTableView>
 
 #include <algorithm>
 
@@ -32,34 +24,84 @@ namespace zuvenika {
 
 namespace {
 
-RegisterFrame rfqFrame()
-{
-    RegisterFrame f;
-    f.title = QStringLiteral("Supplier RFQ & Multi-Vendor Bid Comparison Matrix (RFQ)");
-    f.minWidth = 960;
-    f.minHeight = 650;
-    f.top = 22;
-    f.rowHeight = 48;
-    f.header = RegisterFrame::Header::CardTitle;
-    f.headerText =
-        QStringLiteral("Multi-Vendor Request-for-Quotation (RFQ) Matrix — Compare Supplier Quotes & Award LPO");
-    f.columns = {QStringLiteral("RFQ #"),          QStringLiteral("Item & Qty"),
-                 QStringLiteral("Vendor Quotes Comparison"), QStringLiteral("Lowest / Best Quote"),
-                 QStringLiteral("Status & LPO"),   QStringLiteral("Actions")};
-    f.stretchColumn = 2;
-    f.writeKey = QStringLiteral("documents.invoices");
-    return f;
-}
+constexpr RegisterAction kRfqLog{.text = "  Log Multi-Vendor RFQ Sheet", .glyph = 0xF067};
+constexpr RegisterAction kRfqAward{.text = " Award \u2192 LPO"};
+// The export writes nothing to the store: it stays usable for a view-only role.
+constexpr RegisterAction kRfqPdf{.text = " PDF",
+                                 .glyph = 0xF1C1,
+                                 .glyphColour = "#DC2626",
+                                 .look = RegisterAction::Look::TableAction,
+                                 .writes = false};
 
-struct SampleBid
-{
-    const char* vendor;
-    double quote;
-    int days;
+enum class RfqField : int {
+    Item,
+    Quantity,
+    Spare,
+    Log,
+    Vendor1,
+    Quote1,
+    Days1,
+    Vendor2,
+    Quote2,
+    Days2,
+    Vendor3,
+    Quote3,
+    Days3
 };
-constexpr SampleBid kSampleBids[] = {{"Supplier A — Wholesale Depot", 780.0, 2},
-                                     {"Supplier B — Regional Distributors", 745.0, 3},
-                                     {"Supplier C — Direct Factory", 760.0, 1}};
+using RfqKind = RegisterField::Kind;
+constexpr RegisterField kRfqFields[] = {
+    {.kind = RfqKind::Editable, .label = "Item / Spec:", .row = 0, .column = 1},
+    {.kind = RfqKind::Number,
+     .label = "Req. Qty:",
+     .row = 0,
+     .column = 3,
+     .columnSpan = 2,
+     .minimum = 1,
+     .maximum = 1000000,
+     .start = 50,
+     .decimals = 1},
+    {.kind = RfqKind::Stretch, .row = 0, .column = 3, .stretch = 1},
+    {.kind = RfqKind::Action, .row = 0, .column = 3, .action = &kRfqLog},
+    {.kind = RfqKind::Editable, .label = "Bid 1:", .row = 1, .column = 1},
+    {.kind = RfqKind::Money, .row = 1, .column = 3, .maximum = 999999999, .start = 780, .groupDigits = true},
+    {.kind = RfqKind::Whole, .row = 1, .column = 4, .minimum = 1, .maximum = 90, .start = 2, .suffix = " d"},
+    {.kind = RfqKind::Editable, .label = "Bid 2:", .row = 2, .column = 1},
+    {.kind = RfqKind::Money, .row = 2, .column = 3, .maximum = 999999999, .start = 745, .groupDigits = true},
+    {.kind = RfqKind::Whole, .row = 2, .column = 4, .minimum = 1, .maximum = 90, .start = 3, .suffix = " d"},
+    {.kind = RfqKind::Editable, .label = "Bid 3:", .row = 3, .column = 1},
+    {.kind = RfqKind::Money, .row = 3, .column = 3, .maximum = 999999999, .start = 760, .groupDigits = true},
+    {.kind = RfqKind::Whole, .row = 3, .column = 4, .minimum = 1, .maximum = 90, .start = 1, .suffix = " d"},
+};
+constexpr int kRfqStretch[] = {1, 1};
+
+using RfqFit = RegisterColumn::Fit;
+constexpr RegisterColumn kRfqColumns[] = {
+    {"RFQ #", RfqFit::Width, 110},
+    {"Item & Qty", RfqFit::Width, 160},
+    {"Vendor Quotes Comparison", RfqFit::Stretch},
+    {"Lowest / Best Quote", RfqFit::Width, 200},
+    {"Status & LPO", RfqFit::Width, 170},
+    {"Actions", RfqFit::Width, 240},
+};
+
+constexpr RegisterFrame kRfqFrame{
+    .title = "Supplier RFQ & Multi-Vendor Bid Comparison Matrix (RFQ)",
+    .minimum = {960, 650},
+    .open = {1280, 720},
+    .opening = RegisterFrame::Opening::Resize,
+    .margins = {.top = 22},
+    .headerText = "Multi-Vendor Request-for-Quotation (RFQ) Matrix \u2014 Compare Supplier Quotes & Award LPO",
+    .form = {.panel = RegisterForm::Panel::CardGrid, .fields = kRfqFields, .columnStretch = kRfqStretch},
+    .columns = kRfqColumns,
+    .rowHeight = 48,
+    .horizontalScroll = true, // where the window is too narrow, sideways rather than the actions out of sight
+    .writeKey = "documents.invoices",
+    .family = &FamilyRegistry::supplierRfqs,
+};
+
+// The bidders a shop without vendors starts from (their quotes and lead times are the form's).
+constexpr const char* kRfqSampleVendors[] = {"Supplier A — Wholesale Depot", "Supplier B — Regional Distributors",
+                                             "Supplier C — Direct Factory"};
 constexpr double kRfqQuoteFloor = 0.0005;
 
 QString plainQuantity(double qty)
@@ -89,77 +131,42 @@ void SupplierRfqMatrixDialog::run(VaultDatabase& db, QWidget* page, const SavePa
 {
     if (!RegisterDialog::storeReady(&db))
         return;
-    RegisterDialog dialog(rfqFrame(), db, page);
+    RegisterDialog dialog(kRfqFrame, db, page);
     SupplierRfqMatrixDialog reg(dialog);
     reg.askPath = askPath;
-    reg.writesOffered =
-        !DocumentRegisterKit::warnWhenUnreadable(dialog, QStringLiteral("supplier_rfqs_")) && !dialog.viewOnly();
-    reg.buildForm();
-    DocumentRegisterKit::sizeColumns(dialog.table(), {{0, 110}, {1, 160}, {3, 200}, {4, 170}, {5, 240}});
+    reg.takeForm();
     dialog.setRefill([&reg] { reg.fill(); });
-    dialog.resize(1280, 720);
     dialog.run();
 }
 
-void SupplierRfqMatrixDialog::buildForm()
+void SupplierRfqMatrixDialog::takeForm()
 {
-    QFrame* card = dialog.addFormPanel(RegisterDialog::Panel::CardGrid);
-    auto* grid = static_cast<QGridLayout*>(card->layout());
-    item = new QComboBox(card);
-    item->setEditable(true);
+    const RegisterFormFields& form = dialog.fields();
+    item = form.list(RfqField::Item);
     items = dialog.store().getInventoryItems(dialog.tenant(), true);
     std::sort(items.begin(), items.end(), [](const InventoryItem& a, const InventoryItem& b) { return a.name < b.name; });
     for (const InventoryItem& it : items)
         item->addItem(it.name, it.id);
     if (items.isEmpty())
         item->setEditText(QStringLiteral("Portland Cement 50kg Bag"));
-    quantity = new QDoubleSpinBox(card);
-    quantity->setRange(1, 1000000);
-    quantity->setDecimals(1);
-    quantity->setValue(50);
-    QPushButton* log = dialog.makeActionButton(QStringLiteral("  Log Multi-Vendor RFQ Sheet"), 0xF067, card);
-    log->setEnabled(writesOffered);
-    QObject::connect(log, &QPushButton::clicked, &dialog, [this] { logSheet(); });
-    grid->addWidget(new QLabel(QStringLiteral("Item / Spec:"), card), 0, 0);
-    grid->addWidget(item, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Req. Qty:"), card), 0, 2);
-    auto* qtyRow = new QHBoxLayout;
-    qtyRow->addWidget(quantity);
-    qtyRow->addStretch(1);
-    qtyRow->addWidget(log);
-    grid->addLayout(qtyRow, 0, 3, 1, 2);
+    quantity = form.number(RfqField::Quantity);
+    QObject::connect(form.button(RfqField::Log), &QPushButton::clicked, &dialog, [this] { logSheet(); });
 
     QList<Vendor> vendors = dialog.store().getVendors(dialog.tenant());
     std::sort(vendors.begin(), vendors.end(),
               [](const Vendor& a, const Vendor& b) { return a.name.compare(b.name, Qt::CaseInsensitive) < 0; });
     for (int k = 0; k < 3; ++k) {
-        BidRow row;
-        row.vendor = new QComboBox(card);
-        row.vendor->setEditable(true);
+        const int first = int(RfqField::Vendor1) + 3 * k;
+        BidRow row{form.list(first), form.number(first + 1), form.whole(first + 2)};
         for (const Vendor& v : vendors)
             row.vendor->addItem(v.name, v.id);
         if (vendors.size() > k)
             row.vendor->setCurrentIndex(k);
         else
-            row.vendor->setEditText(QString::fromUtf8(kSampleBids[k].vendor));
+            row.vendor->setEditText(QString::fromUtf8(kRfqSampleVendors[k]));
         row.vendor->lineEdit()->setCursorPosition(0); // the name's start, not its end, in view
-        row.quote = new QDoubleSpinBox(card);
-        row.quote->setRange(0, 999999999);
-        row.quote->setDecimals(2);
-        row.quote->setPrefix(dialog.currency() + u' ');
-        row.quote->setGroupSeparatorShown(true);
-        row.quote->setValue(kSampleBids[k].quote);
-        row.days = new QSpinBox(card);
-        row.days->setRange(1, 90);
-        row.days->setSuffix(QStringLiteral(" d"));
-        row.days->setValue(kSampleBids[k].days);
-        grid->addWidget(new QLabel(QStringLiteral("Bid %1:").arg(k + 1), card), k + 1, 0);
-        grid->addWidget(row.vendor, k + 1, 1);
-        grid->addWidget(row.quote, k + 1, 3);
-        grid->addWidget(row.days, k + 1, 4);
         bidRows.append(row);
     }
-    grid->setColumnStretch(1, 1);
 }
 
 void SupplierRfqMatrixDialog::fill()
@@ -190,17 +197,11 @@ void SupplierRfqMatrixDialog::fill()
 
 QWidget* SupplierRfqMatrixDialog::actions(const SupplierRfqSheet& sheet)
 {
-    QHBoxLayout* cell = DocumentRegisterKit::actionCell();
+    QHBoxLayout* cell = RegisterDialog::actionCell();
     const int best = bestBid(sheet);
-    if (best >= 0 && sheet.status != QLatin1String("awarded")) {
-        QPushButton* award =
-            DocumentRegisterKit::rowButton(cell, QStringLiteral(" Award → LPO"), "PrimaryBtn", true, writesOffered);
-        QObject::connect(award, &QPushButton::clicked, &dialog, [this, sheet, best] { this->award(sheet, best); });
-    }
-    // The export writes nothing to the store: it stays usable for a view-only role.
-    QPushButton* pdf = DocumentRegisterKit::rowButton(cell, QStringLiteral(" PDF"), "TableActionBtn", false, true);
-    pdf->setIcon(IconFont::icon(0xF1C1, QColor("#DC2626"), 12));
-    QObject::connect(pdf, &QPushButton::clicked, &dialog, [this, sheet] { exportPdf(sheet); });
+    if (best >= 0 && sheet.status != QLatin1String("awarded"))
+        dialog.addRowButton(cell, kRfqAward, [this, sheet, best] { award(sheet, best); });
+    dialog.addRowButton(cell, kRfqPdf, [this, sheet] { exportPdf(sheet); });
     return cell->parentWidget();
 }
 
@@ -209,7 +210,7 @@ void SupplierRfqMatrixDialog::logSheet()
     if (!dialog.mayWrite())
         return;
     SupplierRfqSheet sheet;
-    sheet.item_id = DocumentRegisterKit::matchedId(item);
+    sheet.item_id = RegisterDialog::matchedId(item);
     sheet.item_name = item->currentText().trimmed();
     sheet.unit = QStringLiteral("pcs");
     for (const InventoryItem& it : items)
@@ -222,7 +223,7 @@ void SupplierRfqMatrixDialog::logSheet()
         if (vendor.isEmpty() || row.quote->value() <= 0)
             continue;
         SupplierRfqBid bid;
-        bid.vendor_id = DocumentRegisterKit::matchedId(row.vendor);
+        bid.vendor_id = RegisterDialog::matchedId(row.vendor);
         bid.vendor_name = vendor;
         bid.quoted_unit_cost = row.quote->value();
         bid.delivery_days = row.days->value();

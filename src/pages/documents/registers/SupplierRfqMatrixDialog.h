@@ -45,7 +45,7 @@ private:
     };
 
     explicit SupplierRfqMatrixDialog(RegisterDialog& dialog);
-    void buildForm();
+    void takeForm();
     void fill();
     // A row's actions: the award (while a best bid stands and nothing is awarded) and the PDF.
     QWidget* actions(const SupplierRfqSheet& sheet);
@@ -55,7 +55,6 @@ private:
 
     RegisterDialog& dialog;
     SavePathPrompt askPath;
-    bool writesOffered = true;
     QList<InventoryItem> items;
     QComboBox* item = nullptr;
     QDoubleSpinBox* quantity = nullptr;

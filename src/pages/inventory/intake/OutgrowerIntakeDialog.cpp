@@ -1,19 +1,14 @@
 #include "pages/inventory/intake/OutgrowerIntakeDialog.h"
 
-#include "pages/inventory/intake/IntakeRows.h"
 #include "store/VaultDatabase.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
 #include "ui/registers/RegisterDialog.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 
 #include <algorithm>
 
@@ -21,38 +16,96 @@ namespace zuvenika {
 
 namespace {
 
-RegisterFrame outgrowerFrame()
-{
-    RegisterFrame f;
-    f.title = QStringLiteral("Agro-Vet / Commodity Aggregation, Moisture Shrinkage & Farmer Outgrower Payouts (OUT-GRW)");
-    f.minWidth = 960;
-    f.minHeight = 640;
-    f.top = 22;
-    f.rowHeight = 48;
-    f.headerText =
-        QStringLiteral("Farmer / Outgrower Produce Weigh-In, Tare & Moisture Shrinkage Deduction & Net Payout");
-    f.columns = {QStringLiteral("Delivery #"), QStringLiteral("Farmer & Commodity"),
-                 QStringLiteral("Gross / Tare / Moisture"), QStringLiteral("Net Payable Weight"),
-                 QStringLiteral("Net Farmer Payout")};
-    return f;
-}
+constexpr RegisterChoice kOutgrowerPayments[] = {{"M-Pesa"}, {"Cash"}, {"Bank Transfer"}};
+constexpr RegisterAction kOutgrowerPay{.text = "  Weigh && Pay Farmer (OUT-GRW)", .glyph = 0xF067};
 
-struct OutgrowerBox
-{
-    double from, to;
-    int decimals;
-    double start;
+enum class OutgrowerField : int { Farmer, GrowerCode, Commodity, Gross, Tare, Moisture, Price, Advance, Payment, Pay };
+using OutgrowerKind = RegisterField::Kind;
+// The weights and the prices each take a row of their own: side by side they would not fit the
+// window.
+constexpr RegisterField kOutgrowerFields[] = {
+    {.kind = OutgrowerKind::Text, .text = "Farmer Full Name *", .label = "Farmer:", .row = 0, .column = 1},
+    {.kind = OutgrowerKind::Text,
+     .text = "Grower Code (e.g. FMR-104)",
+     .label = "Grower # / Commodity:",
+     .row = 0,
+     .column = 3,
+     .stretch = 1},
+    {.kind = OutgrowerKind::Text,
+     .text = "Commodity (e.g. Arabica Coffee Cherry / Maize Grain / Raw Milk) *",
+     .row = 0,
+     .column = 3,
+     .stretch = 2},
+    {.kind = OutgrowerKind::Number,
+     .label = "Scale Weights:",
+     .row = 1,
+     .column = 1,
+     .columnSpan = 3,
+     .stretch = 1,
+     .minimum = 0.1,
+     .maximum = 1000000,
+     .start = 105,
+     .suffix = " kg gross"},
+    {.kind = OutgrowerKind::Number,
+     .row = 1,
+     .column = 1,
+     .stretch = 1,
+     .maximum = 50000,
+     .start = 5,
+     .suffix = " kg tare"},
+    {.kind = OutgrowerKind::Number,
+     .row = 1,
+     .column = 1,
+     .stretch = 1,
+     .maximum = 60,
+     .start = 4,
+     .decimals = 1,
+     .suffix = "% moist ded"},
+    {.kind = OutgrowerKind::Money,
+     .label = "Pricing & Payout:",
+     .row = 2,
+     .column = 1,
+     .columnSpan = 3,
+     .stretch = 1,
+     .minimum = 0.1,
+     .maximum = 1000000,
+     .start = 95,
+     .suffix = "/kg"},
+    {.kind = OutgrowerKind::Money, .text = "Input Ded ", .row = 2, .column = 1, .stretch = 1, .maximum = 10000000},
+    {.kind = OutgrowerKind::Choice, .row = 2, .column = 1, .choices = kOutgrowerPayments},
+    {.kind = OutgrowerKind::Action, .row = 2, .column = 1, .action = &kOutgrowerPay},
+};
+constexpr int kOutgrowerStretch[] = {1, 1, 3, 2};
+
+constexpr RegisterColumn kOutgrowerColumns[] = {
+    {"Delivery #"},
+    {"Farmer & Commodity", RegisterColumn::Fit::Stretch},
+    {"Gross / Tare / Moisture"},
+    {"Net Payable Weight"},
+    {"Net Farmer Payout"},
 };
 
-QDoubleSpinBox* outgrowerBox(const OutgrowerBox& spec, const QString& prefix, const QString& suffix, QWidget* parent)
+constexpr RegisterFrame kOutgrowerFrame{
+    .title = "Agro-Vet / Commodity Aggregation, Moisture Shrinkage & Farmer Outgrower Payouts (OUT-GRW)",
+    .minimum = {960, 640},
+    .open = {1180, 680},
+    .opening = RegisterFrame::Opening::Resize,
+    .margins = {.top = 22},
+    .headerText = "Farmer / Outgrower Produce Weigh-In, Tare & Moisture Shrinkage Deduction & Net Payout",
+    .form = {.panel = RegisterForm::Panel::CardGrid,
+             .fields = kOutgrowerFields,
+             .spacing = 10,
+             .cellSpacing = 8,
+             .columnStretch = kOutgrowerStretch,
+             .keepWhole = true},
+    .columns = kOutgrowerColumns,
+    .rowHeight = 48,
+    .family = &FamilyRegistry::outgrowerProduceDeliveries,
+};
+
+QString outgrowerWeight(double value, int decimals)
 {
-    auto* box = new QDoubleSpinBox(parent);
-    box->setRange(spec.from, spec.to);
-    box->setDecimals(spec.decimals);
-    box->setValue(spec.start);
-    box->setPrefix(prefix);
-    box->setSuffix(suffix);
-    return box;
+    return QString::number(value, 'f', decimals);
 }
 
 double outgrowerBase(const OutgrowerProduceDelivery& d)
@@ -76,10 +129,11 @@ void OutgrowerIntakeDialog::run(VaultDatabase& db, QWidget* page)
 {
     if (!RegisterDialog::storeReady(&db))
         return;
-    RegisterDialog dialog(outgrowerFrame(), db, page);
+    RegisterDialog dialog(kOutgrowerFrame, db, page);
     OutgrowerIntakeDialog intake(dialog);
-    intake.buildForm();
-    IntakeRows::run(dialog, [&intake] { intake.fill(); });
+    intake.takeForm();
+    dialog.setRefill([&intake] { intake.fill(); });
+    dialog.run();
 }
 
 double OutgrowerIntakeDialog::moistureLoss(const OutgrowerProduceDelivery& d)
@@ -97,47 +151,19 @@ double OutgrowerIntakeDialog::farmerPayout(const OutgrowerProduceDelivery& d)
     return std::max(d.price_per_kg * netPayableWeight(d) - d.input_advance_deducted, 0.0);
 }
 
-void OutgrowerIntakeDialog::buildForm()
+void OutgrowerIntakeDialog::takeForm()
 {
-    QFrame* card = dialog.addFormPanel(RegisterDialog::Panel::CardGrid);
-    auto* grid = static_cast<QGridLayout*>(card->layout());
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(10);
-    const QString cur = dialog.currency();
-    farmer = IntakeRows::field(QStringLiteral("Farmer Full Name *"), card);
-    growerCode = IntakeRows::field(QStringLiteral("Grower Code (e.g. FMR-104)"), card);
-    commodity = IntakeRows::field(QStringLiteral("Commodity (e.g. Arabica Coffee Cherry / Maize Grain / Raw Milk) *"), card);
-    gross = outgrowerBox({0.1, 1000000, 2, 105}, QString(), QStringLiteral(" kg gross"), card);
-    tare = outgrowerBox({0, 50000, 2, 5}, QString(), QStringLiteral(" kg tare"), card);
-    moisture = outgrowerBox({0, 60, 1, 4}, QString(), QStringLiteral("% moist ded"), card);
-    price = outgrowerBox({0.1, 1000000, 2, 95}, cur + u' ', QStringLiteral("/kg"), card);
-    advance = outgrowerBox({0, 10000000, 2, 0}, QStringLiteral("Input Ded ") + cur + u' ', QString(), card);
-    payment = new QComboBox(card);
-    payment->addItems({QStringLiteral("M-Pesa"), QStringLiteral("Cash"), QStringLiteral("Bank Transfer")});
-    QPushButton* pay = dialog.makeActionButton(QStringLiteral("  Weigh && Pay Farmer (OUT-GRW)"), 0xF067, card);
-    QObject::connect(pay, &QPushButton::clicked, &dialog, [this] { weighAndPay(); });
-
-    const auto cell = [](std::initializer_list<std::pair<QWidget*, int>> widgets) {
-        auto* row = new QHBoxLayout;
-        row->setSpacing(8);
-        for (const auto& [w, stretch] : widgets)
-            row->addWidget(w, stretch);
-        return row;
-    };
-    grid->addWidget(new QLabel(QStringLiteral("Farmer:"), card), 0, 0);
-    grid->addWidget(farmer, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Grower # / Commodity:"), card), 0, 2);
-    grid->addLayout(cell({{growerCode, 1}, {commodity, 2}}), 0, 3);
-    // The weights and the prices each take a row of their own: side by side they would not fit the
-    // window.
-    grid->addWidget(new QLabel(QStringLiteral("Scale Weights:"), card), 1, 0);
-    grid->addLayout(cell({{gross, 1}, {tare, 1}, {moisture, 1}}), 1, 1, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Pricing & Payout:"), card), 2, 0);
-    grid->addLayout(cell({{price, 1}, {advance, 1}, {payment, 0}, {pay, 0}}), 2, 1, 1, 3);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 2);
-    IntakeRows::keepControlsWhole(card);
-    IntakeRows::lockIfUnreadable(dialog, QStringLiteral("outgrower_produce_deliveries_"), pay);
+    const RegisterFormFields& form = dialog.fields();
+    farmer = form.edit(OutgrowerField::Farmer);
+    growerCode = form.edit(OutgrowerField::GrowerCode);
+    commodity = form.edit(OutgrowerField::Commodity);
+    gross = form.number(OutgrowerField::Gross);
+    tare = form.number(OutgrowerField::Tare);
+    moisture = form.number(OutgrowerField::Moisture);
+    price = form.number(OutgrowerField::Price);
+    advance = form.number(OutgrowerField::Advance);
+    payment = form.list(OutgrowerField::Payment);
+    QObject::connect(form.button(OutgrowerField::Pay), &QPushButton::clicked, &dialog, [this] { weighAndPay(); });
 }
 
 void OutgrowerIntakeDialog::fill()
@@ -149,11 +175,14 @@ void OutgrowerIntakeDialog::fill()
         if (!d.farmer_member_code.isEmpty())
             who += QStringLiteral(" [") + d.farmer_member_code + u']';
         row.setCell(1, who + u'\n' + d.commodity_name);
-        row.setCell(2, QStringLiteral("Gross %1 kg \u00b7 Tare %2 kg\nMoist Ded %3% (-%4 kg)")
-                           .arg(IntakeRows::plain(d.gross_weight_kg, 1), IntakeRows::plain(d.tare_weight_kg, 1),
-                                IntakeRows::plain(d.moisture_deduction_percent, 1), IntakeRows::plain(moistureLoss(d), 2)));
-        row.setCell(3, QStringLiteral("%1 kg\n@ %2 %3/kg")
-                           .arg(IntakeRows::plain(netPayableWeight(d), 2), d.currency, RegisterDialog::amount(d.price_per_kg)));
+        row.setCell(2,
+                    QStringLiteral("Gross %1 kg \u00b7 Tare %2 kg\nMoist Ded %3% (-%4 kg)")
+                        .arg(outgrowerWeight(d.gross_weight_kg, 1), outgrowerWeight(d.tare_weight_kg, 1),
+                             outgrowerWeight(d.moisture_deduction_percent, 1), outgrowerWeight(moistureLoss(d), 2)));
+        row.setCell(
+            3,
+            QStringLiteral("%1 kg\n@ %2 %3/kg")
+                .arg(outgrowerWeight(netPayableWeight(d), 2), d.currency, RegisterDialog::amount(d.price_per_kg)));
         QString payout = d.currency + u' ' + RegisterDialog::amount(farmerPayout(d));
         if (!d.expense_number.isEmpty())
             payout += u'\n' + d.expense_number;
@@ -179,7 +208,7 @@ void OutgrowerIntakeDialog::weighAndPay()
     ExpenseBill bill;
     QString error;
     if (!dialog.store().recordOutgrowerProduceIntake(dialog.tenant(), d, &bill, &error)) {
-        IntakeRows::blocked(dialog, QStringLiteral("Produce Intake Blocked"), error);
+        dialog.refused(QStringLiteral("Produce Intake Blocked"), error);
         return;
     }
     farmer->clear();
@@ -187,8 +216,8 @@ void OutgrowerIntakeDialog::weighAndPay()
     dialog.refill();
     dialog.notify(QStringLiteral("Outgrower Delivery Intaken \u2014 ") + d.delivery_number,
                   QStringLiteral("%1 kg added to stock \u00b7 Paid %2 %3 (%4)")
-                      .arg(IntakeRows::plain(netPayableWeight(d), 2), d.currency,
-                           RegisterDialog::amount(farmerPayout(d)), bill.ref_number));
+                      .arg(outgrowerWeight(netPayableWeight(d), 2), d.currency, RegisterDialog::amount(farmerPayout(d)),
+                           bill.ref_number));
 }
 
 } // namespace zuvenika

@@ -29,7 +29,7 @@ public:
 
 private:
     explicit OutgrowerIntakeDialog(RegisterDialog& dialog);
-    void buildForm();
+    void takeForm();
     void fill();
     void weighAndPay();
 

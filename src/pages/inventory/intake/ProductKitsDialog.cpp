@@ -1,24 +1,17 @@
 #include "pages/inventory/intake/ProductKitsDialog.h"
 #include "store/items/InventoryItem.h"
 
-#include "pages/inventory/intake/IntakeRows.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/frame/FamilyRegistry.h"
 #include "ui/registers/RegisterDialog.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QInputDialog>
-#include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableView>
 
 #include <algorithm>
 
@@ -28,30 +21,59 @@ namespace {
 
 constexpr double kKitSavingShown = 0.5; // a smaller saving is rounding, not worth a line
 
-RegisterFrame kitsFrame()
-{
-    RegisterFrame f;
-    f.title = QStringLiteral("Multi-Component Product Kits, Gift Hampers & POS Bundles (KIT)");
-    f.minWidth = 940;
-    f.minHeight = 640;
-    f.top = 22;
-    f.rowHeight = 46;
-    f.headerText = QStringLiteral(
-        "Composite Product Kits, Gift Hampers & Combo Bundles \u2014 Auto-Deducts Component SKUs on Sale");
-    f.columns = {QStringLiteral("Kit #"), QStringLiteral("Bundle / Hamper Name"),
-                 QStringLiteral("Included Component SKUs"), QStringLiteral("Bundle Price & Savings"),
-                 QStringLiteral("Quick POS Sale")};
-    f.stretchColumn = 2;
-    return f;
-}
+constexpr RegisterChoice kKitsOptional[] = {{"\u2014 Optional 2nd Component SKU \u2014", ""}};
+constexpr RegisterAction kKitsSave{.text = "  Save Product Kit Bundle (KIT)", .glyph = 0xF468};
+constexpr RegisterAction kKitsSell{.text = " Sell Kit && Deduct Stock"};
 
-QSpinBox* kitQuantity(QWidget* parent)
-{
-    auto* box = new QSpinBox(parent);
-    box->setRange(1, 10000);
-    box->setValue(1);
-    return box;
-}
+enum class KitField : int { Name, Price, First, Second, FirstQty, SecondQty, Save };
+using KitKind = RegisterField::Kind;
+constexpr RegisterField kKitFields[] = {
+    {.kind = KitKind::Text,
+     .text = "Kit / Hamper Title (e.g. Festive Family Hamper / Back-to-School Bundle)",
+     .label = "Kit Name:",
+     .row = 0,
+     .column = 1},
+    {.kind = KitKind::Money,
+     .label = "Bundle Price:",
+     .row = 0,
+     .column = 3,
+     .stretch = 1,
+     .minimum = 1,
+     .maximum = 99999999,
+     .start = 3500},
+    {.kind = KitKind::Choice, .label = "Component 1:", .row = 1, .column = 1},
+    {.kind = KitKind::Choice, .label = "Component 2:", .row = 2, .column = 1, .choices = kKitsOptional},
+    {.kind = KitKind::Whole, .label = "Qty / Kit:", .row = 1, .column = 3, .minimum = 1, .maximum = 10000, .start = 1},
+    {.kind = KitKind::Whole, .label = "Qty / Kit:", .row = 2, .column = 3, .minimum = 1, .maximum = 10000, .start = 1},
+    {.kind = KitKind::Action, .row = 0, .column = 3, .action = &kKitsSave},
+};
+constexpr int kKitStretch[] = {1, 1};
+
+constexpr RegisterColumn kKitColumns[] = {
+    {"Kit #"},
+    {"Bundle / Hamper Name"},
+    {"Included Component SKUs", RegisterColumn::Fit::Stretch},
+    {"Bundle Price & Savings"},
+    {"Quick POS Sale", RegisterColumn::Fit::Widgets},
+};
+
+constexpr RegisterFrame kKitFrame{
+    .title = "Multi-Component Product Kits, Gift Hampers & POS Bundles (KIT)",
+    .minimum = {940, 640},
+    .open = {1180, 680},
+    .opening = RegisterFrame::Opening::Resize,
+    .margins = {.top = 22},
+    .headerText = "Composite Product Kits, Gift Hampers & Combo Bundles \u2014 Auto-Deducts Component SKUs on Sale",
+    .form = {.panel = RegisterForm::Panel::CardGrid,
+             .fields = kKitFields,
+             .gridHorizontal = 8,
+             .cellSpacing = 8,
+             .columnStretch = kKitStretch,
+             .keepWhole = true},
+    .columns = kKitColumns,
+    .rowHeight = 46,
+    .family = &FamilyRegistry::productKitBundles,
+};
 
 // A component from a combo's chosen entry: the name is the entry's text before its stock note.
 ProductKitComponent kitComponent(const QComboBox* combo, const QSpinBox* qty)
@@ -77,69 +99,40 @@ void ProductKitsDialog::run(VaultDatabase& db, QWidget* page)
 {
     if (!RegisterDialog::storeReady(&db))
         return;
-    RegisterDialog dialog(kitsFrame(), db, page);
+    RegisterDialog dialog(kKitFrame, db, page);
     ProductKitsDialog kits(dialog);
-    kits.buildForm();
-    // A column of row buttons, widened to them as rows are filled.
-    dialog.table()->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Interactive);
-    IntakeRows::run(dialog, [&kits] { kits.refreshKitTable(); });
+    kits.takeForm();
+    dialog.setRefill([&kits] { kits.refreshKitTable(); });
+    dialog.run();
 }
 
 QString ProductKitsDialog::priceText(const ProductKitBundle& kit)
 {
     const double saving = std::max(kit.standalone_sum_price - kit.bundle_price, 0.0);
     const QString savingText = saving > kKitSavingShown
-        ? QStringLiteral("\n(Saves %1 %2)").arg(kit.currency, QLocale(QLocale::English).toString(saving, 'f', 0))
+        ? QStringLiteral("\n(Saves %1 %2)").arg(kit.currency, RegisterDialog::wholeUnits(saving))
         : QString();
     return QStringLiteral("%1 %2%3").arg(kit.currency, RegisterDialog::amount(kit.bundle_price), savingText);
 }
 
-void ProductKitsDialog::buildForm()
+void ProductKitsDialog::takeForm()
 {
-    QFrame* card = dialog.addFormPanel(RegisterDialog::Panel::CardGrid);
-    auto* grid = static_cast<QGridLayout*>(card->layout());
-    grid->setHorizontalSpacing(8);
-    name = new QLineEdit(card);
-    name->setPlaceholderText(QStringLiteral("Kit / Hamper Title (e.g. Festive Family Hamper / Back-to-School Bundle)"));
-    price = new QDoubleSpinBox(card);
-    price->setRange(1, 99999999);
-    price->setDecimals(2);
-    price->setPrefix(dialog.currency() + u' ');
-    price->setValue(3500);
-    first = new QComboBox(card);
-    second = new QComboBox(card);
-    second->addItem(QStringLiteral("\u2014 Optional 2nd Component SKU \u2014"), QString());
+    const RegisterFormFields& form = dialog.fields();
+    name = form.edit(KitField::Name);
+    price = form.number(KitField::Price);
+    first = form.list(KitField::First);
+    second = form.list(KitField::Second);
     for (const InventoryItem& it : dialog.store().getInventoryItems(dialog.tenant(), true)) {
-        const QString entry = it.name + QStringLiteral(" (") + IntakeRows::plain(it.stock_qty, 0) + QStringLiteral(" avail)");
+        const QString entry =
+            it.name + QStringLiteral(" (") + QString::number(it.stock_qty, 'f', 0) + QStringLiteral(" avail)");
         first->addItem(entry, it.id);
         second->addItem(entry, it.id);
     }
     if (second->count() >= 3)
         second->setCurrentIndex(2);
-    firstQty = kitQuantity(card);
-    secondQty = kitQuantity(card);
-    QPushButton* save = dialog.makeActionButton(QStringLiteral("  Save Product Kit Bundle (KIT)"), 0xF468, card);
-    QObject::connect(save, &QPushButton::clicked, &dialog, [this] { saveKitBundle(); });
-
-    auto* priceRow = new QHBoxLayout;
-    priceRow->setSpacing(8);
-    priceRow->addWidget(price, 1);
-    priceRow->addWidget(save);
-    grid->addWidget(new QLabel(QStringLiteral("Kit Name:"), card), 0, 0);
-    grid->addWidget(name, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Bundle Price:"), card), 0, 2);
-    grid->addLayout(priceRow, 0, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Component 1:"), card), 1, 0);
-    grid->addWidget(first, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Qty / Kit:"), card), 1, 2);
-    grid->addWidget(firstQty, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Component 2:"), card), 2, 0);
-    grid->addWidget(second, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Qty / Kit:"), card), 2, 2);
-    grid->addWidget(secondQty, 2, 3);
-    grid->setColumnStretch(1, 1);
-    IntakeRows::keepControlsWhole(card);
-    locked = IntakeRows::lockIfUnreadable(dialog, QStringLiteral("product_kit_bundles_"), save);
+    firstQty = form.whole(KitField::FirstQty);
+    secondQty = form.whole(KitField::SecondQty);
+    QObject::connect(form.button(KitField::Save), &QPushButton::clicked, &dialog, [this] { saveKitBundle(); });
 }
 
 void ProductKitsDialog::refreshKitTable()
@@ -150,12 +143,12 @@ void ProductKitsDialog::refreshKitTable()
         row.setCell(1, kit.kit_name);
         QStringList parts;
         for (const ProductKitComponent& c : kit.components)
-            parts << QStringLiteral("%1 \u00d7 %2").arg(c.item_name, IntakeRows::plain(c.qty_per_kit, 0));
+            parts << QStringLiteral("%1 \u00d7 %2").arg(c.item_name, QString::number(c.qty_per_kit, 'f', 0));
         row.setCell(2, parts.join(QStringLiteral("  +  ")));
         row.setCell(3, priceText(kit));
         row.setWidget(4, [this, kit] {
-            return IntakeRows::rowButton(dialog, QStringLiteral(" Sell Kit && Deduct Stock"), !dialog.viewOnly() && !locked,
-                                         [this, kit] { sellKitFromRow(kit); });
+            return dialog.rowButton(
+                kKitsSell, [this, kit] { sellKitFromRow(kit); }, 4);
         });
     });
 }
@@ -200,7 +193,7 @@ void ProductKitsDialog::sellKitFromRow(const ProductKitBundle& kit)
     QString error;
     if (!dialog.store().sellProductKitBundle(dialog.tenant(), kit.id, 1, method, QStringLiteral("Walk-in Client"),
                                              &receipt, &error)) {
-        IntakeRows::blocked(dialog, QStringLiteral("Kit Sale Blocked"), error);
+        dialog.refused(QStringLiteral("Kit Sale Blocked"), error);
         return;
     }
     dialog.notify(QStringLiteral("Kit Sold \u2014 ") + receipt.doc_number,

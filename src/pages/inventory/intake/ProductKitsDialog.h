@@ -28,13 +28,12 @@ public:
 
 private:
     explicit ProductKitsDialog(RegisterDialog& dialog);
-    void buildForm();
+    void takeForm();
     void refreshKitTable();
     void saveKitBundle();
     void sellKitFromRow(const ProductKitBundle& kit);
 
     RegisterDialog& dialog;
-    bool locked = false; // the stored kits could not be read: nothing is offered to write
     QLineEdit* name = nullptr;
     QDoubleSpinBox* price = nullptr;
     QComboBox* first = nullptr;

@@ -1,21 +1,16 @@
 #include "pages/inventory/intake/SupplierQcDialog.h"
 
-#include "pages/inventory/intake/IntakeRows.h"
 #include "store/VaultDatabase.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/Vendor.h"
 #include "ui/registers/RegisterDialog.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QInputDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 
 #include <algorithm>
 
@@ -25,20 +20,44 @@ namespace {
 
 constexpr double kQcRemainderAsked = 0.01; // a smaller rejected remainder is rounding, not a rejection
 
-RegisterFrame qcFrame()
+constexpr RegisterAction kQcPlace{.text = "  Place Delivery in Quarantine (QC)", .glyph = 0xF3ED};
+constexpr RegisterAction kQcInspect{.text = " Inspect && Release"};
+
+enum class QcField : int { Supplier, Product, Quantity, Place };
+using QcKind = RegisterField::Kind;
+constexpr RegisterField kQcFields[] = {
+    {.kind = QcKind::Editable, .label = "Supplier:", .stretch = 1},
+    {.kind = QcKind::Choice, .label = "Product:", .stretch = 1},
+    {.kind = QcKind::Number, .label = "Lot Qty:", .minimum = 1, .maximum = 1000000, .start = 50, .decimals = 1},
+    {.kind = QcKind::Action, .action = &kQcPlace},
+};
+
+constexpr RegisterColumn kQcColumns[] = {
+    {"QC #"},
+    {"Supplier & Product", RegisterColumn::Fit::Stretch},
+    {"Quarantine Lot"},
+    {"Pass / Reject Result"},
+    {"Status & Debit Note"},
+    {"Actions", RegisterColumn::Fit::Widgets},
+};
+
+constexpr RegisterFrame kQcFrame{
+    .title = "Supplier Quality Inspection, Batch Quarantine & Rejected Goods Hold (QC)",
+    .minimum = {940, 640},
+    // Wider than its minimum where the screen has the room: the form's row and the columns need it.
+    .open = {1180, 680},
+    .opening = RegisterFrame::Opening::Resize,
+    .margins = {.top = 22},
+    .headerText = "Incoming Quarantine Lots \u2014 Release Passed Stock & Auto-Debit Rejected Supplier Units (PRN)",
+    .form = {.panel = RegisterForm::Panel::CardRow, .fields = kQcFields, .keepWhole = true},
+    .columns = kQcColumns,
+    .rowHeight = 46,
+    .family = &FamilyRegistry::supplierQcLots,
+};
+
+QString qcQty(double value, int decimals)
 {
-    RegisterFrame f;
-    f.title = QStringLiteral("Supplier Quality Inspection, Batch Quarantine & Rejected Goods Hold (QC)");
-    f.minWidth = 940;
-    f.minHeight = 640;
-    f.top = 22;
-    f.rowHeight = 46;
-    f.headerText = QStringLiteral(
-        "Incoming Quarantine Lots \u2014 Release Passed Stock & Auto-Debit Rejected Supplier Units (PRN)");
-    f.columns = {QStringLiteral("QC #"),           QStringLiteral("Supplier & Product"),
-                 QStringLiteral("Quarantine Lot"), QStringLiteral("Pass / Reject Result"),
-                 QStringLiteral("Status & Debit Note"), QStringLiteral("Actions")};
-    return f;
+    return QString::number(value, 'f', decimals);
 }
 
 } // namespace
@@ -52,12 +71,11 @@ void SupplierQcDialog::run(VaultDatabase& db, QWidget* page)
 {
     if (!RegisterDialog::storeReady(&db))
         return;
-    RegisterDialog dialog(qcFrame(), db, page);
+    RegisterDialog dialog(kQcFrame, db, page);
     SupplierQcDialog qc(dialog);
-    qc.buildForm();
-    // A column of row buttons, widened to them as rows are filled.
-    dialog.table()->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Interactive);
-    IntakeRows::run(dialog, [&qc] { qc.fill(); });
+    qc.takeForm();
+    dialog.setRefill([&qc] { qc.fill(); });
+    dialog.run();
 }
 
 QString SupplierQcDialog::resultText(const SupplierQcInspectionLot& lot)
@@ -66,16 +84,13 @@ QString SupplierQcDialog::resultText(const SupplierQcInspectionLot& lot)
         return QStringLiteral("Awaiting QC Count");
     const double rate = lot.received_lot_qty > 0.001 ? lot.passed_qty / lot.received_lot_qty * 100 : 0;
     return QStringLiteral("Pass %1 / Rej %2 (%3%)")
-        .arg(IntakeRows::plain(lot.passed_qty, 1), IntakeRows::plain(lot.rejected_qty, 1), IntakeRows::plain(rate, 0));
+        .arg(qcQty(lot.passed_qty, 1), qcQty(lot.rejected_qty, 1), qcQty(rate, 0));
 }
 
-void SupplierQcDialog::buildForm()
+void SupplierQcDialog::takeForm()
 {
-    QFrame* card = dialog.addFormPanel(RegisterDialog::Panel::CardRow);
-    auto* row = static_cast<QHBoxLayout*>(card->layout());
-
-    supplier = new QComboBox(card);
-    supplier->setEditable(true);
+    const RegisterFormFields& form = dialog.fields();
+    supplier = form.list(QcField::Supplier);
     QList<Vendor> vendors = dialog.store().getVendors(dialog.tenant());
     std::sort(vendors.begin(), vendors.end(),
               [](const Vendor& a, const Vendor& b) { return a.name.compare(b.name, Qt::CaseInsensitive) < 0; });
@@ -83,27 +98,11 @@ void SupplierQcDialog::buildForm()
         supplier->addItem(v.name, v.id);
     if (vendors.isEmpty())
         supplier->setEditText(QStringLiteral("Wholesale Supplier"));
-
-    product = new QComboBox(card);
+    product = form.list(QcField::Product);
     for (const InventoryItem& it : dialog.store().getInventoryItems(dialog.tenant(), true))
         product->addItem(it.name, it.id);
-
-    quantity = new QDoubleSpinBox(card);
-    quantity->setRange(1, 1000000);
-    quantity->setDecimals(1);
-    quantity->setValue(50);
-
-    QPushButton* place = dialog.makeActionButton(QStringLiteral("  Place Delivery in Quarantine (QC)"), 0xF3ED, card);
-    QObject::connect(place, &QPushButton::clicked, &dialog, [this] { this->place(); });
-    row->addWidget(new QLabel(QStringLiteral("Supplier:"), card));
-    row->addWidget(supplier, 1);
-    row->addWidget(new QLabel(QStringLiteral("Product:"), card));
-    row->addWidget(product, 1);
-    row->addWidget(new QLabel(QStringLiteral("Lot Qty:"), card));
-    row->addWidget(quantity);
-    row->addWidget(place);
-    IntakeRows::keepControlsWhole(card);
-    locked = IntakeRows::lockIfUnreadable(dialog, QStringLiteral("supplier_qc_lots_"), place);
+    quantity = form.number(QcField::Quantity);
+    QObject::connect(form.button(QcField::Place), &QPushButton::clicked, &dialog, [this] { place(); });
 }
 
 void SupplierQcDialog::fill()
@@ -113,7 +112,7 @@ void SupplierQcDialog::fill()
         const bool inspected = lot.status == QLatin1String("inspected");
         row.setRecordNumber(lot.qc_number);
         row.setCell(1, lot.supplier_name + u'\n' + lot.item_name);
-        row.setCell(2, IntakeRows::plain(lot.received_lot_qty, 1) + u' ' + lot.unit);
+        row.setCell(2, qcQty(lot.received_lot_qty, 1) + u' ' + lot.unit);
         row.setCell(3, resultText(lot));
         if (inspected) {
             QString status = QStringLiteral("INSPECTED");
@@ -125,8 +124,8 @@ void SupplierQcDialog::fill()
         }
         if (lot.status == QLatin1String("quarantine"))
             row.setWidget(5, [this, lot] {
-                return IntakeRows::rowButton(dialog, QStringLiteral(" Inspect && Release"), !dialog.viewOnly() && !locked,
-                                             [this, lot] { inspect(lot); });
+                return dialog.rowButton(
+                    kQcInspect, [this, lot] { inspect(lot); }, 4);
             });
         else
             row.setCell(5, QStringLiteral("Released"));
@@ -161,11 +160,11 @@ void SupplierQcDialog::inspect(const SupplierQcInspectionLot& lot)
     if (!dialog.mayWrite())
         return;
     bool ok = false;
-    const double passed = QInputDialog::getDouble(
-        &dialog, QStringLiteral("QC Inspection \u2014 Passed Units"),
-        QStringLiteral("Units PASSED inspection out of %1 %2 (%3):")
-            .arg(IntakeRows::plain(lot.received_lot_qty, 1), lot.unit, lot.item_name),
-        lot.received_lot_qty, 0, lot.received_lot_qty, 1, &ok, Qt::WindowFlags(), 1);
+    const double passed =
+        QInputDialog::getDouble(&dialog, QStringLiteral("QC Inspection \u2014 Passed Units"),
+                                QStringLiteral("Units PASSED inspection out of %1 %2 (%3):")
+                                    .arg(qcQty(lot.received_lot_qty, 1), lot.unit, lot.item_name),
+                                lot.received_lot_qty, 0, lot.received_lot_qty, 1, &ok, Qt::WindowFlags(), 1);
     if (!ok)
         return;
     const double rejected = std::max(lot.received_lot_qty - passed, 0.0);
@@ -174,7 +173,7 @@ void SupplierQcDialog::inspect(const SupplierQcInspectionLot& lot)
         reason = QInputDialog::getText(
             &dialog, QStringLiteral("QC Rejection Reason"),
             QStringLiteral("%1 %2 rejected \u2014 enter defect reason for Supplier Debit Note (PRN):")
-                .arg(IntakeRows::plain(rejected, 1), lot.unit),
+                .arg(qcQty(rejected, 1), lot.unit),
             QLineEdit::Normal, QStringLiteral("Damaged packaging / failed QC tolerance"), &ok);
         if (!ok)
             return;
@@ -182,13 +181,13 @@ void SupplierQcDialog::inspect(const SupplierQcInspectionLot& lot)
     SupplierQcInspectionLot done;
     QString error;
     if (!dialog.store().completeSupplierQcInspection(dialog.tenant(), lot.id, passed, rejected, reason, &done, &error)) {
-        IntakeRows::blocked(dialog, QStringLiteral("Inspection Blocked"), error);
+        dialog.refused(QStringLiteral("Inspection Blocked"), error);
         return;
     }
     dialog.refill();
     const QString note = done.debit_note_number.isEmpty() ? QString() : QStringLiteral(" \u00b7 Issued ") + done.debit_note_number;
     dialog.notify(QStringLiteral("QC Completed \u2014 ") + done.qc_number,
-                  QStringLiteral("Released +%1 %2 to stock%3").arg(IntakeRows::plain(done.passed_qty, 1), done.unit, note));
+                  QStringLiteral("Released +%1 %2 to stock%3").arg(qcQty(done.passed_qty, 1), done.unit, note));
 }
 
 } // namespace zuvenika

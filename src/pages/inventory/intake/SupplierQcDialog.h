@@ -26,13 +26,12 @@ public:
 
 private:
     explicit SupplierQcDialog(RegisterDialog& dialog);
-    void buildForm();
+    void takeForm();
     void fill();
     void place();
     void inspect(const SupplierQcInspectionLot& lot);
 
     RegisterDialog& dialog;
-    bool locked = false; // the stored lots could not be read: nothing is offered to write
     QComboBox* supplier = nullptr;
     QComboBox* product = nullptr;
     QDoubleSpinBox* quantity = nullptr;

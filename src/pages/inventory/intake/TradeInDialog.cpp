@@ -1,20 +1,14 @@
 #include "pages/inventory/intake/TradeInDialog.h"
 
-#include "pages/inventory/intake/IntakeRows.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/frame/FamilyRegistry.h"
 #include "ui/registers/RegisterDialog.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
-#include <QTableView>
 
 #include <algorithm>
 
@@ -22,47 +16,85 @@ namespace zuvenika {
 
 namespace {
 
-RegisterFrame tradeInFrame()
-{
-    RegisterFrame f;
-    f.title = QStringLiteral("Customer Trade-In, Buy-Back & Part-Exchange Valuation Register (TRD)");
-    f.minWidth = 950;
-    f.minHeight = 640;
-    f.top = 22;
-    f.rowHeight = 46;
-    f.headerText = QStringLiteral(
-        "Customer Trade-In & Part-Exchange \u2014 Intake Pre-Owned Asset to Stock & Collect Net Upgrade Top-Up");
-    f.columns = {QStringLiteral("Trade-In #"), QStringLiteral("Customer & KYC ID"),
-                 QStringLiteral("Traded Asset & Serial/IMEI"), QStringLiteral("Trade Credit \u2192 Est. Resale"),
-                 QStringLiteral("Net Top-Up Paid & Receipt")};
-    f.stretchColumn = 2;
-    return f;
-}
+constexpr RegisterChoice kTradeInGrades[] = {{"Grade A (Mint)"}, {"Grade B (Good)"}, {"Grade C (Refurb Needed)"}};
+constexpr RegisterChoice kTradeInPayments[] = {{"M-Pesa"}, {"Cash"}, {"Card"}};
+constexpr RegisterAction kTradeInComplete{.text = "  Complete Trade-In && Intake Stock (TRD)", .glyph = 0xF021};
 
-QDoubleSpinBox* tradeInMoney(double from, double start, const QString& currency, QWidget* parent)
-{
-    auto* box = new QDoubleSpinBox(parent);
-    box->setRange(from, 99999999);
-    box->setDecimals(2);
-    box->setPrefix(currency + u' ');
-    box->setValue(start);
-    return box;
-}
+enum class TradeInField : int { Customer, IdNumber, Asset, Serial, Grade, Credit, Resale, Gross, Payment, Complete };
+using TradeInKind = RegisterField::Kind;
+// Controls side by side in one grid cell: the first takes the spare width.
+constexpr RegisterField kTradeInFields[] = {
+    {.kind = TradeInKind::Text, .text = "Customer Full Name", .label = "Customer:", .row = 0, .column = 1},
+    {.kind = TradeInKind::Text,
+     .text = "National ID / Passport # (Anti-theft KYC)",
+     .label = "ID / KYC #:",
+     .row = 0,
+     .column = 3},
+    {.kind = TradeInKind::Text,
+     .text = "Traded-In Device / Asset (e.g. iPhone 13 128GB / Old 100Ah Solar Battery)",
+     .label = "Traded Asset:",
+     .row = 1,
+     .column = 1},
+    {.kind = TradeInKind::Text,
+     .text = "Serial / IMEI #",
+     .label = "IMEI / Grade:",
+     .row = 1,
+     .column = 3,
+     .stretch = 1},
+    {.kind = TradeInKind::Choice, .row = 1, .column = 3, .choices = kTradeInGrades},
+    {.kind = TradeInKind::Money,
+     .label = "Trade Credit / Resale:",
+     .row = 2,
+     .column = 1,
+     .stretch = 1,
+     .minimum = 1,
+     .maximum = 99999999,
+     .start = 35000},
+    {.kind = TradeInKind::Money, .row = 2, .column = 1, .minimum = 1, .maximum = 99999999, .start = 46000},
+    {.kind = TradeInKind::Money,
+     .label = "New Gross & Pay:",
+     .row = 2,
+     .column = 3,
+     .stretch = 1,
+     .maximum = 99999999,
+     .start = 85000},
+    {.kind = TradeInKind::Choice, .row = 2, .column = 3, .choices = kTradeInPayments},
+    // On a row of its own at the end: beside the amounts it would not fit the window.
+    {.kind = TradeInKind::Action,
+     .row = 3,
+     .column = 0,
+     .columnSpan = 4,
+     .alignRight = true,
+     .action = &kTradeInComplete},
+};
+constexpr int kTradeInStretch[] = {1, 1, 3, 1};
 
-// Controls side by side in one grid cell; the first takes the spare width.
-QHBoxLayout* tradeInRow(QWidget* first, QWidget* second)
-{
-    auto* row = new QHBoxLayout;
-    row->setSpacing(8);
-    row->addWidget(first, 1);
-    row->addWidget(second);
-    return row;
-}
+constexpr RegisterColumn kTradeInColumns[] = {
+    {"Trade-In #"},
+    {"Customer & KYC ID"},
+    {"Traded Asset & Serial/IMEI", RegisterColumn::Fit::Stretch},
+    {"Trade Credit \u2192 Est. Resale"},
+    {"Net Top-Up Paid & Receipt"},
+};
 
-QString wholeAmount(double value)
-{
-    return QLocale(QLocale::English).toString(value, 'f', 0);
-}
+constexpr RegisterFrame kTradeInFrame{
+    .title = "Customer Trade-In, Buy-Back & Part-Exchange Valuation Register (TRD)",
+    .minimum = {950, 640},
+    .open = {1180, 680},
+    .opening = RegisterFrame::Opening::Resize,
+    .margins = {.top = 22},
+    .headerText = "Customer Trade-In & Part-Exchange \u2014 Intake Pre-Owned Asset to Stock & Collect Net Upgrade "
+                  "Top-Up",
+    .form = {.panel = RegisterForm::Panel::CardGrid,
+             .fields = kTradeInFields,
+             .gridHorizontal = 8,
+             .cellSpacing = 8,
+             .columnStretch = kTradeInStretch,
+             .keepWhole = true},
+    .columns = kTradeInColumns,
+    .rowHeight = 46,
+    .family = &FamilyRegistry::customerTradeIns,
+};
 
 } // namespace
 
@@ -75,10 +107,11 @@ void TradeInDialog::run(VaultDatabase& db, QWidget* page)
 {
     if (!RegisterDialog::storeReady(&db))
         return;
-    RegisterDialog dialog(tradeInFrame(), db, page);
+    RegisterDialog dialog(kTradeInFrame, db, page);
     TradeInDialog tradeIn(dialog);
-    tradeIn.buildForm();
-    IntakeRows::run(dialog, [&tradeIn] { tradeIn.fill(); });
+    tradeIn.takeForm();
+    dialog.setRefill([&tradeIn] { tradeIn.fill(); });
+    dialog.run();
 }
 
 QString TradeInDialog::topUpText(const CustomerTradeInRecord& record)
@@ -88,45 +121,19 @@ QString TradeInDialog::topUpText(const CustomerTradeInRecord& record)
         + (record.receipt_doc_number.isEmpty() ? QStringLiteral("\nDirect Buy-Back") : u'\n' + record.receipt_doc_number);
 }
 
-void TradeInDialog::buildForm()
+void TradeInDialog::takeForm()
 {
-    QFrame* card = dialog.addFormPanel(RegisterDialog::Panel::CardGrid);
-    auto* grid = static_cast<QGridLayout*>(card->layout());
-    grid->setHorizontalSpacing(8);
-    customer = IntakeRows::field(QStringLiteral("Customer Full Name"), card);
-    idNumber = IntakeRows::field(QStringLiteral("National ID / Passport # (Anti-theft KYC)"), card);
-    asset = IntakeRows::field(QStringLiteral("Traded-In Device / Asset (e.g. iPhone 13 128GB / Old 100Ah Solar Battery)"), card);
-    serial = IntakeRows::field(QStringLiteral("Serial / IMEI #"), card);
-    grade = new QComboBox(card);
-    grade->addItems({QStringLiteral("Grade A (Mint)"), QStringLiteral("Grade B (Good)"),
-                     QStringLiteral("Grade C (Refurb Needed)")});
-    credit = tradeInMoney(1, 35000, dialog.currency(), card);
-    resale = tradeInMoney(1, 46000, dialog.currency(), card);
-    gross = tradeInMoney(0, 85000, dialog.currency(), card);
-    payment = new QComboBox(card);
-    payment->addItems({QStringLiteral("M-Pesa"), QStringLiteral("Cash"), QStringLiteral("Card")});
-    QPushButton* complete =
-        dialog.makeActionButton(QStringLiteral("  Complete Trade-In && Intake Stock (TRD)"), 0xF021, card);
-    QObject::connect(complete, &QPushButton::clicked, &dialog, [this] { this->complete(); });
-
-    grid->addWidget(new QLabel(QStringLiteral("Customer:"), card), 0, 0);
-    grid->addWidget(customer, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("ID / KYC #:"), card), 0, 2);
-    grid->addWidget(idNumber, 0, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Traded Asset:"), card), 1, 0);
-    grid->addWidget(asset, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("IMEI / Grade:"), card), 1, 2);
-    grid->addLayout(tradeInRow(serial, grade), 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Trade Credit / Resale:"), card), 2, 0);
-    grid->addLayout(tradeInRow(credit, resale), 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("New Gross & Pay:"), card), 2, 2);
-    grid->addLayout(tradeInRow(gross, payment), 2, 3);
-    // On a row of its own at the end: beside the amounts it would not fit the window.
-    grid->addWidget(complete, 3, 0, 1, 4, Qt::AlignRight);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
-    IntakeRows::keepControlsWhole(card);
-    IntakeRows::lockIfUnreadable(dialog, QStringLiteral("customer_trade_ins_"), complete);
+    const RegisterFormFields& form = dialog.fields();
+    customer = form.edit(TradeInField::Customer);
+    idNumber = form.edit(TradeInField::IdNumber);
+    asset = form.edit(TradeInField::Asset);
+    serial = form.edit(TradeInField::Serial);
+    grade = form.list(TradeInField::Grade);
+    credit = form.number(TradeInField::Credit);
+    resale = form.number(TradeInField::Resale);
+    gross = form.number(TradeInField::Gross);
+    payment = form.list(TradeInField::Payment);
+    QObject::connect(form.button(TradeInField::Complete), &QPushButton::clicked, &dialog, [this] { complete(); });
 }
 
 void TradeInDialog::fill()
@@ -140,8 +147,10 @@ void TradeInDialog::fill()
         if (!t.serial_or_imei.isEmpty())
             asset += QStringLiteral("\nSN/IMEI: ") + t.serial_or_imei;
         row.setCell(2, asset);
-        row.setCell(3, QStringLiteral("Credit %1 %2\nResale %1 %3")
-                           .arg(t.currency, wholeAmount(t.agreed_trade_in_credit), wholeAmount(t.estimated_resale_price)));
+        row.setCell(3,
+                    QStringLiteral("Credit %1 %2\nResale %1 %3")
+                        .arg(t.currency, RegisterDialog::wholeUnits(t.agreed_trade_in_credit),
+                             RegisterDialog::wholeUnits(t.estimated_resale_price)));
         row.setStatusCell(4, topUpText(t), QStringLiteral("#059669"));
     });
 }
@@ -167,7 +176,7 @@ void TradeInDialog::complete()
     QString error;
     if (!dialog.store().recordCustomerTradeInExchange(dialog.tenant(), record, QStringLiteral("New Upgrade Device"),
                                                       &receipt, &error)) {
-        IntakeRows::blocked(dialog, QStringLiteral("Trade-In Blocked"), error);
+        dialog.refused(QStringLiteral("Trade-In Blocked"), error);
         return;
     }
     asset->clear();

@@ -27,7 +27,7 @@ public:
 
 private:
     explicit TradeInDialog(RegisterDialog& dialog);
-    void buildForm();
+    void takeForm();
     void fill();
     void complete();
 

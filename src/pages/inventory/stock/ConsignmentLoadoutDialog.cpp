@@ -4,14 +4,13 @@
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/stock/ConsignmentLoadout.h"
+#include "store/frame/FamilyRegistry.h"
 #include "ui/registers/RegisterDialog.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QIcon>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,33 +24,55 @@ namespace {
 
 constexpr const char* kInwardSupplier = "inward_supplier";
 
-RegisterFrame loadoutFrame()
-{
-    RegisterFrame f;
-    f.title = QStringLiteral("Field-Agent Van Loadouts & Supplier Consignment (CSG-XXXX)");
-    f.minWidth = 980;
-    f.minHeight = 640;
-    f.spacing = 14;
-    f.rowHeight = 46;
-    f.header = RegisterFrame::Header::Badge;
-    f.badgeGlyph = 0xF0D1;
-    f.accent = QStringLiteral("#0D9488");
-    f.headerText = QStringLiteral("Field-Agent / Van-Sales Loadout & Supplier Consignment");
-    f.captionText = QStringLiteral(
-        "Dispatch morning stock to field sales vans/agents or receive inward supplier consignment stock \u2014 then "
-        "reconcile unsold returns, automatic receipts/bills & cash shortages.");
-    f.columns = {QStringLiteral("CSG #"),           QStringLiteral("Type & Agent / Supplier"),
-                 QStringLiteral("Product & Loaded"), QStringLiteral("Sold / Returned"),
-                 QStringLiteral("Settlement & Shortage"), QStringLiteral("Action")};
-    return f;
-}
+constexpr RegisterChoice kLoadoutDirections[] = {
+    {"Outward Field Agent / Van Loadout", "outward_agent"},
+    {"Inward Supplier Consignment Stock", kInwardSupplier},
+};
+constexpr RegisterAction kLoadoutDispatch{.text = "  + Dispatch Loadout", .glyph = 0xF0D1, .glyphSize = 13};
+constexpr RegisterAction kLoadoutReconcile{.text = " Reconcile", .height = 30};
 
-QLineEdit* loadoutLineEdit(const QString& placeholder, QWidget* parent)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setPlaceholderText(placeholder);
-    return edit;
-}
+// The form's fields, in the order of kLoadoutFields.
+enum class LoadoutField : int { Direction, Party, Phone, Route, Product, Quantity, Price, Dispatch };
+using LoadoutKind = RegisterField::Kind;
+constexpr RegisterField kLoadoutFields[] = {
+    {.kind = LoadoutKind::Choice, .row = 0, .choices = kLoadoutDirections},
+    {.kind = LoadoutKind::Text, .text = "Sales Agent or Supplier Name *", .row = 0, .stretch = 1},
+    {.kind = LoadoutKind::Text, .text = "Phone (optional)", .row = 0},
+    {.kind = LoadoutKind::Text, .text = "Van Reg / Route (e.g. KDA 123X \u00B7 Westlands)", .row = 0, .stretch = 1},
+    {.kind = LoadoutKind::Records, .row = 1, .stretch = 1},
+    {.kind = LoadoutKind::Number, .text = "Qty: ", .row = 1, .minimum = 1, .maximum = 1000000, .start = 20},
+    {.kind = LoadoutKind::Money, .text = "Unit ", .row = 1, .maximum = 100000000},
+    {.kind = LoadoutKind::Action, .row = 1, .action = &kLoadoutDispatch},
+};
+
+using LoadoutFit = RegisterColumn::Fit;
+constexpr RegisterColumn kLoadoutColumns[] = {
+    {"CSG #"},
+    {"Type & Agent / Supplier", LoadoutFit::Stretch},
+    {"Product & Loaded", LoadoutFit::Stretch}, // the agent and the product share the spare width
+    {"Sold / Returned"},
+    {"Settlement & Shortage"},
+    {"Action", LoadoutFit::Buttons, 132},
+};
+
+constexpr RegisterFrame kLoadoutFrame{
+    .title = "Field-Agent Van Loadouts & Supplier Consignment (CSG-XXXX)",
+    .minimum = {980, 640},
+    .open = {1240, 680}, // wider than its minimum, so agents and products have room
+    .opening = RegisterFrame::Opening::Resize,
+    .spacing = 14,
+    .header = RegisterFrame::Header::Badge,
+    .headerText = "Field-Agent / Van-Sales Loadout & Supplier Consignment",
+    .captionText = "Dispatch morning stock to field sales vans/agents or receive inward supplier consignment stock "
+                   "\u2014 then reconcile unsold returns, automatic receipts/bills & cash shortages.",
+    .badgeGlyph = 0xF0D1,
+    .titleWraps = true,
+    .accent = "#0D9488",
+    .form = {.fields = kLoadoutFields, .top = 14, .bottom = 14, .spacing = 8},
+    .columns = kLoadoutColumns,
+    .rowHeight = 46,
+    .family = &FamilyRegistry::consignmentLoadouts,
+};
 
 } // namespace
 
@@ -74,68 +95,37 @@ void ConsignmentLoadoutDialog::run(VaultDatabase& db, QWidget* page)
             db, page, 1, QStringLiteral("Catalog Empty"),
             QStringLiteral("Add at least one product before dispatching a van loadout or consignment."), &items))
         return;
-    RegisterDialog dialog(loadoutFrame(), db, page);
+    RegisterDialog dialog(kLoadoutFrame, db, page);
     ConsignmentLoadoutDialog csg(dialog);
     csg.catalogue = items;
-    dialog.checkReadable(QStringLiteral("consignment_loadouts_"));
-    csg.buildForm();
-    // The agent and the product share the spare width.
-    QHeaderView* header = dialog.table()->horizontalHeader();
-    header->setSectionResizeMode(2, QHeaderView::Stretch);
-    dialog.setButtonColumn(5, 132);
+    csg.takeForm();
     dialog.setRefill([&csg] { csg.fill(); });
-    // Opens wider than its minimum, so agents and products have room.
-    dialog.resize(1240, 680);
     dialog.run();
 }
 
-void ConsignmentLoadoutDialog::buildForm()
+void ConsignmentLoadoutDialog::takeForm()
 {
-    QFrame* panel = dialog.addFormPanel(RegisterDialog::Panel::SubtlePanel);
-    auto* form = static_cast<QVBoxLayout*>(panel->layout());
-    form->setContentsMargins(16, 14, 16, 14);
-
-    auto* partyRow = new QHBoxLayout;
-    partyRow->setSpacing(8);
-    direction = new QComboBox(panel);
-    direction->addItem(QStringLiteral("Outward Field Agent / Van Loadout"), QStringLiteral("outward_agent"));
-    direction->addItem(QStringLiteral("Inward Supplier Consignment Stock"), QLatin1String(kInwardSupplier));
-    partyRow->addWidget(direction);
-    party = loadoutLineEdit(QStringLiteral("Sales Agent or Supplier Name *"), panel);
-    partyRow->addWidget(party, 1);
-    phone = loadoutLineEdit(QStringLiteral("Phone (optional)"), panel);
-    partyRow->addWidget(phone);
-    route = loadoutLineEdit(QStringLiteral("Van Reg / Route (e.g. KDA 123X \u00B7 Westlands)"), panel);
-    partyRow->addWidget(route, 1);
-    form->addLayout(partyRow);
-
-    auto* goodsRow = new QHBoxLayout;
-    goodsRow->setSpacing(8);
-    product = StockRegisterCatalogue::picker(
-        catalogue,
-        [this](const InventoryItem& it) {
-            return QStringLiteral("%1 (%2 %3 in stock \u00B7 %4 %5)")
-                .arg(it.name, QString::number(it.stock_qty, 'f', 1), it.unit, dialog.currency(),
-                     RegisterDialog::amount(it.unit_price));
-        },
-        panel);
-    goodsRow->addWidget(product, 1);
-    quantity = RegisterDialog::numberBox(1, 1000000, 2, QStringLiteral("Qty: "), panel);
-    quantity->setValue(20);
-    goodsRow->addWidget(quantity);
-    price = RegisterDialog::numberBox(0, 100000000, 2, QStringLiteral("Unit ") + dialog.currency() + u' ', panel);
+    const RegisterFormFields& form = dialog.fields();
+    direction = form.list(LoadoutField::Direction);
+    party = form.edit(LoadoutField::Party);
+    phone = form.edit(LoadoutField::Phone);
+    route = form.edit(LoadoutField::Route);
+    product = form.list(LoadoutField::Product);
+    StockRegisterCatalogue::fill(product, catalogue, [this](const InventoryItem& it) {
+        return QStringLiteral("%1 (%2 %3 in stock \u00B7 %4 %5)")
+            .arg(it.name, QString::number(it.stock_qty, 'f', 1), it.unit, dialog.currency(),
+                 RegisterDialog::amount(it.unit_price));
+    });
+    quantity = form.number(LoadoutField::Quantity);
+    price = form.number(LoadoutField::Price);
     price->setValue(catalogue.first().unit_price);
-    goodsRow->addWidget(price);
-    QPushButton* go = dialog.makeActionButton(QStringLiteral("  + Dispatch Loadout"), 0xF0D1, panel, 13);
-    goodsRow->addWidget(go);
-    form->addLayout(goodsRow);
 
     // The direction alone leaves the price as it is; choosing a product sets it.
     QObject::connect(product, &QComboBox::currentIndexChanged, &dialog, [this](int index) {
         if (index >= 0 && index < catalogue.size())
             price->setValue(startingPrice(catalogue[index], direction->currentData().toString()));
     });
-    QObject::connect(go, &QPushButton::clicked, &dialog, [this] { dispatch(); });
+    QObject::connect(form.button(LoadoutField::Dispatch), &QPushButton::clicked, &dialog, [this] { dispatch(); });
 }
 
 void ConsignmentLoadoutDialog::fill()
@@ -155,13 +145,7 @@ void ConsignmentLoadoutDialog::fill()
         if (l.status != QLatin1String("reconciled")) {
             row.setCell(3, QStringLiteral("Out in Field"));
             row.setCell(4, QStringLiteral("Expected ") + l.currency + u' ' + RegisterDialog::amount(l.loaded_qty * l.unit_price));
-            row.setWidget(5, [this, l] {
-                QPushButton* settle = dialog.makeActionButton(QStringLiteral(" Reconcile"), 0, nullptr);
-                settle->setIcon(QIcon());
-                settle->setFixedHeight(30);
-                QObject::connect(settle, &QPushButton::clicked, &dialog, [this, l] { reconcile(l); });
-                return dialog.buttonCell(settle);
-            });
+            row.setWidget(5, [this, l] { return dialog.rowButton(kLoadoutReconcile, [this, l] { reconcile(l); }); });
             return;
         }
         row.setCell(3, QStringLiteral("Sold %1 \u00B7 Ret %2")

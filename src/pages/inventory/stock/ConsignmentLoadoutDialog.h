@@ -31,7 +31,7 @@ public:
 
 private:
     explicit ConsignmentLoadoutDialog(RegisterDialog& dialog);
-    void buildForm();
+    void takeForm();
     void fill();
     void dispatch();
     void reconcile(ConsignmentLoadout l); // a copy: the refill replaces the row it came from

@@ -2,6 +2,7 @@
 
 #include "pages/inventory/stock/StockRegisterCatalogue.h"
 #include "store/VaultDatabase.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/stock/ProductionBatchOrder.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/tables/InputRowsTable.h"
@@ -11,9 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QFrame>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,39 +26,105 @@ namespace {
 constexpr const char* kMfgViolet = "#7C3AED";
 constexpr const char* kMfgGreen = "#059669";
 
-RegisterFrame productionFrame()
-{
-    RegisterFrame f;
-    f.title = QStringLiteral("Multi-Material Manufacturing, Recipes & Costing (MFG-XXXX)");
-    f.minWidth = 1060;
-    f.minHeight = 720;
-    f.left = 22;
-    f.top = 18;
-    f.right = 22;
-    f.bottom = 18;
-    f.spacing = 12;
-    f.rowHeight = 46;
-    f.header = RegisterFrame::Header::Badge;
-    f.badgeGlyph = 0xF013;
-    f.accent = QLatin1String(kMfgViolet);
-    f.headerText = QStringLiteral("Multi-Material Manufacturing & Recipe Costing");
-    f.captionText = QStringLiteral(
-        "Combine unlimited raw materials per product (e.g. Silicate, Oil, Perfume, Caustic for Bar Soap), save "
-        "auto-scaling recipes, compute exact unit cost, and update Wholesale & Retail prices.");
-    f.columns = {QStringLiteral("Batch #"),           QStringLiteral("Finished Product & Materials Used"),
-                 QStringLiteral("Output Qty"),        QStringLiteral("Raw + Overhead Cost"),
-                 QStringLiteral("Computed Unit Cost"), QStringLiteral("Date")};
-    return f;
-}
+constexpr RegisterAction kMfgExecute{.text = "  + Execute Multi-Material Batch", .glyph = 0xF00C, .glyphSize = 13};
 
-// A number box that leaves the width to the texts beside it: sized for everyday amounts, not for
-// the largest its range allows.
-void shrinkable(QWidget* box, int minimum = 190)
-{
-    box->setMinimumWidth(minimum);
-    box->setMaximumWidth(230);
-    box->setSizePolicy(QSizePolicy::Preferred, box->sizePolicy().verticalPolicy());
-}
+enum class MfgField : int {
+    Product,
+    Output,
+    Labour,
+    Ingredients,
+    SaveRecipe,
+    UpdatePrices,
+    Wholesale,
+    Retail,
+    Spare,
+    Notes,
+    Execute
+};
+using MfgKind = RegisterField::Kind;
+using MfgWidth = RegisterField::Width;
+// The number boxes leave the width to the texts beside them: sized for everyday amounts, not for
+// the largest their range allows.
+constexpr RegisterField kMfgFields[] = {
+    {.kind = MfgKind::Records,
+     .label = "Finished Product:",
+     .row = 0,
+     .stretch = 2,
+     .minimumContents = 30,
+     .spacing = 10}, // the recipe note ends the entry
+    {.kind = MfgKind::Number,
+     .text = "Output Qty: ",
+     .row = 0,
+     .minimum = 0.1,
+     .maximum = 1000000,
+     .start = 100,
+     .width = MfgWidth::Preferred,
+     .minimumWidth = 190,
+     .maximumWidth = 230},
+    {.kind = MfgKind::Money,
+     .text = "Labour/Power ",
+     .row = 0,
+     .maximum = 100000000,
+     .width = MfgWidth::Preferred,
+     .minimumWidth = 190,
+     .maximumWidth = 230},
+    {.kind = MfgKind::Slot, .row = 1},
+    {.kind = MfgKind::Check,
+     .text = "Save Formula / Recipe to product for future runs",
+     .row = 2,
+     .start = 1,
+     .width = MfgWidth::Minimum,
+     .spacing = 12},
+    {.kind = MfgKind::Check, .text = "Update Selling Prices:", .row = 2, .width = MfgWidth::Minimum},
+    {.kind = MfgKind::Money,
+     .text = "Wholesale ",
+     .row = 2,
+     .maximum = 100000000,
+     .width = MfgWidth::Preferred,
+     .minimumWidth = 215,
+     .maximumWidth = 230},
+    {.kind = MfgKind::Money,
+     .text = "Retail ",
+     .row = 2,
+     .maximum = 100000000,
+     .width = MfgWidth::Preferred,
+     .minimumWidth = 215,
+     .maximumWidth = 230},
+    {.kind = MfgKind::Stretch, .row = 2, .stretch = 1},
+    // The notes and the action on a line of their own: beside the product and the prices they
+    // would not fit the module view.
+    {.kind = MfgKind::Text, .text = "Shift / batch notes (optional)...", .row = 3, .stretch = 1, .spacing = 12},
+    {.kind = MfgKind::Action, .row = 3, .action = &kMfgExecute},
+};
+
+constexpr RegisterColumn kMfgColumns[] = {
+    {"Batch #"},
+    {"Finished Product & Materials Used", RegisterColumn::Fit::Stretch},
+    {"Output Qty"},
+    {"Raw + Overhead Cost", RegisterColumn::Fit::Stretch}, // the product and the costs share the spare width
+    {"Computed Unit Cost"},
+    {"Date"},
+};
+
+constexpr RegisterFrame kMfgFrame{
+    .title = "Multi-Material Manufacturing, Recipes & Costing (MFG-XXXX)",
+    .minimum = {1060, 720},
+    // Wider than its minimum, as wide as a 1366-wide screen: the form's rows need the room.
+    .open = {1366, 730},
+    .opening = RegisterFrame::Opening::Resize,
+    .margins = {22, 18, 22, 18},
+    .header = RegisterFrame::Header::Badge,
+    .headerText = "Multi-Material Manufacturing & Recipe Costing",
+    .captionText = "Combine unlimited raw materials per product (e.g. Silicate, Oil, Perfume, Caustic for Bar Soap), "
+                   "save auto-scaling recipes, compute exact unit cost, and update Wholesale & Retail prices.",
+    .badgeGlyph = 0xF013,
+    .titleWraps = true,
+    .accent = kMfgViolet,
+    .form = {.fields = kMfgFields, .top = 14, .bottom = 14},
+    .columns = kMfgColumns,
+    .rowHeight = 46,
+    .family = &FamilyRegistry::productionBatches,
+};
 
 QString mfgOneDecimal(double v)
 {
@@ -86,61 +151,49 @@ void ProductionBatchDialog::run(VaultDatabase& db, QWidget* page)
                                                      "your catalog first."),
                                       &items))
         return;
-    RegisterDialog dialog(productionFrame(), db, page);
+    RegisterDialog dialog(kMfgFrame, db, page);
     ProductionBatchDialog mfg(dialog);
     mfg.catalogue = items;
-    dialog.checkReadable(QStringLiteral("production_batches_"));
-    QFrame* panel = dialog.addFormPanel(RegisterDialog::Panel::SubtlePanel);
-    auto* form = static_cast<QVBoxLayout*>(panel->layout());
-    form->setContentsMargins(16, 14, 16, 14);
-    mfg.buildProductRow(form);
-    mfg.buildIngredients(form);
-    mfg.buildActionRow(form);
+    mfg.takeForm();
+    mfg.buildIngredients(dialog.fields().slot(MfgField::Ingredients));
+    dialog.fields().orderTabs();
     mfg.reloadRecipe();
-    // The product and the costs share the spare width of the register.
-    dialog.table()->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     dialog.setRefill([&mfg] { mfg.fill(); });
-    // Opens wider than its minimum, as wide as a 1366-wide screen: the form's rows need the room.
-    dialog.resize(1366, 730);
     dialog.run();
 }
 
-void ProductionBatchDialog::buildProductRow(QVBoxLayout* form)
+void ProductionBatchDialog::takeForm()
 {
-    QWidget* panel = form->parentWidget();
-    auto* row = new QHBoxLayout;
-    row->setSpacing(10);
-    row->addWidget(new HeightCachedLabel(QStringLiteral("Finished Product:"), panel));
-    product = StockRegisterCatalogue::picker(
-        catalogue,
-        [this](const InventoryItem& it) {
-            const QString recipe = it.bom_components.isEmpty()
-                ? QString()
-                : QStringLiteral(" \u00B7 %1-item Recipe").arg(it.bom_components.size());
-            return QStringLiteral("%1 (%2 %3 \u00B7 Cost %4 %5%6)")
-                .arg(it.name, mfgOneDecimal(it.stock_qty), it.unit, dialog.currency(),
-                     RegisterDialog::amount(it.cost_price), recipe);
-        },
-        panel, 30); // the recipe note ends the entry
-    row->addWidget(product, 2);
-    output = RegisterDialog::numberBox(0.1, 1000000, 2, QStringLiteral("Output Qty: "), panel);
-    output->setValue(100);
-    row->addWidget(output);
-    labour = RegisterDialog::numberBox(0, 100000000, 2, QStringLiteral("Labour/Power ") + dialog.currency() + u' ',
-                                       panel);
-    row->addWidget(labour);
-    form->addLayout(row);
-    shrinkable(output);
-    shrinkable(labour);
-
+    const RegisterFormFields& form = dialog.fields();
+    product = form.list(MfgField::Product);
+    StockRegisterCatalogue::fill(product, catalogue, [this](const InventoryItem& it) {
+        const QString recipe = it.bom_components.isEmpty()
+            ? QString()
+            : QStringLiteral(" \u00B7 %1-item Recipe").arg(it.bom_components.size());
+        return QStringLiteral("%1 (%2 %3 \u00B7 Cost %4 %5%6)")
+            .arg(it.name, mfgOneDecimal(it.stock_qty), it.unit, dialog.currency(),
+                 RegisterDialog::amount(it.cost_price), recipe);
+    });
+    output = form.number(MfgField::Output);
+    labour = form.number(MfgField::Labour);
+    saveRecipe = form.check(MfgField::SaveRecipe);
+    updatePrices = form.check(MfgField::UpdatePrices);
+    wholesale = form.number(MfgField::Wholesale);
+    retail = form.number(MfgField::Retail);
+    for (QDoubleSpinBox* box : {wholesale, retail}) {
+        box->setEnabled(false);
+        QObject::connect(updatePrices, &QCheckBox::toggled, box, &QWidget::setEnabled);
+    }
+    notes = form.edit(MfgField::Notes);
     QObject::connect(product, &QComboBox::currentIndexChanged, &dialog, [this] { reloadRecipe(); });
     QObject::connect(output, &QDoubleSpinBox::valueChanged, &dialog, [this](double v) { rescale(v); });
     QObject::connect(labour, &QDoubleSpinBox::valueChanged, &dialog, [this] { recompute(); });
+    QObject::connect(form.button(MfgField::Execute), &QPushButton::clicked, &dialog, [this] { execute(); });
 }
 
-void ProductionBatchDialog::buildIngredients(QVBoxLayout* form)
+void ProductionBatchDialog::buildIngredients(QBoxLayout* form)
 {
-    QWidget* panel = form->parentWidget();
+    QWidget* panel = dialog.formPanel();
     auto* head = new QHBoxLayout;
     auto* caption = new HeightCachedLabel(
         QStringLiteral("Raw Materials Used in This Batch (add as many ingredients as needed):"), panel);
@@ -177,42 +230,6 @@ void ProductionBatchDialog::buildIngredients(QVBoxLayout* form)
     summary->setStyleSheet(QStringLiteral("background: rgba(124,58,237,0.09); border: 1px solid rgba(124,58,237,0.28); "
                                           "border-radius: 10px; padding: 10px 12px; font-size: 12.5px;"));
     form->addWidget(summary);
-}
-
-void ProductionBatchDialog::buildActionRow(QVBoxLayout* form)
-{
-    QWidget* panel = form->parentWidget();
-    auto* row = new QHBoxLayout;
-    row->setSpacing(12);
-    saveRecipe = new QCheckBox(QStringLiteral("Save Formula / Recipe to product for future runs"), panel);
-    saveRecipe->setChecked(true);
-    row->addWidget(saveRecipe);
-    updatePrices = new QCheckBox(QStringLiteral("Update Selling Prices:"), panel);
-    row->addWidget(updatePrices);
-    wholesale = RegisterDialog::numberBox(0, 100000000, 2, QStringLiteral("Wholesale ") + dialog.currency() + u' ',
-                                          panel);
-    retail = RegisterDialog::numberBox(0, 100000000, 2, QStringLiteral("Retail ") + dialog.currency() + u' ', panel);
-    for (QCheckBox* check : {saveRecipe, updatePrices})
-        check->setSizePolicy(QSizePolicy::Minimum, check->sizePolicy().verticalPolicy());
-    for (QDoubleSpinBox* box : {wholesale, retail}) {
-        shrinkable(box, 215);
-        box->setEnabled(false);
-        row->addWidget(box);
-        QObject::connect(updatePrices, &QCheckBox::toggled, box, &QWidget::setEnabled);
-    }
-    row->addStretch(1);
-    form->addLayout(row);
-    // The notes and the action on a line of their own: beside the product and the prices they
-    // would not fit the module view.
-    auto* actionRow = new QHBoxLayout;
-    actionRow->setSpacing(12);
-    notes = new QLineEdit(panel);
-    notes->setPlaceholderText(QStringLiteral("Shift / batch notes (optional)..."));
-    actionRow->addWidget(notes, 1);
-    QPushButton* go = dialog.makeActionButton(QStringLiteral("  + Execute Multi-Material Batch"), 0xF00C, panel, 13);
-    QObject::connect(go, &QPushButton::clicked, &dialog, [this] { execute(); });
-    actionRow->addWidget(go);
-    form->addLayout(actionRow);
 }
 
 void ProductionBatchDialog::fill()

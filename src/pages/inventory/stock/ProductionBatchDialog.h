@@ -10,7 +10,7 @@ class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
-class QVBoxLayout;
+class QBoxLayout;
 class QWidget;
 
 namespace zuvenika {
@@ -33,9 +33,8 @@ public:
 
 private:
     explicit ProductionBatchDialog(RegisterDialog& dialog);
-    void buildProductRow(QVBoxLayout* form);
-    void buildIngredients(QVBoxLayout* form);
-    void buildActionRow(QVBoxLayout* form);
+    void takeForm();
+    void buildIngredients(QBoxLayout* form);
     void fill();
 
     const InventoryItem* find(const QString& id) const;

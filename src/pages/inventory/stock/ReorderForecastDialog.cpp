@@ -7,12 +7,10 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableView>
 
 namespace zuvenika {
 
@@ -20,25 +18,35 @@ namespace {
 
 constexpr const char* kReorderDefaultSupplier = "Primary Wholesale Supplier";
 
-RegisterFrame reorderFrame()
-{
-    RegisterFrame f;
-    f.title = QStringLiteral("Rovez Reorder Forecasting & 1-Click Auto-LPO Generator");
-    f.minWidth = 920;
-    f.minHeight = 560;
-    f.rowHeight = 44;
-    f.header = RegisterFrame::Header::TitleRow;
-    f.headerStyle = QStringLiteral("font-size: 16px; font-weight: 800;");
-    f.captionText = QStringLiteral(
-        "Calculated from your rolling 30-day POS & Invoice sales velocity (units/day) and low-stock thresholds. "
-        "Adjust suggested order quantities or preferred suppliers below, then generate official Purchase Orders "
-        "(LPOs) in 1 click.");
-    f.columns = {QStringLiteral("Order"),      QStringLiteral("Product"),  QStringLiteral("In Stock"),
-                 QStringLiteral("30d Velocity"), QStringLiteral("Days Cover"), QStringLiteral("Supplier"),
-                 QStringLiteral("Order Qty")};
-    f.horizontalScroll = true; // this table keeps the default scroll bars
-    return f;
-}
+constexpr RegisterAction kReorderGenerate[] = {
+    {.text = "  Generate Grouped Supplier LPO(s)", .glyph = 0xF0D1, .glyphSize = 13}};
+
+using ReorderFit = RegisterColumn::Fit;
+// The columns of row widgets have their own width: fitting the contents sees only texts.
+constexpr RegisterColumn kReorderColumns[] = {
+    {"Order", ReorderFit::Width, 80},
+    {"Product", ReorderFit::Stretch},
+    {"In Stock"},
+    {"30d Velocity"},
+    {"Days Cover"},
+    {"Supplier", ReorderFit::Width, 260},
+    {"Order Qty", ReorderFit::Width, 140},
+};
+
+constexpr RegisterFrame kReorderFrame{
+    .title = "Rovez Reorder Forecasting & 1-Click Auto-LPO Generator",
+    .minimum = {920, 560},
+    .open = {1180, 620}, // wider than its minimum where the screen allows, so the product names have room
+    .opening = RegisterFrame::Opening::Resize,
+    .header = RegisterFrame::Header::TitleRow,
+    .headerStyle = "font-size: 16px; font-weight: 800;",
+    .captionText = "Calculated from your rolling 30-day POS & Invoice sales velocity (units/day) and low-stock "
+                   "thresholds. Adjust suggested order quantities or preferred suppliers below, then generate "
+                   "official Purchase Orders (LPOs) in 1 click.",
+    .headerActions = kReorderGenerate,
+    .columns = kReorderColumns,
+    .horizontalScroll = true, // this table keeps the default scroll bars
+};
 
 } // namespace
 
@@ -62,7 +70,7 @@ void ReorderForecastDialog::run(VaultDatabase& db, QWidget* page)
 {
     if (!RegisterDialog::storeReady(&db))
         return;
-    RegisterDialog dialog(reorderFrame(), db, page);
+    RegisterDialog dialog(kReorderFrame, db, page);
     ReorderForecastDialog reorder(dialog);
     reorder.forecast = db.computeReorderForecast(dialog.tenant(), 30, 30);
     QList<QString> vendorNames;
@@ -71,27 +79,17 @@ void ReorderForecastDialog::run(VaultDatabase& db, QWidget* page)
 
     dialog.headerLabel()->setText(QStringLiteral("Rovez Stockout Forecast & Auto-LPO Replenishment (%1 Candidate Items)")
                                       .arg(reorder.forecast.size()));
-    QPushButton* generate =
-        dialog.makeActionButton(QStringLiteral("  Generate Grouped Supplier LPO(s)"), 0xF0D1, &dialog, 13);
+    QPushButton* generate = dialog.headerButton();
     if (reorder.forecast.empty())
         generate->setEnabled(false);
-    dialog.headerRow()->addWidget(generate);
     QObject::connect(generate, &QPushButton::clicked, &dialog, [&reorder] { reorder.generate(); });
     reorder.fill(vendorNames);
-    // Opens wider than its minimum where the screen allows, so the product names have room.
-    dialog.resize(1180, 620);
     dialog.run();
 }
 
 // Built once: row i shows forecast line i, and its widgets are kept in row order.
 void ReorderForecastDialog::fill(const QList<QString>& vendorNames)
 {
-    QTableView* table = dialog.table();
-    // The columns of row widgets are sized here: fitting the contents sees only texts.
-    for (const auto& [column, width] : {std::pair{0, 80}, std::pair{5, 260}, std::pair{6, 140}}) {
-        table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Interactive);
-        table->setColumnWidth(column, width);
-    }
     dialog.setRows(int(forecast.size()), [this](int i, RegisterRow& row) {
         const ReorderForecastItem& line = forecast[std::size_t(i)];
         row.setCell(1, line.sku.isEmpty() ? line.itemName : line.itemName + QStringLiteral(" [") + line.sku + u']');

@@ -25,9 +25,15 @@ QComboBox* StockRegisterCatalogue::picker(const QList<InventoryItem>& items,
 {
     // A long catalogue name would otherwise claim the whole row.
     auto* combo = new WideListComboBox(characters, 32, parent);
-    for (const InventoryItem& it : items)
-        combo->addItem(text(it), it.id);
+    fill(combo, items, text);
     return combo;
+}
+
+void StockRegisterCatalogue::fill(QComboBox* list, const QList<InventoryItem>& items,
+                                  const std::function<QString(const InventoryItem&)>& text)
+{
+    for (const InventoryItem& it : items)
+        list->addItem(text(it), it.id);
 }
 
 } // namespace zuvenika

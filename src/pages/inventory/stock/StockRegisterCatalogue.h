@@ -29,6 +29,9 @@ public:
     // every entry.
     static QComboBox* picker(const QList<InventoryItem>& items, const std::function<QString(const InventoryItem&)>& text,
                              QWidget* parent, int characters = 28);
+    // Fills a form's list of records (such a box) with the items likewise.
+    static void fill(QComboBox* list, const QList<InventoryItem>& items,
+                     const std::function<QString(const InventoryItem&)>& text);
 };
 
 } // namespace zuvenika

@@ -2,6 +2,7 @@
 
 #include "core/PermissionMatrix.h"
 #include "store/VaultDatabase.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
@@ -54,11 +55,12 @@ StockTransferDialog::StockTransferDialog(VaultDatabase& db, const QList<Inventor
     connect(ok, &QPushButton::clicked, this, &StockTransferDialog::complete);
 
     // A stored list that cannot be read is not taken for an empty one: nothing is offered to write.
-    if (db.familyValueUnreadable(QStringLiteral("stock_transfers_"), tenant)) {
+    const QString prefix = QString::fromUtf8(FamilyRegistry::stockTransfers.prefix);
+    if (db.familyValueUnreadable(prefix, tenant)) {
         ok->setEnabled(false);
-        QTimer::singleShot(0, this, [this] {
+        QTimer::singleShot(0, this, [this, prefix] {
             UiKit::showToast(this, QStringLiteral("Records unreadable"),
-                             QStringLiteral("Stored records could not be read (stock_transfers_)."), true);
+                             QStringLiteral("Stored records could not be read (%1).").arg(prefix), true);
         });
     }
 }

@@ -1,17 +1,15 @@
 #include "pages/inventory/stock/StockWastageDialog.h"
 
+#include "pages/inventory/stock/StockRegisterCatalogue.h"
 #include "pages/inventory/stock/WastageCertificate.h"
 #include "services/printing/WrittenFileOpener.h"
-#include "pages/inventory/stock/StockRegisterCatalogue.h"
 #include "store/VaultDatabase.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/registers/RegisterDialog.h"
-#include "ui/theme/IconFont.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -22,40 +20,64 @@ namespace {
 constexpr const char* kWasteRed = "#DC2626";
 constexpr char32_t kWasteBin = 0xF2ED;
 
-RegisterFrame wastageFrame()
-{
-    RegisterFrame f;
-    f.title = QStringLiteral("Spoilage, Breakage, Wastage & Tax Write-Off Register (WST-XXXX)");
-    f.minWidth = 940;
-    f.minHeight = 620;
-    f.spacing = 14;
-    f.rowHeight = 44;
-    f.header = RegisterFrame::Header::Badge;
-    f.badgeGlyph = kWasteBin;
-    f.accent = QLatin1String(kWasteRed);
-    f.headerText = QStringLiteral("Spoilage, Breakage, Kitchen Wastage & Tax Write-Off Register");
-    f.captionText = QStringLiteral(
-        "Controlled stock write-off for expired pharmacy batches, broken bottles, kitchen spoilage & transit damage "
-        "\u2014 deducts stock, posts balanced GL Shrinkage (Dr 6600 / Cr 1200), logs SHA-256 audit proof & prints a "
-        "Tax Write-Off Certificate PDF.");
-    f.columns = {QStringLiteral("WST #"),           QStringLiteral("Product & Reason"),
-                 QStringLiteral("Qty Written Off"), QStringLiteral("Cost Value (GL)"),
-                 QStringLiteral("Approved & Journal"), QStringLiteral("Certificate")};
-    return f;
-}
-
-struct WastageReason
-{
-    const char* label;
-    const char* key;
-};
-
-constexpr WastageReason kWastageReasons[] = {
+constexpr RegisterChoice kWastageReasons[] = {
     {"Expired Batch / Shelf-Life", "expired"},
     {"Breakage / Damaged Handling", "breakage"},
     {"Kitchen / Perishable Spoilage", "spoilage_kitchen"},
     {"Damaged in Transit", "damaged_transit"},
     {"Unexplained Shrinkage / Theft", "shrinkage"},
+};
+constexpr RegisterAction kWastageRecord{.text = "  + Record Write-Off && Post GL",
+                                        .glyph = kWasteBin,
+                                        .glyphSize = 13,
+                                        .glyphColour = kWasteRed,
+                                        .look = RegisterAction::Look::Danger};
+// An export: it stays usable for a view-only role.
+constexpr RegisterAction kWastageCertificate{.text = " PDF",
+                                             .glyph = 0xF1C1,
+                                             .glyphColour = kWasteRed,
+                                             .look = RegisterAction::Look::TableAction,
+                                             .writes = false};
+
+enum class WastageField : int { Product, Reason, Quantity, Notes, Record };
+using WastageKind = RegisterField::Kind;
+constexpr RegisterField kWastageFields[] = {
+    {.kind = WastageKind::Records, .row = 0, .stretch = 1},
+    {.kind = WastageKind::Choice, .row = 0, .choices = kWastageReasons},
+    {.kind = WastageKind::Number, .text = "Write-Off Qty: ", .row = 0, .minimum = 0.01, .maximum = 1000000, .start = 1},
+    {.kind = WastageKind::Text,
+     .text = "Batch #, witness name, insurance claim ref, or disposal notes...",
+     .row = 1,
+     .stretch = 1},
+    {.kind = WastageKind::Action, .row = 1, .action = &kWastageRecord},
+};
+
+constexpr RegisterColumn kWastageColumns[] = {
+    {"WST #"},
+    {"Product & Reason", RegisterColumn::Fit::Stretch},
+    {"Qty Written Off"},
+    {"Cost Value (GL)"},
+    {"Approved & Journal"},
+    {"Certificate", RegisterColumn::Fit::Buttons, 120},
+};
+
+constexpr RegisterFrame kWastageFrame{
+    .title = "Spoilage, Breakage, Wastage & Tax Write-Off Register (WST-XXXX)",
+    .minimum = {940, 620},
+    .open = {1160, 660}, // wider than its minimum, so names and reasons have room
+    .opening = RegisterFrame::Opening::Resize,
+    .spacing = 14,
+    .header = RegisterFrame::Header::Badge,
+    .headerText = "Spoilage, Breakage, Kitchen Wastage & Tax Write-Off Register",
+    .captionText = "Controlled stock write-off for expired pharmacy batches, broken bottles, kitchen spoilage & "
+                   "transit damage \u2014 deducts stock, posts balanced GL Shrinkage (Dr 6600 / Cr 1200), logs "
+                   "SHA-256 audit proof & prints a Tax Write-Off Certificate PDF.",
+    .badgeGlyph = kWasteBin,
+    .titleWraps = true,
+    .accent = kWasteRed,
+    .form = {.fields = kWastageFields, .spacing = 8},
+    .columns = kWastageColumns,
+    .family = &FamilyRegistry::stockWastage,
 };
 
 } // namespace
@@ -71,54 +93,27 @@ void StockWastageDialog::run(VaultDatabase& db, QWidget* page)
     if (!StockRegisterCatalogue::read(db, page, 1, QStringLiteral("Catalog Empty"),
                                       QStringLiteral("Add at least one inventory item first."), &items))
         return;
-    RegisterDialog dialog(wastageFrame(), db, page);
+    RegisterDialog dialog(kWastageFrame, db, page);
     StockWastageDialog wst(dialog);
     wst.catalogue = items;
-    dialog.checkReadable(QStringLiteral("stock_wastage_"));
-    wst.buildForm();
-    dialog.setButtonColumn(5, 120);
+    wst.takeForm();
     dialog.setRefill([&wst] { wst.fill(); });
-    // Opens wider than its minimum, so names and reasons have room.
-    dialog.resize(1160, 660);
     dialog.run();
 }
 
-void StockWastageDialog::buildForm()
+void StockWastageDialog::takeForm()
 {
-    QFrame* panel = dialog.addFormPanel(RegisterDialog::Panel::SubtlePanel);
-    auto* form = static_cast<QVBoxLayout*>(panel->layout());
-
-    auto* goods = new QHBoxLayout;
-    goods->setSpacing(8);
-    product = StockRegisterCatalogue::picker(
-        catalogue,
-        [this](const InventoryItem& it) {
-            return QStringLiteral("%1 (%2 %3 on hand \u00B7 Cost %4 %5)")
-                .arg(it.name, QString::number(it.stock_qty, 'f', 1), it.unit, dialog.currency(),
-                     RegisterDialog::amount(it.cost_price));
-        },
-        panel);
-    goods->addWidget(product, 1);
-    reason = new QComboBox(panel);
-    for (const WastageReason& r : kWastageReasons)
-        reason->addItem(QString::fromUtf8(r.label), QString::fromLatin1(r.key));
-    goods->addWidget(reason);
-    quantity = RegisterDialog::numberBox(0.01, 1000000, 2, QStringLiteral("Write-Off Qty: "), panel);
-    quantity->setValue(1);
-    goods->addWidget(quantity);
-    form->addLayout(goods);
-
-    auto* notesRow = new QHBoxLayout;
-    notesRow->setSpacing(8);
-    notes = new QLineEdit(panel);
-    notes->setPlaceholderText(QStringLiteral("Batch #, witness name, insurance claim ref, or disposal notes..."));
-    notesRow->addWidget(notes, 1);
-    QPushButton* go = dialog.makeActionButton(QStringLiteral("  + Record Write-Off && Post GL"), kWasteBin, panel, 13);
-    go->setObjectName(QStringLiteral("DangerBtn"));
-    go->setIcon(IconFont::icon(kWasteBin, QColor(QLatin1String(kWasteRed)), 13));
-    QObject::connect(go, &QPushButton::clicked, &dialog, [this] { writeOff(); });
-    notesRow->addWidget(go);
-    form->addLayout(notesRow);
+    const RegisterFormFields& form = dialog.fields();
+    product = form.list(WastageField::Product);
+    StockRegisterCatalogue::fill(product, catalogue, [this](const InventoryItem& it) {
+        return QStringLiteral("%1 (%2 %3 on hand \u00B7 Cost %4 %5)")
+            .arg(it.name, QString::number(it.stock_qty, 'f', 1), it.unit, dialog.currency(),
+                 RegisterDialog::amount(it.cost_price));
+    });
+    reason = form.list(WastageField::Reason);
+    quantity = form.number(WastageField::Quantity);
+    notes = form.edit(WastageField::Notes);
+    QObject::connect(form.button(WastageField::Record), &QPushButton::clicked, &dialog, [this] { writeOff(); });
 }
 
 void StockWastageDialog::fill()
@@ -134,15 +129,8 @@ void StockWastageDialog::fill()
         row.setStatusCell(3, w.currency + u' ' + RegisterDialog::amount(w.total_cost_value), QLatin1String(kWasteRed));
         row.setCell(4, w.journal_number.isEmpty() ? w.approved_by
                                                   : w.approved_by + QStringLiteral(" \u00B7 ") + w.journal_number);
-        row.setWidget(5, [this, w] {
-            // An export: it stays usable for a view-only role.
-            QPushButton* pdf = dialog.makeActionButton(QStringLiteral(" PDF"), 0xF1C1, nullptr, 12, true);
-            pdf->setObjectName(QStringLiteral("TableActionBtn"));
-            pdf->setIcon(IconFont::icon(0xF1C1, QColor(QLatin1String(kWasteRed)), 12));
-            RegisterDialog::fitRowButton(pdf);
-            QObject::connect(pdf, &QPushButton::clicked, &dialog, [this, w] { exportCertificate(w); });
-            return dialog.buttonCell(pdf);
-        });
+        row.setWidget(5,
+                      [this, w] { return dialog.rowButton(kWastageCertificate, [this, w] { exportCertificate(w); }); });
     });
 }
 

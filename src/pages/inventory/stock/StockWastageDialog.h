@@ -27,7 +27,7 @@ public:
 
 private:
     explicit StockWastageDialog(RegisterDialog& dialog);
-    void buildForm();
+    void takeForm();
     void fill();
     void writeOff();
     void exportCertificate(const StockWastageRecord& record);

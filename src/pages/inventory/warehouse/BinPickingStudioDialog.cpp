@@ -5,16 +5,14 @@
 #include "services/printing/PdfFileWriter.h"
 #include "services/printing/WrittenFileOpener.h"
 #include "store/VaultDatabase.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
-#include "ui/theme/IconFont.h"
 
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 
 #include <utility>
 
@@ -22,46 +20,52 @@ namespace zuvenika {
 
 namespace {
 
-RegisterFrame binsFrame()
-{
-    RegisterFrame f;
-    f.title = QStringLiteral("Warehouse Bin / Aisle / Shelf Locations & Sorted Picking Slip Studio");
-    f.minWidth = 900;
-    f.minHeight = 600;
-    f.spacing = 14;
-    f.header = RegisterFrame::Header::Badge;
-    f.badgeGlyph = 0xF3C5;
-    f.accent = QStringLiteral("#0EA5E9");
-    f.headerText = QStringLiteral("Warehouse Bin / Aisle / Shelf Locations & Sorted Picking Slips");
-    f.captionText = QStringLiteral("Assign Aisle \u00B7 Rack \u00B7 Shelf bin codes (e.g. A1-R2-S3) across your catalog "
-                                   "and print bin-sorted warehouse picking lists so staff walk aisles in a single pass.");
-    f.columns = {QStringLiteral("Product & SKU"), QStringLiteral("Stock On Hand"),
-                 QStringLiteral("Aisle / Rack / Shelf Bin Code"), QStringLiteral("Pick Qty")};
-    f.stretchColumn = 0;
-    return f;
-}
+// Below full access, or over a map that cannot be read, the slip is still exported, without
+// storing the codes.
+constexpr RegisterAction kBinsActions[] = {
+    {.text = "  Save Bin Locations",
+     .glyph = 0xF0C7,
+     .glyphSize = 13,
+     .glyphColour = "#059669",
+     .look = RegisterAction::Look::TableAction},
+    {.text = "  Export Sorted Picking Slip PDF", .glyph = 0xF1C1, .glyphSize = 13, .writes = false},
+};
+
+// The columns of row widgets have their own width: fitting the contents sees only texts.
+constexpr RegisterColumn kBinsColumns[] = {
+    {"Product & SKU", RegisterColumn::Fit::Stretch},
+    {"Stock On Hand"},
+    {"Aisle / Rack / Shelf Bin Code", RegisterColumn::Fit::Width, 280},
+    {"Pick Qty", RegisterColumn::Fit::Width, 150},
+};
+
+constexpr RegisterFrame kBinsFrame{
+    .title = "Warehouse Bin / Aisle / Shelf Locations & Sorted Picking Slip Studio",
+    .open = {1120, 640},
+    .opening = RegisterFrame::Opening::Fit,
+    .spacing = 14,
+    .header = RegisterFrame::Header::Badge,
+    .headerText = "Warehouse Bin / Aisle / Shelf Locations & Sorted Picking Slips",
+    .captionText = "Assign Aisle \u00B7 Rack \u00B7 Shelf bin codes (e.g. A1-R2-S3) across your catalog and print "
+                   "bin-sorted warehouse picking lists so staff walk aisles in a single pass.",
+    .badgeGlyph = 0xF3C5,
+    .titleWraps = true,
+    .accent = "#0EA5E9",
+    .headerActions = kBinsActions,
+    .headerActionsOnTop = true,
+    .columns = kBinsColumns,
+    .family = &FamilyRegistry::itemBinLocations,
+};
 
 } // namespace
 
 BinPickingStudioDialog::BinPickingStudioDialog(VaultDatabase& db, const QList<InventoryItem>& items, QWidget* page)
-    : shell(binsFrame(), db, page)
+    : shell(kBinsFrame, db, page)
     , items(items)
 {
-    QPushButton* saveButton = shell.makeActionButton(QStringLiteral("  Save Bin Locations"), 0xF0C7, &shell, 13);
-    saveButton->setObjectName(QStringLiteral("TableActionBtn"));
-    saveButton->setIcon(IconFont::icon(0xF0C7, QColor(QStringLiteral("#059669")), 13));
-    // Below full access, or over a map that cannot be read, the slip is still exported, without
-    // storing the codes.
-    QPushButton* exportButton = shell.makeActionButton(QStringLiteral("  Export Sorted Picking Slip PDF"), 0xF1C1,
-                                                       &shell, 13, true);
-    canSave = !shell.viewOnly() && !shell.warnIfUnreadable(QStringLiteral("item_bin_locations_"));
-    saveButton->setEnabled(canSave);
-    shell.headerRow()->addWidget(saveButton, 0, Qt::AlignTop);
-    shell.headerRow()->addWidget(exportButton, 0, Qt::AlignTop);
-    QObject::connect(saveButton, &QPushButton::clicked, &shell, [this] { save(); });
-    QObject::connect(exportButton, &QPushButton::clicked, &shell, [this] { exportSlip(); });
+    QObject::connect(shell.headerButton(0), &QPushButton::clicked, &shell, [this] { save(); });
+    QObject::connect(shell.headerButton(1), &QPushButton::clicked, &shell, [this] { exportSlip(); });
     fill();
-    shell.fitOpeningSize(QSize(1120, 640));
 }
 
 void BinPickingStudioDialog::run(VaultDatabase& db, QWidget* page)
@@ -78,12 +82,6 @@ void BinPickingStudioDialog::run(VaultDatabase& db, QWidget* page)
 
 void BinPickingStudioDialog::fill()
 {
-    QTableView* table = shell.table();
-    // The columns of row widgets are sized here: fitting the contents sees only texts.
-    for (const auto& [column, width] : {std::pair{2, 280}, std::pair{3, 150}}) {
-        table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Interactive);
-        table->setColumnWidth(column, width);
-    }
     shell.setRows(int(items.size()), [this](int r, RegisterRow& row) {
         const InventoryItem& it = items[r];
         row.setCell(0, it.sku.isEmpty() ? it.name : it.name + QStringLiteral(" [") + it.sku + u']');
@@ -153,7 +151,7 @@ bool BinPickingStudioDialog::writeSlip(const QString& path) const
 
 void BinPickingStudioDialog::exportSlip()
 {
-    if (canSave && !saveCodes())
+    if (shell.writesOffered() && !saveCodes())
         return;
     const QString path = RegisterDialog::askSavePath(
         &shell, QStringLiteral("Export Sorted Warehouse Picking Slip PDF"),

@@ -40,7 +40,6 @@ private:
     QList<InventoryItem> items;
     QList<QLineEdit*> bins;
     QList<QDoubleSpinBox*> picks;
-    bool canSave = true;
 };
 
 } // namespace zuvenika

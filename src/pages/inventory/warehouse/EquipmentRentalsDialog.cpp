@@ -2,20 +2,16 @@
 
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/contracts/EquipmentRentalContract.h"
 #include "store/items/InventoryItem.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QGridLayout>
-#include <QHeaderView>
-#include <QHBoxLayout>
 #include <QInputDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableView>
 
 #include <algorithm>
 
@@ -23,40 +19,72 @@ namespace zuvenika {
 
 namespace {
 
-RegisterFrame rentalsFrame()
-{
-    RegisterFrame f;
-    f.title = QStringLiteral("Equipment Rental, Hire-Out & Security Deposit Ledger (RNT)");
-    f.minWidth = 950;
-    f.minHeight = 640;
-    f.top = 22;
-    f.rowHeight = 46;
-    f.headerText = QStringLiteral(
-        "Equipment, Tools, Tents/Chairs & Asset Hire-Out Register with Refundable Security Deposits");
-    f.columns = {QStringLiteral("Rental #"),    QStringLiteral("Hirer & Equipment"),
-                 QStringLiteral("Hire Fee & Deposit"), QStringLiteral("Due Date"),
-                 QStringLiteral("Status & Settlement"), QStringLiteral("Actions")};
-    f.stretchColumn = 1;
-    return f;
-}
+constexpr RegisterChoice kRentalPayments[] = {{"M-Pesa"}, {"Cash"}, {"Bank Transfer"}};
+constexpr RegisterAction kRentalCheckOut{.text = "  Check-Out Rental (RNT)", .glyph = 0xF084};
+constexpr RegisterAction kRentalCheckIn{.text = " Check-In && Refund Dep"};
 
-QSpinBox* wholeBox(int min, int max, int value, QWidget* parent)
-{
-    auto* box = new QSpinBox(parent);
-    box->setRange(min, max);
-    box->setValue(value);
-    return box;
-}
+enum class RentalField : int { Client, Phone, Equipment, Qty, Days, Rate, Deposit, LateFee, Payment, CheckOut };
+using RentalKind = RegisterField::Kind;
+using RentalWidth = RegisterField::Width;
+constexpr RegisterField kRentalFields[] = {
+    {.kind = RentalKind::Text, .text = "Client Full Name / Event Hirer", .label = "Client:", .row = 0, .column = 1},
+    {.kind = RentalKind::Text, .text = "+2547XXXXXXXX", .label = "Phone:", .row = 0, .column = 3},
+    {.kind = RentalKind::Choice, .label = "Equipment:", .row = 1, .column = 1, .minimumContents = 20},
+    {.kind = RentalKind::Whole,
+     .label = "Qty & Days:",
+     .row = 1,
+     .column = 3,
+     .minimum = 1,
+     .maximum = 100000,
+     .start = 1},
+    {.kind = RentalKind::Whole, .row = 1, .column = 3, .minimum = 1, .maximum = 365, .start = 3, .suffix = " days"},
+    {.kind = RentalKind::Sum,
+     .label = "Daily Rate:",
+     .row = 2,
+     .column = 1,
+     .minimum = 1,
+     .maximum = 99999999,
+     .start = 1500},
+    {.kind = RentalKind::Sum, .label = "Deposit & Late/d:", .row = 2, .column = 3, .maximum = 99999999, .start = 5000},
+    {.kind = RentalKind::Sum, .row = 2, .column = 3, .maximum = 9999999, .start = 500},
+    {.kind = RentalKind::Choice, .row = 2, .column = 3, .choices = kRentalPayments, .width = RentalWidth::Fixed},
+    {.kind = RentalKind::Action, .row = 2, .column = 3, .width = RentalWidth::Fixed, .action = &kRentalCheckOut},
+};
+constexpr int kRentalStretch[] = {1, 1, 3, 2};
+
+constexpr RegisterColumn kRentalColumns[] = {
+    {"Rental #"},
+    {"Hirer & Equipment", RegisterColumn::Fit::Stretch},
+    {"Hire Fee & Deposit"},
+    {"Due Date"},
+    {"Status & Settlement"},
+    // Fitting the column to its contents sees only texts: the buttons set its width as they show.
+    {"Actions", RegisterColumn::Fit::Widgets},
+};
+
+constexpr RegisterFrame kRentalFrame{
+    .title = "Equipment Rental, Hire-Out & Security Deposit Ledger (RNT)",
+    .minimum = {950, 640},
+    .open = {1240, 680},
+    .opening = RegisterFrame::Opening::Fit,
+    .margins = {.top = 22},
+    .headerText = "Equipment, Tools, Tents/Chairs & Asset Hire-Out Register with Refundable Security Deposits",
+    .form = {.panel = RegisterForm::Panel::CardGrid,
+             .fields = kRentalFields,
+             .spacing = 10,
+             .columnStretch = kRentalStretch},
+    .columns = kRentalColumns,
+    .rowHeight = 46,
+    .family = &FamilyRegistry::equipmentRentals,
+};
 
 } // namespace
 
 EquipmentRentalsDialog::EquipmentRentalsDialog(VaultDatabase& db, QWidget* page)
-    : shell(rentalsFrame(), db, page)
+    : shell(kRentalFrame, db, page)
 {
-    writable = !shell.warnIfUnreadable(QStringLiteral("equipment_rentals_"));
-    buildForm();
+    takeForm();
     shell.setRefill([this] { fill(); });
-    shell.fitOpeningSize(QSize(1240, 680));
 }
 
 void EquipmentRentalsDialog::run(VaultDatabase& db, QWidget* page)
@@ -72,67 +100,28 @@ double EquipmentRentalsDialog::hireFee(const EquipmentRentalContract& contract)
     return contract.qty_rented * contract.daily_rate * std::max(contract.days_booked, 1);
 }
 
-void EquipmentRentalsDialog::buildForm()
+void EquipmentRentalsDialog::takeForm()
 {
-    QFrame* card = shell.addFormPanel(RegisterDialog::Panel::CardGrid);
-    auto* grid = static_cast<QGridLayout*>(card->layout());
-    grid->setSpacing(10);
-    const auto label = [&](const char* text, int row, int column) {
-        grid->addWidget(new QLabel(QString::fromUtf8(text), card), row, column);
-    };
-    const auto side = [&](std::initializer_list<QWidget*> widgets, int row) {
-        auto* box = new QHBoxLayout;
-        for (QWidget* w : widgets)
-            box->addWidget(w);
-        grid->addLayout(box, row, 3);
-    };
-    label("Client:", 0, 0);
-    client = new QLineEdit(card);
-    client->setPlaceholderText(QStringLiteral("Client Full Name / Event Hirer"));
-    grid->addWidget(client, 0, 1);
-    label("Phone:", 0, 2);
-    phone = new QLineEdit(card);
-    phone->setPlaceholderText(QStringLiteral("+2547XXXXXXXX"));
-    grid->addWidget(phone, 0, 3);
-
-    label("Equipment:", 1, 0);
-    equipment = new QComboBox(card);
-    equipment->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    equipment->setMinimumContentsLength(20);
+    const RegisterFormFields& form = shell.fields();
+    client = form.edit(RentalField::Client);
+    phone = form.edit(RentalField::Phone);
+    equipment = form.list(RentalField::Equipment);
     for (const InventoryItem& it : shell.store().getInventoryItems(shell.tenant(), true))
         equipment->addItem(it.name + QStringLiteral(" (") + QString::number(it.stock_qty, 'f', 0)
                                + QStringLiteral(" avail)"),
                            it.id);
-    grid->addWidget(equipment, 1, 1);
-    label("Qty & Days:", 1, 2);
-    qty = wholeBox(1, 100000, 1, card);
-    days = wholeBox(1, 365, 3, card);
-    days->setSuffix(QStringLiteral(" days"));
-    side({qty, days}, 1);
-
-    label("Daily Rate:", 2, 0);
-    rate = shell.moneyBox(1, 99999999, 1500, card);
-    grid->addWidget(rate, 2, 1);
-    label("Deposit & Late/d:", 2, 2);
-    deposit = shell.moneyBox(0, 99999999, 5000, card);
-    lateFee = shell.moneyBox(0, 9999999, 500, card);
-    payment = new QComboBox(card);
-    payment->addItems({QStringLiteral("M-Pesa"), QStringLiteral("Cash"), QStringLiteral("Bank Transfer")});
-    QPushButton* checkOutButton = shell.makeActionButton(QStringLiteral("  Check-Out Rental (RNT)"), 0xF084, card);
-    checkOutButton->setEnabled(checkOutButton->isEnabled() && writable);
-    QObject::connect(checkOutButton, &QPushButton::clicked, &shell, [this] { checkOut(); });
-    for (QWidget* w : {static_cast<QWidget*>(payment), static_cast<QWidget*>(checkOutButton)})
-        w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    side({deposit, lateFee, payment, checkOutButton}, 2);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 2);
+    qty = form.whole(RentalField::Qty);
+    days = form.whole(RentalField::Days);
+    rate = form.number(RentalField::Rate);
+    deposit = form.number(RentalField::Deposit);
+    lateFee = form.number(RentalField::LateFee);
+    payment = form.list(RentalField::Payment);
+    QObject::connect(form.button(RentalField::CheckOut), &QPushButton::clicked, &shell, [this] { checkOut(); });
 }
 
 void EquipmentRentalsDialog::fill()
 {
     const SharedRecords<EquipmentRentalContract> contracts = shell.store().sharedEquipmentRentals(shell.tenant());
-    // Fitting the column to its contents sees only texts: the buttons set its width as they show.
-    shell.table()->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Interactive);
     shell.setRecords(contracts, [this](const EquipmentRentalContract& c, RegisterRow& row) {
         row.setRecordNumber(c.rental_number);
         row.setCell(1, QStringLiteral("%1 \u00B7 %2 %3 (%4d)")
@@ -151,12 +140,8 @@ void EquipmentRentalsDialog::fill()
         }
         row.setStatusCell(4, QStringLiteral("CHECKED OUT \u00B7 ") + c.receipt_doc_number, QStringLiteral("#D97706"));
         row.setWidget(5, [this, c] {
-            QPushButton* button = shell.makeActionButton(QStringLiteral(" Check-In && Refund Dep"), 0, nullptr);
-            button->setIcon(QIcon());
-            RegisterDialog::fitRowButton(button);
-            button->setEnabled(button->isEnabled() && writable);
-            QObject::connect(button, &QPushButton::clicked, &shell, [this, c] { checkIn(c); });
-            return shell.buttonCell(button, 4);
+            return shell.rowButton(
+                kRentalCheckIn, [this, c] { checkIn(c); }, 4);
         });
     });
 }
@@ -180,8 +165,7 @@ void EquipmentRentalsDialog::checkOut()
     FinancialDocument receipt;
     QString error;
     if (!shell.store().checkoutEquipmentRental(shell.tenant(), contract, payment->currentText(), &receipt, &error)) {
-        shell.warn(QStringLiteral("Rental Checkout Blocked"),
-                   error.isEmpty() ? QStringLiteral("The change could not be stored.") : error);
+        shell.refused(QStringLiteral("Rental Checkout Blocked"), error);
         return;
     }
     client->clear();
@@ -205,7 +189,7 @@ void EquipmentRentalsDialog::checkIn(const EquipmentRentalContract& contract)
     EquipmentRentalContract returned;
     QString error;
     if (!shell.store().checkinEquipmentRental(shell.tenant(), contract.id, deduction, QString(), &returned, &error)) {
-        shell.warn(QStringLiteral("Check-In Error"), error.isEmpty() ? QStringLiteral("The change could not be stored.") : error);
+        shell.refused(QStringLiteral("Check-In Error"), error);
         return;
     }
     shell.refill();

@@ -28,13 +28,12 @@ public:
     static double hireFee(const EquipmentRentalContract& contract);
 
 private:
-    void buildForm();
+    void takeForm();
     void fill();
     void checkOut();
     void checkIn(const EquipmentRentalContract& contract);
 
     RegisterDialog shell;
-    bool writable = true;
     QLineEdit* client = nullptr;
     QLineEdit* phone = nullptr;
     QComboBox* equipment = nullptr;

@@ -1,48 +1,108 @@
 #include "pages/inventory/warehouse/LandedCostStudioDialog.h"
 
 #include "store/VaultDatabase.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/warehouse/LandedCostShipment.h"
 #include "store/items/InventoryItem.h"
-#include "ui/theme/IconFont.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 
 namespace zuvenika {
 
 namespace {
 
-RegisterFrame landedCostFrame()
-{
-    RegisterFrame f;
-    f.title = QStringLiteral("Import / Shipment Landed-Cost & Customs Duty Apportionment (LC)");
-    f.minWidth = 960;
-    f.minHeight = 650;
-    f.top = 22;
-    f.rowHeight = 48;
-    f.headerText = QStringLiteral(
-        "Import Shipment Landed-Cost Apportionment \u2014 Freight, Duty & Clearing \u2192 True Weighted Unit Cost");
-    f.columns = {QStringLiteral("Shipment #"), QStringLiteral("Supplier & Basis"),
-                 QStringLiteral("FOB + Duty/Freight Overhead"), QStringLiteral("Apportioned Landed Unit Costs"),
-                 QStringLiteral("GL Journal")};
-    f.stretchColumn = 3;
-    return f;
-}
+constexpr RegisterChoice kLandedBases[] = {
+    {"Apportion by FOB Line Value", "value"},
+    {"Apportion by Line Total Weight (kg)", "weight"},
+};
+constexpr RegisterChoice kLandedOptionalLine[] = {{"\u2014 Single-Item Shipment (Optional 2nd Line) \u2014", ""}};
+constexpr RegisterAction kLandedReceive{.text = "  Receive && Apportion Landed Cost (LC)", .glyph = 0xF0D1};
+
+enum class LandedField : int {
+    Supplier,
+    Basis,
+    Freight,
+    Duty,
+    Clearing,
+    FirstItem,
+    FirstQty,
+    FirstFob,
+    FirstWeight,
+    SecondItem,
+    SecondQty,
+    SecondFob,
+    SecondWeight,
+    Receive
+};
+using LandedKind = RegisterField::Kind;
+// Each product line: its item list (long names cut in the closed list rather than widening the
+// form) and its three boxes over the two right-hand columns.
+constexpr RegisterField kLandedFields[] = {
+    {.kind = LandedKind::Text,
+     .value = "Overseas / Regional Export Supplier",
+     .label = "Supplier:",
+     .row = 0,
+     .column = 1},
+    {.kind = LandedKind::Choice, .label = "Basis:", .row = 0, .column = 3, .choices = kLandedBases},
+    {.kind = LandedKind::Sum, .label = "Freight:", .row = 1, .column = 1, .maximum = 999999999, .start = 18000},
+    {.kind = LandedKind::Sum, .label = "Duty & Clearing:", .row = 1, .column = 3, .maximum = 999999999, .start = 24000},
+    {.kind = LandedKind::Sum, .row = 1, .column = 3, .maximum = 999999999, .start = 8000},
+    {.kind = LandedKind::Choice, .label = "Line 1:", .row = 2, .column = 1, .minimumContents = 22},
+    {.kind = LandedKind::Figure, .row = 2, .column = 2, .columnSpan = 2, .minimum = 1, .maximum = 1000000, .start = 50},
+    {.kind = LandedKind::Sum, .row = 2, .column = 2, .minimum = 1, .maximum = 99999999, .start = 1200},
+    {.kind = LandedKind::Figure, .row = 2, .column = 2, .minimum = 0.1, .maximum = 100000, .start = 2, .suffix = " kg"},
+    {.kind = LandedKind::Choice,
+     .label = "Line 2:",
+     .row = 3,
+     .column = 1,
+     .choices = kLandedOptionalLine,
+     .minimumContents = 22},
+    {.kind = LandedKind::Figure, .row = 3, .column = 2, .columnSpan = 2, .maximum = 1000000, .start = 20},
+    {.kind = LandedKind::Sum, .row = 3, .column = 2, .maximum = 99999999, .start = 2000},
+    {.kind = LandedKind::Figure, .row = 3, .column = 2, .minimum = 0.1, .maximum = 100000, .start = 5, .suffix = " kg"},
+    {.kind = LandedKind::Action,
+     .row = 3,
+     .column = 2,
+     .width = RegisterField::Width::Fixed,
+     .action = &kLandedReceive},
+};
+constexpr int kLandedStretch[] = {1, 1, 3, 1};
+
+constexpr RegisterColumn kLandedColumns[] = {
+    {"Shipment #"},
+    {"Supplier & Basis"},
+    {"FOB + Duty/Freight Overhead"},
+    {"Apportioned Landed Unit Costs", RegisterColumn::Fit::Stretch},
+    {"GL Journal"},
+};
+
+constexpr RegisterFrame kLandedFrame{
+    .title = "Import / Shipment Landed-Cost & Customs Duty Apportionment (LC)",
+    .minimum = {960, 650},
+    .open = {1240, 680},
+    .opening = RegisterFrame::Opening::Fit,
+    .margins = {.top = 22},
+    .headerText = "Import Shipment Landed-Cost Apportionment \u2014 Freight, Duty & Clearing \u2192 True Weighted "
+                  "Unit Cost",
+    .form = {.panel = RegisterForm::Panel::CardGrid,
+             .fields = kLandedFields,
+             .spacing = 8,
+             .columnStretch = kLandedStretch},
+    .columns = kLandedColumns,
+    .rowHeight = 48,
+    .family = &FamilyRegistry::landedCostShipments,
+};
 
 } // namespace
 
 LandedCostStudioDialog::LandedCostStudioDialog(VaultDatabase& db, QWidget* page)
-    : shell(landedCostFrame(), db, page)
+    : shell(kLandedFrame, db, page)
 {
-    buildForm();
+    takeForm();
     shell.setRefill([this] { fill(); });
-    shell.fitOpeningSize(QSize(1240, 680));
 }
 
 void LandedCostStudioDialog::run(VaultDatabase& db, QWidget* page)
@@ -67,76 +127,23 @@ double LandedCostStudioDialog::landedValue(const LandedCostShipment& shipment)
            + shipment.clearing_and_insurance_cost;
 }
 
-void LandedCostStudioDialog::buildForm()
+void LandedCostStudioDialog::takeForm()
 {
-    QFrame* card = shell.addFormPanel(RegisterDialog::Panel::CardGrid);
-    auto* grid = static_cast<QGridLayout*>(card->layout());
-    grid->setSpacing(8);
-    const auto label = [&](const char* text, int row, int column) {
-        grid->addWidget(new QLabel(QString::fromUtf8(text), card), row, column);
-    };
-    label("Supplier:", 0, 0);
-    supplier = new QLineEdit(QStringLiteral("Overseas / Regional Export Supplier"), card);
-    grid->addWidget(supplier, 0, 1);
-    label("Basis:", 0, 2);
-    basis = new QComboBox(card);
-    basis->addItem(QStringLiteral("Apportion by FOB Line Value"), QStringLiteral("value"));
-    basis->addItem(QStringLiteral("Apportion by Line Total Weight (kg)"), QStringLiteral("weight"));
-    grid->addWidget(basis, 0, 3);
-
-    label("Freight:", 1, 0);
-    freight = shell.moneyBox(0, 999999999, 18000, card);
-    grid->addWidget(freight, 1, 1);
-    label("Duty & Clearing:", 1, 2);
-    duty = shell.moneyBox(0, 999999999, 24000, card);
-    clearing = shell.moneyBox(0, 999999999, 8000, card);
-    auto* costs = new QHBoxLayout;
-    costs->addWidget(duty);
-    costs->addWidget(clearing);
-    grid->addLayout(costs, 1, 3);
-
-    const QList<InventoryItem> items = shell.store().getInventoryItems(shell.tenant(), true);
-    first = buildLine(grid, items, 2, 1, 50, 1200, 2);
-    second = buildLine(grid, items, 3, 0, 20, 2000, 5);
-    second.item->insertItem(0, QStringLiteral("\u2014 Single-Item Shipment (Optional 2nd Line) \u2014"), QString());
-    second.item->setCurrentIndex(0);
-    QPushButton* receiveButton =
-        shell.makeActionButton(QStringLiteral("  Receive && Apportion Landed Cost (LC)"), 0xF0D1, card);
-    receiveButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    second.boxes->addWidget(receiveButton);
-    QObject::connect(receiveButton, &QPushButton::clicked, &shell, [this] { receive(); });
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
-    if (shell.warnIfUnreadable(QStringLiteral("landed_cost_shipments_")))
-        receiveButton->setEnabled(false);
-}
-
-// One product line of the form: its item list (the active items, read once) and its three boxes
-// over the two right-hand columns.
-LandedCostStudioDialog::LineBoxes LandedCostStudioDialog::buildLine(QGridLayout* grid, const QList<InventoryItem>& items,
-                                                                    int row, double minimum, double qty, double fob,
-                                                                    double weight)
-{
-    QWidget* card = grid->parentWidget();
-    grid->addWidget(new QLabel(QStringLiteral("Line %1:").arg(row - 1), card), row, 0);
-    LineBoxes line;
-    line.item = new QComboBox(card);
-    // Long product names are cut in the closed list rather than widening the form.
-    line.item->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    line.item->setMinimumContentsLength(22);
-    for (const InventoryItem& it : items)
-        line.item->addItem(it.name, it.id);
-    grid->addWidget(line.item, row, 1);
-    line.qty = RegisterDialog::numberBox(minimum, 1000000, qty, 2, card);
-    line.fob = shell.moneyBox(minimum, 99999999, fob, card);
-    line.weight = RegisterDialog::numberBox(0.1, 100000, weight, 2, card);
-    line.weight->setSuffix(QStringLiteral(" kg"));
-    line.boxes = new QHBoxLayout;
-    line.boxes->addWidget(line.qty);
-    line.boxes->addWidget(line.fob);
-    line.boxes->addWidget(line.weight);
-    grid->addLayout(line.boxes, row, 2, 1, 2);
-    return line;
+    const RegisterFormFields& form = shell.fields();
+    supplier = form.edit(LandedField::Supplier);
+    basis = form.list(LandedField::Basis);
+    freight = form.number(LandedField::Freight);
+    duty = form.number(LandedField::Duty);
+    clearing = form.number(LandedField::Clearing);
+    first = {form.list(LandedField::FirstItem), form.number(LandedField::FirstQty), form.number(LandedField::FirstFob),
+             form.number(LandedField::FirstWeight)};
+    second = {form.list(LandedField::SecondItem), form.number(LandedField::SecondQty),
+              form.number(LandedField::SecondFob), form.number(LandedField::SecondWeight)};
+    for (const InventoryItem& it : shell.store().getInventoryItems(shell.tenant(), true)) {
+        first.item->addItem(it.name, it.id);
+        second.item->addItem(it.name, it.id);
+    }
+    QObject::connect(form.button(LandedField::Receive), &QPushButton::clicked, &shell, [this] { receive(); });
 }
 
 void LandedCostStudioDialog::fill()
@@ -185,8 +192,7 @@ void LandedCostStudioDialog::receive()
     }
     QString error;
     if (!shell.store().receiveLandedCostShipment(shell.tenant(), shipment, &error)) {
-        shell.warn(QStringLiteral("Landed-Cost Blocked"),
-                   error.isEmpty() ? QStringLiteral("The change could not be stored.") : error);
+        shell.refused(QStringLiteral("Landed-Cost Blocked"), error);
         return;
     }
     shell.refill();

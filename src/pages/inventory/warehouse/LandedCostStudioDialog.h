@@ -6,8 +6,6 @@
 #include <QList>
 
 class QComboBox;
-class QGridLayout;
-class QHBoxLayout;
 class QDoubleSpinBox;
 class QLineEdit;
 class QWidget;
@@ -40,11 +38,8 @@ private:
         QDoubleSpinBox* qty = nullptr;
         QDoubleSpinBox* fob = nullptr;
         QDoubleSpinBox* weight = nullptr;
-        QHBoxLayout* boxes = nullptr;
     };
-    void buildForm();
-    LineBoxes buildLine(QGridLayout* grid, const QList<InventoryItem>& items, int row, double minimum, double qty,
-                        double fob, double weight);
+    void takeForm();
     void fill();
     void receive();
 

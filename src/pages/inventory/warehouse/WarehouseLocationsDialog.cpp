@@ -1,18 +1,15 @@
 #include "pages/inventory/warehouse/WarehouseLocationsDialog.h"
 
 #include "store/VaultDatabase.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/families/warehouse/WarehouseLocation.h"
 #include "store/items/InventoryItem.h"
 #include "store/stock/StockTransferRecord.h"
-#include "ui/theme/IconFont.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -21,27 +18,74 @@ namespace zuvenika {
 
 namespace {
 
-RegisterFrame locationsFrame()
-{
-    RegisterFrame f;
-    f.title = QStringLiteral("Multi-Warehouse / Store Locations & Inter-Location Stock Balances (LOC)");
-    f.minWidth = 940;
-    f.minHeight = 650;
-    f.top = 22;
-    f.header = RegisterFrame::Header::TitleRow;
-    f.headerText = QStringLiteral(
-        "Multi-Warehouse / Store Locations, Cold Rooms & Inter-Location Stock Transfers");
-    // The location columns come with the refresh.
-    f.columns = {QStringLiteral("Product & SKU"), QStringLiteral("Total Catalog Stock"), QStringLiteral("Unit")};
-    f.stretchColumn = 0;
-    return f;
-}
+constexpr RegisterAction kLocationsNew[] = {
+    {.text = "  + New Location / Store",
+     .glyph = 0xF067,
+     .glyphColour = "#4F46E5",
+     .look = RegisterAction::Look::Plain},
+};
+constexpr RegisterAction kLocationsTransfer{.text = "  Transfer Between Locations", .glyph = 0xF362};
+
+enum class LocationField : int { From, To, Product, Qty, Reason, Transfer };
+using LocationKind = RegisterField::Kind;
+// Long names are cut in the closed lists rather than widening the form.
+constexpr RegisterField kLocationFields[] = {
+    {.kind = LocationKind::Choice, .label = "From Location:", .row = 0, .column = 1, .minimumContents = 30},
+    {.kind = LocationKind::Choice, .label = "To Location:", .row = 0, .column = 3, .minimumContents = 30},
+    {.kind = LocationKind::Choice, .label = "Product:", .row = 1, .column = 1, .minimumContents = 22},
+    {.kind = LocationKind::Figure,
+     .label = "Qty:",
+     .row = 1,
+     .column = 3,
+     .minimum = 0.01,
+     .maximum = 1000000,
+     .start = 1},
+    {.kind = LocationKind::Text,
+     .text = "Transfer reason / requisition ref (e.g. Restock front counter shelf)...",
+     .row = 1,
+     .column = 3,
+     .stretch = 1,
+     .minimumWidth = 160},
+    {.kind = LocationKind::Action,
+     .row = 1,
+     .column = 3,
+     .width = RegisterField::Width::Fixed,
+     .action = &kLocationsTransfer},
+};
+constexpr int kLocationStretch[] = {1, 1, 3, 3};
+
+// The location columns come with the refresh.
+constexpr RegisterColumn kLocationColumns[] = {
+    {"Product & SKU", RegisterColumn::Fit::Stretch},
+    {"Total Catalog Stock"},
+    {"Unit"},
+};
+
+// Unreadable locations or quantities are never written over: nothing is offered to change them.
+constexpr RegisterFrame kLocationsFrame{
+    .title = "Multi-Warehouse / Store Locations & Inter-Location Stock Balances (LOC)",
+    .minimum = {940, 650},
+    .open = {1240, 700},
+    .opening = RegisterFrame::Opening::Fit,
+    .margins = {.top = 22},
+    .header = RegisterFrame::Header::TitleRow,
+    .headerText = "Multi-Warehouse / Store Locations, Cold Rooms & Inter-Location Stock Transfers",
+    .headerName = "CardTitle",
+    .headerActions = kLocationsNew,
+    .form = {.panel = RegisterForm::Panel::CardGrid,
+             .fields = kLocationFields,
+             .spacing = 10,
+             .columnStretch = kLocationStretch},
+    .columns = kLocationColumns,
+    .family = &FamilyRegistry::warehouseLocations,
+    .alsoFamily = &FamilyRegistry::warehouseStock,
+};
 
 // The two first locations exist before anything of the register is read.
-RegisterFrame seededLocationsFrame(VaultDatabase& db)
+const RegisterFrame& seededLocationsFrame(VaultDatabase& db)
 {
     db.ensureDefaultWarehouseLocations(db.currentTenantId());
-    return locationsFrame();
+    return kLocationsFrame;
 }
 
 // Fills a list with the locations (code, name, the default's mark; data the id) and selects the
@@ -66,21 +110,15 @@ void fillLocations(QComboBox* list, const std::vector<WarehouseLocation>& locati
 WarehouseLocationsDialog::WarehouseLocationsDialog(VaultDatabase& db, QWidget* page)
     : shell(seededLocationsFrame(db), db, page)
 {
-    shell.headerLabel()->setObjectName(QStringLiteral("CardTitle"));
-    newLocation = shell.makeActionButton(QStringLiteral("  + New Location / Store"), 0xF067, &shell);
-    newLocation->setObjectName(QString());
-    newLocation->setIcon(IconFont::icon(0xF067, QColor(QStringLiteral("#4F46E5")), 12));
-    shell.headerRow()->addWidget(newLocation);
-    QObject::connect(newLocation, &QPushButton::clicked, &shell, [this] { addLocation(); });
-    buildForm();
-    // Unreadable locations or quantities are never written over: nothing is offered to change them.
-    const bool unreadableList = shell.warnIfUnreadable(QStringLiteral("warehouse_locations_"));
-    if (shell.warnIfUnreadable(QStringLiteral("warehouse_stock_")) || unreadableList) {
-        newLocation->setEnabled(false);
-        transferButton->setEnabled(false);
-    }
+    QObject::connect(shell.headerButton(), &QPushButton::clicked, &shell, [this] { addLocation(); });
+    const RegisterFormFields& form = shell.fields();
+    from = form.list(LocationField::From);
+    to = form.list(LocationField::To);
+    product = form.list(LocationField::Product);
+    qty = form.number(LocationField::Qty);
+    reason = form.edit(LocationField::Reason);
+    QObject::connect(form.button(LocationField::Transfer), &QPushButton::clicked, &shell, [this] { transfer(); });
     shell.setRefill([this] { refresh(); });
-    shell.fitOpeningSize(QSize(1240, 700));
 }
 
 void WarehouseLocationsDialog::run(VaultDatabase& db, QWidget* page)
@@ -89,46 +127,6 @@ void WarehouseLocationsDialog::run(VaultDatabase& db, QWidget* page)
         return;
     WarehouseLocationsDialog locations(db, page);
     locations.shell.run();
-}
-
-void WarehouseLocationsDialog::buildForm()
-{
-    QFrame* card = shell.addFormPanel(RegisterDialog::Panel::CardGrid);
-    auto* grid = static_cast<QGridLayout*>(card->layout());
-    grid->setSpacing(10);
-    const auto label = [&](const char* text, int row, int column) {
-        grid->addWidget(new QLabel(QString::fromUtf8(text), card), row, column);
-    };
-    label("From Location:", 0, 0);
-    from = new QComboBox(card);
-    to = new QComboBox(card);
-    product = new QComboBox(card);
-    // Long names are cut in the closed list rather than widening the form.
-    for (QComboBox* list : {from, to, product}) {
-        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        list->setMinimumContentsLength(list == product ? 22 : 30);
-    }
-    grid->addWidget(from, 0, 1);
-    label("To Location:", 0, 2);
-    grid->addWidget(to, 0, 3);
-    label("Product:", 1, 0);
-    grid->addWidget(product, 1, 1);
-    label("Qty:", 1, 2);
-    qty = RegisterDialog::numberBox(0.01, 1000000, 1, 2, card);
-    reason = new QLineEdit(card);
-    reason->setMinimumWidth(160);
-    reason->setPlaceholderText(
-        QStringLiteral("Transfer reason / requisition ref (e.g. Restock front counter shelf)..."));
-    transferButton = shell.makeActionButton(QStringLiteral("  Transfer Between Locations"), 0xF362, card);
-    QObject::connect(transferButton, &QPushButton::clicked, &shell, [this] { transfer(); });
-    transferButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto* row = new QHBoxLayout;
-    row->addWidget(qty);
-    row->addWidget(reason, 1);
-    row->addWidget(transferButton);
-    grid->addLayout(row, 1, 3);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 3);
 }
 
 void WarehouseLocationsDialog::refresh()

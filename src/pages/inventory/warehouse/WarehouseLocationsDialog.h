@@ -28,13 +28,10 @@ public:
     void refresh();
 
 private:
-    void buildForm();
     void addLocation();
     void transfer();
 
     RegisterDialog shell;
-    QPushButton* newLocation = nullptr;
-    QPushButton* transferButton = nullptr;
     QComboBox* from = nullptr;
     QComboBox* to = nullptr;
     QComboBox* product = nullptr;

@@ -1,19 +1,15 @@
 // Kitchen and bar order tickets: one 80 mm thermal page of the lines not yet sent (or, when all
-// were sent, a reprint of all of them), written whole through the PDF writer, and the tables
-// desk's ticket action around it, which marks the lines only after the file was written.
+// were sent, a reprint of all of them), written whole through the PDF writer; the tables desk
+// marks the lines only after the file was written.
 #include "pages/pos/PosPage.h"
-#include "pages/pos/desks/PosDeskFrame.h"
 
 #include "core/Clock.h"
 #include "services/printing/PdfFileWriter.h"
-#include "services/printing/WrittenFileOpener.h"
+#include "store/VaultDatabase.h"
 #include "store/counter/HospitalityTab.h"
 #include "store/settings/TenantConfig.h"
-#include "store/VaultDatabase.h"
 #include "ui/theme/IconFont.h"
-#include "ui/UiKit.h"
 
-#include <QFileDialog>
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -194,28 +190,6 @@ QString PosPage::suggestedKitchenTicketPath(const QString& spaceName)
     safe.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/KOT_") + safe
         + u'_' + Clock::nowUtc().toLocalTime().toString(QStringLiteral("HHmmss")) + QStringLiteral(".pdf");
-}
-
-void PosPage::printKitchenTicket(const HospitalityTab& tab, PosDeskFrame& desk)
-{
-    QFileDialog ask(&desk.dialog(), QStringLiteral("Save / Print Kitchen & Bar Ticket (KOT / BOT)"),
-                    suggestedKitchenTicketPath(tab.space_name), QStringLiteral("PDF Files (*.pdf)"));
-    ask.setAcceptMode(QFileDialog::AcceptSave);
-    ask.setOption(QFileDialog::DontUseNativeDialog);
-    ask.selectFile(suggestedKitchenTicketPath(tab.space_name));
-    if (ask.exec() != QDialog::Accepted || ask.selectedFiles().value(0).isEmpty())
-        return;
-    const QString path = ask.selectedFiles().value(0);
-    if (!exportKotThermalPdf(tab, QString(), path)) {
-        UiKit::showToast(&desk.dialog(), QStringLiteral("File not saved"), path, true);
-        return;
-    }
-    if (db->markHospitalityTabKotPrinted(desk.tenant(), tab.id, QString()) < 0) {
-        desk.notSaved(QString());
-        return;
-    }
-    desk.changed(QStringLiteral("KOT / BOT Ticket Ready"), QStringLiteral("Saved & marked items as sent to kitchen/bar."));
-    WrittenFileOpener::open(path);
 }
 
 } // namespace zuvenika

@@ -1,0 +1,131 @@
+// The sale held under a label: the current cart parked with its customer, payment method and the
+// tab it came from (a recall prices it anew), and the lines a Split took off a tab, which go back
+// onto it when their cart is cleared or replaced before its sale.
+#include "pages/pos/PosPage.h"
+
+#include "core/Clock.h"
+#include "store/VaultDatabase.h"
+#include "store/counter/HospitalityTab.h"
+#include "store/counter/ParkedCartSummary.h"
+#include "ui/UiKit.h"
+
+#include <QInputDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace zuvenika {
+
+namespace {
+
+// The cart as a parked record carries it: no prices, taxes or serials, so a recall is priced anew;
+// a cart loaded from a tab carries the tab's link as well.
+QJsonObject parkedCartObject(const std::vector<PosCartItem>& lines, const QString& name, const QString& phone,
+                             const QString& payment, const QJsonObject& tabLink)
+{
+    QJsonArray items;
+    for (const PosCartItem& line : lines) {
+        QJsonObject o{{QStringLiteral("item_id"), line.item.id},
+                      {QStringLiteral("qty"), line.qty},
+                      {QStringLiteral("discount_percent"), line.discount_percent}};
+        if (!line.variant_id.isEmpty())
+            o.insert(QStringLiteral("variant_id"), line.variant_id);
+        if (!line.variant_name.isEmpty())
+            o.insert(QStringLiteral("variant_name"), line.variant_name);
+        items.append(o);
+    }
+    QJsonObject cart{{QStringLiteral("customer_name"), name},
+                     {QStringLiteral("customer_phone"), phone},
+                     {QStringLiteral("payment_method"), payment},
+                     {QStringLiteral("items"), items}};
+    if (!tabLink.isEmpty())
+        cart.insert(QStringLiteral("hospitality_tab"), tabLink);
+    return cart;
+}
+
+int parkedItemCount(const std::vector<PosCartItem>& lines)
+{
+    double count = 0;
+    for (const PosCartItem& line : lines)
+        count += std::round(line.qty); // halves away from zero
+    return std::max(1, int(count));
+}
+
+} // namespace
+
+void PosPage::holdCurrentCart()
+{
+    ensureBuilt();
+    if (refuseWhileCheckingOut())
+        return;
+    if (!db || !db->isOpen() || !checkoutAllowed())
+        return;
+    if (cartLines.empty()) {
+        openRecallParkedCartsDialog();
+        return;
+    }
+    const QString name = customerNameEdit->text().trimmed();
+    const QString phone = customerPhoneEdit->text().trimmed();
+    const QString proposed = name.isEmpty()
+        ? QStringLiteral("Counter Hold · %1").arg(Clock::nowUtc().toLocalTime().toString(QStringLiteral("HH:mm")))
+        : name;
+    bool ok = false;
+    const QString typed = QInputDialog::getText(this, QStringLiteral("Hold / Park Current Sale (F4)"),
+                                                QStringLiteral("Reference label for this parked customer cart:"),
+                                                QLineEdit::Normal, proposed, &ok);
+    if (!ok)
+        return;
+    ParkedCartSummary record;
+    record.id = VaultDatabase::newUuid();
+    record.label = typed.trimmed().isEmpty() ? proposed : typed.trimmed();
+    record.customer_name = name;
+    record.customer_phone = phone;
+    record.created_at = Clock::nowUtc().toString(Qt::ISODate);
+    record.item_count = parkedItemCount(cartLines);
+    record.grand_total = currentCartGrandTotal();
+    record.cart_json = QString::fromUtf8(
+        QJsonDocument(parkedCartObject(cartLines, name, phone, currentPaymentMethod, tabLink.toJson()))
+            .toJson(QJsonDocument::Compact));
+    if (!db->parkPosCart(db->currentTenantId(), record))
+        return;
+    // Split lines go with the parked cart (in its tab link), not back onto their tab as well.
+    tabLink.forgetSplit();
+    clearCart();
+    updateParkedCartBadge();
+    focusScannerInput();
+    UiKit::showToast(this, QStringLiteral("Sale Parked on Hold"),
+                     record.label + QStringLiteral(" — click Recall anytime to resume."), false);
+}
+
+void PosPage::returnSplitLines()
+{
+    if (tabLink.splitId.isEmpty())
+        return;
+    const QString tabId = tabLink.splitId;
+    const QList<HospitalityTabItem> lines = tabLink.splitLines;
+    tabLink.forgetSplit();
+    putLinesBackOnTab(tabId, lines);
+}
+
+void PosPage::putLinesBackOnTab(const QString& tabId, const QList<HospitalityTabItem>& lines)
+{
+    if (!db || tabId.isEmpty() || lines.isEmpty())
+        return;
+    for (HospitalityTab tab : db->getHospitalityTabs(db->currentTenantId()))
+        if (tab.id == tabId) {
+            tab.items += lines;
+            tab.status = QStringLiteral("occupied");
+            if (db->upsertHospitalityTab(db->currentTenantId(), tab))
+                updateHospitalityBadge();
+            else
+                UiKit::showToast(this, QStringLiteral("Not saved"),
+                                 QStringLiteral("The split lines could not be put back on %1.").arg(tab.space_name),
+                                 true);
+            return;
+        }
+}
+
+} // namespace zuvenika

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <span>
+
+namespace zuvenika {
+
+// One entry of a list box: the text shown and the value stored with it (none: the entry carries
+// no value, only its text).
+struct RegisterChoice
+{
+    const char* shown;
+    const char* stored = nullptr;
+};
+
+// A button of a register or desk, as data: the form's action, the header's, a row's.
+struct RegisterAction
+{
+    enum class Look : unsigned char {
+        Primary,     // PrimaryBtn, its glyph white unless glyphColour says otherwise
+        Danger,      // DangerBtn
+        TableAction, // TableActionBtn
+        Plain,       // the style's own button
+    };
+    const char* text = "";
+    char32_t glyph = 0;
+    int glyphSize = 12;
+    const char* glyphColour = nullptr;
+    Look look = Look::Primary;
+    // A write: disabled (with the view-only tip) below full access to the frame's write key and
+    // over a stored list that cannot be read. Otherwise (an export, a print) usable by every role.
+    bool writes = true;
+    int height = 0;    // a fixed height (row buttons: 0 is the row button's 28)
+    int width = 0;     // a fixed width too (a glyph alone)
+    int minHeight = 0; // at least this high
+    const char* tip = nullptr;
+    const char* name = nullptr; // the object name other than the look's
+};
+
+// One control of a register's or desk's form, as data. Fields are made in the order of their
+// table; where each goes is given by its row (and, in a grid, its cell).
+struct RegisterField
+{
+    enum class Kind : unsigned char {
+        Text,     // a line edit: text is its placeholder, value its starting text
+        Number,   // a number box: text is its prefix
+        Money,    // a number box of two decimals with the currency: text goes before the currency
+        Figure,   // the frame's number box, sized for the figures people type (numberBox)
+        Sum,      // the frame's money box, sized likewise (moneyBox)
+        Whole,    // a whole-number box
+        Choice,   // a list box of the choices (or filled by the register)
+        Editable, // an editable list box
+        Records,  // a list box of records the register fills, as wide as `minimumContents` characters
+                  // (28 unless set), its list opening wide enough for every entry
+        Date,     // a date box ("yyyy-MM-dd", calendar popup) starting today plus `start` days
+        Check,    // a check box: text is its caption, `start` non-zero checks it
+        Label,    // a label: text is its caption
+        Action,   // the button `action` describes
+        Slot,     // a place the register fills with widgets of its own (RegisterFormFields::slot)
+        Stretch,  // spare room in the row, taken by `stretch`
+    };
+    // How a field takes the row's width.
+    enum class Width : unsigned char {
+        Natural,     // its own size policy
+        Fixed,       // its size hint, never more nor less
+        Minimum,     // at least its size hint, more when the row has spare room
+        Preferred,   // its size hint, less when the row is short of room (a number box beside texts)
+        Expanding,   // as much as it can get
+        Placeholder, // at least as wide as its placeholder (its only label), then natural
+    };
+
+    Kind kind = Kind::Text;
+    const char* text = nullptr;
+    const char* value = nullptr;
+    // A label before it: beside it in a row, in the cell to its left in a grid ("%1" in it stands
+    // for the currency).
+    const char* label = nullptr;
+    const char* name = nullptr;  // its object name
+    int row = 0;
+    int column = -1; // a grid's cell (the fields of one cell side by side); in a row, the next place
+    int columnSpan = 1;
+    int stretch = 0;
+    double minimum = 0;
+    double maximum = 0;
+    double start = 0;
+    int decimals = 2;
+    int step = 0;             // a number box's step (0: its own)
+    bool groupDigits = false; // a number box shows its thousands separated
+    const char* suffix = nullptr;
+    std::span<const RegisterChoice> choices = {};
+    int minimumContents = 0; // list boxes: as wide as this many characters, not their longest entry
+    Width width = Width::Natural;
+    int minimumWidth = 0;
+    int maximumWidth = 0;
+    int minimumHeight = 0;
+    bool alignRight = false; // a lone field in its grid cell, at the cell's right
+    bool wide = false;       // a responsive form's field across its whole row
+    int spacing = 0;         // on a row's first field: the row's spacing (0: the form's)
+    char32_t glyph = 0;      // a line edit: a glyph inside it, before the text, in glyphColour
+    const char* glyphColour = nullptr;
+    bool clearButton = false;    // a line edit offers its clear button
+    const char* style = nullptr; // the field's own style sheet
+    const RegisterAction* action = nullptr;
+};
+
+// A form panel above the table: its look, its spacing and its fields.
+struct RegisterForm
+{
+    enum class Panel : unsigned char {
+        CardGrid,    // a Card frame with a grid: labels and fields in cells
+        CardRow,     // a Card frame with one horizontal row
+        SubtlePanel, // a SubtlePanel frame with its rows one under another
+        FormRows,    // no frame: a label and its field a row (a modal form's QFormLayout)
+        Plain,       // no frame: the rows one under another, straight in the dialog's own layout
+        Responsive,  // a label over each field, in as many columns as the width allows (the
+                     // fields' parent is that ResponsiveFormGrid; a wide field takes a row)
+    };
+    Panel panel = Panel::SubtlePanel;
+    std::span<const RegisterField> fields = {};
+    // The panel's margins (16, 12, 16, 12 unless set), the spacing between rows and within each row
+    // (0: the panel's own), and a grid's stretching columns (column, stretch).
+    int left = 16, top = 12, right = 16, bottom = 12;
+    int rowSpacing = 0;
+    int spacing = 0;
+    int gridHorizontal = 0; // a grid's spacing across and down (0: as `spacing`, else the panel's own)
+    int gridVertical = 0;
+    int cellSpacing = 0;                     // the spacing of the fields that share a grid cell (0: the box's own)
+    std::span<const int> columnStretch = {}; // pairs: column, stretch
+    // Once the register has filled its lists: list boxes, number boxes and buttons kept at least as
+    // wide as their texts need; list boxes of records (editable, or with values attached) ask room
+    // for a short name and take the spare width.
+    bool keepWhole = false;
+};
+
+} // namespace zuvenika

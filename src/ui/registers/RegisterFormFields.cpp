@@ -1,0 +1,490 @@
+#include "ui/registers/RegisterFormFields.h"
+
+#include "core/Clock.h"
+#include "ui/forms/ResponsiveFormGrid.h"
+#include "ui/forms/WideListComboBox.h"
+#include "ui/registers/RegisterDialog.h"
+#include "ui/theme/IconFont.h"
+#include "ui/widgets/HeightCachedLabel.h"
+
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace zuvenika {
+
+namespace {
+
+using Kind = RegisterField::Kind;
+
+QString textOf(const char* text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+QComboBox* listOf(const RegisterField& field, QWidget* parent)
+{
+    auto* list = field.kind == Kind::Records
+        ? new WideListComboBox(field.minimumContents > 0 ? field.minimumContents : 28, 32, parent)
+        : new QComboBox(parent);
+    if (field.kind == Kind::Editable)
+        list->setEditable(true);
+    for (const RegisterChoice& c : field.choices) {
+        if (c.stored)
+            list->addItem(QString::fromUtf8(c.shown), QString::fromUtf8(c.stored));
+        else
+            list->addItem(QString::fromUtf8(c.shown));
+    }
+    if (field.minimumContents > 0 && field.kind != Kind::Records) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setMinimumContentsLength(field.minimumContents);
+    }
+    if (field.value)
+        list->setCurrentText(QString::fromUtf8(field.value));
+    return list;
+}
+
+QWidget* numberOf(const RegisterField& field, QWidget* parent, const QString& currency)
+{
+    QDoubleSpinBox* box = nullptr;
+    switch (field.kind) {
+    case Kind::Number:
+        box = RegisterDialog::numberBox(field.minimum, field.maximum, field.decimals, textOf(field.text), parent);
+        box->setValue(field.start);
+        break;
+    case Kind::Money:
+        box = RegisterDialog::numberBox(field.minimum, field.maximum, 2, textOf(field.text) + currency + u' ', parent);
+        box->setValue(field.start);
+        break;
+    case Kind::Figure:
+        box = RegisterDialog::numberBox(field.minimum, field.maximum, field.start, field.decimals, parent);
+        break;
+    default:
+        box = RegisterDialog::currencyBox(currency, field.minimum, field.maximum, field.start, parent);
+        break;
+    }
+    if (field.suffix)
+        box->setSuffix(QString::fromUtf8(field.suffix));
+    if (field.groupDigits)
+        box->setGroupSeparatorShown(true);
+    if (field.step > 0)
+        box->setSingleStep(field.step);
+    return box;
+}
+
+QWidget* wholeOf(const RegisterField& field, QWidget* parent)
+{
+    auto* box = new QSpinBox(parent);
+    box->setRange(int(field.minimum), int(field.maximum));
+    if (field.step > 0)
+        box->setSingleStep(field.step);
+    if (field.text)
+        box->setPrefix(QString::fromUtf8(field.text));
+    if (field.suffix)
+        box->setSuffix(QString::fromUtf8(field.suffix));
+    box->setValue(int(field.start));
+    return box;
+}
+
+void shape(QWidget* w, const RegisterField& field)
+{
+    if (field.name)
+        w->setObjectName(QString::fromUtf8(field.name));
+    const QSizePolicy::Policy vertical = w->sizePolicy().verticalPolicy();
+    switch (field.width) {
+    case RegisterField::Width::Natural:
+        break;
+    case RegisterField::Width::Fixed:
+        w->setSizePolicy(QSizePolicy::Fixed, vertical);
+        break;
+    case RegisterField::Width::Minimum:
+        w->setSizePolicy(QSizePolicy::Minimum, vertical);
+        break;
+    case RegisterField::Width::Preferred:
+        w->setSizePolicy(QSizePolicy::Preferred, vertical);
+        break;
+    case RegisterField::Width::Expanding:
+        w->setSizePolicy(QSizePolicy::Expanding, vertical);
+        break;
+    case RegisterField::Width::Placeholder:
+        // The example is the field's only label: shown whole.
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(edit->placeholderText()) + 24);
+        break;
+    }
+    if (field.minimumWidth > 0)
+        w->setMinimumWidth(field.minimumWidth);
+    if (field.maximumWidth > 0)
+        w->setMaximumWidth(field.maximumWidth);
+    if (field.minimumHeight > 0)
+        w->setMinimumHeight(field.minimumHeight);
+}
+
+} // namespace
+
+RegisterFormFields::RegisterFormFields(const RegisterForm& form, QWidget* parent, const QString& currency,
+                                       const MakeButton& makeButton)
+    : spec(form)
+    , currency(currency)
+{
+    const std::size_t n = form.fields.size();
+    widgets.assign(n, nullptr);
+    slotBoxes.assign(n, nullptr);
+    labels.assign(n, nullptr);
+    for (std::size_t i = 0; i < n; ++i)
+        widgets[i] = make(form.fields[i], parent, currency, makeButton);
+    switch (form.panel) {
+    case RegisterForm::Panel::CardGrid:
+        layOutGrid(form, parent);
+        break;
+    case RegisterForm::Panel::FormRows:
+        layOutFormRows(form, parent);
+        break;
+    case RegisterForm::Panel::Responsive:
+        if (auto* grid = qobject_cast<ResponsiveFormGrid*>(parent))
+            for (int i = 0; i < int(n); ++i)
+                grid->addField(labelText(form.fields[std::size_t(i)]), widgets[std::size_t(i)],
+                               form.fields[std::size_t(i)].wide);
+        break;
+    case RegisterForm::Panel::CardRow:
+    case RegisterForm::Panel::SubtlePanel:
+    case RegisterForm::Panel::Plain:
+        layOutRows(form, parent);
+        break;
+    }
+}
+
+QWidget* RegisterFormFields::make(const RegisterField& field, QWidget* parent, const QString& currency,
+                                  const MakeButton& makeButton)
+{
+    QWidget* w = nullptr;
+    switch (field.kind) {
+    case Kind::Text: {
+        auto* edit = new QLineEdit(textOf(field.value), parent);
+        edit->setPlaceholderText(textOf(field.text));
+        if (field.clearButton)
+            edit->setClearButtonEnabled(true);
+        if (field.glyph)
+            IconFont::attachLeadingIcon(edit, field.glyph, QColor(QString::fromUtf8(field.glyphColour)));
+        w = edit;
+        break;
+    }
+    case Kind::Number:
+    case Kind::Money:
+    case Kind::Figure:
+    case Kind::Sum:
+        w = numberOf(field, parent, currency);
+        break;
+    case Kind::Whole:
+        w = wholeOf(field, parent);
+        break;
+    case Kind::Choice:
+    case Kind::Editable:
+    case Kind::Records:
+        w = listOf(field, parent);
+        break;
+    case Kind::Date: {
+        auto* date = new QDateEdit(Clock::today().addDays(qint64(field.start)), parent);
+        date->setCalendarPopup(true);
+        date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        w = date;
+        break;
+    }
+    case Kind::Check: {
+        auto* check = new QCheckBox(textOf(field.text), parent);
+        check->setChecked(field.start != 0);
+        w = check;
+        break;
+    }
+    case Kind::Label:
+        w = new HeightCachedLabel(textOf(field.text), parent);
+        break;
+    case Kind::Action:
+        w = makeButton(*field.action, parent);
+        break;
+    case Kind::Slot:
+    case Kind::Stretch:
+        return nullptr;
+    }
+    shape(w, field);
+    if (field.style)
+        w->setStyleSheet(QString::fromUtf8(field.style));
+    return w;
+}
+
+QString RegisterFormFields::labelText(const RegisterField& field) const
+{
+    QString text = textOf(field.label);
+    if (text.contains(QLatin1String("%1")))
+        text = text.arg(currency);
+    return text;
+}
+
+QLabel* RegisterFormFields::makeLabel(const RegisterField& field, QWidget* parent)
+{
+    return field.label ? new HeightCachedLabel(labelText(field), parent) : nullptr;
+}
+
+void RegisterFormFields::addToRow(QBoxLayout* row, int i, QWidget* parent)
+{
+    const RegisterField& field = spec.fields[std::size_t(i)];
+    if (field.kind == Kind::Stretch) {
+        row->addStretch(field.stretch);
+        return;
+    }
+    if (QLabel* label = makeLabel(field, parent)) {
+        labels[std::size_t(i)] = label;
+        row->addWidget(label);
+    }
+    if (field.kind == Kind::Slot) {
+        auto* box = new QVBoxLayout;
+        box->setContentsMargins(0, 0, 0, 0);
+        slotBoxes[std::size_t(i)] = box;
+        row->addLayout(box, field.stretch);
+        return;
+    }
+    if (field.alignRight)
+        row->addWidget(widgets[std::size_t(i)], field.stretch, Qt::AlignRight);
+    else
+        row->addWidget(widgets[std::size_t(i)], field.stretch);
+}
+
+void RegisterFormFields::layOutRows(const RegisterForm& form, QWidget* parent)
+{
+    const bool oneRow = form.panel == RegisterForm::Panel::CardRow;
+    QBoxLayout* outer = oneRow ? static_cast<QBoxLayout*>(new QHBoxLayout) : new QVBoxLayout;
+    outer->setContentsMargins(form.left, form.top, form.right, form.bottom);
+    outer->setSpacing(form.rowSpacing > 0 ? form.rowSpacing : 10);
+    top = outer;
+    if (oneRow) {
+        if (form.spacing > 0)
+            outer->setSpacing(form.spacing);
+        for (int i = 0; i < int(form.fields.size()); ++i)
+            addToRow(outer, i, parent);
+        return;
+    }
+    // The rows in the order they first appear; a slot alone on its row stands in the panel itself.
+    std::vector<int> order;
+    for (const RegisterField& f : form.fields)
+        if (std::find(order.begin(), order.end(), f.row) == order.end())
+            order.push_back(f.row);
+    for (int r : order) {
+        std::vector<int> members;
+        for (int i = 0; i < int(form.fields.size()); ++i)
+            if (form.fields[std::size_t(i)].row == r)
+                members.push_back(i);
+        const RegisterField& first = form.fields[std::size_t(members.front())];
+        if (members.size() == 1 && first.kind == Kind::Slot) {
+            auto* box = new QVBoxLayout;
+            box->setContentsMargins(0, 0, 0, 0);
+            box->setSpacing(outer->spacing());
+            slotBoxes[std::size_t(members.front())] = box;
+            outer->addLayout(box);
+            continue;
+        }
+        if (members.size() == 1 && first.columnSpan < 0) {
+            // A field of its own across the panel.
+            outer->addWidget(widgets[std::size_t(members.front())]);
+            continue;
+        }
+        auto* row = new QHBoxLayout;
+        if (first.spacing > 0)
+            row->setSpacing(first.spacing);
+        else if (form.spacing > 0)
+            row->setSpacing(form.spacing);
+        for (int i : members)
+            addToRow(row, i, parent);
+        outer->addLayout(row);
+    }
+}
+
+void RegisterFormFields::layOutGrid(const RegisterForm& form, QWidget* parent)
+{
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(form.left, form.top, form.right, form.bottom);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(8);
+    if (form.spacing > 0)
+        grid->setSpacing(form.spacing);
+    if (form.gridHorizontal > 0)
+        grid->setHorizontalSpacing(form.gridHorizontal);
+    if (form.gridVertical > 0)
+        grid->setVerticalSpacing(form.gridVertical);
+    top = grid;
+    // The fields of each cell, in the table's order; a cell of one field holds it alone.
+    std::map<std::pair<int, int>, std::vector<int>> cells;
+    std::vector<std::pair<int, int>> order;
+    for (int i = 0; i < int(form.fields.size()); ++i) {
+        const RegisterField& f = form.fields[std::size_t(i)];
+        const std::pair<int, int> at{f.row, f.column};
+        if (cells[at].empty())
+            order.push_back(at);
+        cells[at].push_back(i);
+    }
+    for (const auto& at : order) {
+        const std::vector<int>& members = cells[at];
+        const RegisterField& first = form.fields[std::size_t(members.front())];
+        if (QLabel* label = makeLabel(first, parent)) {
+            labels[std::size_t(members.front())] = label;
+            grid->addWidget(label, at.first, at.second - 1);
+        }
+        if (members.size() == 1 && first.kind != Kind::Slot) {
+            const Qt::Alignment align = first.alignRight ? Qt::AlignRight : Qt::Alignment();
+            grid->addWidget(widgets[std::size_t(members.front())], at.first, at.second, 1, first.columnSpan, align);
+            continue;
+        }
+        auto* box = new QHBoxLayout;
+        if (form.cellSpacing > 0)
+            box->setSpacing(form.cellSpacing);
+        for (int i : members) {
+            const RegisterField& f = form.fields[std::size_t(i)];
+            if (f.kind == Kind::Slot)
+                slotBoxes[std::size_t(i)] = box;
+            else if (f.kind == Kind::Stretch)
+                box->addStretch(f.stretch);
+            else
+                box->addWidget(widgets[std::size_t(i)], f.stretch);
+        }
+        grid->addLayout(box, at.first, at.second, 1, first.columnSpan);
+    }
+    for (std::size_t k = 0; k + 1 < form.columnStretch.size(); k += 2)
+        grid->setColumnStretch(form.columnStretch[k], form.columnStretch[k + 1]);
+}
+
+void RegisterFormFields::layOutFormRows(const RegisterForm& form, QWidget* parent)
+{
+    auto* rows = new QFormLayout;
+    if (form.spacing > 0)
+        rows->setSpacing(form.spacing);
+    top = rows;
+    for (int i = 0; i < int(form.fields.size()); ++i) {
+        const RegisterField& f = form.fields[std::size_t(i)];
+        if (QLabel* label = makeLabel(f, parent)) {
+            labels[std::size_t(i)] = label;
+            rows->addRow(label, widgets[std::size_t(i)]);
+        } else {
+            rows->addRow(widgets[std::size_t(i)]);
+        }
+    }
+}
+
+QWidget* RegisterFormFields::widget(Field field) const
+{
+    return widgets.at(std::size_t(field.at));
+}
+
+QLineEdit* RegisterFormFields::edit(Field field) const
+{
+    return qobject_cast<QLineEdit*>(widget(field));
+}
+
+QDoubleSpinBox* RegisterFormFields::number(Field field) const
+{
+    return qobject_cast<QDoubleSpinBox*>(widget(field));
+}
+
+QSpinBox* RegisterFormFields::whole(Field field) const
+{
+    return qobject_cast<QSpinBox*>(widget(field));
+}
+
+QComboBox* RegisterFormFields::list(Field field) const
+{
+    return qobject_cast<QComboBox*>(widget(field));
+}
+
+QDateEdit* RegisterFormFields::date(Field field) const
+{
+    return qobject_cast<QDateEdit*>(widget(field));
+}
+
+QCheckBox* RegisterFormFields::check(Field field) const
+{
+    return qobject_cast<QCheckBox*>(widget(field));
+}
+
+QLabel* RegisterFormFields::label(Field field) const
+{
+    return qobject_cast<QLabel*>(widget(field));
+}
+
+QPushButton* RegisterFormFields::button(Field field) const
+{
+    return qobject_cast<QPushButton*>(widget(field));
+}
+
+QBoxLayout* RegisterFormFields::slot(Field field) const
+{
+    return slotBoxes.at(std::size_t(field.at));
+}
+
+QLabel* RegisterFormFields::labelOf(Field field) const
+{
+    return labels.at(std::size_t(field.at));
+}
+
+namespace {
+
+// The widgets a layout places, in its order, those of its inner layouts at their place.
+void placedWidgets(const QLayout* layout, std::vector<QWidget*>* out)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (QWidget* w = item->widget())
+            out->push_back(w);
+        else if (QLayout* inner = item->layout())
+            placedWidgets(inner, out);
+    }
+}
+
+} // namespace
+
+void RegisterFormFields::orderTabs() const
+{
+    std::vector<QWidget*> chain;
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        if (widgets[i])
+            chain.push_back(widgets[i]);
+        else if (slotBoxes[i])
+            placedWidgets(slotBoxes[i], &chain);
+    }
+    std::vector<QWidget*> focusable;
+    for (QWidget* w : chain)
+        if (w->focusPolicy() & Qt::TabFocus)
+            focusable.push_back(w);
+    for (std::size_t i = 1; i < focusable.size(); ++i)
+        QWidget::setTabOrder(focusable[i - 1], focusable[i]);
+}
+
+void RegisterFormFields::keepControlsWhole(QWidget* panel)
+{
+    for (QWidget* w : panel->findChildren<QWidget*>()) {
+        auto* combo = qobject_cast<QComboBox*>(w);
+        if (combo && (combo->isEditable() || combo->count() > 3 || combo->itemData(0).isValid())) {
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            combo->setMinimumContentsLength(10);
+            combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        } else if (combo || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QPushButton*>(w)) {
+            w->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+        }
+    }
+}
+
+} // namespace zuvenika

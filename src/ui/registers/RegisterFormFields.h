@@ -1,0 +1,92 @@
+#pragma once
+
+#include "ui/registers/RegisterField.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QBoxLayout;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QDoubleSpinBox;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QWidget;
+
+namespace zuvenika {
+
+// A form made from its field table: each field's widget, by its place in the table, and the
+// layout that places them (for the caller to put in its panel or dialog). The widgets are made in
+// the table's order, children of `parent`.
+class RegisterFormFields
+{
+public:
+    using MakeButton = std::function<QPushButton*(const RegisterAction&, QWidget*)>;
+
+    RegisterFormFields(const RegisterForm& form, QWidget* parent, const QString& currency,
+                       const MakeButton& makeButton);
+    RegisterFormFields(const RegisterFormFields&) = delete;
+    RegisterFormFields& operator=(const RegisterFormFields&) = delete;
+
+    // The layout of the whole form (the panel's, with its margins; a modal form's rows); none for a
+    // responsive form, whose grid lays itself out.
+    QLayout* layout() const { return top; }
+
+    // A field by its place in the table: a number, or an enumerator of the register's own list.
+    struct Field
+    {
+        template <typename E>
+        constexpr Field(E e)
+            : at(int(e))
+        {
+        }
+        int at;
+    };
+
+    // The field's widget (none for a slot or a stretch), and the same as the kind of widget it is.
+    QWidget* widget(Field field) const;
+    QLineEdit* edit(Field field) const;
+    QDoubleSpinBox* number(Field field) const;
+    QSpinBox* whole(Field field) const;
+    QComboBox* list(Field field) const;
+    QDateEdit* date(Field field) const;
+    QCheckBox* check(Field field) const;
+    QLabel* label(Field field) const;
+    QPushButton* button(Field field) const;
+    // A slot's box, for the register's own widgets.
+    QBoxLayout* slot(Field field) const;
+    // The label made before the field (from its `label`), or null.
+    QLabel* labelOf(Field field) const;
+
+    // Once the register has filled its slots: the focus moves through the form in the table's
+    // order, a slot's widgets at its place (made after the form, they would otherwise come last).
+    void orderTabs() const;
+
+    // The pass of RegisterForm::keepWhole over the form's widgets.
+    static void keepControlsWhole(QWidget* panel);
+
+private:
+    QWidget* make(const RegisterField& field, QWidget* parent, const QString& currency, const MakeButton& makeButton);
+    QLabel* makeLabel(const RegisterField& field, QWidget* parent);
+    void layOutRows(const RegisterForm& form, QWidget* parent);
+    void layOutGrid(const RegisterForm& form, QWidget* parent);
+    void layOutFormRows(const RegisterForm& form, QWidget* parent);
+    void addToRow(QBoxLayout* row, int field, QWidget* parent);
+
+    QString labelText(const RegisterField& field) const;
+
+    RegisterForm spec;
+    QString currency;
+    std::vector<QWidget*> widgets;
+    std::vector<QBoxLayout*> slotBoxes;
+    std::vector<QLabel*> labels;
+    QLayout* top = nullptr;
+};
+
+} // namespace zuvenika

@@ -1,0 +1,514 @@
+// The registers and stock dialogs as a user sees them over the window, one table of them: each at
+// its own size and at 1366 x 768 (and, those the module view hosts, embedded in it), a few records
+// in each; no shown button, list box, label or column title cut short in width or height, and no
+// button outside the window. Pages of the picking slip and the bid matrix are rendered too. The
+// pictures are saved when ZUVENIKA_SHOTS_OUT names a folder.
+#include "TestRegistry.h"
+#include "MainWindowTestAccess.h"
+#include "ModuleDriver.h"
+#include "OutputReaders.h"
+#include "RecordBuilders.h"
+#include "RegisterCells.h"
+#include "ShotsOut.h"
+#include "WindowFixture.h"
+#include "../pages/pos/DeskAnswers.h"
+#include "mainwindow/MainWindow.h"
+#include "pages/documents/DocumentsPage.h"
+#include "pages/documents/registers/SupplierRfqMatrixDialog.h"
+#include "pages/inventory/InventoryPage.h"
+#include "pages/inventory/warehouse/BinPickingStudioDialog.h"
+#include "services/printing/PdfFileWriter.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/families/stock/ConsignmentLoadout.h"
+#include "store/families/stock/ProductKitBundle.h"
+#include "store/families/stock/ProductionBatchOrder.h"
+#include "store/families/stock/StockWastageRecord.h"
+#include "store/families/contracts/EquipmentRentalContract.h"
+#include "store/families/contracts/ProjectMilestoneContract.h"
+#include "store/families/finance/RecurringInvoiceSchedule.h"
+#include "store/families/suppliers/SupplierRfqSheet.h"
+#include "store/families/warehouse/CustomerTradeInRecord.h"
+#include "store/families/warehouse/LandedCostShipment.h"
+#include "store/families/warehouse/OutgrowerProduceDelivery.h"
+#include "store/families/warehouse/SupplierQcInspectionLot.h"
+#include "store/families/warehouse/WarehouseLocation.h"
+#include "store/ledger/ExpenseBill.h"
+#include "store/stock/StockTransferRecord.h"
+#include "ui/theme/Theme.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFont>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+#include <algorithm>
+#include <functional>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+// A record or two in each register, as a shop would have them.
+void fillTheIntakeRegisters(VaultDatabase& db)
+{
+    const QString t = WindowFixture::kTenantId;
+    QStringList ids;
+    for (const char* name : {"Brookside Fresh Milk 500ml", "Cooking Oil 3L Jerrycan", "Sugar 1kg Packet"}) {
+        InventoryItem it = makeItem(t, QString(), name, 40, 320, 250);
+        db.upsertInventoryItem(it, false);
+        ids << it.id;
+    }
+    for (double passed : {47.5, -1.0}) {
+        SupplierQcInspectionLot lot;
+        lot.item_id = ids[1];
+        lot.supplier_name = "Bidco Africa Ltd";
+        lot.received_lot_qty = 50;
+        db.logQuarantineQcLot(t, lot);
+        if (passed >= 0)
+            db.completeSupplierQcInspection(t, lot.id, passed, 50 - passed, "Dented tins", nullptr, nullptr);
+    }
+    CustomerTradeInRecord trade;
+    trade.customer_name = "Amina Odhiambo";
+    trade.customer_id_number = "29384756";
+    trade.traded_item_name = "iPhone 13 128GB";
+    trade.serial_or_imei = "356789104455621";
+    trade.agreed_trade_in_credit = 35000;
+    trade.new_purchase_gross_amount = 85000;
+    FinancialDocument receipt;
+    db.recordCustomerTradeInExchange(t, trade, "New Upgrade Device", &receipt, nullptr);
+    OutgrowerProduceDelivery d;
+    d.farmer_name = "Wanjiru Kamau";
+    d.farmer_member_code = "FMR-104";
+    d.commodity_name = "Arabica Coffee Cherry";
+    d.gross_weight_kg = 105;
+    d.tare_weight_kg = 5;
+    d.moisture_deduction_percent = 4;
+    d.price_per_kg = 95;
+    ExpenseBill bill;
+    db.recordOutgrowerProduceIntake(t, d, &bill, nullptr);
+    ProductKitBundle kit;
+    kit.kit_name = "Festive Family Hamper";
+    kit.bundle_price = 850;
+    for (int i = 0; i < 3; ++i) {
+        ProductKitComponent c;
+        c.item_id = ids[i];
+        c.qty_per_kit = i + 1;
+        kit.components.append(c);
+    }
+    db.upsertProductKitBundle(t, kit);
+}
+
+// A shop with stock, bins, a received shipment, a moved quantity and two hires, one returned.
+void stockTheWarehouse(VaultDatabase& db)
+{
+    const QString t = WindowFixture::kTenantId;
+    const struct
+    {
+        const char* name;
+        const char* sku;
+        const char* bin;
+        double stock;
+    } rows[] = {{"Marquee Tent 10x20m", "TNT-20", "A1-R2-S3", 6},
+                {"Plastic Chairs (White)", "CHR-W", "A1-R1-S1", 400},
+                {"Solar Water Pump 1HP", "PMP-1", "B3-R1-S2", 12},
+                {"Cement 50kg Bag", "CEM-50", "", 180}};
+    QStringList ids;
+    for (const auto& r : rows) {
+        InventoryItem it = makeItem(t, QString(), r.name, r.stock, 2500, 1800);
+        it.sku = r.sku;
+        db.upsertInventoryItem(it, false);
+        db.setItemBinLocation(t, it.id, r.bin);
+        ids << it.id;
+    }
+    LandedCostShipment s;
+    s.supplier_name = "Guangzhou Pump Works";
+    s.freight_cost = 18000;
+    s.customs_duty_cost = 24000;
+    s.clearing_and_insurance_cost = 8000;
+    for (int i : {2, 3}) {
+        LandedCostLine l;
+        l.item_id = ids[i];
+        l.qty_received = i == 2 ? 50 : 20;
+        l.fob_unit_cost = i == 2 ? 1200 : 2000;
+        s.lines.append(l);
+    }
+    db.receiveLandedCostShipment(t, s, nullptr);
+    db.ensureDefaultWarehouseLocations(t);
+    const std::vector<WarehouseLocation> places = db.getWarehouseLocations(t);
+    db.transferBetweenLocations(t, places[0].id, places[1].id, ids[3], 60, "Backroom", nullptr, nullptr);
+    for (int i : {0, 1}) {
+        EquipmentRentalContract c;
+        c.customer_name = i == 0 ? "Amani Weddings & Events" : "St. Mary's Harambee";
+        c.item_id = ids[i];
+        c.qty_rented = i == 0 ? 2 : 150;
+        c.daily_rate = i == 0 ? 1500 : 20;
+        c.days_booked = 3;
+        c.security_deposit = 5000;
+        db.checkoutEquipmentRental(t, c, "M-Pesa");
+        if (i == 1)
+            db.checkinEquipmentRental(t, c.id, 300, QString());
+    }
+}
+
+// A soap works with its raw materials, a bakery's van and a few write-offs, each register with rows.
+void stockTheWorks(VaultDatabase& db)
+{
+    const QString t = WindowFixture::kTenantId;
+    QStringList ids;
+    for (const char* name : {"Bar Soap 800g", "Caustic Soda Flakes", "Palm Oil 20L Jerrycan", "Perfume Oil (Lemon)",
+                             "Brookside Fresh Milk 500ml"}) {
+        InventoryItem it = makeItem(t, QString(), name, 400, 180, 95);
+        it.unit = QString::fromLatin1(name).startsWith("Palm") ? "jerrycan" : "pcs";
+        db.upsertInventoryItem(it, false);
+        ids << it.id;
+    }
+    QString error;
+    ProductionBatchOrder batch;
+    batch.finished_item_id = ids[0];
+    batch.planned_qty = 120;
+    batch.labour_overhead_cost = 1500;
+    batch.notes = "Morning shift";
+    for (int i = 1; i <= 3; ++i) {
+        BomComponent c;
+        c.component_item_id = ids[i];
+        c.component_name = i == 1 ? "Caustic Soda Flakes" : i == 2 ? "Palm Oil 20L Jerrycan" : "Perfume Oil (Lemon)";
+        c.qty_per_unit = 0.05 * i;
+        batch.components << c;
+    }
+    for (int run = 0; run < 2; ++run) {
+        ProductionBatchOrder order = batch;
+        db.executeProductionBatch(t, order, &error, true, -1, -1);
+    }
+
+    ConsignmentLoadout van;
+    van.party_name = "Otieno Wanjala";
+    van.vehicle_or_route = "KDA 123X \u00B7 Westlands";
+    van.item_id = ids[4];
+    van.loaded_qty = 60;
+    db.dispatchConsignmentLoadout(t, van, &error);
+    FinancialDocument receipt;
+    db.reconcileConsignmentLoadout(t, van.id, 6, 9000, "Cash", &receipt);
+    ConsignmentLoadout supplier;
+    supplier.direction = "inward_supplier";
+    supplier.party_name = "Bidco Africa";
+    supplier.item_id = ids[2];
+    supplier.loaded_qty = 24;
+    db.dispatchConsignmentLoadout(t, supplier, &error);
+
+    for (const auto& [reason, notes] : {std::pair{"breakage", "Dropped crate at the loading bay"},
+                                        std::pair{"spoilage_kitchen", ""}}) {
+        StockWastageRecord w;
+        w.item_id = ids[4];
+        w.qty_written_off = 4;
+        w.reason_category = reason;
+        w.notes = notes;
+        db.recordStockWastageWriteOff(t, w, &error);
+    }
+}
+
+SupplierRfqSheet cementSheet()
+{
+    SupplierRfqSheet s;
+    s.item_name = "Portland Cement 50kg Bag";
+    s.requested_qty = 50;
+    s.currency = "KES";
+    for (const auto& [vendor, cost, days] : {std::tuple{"Supplier A — Wholesale Depot", 780.0, 2},
+                                             std::tuple{"Supplier B — Regional Distributors", 745.0, 3},
+                                             std::tuple{"Supplier C — Direct Factory", 760.0, 1}}) {
+        SupplierRfqBid b;
+        b.vendor_name = vendor;
+        b.quoted_unit_cost = cost;
+        b.delivery_days = days;
+        s.bids.append(b);
+    }
+    return s;
+}
+
+void fillTheRegisters(VaultDatabase& db)
+{
+    const QString t = WindowFixture::kTenantId;
+    for (const auto& [client, service, frequency] :
+         {std::tuple{"Baraka Holdings Ltd", "Monthly IT Support Retainer", "monthly"},
+          std::tuple{"Kisumu Lakeside School", "Shop Unit 4 Rent — Ground Floor", "quarterly"}}) {
+        RecurringInvoiceSchedule s;
+        s.customer_name = client;
+        s.notes = service;
+        s.frequency = frequency;
+        s.next_run_date = "2026-04-01";
+        DocumentLineItem line;
+        line.name = service;
+        line.unit_price = 45000;
+        s.items = {line};
+        db.upsertRecurringSchedule(t, s);
+    }
+    ProjectMilestoneContract c;
+    c.client_name = "Kilima Ridge Developers Ltd";
+    c.project_title = "50kWp Commercial Rooftop Solar Installation";
+    c.contract_value = 1200000;
+    c.retention_percent = 10;
+    db.upsertProjectContract(t, c);
+    db.billProjectMilestoneIpc(t, c.id, "IPC #1 Mobilization", 480000);
+    ProjectMilestoneContract fresh = c;
+    fresh.id.clear();
+    fresh.project_number.clear();
+    fresh.project_title = "Borehole Pump House";
+    db.upsertProjectContract(t, fresh);
+    SupplierRfqSheet awarded = cementSheet();
+    db.upsertSupplierRfq(t, awarded);
+    db.awardSupplierRfqToLpo(t, awarded.id, -1);
+    SupplierRfqSheet open = cementSheet();
+    open.item_name = "Y12 Steel Reinforcement Bar 12m";
+    db.upsertSupplierRfq(t, open);
+}
+
+void stockTheShelf(VaultDatabase& db)
+{
+    const QString t = WindowFixture::kTenantId;
+    struct Row
+    {
+        const char* name;
+        const char* sku;
+        double stock;
+        double price;
+        double cost;
+        const char* unit;
+    };
+    const Row rows[] = {{"Sugar 50kg Sack", "SUG-50", 6, 6200, 5400, "sack"},
+                        {"Sugar 1kg Packet", "SUG-1", 3, 140, 112, "kg"},
+                        {"Brookside Fresh Milk 500ml", "BRK-500", 4, 65, 48, "pcs"},
+                        {"Cooking Oil 3L Jerrycan", "", 0, 980, 0, "pcs"},
+                        {"Coca-Cola 500ml Crate (24)", "COKE-24", 40, 1900, 1500, "crate"}};
+    for (const Row& r : rows) {
+        InventoryItem it = makeItem(t, QString(), r.name, r.stock, r.price, r.cost);
+        it.sku = r.sku;
+        it.unit = r.unit;
+        it.low_stock_threshold = 10;
+        db.upsertInventoryItem(it, false);
+    }
+    StockTransferRecord earlier;
+    earlier.from_branch = "Duka la Mama \u2014 Main Store";
+    earlier.to_branch = "Kisumu Branch";
+    StockTransferItem line;
+    line.item_id = db.getInventoryItems(t, true).first().id;
+    line.qty = 1;
+    earlier.items = {line};
+    db.createStockTransfer(t, earlier);
+}
+
+// A register or dialog of the table: the shot's name, the page it is opened from and how, the
+// records it is shown with, the rows its table then has (-1: not counted) and, for those the
+// module view hosts, the title it is launched with and the one the view shows.
+struct Shot
+{
+    const char* name;
+    const char* page;
+    void (*open)(MainWindowTestAccess&);
+    void (*fill)(VaultDatabase&);
+    int rows = -1;
+    const char* launchTitle = nullptr;
+    const char* shownTitle = nullptr; // null: the launch title
+    bool tablesShown = false;         // every table of it shows, a form's own too
+};
+
+template <void (InventoryPage::*Open)()>
+void onInventory(MainWindowTestAccess& a)
+{
+    (a.inventoryPage()->*Open)();
+}
+
+template <void (DocumentsPage::*Open)()>
+void onDocuments(MainWindowTestAccess& a)
+{
+    (a.documentsPage()->*Open)();
+}
+
+const Shot kShots[] = {
+    {"intake-qc", "inventory", onInventory<&InventoryPage::openSupplierQcQuarantineDialog>, fillTheIntakeRegisters, 2,
+     "Supplier Quality Inspection, Batch Quarantine & Rejected Goods Hold (QC)"},
+    {"intake-trade-in", "inventory", onInventory<&InventoryPage::openCustomerTradeInDialog>, fillTheIntakeRegisters, 1,
+     "Customer Trade-In, Buy-Back & Part-Exchange Valuation Register (TRD)"},
+    {"intake-outgrower", "inventory", onInventory<&InventoryPage::openOutgrowerProduceDialog>, fillTheIntakeRegisters,
+     1, "Agro-Vet / Commodity Aggregation, Moisture Shrinkage & Farmer Outgrower Payouts (OUT-GRW)"},
+    {"intake-kits", "inventory", onInventory<&InventoryPage::openProductKitsDialog>, fillTheIntakeRegisters, 1,
+     "Multi-Component Product Kits, Gift Hampers & POS Bundles (KIT)"},
+    {"warehouse-landed", "inventory", onInventory<&InventoryPage::openLandedCostStudioDialog>, stockTheWarehouse, -1,
+     "Import / Shipment Landed-Cost & Customs Duty Apportionment (LC)"},
+    {"warehouse-bins", "inventory", onInventory<&InventoryPage::openBinPickingStudioDialog>, stockTheWarehouse, -1,
+     "Warehouse Bin / Aisle / Shelf Locations & Sorted Picking Slip Studio"},
+    {"warehouse-locations", "inventory", onInventory<&InventoryPage::openWarehouseLocationsDialog>, stockTheWarehouse,
+     -1, "Multi-Warehouse / Store Locations & Inter-Location Stock Balances (LOC)"},
+    {"warehouse-rentals", "inventory", onInventory<&InventoryPage::openEquipmentRentalsDialog>, stockTheWarehouse, -1,
+     "Equipment Rental, Hire-Out & Security Deposit Ledger (RNT)"},
+    {"register-production", "inventory", onInventory<&InventoryPage::openProductionBatchesDialog>, stockTheWorks, 2,
+     "Multi-Material Manufacturing, Recipes & Costing (MFG-XXXX)", nullptr, true},
+    {"register-loadouts", "inventory", onInventory<&InventoryPage::openConsignmentLoadoutDialog>, stockTheWorks, 2,
+     "Field-Agent Van Loadouts & Supplier Consignment (CSG-XXXX)", nullptr, true},
+    {"register-write-offs", "inventory", onInventory<&InventoryPage::openStockWastageDialog>, stockTheWorks, 2,
+     "Spoilage, Breakage, Wastage & Tax Write-Off Register (WST-XXXX)", nullptr, true},
+    {"documents-recurring", "documents", onDocuments<&DocumentsPage::openRecurringInvoicesDialog>, fillTheRegisters, -1,
+     "Recurring Retainer Invoices & Subscriptions"},
+    {"documents-projects", "documents", onDocuments<&DocumentsPage::openProjectContractsDialog>, fillTheRegisters, -1,
+     "Multi-Milestone Project Progress Billing & Retention Ledger (PRJ)"},
+    {"documents-rfq", "documents", onDocuments<&DocumentsPage::openSupplierRfqMatrixDialog>, fillTheRegisters, -1,
+     "Supplier RFQ & Multi-Vendor Bid Comparison Matrix (RFQ)"},
+    {"stock-stock-take", "inventory", onInventory<&InventoryPage::openStockTakeDialog>, stockTheShelf},
+    {"stock-transfer", "inventory", onInventory<&InventoryPage::openStockTransferDialog>, stockTheShelf},
+    {"stock-break-bulk", "inventory", onInventory<&InventoryPage::openBreakBulkDialog>, stockTheShelf},
+    {"stock-reorder", "inventory", onInventory<&InventoryPage::openReorderForecastDialog>, stockTheShelf, -1,
+     "Auto-Reorder", "Rovez Reorder Forecasting & 1-Click Auto-LPO Generator"},
+};
+
+// The module key a launch from the hub would use: the shot's name after its group.
+QString moduleKey(const Shot& s)
+{
+    const QString name = QString::fromLatin1(s.name);
+    return name.mid(name.indexOf(u'-') + 1);
+}
+
+} // namespace
+
+class TstRegisterShots : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { dropDeskAnswers(); }
+
+    void registersAsShown_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<bool>("laptop");   // the dialog (or, embedded, the window) at 1366 x 768
+        QTest::addColumn<bool>("embedded"); // inside the window's module view
+        for (int i = 0; i < int(std::size(kShots)); ++i) {
+            const QString name = QString::fromLatin1(kShots[i].name);
+            QTest::newRow(qPrintable(name)) << i << false << false;
+            QTest::newRow(qPrintable(name + "-1366")) << i << true << false;
+            if (!kShots[i].launchTitle)
+                continue;
+            QTest::newRow(qPrintable(name + "-embedded")) << i << false << true;
+            QTest::newRow(qPrintable(name + "-embedded-1366")) << i << true << true;
+        }
+    }
+    void registersAsShown()
+    {
+        QFETCH(int, which);
+        QFETCH(bool, laptop);
+        QFETCH(bool, embedded);
+        const Shot& shot = kShots[which];
+        Theme::apply(*qApp, false);
+        WindowFixture f;
+        QVERIFY(f.openPastTheWizard());
+        shot.fill(f.store());
+        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindowTestAccess a(w);
+        if (embedded && laptop)
+            w.resize(1366, 768);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.switchToPage(shot.page));
+
+        QString cut = QStringLiteral("not shown");
+        QString outside = cut;
+        int rows = -1;
+        const QString file = QStringLiteral("%1.png").arg(QTest::currentDataTag());
+        const auto look = [&](QDialog* d) {
+            if (laptop && !embedded)
+                d->resize(1366, 768);
+            QTest::qWait(150);
+            QWidget* window = embedded ? static_cast<QWidget*>(&w) : d; // embedded: the whole window
+            cut = firstCutControl(window);
+            outside = firstButtonOutside(window);
+            if (shot.rows >= 0)
+                rows = rowCount(registerTable(d));
+            if (shot.tablesShown)
+                for (QTableView* t : d->findChildren<QTableView*>())
+                    QVERIFY(t->isVisible());
+            if (!embedded)
+                QVERIFY(d->width() <= 1366 && d->height() <= 768);
+            QVERIFY(saveShotIfAsked(grabAsShown(window), file));
+            d->reject();
+        };
+        const std::function<void()> open = [&a, &shot] { shot.open(a); };
+        if (embedded) {
+            const QString title = QString::fromUtf8(shot.launchTitle);
+            whenEmbedded(a.moduleViewHost(), shot.shownTitle ? QString::fromUtf8(shot.shownTitle) : title, look);
+            w.launchEmbeddedModule(moduleKey(shot), title, open, false);
+        } else {
+            answerWhen<QDialog>(look);
+            open();
+        }
+        QCOMPARE(cut, QString());
+        QCOMPARE(outside, QString());
+        if (shot.rows >= 0)
+            QCOMPARE(rows, shot.rows);
+    }
+
+    // A page of the slip as the picker gets it.
+    void pickingSlipPage()
+    {
+        WindowFixture f;
+        QVERIFY(f.openPastTheWizard());
+        stockTheWarehouse(f.store());
+        QWidget page;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("slip.pdf");
+        BinPickingStudioDialog studio(f.store(), f.store().getInventoryItems(WindowFixture::kTenantId, false), &page);
+        QVERIFY(studio.writeSlip(path));
+        QCOMPARE(pdfPages(path), 1);
+        QVERIFY(saveShotIfAsked(pdfPageImage(path, 1, 96), "warehouse-picking-slip.png"));
+    }
+
+    // The form of a new schedule, over the register.
+    void scheduleFormAsShown()
+    {
+        Theme::apply(*qApp, false);
+        WindowFixture f;
+        QVERIFY(f.openPastTheWizard());
+        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindowTestAccess a(w);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.switchToPage("documents"));
+        QString cut = QStringLiteral("not shown");
+        answerWhen<QDialog>([&](QDialog* reg) {
+            answerWhen<QDialog>(
+                [&](QDialog* form) {
+                    QTest::qWait(150);
+                    cut = firstCutControl(form);
+                    QVERIFY(saveShotIfAsked(grabAsShown(form), "documents-schedule-form.png"));
+                    form->reject();
+                },
+                reg);
+            for (QPushButton* b : reg->findChildren<QPushButton*>())
+                if (b->text().contains(QLatin1String("New Schedule")))
+                    b->click();
+            reg->reject();
+        });
+        a.documentsPage()->openRecurringInvoicesDialog();
+        QCOMPARE(cut, QString());
+    }
+
+    void bidMatrixPage()
+    {
+        SupplierRfqSheet s = cementSheet();
+        s.rfq_number = "RFQ-0001";
+        s.unit = "bag";
+        s.status = "open";
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("RFQ-0001_BidMatrix.pdf");
+        QVERIFY(PdfFileWriter::writeHtml(pdf, SupplierRfqMatrixDialog::matrixHtml(s, "Duka la Mama"),
+                                         PdfFileWriter::PageSetup{}, QFont("Inter", 10), false));
+        QCOMPARE(pdfPages(pdf), 1);
+        const QImage page = pdfPageImage(pdf, 1, 80);
+        QVERIFY(!page.isNull());
+        QVERIFY(saveShotIfAsked(page, "documents-bid-matrix-pdf.png"));
+    }
+};
+
+ZUVENIKA_TEST_MAIN(TstRegisterShots)
+#include "tst_registershots.moc"
