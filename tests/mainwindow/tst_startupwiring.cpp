@@ -197,7 +197,13 @@ private slots:
         else if (interruption == "store closed")
             f->store().close();
         QTest::qWait(900);
-        QCOMPARE(startupCalls(PlaceholderCalls::all()), calls);
+        // The release check has a timer of its own and may fire while a dialog's loop runs, so
+        // only the dialogs' order is fixed; the check comes exactly once.
+        QStringList seen = startupCalls(PlaceholderCalls::all());
+        QCOMPARE(seen.count(kReleaseCheck), 1);
+        seen.removeAll(kReleaseCheck);
+        calls.removeAll(kReleaseCheck);
+        QCOMPARE(seen, calls);
     }
 
     // The wizard comes once at the start of a new shop; after Finish or Skip no later start shows
