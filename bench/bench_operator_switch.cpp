@@ -18,6 +18,7 @@
 #include "mainwindow/MainWindow.h"
 #include "pages/placeholders/IndustryHubPage.h"
 #include "services/BusinessModuleCatalog.h"
+#include "store/staff/AttendanceRecord.h"
 #include "store/staff/StaffMember.h"
 #include "store/VaultDatabase.h"
 #include "ui/theme/Theme.h"
@@ -106,6 +107,11 @@ double switchMs(const Shop& shop, QString* seen)
         || !db->setSecret(QStringLiteral("first_launch_wizard_completed"), QStringLiteral("true"))
         || !BusinessModuleCatalog::setEnterpriseVerticalsEnabled(db.get(), true)
         || !BusinessModuleCatalog::saveActivePackIds(db.get(), shop.packs))
+        return -1;
+    // Checked in for the day, so the window's start-up check-in does not wait for a click.
+    bool checkedIn = false;
+    db->startShiftCheckIn(QString(), QStringLiteral("Amina Wanjiru"), 0, &checkedIn);
+    if (!checkedIn)
         return -1;
 
     double median = -1;
