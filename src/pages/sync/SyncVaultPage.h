@@ -27,9 +27,11 @@ struct SyncOutboxEntry;
 // be sent, the health of the local store and its recovery points) and the three ways of backing it
 // up: encrypted .bkp files, automatic copies in a safe folder, and the cloud backup vault.
 //
-// It redraws on the store's dataChanged() and permissionsChanged() and on the engine's
-// syncStateChanged, once per event-loop turn however many arrive; a redraw never runs the
-// integrity check, it shows the latest one the store ran. The Health button runs a new one.
+// Its content is built on first show or first use, so that signing in does not wait for it; every
+// public member that touches the content builds it first. Once built it redraws on the store's
+// dataChanged() and permissionsChanged() and on the engine's syncStateChanged, once per event-loop
+// turn however many arrive; a redraw never runs the integrity check, it shows the latest one the
+// store ran. The Health button runs a new one.
 //
 // Split by area: SyncVaultPage.cpp (building and connecting), SyncVaultPageRefresh.cpp (what it
 // shows, the manual sync, the health check and the recovery point) and SyncVaultPageBackups.cpp
@@ -39,6 +41,8 @@ class SyncVaultPage : public QWidget
     Q_OBJECT
 public:
     SyncVaultPage(VaultDatabase* store, SyncEngine* syncEngine, QWidget* parent = nullptr);
+
+    void setVisible(bool visible) override;
 
     // The backup operations (SyncVaultPageBackups.cpp) are stand-ins for now: each records its
     // call in PlaceholderCalls and does nothing else until the local backups, the cloud backup
@@ -81,6 +85,9 @@ public slots:
 private:
     friend class SyncVaultPageTestAccess;
 
+    // The content, its first refresh and, 400 ms later, the first cloud status request.
+    void ensureBuilt() const;
+    void buildContent();
     void buildHeader(QVBoxLayout* content, QWidget* contentWidget);
     void buildKpiRow(QVBoxLayout* content, QWidget* contentWidget);
     void buildInfoStrip(QVBoxLayout* content, QWidget* contentWidget);
@@ -149,6 +156,7 @@ private:
     QJsonArray cloudBackupList;
     bool cloudUploadRunning = false;
     bool settingsLoading = false;
+    bool built = false;
 
     QTableWidget* activityTable = nullptr;
     TableViewStack* activityStack = nullptr;

@@ -44,6 +44,7 @@ public:
     explicit SyncVaultPageTestAccess(SyncVaultPage& p)
         : p(p)
     {
+        p.ensureBuilt(); // the page makes its content on first show or use; a test reads it at once
     }
     QLabel* value(int card) const
     {
@@ -618,11 +619,41 @@ private slots:
         QVERIFY(newestToastIsWarningOn(&page));
     }
 
+    // Signing in builds the page without showing it: until it first shows (or is first used) it
+    // reads nothing, however busy the store, and then it is whole at once.
+    void unshownPageReadsNothing()
+    {
+        SyncPageFixture f;
+        QVERIFY(f.open());
+        f.queue("document", "create");
+        StatementCount reads{"ORDER BY id DESC LIMIT 200"};
+        sqlite3* c = VaultDatabaseTestAccess::connection(f.store());
+        sqlite3_trace_v2(c, SQLITE_TRACE_STMT, &StatementCount::onTrace, &reads);
+        SyncVaultPage& page = f.page();
+        for (int i = 0; i < 10; ++i)
+            emit f.store().dataChanged();
+        f.engine->setState(SyncEngine::State::Offline, QString());
+        f.settle();
+        QCOMPARE(reads.count, 0);
+        QVERIFY(page.findChildren<QTableWidget*>().isEmpty());
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(reads.count, 1);
+        auto* table = page.findChild<QTableWidget*>();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 1);
+        emit f.store().dataChanged(); // built, it follows the store again
+        f.settle();
+        sqlite3_trace_v2(c, 0, nullptr, nullptr);
+        QCOMPARE(reads.count, 2);
+    }
+
     void burstGivesOneRefreshWithoutCheck()
     {
         SyncPageFixture f;
         QVERIFY(f.open());
         SyncVaultPage& page = f.page();
+        page.refresh(); // its first use builds it
         f.settle();
         StatementCount refreshes{"ORDER BY id DESC LIMIT 200"};
         StatementCount checks{"integrity_check"};
