@@ -1,16 +1,20 @@
 #pragma once
 
 #include "core/AccessLevel.h"
+#include "services/backup/CloudBackupRequest.h"
 
 #include <QJsonArray>
 #include <QList>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QNetworkAccessManager;
+class QNetworkReply;
 class QPushButton;
 class QTableWidget;
 class QTimer;
@@ -34,8 +38,9 @@ struct SyncOutboxEntry;
 // store ran. The Health button runs a new one.
 //
 // Split by area: SyncVaultPage.cpp (building and connecting), SyncVaultPageRefresh.cpp (what it
-// shows, the manual sync, the health check and the recovery point) and SyncVaultPageBackups.cpp
-// (the backup operations the page offers and the main window calls).
+// shows, the manual sync, the health check and the recovery point), SyncVaultPageCloud.cpp (the
+// cloud backup vault: its status, the uploads and their password) and SyncVaultPageBackups.cpp
+// (the local backup operations the page offers and the main window calls).
 class SyncVaultPage : public QWidget
 {
     Q_OBJECT
@@ -44,9 +49,8 @@ public:
 
     void setVisible(bool visible) override;
 
-    // The backup operations (SyncVaultPageBackups.cpp) are stand-ins for now: each records its
-    // call in PlaceholderCalls and does nothing else until the local backups, the cloud backup
-    // requests and the cloud backups browser are built.
+    // The local backup operations (SyncVaultPageBackups.cpp) are stand-ins for now: each records
+    // its call in PlaceholderCalls and does nothing else until the local backups are built.
     //
     // Called by the main window: the five-minute check, the backups after a sealed Z report and
     // on exit, and a ".bkp" file handed to the program.
@@ -54,10 +58,15 @@ public:
     void runEventTriggeredBackups(const QString& trigger, bool afterZReport, bool onExit);
     void promptRestoreBackupFromFile(const QString& path);
 
-    // The cloud backup requests.
+    // The cloud backup requests. An upload builds a backup sealed with the stored password (the
+    // vault key without one) and sends it; at most one runs at a time, and a silent one (the
+    // automatic uploads) asks nothing and shows nothing. A manual one first makes sure a password
+    // is stored, asking for a new one (typed twice) when none is.
     void uploadCloudBackupNow(const QString& trigger, bool silent);
     bool ensurePassphraseConfiguredForCloud(QWidget* parent);
+    // The signed-in profile's e-mail, trimmed and in lower case; empty without a store.
     QString effectiveBusinessEmail() const;
+    // The installation's device id; "ZS-LOCAL" without a store.
     QString effectiveMachineId() const;
 
     // What the activity table shows of an outbox entry: the label of its entity type and of its
@@ -84,6 +93,7 @@ public slots:
 
 private:
     friend class SyncVaultPageTestAccess;
+    friend class CloudBackupsBrowser;
 
     // The content, its first refresh and, 400 ms later, the first cloud status request.
     void ensureBuilt() const;
@@ -112,6 +122,12 @@ private:
     void onZReportBackupToggled(bool on);
     void onExitBackupToggled(bool on);
     void onCloudAutoUploadToggled(bool on);
+
+    // The cloud replies (SyncVaultPageCloud.cpp).
+    void onCloudStatusReply(QNetworkReply* reply);
+    void onCloudUploadReply(QNetworkReply* reply, bool silent);
+    void showCloudUnreachable(const QString& text);
+    void setCloudUploadRunning(bool running);
 
     VaultDatabase* store = nullptr;
     SyncEngine* syncEngine = nullptr;
@@ -155,6 +171,11 @@ private:
     double cloudMegabytesUsed = 0;
     QJsonArray cloudBackupList;
     bool cloudUploadRunning = false;
+    // No data moving for this long ends a cloud request (tests shorten them).
+    int statusTimeoutMs = CloudBackupRequest::kStatusTimeoutMs;
+    int transferTimeoutMs = CloudBackupRequest::kTransferTimeoutMs;
+    // Where a file is saved: the desktop's save dialog unless a test answers for it.
+    std::function<QString(QWidget* over, const QString& caption, const QString& proposed)> savePathPrompt;
     bool settingsLoading = false;
     bool built = false;
 

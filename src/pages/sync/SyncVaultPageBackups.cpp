@@ -1,7 +1,6 @@
-// The cloud and backups page: its backup operations. Until the local backups, the cloud backup
-// requests and the cloud backups browser are built, each one only records its call, so the main
-// window's wiring can be checked; the change handlers stay quiet while refresh() loads the
-// stored settings into their controls.
+// The cloud and backups page: its local backup operations. Until the local backups are built,
+// each one only records its call, so the main window's wiring can be checked; the change handlers
+// stay quiet while refresh() loads the stored settings into their controls.
 #include "pages/sync/SyncVaultPage.h"
 
 #include "services/placeholders/PlaceholderCalls.h"
@@ -63,38 +62,6 @@ void SyncVaultPage::backupToSafeFolderNow()
     recordCall(QStringLiteral("backupToSafeFolderNow()"));
 }
 
-// Asked 400 ms after the page is built and by the cloud card's refresh button; not recorded, so
-// that a test's list of calls does not depend on how long the window took to build.
-void SyncVaultPage::refreshCloudBackupStatus() {}
-
-void SyncVaultPage::uploadCloudBackupNow(const QString& trigger, bool silent)
-{
-    recordCall(QStringLiteral("uploadCloudBackupNow(%1, %2)").arg(trigger, PlaceholderCalls::flag(silent)));
-}
-
-bool SyncVaultPage::ensurePassphraseConfiguredForCloud(QWidget*)
-{
-    recordCall(QStringLiteral("ensurePassphraseConfiguredForCloud()"));
-    return false;
-}
-
-QString SyncVaultPage::effectiveBusinessEmail() const
-{
-    recordCall(QStringLiteral("effectiveBusinessEmail()"));
-    return QString();
-}
-
-QString SyncVaultPage::effectiveMachineId() const
-{
-    recordCall(QStringLiteral("effectiveMachineId()"));
-    return QString();
-}
-
-void SyncVaultPage::openCloudBackupsBrowserDialog()
-{
-    recordCall(QStringLiteral("openCloudBackupsBrowserDialog()"));
-}
-
 void SyncVaultPage::onScheduleChanged(int index)
 {
     if (!settingsLoading)
@@ -111,12 +78,6 @@ void SyncVaultPage::onExitBackupToggled(bool on)
 {
     if (!settingsLoading)
         recordCall(QStringLiteral("onExitBackupToggled(%1)").arg(PlaceholderCalls::flag(on)));
-}
-
-void SyncVaultPage::onCloudAutoUploadToggled(bool on)
-{
-    if (!settingsLoading)
-        recordCall(QStringLiteral("onCloudAutoUploadToggled(%1)").arg(PlaceholderCalls::flag(on)));
 }
 
 } // namespace zuvenika

@@ -7,6 +7,7 @@
 #include "RawSqlite.h"
 #include "ShopOperators.h"
 #include "StoreFiles.h"
+#include "SyncVaultPageTestAccess.h"
 #include "StoreFixture.h"
 #include "ToastReader.h"
 #include "VaultDatabaseTestAccess.h"
@@ -37,61 +38,6 @@
 #include <array>
 #include <memory>
 
-namespace zuvenika {
-class SyncVaultPageTestAccess
-{
-public:
-    explicit SyncVaultPageTestAccess(SyncVaultPage& p)
-        : p(p)
-    {
-        p.ensureBuilt(); // the page makes its content on first show or use; a test reads it at once
-    }
-    QLabel* value(int card) const
-    {
-        return std::array{p.cloudSyncValue, p.autoSaveValue, p.dataHealthValue, p.recoveryPointsValue}[size_t(card)];
-    }
-    QLabel* infoStrip() const { return p.infoStrip; }
-    QLabel* folderLine() const { return p.safeFolderLine; }
-    QLabel* lastBackupLine() const { return p.lastBackupLine; }
-    QLabel* passphraseStatus() const { return p.passphraseStatus; }
-    QComboBox* schedule() const { return p.scheduleCombo; }
-    QTableWidget* table() const { return p.activityTable; }
-    TableViewStack* stack() const { return p.activityStack; }
-    bool settingsLoading() const { return p.settingsLoading; }
-    QWidget* control(const QString& name) const
-    {
-        const QMap<QString, QWidget*> all{{QStringLiteral("Sync"), p.syncButton},
-                                          {"Pair Phone", p.pairPhoneButton},
-                                          {"Health", p.healthButton},
-                                          {"Snapshot", p.snapshotButton},
-                                          {"Save .bkp", p.saveBackupButton},
-                                          {"Restore", p.restoreButton},
-                                          {"Choose Folder", p.chooseFolderButton},
-                                          {"Open", p.openFolderButton},
-                                          {"schedule", p.scheduleCombo},
-                                          {"Z-report box", p.zReportBackupBox},
-                                          {"exit box", p.exitBackupBox},
-                                          {"Backup Password", p.passphraseButton},
-                                          {"Backup Now", p.backupNowButton},
-                                          {"Upload Now", p.uploadButton},
-                                          {"Cloud Backups", p.cloudBackupsButton},
-                                          {"cloud refresh", p.cloudRefreshButton},
-                                          {"auto-upload box", p.cloudAutoUploadBox}};
-        return all.value(name);
-    }
-    // The KPI card whose value label is that of card.
-    QWidget* card(int card) const
-    {
-        QWidget* w = value(card);
-        while (w && w->objectName() != QLatin1String("KpiCard"))
-            w = w->parentWidget();
-        return w;
-    }
-
-private:
-    SyncVaultPage& p;
-};
-} // namespace zuvenika
 
 using namespace zuvenika;
 using namespace zuvenika::test;
