@@ -70,7 +70,9 @@ CloudBackupsBrowser::CloudBackupsBrowser(SyncVaultPage* owner)
     setObjectName(QStringLiteral("CloudBackupsBrowser"));
     setWindowTitle(QStringLiteral("Remote Encrypted Cloud Backups"));
     setModal(true);
-    resize(780, 500);
+    // Wider than 780: at that width the device column cannot show even its own title beside the
+    // columns that fit their contents.
+    resize(880, 500);
     setStyleSheet(QStringLiteral("QDialog { background-color: %1; color: %2; }")
                       .arg(Theme::subtleBg().name(), Theme::textPrimary().name()));
     auto* v = new QVBoxLayout(this);
@@ -114,6 +116,7 @@ CloudBackupsBrowser::CloudBackupsBrowser(SyncVaultPage* owner)
         header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(1, QHeaderView::Stretch);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setWordWrap(false); // one line a row; a long device name ends in "..." with its tip
     v->addWidget(table, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -181,8 +184,11 @@ void CloudBackupsBrowser::fillCloudBackupRows(const QJsonArray& backups)
         const QString fileName = CloudBackupRequest::stringField(b, QStringLiteral("filename"), id + QStringLiteral(".bkp"));
         const QString created = createdAtText(CloudBackupRequest::stringField(b, QStringLiteral("created_at"), QString()));
         table->setItem(row, 0, plainItem(created));
-        table->setItem(row, 1, plainItem(CloudBackupRequest::stringField(b, QStringLiteral("device_name"),
-                                                                         QStringLiteral("Zuvenika Rovez"))));
+        // A long host and system name may not fit its column: the tip holds it whole.
+        QTableWidgetItem* device = plainItem(
+            CloudBackupRequest::stringField(b, QStringLiteral("device_name"), QStringLiteral("Zuvenika Rovez")));
+        device->setToolTip(device->text());
+        table->setItem(row, 1, device);
         table->setItem(row, 2, plainItem(CloudBackupRequest::stringField(b, QStringLiteral("trigger"), QStringLiteral("manual"))));
         table->setItem(row, 3, plainItem(QStringLiteral("%1 KB").arg(
                                    CloudBackupRequest::numberField(b, QStringLiteral("size_kb"), 0), 0, 'f', 1)));
