@@ -1,6 +1,7 @@
-// The cloud backup vault as a user sees it in the window, at the window's own size and at
-// 1366 x 768: the cloud card before and after the status reply, the cloud backups browser with
-// its rows, the password prompt over it and the restore question. Nothing shown is cut short and
+// The cloud backup vault and the safe folder as a user sees them in the window, at the window's
+// own size and at 1366 x 768: the cloud card before and after the status reply, the cloud backups
+// browser with its rows, the password prompt over it and the restore question; the safe-folder
+// card with no folder, with a folder and a password, and with a folder but none. Nothing shown is cut short and
 // every button lies inside its window. The pictures are saved when ZUVENIKA_SHOTS_OUT names a
 // folder (under Xvfb).
 #include "TestRegistry.h"
@@ -20,6 +21,7 @@
 #include <QInputDialog>
 #include <QJsonArray>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -38,6 +40,20 @@ QLabel* cloudStatusLabel(SyncVaultPage* page)
         if (l->text().startsWith(QStringLiteral("Checking your")) || l->text().startsWith(QStringLiteral("Zero-Knowledge")))
             return l;
     return nullptr;
+}
+
+// The window at its own size or at 1366 x 768, on the cloud and backups page after its first
+// paint; the page, or null when it did not show.
+SyncVaultPage* showSyncPage(MainWindow& w, bool laptop)
+{
+    if (laptop)
+        w.resize(1366, 768);
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w) || !w.switchToPage(QStringLiteral("sync")))
+        return nullptr;
+    QTest::qWait(400);
+    WindowFixture::clearToasts(&w);
+    return MainWindowTestAccess(w).syncVaultPage();
 }
 
 } // namespace
@@ -83,15 +99,8 @@ private slots:
                      Reply::json(200, {{"success", true}, {"backup_base64", QString::fromLatin1(backup.toBase64())}}));
 
         MainWindow w(&f.store(), nullptr, nullptr);
-        MainWindowTestAccess a(w);
-        if (laptop)
-            w.resize(1366, 768);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(w.switchToPage(QStringLiteral("sync")));
-        QTest::qWait(400);
-        WindowFixture::clearToasts(&w);
-        SyncVaultPage* page = a.syncVaultPage();
+        SyncVaultPage* page = showSyncPage(w, laptop);
+        QVERIFY(page);
         auto* scroll = page->findChild<QScrollArea*>();
         QVERIFY(scroll);
         QLabel* status = cloudStatusLabel(page);
@@ -150,6 +159,52 @@ private slots:
         QCOMPARE(browserOff, QString());
         QCOMPARE(questionCut, QString());
         QCOMPARE(questionOff, QString());
+    }
+
+    void safeFolderAsShown_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("laptop");
+        const QString longFolder = QStringLiteral("/media/amina/KINGSTON-USB/Duka Bora/Backups/Automatic Encrypted Copies");
+        for (bool laptop : {false, true}) {
+            const char* size = laptop ? "1366x768" : "own-size";
+            QTest::addRow("no-folder-%s", size) << QString() << QString() << laptop;
+            QTest::addRow("folder-password-%s", size) << longFolder << QStringLiteral("kifaru-7") << laptop;
+            QTest::addRow("folder-no-password-%s", size) << longFolder << QString() << laptop;
+        }
+    }
+    void safeFolderAsShown()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, password);
+        QFETCH(bool, laptop);
+        WindowFixture f;
+        QVERIFY(f.openPastTheWizard());
+        QVERIFY(f.checkedInToday());
+        CloudBackupStandIn cloud;
+        QVERIFY(cloud.start());
+        QVERIFY(f.store().setSecret(QStringLiteral("cloud_backup_base_url"), cloud.baseUrl()));
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_safe_dir"), folder));
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_passphrase"), password));
+        if (!folder.isEmpty()) {
+            QVERIFY(f.store().setSecret(QStringLiteral("backup_schedule_seconds"), QStringLiteral("86400")));
+            QVERIFY(f.store().setSecret(QStringLiteral("backup_last_local_epoch"), QStringLiteral("1709640000")));
+        }
+        MainWindow w(&f.store(), nullptr, nullptr);
+        SyncVaultPage* page = showSyncPage(w, laptop);
+        QVERIFY(page);
+        auto* scroll = page->findChild<QScrollArea*>();
+        QVERIFY(scroll);
+        QPushButton* now = nullptr;
+        for (QPushButton* b : page->findChildren<QPushButton*>())
+            if (b->text().contains(QStringLiteral("Backup to Safe Folder Now")))
+                now = b;
+        QVERIFY(now);
+        scroll->ensureWidgetVisible(now, 0, 20);
+        QTest::qWait(100);
+        QVERIFY(saveShotIfAsked(grabAsShown(&w), QStringLiteral("safe-folder-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()))));
+        QCOMPARE(firstCutControl(page), QString());
     }
 };
 

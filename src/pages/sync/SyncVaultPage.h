@@ -49,8 +49,9 @@ public:
 
     void setVisible(bool visible) override;
 
-    // The local backup operations (SyncVaultPageBackups.cpp) are stand-ins for now: each records
-    // its call in PlaceholderCalls and does nothing else until the local backups are built.
+    // Of the local backup operations (SyncVaultPageBackups.cpp) these three and the file's save and
+    // restore are stand-ins for now: each records its call in PlaceholderCalls and does nothing
+    // else until they are built.
     //
     // Called by the main window: the five-minute check, the backups after a sealed Z report and
     // on exit, and a ".bkp" file handed to the program.
@@ -115,6 +116,8 @@ private:
     void runManualSync();
     // The active role's level of a feature key, read now (Locked without a store).
     AccessLevel level(const char* key) const;
+    // Whether the role has at least that level of sync.backups; otherwise the refusal toast.
+    bool backupsAllowed(AccessLevel needed, const QString& refusalTitle, const QString& refusal);
 
     // The change handlers of the schedule and the three check boxes; quiet while the
     // settings-loading flag is set.
@@ -176,6 +179,8 @@ private:
     int transferTimeoutMs = CloudBackupRequest::kTransferTimeoutMs;
     // Where a file is saved: the desktop's save dialog unless a test answers for it.
     std::function<QString(QWidget* over, const QString& caption, const QString& proposed)> savePathPrompt;
+    // Which folder: the desktop's folder dialog unless a test answers for it.
+    std::function<QString(QWidget* over, const QString& caption, const QString& start)> folderPrompt;
     bool settingsLoading = false;
     bool built = false;
 

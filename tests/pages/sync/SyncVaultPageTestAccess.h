@@ -45,6 +45,15 @@ public:
         p.statusTimeoutMs = statusMs;
         p.transferTimeoutMs = transferMs;
     }
+    // Answers the folder dialog with folder (empty for a cancel); counts how often it opened.
+    void answerFolderDialog(const QString& folder, int* opened = nullptr)
+    {
+        p.folderPrompt = [folder, opened](QWidget*, const QString&, const QString&) {
+            if (opened)
+                ++*opened;
+            return folder;
+        };
+    }
     // Answers the save dialog: the path to write, or empty for a cancel; the name it proposed
     // goes to proposed when given.
     void answerSaveDialog(const QString& path, QString* proposed = nullptr)

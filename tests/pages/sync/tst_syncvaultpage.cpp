@@ -495,11 +495,12 @@ private slots:
         QVERIFY(!a.settingsLoading());
         QVERIFY(static_cast<QCheckBox*>(a.control("exit box"))->isChecked());
         QVERIFY(static_cast<QCheckBox*>(a.control("Z-report box"))->isChecked()); // unset: "1"
-        PlaceholderCalls::clear();
+        QCOMPARE(f.store().getSecret(QStringLiteral("backup_schedule_seconds"), QString()), QStringLiteral("3600"));
+        clearToastsOn(&page);
         a.schedule()->setCurrentIndex(3); // the user's own change reaches its handler
         QCOMPARE(seen, (QList<bool>{true, false}));
-        QCOMPARE(PlaceholderCalls::matching("SyncVaultPage::onScheduleChanged"),
-                 QStringList{"SyncVaultPage::onScheduleChanged(3)"});
+        QCOMPARE(f.store().getSecret(QStringLiteral("backup_schedule_seconds"), QString()), QStringLiteral("86400"));
+        QCOMPARE(toastTextsOn(&page), (QStringList{"Backup Schedule Saved", "Daily (Every 24 Hours)"}));
     }
 
     void healthCheckPasses()
