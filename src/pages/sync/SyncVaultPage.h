@@ -49,12 +49,11 @@ public:
 
     void setVisible(bool visible) override;
 
-    // Of the local backup operations (SyncVaultPageBackups.cpp) these three and the file's save and
-    // restore are stand-ins for now: each records its call in PlaceholderCalls and does nothing
-    // else until they are built.
-    //
-    // Called by the main window: the five-minute check, the backups after a sealed Z report and
-    // on exit, and a ".bkp" file handed to the program.
+    // Called by the main window (SyncVaultPageBackups.cpp): the five-minute check (a due
+    // safe-folder backup, then a due daily upload), the backups after a sealed Z report and on
+    // exit (no refresh on exit), and a ".bkp" file handed to the program. The last, and the
+    // backup file's save and restore, are stand-ins for now: each records its call in
+    // PlaceholderCalls and does nothing else until they are built.
     void checkAndRunScheduledBackups();
     void runEventTriggeredBackups(const QString& trigger, bool afterZReport, bool onExit);
     void promptRestoreBackupFromFile(const QString& path);
@@ -109,6 +108,7 @@ private:
 
     // One refresh on the next turn of the event loop, however often asked in this one.
     void scheduleRefresh();
+    void refreshIfBuilt();
     void applyRights();
     void showStatus(int pendingCount);
     void showSettings();

@@ -1,10 +1,11 @@
 // The cloud and backups page: its local backup operations. The safe folder, the backup password,
 // the backup into the safe folder now and the handlers of the schedule and the two check boxes
 // are built (the handlers stay quiet while refresh() loads the stored settings into their
-// controls). The backup file's save and restore, the periodic check and the event backups, which
-// the main window calls, still only record their call, so its wiring can be checked.
+// controls), and so are the periodic check and the event backups the main window calls. The backup
+// file's save and restore still only record their call, so the window's wiring can be checked.
 #include "pages/sync/SyncVaultPage.h"
 
+#include "core/Clock.h"
 #include "core/PermissionMatrix.h"
 #include "pages/sync/BackupPasswordPrompt.h"
 #include "services/backup/BackupService.h"
@@ -32,17 +33,6 @@ void recordCall(const QString& call)
 }
 
 } // namespace
-
-void SyncVaultPage::checkAndRunScheduledBackups()
-{
-    recordCall(QStringLiteral("checkAndRunScheduledBackups()"));
-}
-
-void SyncVaultPage::runEventTriggeredBackups(const QString& trigger, bool afterZReport, bool onExit)
-{
-    recordCall(QStringLiteral("runEventTriggeredBackups(%1, %2, %3)")
-                   .arg(trigger, PlaceholderCalls::flag(afterZReport), PlaceholderCalls::flag(onExit)));
-}
 
 void SyncVaultPage::promptRestoreBackupFromFile(const QString& path)
 {
@@ -179,6 +169,51 @@ void SyncVaultPage::backupToSafeFolderNow()
     }
     refresh();
     UiKit::showToast(this, QStringLiteral("Encrypted Safe-Folder Backup Saved"), written);
+}
+
+void SyncVaultPage::checkAndRunScheduledBackups()
+{
+    if (!store || !store->isOpen())
+        return;
+    const qint64 now = Clock::nowUtc().toSecsSinceEpoch();
+    const auto secondsSince = [&](const char* key) {
+        bool ok = false;
+        const qint64 then = store->getSecret(QLatin1String(key), QStringLiteral("0")).trimmed().toLongLong(&ok);
+        return now - (ok ? then : 0);
+    };
+    const int schedule = storedSeconds(store->getSecret(QStringLiteral("backup_schedule_seconds"), QStringLiteral("0")));
+    if (schedule >= 1 && !store->getSecret(QStringLiteral("backup_safe_dir"), QString()).trimmed().isEmpty()
+        && secondsSince("backup_last_local_epoch") >= schedule) {
+        // A failure writes no setting, so the next check tries again.
+        BackupService::runSafeDirectoryBackup(*store, QStringLiteral("scheduled"), nullptr, nullptr);
+        refreshIfBuilt();
+    }
+    if (store->getSecret(QStringLiteral("cloud_backup_auto_upload"), QStringLiteral("1")) == QLatin1String("1")
+        && !cloudUploadRunning && secondsSince("backup_last_cloud_epoch") >= 86400)
+        uploadCloudBackupNow(QStringLiteral("auto_daily"), true);
+}
+
+void SyncVaultPage::runEventTriggeredBackups(const QString& trigger, bool afterZReport, bool onExit)
+{
+    if (!store || !store->isOpen())
+        return;
+    if (!store->getSecret(QStringLiteral("backup_safe_dir"), QString()).trimmed().isEmpty()) {
+        const char* key = afterZReport ? "backup_on_zreport" : onExit ? "backup_on_exit" : nullptr;
+        const char* fallback = afterZReport ? "1" : "0";
+        if (key && store->getSecret(QLatin1String(key), QLatin1String(fallback)) == QLatin1String("1"))
+            BackupService::runSafeDirectoryBackup(*store, trigger, nullptr, nullptr);
+    }
+    if (afterZReport && store->getSecret(QStringLiteral("cloud_backup_auto_upload"), QStringLiteral("1")) == QLatin1String("1"))
+        uploadCloudBackupNow(trigger, true);
+    if (!onExit)
+        refreshIfBuilt();
+}
+
+void SyncVaultPage::refreshIfBuilt()
+{
+    // A page nobody has seen yet shows what is stored when it is built.
+    if (built)
+        refresh();
 }
 
 void SyncVaultPage::onScheduleChanged(int index)

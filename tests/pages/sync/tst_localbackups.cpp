@@ -1,12 +1,16 @@
 // The safe folder and the backup password of the cloud and backups page: who may choose the
 // folder, set the password and back up now (and the refusal each shows), the daily schedule a
 // first folder switches on, the password typed twice, a failed backup now, opening the folder,
-// and the two check boxes' settings.
+// the two check boxes' settings; and the automatic backups over a clock the test moves: the
+// five-minute check (the schedule and the daily upload) and the backups after a Z report and on
+// exit.
 #include "TestRegistry.h"
 #include "CloudPageFixture.h"
 #include "ModalDriver.h"
 #include "RecordingUrlHandler.h"
 #include "ToastReader.h"
+
+#include "core/Clock.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +22,8 @@ using namespace zuvenika;
 using namespace zuvenika::test;
 
 namespace {
+
+using Reply = LoopbackHttpServer::Reply;
 
 // Answers the next masked prompts with these entries in turn ("\x1b" cancels); their labels and
 // first texts are noted.
@@ -41,6 +47,27 @@ void answerPasswordPrompts(QObject* context, QStringList entries, QStringList* s
 QStringList autoBackups(const QString& folder)
 {
     return QDir(folder).entryList({QStringLiteral("ZuvenikaRovez_AutoBackup_*.bkp")}, QDir::Files);
+}
+
+// The fixture's moment, moved by seconds.
+QDateTime at(qint64 seconds)
+{
+    return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::LocalTime).toUTC().addSecs(seconds);
+}
+
+QString epoch(qint64 seconds)
+{
+    return QString::number(at(seconds).toSecsSinceEpoch());
+}
+
+// Uploads that reached the stand-in (after letting them arrive), by trigger.
+QStringList uploadTriggers(CloudPageFixture& f)
+{
+    QTest::qWait(300);
+    QStringList triggers;
+    for (const LoopbackHttpServer::Request& r : f.cloud.requestsTo(CloudBackupStandIn::kUpload))
+        triggers << r.json().value("trigger").toString();
+    return triggers;
 }
 
 } // namespace
@@ -273,6 +300,180 @@ private slots:
         f.page().refresh();
         QVERIFY(!check->isChecked());
         QCOMPARE(f.store().getSecret(key, QString()), QStringLiteral("true"));
+    }
+
+    // The five-minute check over the clock: each step moves it, checks, and counts the safe-folder
+    // backups and the uploads so far.
+    void scheduledChecks_data()
+    {
+        QTest::addColumn<QString>("schedule");    // backup_schedule_seconds
+        QTest::addColumn<qint64>("lastLocal");    // backup_last_local_epoch, seconds from the start
+        QTest::addColumn<qint64>("lastCloud");    // backup_last_cloud_epoch, seconds from the start
+        QTest::addColumn<QList<qint64>>("steps"); // the clock at each check, seconds from the start
+        QTest::addColumn<QList<int>>("files");    // safe-folder backups after each check
+        QTest::addColumn<QList<int>>("uploads");  // uploads after each check
+        QTest::newRow("every hour, 59 minutes ago") << "3600" << qint64(-3540) << qint64(0) << QList<qint64>{0, 300}
+                                                    << QList<int>{0, 1} << QList<int>{0, 0};
+        QTest::newRow("7200 stored") << "7200" << qint64(-7199) << qint64(0) << QList<qint64>{0, 1, 300, 7201}
+                                     << QList<int>{0, 1, 1, 2} << QList<int>{0, 0, 0, 0};
+        QTest::newRow("last backup in the future") << "3600" << qint64(600) << qint64(0)
+                                                   << QList<qint64>{0, 4199, 4200} << QList<int>{0, 0, 1}
+                                                   << QList<int>{0, 0, 0};
+        QTest::newRow("schedule off") << "0" << qint64(-100000) << qint64(0) << QList<qint64>{0} << QList<int>{0}
+                                      << QList<int>{0};
+        QTest::newRow("daily upload at 86,399 and 86,400 s") << "0" << qint64(0) << qint64(-86399)
+                                                             << QList<qint64>{0, 1} << QList<int>{0, 0}
+                                                             << QList<int>{0, 1};
+        QTest::newRow("both due") << "3600" << qint64(-3600) << qint64(-86400) << QList<qint64>{0} << QList<int>{1}
+                                  << QList<int>{1};
+    }
+    void scheduledChecks()
+    {
+        QFETCH(QString, schedule);
+        QFETCH(qint64, lastLocal);
+        QFETCH(qint64, lastCloud);
+        QFETCH(QList<qint64>, steps);
+        QFETCH(QList<int>, files);
+        QFETCH(QList<int>, uploads);
+        QTemporaryDir dir;
+        CloudPageFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_safe_dir"), dir.path()));
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_schedule_seconds"), schedule));
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_last_local_epoch"), epoch(lastLocal)));
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_last_cloud_epoch"), epoch(lastCloud)));
+        f.page();
+        // The safe-folder backup is written before the upload starts.
+        QList<int> filesAtUpload;
+        connect(&f.cloud.server(), &LoopbackHttpServer::requestReceived, this, [&] {
+            if (!f.cloud.requestsTo(CloudBackupStandIn::kUpload).isEmpty() && filesAtUpload.isEmpty())
+                filesAtUpload << int(autoBackups(dir.path()).size());
+        });
+        for (int i = 0; i < steps.size(); ++i) {
+            Clock::setFixedNow(at(steps.at(i)));
+            f.page().checkAndRunScheduledBackups();
+            const QStringList written = autoBackups(dir.path());
+            QCOMPARE(written.size(), files.at(i));
+            for (const QString& name : written)
+                QVERIFY2(name.endsWith(QStringLiteral("_scheduled.bkp")), qPrintable(name));
+            QCOMPARE(uploadTriggers(f), QStringList(uploads.at(i), QStringLiteral("auto_daily")));
+            // The check wrote the latest safe-folder backup's time (the schedule starts anew there).
+            if (i > 0 && files.at(i) > files.at(i - 1))
+                QCOMPARE(f.store().getSecret(QStringLiteral("backup_last_local_epoch"), QString()), epoch(steps.at(i)));
+            f.cloud.server().clearRequests();
+            f.cloud.answer(CloudBackupStandIn::Kind::Upload, Reply::json(500, {{"success", false}})); // keeps it due
+        }
+        if (QTest::currentDataTag() == QLatin1String("both due"))
+            QCOMPARE(filesAtUpload, QList<int>{1});
+    }
+
+    void failedScheduledBackupIsTriedAgain()
+    {
+        QTemporaryDir dir;
+        const QString blocked = dir.filePath(QStringLiteral("not-a-folder"));
+        QFile file(blocked);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("x") == 1);
+        file.close();
+        CloudPageFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.store().setSecret(QStringLiteral("cloud_backup_auto_upload"), QStringLiteral("0")));
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_safe_dir"), blocked + QStringLiteral("/Backups")));
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_schedule_seconds"), QStringLiteral("3600")));
+        f.page();
+        clearToastsOn(&f.page());
+        f.page().checkAndRunScheduledBackups();
+        QCOMPARE(f.store().getSecret(QStringLiteral("backup_last_local_epoch"), QStringLiteral("-")), QStringLiteral("-"));
+        QCOMPARE(f.store().getSecret(QStringLiteral("backup_schedule_seconds"), QString()), QStringLiteral("3600"));
+        QVERIFY(toastTextsOn(&f.page()).isEmpty()); // background work says nothing
+        QVERIFY(QFile::remove(blocked));
+        Clock::setFixedNow(at(300));
+        f.page().checkAndRunScheduledBackups();
+        QCOMPARE(autoBackups(blocked + QStringLiteral("/Backups")).size(), 1);
+        QCOMPARE(uploadTriggers(f), QStringList()); // automatic uploads off
+    }
+
+    void closedStoreDoesNothing()
+    {
+        QTemporaryDir dir;
+        CloudPageFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_safe_dir"), dir.path()));
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_schedule_seconds"), QStringLiteral("3600")));
+        f.page();
+        f.store().close();
+        f.page().checkAndRunScheduledBackups();
+        f.page().runEventTriggeredBackups(QStringLiteral("zreport_Z-0001"), true, false);
+        QCOMPARE(autoBackups(dir.path()).size(), 0);
+        QCOMPARE(uploadTriggers(f), QStringList());
+    }
+
+    void eventBackups_data()
+    {
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<bool>("zReport");
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QString>("onZReport"); // "-" for unset
+        QTest::addColumn<QString>("onExit");    // "-" for unset
+        QTest::addColumn<QString>("autoUpload"); // "-" for unset
+        QTest::addColumn<bool>("file");
+        QTest::addColumn<bool>("uploaded");
+        QTest::newRow("z report, folder") << "zreport_Z-0007" << true << true << "-" << "-" << "-" << true << true;
+        QTest::newRow("z report, no folder") << "zreport_Z-0007" << true << false << "-" << "-" << "-" << false << true;
+        QTest::newRow("z report, its backup off") << "zreport_Z-0007" << true << true << "0" << "-" << "-" << false << true;
+        QTest::newRow("z report, uploads off") << "zreport_Z-0007" << true << true << "-" << "-" << "0" << true << false;
+        QTest::newRow("exit, on") << "app_exit" << false << true << "-" << "1" << "-" << true << false;
+        QTest::newRow("exit, unset") << "app_exit" << false << true << "-" << "-" << "-" << false << false;
+        QTest::newRow("exit, \"true\"") << "app_exit" << false << true << "-" << "true" << "-" << false << false;
+    }
+    void eventBackups()
+    {
+        QFETCH(QString, trigger);
+        QFETCH(bool, zReport);
+        QFETCH(bool, folder);
+        QFETCH(QString, onZReport);
+        QFETCH(QString, onExit);
+        QFETCH(QString, autoUpload);
+        QFETCH(bool, file);
+        QFETCH(bool, uploaded);
+        QTemporaryDir dir;
+        CloudPageFixture f;
+        QVERIFY(f.open());
+        if (folder)
+            QVERIFY(f.store().setSecret(QStringLiteral("backup_safe_dir"), dir.path()));
+        const QList<QPair<QString, QString>> settings{{QStringLiteral("backup_on_zreport"), onZReport},
+                                                      {QStringLiteral("backup_on_exit"), onExit},
+                                                      {QStringLiteral("cloud_backup_auto_upload"), autoUpload}};
+        for (const auto& [key, value] : settings)
+            if (value != QLatin1String("-"))
+                QVERIFY(f.store().setSecret(key, value));
+        SyncVaultPageTestAccess& a = f.a();
+        // Stored behind the page's back: only a refresh shows it.
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_local_retention"), QStringLiteral("45")));
+        clearToastsOn(&f.page());
+        f.page().runEventTriggeredBackups(trigger, zReport, !zReport);
+        const QStringList written = autoBackups(dir.path());
+        QCOMPARE(written.size(), file ? 1 : 0);
+        if (file)
+            QVERIFY2(written.first().endsWith(QStringLiteral("_") + trigger + QStringLiteral(".bkp")), qPrintable(written.first()));
+        QCOMPARE(uploadTriggers(f), uploaded ? QStringList{trigger} : QStringList());
+        QCOMPARE(a.lastBackupLine()->text().contains(QStringLiteral("Keeps latest 45")), zReport); // no refresh on exit
+        QVERIFY(toastTextsOn(&f.page()).isEmpty());
+    }
+
+    // A page nobody has opened is not built by the automatic backups.
+    void automaticBackupsLeaveAnUnshownPageUnbuilt()
+    {
+        QTemporaryDir dir;
+        CloudPageFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_safe_dir"), dir.path()));
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_schedule_seconds"), QStringLiteral("3600")));
+        QVERIFY(f.store().setSecret(QStringLiteral("cloud_backup_auto_upload"), QStringLiteral("0")));
+        SyncVaultPage page(&f.store(), nullptr);
+        page.checkAndRunScheduledBackups();
+        page.runEventTriggeredBackups(QStringLiteral("app_exit"), false, true);
+        QCOMPARE(autoBackups(dir.path()).size(), 1);
+        QVERIFY(page.findChildren<QTableWidget*>().isEmpty());
     }
 };
 
