@@ -80,8 +80,10 @@ const BackupSettingKeys::Rule kRules[] = {
     {"lan_host_server_enabled", Carried::Never, Reason::ThisComputer},
     {"lan_client_host_url", Carried::Never, Reason::ThisComputer},
     {"lan_service_point_label", Carried::Never, Reason::ThisComputer},
-    // The edge devices of this desk: its service queue and the queue's day counters, what its
-    // cameras and scanners captured, and the roles of its screens.
+    // The edge devices of this desk: its cameras and sensors, its service queue and the queue's
+    // day counters, what its cameras and scanners captured, and the roles of its screens.
+    {"edge_cameras_registry", Carried::Never, Reason::ThisComputer},
+    {"edge_iot_sensors", Carried::Never, Reason::ThisComputer},
     {"edge_service_queue", Carried::Never, Reason::ThisComputer},
     {"edge_queue_seq_{*}", Carried::Never, Reason::ThisComputer},
     {"edge_recent_captures", Carried::Never, Reason::ThisComputer},
