@@ -43,9 +43,11 @@ public:
     // The full lower-case hex SHA-256(second prefix + trimmed key); proves knowledge of the key.
     static QString authHashForToken(const QString& token);
 
-    // Stand-ins until the LAN server is built (see the .cpp): the live-monitor snapshot, and the
-    // applier of the edits phones send; both work on the store alone.
+    // Stands in until the LAN server is built (see the .cpp): the live-monitor snapshot.
     static QJsonObject buildLiveMonitorSnapshot(VaultDatabase* store, quint16 port);
+    // Applies the changes phones made (src/services/lan/LanSyncServerMutations.cpp): attendance
+    // check-ins, check-outs and records, and stock adjustments, each element written on its own;
+    // returns how many the store wrote. Other kinds are skipped; a closed store applies none.
     static int applyMobileMutations(VaultDatabase* store, const QJsonArray& mutations);
 
 signals:
