@@ -83,8 +83,8 @@ std::vector<IoTSensorRecord> EdgeEcosystemStore::getIoTSensors(VaultDatabase* db
 
 IoTSensorRecord EdgeEcosystemStore::ingestIoTReading(VaultDatabase* db, const QString& deviceId, const QString& name,
                                                      const QString& sensorType, double value, const QString& unit,
-                                                     const QString& sourceIp, double minThreshold,
-                                                     double maxThreshold, bool thresholdsGiven)
+                                                     const QString& sourceIp, double minThreshold, double maxThreshold,
+                                                     bool thresholdsGiven)
 {
     EdgeStoreLock lock;
     std::vector<IoTSensorRecord> sensors = kSensorList.loadForChange(db);

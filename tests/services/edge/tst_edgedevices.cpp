@@ -2,8 +2,8 @@
 // alarms (the first reading of a new sensor, the HIGH and LOW texts, bounds kept or replaced),
 // device ids matched without letter case but removed exactly, new sensor ids and the bound on
 // listed sensors, and the stored sensor objects handed on as they are.
-#include "TestRegistry.h"
 #include "StoreFixture.h"
+#include "TestRegistry.h"
 
 #include "services/edge/EdgeEcosystemStore.h"
 
@@ -128,8 +128,9 @@ private slots:
     // A camera stored without id is not read, and the next change leaves it out.
     void storedCameraWithoutId()
     {
-        QVERIFY(db->setSecret("edge_cameras_registry",
-                              "[{\"name\":\"Lost\",\"url\":\"rtsp://10.0.0.9\"},{\"id\":\"cam-7\",\"name\":\"Till\"}]"));
+        QVERIFY(
+            db->setSecret("edge_cameras_registry",
+                          "[{\"name\":\"Lost\",\"url\":\"rtsp://10.0.0.9\"},{\"id\":\"cam-7\",\"name\":\"Till\"}]"));
         const std::vector<CameraDevice> read = EdgeEcosystemStore::getCameras(db);
         QCOMPARE(int(read.size()), 1);
         QCOMPARE(read[0].protocol, QStringLiteral("http_snapshot"));

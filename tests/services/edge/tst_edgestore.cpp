@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QTest>
@@ -249,7 +250,8 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
         for (const char* key : {"edge_service_queue", "edge_recent_captures", "edge_display_mappings",
-                                "edge_cameras_registry", "edge_iot_sensors"}) {
+                                "edge_cameras_registry", "edge_iot_sensors", "edge_lan_terminals",
+                                "edge_cluster_commit_log"}) {
             QTest::addRow("%s: blanks", key) << key << "  \n ";
             QTest::addRow("%s: not JSON", key) << key << "[{\"id\":\"x\"";
             QTest::addRow("%s: an object", key) << key << "{\"id\":\"x\"}";
@@ -267,6 +269,8 @@ private slots:
         QVERIFY(EdgeEcosystemStore::getCameras(db).empty());
         QVERIFY(EdgeEcosystemStore::getIoTSensors(db).empty());
         QVERIFY(EdgeEcosystemStore::iotSensorsToJson(db).isEmpty());
+        QVERIFY(EdgeEcosystemStore::getTerminals(db).empty());
+        QVERIFY(EdgeEcosystemStore::pullClusterDelta(db, 0).value("events").toArray().isEmpty());
         EdgeEcosystemStore::issueQueueTicket(db, QString(), QString());
         EdgeEcosystemStore::appendCaptureEvent(db, storedCapture("c1"));
         EdgeEcosystemStore::saveDisplayMappings(db, {DisplayScreenMapping()});
@@ -277,6 +281,10 @@ private slots:
         QCOMPARE(int(EdgeEcosystemStore::getDisplayMappings(db).size()), 1);
         QCOMPARE(int(EdgeEcosystemStore::getCameras(db).size()), 1);
         QCOMPARE(int(EdgeEcosystemStore::getIoTSensors(db).size()), 1);
+        EdgeEcosystemStore::registerOrHeartbeatTerminal(db, "till-1", "", "", "", "", "");
+        EdgeEcosystemStore::commitClusterMutation(db, "till-1", "op-1", "loyalty_points", {}, nullptr);
+        QCOMPARE(int(EdgeEcosystemStore::getTerminals(db).size()), 1);
+        QCOMPARE(int(EdgeEcosystemStore::pullClusterDelta(db, 0).value("events").toArray().size()), 1);
     }
 
     // Each element with its record's defaults; entries without their id are dropped, and are
@@ -355,10 +363,12 @@ private slots:
         for (const char* op : {"issueQueueTicket", "callNextQueueTicket", "callNextQueueTicket with none waiting",
                                "updateQueueTicketStatus", "clearCompletedQueueTickets", "appendCaptureEvent",
                                "saveDisplayMappings", "saveCamera", "removeCamera", "ingestIoTReading",
-                               "removeIoTSensor"})
+                               "removeIoTSensor", "registerOrHeartbeatTerminal", "setTerminalStatus",
+                               "pullClusterDelta"})
             QTest::newRow(op) << op << 1;
         for (const char* op : {"getQueueTickets", "queueStateToJson", "getRecentCaptures", "getDisplayMappings",
                                "getCameras", "discoverLocalAndLanCameras", "getIoTSensors", "iotSensorsToJson",
+                               "getTerminals", "isTerminalApproved", "currentClusterSequence",
                                "isHostServerEnabled", "setHostServerEnabled", "clientHostUrl", "setClientHostUrl",
                                "localServicePointLabel"})
             QTest::newRow(op) << op << 0;
@@ -385,6 +395,12 @@ private slots:
             {"discoverLocalAndLanCameras", [&] { E::discoverLocalAndLanCameras(); }},
             {"getIoTSensors", [&] { E::getIoTSensors(db); }},
             {"iotSensorsToJson", [&] { E::iotSensorsToJson(db); }},
+            {"registerOrHeartbeatTerminal", [&] { E::registerOrHeartbeatTerminal(db, "till-1", "", "", "", "", ""); }},
+            {"setTerminalStatus", [&] { E::setTerminalStatus(db, "till-1", "revoked"); }},
+            {"pullClusterDelta", [&] { E::pullClusterDelta(db, 0); }},
+            {"getTerminals", [&] { E::getTerminals(db); }},
+            {"isTerminalApproved", [&] { E::isTerminalApproved(db, "till-1"); }},
+            {"currentClusterSequence", [&] { E::currentClusterSequence(db); }},
             {"getQueueTickets", [&] { E::getQueueTickets(db); }},
             {"queueStateToJson", [&] { E::queueStateToJson(db); }},
             {"getRecentCaptures", [&] { E::getRecentCaptures(db); }},

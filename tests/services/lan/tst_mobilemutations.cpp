@@ -2,12 +2,11 @@
 // and whole attendance records, whose upsert never moves a check-in; stock adjustments through
 // the audited adjustment (an item kept by variant refused, a delta that is no finite number
 // skipped); other kinds skipped; the count of what the store wrote; a closed store left alone.
-#include "TestRegistry.h"
 #include "RecordBuilders.h"
 #include "StoreFixture.h"
+#include "TestRegistry.h"
 
 #include "services/placeholders/LanSyncServer.h"
-#include "store/items/ProductVariant.h"
 #include "store/staff/AttendanceRecord.h"
 
 #include <QJsonArray>
@@ -73,13 +72,7 @@ private slots:
         QVERIFY(f->openAs(kPhoneTenant));
         db = &f->store();
         QVERIFY(db->upsertInventoryItem(makeItem(kPhoneTenant, "maziwa", "Maziwa 500ml", 10, 60, 45), false));
-        InventoryItem shirt = makeItem(kPhoneTenant, "shirt", "Shirt", 0, 500, 300);
-        ProductVariant small;
-        small.id = QStringLiteral("shirt-s");
-        small.name = QStringLiteral("Small");
-        small.stock_qty = 4;
-        shirt.variants = {small};
-        QVERIFY(db->upsertInventoryItem(shirt, false));
+        QVERIFY(db->upsertInventoryItem(makeVariantItem(kPhoneTenant, "shirt", "Shirt", "shirt-s", "Small", 4), false));
         AttendanceRecord shift;
         shift.id = QStringLiteral("att-1");
         shift.tenant_id = kPhoneTenant;
@@ -105,47 +98,53 @@ private slots:
         QTest::newRow("check-in, unknown check-out, adjustment without item")
             << QJsonArray{phoneChange("attendance", "check_in", {{"id", "att-2"}, {"staff_name", "Amina"}}),
                           phoneChange("attendance", "check_out", {{"id", "att-9"}}), stockChange("", 5)}
-            << 1 << 10.0
-            << QStringList{open, "att-2|Amina|2026-03-15 10:00:00||present|approved"};
+            << 1 << 10.0 << QStringList{open, "att-2|Amina|2026-03-15 10:00:00||present|approved"};
         QTest::newRow("a check-in with nothing but defaults")
             << QJsonArray{phoneChange("attendance", "check_in", {})} << 1 << 10.0
             << QStringList{open, "<new>|Staff Member|2026-03-15 10:00:00||present|approved"};
         QTest::newRow("check-out at the phone's time")
-            << QJsonArray{phoneChange("attendance", "check_out", {{"id", "att-1"}, {"check_out", "2026-03-15 17:30:00"}})}
+            << QJsonArray{phoneChange("attendance", "check_out",
+                                      {{"id", "att-1"}, {"check_out", "2026-03-15 17:30:00"}})}
             << 1 << 10.0 << QStringList{"att-1|Wanjiru|2026-03-15 08:00:00|2026-03-15 17:30:00|present|approved"};
-        QTest::newRow("check-out now")
-            << QJsonArray{phoneChange("attendance", "check_out", {{"id", "att-1"}})} << 1 << 10.0
-            << QStringList{"att-1|Wanjiru|2026-03-15 08:00:00|2026-03-15 10:00:00|present|approved"};
-        QTest::newRow("check-out without id") << QJsonArray{phoneChange("attendance", "check_out", {})} << 0 << 10.0
-                                              << QStringList{open};
+        QTest::newRow("check-out now") << QJsonArray{phoneChange("attendance", "check_out", {{"id", "att-1"}})} << 1
+                                       << 10.0
+                                       << QStringList{
+                                              "att-1|Wanjiru|2026-03-15 08:00:00|2026-03-15 10:00:00|present|approved"};
+        QTest::newRow("check-out without id")
+            << QJsonArray{phoneChange("attendance", "check_out", {})} << 0 << 10.0 << QStringList{open};
         QTest::newRow("check-out of an id of another letter case")
             << QJsonArray{phoneChange("attendance", "check_out", {{"id", "ATT-1"}})} << 0 << 10.0 << QStringList{open};
         QTest::newRow("the record form cannot move a check-in")
             << QJsonArray{phoneChange("attendance", "upsert",
-                                      {{"id", "att-1"}, {"check_in", "2026-03-15 06:00:00"},
-                                       {"check_out", "2026-03-15 12:00:00"}, {"status", "late"}})}
+                                      {{"id", "att-1"},
+                                       {"check_in", "2026-03-15 06:00:00"},
+                                       {"check_out", "2026-03-15 12:00:00"},
+                                       {"status", "late"}})}
             << 1 << 10.0 << QStringList{"att-1|Wanjiru|2026-03-15 08:00:00|2026-03-15 12:00:00|late|approved"};
         QTest::newRow("a new record without operation")
             << QJsonArray{phoneChange("attendance", nullptr,
-                                      {{"id", "att-3"}, {"staff_name", "Otieno"}, {"check_in", "2026-03-15 07:00:00"},
+                                      {{"id", "att-3"},
+                                       {"staff_name", "Otieno"},
+                                       {"check_in", "2026-03-15 07:00:00"},
                                        {"approval_status", "pending"}})}
             << 1 << 10.0 << QStringList{open, "att-3|Otieno|2026-03-15 07:00:00||present|pending"};
-        QTest::newRow("stock adjustments") << QJsonArray{stockChange("maziwa", -3), stockChange("maziwa", 0.5)} << 2
-                                           << 7.5 << QStringList{open};
+        QTest::newRow("stock adjustments")
+            << QJsonArray{stockChange("maziwa", -3), stockChange("maziwa", 0.5)} << 2 << 7.5 << QStringList{open};
         QTest::newRow("a delta that is no number counts as none")
             << QJsonArray{stockChange("maziwa", "3")} << 1 << 10.0 << QStringList{open};
-        QTest::newRow("an infinite delta") << QJsonArray{stockChange("maziwa", kInfinity)} << 0 << 10.0
-                                           << QStringList{open};
-        QTest::newRow("a negative infinite delta") << QJsonArray{stockChange("maziwa", -kInfinity)} << 0 << 10.0
-                                                   << QStringList{open};
+        QTest::newRow("an infinite delta")
+            << QJsonArray{stockChange("maziwa", kInfinity)} << 0 << 10.0 << QStringList{open};
+        QTest::newRow("a negative infinite delta")
+            << QJsonArray{stockChange("maziwa", -kInfinity)} << 0 << 10.0 << QStringList{open};
         QTest::newRow("an item kept by variant")
             << QJsonArray{stockChange("shirt", 2), stockChange("maziwa", 1)} << 1 << 11.0 << QStringList{open};
         QTest::newRow("an unknown item") << QJsonArray{stockChange("mkate", 2)} << 0 << 10.0 << QStringList{open};
-        QTest::newRow("other kinds")
-            << QJsonArray{QJsonObject{{"payload", QJsonObject{{"item_id", "maziwa"}, {"delta", 1}}}},
-                          phoneChange("ATTENDANCE", "check_in", {{"id", "att-4"}}),
-                          phoneChange("queue_ticket", "upsert", {{"id", "att-5"}}), QJsonValue(5), QJsonValue("x")}
-            << 0 << 10.0 << QStringList{open};
+        QTest::newRow("other kinds") << QJsonArray{QJsonObject{
+                                                       {"payload", QJsonObject{{"item_id", "maziwa"}, {"delta", 1}}}},
+                                                   phoneChange("ATTENDANCE", "check_in", {{"id", "att-4"}}),
+                                                   phoneChange("queue_ticket", "upsert", {{"id", "att-5"}}),
+                                                   QJsonValue(5), QJsonValue("x")}
+                                     << 0 << 10.0 << QStringList{open};
     }
     void batches()
     {
