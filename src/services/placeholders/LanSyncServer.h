@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QJsonArray;
 class QJsonObject;
@@ -32,6 +33,21 @@ public:
     // port asked for). Tests set them before the window is built.
     static bool startSucceeds;
     static quint16 startPort;
+
+    // The machine's IPv4 addresses that phones and other desktops can reach, best first, each once:
+    // ordinary interfaces before virtual ones (containers, virtual machines, tunnels), and within
+    // them the shop router's ranges 192.168, then 10, then 172.16 to 172.31; link-local left out.
+    // Read afresh on every call (src/services/lan/LanSyncServerLinks.cpp holds these and the links).
+    static QStringList localLanAddresses();
+    // "http://" the first of them ":" port, or 127.0.0.1 when there is none.
+    static QString primaryLanBaseUrl(quint16 port);
+    // The links shown as text and QR codes: the cloud's remote monitor page with the pair id, this
+    // desktop's addresses, the shop and the theme; the phone companion page; a browser display
+    // ("queue" when no mode is given). The pairing key stands after "#" ("#key="), never in the
+    // query, so no server on the way sees it; every value is escaped. Empty without a store.
+    static QString buildPairingUrl(VaultDatabase* store, quint16 port);
+    static QString buildCompanionUrl(VaultDatabase* store, quint16 port);
+    static QString buildDisplayUrl(VaultDatabase* store, const QString& mode, quint16 port);
 
     // The two proofs derived from a pairing key: every party that derives or checks them (this
     // server, the cloud relay, the phones' monitor page) mixes in these fixed versioned prefixes.
