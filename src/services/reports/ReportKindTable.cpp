@@ -1,5 +1,6 @@
 #include "services/reports/ReportKindTable.h"
 
+#include "services/reports/InventoryValuationBody.h"
 #include "services/reports/ProfitAndLossBody.h"
 #include "services/reports/ReceivablesAgeingBody.h"
 #include "services/reports/RegisterReadingBody.h"
@@ -51,7 +52,7 @@ const ReportKindEntry kReportKinds[] = {
      .displayName = "Inventory Valuation & Reorder Schedule",
      .shortDescription = "Complete stock valuation at buying cost vs retail selling price, unrealized margin, and "
                          "low-stock flags.",
-     .fillBody = nullptr},
+     .fillBody = &InventoryValuationBody::fill},
     {.kind = ReportKind::StaffPayrollRegister,
      .reference = "HR-ATT",
      .displayName = "Staff Check-In Shifts & Payroll Register",
