@@ -6,6 +6,7 @@
 #include "services/reports/RegisterReadingBody.h"
 #include "services/reports/SalesJournalBody.h"
 #include "services/reports/ShiftHandoverBody.h"
+#include "services/reports/StaffRegisterBody.h"
 
 #include <algorithm>
 #include <iterator>
@@ -58,7 +59,7 @@ const ReportKindEntry kReportKinds[] = {
      .displayName = "Staff Check-In Shifts & Payroll Register",
      .shortDescription = "Daily staff login check-in/check-out times, hours worked, and monthly salary disbursement "
                          "schedule.",
-     .fillBody = nullptr},
+     .fillBody = &StaffRegisterBody::fill},
     {.kind = ReportKind::ReceivablesAging,
      .reference = "CRM-AGE",
      .displayName = "Customer Accounts & Receivables Aging",
