@@ -1,5 +1,6 @@
 #include "services/reports/ReportKindTable.h"
 
+#include "services/reports/BalanceSheetBody.h"
 #include "services/reports/InventoryValuationBody.h"
 #include "services/reports/ProfitAndLossBody.h"
 #include "services/reports/ReceivablesAgeingBody.h"
@@ -7,6 +8,7 @@
 #include "services/reports/SalesJournalBody.h"
 #include "services/reports/ShiftHandoverBody.h"
 #include "services/reports/StaffRegisterBody.h"
+#include "services/reports/TrialBalanceBody.h"
 
 #include <algorithm>
 #include <iterator>
@@ -72,14 +74,14 @@ const ReportKindEntry kReportKinds[] = {
      .shortDescription =
          "Statement of Financial Position: Assets (Cash, Bank, M-Pesa, A/R, Stock) vs Liabilities (A/P, "
          "VAT, Payroll) and Owner's Equity.",
-     .fillBody = nullptr},
+     .fillBody = &BalanceSheetBody::fill},
     {.kind = ReportKind::TrialBalance,
      .reference = "FIN-TB",
      .displayName = "Trial Balance & General Ledger Summary",
      .shortDescription =
          "Double-entry General Ledger verification across all Chart of Accounts with balanced Debit and "
          "Credit totals.",
-     .fillBody = nullptr},
+     .fillBody = &TrialBalanceBody::fill},
     {.kind = ReportKind::PayablesAging,
      .reference = "AP-AGE",
      .displayName = "Suppliers & Accounts Payable Aging (A/P)",
