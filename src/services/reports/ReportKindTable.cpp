@@ -2,6 +2,7 @@
 
 #include "services/reports/BalanceSheetBody.h"
 #include "services/reports/InventoryValuationBody.h"
+#include "services/reports/PayablesAgeingBody.h"
 #include "services/reports/ProfitAndLossBody.h"
 #include "services/reports/ReceivablesAgeingBody.h"
 #include "services/reports/RegisterReadingBody.h"
@@ -87,7 +88,7 @@ const ReportKindEntry kReportKinds[] = {
      .displayName = "Suppliers & Accounts Payable Aging (A/P)",
      .shortDescription = "Supplier directory, total billed purchases, partial/settled payments, outstanding A/P "
                          "balances, and 30/60/90+ day aging.",
-     .fillBody = nullptr},
+     .fillBody = &PayablesAgeingBody::fill},
 };
 
 } // namespace
