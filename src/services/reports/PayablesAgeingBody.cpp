@@ -7,6 +7,8 @@
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/Vendor.h"
 
+#include <QDate>
+
 #include <map>
 
 namespace zuvenika {
@@ -24,6 +26,26 @@ struct SupplierAgeingBuckets
     double upTo30 = 0;
     double over30 = 0;
 };
+
+// A date written exactly "yyyy-MM-dd"; any other text (one with a time part, say) does not read.
+// Read by hand: the pattern reader costs more than the rest of a bill's ageing.
+QDate payableDateOf(const QString& text)
+{
+    if (text.size() != 10 || text.at(4) != u'-' || text.at(7) != u'-')
+        return {};
+    int parts[3] = {0, 0, 0};
+    const int starts[3] = {0, 5, 8};
+    const int lengths[3] = {4, 2, 2};
+    for (int p = 0; p < 3; ++p) {
+        for (int i = starts[p]; i < starts[p] + lengths[p]; ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                return {};
+            parts[p] = parts[p] * 10 + (c - u'0');
+        }
+    }
+    return QDate(parts[0], parts[1], parts[2]);
+}
 
 } // namespace
 
@@ -49,7 +71,6 @@ void PayablesAgeingBody::fill(const ReportBuildContext& context, TypesetDocument
             openPayables += v.opening_balance;
         }
     }
-    const QString datePattern = QStringLiteral("yyyy-MM-dd");
     for (const ExpenseBill& bill : context.store->getExpensesAndBills(context.tenantId, QString())) {
         if (bill.status == QLatin1String("void"))
             continue;
@@ -66,8 +87,7 @@ void PayablesAgeingBody::fill(const ReportBuildContext& context, TypesetDocument
         if (paidInFull || open <= 0.005)
             continue;
         // A bill without a due date falls due on its own date; one whose date does not read is current.
-        const QDate due =
-            QDate::fromString(bill.due_date.isEmpty() ? bill.expense_date : bill.due_date, datePattern);
+        const QDate due = payableDateOf(bill.due_date.isEmpty() ? bill.expense_date : bill.due_date);
         const qint64 daysOverdue = due.isValid() ? due.daysTo(today) : 0;
         if (daysOverdue < 1) {
             p.current += open;

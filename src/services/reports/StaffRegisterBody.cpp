@@ -9,6 +9,7 @@
 #include "store/staff/StaffMember.h"
 
 #include <QDateTime>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -21,7 +22,35 @@ constexpr int kStaffLogRight = 130; // right, vertically centred
 
 QDateTime registerTimeOf(const QString& iso)
 {
-    return QDateTime::fromString(iso.trimmed(), Qt::ISODateWithMs).toLocalTime();
+    return QDateTime::fromString(iso.trimmed(), Qt::ISODateWithMs);
+}
+
+// "dd MMM yyyy, HH:mm" as the English locale writes it, made without reading the pattern again for
+// each of a long log's times.
+QString registerStamp(const QDateTime& at, const QLocale& english)
+{
+    static const char16_t* const months[] = {u"Jan", u"Feb", u"Mar", u"Apr", u"May", u"Jun",
+                                             u"Jul", u"Aug", u"Sep", u"Oct", u"Nov", u"Dec"};
+    const QDate day = at.date();
+    const QTime time = at.time();
+    if (day.year() < 1000 || day.year() > 9999)
+        return english.toString(at, QStringLiteral("dd MMM yyyy, HH:mm"));
+    QString text;
+    text.reserve(18);
+    const auto twoDigits = [&text](int value) {
+        text += QChar(u'0' + value / 10);
+        text += QChar(u'0' + value % 10);
+    };
+    twoDigits(day.day());
+    text += u' ';
+    text += QStringView(months[day.month() - 1]);
+    text += u' ';
+    text += QString::number(day.year());
+    text += u", ";
+    twoDigits(time.hour());
+    text += u':';
+    twoDigits(time.minute());
+    return text;
 }
 
 QString hoursText(double hours)
@@ -34,7 +63,6 @@ QString hoursText(double hours)
 void StaffRegisterBody::fill(const ReportBuildContext& context, TypesetDocument& d)
 {
     const QString dayPattern = QStringLiteral("dd MMM yyyy");
-    const QString timePattern = QStringLiteral("dd MMM yyyy, HH:mm");
     d.reference = QStringLiteral("HR-ATT");
     d.badgeText = QStringLiteral("STAFF ATTENDANCE & PAYROLL REGISTER");
     d.title = QStringLiteral("Staff Shift Check-In / Check-Out & Payroll Report");
@@ -48,7 +76,7 @@ void StaffRegisterBody::fill(const ReportBuildContext& context, TypesetDocument&
     const qsizetype headcount = store.getStaffMembers(context.tenantId).size();
     const QList<AttendanceRecord> shifts = store.getAttendances(context.tenantId);
     const QList<PayrollRecord> payroll = store.getPayrollRecords(context.tenantId);
-    const QDateTime now = Clock::nowUtc().toLocalTime();
+    const QDateTime now = Clock::nowUtc();
 
     ReportTable log;
     log.section = QStringLiteral("§ 1");
@@ -62,17 +90,21 @@ void StaffRegisterBody::fill(const ReportBuildContext& context, TypesetDocument&
     int onShift = 0;
     for (const AttendanceRecord& a : shifts) {
         // A check-in that does not read belongs to every period: such a record is never hidden.
-        const QDateTime checkIn = registerTimeOf(a.check_in);
+        // Durations are taken between the stored times; only the shown times and days are local.
+        const QDateTime storedIn = registerTimeOf(a.check_in);
+        const QDateTime checkIn = storedIn.toLocalTime();
         if (checkIn.isValid() && (checkIn.date() < context.from || checkIn.date() > context.to))
             continue;
         const bool open = a.check_out.trimmed().isEmpty();
-        const QDateTime end = open ? now : registerTimeOf(a.check_out);
-        const double hours =
-            checkIn.isValid() && end.isValid() ? std::max(double(checkIn.secsTo(end)) / 3600.0, 0.0) : 0.0;
+        const QDateTime storedEnd = open ? now : registerTimeOf(a.check_out);
+        const QDateTime end = open ? QDateTime() : storedEnd.toLocalTime();
+        const double hours = storedIn.isValid() && storedEnd.isValid()
+            ? std::max(double(storedIn.secsTo(storedEnd)) / 3600.0, 0.0)
+            : 0.0;
         log.rows << ReportTableRow{
-            .cells = {a.staff_name, checkIn.isValid() ? context.english.toString(checkIn, timePattern) : QString(),
+            .cells = {a.staff_name, checkIn.isValid() ? registerStamp(checkIn, context.english) : QString(),
                       open ? QStringLiteral("Active Shift")
-                           : (end.isValid() ? context.english.toString(end, timePattern) : QString()),
+                           : (end.isValid() ? registerStamp(end, context.english) : QString()),
                       hoursText(hours), open ? QStringLiteral("ON DUTY") : a.status.toUpper()},
             .style = ReportRowStyle::Normal,
             .indent = 0};

@@ -102,6 +102,14 @@ private slots:
             << RegisterSeed([](RegisterShop& s) { bill(s, "Kapa Oil", "partial", 500, 650, "2026-01-20"); })
             << QList<QStringList>{{"Kapa Oil", "500.00", "650.00", "0.00", "0.00", "0.00", "0.00"}}
             << QStringList{"650.00", "650.00", "KES 0.00", "KES 0.00"};
+        QTest::newRow("due dates that do not read are current")
+            << RegisterSeed([](RegisterShop& s) {
+                   bill(s, "Kapa Oil", "unpaid", 100, 0, "2026-02-30");
+                   bill(s, "Kapa Oil", "unpaid", 200, 0, "2026/01/05");
+                   bill(s, "Kapa Oil", "unpaid", 400, 0, " 2026-01-05");
+               })
+            << QList<QStringList>{{"Kapa Oil", "700.00", "0.00", "700.00", "0.00", "0.00", "700.00"}}
+            << QStringList{"700.00", "0.00", "KES 700.00", "KES 0.00"};
         QTest::newRow("a due date with a time part is current; capitals sort first")
             << RegisterSeed([](RegisterShop& s) {
                    supplier(s, "amani supplies", 0);

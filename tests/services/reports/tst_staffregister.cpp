@@ -69,6 +69,10 @@ private slots:
             << "2026-03-09T05:00:00Z" << "2026-03-09T12:30:00Z"
             << QStringList{"Grace Akinyi", "09 Mar 2026, 08:00", "09 Mar 2026, 15:30", "7.50 h", "PRESENT"} << 0
             << "7.5 hrs";
+        QTest::newRow("over midnight")
+            << "2026-03-01T20:55:00Z" << "2026-03-02T05:05:00Z"
+            << QStringList{"Grace Akinyi", "01 Mar 2026, 23:55", "02 Mar 2026, 08:05", "8.17 h", "PRESENT"} << 0
+            << "8.2 hrs";
         QTest::newRow("an open shift counts up to now")
             << "2026-03-10T05:00:00Z" << "  "
             << QStringList{"Grace Akinyi", "10 Mar 2026, 08:00", "Active Shift", "6.09 h", "ON DUTY"} << 1
