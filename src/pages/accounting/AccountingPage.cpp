@@ -71,6 +71,13 @@ void AccountingPage::showEvent(QShowEvent* event)
         refresh();
 }
 
+void AccountingPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (built)
+        fitHeaderButtons();
+}
+
 void AccountingPage::refresh()
 {
     ensureBuilt();

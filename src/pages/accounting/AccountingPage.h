@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QModelIndex;
 class QPushButton;
+class QResizeEvent;
 class QShowEvent;
 class QStackedWidget;
 class QTableView;
@@ -85,6 +86,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class AccountingPageTestAccess;
@@ -113,6 +115,9 @@ private:
     QPushButton* makeButton(const QString& text, char32_t glyph, const QString& colour, int size,
                             const QString& toolTip = QString());
     void showTab(int index);
+    // Narrower than the header needs with every text (a laptop beside the sidebar), the three
+    // register buttons of the header show their glyph alone; their tool tips name them.
+    void fitHeaderButtons();
 
     // Expenses tab (AccountingPageExpenses.cpp).
     void rebuildExpensesTable();
@@ -154,6 +159,7 @@ private:
     QPushButton* budgetsButton = nullptr;
     QPushButton* chequesButton = nullptr;
     QPushButton* expenseButton = nullptr;
+    int headerFullWidth = 0;
     QPushButton* fleetButton = nullptr;
     QPushButton* returnsButton = nullptr;
     QPushButton* addSupplierButton = nullptr;

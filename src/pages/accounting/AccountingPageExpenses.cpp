@@ -65,7 +65,6 @@ void AccountingPage::rebuildExpensesTable()
         shown.push_back(i);
     }
     expensesModel->setRows(bills, std::move(shown), currency(), levelOf("accounting.expenses") >= 2);
-    expensesTable->resizeColumnToContents(ExpenseTableModel::ActionsColumn);
     expensesStack->syncState();
 }
 

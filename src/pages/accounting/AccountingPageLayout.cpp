@@ -7,6 +7,8 @@
 #include "pages/accounting/VendorTableModel.h"
 #include "pages/pos/PosCellDelegate.h"
 #include "ui/UiKit.h"
+#include "ui/tables/ColumnWidthFloor.h"
+#include "ui/tables/MeasuredHeaderView.h"
 #include "ui/tables/TableViewStack.h"
 #include "ui/theme/IconFont.h"
 #include "ui/widgets/EmptyStateWidget.h"
@@ -55,17 +57,24 @@ QTableView* modelTable(QAbstractItemModel* model, int stretchA, int stretchB, Po
                        QWidget* parent)
 {
     auto* table = new QTableView(parent);
+    // Titles take two lines where a laptop's width leaves their column narrower than they are.
+    auto* titles = new MeasuredHeaderView(table);
+    table->setHorizontalHeader(titles);
     table->setModel(model);
     UiKit::styleTable(table, kRowHeight);
+    titles->setTitlesWrap(true);
+    titles->setFixedHeight(46);
+    // Narrower padding than the shared look: eight columns keep their texts on a laptop.
+    table->setStyleSheet(
+        QStringLiteral("QTableView::item { padding: 8px 10px; } QHeaderView::section { padding: 4px 10px; }"));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(kRowHeight);
     QHeaderView* h = table->horizontalHeader();
     h->setResizeContentsPrecision(0);
-    h->setSectionResizeMode(QHeaderView::ResizeToContents);
-    h->setSectionResizeMode(stretchA, QHeaderView::Stretch);
-    h->setSectionResizeMode(stretchB, QHeaderView::Stretch);
+    // The two text columns share what is left, at least 100 wide each (their tool tips hold the
+    // whole texts).
+    new ColumnWidthFloor(table, {stretchA, stretchB}, 100);
     *delegate = new PosCellDelegate(table);
     table->setItemDelegate(*delegate);
     return table;
@@ -126,6 +135,23 @@ void AccountingPage::buildHeader()
     for (QPushButton* b : {quickBooksButton, assetsButton, budgetsButton, chequesButton, expenseButton})
         actions->addWidget(b);
     static_cast<QVBoxLayout*>(layout())->addWidget(header);
+    headerFullWidth = header->sizeHint().width();
+    for (QPushButton* b : {assetsButton, budgetsButton, chequesButton}) {
+        b->setProperty("fullText", b->text());
+        b->setText(QString());
+        // The button may take its glyph's width alone, so the page is never held wider than the
+        // room it has.
+        b->setMinimumWidth(b->sizeHint().width());
+        b->setText(b->property("fullText").toString());
+    }
+}
+
+void AccountingPage::fitHeaderButtons()
+{
+    const QMargins m = layout()->contentsMargins();
+    const bool compact = width() - m.left() - m.right() < headerFullWidth;
+    for (QPushButton* b : {assetsButton, budgetsButton, chequesButton})
+        b->setText(compact ? QString() : b->property("fullText").toString());
 }
 
 void AccountingPage::buildCards()
@@ -218,6 +244,7 @@ QWidget* AccountingPage::buildExpensesTab()
     expensesModel = new ExpenseTableModel(this);
     expensesTable = modelTable(expensesModel, ExpenseTableModel::PayeeColumn, ExpenseTableModel::AccountColumn,
                                &expensesDelegate, tab);
+    expensesTable->setObjectName(QStringLiteral("ExpensesTable"));
     connect(expensesDelegate, &PosCellDelegate::buttonClicked, this, &AccountingPage::onExpenseButton);
     auto* empty = new EmptyStateWidget(0xF543, QStringLiteral("#E11D48"),
                                        QStringLiteral("No expenses or supplier bills recorded yet"),
@@ -257,6 +284,7 @@ QWidget* AccountingPage::buildVendorsTab()
     vendorsModel = new VendorTableModel(this);
     vendorsTable = modelTable(vendorsModel, VendorTableModel::NameColumn, VendorTableModel::PhoneEmailColumn,
                               &vendorsDelegate, tab);
+    vendorsTable->setObjectName(QStringLiteral("SuppliersTable"));
     connect(vendorsDelegate, &PosCellDelegate::buttonClicked, this, &AccountingPage::onVendorButton);
     auto* empty = new EmptyStateWidget(0xF0B1, QStringLiteral("#D97706"), QStringLiteral("No suppliers registered yet"),
                                        QStringLiteral("Add your wholesale suppliers, landlords, and utility providers "
@@ -278,6 +306,7 @@ QWidget* AccountingPage::buildLedgerTab()
     auto* accountsHeader = new QHBoxLayout;
     auto* accountsTitle = new QLabel(QStringLiteral("Chart of Accounts (General Ledger)"), tab);
     accountsTitle->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 800; background: transparent;"));
+    accountsTitle->setWordWrap(true);
     pettyCashButton =
         makeButton(QStringLiteral("  Petty Cash Imprest Box (PCV)"), 0xF555, QStringLiteral("#0D9488"), 12,
                    QStringLiteral("Custodian Petty Cash Float Box, Voucher Payouts (PCV-XXXX) & 1-Click "
@@ -290,8 +319,7 @@ QWidget* AccountingPage::buildLedgerTab()
     connect(pettyCashButton, &QPushButton::clicked, this, &AccountingPage::openPettyCashImprestDialog);
     connect(equityButton, &QPushButton::clicked, this, &AccountingPage::openPartnerEquityDividendsDialog);
     connect(addAccountButton, &QPushButton::clicked, this, [this] { openAccountDialog(); });
-    accountsHeader->addWidget(accountsTitle);
-    accountsHeader->addStretch(1);
+    accountsHeader->addWidget(accountsTitle, 1);
     accountsHeader->addWidget(pettyCashButton);
     accountsHeader->addWidget(equityButton);
     accountsHeader->addWidget(addAccountButton);
@@ -305,6 +333,7 @@ QWidget* AccountingPage::buildLedgerTab()
     auto* journalsHeader = new QHBoxLayout;
     auto* journalsTitle = new QLabel(QStringLiteral("Recent Double-Entry Journal Entries & Adjustments"), tab);
     journalsTitle->setStyleSheet(QStringLiteral("font-size: 13.5px; font-weight: 800; background: transparent;"));
+    journalsTitle->setWordWrap(true);
     deferredButton =
         makeButton(QStringLiteral("  Deferred Revenue (DEF)"), 0xF274, QStringLiteral("#7C3AED"), 13,
                    QStringLiteral("Upfront Customer Retainers & Unearned Revenue Liability (GL 2400 \u2192 "
@@ -316,8 +345,7 @@ QWidget* AccountingPage::buildLedgerTab()
     connect(deferredButton, &QPushButton::clicked, this, &AccountingPage::openDeferredRevenueDialog);
     connect(loansButton, &QPushButton::clicked, this, &AccountingPage::openBusinessLoansDialog);
     connect(addJournalButton, &QPushButton::clicked, this, &AccountingPage::openJournalEntryDialog);
-    journalsHeader->addWidget(journalsTitle);
-    journalsHeader->addStretch(1);
+    journalsHeader->addWidget(journalsTitle, 1);
     journalsHeader->addWidget(deferredButton);
     journalsHeader->addWidget(loansButton);
     journalsHeader->addWidget(addJournalButton);
@@ -336,11 +364,19 @@ QWidget* AccountingPage::buildReconciliationTab()
     QVBoxLayout* layout = tabLayout(tab);
     auto* panel = new QFrame(tab);
     panel->setObjectName(QStringLiteral("SubtlePanel"));
-    auto* row = new QHBoxLayout(panel);
-    row->setContentsMargins(14, 12, 14, 12);
+    // Two lines: the statement's fields, then its actions, so the panel fits a laptop's width.
+    auto* lines = new QVBoxLayout(panel);
+    lines->setContentsMargins(14, 12, 14, 12);
+    lines->setSpacing(10);
+    auto* row = new QHBoxLayout;
     row->setSpacing(12);
+    auto* actions = new QHBoxLayout;
+    actions->setSpacing(12);
+    lines->addLayout(row);
+    lines->addLayout(actions);
     reconcileAccount = new QComboBox(panel);
     reconcileAccount->setMinimumWidth(240);
+    reconcileAccount->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     reconcileAccount->addItem(QStringLiteral("1010 \u00B7 Business Bank Account (Checking)"), QStringLiteral("1010"));
     reconcileAccount->addItem(QStringLiteral("1020 \u00B7 M-Pesa / Mobile Money Till"), QStringLiteral("1020"));
     reconcileAccount->addItem(QStringLiteral("1000 \u00B7 Cash Drawer & Petty Cash"), QStringLiteral("1000"));
@@ -365,16 +401,22 @@ QWidget* AccountingPage::buildReconciliationTab()
     connect(finishReconciliationButton, &QPushButton::clicked, this, &AccountingPage::runStatementReconciliation);
     connect(reconcileAccount, &QComboBox::currentIndexChanged, this, &AccountingPage::rebuildReconciliationTab);
     connect(statementBalance, &QDoubleSpinBox::valueChanged, this, &AccountingPage::rebuildReconciliationTab);
-    row->addWidget(new QLabel(QStringLiteral("Account:"), panel));
-    row->addWidget(reconcileAccount);
-    row->addWidget(new QLabel(QStringLiteral("Statement Date:"), panel));
-    row->addWidget(statementDate);
-    row->addWidget(new QLabel(QStringLiteral("Statement Ending Balance:"), panel));
-    row->addWidget(statementBalance);
+    // Each field under its label, so the three fit a laptop's width beside each other.
+    const auto field = [&](const QString& label, QWidget* input) {
+        auto* column = new QVBoxLayout;
+        column->setSpacing(4);
+        column->addWidget(new QLabel(label, panel));
+        column->addWidget(input);
+        row->addLayout(column);
+    };
+    field(QStringLiteral("Account:"), reconcileAccount);
+    field(QStringLiteral("Statement Date:"), statementDate);
+    field(QStringLiteral("Statement Ending Balance:"), statementBalance);
     row->addStretch(1);
-    row->addWidget(depositSlipButton);
-    row->addWidget(importStatementButton);
-    row->addWidget(finishReconciliationButton);
+    actions->addStretch(1);
+    actions->addWidget(depositSlipButton);
+    actions->addWidget(importStatementButton);
+    actions->addWidget(finishReconciliationButton);
     layout->addWidget(panel);
     reconcileSummary = new QLabel(tab);
     reconcileSummary->setStyleSheet(

@@ -63,6 +63,8 @@ void AccountingPage::openVendorStatementDialog(const Vendor& vendor)
     QDialog dialog(this);
     dialog.setWindowTitle(QStringLiteral("Supplier Creditors Statement \u2014 ") + vendor.name);
     dialog.setMinimumSize(780, 520);
+    // Opens wide enough for the five figure columns beside a description.
+    dialog.resize(960, 600);
     auto* root = new QVBoxLayout(&dialog);
     root->setContentsMargins(24, 22, 24, 20);
     root->setSpacing(12);
@@ -97,8 +99,11 @@ void AccountingPage::openVendorStatementDialog(const Vendor& vendor)
                                  moneyOrDash(l.debit),
                                  moneyOrDash(l.credit),
                                  code + u' ' + RegisterDialog::amount(l.balance)};
-        for (int c = 0; c < 6; ++c)
-            table->setItem(r, c, new QTableWidgetItem(cells[c]));
+        for (int c = 0; c < 6; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setToolTip(cells[c]); // a long description shows whole under the pointer
+            table->setItem(r, c, item);
+        }
     }
     root->addWidget(table, 1);
 

@@ -49,7 +49,6 @@ void AccountingPage::rebuildVendorsTable()
     }
     vendorsModel->setRows(vendors, std::move(shown), currency(), levelOf("accounting.expenses") >= 2,
                           levelOf("accounting.vendors") >= 2);
-    vendorsTable->resizeColumnToContents(VendorTableModel::ActionsColumn);
     vendorsStack->syncState();
 }
 
