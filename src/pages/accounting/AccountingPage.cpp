@@ -80,9 +80,8 @@ void AccountingPage::resizeEvent(QResizeEvent* event)
 
 void AccountingPage::refresh()
 {
-    ensureBuilt();
-    // Hidden in the window's stack: the page catches up, once, when it shows.
-    if (parentWidget() && !isVisibleTo(window())) {
+    // Not made yet, or hidden in the window's stack: the page catches up, once, when it shows.
+    if (!built || (parentWidget() && !isVisibleTo(window()))) {
         refreshTimer->stop();
         rebuildWhenShown = true;
         return;
@@ -173,7 +172,11 @@ void AccountingPage::showNotSaved(QWidget* over, const QString& storeError)
 
 void AccountingPage::applyPermissions()
 {
-    ensureBuilt();
+    // A page not made yet applies the rights as it is made.
+    if (!built) {
+        rebuildWhenShown = true;
+        return;
+    }
     const int expenses = levelOf("accounting.expenses");
     const int suppliers = levelOf("accounting.vendors");
     const int coa = levelOf("accounting.coa");

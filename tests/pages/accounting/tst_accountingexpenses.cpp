@@ -25,7 +25,7 @@ using namespace zuvenika::test;
 
 namespace {
 
-QString cellText(AccountingFixture& f, int row, int column)
+QString expenseCell(AccountingFixture& f, int row, int column)
 {
     return f.a().expensesModel()->index(row, column).data().toString();
 }
@@ -34,11 +34,11 @@ QStringList payeesShown(AccountingFixture& f)
 {
     QStringList out;
     for (int r = 0; r < f.a().expensesModel()->rowCount(); ++r)
-        out << cellText(f, r, ExpenseTableModel::PayeeColumn);
+        out << expenseCell(f, r, ExpenseTableModel::PayeeColumn);
     return out;
 }
 
-QStringList rowButtons(AccountingFixture& f, int row)
+QStringList expenseRowButtons(AccountingFixture& f, int row)
 {
     QStringList out;
     const auto buttons = f.a()
@@ -170,12 +170,12 @@ private slots:
                               .data(PosCellDelegate::ChipRole)
                               .value<PaintedChip>();
         QCOMPARE(chip.text, pill);
-        QCOMPARE(cellText(f, 0, ExpenseTableModel::DueColumn), due);
+        QCOMPARE(expenseCell(f, 0, ExpenseTableModel::DueColumn), due);
         const QVariant colour = f.a().expensesModel()->index(0, ExpenseTableModel::DueColumn).data(Qt::ForegroundRole);
         QCOMPARE(colour.isValid(), status == QLatin1String("unpaid"));
         if (colour.isValid())
             QCOMPARE(colour.value<QColor>(), QColor(QStringLiteral("#D97706")));
-        QCOMPARE(rowButtons(f, 0), buttons);
+        QCOMPARE(expenseRowButtons(f, 0), buttons);
     }
 
     void payingSettlesOrPartPays_data()

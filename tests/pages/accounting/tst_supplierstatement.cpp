@@ -51,7 +51,7 @@ StatementSeen showStatement(AccountingFixture& f, const Vendor& v)
     return seen;
 }
 
-Vendor mombasa(AccountingFixture& f, double opening)
+Vendor statementSupplier(AccountingFixture& f, double opening)
 {
     return f.vendor(QStringLiteral("Mombasa Traders"), [&](Vendor& v) {
         v.opening_balance = opening;
@@ -118,7 +118,7 @@ private slots:
         QFETCH(QString, totals);
         AccountingFixture f;
         QVERIFY(f.open());
-        const Vendor v = mombasa(f, opening);
+        const Vendor v = statementSupplier(f, opening);
         if (setup)
             setup(f);
         const StatementSeen seen = showStatement(f, v);
@@ -173,7 +173,7 @@ private slots:
     {
         AccountingFixture f;
         QVERIFY(f.open());
-        const Vendor v = mombasa(f, 0);
+        const Vendor v = statementSupplier(f, 0);
         const QString path = dir.filePath(QStringLiteral("empty.pdf"));
         QVERIFY(f.page().exportVendorStatementPdf(v, path));
         QVERIFY(pdfText(path).contains(QStringLiteral("No supplier transactions recorded yet.")));
@@ -239,7 +239,7 @@ private slots:
         QFETCH(bool, earlierFile);
         AccountingFixture f;
         QVERIFY(f.open());
-        const Vendor v = mombasa(f, 100);
+        const Vendor v = statementSupplier(f, 100);
         QString path = dir.filePath(QStringLiteral("missing-folder/statement.pdf"));
         const QByteArray earlier("%PDF-1.4 an earlier statement, kept whole");
         if (earlierFile) {
