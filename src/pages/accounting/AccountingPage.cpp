@@ -102,21 +102,22 @@ void AccountingPage::rebuildNow()
     refreshTimer->stop();
     bills = db ? db->getExpensesAndBills(tenant, QString()) : QList<ExpenseBill>();
     vendors = db ? db->getVendors(tenant) : QList<Vendor>();
-    updateCards(bills);
+    chart = db ? db->computeChartOfAccountsWithBalances(tenant) : QList<LedgerAccount>();
+    updateCards();
     rebuildExpensesTable();
     rebuildVendorsTable();
     rebuildCoaAndJournals();
     rebuildReconciliationTab();
 }
 
-void AccountingPage::updateCards(const QList<ExpenseBill>& records)
+void AccountingPage::updateCards()
 {
     const QDate monthStart = Clock::today().addDays(1 - Clock::today().day());
     const QDate nextMonth = monthStart.addMonths(1);
     double monthly = 0.0;
     double vat = 0.0;
     double unpaid = 0.0;
-    for (const ExpenseBill& b : records) {
+    for (const ExpenseBill& b : std::as_const(bills)) {
         if (b.status == QLatin1String("void"))
             continue;
         const QDate on = QDate::fromString(b.expense_date, QStringLiteral("yyyy-MM-dd"));
@@ -129,14 +130,11 @@ void AccountingPage::updateCards(const QList<ExpenseBill>& records)
             unpaid += due;
     }
     double liquid = 0.0;
-    if (db) {
-        static const QStringList liquidCodes{QStringLiteral("1000"), QStringLiteral("1010"), QStringLiteral("1020")};
-        static const QStringList liquidKinds{QStringLiteral("Cash"), QStringLiteral("Bank"),
-                                             QStringLiteral("MobileMoney")};
-        for (const LedgerAccount& a : db->computeChartOfAccountsWithBalances(tenant))
-            if (liquidCodes.contains(a.code) || liquidKinds.contains(a.sub_type))
-                liquid += a.balance;
-    }
+    static const QStringList liquidCodes{QStringLiteral("1000"), QStringLiteral("1010"), QStringLiteral("1020")};
+    static const QStringList liquidKinds{QStringLiteral("Cash"), QStringLiteral("Bank"), QStringLiteral("MobileMoney")};
+    for (const LedgerAccount& a : std::as_const(chart))
+        if (liquidCodes.contains(a.code) || liquidKinds.contains(a.sub_type))
+            liquid += a.balance;
     monthlyValue->setText(moneyText(monthly));
     unpaidValue->setText(moneyText(unpaid));
     liquidValue->setText(moneyText(liquid));

@@ -25,7 +25,9 @@ class QTimer;
 
 namespace zuvenika {
 
+class AccountTableModel;
 class ExpenseTableModel;
+class JournalTableModel;
 class PosCellDelegate;
 class SegmentedBar;
 class SyncEngine;
@@ -44,7 +46,8 @@ class VendorTableModel;
 // import dialog), AccountingPageLayout.cpp (the widgets), AccountingPageExpenses.cpp (the
 // expenses tab, the bill and payment forms, deletion), AccountingPageVendors.cpp (the suppliers
 // tab and the supplier form), AccountingPageStatement.cpp (the supplier statement and its PDF),
-// AccountingPageLedger.cpp (the chart, reconciliation and register openers still to come).
+// AccountingPageChart.cpp (the chart of accounts, the journals and their two forms),
+// AccountingPageLedger.cpp (reconciliation and the register openers still to come).
 class AccountingPage : public QWidget
 {
     Q_OBJECT
@@ -96,7 +99,7 @@ private:
     void buildContent();
     // The rebuild itself: the cards and every tab from one fresh read of the store.
     void rebuildNow();
-    void updateCards(const QList<ExpenseBill>& bills);
+    void updateCards();
     QString currency() const;
     QString moneyText(double amount) const;
     int levelOf(const char* key) const;
@@ -132,7 +135,8 @@ private:
     void rebuildVendorsTable();
     void onVendorButton(const QModelIndex& index, int button);
 
-    // Chart and reconciliation tabs (AccountingPageLedger.cpp).
+    // Chart of accounts and journals (AccountingPageChart.cpp); reconciliation
+    // (AccountingPageLedger.cpp).
     void rebuildCoaAndJournals();
     void rebuildReconciliationTab();
 
@@ -146,6 +150,7 @@ private:
     // The read of the last rebuild, shared by the cards and the two tables.
     QList<ExpenseBill> bills;
     QList<Vendor> vendors;
+    QList<LedgerAccount> chart; // with the balances computed
 
     QLabel* monthlyValue = nullptr;
     QLabel* unpaidValue = nullptr;
@@ -187,8 +192,11 @@ private:
     PosCellDelegate* vendorsDelegate = nullptr;
     TableViewStack* vendorsStack = nullptr;
 
-    QTableWidget* accountsTable = nullptr;
-    QTableWidget* journalsTable = nullptr;
+    QTableView* accountsTable = nullptr;
+    AccountTableModel* accountsModel = nullptr;
+    PosCellDelegate* accountsDelegate = nullptr;
+    QTableView* journalsTable = nullptr;
+    JournalTableModel* journalsModel = nullptr;
 
     QComboBox* reconcileAccount = nullptr;
     QDateEdit* statementDate = nullptr;

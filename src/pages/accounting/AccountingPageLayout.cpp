@@ -3,7 +3,9 @@
 #include "pages/accounting/AccountingPage.h"
 
 #include "core/Clock.h"
+#include "pages/accounting/AccountTableModel.h"
 #include "pages/accounting/ExpenseTableModel.h"
+#include "pages/accounting/JournalTableModel.h"
 #include "pages/accounting/VendorTableModel.h"
 #include "pages/pos/PosCellDelegate.h"
 #include "ui/UiKit.h"
@@ -53,7 +55,7 @@ QLineEdit* searchField(const QString& placeholder, QWidget* parent)
 }
 
 // A model table: the shared look, painted pills and buttons, sized to the rows on show only.
-QTableView* modelTable(QAbstractItemModel* model, int stretchA, int stretchB, PosCellDelegate** delegate,
+QTableView* modelTable(QAbstractItemModel* model, const QList<int>& textColumns, PosCellDelegate** delegate,
                        QWidget* parent)
 {
     auto* table = new QTableView(parent);
@@ -74,7 +76,7 @@ QTableView* modelTable(QAbstractItemModel* model, int stretchA, int stretchB, Po
     h->setResizeContentsPrecision(0);
     // The two text columns share what is left, at least 100 wide each (their tool tips hold the
     // whole texts).
-    new ColumnWidthFloor(table, {stretchA, stretchB}, 100);
+    new ColumnWidthFloor(table, textColumns, 100);
     *delegate = new PosCellDelegate(table);
     table->setItemDelegate(*delegate);
     return table;
@@ -242,7 +244,7 @@ QWidget* AccountingPage::buildExpensesTab()
     connect(statusFilter, &QComboBox::currentIndexChanged, this, &AccountingPage::rebuildExpensesTable);
 
     expensesModel = new ExpenseTableModel(this);
-    expensesTable = modelTable(expensesModel, ExpenseTableModel::PayeeColumn, ExpenseTableModel::AccountColumn,
+    expensesTable = modelTable(expensesModel, {ExpenseTableModel::PayeeColumn, ExpenseTableModel::AccountColumn},
                                &expensesDelegate, tab);
     expensesTable->setObjectName(QStringLiteral("ExpensesTable"));
     connect(expensesDelegate, &PosCellDelegate::buttonClicked, this, &AccountingPage::onExpenseButton);
@@ -282,7 +284,7 @@ QWidget* AccountingPage::buildVendorsTab()
     layout->addLayout(toolbar);
 
     vendorsModel = new VendorTableModel(this);
-    vendorsTable = modelTable(vendorsModel, VendorTableModel::NameColumn, VendorTableModel::PhoneEmailColumn,
+    vendorsTable = modelTable(vendorsModel, {VendorTableModel::NameColumn, VendorTableModel::PhoneEmailColumn},
                               &vendorsDelegate, tab);
     vendorsTable->setObjectName(QStringLiteral("SuppliersTable"));
     connect(vendorsDelegate, &PosCellDelegate::buttonClicked, this, &AccountingPage::onVendorButton);
@@ -324,10 +326,9 @@ QWidget* AccountingPage::buildLedgerTab()
     accountsHeader->addWidget(equityButton);
     accountsHeader->addWidget(addAccountButton);
     layout->addLayout(accountsHeader);
-    accountsTable =
-        plainTable({QStringLiteral("CODE"), QStringLiteral("ACCOUNT NAME"), QStringLiteral("TYPE"),
-                    QStringLiteral("SUB-TYPE"), QStringLiteral("OPENING BAL"), QStringLiteral("LIVE LEDGER BALANCE")},
-                   {1}, tab);
+    accountsModel = new AccountTableModel(this);
+    accountsTable = modelTable(accountsModel, {AccountTableModel::NameColumn}, &accountsDelegate, tab);
+    accountsTable->setObjectName(QStringLiteral("AccountsTable"));
     layout->addWidget(accountsTable, 3);
 
     auto* journalsHeader = new QHBoxLayout;
@@ -350,10 +351,11 @@ QWidget* AccountingPage::buildLedgerTab()
     journalsHeader->addWidget(loansButton);
     journalsHeader->addWidget(addJournalButton);
     layout->addLayout(journalsHeader);
-    journalsTable =
-        plainTable({QStringLiteral("ENTRY #"), QStringLiteral("DATE"), QStringLiteral("MEMO / NARRATION"),
-                    QStringLiteral("LINES SUMMARY"), QStringLiteral("TOTAL DEBIT"), QStringLiteral("TOTAL CREDIT")},
-                   {2, 3}, tab);
+    journalsModel = new JournalTableModel(this);
+    PosCellDelegate* journalsDelegate = nullptr;
+    journalsTable = modelTable(journalsModel, {JournalTableModel::MemoColumn, JournalTableModel::LinesColumn},
+                               &journalsDelegate, tab);
+    journalsTable->setObjectName(QStringLiteral("JournalsTable"));
     layout->addWidget(journalsTable, 2);
     return tab;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The accounting page's members as its tests read and drive them (the page keeps them private).
 
+#include "pages/accounting/AccountTableModel.h"
 #include "pages/accounting/AccountingPage.h"
 #include "pages/accounting/ExpenseTableModel.h"
+#include "pages/accounting/JournalTableModel.h"
 #include "pages/accounting/VendorTableModel.h"
 #include "ui/tables/TableViewStack.h"
 #include "ui/widgets/EmptyStateWidget.h"
@@ -51,6 +53,8 @@ public:
     QTableView* vendorsTable() const { return p.vendorsTable; }
     VendorTableModel* vendorsModel() const { return p.vendorsModel; }
     TableViewStack* vendorsStack() const { return p.vendorsStack; }
+    AccountTableModel* accountsModel() const { return p.accountsModel; }
+    JournalTableModel* journalsModel() const { return p.journalsModel; }
 
     // A click on a row's painted button (as the table's delegate reports it).
     void clickExpenseButton(int row, int button)
