@@ -20,7 +20,6 @@ class QResizeEvent;
 class QShowEvent;
 class QStackedWidget;
 class QTableView;
-class QTableWidget;
 class QTimer;
 
 namespace zuvenika {
@@ -28,6 +27,7 @@ namespace zuvenika {
 class AccountTableModel;
 class ExpenseTableModel;
 class JournalTableModel;
+class PaymentTableModel;
 class PosCellDelegate;
 class SegmentedBar;
 class SyncEngine;
@@ -47,7 +47,8 @@ class VendorTableModel;
 // expenses tab, the bill and payment forms, deletion), AccountingPageVendors.cpp (the suppliers
 // tab and the supplier form), AccountingPageStatement.cpp (the supplier statement and its PDF),
 // AccountingPageChart.cpp (the chart of accounts, the journals and their two forms),
-// AccountingPageLedger.cpp (reconciliation and the register openers still to come).
+// AccountingPageReconcile.cpp (the reconciliation tab), AccountingPageLedger.cpp (the register
+// openers still to come).
 class AccountingPage : public QWidget
 {
     Q_OBJECT
@@ -136,7 +137,7 @@ private:
     void onVendorButton(const QModelIndex& index, int button);
 
     // Chart of accounts and journals (AccountingPageChart.cpp); reconciliation
-    // (AccountingPageLedger.cpp).
+    // (AccountingPageReconcile.cpp).
     void rebuildCoaAndJournals();
     void rebuildReconciliationTab();
 
@@ -202,7 +203,8 @@ private:
     QDateEdit* statementDate = nullptr;
     QDoubleSpinBox* statementBalance = nullptr;
     QLabel* reconcileSummary = nullptr;
-    QTableWidget* statementTable = nullptr;
+    QTableView* paymentsTable = nullptr;
+    PaymentTableModel* paymentsModel = nullptr;
 };
 
 } // namespace zuvenika

@@ -6,6 +6,7 @@
 #include "pages/accounting/AccountTableModel.h"
 #include "pages/accounting/ExpenseTableModel.h"
 #include "pages/accounting/JournalTableModel.h"
+#include "pages/accounting/PaymentTableModel.h"
 #include "pages/accounting/VendorTableModel.h"
 #include "pages/pos/PosCellDelegate.h"
 #include "ui/UiKit.h"
@@ -27,7 +28,6 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace zuvenika {
@@ -79,19 +79,6 @@ QTableView* modelTable(QAbstractItemModel* model, const QList<int>& textColumns,
     new ColumnWidthFloor(table, textColumns, 100);
     *delegate = new PosCellDelegate(table);
     table->setItemDelegate(*delegate);
-    return table;
-}
-
-QTableWidget* plainTable(const QStringList& titles, const QList<int>& stretched, QWidget* parent)
-{
-    auto* table = new QTableWidget(0, int(titles.size()), parent);
-    table->setHorizontalHeaderLabels(titles);
-    UiKit::styleTable(table, kRowHeight);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QHeaderView* h = table->horizontalHeader();
-    h->setSectionResizeMode(QHeaderView::ResizeToContents);
-    for (int c : stretched)
-        h->setSectionResizeMode(c, QHeaderView::Stretch);
     return table;
 }
 
@@ -424,10 +411,11 @@ QWidget* AccountingPage::buildReconciliationTab()
     reconcileSummary->setStyleSheet(
         QStringLiteral("font-size: 13px; font-weight: 800; color: #4F46E5; background: transparent;"));
     layout->addWidget(reconcileSummary);
-    statementTable = plainTable({QStringLiteral("DATE"), QStringLiteral("REF #"), QStringLiteral("PAYEE / DESCRIPTION"),
-                                 QStringLiteral("TYPE"), QStringLiteral("STATUS"), QStringLiteral("AMOUNT")},
-                                {2}, tab);
-    layout->addWidget(statementTable, 1);
+    paymentsModel = new PaymentTableModel(this);
+    PosCellDelegate* paymentsDelegate = nullptr;
+    paymentsTable = modelTable(paymentsModel, {PaymentTableModel::PayeeColumn}, &paymentsDelegate, tab);
+    paymentsTable->setObjectName(QStringLiteral("PaymentsTable"));
+    layout->addWidget(paymentsTable, 1);
     return tab;
 }
 

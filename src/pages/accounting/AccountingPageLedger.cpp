@@ -1,12 +1,9 @@
-// The reconciliation tab and the finance registers, which come with later work: until then the
-// reconciliation table stays empty and the register buttons open nothing.
+// The finance registers, which come with later work: until then their buttons open nothing.
 #include "pages/accounting/AccountingPage.h"
 
 namespace zuvenika {
 
 // clang-format off
-void AccountingPage::rebuildReconciliationTab() {}
-void AccountingPage::runStatementReconciliation() {}
 void AccountingPage::openFixedAssetsDialog() {}
 void AccountingPage::openBudgetsVarianceDialog() {}
 void AccountingPage::openPostDatedChequesDialog() {}

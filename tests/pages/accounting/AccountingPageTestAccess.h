@@ -5,12 +5,15 @@
 #include "pages/accounting/AccountingPage.h"
 #include "pages/accounting/ExpenseTableModel.h"
 #include "pages/accounting/JournalTableModel.h"
+#include "pages/accounting/PaymentTableModel.h"
 #include "pages/accounting/VendorTableModel.h"
 #include "ui/tables/TableViewStack.h"
 #include "ui/widgets/EmptyStateWidget.h"
 #include "ui/widgets/SegmentedBar.h"
 
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,6 +58,11 @@ public:
     TableViewStack* vendorsStack() const { return p.vendorsStack; }
     AccountTableModel* accountsModel() const { return p.accountsModel; }
     JournalTableModel* journalsModel() const { return p.journalsModel; }
+    PaymentTableModel* paymentsModel() const { return p.paymentsModel; }
+    QComboBox* reconcileAccount() const { return p.reconcileAccount; }
+    QDateEdit* statementDate() const { return p.statementDate; }
+    QDoubleSpinBox* statementBalance() const { return p.statementBalance; }
+    QLabel* reconcileSummary() const { return p.reconcileSummary; }
 
     // A click on a row's painted button (as the table's delegate reports it).
     void clickExpenseButton(int row, int button)

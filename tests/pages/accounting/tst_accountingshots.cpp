@@ -45,12 +45,15 @@ void fillBooks(AccountingFixture& f)
         b.subtotal = 10000;
         b.tax_amount = 1600;
         b.amount_paid = 5000;
+        b.paid_from_account_code = QStringLiteral("1010");
         b.expense_account_code = QStringLiteral("6100");
         b.expense_account_name = QStringLiteral("Utilities, Power & Internet");
         b.expense_date = QStringLiteral("2026-03-06");
     });
     f.bill(QStringLiteral("Westlands Property Managers"), 45000, QStringLiteral("paid"), [](ExpenseBill& b) {
         b.record_type = QStringLiteral("expense");
+        b.paid_from_account_code = QStringLiteral("1010");
+        b.notes = QStringLiteral("March shop rent");
         b.expense_account_code = QStringLiteral("6000");
         b.expense_account_name = QStringLiteral("Rent & Lease");
         b.expense_date = QStringLiteral("2026-03-01");
@@ -101,6 +104,8 @@ private slots:
         static const char* const names[] = {"expenses", "suppliers", "chart", "reconciliation"};
         for (int tab = 0; tab < 4; ++tab) {
             f.a().tabs()->setCurrentIndex(tab);
+            if (records && tab == 3)
+                f.a().statementBalance()->setValue(-48500); // a statement that differs from the books
             QTest::qWait(120);
             QVERIFY(saveShotIfAsked(grabAsShown(&page),
                                     QStringLiteral("accounting_%1_%2_%3x%4.png")
