@@ -74,6 +74,8 @@ QTableView* modelTable(QAbstractItemModel* model, const QList<int>& textColumns,
     table->verticalHeader()->setDefaultSectionSize(kRowHeight);
     QHeaderView* h = table->horizontalHeader();
     h->setResizeContentsPrecision(0);
+    // The column widths are measured over the rows on screen, not the first thousand rows.
+    table->verticalHeader()->setResizeContentsPrecision(0);
     // The two text columns share what is left, at least 100 wide each (their tool tips hold the
     // whole texts).
     new ColumnWidthFloor(table, textColumns, 100);

@@ -24,7 +24,9 @@ ColumnWidthFloor::ColumnWidthFloor(QTableView* table_, QList<int> columns_, int 
 
 void ColumnWidthFloor::fit()
 {
-    if (fitting || !table->model())
+    // A table out of sight has no rows on screen to measure (its measure would take every row);
+    // it is fitted when it shows.
+    if (fitting || !table->model() || !table->isVisible())
         return;
     fitting = true;
     QHeaderView* header = table->horizontalHeader();
