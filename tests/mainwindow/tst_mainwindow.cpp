@@ -16,7 +16,7 @@
 #include "core/AppLocale.h"
 #include "core/PermissionMatrix.h"
 #include "mainwindow/MainWindow.h"
-#include "pages/placeholders/AccountingPage.h"
+#include "pages/accounting/AccountingPage.h"
 #include "pages/placeholders/AnalyticsFxPage.h"
 #include "pages/placeholders/CustomersPage.h"
 #include "pages/placeholders/DashboardPage.h"
