@@ -190,6 +190,12 @@ void StaffPage::batchExportTeamSheetPdf(int type)
 {
     if (!storeReady())
         return;
+    // It writes nothing to the store, so it goes with the cards tab: not without it.
+    if (db->activePermissions().effectiveLevel(QStringLiteral("staff.cards")) == AccessLevel::Locked) {
+        UiKit::showToast(this, QStringLiteral("Restricted"), QStringLiteral("Your current role cannot open this register."),
+                         true);
+        return;
+    }
     const QList<StaffMember> staff = db->getStaffMembers(db->currentTenantId());
     if (staff.isEmpty()) {
         UiKit::showToast(this, QStringLiteral("No team members yet"),

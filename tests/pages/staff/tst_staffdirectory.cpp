@@ -312,7 +312,7 @@ private slots:
     void cardSheetExport_data()
     {
         QTest::addColumn<int>("members");
-        QTest::addColumn<QString>("target"); // "file", "cancel", "unwritable"
+        QTest::addColumn<QString>("target"); // "file", "cancel", "unwritable", "none" (no dialog), "locked"
         QTest::addColumn<QStringList>("toast");
         QTest::newRow("three business cards")
             << 3 << "file" << QStringList{"Exported Team Print Sheet", "3 cards saved to Team_Cards.pdf"};
@@ -321,6 +321,8 @@ private slots:
         QTest::newRow("no staff") << 0 << "none"
                                   << QStringList{"No team members yet",
                                                  "Add team members first before batch-printing cards."};
+        QTest::newRow("cards tab locked") << 3 << "locked"
+                                          << QStringList{"Restricted", "Your current role cannot open this register."};
     }
     void cardSheetExport()
     {
@@ -343,13 +345,15 @@ private slots:
             path = dir.filePath(QStringLiteral("locked/Team_Cards.pdf"));
             toast << path;
         }
+        if (target == QLatin1String("locked"))
+            QVERIFY(f.operateAs({{QStringLiteral("staff.cards"), AccessLevel::Locked}}));
         QString proposed;
-        if (target != QLatin1String("none"))
+        if (target != QLatin1String("none") && target != QLatin1String("locked"))
             answerStaffSave(f, &proposed, target == QLatin1String("cancel") ? QString() : path);
         f.page().batchExportTeamSheetPdf(2);
         QTest::qWait(20);
         QCOMPARE(f.toasts(), toast);
-        if (target == QLatin1String("none")) {
+        if (target == QLatin1String("none") || target == QLatin1String("locked")) {
             QCOMPARE(proposed, QString()); // no dialog
             return;
         }
