@@ -192,8 +192,8 @@ void StaffPage::batchExportTeamSheetPdf(int type)
         return;
     // It writes nothing to the store, so it goes with the cards tab: not without it.
     if (db->activePermissions().effectiveLevel(QStringLiteral("staff.cards")) == AccessLevel::Locked) {
-        UiKit::showToast(this, QStringLiteral("Restricted"), QStringLiteral("Your current role cannot open this register."),
-                         true);
+        UiKit::showToast(this, QStringLiteral("Restricted"),
+                         QStringLiteral("Your current role cannot open this register."), true);
         return;
     }
     const QList<StaffMember> staff = db->getStaffMembers(db->currentTenantId());

@@ -33,6 +33,12 @@ RegisterRowWidgets::RegisterRowWidgets(std::span<const RegisterColumn> columns, 
     table = new RegisterTableView(parent);
     table->setModel(rows);
     UiKit::styleTable(table, rowHeight, new RegisterCellDelegate(rows, table));
+    // The cells are measured in the register's padding, so they are drawn in it too: a column
+    // fitted to its texts then shows them whole.
+    table->setStyleSheet(
+        QStringLiteral("QTableView::item { padding: 8px %1px; } QHeaderView::section { padding: 4px %1px; }")
+            .arg(RegisterCellDelegate::kCellPadding));
+    table->ensurePolished();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setIconSize(QSize(30, 30));
     // Every row keeps its height: measuring rows would describe them all.

@@ -321,8 +321,8 @@ private slots:
         QTest::newRow("no staff") << 0 << "none"
                                   << QStringList{"No team members yet",
                                                  "Add team members first before batch-printing cards."};
-        QTest::newRow("cards tab locked") << 3 << "locked"
-                                          << QStringList{"Restricted", "Your current role cannot open this register."};
+        QTest::newRow("cards tab locked")
+            << 3 << "locked" << QStringList{"Restricted", "Your current role cannot open this register."};
     }
     void cardSheetExport()
     {
