@@ -111,6 +111,8 @@ private:
     // The level of a staff.* key in the active matrix.
     int level(const PermissionMatrix& active, const char* key) const;
     bool roleEditable() const;
+    // The preview selector on the stored preview, its signals blocked.
+    void showStoredPreview();
     void onLevelChosen(const QString& key, int index);
     void setWorkingLevels(AccessLevel level);
     // A store write that did not report success.

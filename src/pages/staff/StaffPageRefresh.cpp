@@ -32,6 +32,7 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace zuvenika {
@@ -256,8 +257,10 @@ void StaffPage::applyPermissions()
     copyRoleButton->setEnabled(levels[Roles] == full);
     deleteRoleButton->setEnabled(roleEditable());
     saveRoleButton->setEnabled(roleEditable());
-    // Only the owner's own session may preview another role.
+    // Only the owner's own session may preview another role. The selector shows the preview as
+    // stored, also when it was ended elsewhere (the window's preview banner).
     previewSelector->setEnabled(db->isOwnerAccountSession());
+    showStoredPreview();
     refresh();
 }
 
@@ -332,6 +335,12 @@ void StaffPage::promptNewDepartment()
     UiKit::showToast(this, QStringLiteral("Department created"), name);
 }
 
+void StaffPage::showStoredPreview()
+{
+    const QSignalBlocker quiet(previewSelector);
+    previewSelector->setCurrentIndex(std::max(0, previewSelector->findData(db->roleOverrideId())));
+}
+
 void StaffPage::previewRoleChosen(int index)
 {
     if (index < 0 || !storeReady())
@@ -342,8 +351,7 @@ void StaffPage::previewRoleChosen(int index)
     const QString entry = previewSelector->itemText(index);
     if (!db->isOwnerAccountSession() || !db->setRoleOverrideId(id)) {
         // Back to the preview as stored, without asking again.
-        const QSignalBlocker block(previewSelector);
-        previewSelector->setCurrentIndex(std::max(0, previewSelector->findData(db->roleOverrideId())));
+        showStoredPreview();
         UiKit::showToast(this, QStringLiteral("Preview not available"),
                          QStringLiteral("Only the business owner can preview another role."), true);
         return;

@@ -660,6 +660,13 @@ private slots:
         QCOMPARE(f.toasts().value(0), QStringLiteral("Restored account permissions"));
         QCOMPARE(f.store().roleOverrideId(), QString());
         QVERIFY(a.segments()->isSegmentVisible(4));
+        // A preview started or ended elsewhere shows in the selector, without a toast.
+        f.clearToasts();
+        QVERIFY(f.store().setRoleOverrideId(role.id));
+        QCOMPARE(a.previewSelector()->currentIndex(), entry);
+        QVERIFY(f.store().setRoleOverrideId(QString()));
+        QCOMPARE(a.previewSelector()->currentText(), QStringLiteral("My Account Default"));
+        QCOMPARE(f.toasts(), QStringList());
     }
 
     void previewRefusedInAStaffSession()
