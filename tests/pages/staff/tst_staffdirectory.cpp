@@ -343,7 +343,6 @@ private slots:
             notAFolder.write("earlier file");
             notAFolder.close();
             path = dir.filePath(QStringLiteral("locked/Team_Cards.pdf"));
-            toast << path;
         }
         if (target == QLatin1String("locked"))
             QVERIFY(f.operateAs({{QStringLiteral("staff.cards"), AccessLevel::Locked}}));
@@ -352,7 +351,14 @@ private slots:
             answerStaffSave(f, &proposed, target == QLatin1String("cancel") ? QString() : path);
         f.page().batchExportTeamSheetPdf(2);
         QTest::qWait(20);
-        QCOMPARE(f.toasts(), toast);
+        QStringList toasts = f.toasts();
+        if (target == QLatin1String("unwritable")) {
+            // The path as the dialog handed it back (its file name may be the one it proposed).
+            QVERIFY2(toasts.value(1).startsWith(dir.filePath(QStringLiteral("locked/"))),
+                     qPrintable(toasts.join(u'|')));
+            toasts.removeAt(1);
+        }
+        QCOMPARE(toasts, toast);
         if (target == QLatin1String("none") || target == QLatin1String("locked")) {
             QCOMPARE(proposed, QString()); // no dialog
             return;
