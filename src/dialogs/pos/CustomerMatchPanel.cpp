@@ -1,7 +1,7 @@
 #include "dialogs/pos/CustomerMatchPanel.h"
 
 #include "core/AppConstants.h"
-#include "dialogs/pos/PosMoneyText.h"
+#include "core/MoneyText.h"
 #include "store/VaultDatabase.h"
 
 #include <QCheckBox>
@@ -67,9 +67,9 @@ QString CustomerMatchPanel::summaryText(const Customer& customer, const Facts& f
     // All four filled at once, so a name holding a marker such as "%2" is shown as typed.
     QString text = QStringLiteral("\u2605 %1  \u00B7  %2 Loyalty Pts (= %3 %4)")
                        .arg(customer.name, QString::number(customer.loyalty_points), currency,
-                            PosMoneyText::number(pointValue, 0));
+                            moneyText(pointValue, {.decimals = 0}));
     if (facts.wallet > 0.005)
-        text += kPieceSeparator + QStringLiteral("Wallet: ") + PosMoneyText::format(currency, facts.wallet);
+        text += kPieceSeparator + QStringLiteral("Wallet: ") + moneyText(facts.wallet, {.currency = currency});
     if (tierShown(customer))
         text += kPieceSeparator + QStringLiteral("Tier: ") + tierDisplayName(customer);
     if (facts.hasPass) {
@@ -77,9 +77,9 @@ QString CustomerMatchPanel::summaryText(const Customer& customer, const Facts& f
         text += kPieceSeparator + QStringLiteral("Pass: %1 (%2d left)").arg(facts.pass.plan_name).arg(days);
     }
     if (facts.debt > 0.005 || customer.credit_limit > 0.005) {
-        text += kPieceSeparator + QStringLiteral("Deni Owed: ") + PosMoneyText::format(currency, facts.debt);
+        text += kPieceSeparator + QStringLiteral("Deni Owed: ") + moneyText(facts.debt, {.currency = currency});
         if (customer.credit_limit > 0.005)
-            text += QStringLiteral(" / Limit: ") + PosMoneyText::format(currency, customer.credit_limit, 0);
+            text += QStringLiteral(" / Limit: ") + moneyText(customer.credit_limit, {.currency = currency, .decimals = 0});
     }
     return text;
 }

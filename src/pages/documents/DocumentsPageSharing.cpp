@@ -3,6 +3,7 @@
 // reported as opened, a file as saved only once it was written whole.
 #include "pages/documents/DocumentsPage.h"
 
+#include "core/MoneyText.h"
 #include "services/fiscal/FiscalDeviceManager.h"
 #include "services/fiscal/FiscalSignResult.h"
 #include "services/hardware/HardwareManager.h"
@@ -24,7 +25,6 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QLocale>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -138,7 +138,7 @@ void DocumentsPage::shareDocViaChannel(const FinancialDocument& shown, const QSt
         QStringLiteral("Hello %1, here is your %2 %3 from %4 for %5 (%6). Thank you!")
             .arg(doc.customer_name.trimmed().isEmpty() ? QStringLiteral("Customer") : doc.customer_name,
                  documentTypeBanner(doc.doc_type), doc.doc_number, tenant.name,
-                 doc.currency + u' ' + QLocale(QLocale::English).toString(doc.grand_total, 'f', 2), doc.status.toUpper());
+                 moneyText(doc.grand_total, {.currency = doc.currency}), doc.status.toUpper());
     const bool email = key == QLatin1String("email");
     QString recipient = (email ? doc.customer_email : doc.customer_phone).trimmed();
     if (recipient.isEmpty()) {

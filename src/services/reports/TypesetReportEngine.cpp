@@ -139,14 +139,6 @@ ZReportRecord TypesetReportEngine::computeLiveRegisterState(const VaultDatabase*
     return LiveRegisterState::read(store, countedCash, closedBy, notes);
 }
 
-QString TypesetReportEngine::formatReportAmount(const QString& prefix, double amount)
-{
-    const QString digits = QLocale(QLocale::English, QLocale::UnitedStates).toString(std::abs(amount), 'f', 2);
-    if (amount < -0.004)
-        return prefix.isEmpty() ? u'(' + digits + u')' : prefix + QStringLiteral(" (") + digits + u')';
-    return prefix.isEmpty() ? digits : prefix + u' ' + digits;
-}
-
 QString TypesetReportEngine::formatIsoTimestamp(const QString& timestamp, const QString& pattern)
 {
     const QString text = timestamp.trimmed();

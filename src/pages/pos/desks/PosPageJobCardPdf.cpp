@@ -2,6 +2,7 @@
 // signature lines and a QR code carrying the job's key facts, written whole through the PDF writer.
 #include "pages/pos/PosPage.h"
 
+#include "core/MoneyText.h"
 #include "core/QrCodeGenerator.h"
 #include "services/printing/PdfFileWriter.h"
 #include "services/printing/PdfReceiptPrinter.h"
@@ -10,7 +11,6 @@
 #include "store/settings/TenantConfig.h"
 
 #include <QBuffer>
-#include <QLocale>
 
 namespace zuvenika {
 
@@ -59,11 +59,6 @@ body { font-family: 'Inter', 'Segoe UI', 'Ubuntu', sans-serif; font-size: 9.5pt;
 <td width='38%' align='right' valign='bottom' style='border-top:1px solid #475569;padding-top:6px;font-size:8.5pt;color:#334155;'><b>Workshop Stamp &amp; Signature</b><br/><span style='color:#64748B;'>%1</span></td>
 </tr></table></body></html>)";
 
-QString jobCardNumber(double v)
-{
-    return QLocale(QLocale::English).toString(v, 'f', 2);
-}
-
 // The QR block, or empty when the payload fits no symbol.
 QString jobCardQrBlock(const QString& payload)
 {
@@ -92,7 +87,7 @@ QString jobCardPartRows(const ServiceJobCard& card)
     for (const DocumentLineItem& p : card.parts_used)
         rows += QStringLiteral("<tr><td %1>%2</td><td align='right' %1>%3</td><td align='right' %1>%4 %5</td></tr>")
                     .arg(cell, p.name.toHtmlEscaped(), QString::number(p.quantity, 'f', 1), card.currency,
-                         jobCardNumber(p.net() + p.taxAmount()));
+                         moneyText(p.net() + p.taxAmount()));
     return rows;
 }
 
@@ -132,7 +127,7 @@ bool PosPage::exportJobCardPdf(const ServiceJobCard& card, const QString& path) 
                                   orText(card.customer_phone, "N/A"), orText(card.technician_name, "Workshop Team"),
                                   card.asset_description.toHtmlEscaped(), orText(card.serial_or_plate, "—"),
                                   orText(card.reported_fault, "Standard inspection & service"), jobCardPartRows(card),
-                                  card.currency, jobCardNumber(card.labour_charge), jobCardNumber(total),
+                                  card.currency, moneyText(card.labour_charge), moneyText(total),
                                   contact.join(QStringLiteral("  ·  ")).toHtmlEscaped(), logoCell, pinLine,
                                   jobCardQrBlock(payload));
     PdfFileWriter::PageSetup page;

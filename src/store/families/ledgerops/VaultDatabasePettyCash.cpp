@@ -3,6 +3,7 @@
 #include "store/VaultDatabase.h"
 
 #include "core/Clock.h"
+#include "core/MoneyText.h"
 #include "store/common/OperationHelpers.h"
 #include "store/families/FamilyPostings.h"
 #include "store/families/FamilyStock.h"
@@ -141,7 +142,7 @@ bool VaultDatabase::issuePettyCashVoucher(const QString& tenantId, PettyCashVouc
         return box.balance + 0.01 >= done.amount
             || failWith(error, QStringLiteral("Insufficient Petty Cash Box float (available %1, requested %2). "
                                               "Replenish imprest first.")
-                                   .arg(FamilyStock::twoDecimals(box.balance), FamilyStock::twoDecimals(done.amount)));
+                                   .arg(moneyText(box.balance, {.grouped = false}), moneyText(done.amount, {.grouped = false})));
     };
     const auto payOut = [&](PettyVouchers& list, PettyCashVoucherEntry& done) {
         done.entry_type = QStringLiteral("voucher_payout");
