@@ -2,6 +2,7 @@
 
 #include "core/AttemptBackoff.h"
 #include "store/engine/CryptoVault.h"
+#include "store/settings/SettingKeys.h"
 #include "store/settings/UserProfile.h"
 #include "store/VaultDatabase.h"
 #include "ui/forms/FormEnterKey.h"
@@ -54,7 +55,7 @@ SwitchOperatorDialog::SwitchOperatorDialog(VaultDatabase* store, QWidget* parent
         staff = store->getStaffMembers(store->currentTenantId());
         ownerSession = store->isOwnerAccountSession();
         operatorStaffId = store->activeOperatorStaffId();
-        lockPinHash = store->getSecret(QStringLiteral("vault_pin_hash"), QString());
+        lockPinHash = store->getSecret(SettingKeys::vaultPinHash, QString());
         ownerName = store->userProfile().name.trimmed();
         operatorName = store->activeOperatorDisplayName();
     }

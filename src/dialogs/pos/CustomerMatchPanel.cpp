@@ -3,6 +3,7 @@
 #include "core/AppConstants.h"
 #include "core/MoneyText.h"
 #include "store/VaultDatabase.h"
+#include "store/settings/SettingKeys.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -102,7 +103,7 @@ CustomerMatchPanel::Match CustomerMatchPanel::lookUp(const VaultDatabase* store,
     facts.wallet = store->getCustomerWalletBalance(tenant, found.id);
     facts.hasPass = store->findActiveCustomerMembership(tenant, found.id, &facts.pass);
     facts.valuePerPoint =
-        valuePerPoint(store->getSecret(QStringLiteral("loyalty_value_per_point"), QStringLiteral("1")));
+        valuePerPoint(store->getSecret(SettingKeys::loyaltyValuePerPoint, QStringLiteral("1")));
     facts.currency = store->tenantConfig().base_currency.trimmed();
     if (facts.currency.isEmpty())
         facts.currency = AppConstants::defaultCurrency();

@@ -16,6 +16,7 @@
 #include "store/customers/Customer.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/settings/SettingKeys.h"
 #include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"
 #include "ui/theme/IconFont.h"
@@ -45,7 +46,7 @@ bool exists(const FinancialDocument&)
 
 QString footerOf(const VaultDatabase* store)
 {
-    return store->getSecret(QStringLiteral("receipt_footer"), QStringLiteral("Thank you for your business!"));
+    return store->getSecret(SettingKeys::receiptFooter, QStringLiteral("Thank you for your business!"));
 }
 
 struct ShareChannel

@@ -8,6 +8,7 @@
 #include "services/printing/PdfReceiptPrinter.h"
 #include "store/VaultDatabase.h"
 #include "store/families/counter/ServiceJobCard.h"
+#include "store/settings/SettingKeys.h"
 #include "store/settings/TenantConfig.h"
 
 #include <QBuffer>
@@ -107,12 +108,12 @@ bool PosPage::exportJobCardPdf(const ServiceJobCard& card, const QString& path) 
         : QStringLiteral("<td width='66' valign='middle' style='padding-right:12px;'><img src='%1' width='56' "
                          "height='56' /></td>")
               .arg(logoUri);
-    const QString pin = db ? db->getSecret(QStringLiteral("business_tax_pin")) : QString();
+    const QString pin = db ? db->getSecret(SettingKeys::businessTaxPin) : QString();
     const QString pinLine =
         pin.isEmpty() ? QString() : QStringLiteral("<div class='sub'>Tax PIN: <b>%1</b></div>").arg(pin.toHtmlEscaped());
     QStringList contact;
     for (const QString& part : {config.phone, config.email,
-                                db ? db->getSecret(QStringLiteral("business_address")) : QString()})
+                                db ? db->getSecret(SettingKeys::businessAddress) : QString()})
         if (!part.trimmed().isEmpty())
             contact << part;
     const double total = card.jobTotal();
