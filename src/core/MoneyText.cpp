@@ -15,8 +15,8 @@ QString moneyText(double amount, const MoneyFormat& format)
     const bool negative = rounded < 0.0;
     const bool bracketed = negative && format.bracketNegative;
     const double shown = rounded == 0.0 ? 0.0 : (bracketed ? -rounded : rounded);
-    QString digits = format.grouped ? english.toString(shown, 'f', format.decimals)
-                                    : QString::number(shown, 'f', format.decimals);
+    QString digits =
+        format.grouped ? english.toString(shown, 'f', format.decimals) : QString::number(shown, 'f', format.decimals);
     if (bracketed)
         digits = u'(' + digits + u')';
     return format.currency.isEmpty() ? digits : format.currency + u' ' + digits;

@@ -248,7 +248,8 @@ bool FirstLaunchWizardDialog::finish()
         }
     }
     if (canWrite(kAppearanceKey)
-        && !db->setSecrets({{SettingKeys::darkMode, dark->isChecked() ? QStringLiteral("true") : QStringLiteral("false")}})) {
+        && !db->setSecrets(
+            {{SettingKeys::darkMode, dark->isChecked() ? QStringLiteral("true") : QStringLiteral("false")}})) {
         fail(AppearanceStep, notSaved);
         return false;
     }

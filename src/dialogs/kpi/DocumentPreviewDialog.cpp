@@ -63,8 +63,7 @@ DocumentPreviewDialog::DocumentPreviewDialog(VaultDatabase* store, const Financi
     inputs.doc = doc;
     if (store) {
         inputs.tenant = store->tenantConfig();
-        inputs.footer =
-            store->getSecret(SettingKeys::receiptFooter, QStringLiteral("Thank you for your business!"));
+        inputs.footer = store->getSecret(SettingKeys::receiptFooter, QStringLiteral("Thank you for your business!"));
     } else {
         inputs.footer = QStringLiteral("Thank you for your business!");
     }

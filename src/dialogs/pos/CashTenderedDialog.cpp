@@ -87,10 +87,9 @@ void CashTenderedDialog::build(bool printReceipt, double initial)
                                  QStringLiteral("Type the tendered cash amount or click a quick note below to see the "
                                                 "exact balance/change to give back."))
         ->setObjectName(QStringLiteral("SectionTitle"));
-    TenderDialogParts::addAmountPanel(column, this, QStringLiteral("TOTAL SALE AMOUNT DUE"),
-                                      moneyText(amountDue, {.currency = currency}),
-                                      QStringLiteral("font-size: 22px; font-weight: 800; color: #0F172A;"),
-                                      QStringLiteral("CashAmountDue"));
+    TenderDialogParts::addAmountPanel(
+        column, this, QStringLiteral("TOTAL SALE AMOUNT DUE"), moneyText(amountDue, {.currency = currency}),
+        QStringLiteral("font-size: 22px; font-weight: 800; color: #0F172A;"), QStringLiteral("CashAmountDue"));
 
     column->addWidget(cashDialogLabel(QStringLiteral("CASH TENDERED BY CUSTOMER (") + currency + u')',
                                       QStringLiteral("Eyebrow"), this));
@@ -212,10 +211,10 @@ void CashTenderedDialog::updateBanner()
         bannerAmount->setText(moneyText(handBack, {.currency = currency}));
         bannerAmount->setStyleSheet(QStringLiteral("font-size: 26px; font-weight: 800; color: #059669; "
                                                    "background: transparent; border: none;"));
-        bannerDetail->setText(handBack < kCashPaidTolerance
-                                  ? QStringLiteral("Exact cash amount received \u2014 no change required.")
-                                  : QStringLiteral("Hand back %1 %2 in change to the customer.")
-                                        .arg(currency, moneyText(handBack)));
+        bannerDetail->setText(
+            handBack < kCashPaidTolerance
+                ? QStringLiteral("Exact cash amount received \u2014 no change required.")
+                : QStringLiteral("Hand back %1 %2 in change to the customer.").arg(currency, moneyText(handBack)));
         bannerDetail->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 600; color: #047857; "
                                                    "background: transparent; border: none;"));
         confirmButton->setEnabled(true);

@@ -80,7 +80,8 @@ QString CustomerMatchPanel::summaryText(const Customer& customer, const Facts& f
     if (facts.debt > 0.005 || customer.credit_limit > 0.005) {
         text += kPieceSeparator + QStringLiteral("Deni Owed: ") + moneyText(facts.debt, {.currency = currency});
         if (customer.credit_limit > 0.005)
-            text += QStringLiteral(" / Limit: ") + moneyText(customer.credit_limit, {.currency = currency, .decimals = 0});
+            text +=
+                QStringLiteral(" / Limit: ") + moneyText(customer.credit_limit, {.currency = currency, .decimals = 0});
     }
     return text;
 }
@@ -102,8 +103,7 @@ CustomerMatchPanel::Match CustomerMatchPanel::lookUp(const VaultDatabase* store,
     facts.debt = std::max(store->computeCustomerDebtBalance(tenant, found), 0.0);
     facts.wallet = store->getCustomerWalletBalance(tenant, found.id);
     facts.hasPass = store->findActiveCustomerMembership(tenant, found.id, &facts.pass);
-    facts.valuePerPoint =
-        valuePerPoint(store->getSecret(SettingKeys::loyaltyValuePerPoint, QStringLiteral("1")));
+    facts.valuePerPoint = valuePerPoint(store->getSecret(SettingKeys::loyaltyValuePerPoint, QStringLiteral("1")));
     facts.currency = store->tenantConfig().base_currency.trimmed();
     if (facts.currency.isEmpty())
         facts.currency = AppConstants::defaultCurrency();

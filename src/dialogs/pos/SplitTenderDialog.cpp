@@ -310,8 +310,7 @@ void SplitTenderDialog::recompute()
         text = QStringLiteral("Non-cash tenders (M-Pesa + Card + Bank) cannot exceed Total Due.");
         style = kSplitRefusedStyle;
     } else if (balance < 0) {
-        text = QStringLiteral("Remaining balance still needed: %1 %2")
-                   .arg(currency, moneyText(splitMoney(-balance)));
+        text = QStringLiteral("Remaining balance still needed: %1 %2").arg(currency, moneyText(splitMoney(-balance)));
         style = kSplitRefusedStyle;
     } else if (mpesaInUse && phoneDigits < 10) {
         text =

@@ -54,11 +54,11 @@ void DocumentsPage::openPaymentDialog(const FinancialDocument& shown)
     auto* layout = new QVBoxLayout(&dialog);
     layout->setContentsMargins(22, 20, 22, 18);
     layout->setSpacing(12);
-    auto* summary = new QLabel(QStringLiteral("<b>Customer:</b> %1<br><b>Invoice Total:</b> %2 %3 &nbsp;·&nbsp; "
-                                              "<b>Balance Due:</b> %2 %4")
-                                   .arg(customer.toHtmlEscaped(), doc.currency.toHtmlEscaped(), moneyText(doc.grand_total),
-                                        moneyText(due)),
-                               &dialog);
+    auto* summary = new QLabel(
+        QStringLiteral("<b>Customer:</b> %1<br><b>Invoice Total:</b> %2 %3 &nbsp;·&nbsp; "
+                       "<b>Balance Due:</b> %2 %4")
+            .arg(customer.toHtmlEscaped(), doc.currency.toHtmlEscaped(), moneyText(doc.grand_total), moneyText(due)),
+        &dialog);
     summary->setObjectName(QStringLiteral("PaymentSummary"));
     summary->setTextFormat(Qt::RichText);
     summary->setWordWrap(true);

@@ -182,8 +182,7 @@ QString ProductRowRules::priceText(const InventoryItem& item)
     if (!item.variants.isEmpty()) {
         const auto [lowest, highest] = variantPriceRange(item);
         if (highest - lowest > kPriceRangeEpsilon) {
-            text = QStringLiteral("%1 %2 \u2013 %3")
-                       .arg(item.currency, moneyText(lowest), moneyText(highest));
+            text = QStringLiteral("%1 %2 \u2013 %3").arg(item.currency, moneyText(lowest), moneyText(highest));
             ranged = true;
         }
     }
@@ -192,8 +191,8 @@ QString ProductRowRules::priceText(const InventoryItem& item)
             + (item.is_taxable ? QStringLiteral("  \u00B7 %1%").arg(wholeNumber(item.tax_rate))
                                : QStringLiteral("  \u00B7 0%"));
     if (hasWholesaleTier(item))
-        text += QStringLiteral("\nW: %1 (%2+)").arg(moneyText(item.wholesale_price),
-                                                   wholeNumber(item.wholesale_min_qty));
+        text +=
+            QStringLiteral("\nW: %1 (%2+)").arg(moneyText(item.wholesale_price), wholeNumber(item.wholesale_min_qty));
     else if (!item.variants.isEmpty())
         text += QStringLiteral("\n%1 variations").arg(item.variants.size());
     return text;

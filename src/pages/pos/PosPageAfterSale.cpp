@@ -134,10 +134,10 @@ QString PosPage::saleConfirmation(const PosCheckoutRun& run, const FinancialDocu
         detail = QStringLiteral("Tendered: %1 %2  ·  Change: %1 %3")
                      .arg(sale.currency, moneyText(run.cashTendered), moneyText(run.changeDue));
     else
-        detail = QStringLiteral("%1 %2 paid via %3%4")
-                     .arg(sale.currency, moneyText(sale.grand_total), run.method,
-                          run.paymentReference.isEmpty() ? QString()
-                                                         : QStringLiteral(" (") + run.paymentReference + u')');
+        detail =
+            QStringLiteral("%1 %2 paid via %3%4")
+                .arg(sale.currency, moneyText(sale.grand_total), run.method,
+                     run.paymentReference.isEmpty() ? QString() : QStringLiteral(" (") + run.paymentReference + u')');
     if (pointsEarned > 0)
         detail += QStringLiteral("  ·  +%1 Loyalty Pts (Bal: %2)").arg(pointsEarned).arg(balance);
     return detail;
@@ -146,10 +146,11 @@ QString PosPage::saleConfirmation(const PosCheckoutRun& run, const FinancialDocu
 void PosPage::showChangeBanner(const PosCheckoutRun& run, const FinancialDocument& sale)
 {
     if (run.is("Cash")) {
-        changeBannerLabel->setText(QStringLiteral("Last Sale (%1)  ·  Total: %2 %3  ·  Tendered: %2 %4  ·  GIVE CHANGE: "
-                                                  "%2 %5")
-                                       .arg(sale.doc_number, sale.currency, moneyText(sale.grand_total),
-                                            moneyText(run.cashTendered), moneyText(run.changeDue)));
+        changeBannerLabel->setText(
+            QStringLiteral("Last Sale (%1)  ·  Total: %2 %3  ·  Tendered: %2 %4  ·  GIVE CHANGE: "
+                           "%2 %5")
+                .arg(sale.doc_number, sale.currency, moneyText(sale.grand_total), moneyText(run.cashTendered),
+                     moneyText(run.changeDue)));
         changeBanner->show();
     } else {
         changeBanner->hide();

@@ -237,8 +237,9 @@ void SettingsPage::loadHardware()
         stored = db->getSecret(SettingKeys::posHardwareConfig);
         // Settings saved before the paper width was kept start from the stored receipt format.
         if (!stored.contains(QLatin1String("\"receipt_paper_width\"")))
-            config.receipt_paper_width =
-                db->getSecret(SettingKeys::receiptFormat) == QLatin1String("a4") ? QStringLiteral("a4") : QStringLiteral("80mm");
+            config.receipt_paper_width = db->getSecret(SettingKeys::receiptFormat) == QLatin1String("a4")
+                ? QStringLiteral("a4")
+                : QStringLiteral("80mm");
     }
     const bool wasLoading = loading;
     loading = true;

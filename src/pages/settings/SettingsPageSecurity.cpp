@@ -130,7 +130,8 @@ void SettingsPage::saveSecuritySettings()
                          QStringLiteral("Set a screen-lock PIN first: the idle lock needs it to unlock."), true);
         return;
     }
-    const bool stored = db->setSecrets({{SettingKeys::lockEnabled, flag(on)}, {SettingKeys::lockMinutes, QString::number(minutes)}});
+    const bool stored =
+        db->setSecrets({{SettingKeys::lockEnabled, flag(on)}, {SettingKeys::lockMinutes, QString::number(minutes)}});
     reportSave(stored, Security);
     if (stored)
         emit lockSettingsChanged();
@@ -177,7 +178,8 @@ bool SettingsPage::setScreenLockPin(const QString& pin, const QString& repeat)
         return false;
     }
     const QString hash = CryptoVault::hashPin(pin);
-    const bool stored = !hash.isEmpty() && db->setSecrets({{SettingKeys::vaultPinHash, hash}, {SettingKeys::lockEnabled, flag(true)}});
+    const bool stored =
+        !hash.isEmpty() && db->setSecrets({{SettingKeys::vaultPinHash, hash}, {SettingKeys::lockEnabled, flag(true)}});
     if (!stored) {
         warnNotStored();
         return false;

@@ -189,7 +189,8 @@ void SyncVaultPage::showSettings()
         passphraseStatus->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 700; color: #D97706;"));
     }
 
-    const int keep = std::max(3, storedInt(store->getSecret(SettingKeys::backupLocalRetention, QStringLiteral("30")), 3));
+    const int keep =
+        std::max(3, storedInt(store->getSecret(SettingKeys::backupLocalRetention, QStringLiteral("30")), 3));
     bool epochOk = false;
     const qint64 last = store->getSecret(SettingKeys::backupLastLocalEpoch, QStringLiteral("0")).toLongLong(&epochOk);
     if (!epochOk || last < 1)

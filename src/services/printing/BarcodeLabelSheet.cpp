@@ -136,7 +136,8 @@ QString BarcodeLabelSheet::wholesaleLine(const InventoryItem& item)
     if (!(item.wholesale_price > 0.001 && item.wholesale_min_qty > 1 && item.wholesale_price < item.unit_price))
         return QString();
     return QStringLiteral("Wholesale (%1+ %2): %3 %4")
-        .arg(QString::number(item.wholesale_min_qty, 'f', 0), item.unit, currencyOf(item), moneyText(item.wholesale_price));
+        .arg(QString::number(item.wholesale_min_qty, 'f', 0), item.unit, currencyOf(item),
+             moneyText(item.wholesale_price));
 }
 
 void BarcodeLabelSheet::paintLabel(QPainter& p, const QRectF& rect, const InventoryItem& item,

@@ -129,9 +129,9 @@ QString htmlExtraRows(const FinancialDocument& doc, const ReceiptMetadata& m, bo
     if (m.cashTendered > 0.001) {
         rows += htmlTotalsRow(thermal, QStringLiteral("Cash Tendered"), moneyText(m.cashTendered, {.currency = cur}),
                               QStringLiteral("color:#334155;"), QStringLiteral("color:#334155;"));
-        rows += htmlTotalsRow(thermal, QStringLiteral("Change / Balance Given"), moneyText(std::max(m.changeDue, 0.0), {.currency = cur}),
-                              QStringLiteral("color:#059669;font-weight:800;"),
-                              QStringLiteral("color:#059669;font-weight:800;"));
+        rows += htmlTotalsRow(
+            thermal, QStringLiteral("Change / Balance Given"), moneyText(std::max(m.changeDue, 0.0), {.currency = cur}),
+            QStringLiteral("color:#059669;font-weight:800;"), QStringLiteral("color:#059669;font-weight:800;"));
     }
     const double due = documentBalanceDue(doc);
     if (due > 0.009)
@@ -341,14 +341,16 @@ QString htmlA4(const FinancialDocument& doc, const TenantConfig& tenant, const Q
     h += QStringLiteral("</td><td width=\"48%\" valign=\"top\">"
                         "<table width=\"100%\" cellpadding=\"6\" cellspacing=\"0\" style=\"border:1px solid #CBD5E1;"
                         "background:#F8FAFC;font-size:9.5pt;\">");
-    h += QStringLiteral("<tr><td style=\"color:#475569;\">Subtotal (Excl. Tax)</td>"
-                        "<td align=\"right\" style=\"font-weight:600;\">%1</td></tr>"
-                        "<tr><td style=\"color:#475569;border-bottom:1px solid #CBD5E1;\">VAT / Sales Tax</td>"
-                        "<td align=\"right\" style=\"font-weight:600;border-bottom:1px solid #CBD5E1;\">%2</td></tr>"
-                        "<tr style=\"background:#EFF6FF;\">"
-                        "<td style=\"font-size:12pt;font-weight:800;color:#1E3A8A;padding:8px 6px;\">GRAND TOTAL</td>"
-                        "<td align=\"right\" style=\"font-size:12pt;font-weight:800;color:#059669;padding:8px 6px;\">%3</td></tr>")
-             .arg(moneyText(doc.subtotal, {.currency = cur}), moneyText(doc.tax_total, {.currency = cur}), moneyText(doc.grand_total, {.currency = cur}));
+    h += QStringLiteral(
+             "<tr><td style=\"color:#475569;\">Subtotal (Excl. Tax)</td>"
+             "<td align=\"right\" style=\"font-weight:600;\">%1</td></tr>"
+             "<tr><td style=\"color:#475569;border-bottom:1px solid #CBD5E1;\">VAT / Sales Tax</td>"
+             "<td align=\"right\" style=\"font-weight:600;border-bottom:1px solid #CBD5E1;\">%2</td></tr>"
+             "<tr style=\"background:#EFF6FF;\">"
+             "<td style=\"font-size:12pt;font-weight:800;color:#1E3A8A;padding:8px 6px;\">GRAND TOTAL</td>"
+             "<td align=\"right\" style=\"font-size:12pt;font-weight:800;color:#059669;padding:8px 6px;\">%3</td></tr>")
+             .arg(moneyText(doc.subtotal, {.currency = cur}), moneyText(doc.tax_total, {.currency = cur}),
+                  moneyText(doc.grand_total, {.currency = cur}));
     h += htmlExtraRows(doc, m, false);
     h += QStringLiteral("</table></td></tr></table>");
 

@@ -96,7 +96,7 @@ QString ReceiptMetadata::qrPayload(const FinancialDocument& doc, bool withCurren
     if (!simulated && !qrCodeUrl.isEmpty())
         return qrCodeUrl.trimmed();
     QString link = QString::fromUtf8(build::printing::paymentLinkOrigin) + QStringLiteral("/zuvenika?doc=")
-                   + doc.doc_number + QStringLiteral("&amt=") + moneyText(doc.grand_total, {.grouped = false});
+        + doc.doc_number + QStringLiteral("&amt=") + moneyText(doc.grand_total, {.grouped = false});
     if (withCurrency)
         link += QStringLiteral("&cur=") + doc.currency;
     return link.trimmed();

@@ -81,8 +81,8 @@ QList<WorkbookSheet> workbookSheets(const VaultDatabase& store)
     WorkbookSheet& suppliers = sheets.emplace_back(WorkbookSheet{QStringLiteral("Suppliers"), {}});
     suppliers.rows.append({"Vendor", "Contact", "Phone", "Email", "Tax ID", "Terms", "Open Balance"});
     for (const Vendor& v : store.getVendors(tenant))
-        suppliers.rows.append(
-            {v.name, v.contact_person, v.phone, v.email, v.tax_id, v.payment_terms, moneyText(v.opening_balance, kWorkbookCell)});
+        suppliers.rows.append({v.name, v.contact_person, v.phone, v.email, v.tax_id, v.payment_terms,
+                               moneyText(v.opening_balance, kWorkbookCell)});
 
     WorkbookSheet& products = sheets.emplace_back(WorkbookSheet{QStringLiteral("Products and Stock"), {}});
     products.rows.append({"Product/Service", "SKU", "Category", "Type", "Sales Price/Rate", "Purchase Cost",
@@ -90,8 +90,8 @@ QList<WorkbookSheet> workbookSheets(const VaultDatabase& store)
     for (const InventoryItem& i : store.getInventoryItems(tenant, false))
         products.rows.append({i.name, i.sku, i.category_id,
                               i.track_inventory ? QStringLiteral("Inventory") : QStringLiteral("Service"),
-                              moneyText(i.unit_price, kWorkbookCell), moneyText(i.cost_price, kWorkbookCell), moneyText(i.stock_qty, kWorkbookCell),
-                              moneyText(i.low_stock_threshold, kWorkbookCell)});
+                              moneyText(i.unit_price, kWorkbookCell), moneyText(i.cost_price, kWorkbookCell),
+                              moneyText(i.stock_qty, kWorkbookCell), moneyText(i.low_stock_threshold, kWorkbookCell)});
 
     WorkbookSheet& transactions = sheets.emplace_back(WorkbookSheet{QStringLiteral("Transactions"), {}});
     transactions.rows.append({"Transaction Type", "Date", "Num", "Name", "Account", "Memo/Description", "Amount",
@@ -103,7 +103,8 @@ QList<WorkbookSheet> workbookSheets(const VaultDatabase& store)
         transactions.rows.append({transactionTypeLabel(d.doc_type), date, d.doc_number,
                                   d.customer_name.isEmpty() ? QStringLiteral("Walk-in Customer") : d.customer_name,
                                   QStringLiteral("Product & Retail Sales Revenue"), d.notes,
-                                  moneyText(d.grand_total, kWorkbookCell), moneyText(documentBalanceDue(d), kWorkbookCell), date});
+                                  moneyText(d.grand_total, kWorkbookCell),
+                                  moneyText(documentBalanceDue(d), kWorkbookCell), date});
     }
     for (const ExpenseBill& b : store.getExpensesAndBills(tenant, QString())) {
         if (b.status == QLatin1String("void"))

@@ -139,8 +139,8 @@ void LockOverlay::refreshConfig()
     if (!store)
         return;
     const QString hash = store->getSecret(SettingKeys::vaultPinHash);
-    lockEnabled = store->getSecret(SettingKeys::lockEnabled, QStringLiteral("false")) == QLatin1String("true")
-                  && !hash.isEmpty();
+    lockEnabled =
+        store->getSecret(SettingKeys::lockEnabled, QStringLiteral("false")) == QLatin1String("true") && !hash.isEmpty();
     bool ok = false;
     const int minutes = store->getSecret(SettingKeys::lockMinutes, QStringLiteral("5")).toInt(&ok, 10);
     const qint64 ms = qint64(qMax(1, ok ? minutes : 0)) * minuteMs;

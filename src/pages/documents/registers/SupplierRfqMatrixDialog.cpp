@@ -254,8 +254,7 @@ void SupplierRfqMatrixDialog::award(const SupplierRfqSheet& sheet, int bidIndex)
     }
     dialog.refill();
     dialog.notify(QStringLiteral("Winning Bid Converted — ") + order.doc_number,
-                  order.customer_name + QStringLiteral(" · ") + order.currency + u' '
-                      + moneyText(order.grand_total));
+                  order.customer_name + QStringLiteral(" · ") + order.currency + u' ' + moneyText(order.grand_total));
 }
 
 QString SupplierRfqMatrixDialog::matrixHtml(const SupplierRfqSheet& sheet, const QString& businessName)

@@ -119,7 +119,8 @@ QString TradeInDialog::topUpText(const CustomerTradeInRecord& record)
 {
     const double topUp = std::max(record.new_purchase_gross_amount - record.agreed_trade_in_credit, 0.0);
     return moneyText(topUp, {.currency = record.currency})
-        + (record.receipt_doc_number.isEmpty() ? QStringLiteral("\nDirect Buy-Back") : u'\n' + record.receipt_doc_number);
+        + (record.receipt_doc_number.isEmpty() ? QStringLiteral("\nDirect Buy-Back")
+                                               : u'\n' + record.receipt_doc_number);
 }
 
 void TradeInDialog::takeForm()

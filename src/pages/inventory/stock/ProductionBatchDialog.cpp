@@ -172,8 +172,7 @@ void ProductionBatchDialog::takeForm()
             ? QString()
             : QStringLiteral(" \u00B7 %1-item Recipe").arg(it.bom_components.size());
         return QStringLiteral("%1 (%2 %3 \u00B7 Cost %4 %5%6)")
-            .arg(it.name, mfgOneDecimal(it.stock_qty), it.unit, dialog.currency(),
-                 moneyText(it.cost_price), recipe);
+            .arg(it.name, mfgOneDecimal(it.stock_qty), it.unit, dialog.currency(), moneyText(it.cost_price), recipe);
     });
     output = form.number(MfgField::Output);
     labour = form.number(MfgField::Labour);
@@ -249,10 +248,10 @@ void ProductionBatchDialog::fill()
         row.setRecordNumber(b.batch_number);
         row.setCell(1, made);
         row.setCell(2, QStringLiteral("%1 %2").arg(QString::number(b.planned_qty, 'f', 2), b.unit));
-        row.setCell(3, QStringLiteral("%1 %2 (Raw %3 + Lab %4)")
-                           .arg(b.currency, moneyText(b.raw_material_cost + b.labour_overhead_cost),
-                                moneyText(b.raw_material_cost),
-                                moneyText(b.labour_overhead_cost)));
+        row.setCell(3,
+                    QStringLiteral("%1 %2 (Raw %3 + Lab %4)")
+                        .arg(b.currency, moneyText(b.raw_material_cost + b.labour_overhead_cost),
+                             moneyText(b.raw_material_cost), moneyText(b.labour_overhead_cost)));
         row.setStatusCell(4, moneyText(b.computed_unit_cost, {.currency = b.currency}) + QStringLiteral(" / ") + b.unit,
                           QLatin1String(kMfgGreen));
         row.setCell(5, RegisterDialog::storedMinute(b.created_at));

@@ -148,9 +148,7 @@ void StockTakeSheet::update()
         impactCell->setForeground(QColor(impact < -0.01 ? "#DC2626" : "#059669"));
         table->setItem(r, 4, impactCell);
     }
-    summary->setText(QStringLiteral("%1 item(s) adjusted \u00B7 Net %2 %3")
-                         .arg(changed)
-                         .arg(currency, moneyText(net)));
+    summary->setText(QStringLiteral("%1 item(s) adjusted \u00B7 Net %2 %3").arg(changed).arg(currency, moneyText(net)));
     summary->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 800; color: %1;")
                                .arg(net < -0.01 ? QStringLiteral("#DC2626") : QStringLiteral("#059669")));
 }

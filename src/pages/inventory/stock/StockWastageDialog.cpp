@@ -108,8 +108,7 @@ void StockWastageDialog::takeForm()
     product = form.list(WastageField::Product);
     StockRegisterCatalogue::fill(product, catalogue, [this](const InventoryItem& it) {
         return QStringLiteral("%1 (%2 %3 on hand \u00B7 Cost %4 %5)")
-            .arg(it.name, QString::number(it.stock_qty, 'f', 1), it.unit, dialog.currency(),
-                 moneyText(it.cost_price));
+            .arg(it.name, QString::number(it.stock_qty, 'f', 1), it.unit, dialog.currency(), moneyText(it.cost_price));
     });
     reason = form.list(WastageField::Reason);
     quantity = form.number(WastageField::Quantity);

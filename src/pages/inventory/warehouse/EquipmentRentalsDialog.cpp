@@ -128,13 +128,15 @@ void EquipmentRentalsDialog::fill()
         row.setCell(1, QStringLiteral("%1 \u00B7 %2 %3 (%4d)")
                            .arg(c.customer_name, QString::number(c.qty_rented, 'f', 0), c.item_name)
                            .arg(c.days_booked));
-        row.setCell(2, QStringLiteral("Hire %1 %2\nDep %1 %3")
-                           .arg(c.currency, moneyText(hireFee(c), {.decimals = 0}),
-                                moneyText(c.security_deposit, {.decimals = 0})));
+        row.setCell(2,
+                    QStringLiteral("Hire %1 %2\nDep %1 %3")
+                        .arg(c.currency, moneyText(hireFee(c), {.decimals = 0}),
+                             moneyText(c.security_deposit, {.decimals = 0})));
         row.setCell(3, c.due_return_date);
         if (c.status == QLatin1String("returned")) {
-            row.setStatusCell(4, QStringLiteral("RETURNED \u00B7 Refund %1 %2")
-                                     .arg(c.currency, moneyText(c.deposit_refunded, {.decimals = 0})),
+            row.setStatusCell(4,
+                              QStringLiteral("RETURNED \u00B7 Refund %1 %2")
+                                  .arg(c.currency, moneyText(c.deposit_refunded, {.decimals = 0})),
                               QStringLiteral("#059669"));
             row.setCell(5, QStringLiteral("Closed"));
             return;

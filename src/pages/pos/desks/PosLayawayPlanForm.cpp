@@ -181,10 +181,10 @@ PosLayawayPlanForm::PosLayawayPlanForm(QWidget* over, const QString& currency, Q
                         kPlanFromCart);
     source->addItem(QStringLiteral("Custom Item / Phone / Asset (Enter below)"), kPlanCustom);
     for (const InventoryItem& item : items)
-        source->addItem(
-            QStringLiteral("%1 — %2 (Stock: %3)")
-                .arg(item.name, moneyText(item.unit_price, {.currency = money}), QString::number(item.stock_qty, 'f', 0)),
-            item.id);
+        source->addItem(QStringLiteral("%1 — %2 (Stock: %3)")
+                            .arg(item.name, moneyText(item.unit_price, {.currency = money}),
+                                 QString::number(item.stock_qty, 'f', 0)),
+                        item.id);
     applySource();
     updateSummary();
     connect(source, &QComboBox::currentIndexChanged, this, [this] {

@@ -112,8 +112,8 @@ bool PosPage::exportJobCardPdf(const ServiceJobCard& card, const QString& path) 
     const QString pinLine =
         pin.isEmpty() ? QString() : QStringLiteral("<div class='sub'>Tax PIN: <b>%1</b></div>").arg(pin.toHtmlEscaped());
     QStringList contact;
-    for (const QString& part : {config.phone, config.email,
-                                db ? db->getSecret(SettingKeys::businessAddress) : QString()})
+    for (const QString& part :
+         {config.phone, config.email, db ? db->getSecret(SettingKeys::businessAddress) : QString()})
         if (!part.trimmed().isEmpty())
             contact << part;
     const double total = card.jobTotal();
@@ -122,15 +122,14 @@ bool PosPage::exportJobCardPdf(const ServiceJobCard& card, const QString& path) 
                                 .arg(card.job_number, card.customer_name, card.serial_or_plate,
                                      QString::number(total, 'f', 2));
     // Substituted in one pass, so a value holding "%1" is never read as a placeholder.
-    const QString html = QString::fromUtf8(kJobCardPage)
-                             .arg(config.name.toHtmlEscaped(), card.job_number.toHtmlEscaped(), card.status.toUpper(),
-                                  card.created_at.left(10), card.customer_name.toHtmlEscaped(),
-                                  orText(card.customer_phone, "N/A"), orText(card.technician_name, "Workshop Team"),
-                                  card.asset_description.toHtmlEscaped(), orText(card.serial_or_plate, "—"),
-                                  orText(card.reported_fault, "Standard inspection & service"), jobCardPartRows(card),
-                                  card.currency, moneyText(card.labour_charge), moneyText(total),
-                                  contact.join(QStringLiteral("  ·  ")).toHtmlEscaped(), logoCell, pinLine,
-                                  jobCardQrBlock(payload));
+    const QString html =
+        QString::fromUtf8(kJobCardPage)
+            .arg(config.name.toHtmlEscaped(), card.job_number.toHtmlEscaped(), card.status.toUpper(),
+                 card.created_at.left(10), card.customer_name.toHtmlEscaped(), orText(card.customer_phone, "N/A"),
+                 orText(card.technician_name, "Workshop Team"), card.asset_description.toHtmlEscaped(),
+                 orText(card.serial_or_plate, "—"), orText(card.reported_fault, "Standard inspection & service"),
+                 jobCardPartRows(card), card.currency, moneyText(card.labour_charge), moneyText(total),
+                 contact.join(QStringLiteral("  ·  ")).toHtmlEscaped(), logoCell, pinLine, jobCardQrBlock(payload));
     PdfFileWriter::PageSetup page;
     page.size = QPageSize(QPageSize::A4);
     page.marginsMm = QMarginsF(14, 14, 14, 14);

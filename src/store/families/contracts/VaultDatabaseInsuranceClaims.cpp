@@ -155,9 +155,9 @@ bool VaultDatabase::settleInsurancePanelClaim(const QString& tenantId, const QSt
         c.status = QStringLiteral("settled");
         c.settled_at = nowIsoUtc();
         c.settlement_ref = reference;
-        const QString summary = QStringLiteral("Settled Panel Claim %1 (%2 · %3 %4)")
-                                    .arg(c.claim_number, c.insurer_panel_name, c.currency,
-                                         moneyText(panelPortion(c), {.grouped = false}));
+        const QString summary =
+            QStringLiteral("Settled Panel Claim %1 (%2 · %3 %4)")
+                .arg(c.claim_number, c.insurer_panel_name, c.currency, moneyText(panelPortion(c), {.grouped = false}));
         return FamilyPostings::audit(*this, tenant, QStringLiteral("insurance_claim_settled"), QStringLiteral("info"),
                                      summary, error);
     };

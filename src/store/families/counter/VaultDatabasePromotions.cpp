@@ -40,7 +40,8 @@ bool auditGiftVoucher(VaultDatabase& store, const QString& tenant, const PromoVo
 {
     return FamilyPostings::audit(store, tenant, QStringLiteral("gift_voucher_saved"), QStringLiteral("warning"),
                                  QStringLiteral("%1 (%2): balance %3 -> %4")
-                                     .arg(rule.code, rule.rule_type, moneyText(before, {.grouped = false}), moneyText(rule.remaining_balance, {.grouped = false})),
+                                     .arg(rule.code, rule.rule_type, moneyText(before, {.grouped = false}),
+                                          moneyText(rule.remaining_balance, {.grouped = false})),
                                  nullptr);
 }
 
@@ -90,11 +91,11 @@ bool VaultDatabase::deletePromoVoucherRule(const QString& tenantId, const QStrin
             return r.id == ruleId;
         });
         for (const PromoVoucherRule& r : std::as_const(gone))
-            if (!FamilyPostings::audit(*this, rules.tenant(), QStringLiteral("promo_rule_deleted"),
-                                       QStringLiteral("warning"),
-                                       QStringLiteral("%1 (%2), balance %3")
-                                           .arg(r.code, r.rule_type, moneyText(r.remaining_balance, {.grouped = false})),
-                                       nullptr))
+            if (!FamilyPostings::audit(
+                    *this, rules.tenant(), QStringLiteral("promo_rule_deleted"), QStringLiteral("warning"),
+                    QStringLiteral("%1 (%2), balance %3")
+                        .arg(r.code, r.rule_type, moneyText(r.remaining_balance, {.grouped = false})),
+                    nullptr))
                 return false;
         return rules.save(*this);
     });

@@ -8,7 +8,6 @@
 #include "store/families/counter/LayawayRecord.h"
 #include "store/families/finance/DuePaymentReminder.h"
 
-
 namespace zuvenika {
 
 namespace {
@@ -42,8 +41,9 @@ std::vector<DuePaymentReminder> VaultDatabase::buildDuePaymentReminders(const QS
         r.currency = doc.currency;
         r.balanceDue = due;
         r.referenceDate = doc.created_at.left(10);
-        r.message = QStringLiteral("Hello %1, kindly remember your open invoice %2 balance of %3 %4 with %5. Thank you!")
-                        .arg(r.customerName, r.reference, r.currency, moneyText(due), business);
+        r.message =
+            QStringLiteral("Hello %1, kindly remember your open invoice %2 balance of %3 %4 with %5. Thank you!")
+                .arg(r.customerName, r.reference, r.currency, moneyText(due), business);
         out.push_back(r);
     }
     for (const LayawayRecord& plan : getLayawayRecords(tenant)) {

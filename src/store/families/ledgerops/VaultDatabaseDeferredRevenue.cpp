@@ -145,7 +145,8 @@ bool VaultDatabase::recognizeDeferredRevenueSlice(const QString& tenantId, const
             s.recognized_amount = s.total_retainer_amount;
             s.status = QStringLiteral("fully_recognized");
         }
-        return FamilyPostings::audit(*this, tenant, QStringLiteral("deferred_revenue_recognized"), QStringLiteral("info"),
+        return FamilyPostings::audit(*this, tenant, QStringLiteral("deferred_revenue_recognized"),
+                                     QStringLiteral("info"),
                                      QStringLiteral("Recognized %1 %2 from Retainer %3 (Remaining Unearned: %1 %4)")
                                          .arg(s.currency, moneyText(slice, {.grouped = false}), s.schedule_number,
                                               moneyText(remainingOf(s), {.grouped = false})),

@@ -45,7 +45,8 @@ bool offsetOpenBills(VaultDatabase& store, const QString& tenant, const Supplier
         bill.amount_paid += applied;
         bill.credit_offset += applied;
         bill.status = bill.amount_paid + 0.01 >= bill.total_amount ? QStringLiteral("paid") : QStringLiteral("partial");
-        bill.notes += QStringLiteral(" [Credit Offset %1: -%2]").arg(r.return_number, moneyText(applied, {.grouped = false}));
+        bill.notes +=
+            QStringLiteral(" [Credit Offset %1: -%2]").arg(r.return_number, moneyText(applied, {.grouped = false}));
         if (!store.upsertExpenseBill(bill, true))
             return FamilyFrame::failSaving(error, QStringLiteral("bill"));
         remaining -= applied;
@@ -102,9 +103,8 @@ bool VaultDatabase::recordSupplierPurchaseReturn(const QString& tenantId, Suppli
         return FamilyPostings::journal(*this, tenant, journal, error, &done.journal_number)
             && FamilyPostings::audit(*this, tenant, QStringLiteral("supplier_purchase_return"), QStringLiteral("info"),
                                      QStringLiteral("Issued Supplier Debit Note %1 to %2 (%3 %4 of %5 = %6 %7)")
-                                         .arg(done.return_number, done.vendor_name, quantity, done.unit,
-                                              done.item_name, done.currency,
-                                              moneyText(done.total_return_amount, {.grouped = false})),
+                                         .arg(done.return_number, done.vendor_name, quantity, done.unit, done.item_name,
+                                              done.currency, moneyText(done.total_return_amount, {.grouped = false})),
                                      error);
     };
     return Returns::create(*this, kSupplierReturns, tenantId, record, error, {.check = check, .step = giveBack});

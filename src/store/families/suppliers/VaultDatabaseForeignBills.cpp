@@ -84,9 +84,10 @@ bool VaultDatabase::bookForeignVendorBill(const QString& tenantId, ForeignVendor
     const auto book = [&](ForeignBills& bills, ForeignVendorBillSettlement& done) {
         done.settlement_spot_rate = done.booking_spot_rate;
         FamilyPostings::Journal journal;
-        journal.memo = QStringLiteral("Foreign Vendor Bill %1 (%2 %3 @ %4 %5)")
-                           .arg(done.ref_number, done.foreign_currency, moneyText(done.foreign_amount, {.grouped = false}),
-                                fourDecimals(done.booking_spot_rate), done.base_currency);
+        journal.memo =
+            QStringLiteral("Foreign Vendor Bill %1 (%2 %3 @ %4 %5)")
+                .arg(done.ref_number, done.foreign_currency, moneyText(done.foreign_amount, {.grouped = false}),
+                     fourDecimals(done.booking_spot_rate), done.base_currency);
         journal.debitCode = QStringLiteral("5000");
         journal.debitName = QStringLiteral("Foreign Purchases / Cost of Sales");
         journal.creditCode = QStringLiteral("2000");

@@ -99,8 +99,9 @@ ExpenseBill farmerPayoutBill(const VaultDatabase& store, const QString& tenant, 
     bill.expense_date = Clock::today().toString(Qt::ISODate);
     bill.due_date = bill.expense_date;
     bill.notes = QStringLiteral("%1 \u2014 %2 (%3 kg net @ %4 %5/kg; Tare %6 kg; Moisture Ded %7%; Input Offset %4 %8)")
-                     .arg(d.delivery_number, d.commodity_name, kg(weight), d.currency, moneyText(d.price_per_kg, {.grouped = false}),
-                          kg(d.tare_weight_kg), QString::number(d.moisture_deduction_percent, 'f', 1),
+                     .arg(d.delivery_number, d.commodity_name, kg(weight), d.currency,
+                          moneyText(d.price_per_kg, {.grouped = false}), kg(d.tare_weight_kg),
+                          QString::number(d.moisture_deduction_percent, 'f', 1),
                           moneyText(d.input_advance_deducted, {.grouped = false}));
     return bill;
 }

@@ -70,10 +70,10 @@ FamilyPostings::Document topUpReceipt(const CustomerTradeInRecord& r, double net
 
 QString tradeInSummary(const CustomerTradeInRecord& r, const std::optional<SerialUnitRecord>& takenBack)
 {
-    QString summary =
-        QStringLiteral("Intook Trade-In %1 (%2 \u00b7 Credit %3 %4 \u00b7 SN: %5)")
-            .arg(r.trade_in_number, r.traded_item_name, r.currency, moneyText(r.agreed_trade_in_credit, {.grouped = false}),
-                 r.serial_or_imei.isEmpty() ? QStringLiteral("N/A") : r.serial_or_imei);
+    QString summary = QStringLiteral("Intook Trade-In %1 (%2 \u00b7 Credit %3 %4 \u00b7 SN: %5)")
+                          .arg(r.trade_in_number, r.traded_item_name, r.currency,
+                               moneyText(r.agreed_trade_in_credit, {.grouped = false}),
+                               r.serial_or_imei.isEmpty() ? QStringLiteral("N/A") : r.serial_or_imei);
     if (takenBack)
         summary += QStringLiteral("; serial unit taken back from %1 (item %2, was %3)")
                        .arg(takenBack->item_name, takenBack->item_id, takenBack->status);
