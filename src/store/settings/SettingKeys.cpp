@@ -7,6 +7,11 @@ QString SettingKeys::emailVerified(const QString& email)
     return QStringLiteral("email_verified:") + email.toLower();
 }
 
+QString SettingKeys::operatorSwitchBackoff(const QString& target)
+{
+    return QStringLiteral("operator_switch_backoff:") + target;
+}
+
 const std::vector<QLatin1StringView>& SettingKeys::all()
 {
 #define ZUVENIKA_SETTING_KEY(name, text) name,

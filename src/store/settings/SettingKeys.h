@@ -50,6 +50,8 @@ public:
 
     // "email_verified:" and the address in lower case: the owner's address was confirmed on this computer.
     static QString emailVerified(const QString& email);
+    // "operator_switch_backoff:" and the staff id switched to: the wrong PINs typed for that person.
+    static QString operatorSwitchBackoff(const QString& target);
 
     // Every key of the list above, in its order.
     static const std::vector<QLatin1StringView>& all();

@@ -133,6 +133,8 @@ private slots:
         for (const QLatin1StringView key : SettingKeys::all())
             QTest::newRow(key.data()) << QString(key);
         QTest::newRow("owner address confirmed") << SettingKeys::emailVerified(QStringLiteral("Owner@Example.com"));
+        QTest::newRow("wrong PINs of an operator switch")
+            << SettingKeys::operatorSwitchBackoff(QStringLiteral("staff-1"));
     }
 
     void everyScreenKeyIsClassified()
