@@ -54,6 +54,9 @@ private slots:
         QTest::newRow("report, negative bare") << -1500.0 << "" << 2 << true << true << "(1,500.00)";
         QTest::newRow("report, thousands") << 1234567.891 << "" << 2 << true << true << "1,234,567.89";
         QTest::newRow("report, zero with the currency") << 0.0 << "UGX" << 2 << true << true << "UGX 0.00";
+        QTest::newRow("report, rounds up into a new group") << 999999.999 << "" << 2 << true << true << "1,000,000.00";
+        QTest::newRow("report, three digits have no comma") << -999.0 << "KES" << 2 << true << true << "KES (999.00)";
+        QTest::newRow("report, four digits have one") << 1000.0 << "" << 2 << true << true << "1,000.00";
     }
     void text()
     {

@@ -123,12 +123,7 @@ TypesetDocument TypesetReportEngine::buildReport(const VaultDatabase* store, con
     fillLetterhead(*store, context, d);
     const ReportKindEntry& kind = ReportKindTable::dispatched(request.kind);
     d.reference = QString::fromLatin1(kind.reference);
-    if (kind.fillBody)
-        kind.fillBody(context, d);
-    else
-        // A kind whose body is not built yet still carries its catalogue name, so what the window
-        // shows of it (dialog titles, file and snapshot names, print notices) never reads empty.
-        d.title = QString::fromUtf8(kind.displayName);
+    kind.fillBody(context, d);
     ReportCommonTail::finish(d);
     return d;
 }

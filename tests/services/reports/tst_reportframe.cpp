@@ -234,8 +234,7 @@ private slots:
     }
 
     // Every request gets exactly one kind's body; numbers outside 0 to 9 build the payables ageing.
-    // The Z-report is known by the number of its closure; a kind whose body is not built yet is the
-    // letterhead and the tail.
+    // The Z-report is known by the number of its closure.
     void dispatch_data()
     {
         QTest::addColumn<int>("kind");
