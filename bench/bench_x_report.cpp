@@ -5,6 +5,7 @@
 #include "BenchTiming.h"
 #include "RegisterBench.h"
 
+#include "core/MoneyText.h"
 #include "services/reports/TypesetReportEngine.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
@@ -58,7 +59,7 @@ int main(int argc, char** argv)
     const double x = medianOf(reportMs);
     std::printf("getDocuments of %lld documents: %.0f ms (median of 4)\n", static_cast<long long>(read), r);
     std::printf("X-report over them (%d sales, gross %s): %.0f ms (median of 4)\n", z.tx_count,
-                qPrintable(TypesetReportEngine::formatReportAmount(z.currency, z.gross_sales)), x);
+                qPrintable(moneyText(z.gross_sales, {.currency = z.currency, .bracketNegative = true})), x);
     std::printf("ratio x_report_1m_vs_decrypt = %.2f (target <= 1.5)\n", x / r);
     return 0;
 }

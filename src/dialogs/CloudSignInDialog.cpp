@@ -3,6 +3,7 @@
 #include "services/ApiClient.h"
 #include "services/CloudSession.h"
 #include "store/VaultDatabase.h"
+#include "store/settings/SettingKeys.h"
 #include "ui/forms/FormEnterKey.h"
 
 #include <QHBoxLayout>
@@ -36,7 +37,7 @@ CloudSignInDialog::CloudSignInDialog(VaultDatabase* store, ApiClient* api, int w
     : QDialog(parent), store(store), api(api)
 {
     if (store) {
-        ownerEmail = store->getSecret(QStringLiteral("local_owner_email")).trimmed();
+        ownerEmail = store->getSecret(SettingKeys::localOwnerEmail).trimmed();
         if (ownerEmail.isEmpty())
             ownerEmail = store->userProfile().email.trimmed();
     }
@@ -140,7 +141,7 @@ void CloudSignInDialog::onReply(const ApiResponse& reply, const QString& passwor
         return;
     }
     CloudSession::storeOwnerCredentials(store, ownerEmail, password);
-    store->setSecret(QStringLiteral("email_verified:") + ownerEmail.toLower(), QStringLiteral("true"));
+    store->setSecret(SettingKeys::emailVerified(ownerEmail), QStringLiteral("true"));
     if (store->isOwnerAccountSession())
         store->rememberOwnerWorkspace();
     accept();

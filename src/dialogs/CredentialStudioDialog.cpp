@@ -4,6 +4,7 @@
 #include "core/PermissionMatrix.h"
 #include "services/printing/CredentialCardSheet.h"
 #include "store/VaultDatabase.h"
+#include "store/settings/SettingKeys.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
 #include "ui/forms/FormEnterKey.h"
@@ -51,7 +52,7 @@ int CredentialStudioDialog::storedDefaultTheme(const VaultDatabase* db)
     if (!db)
         return 0;
     bool ok = false;
-    const int index = db->getSecret(QString::fromLatin1(kDefaultThemeKey)).trimmed().toInt(&ok);
+    const int index = db->getSecret(SettingKeys::cardStudioDefaultTheme).trimmed().toInt(&ok);
     return ok && index >= 0 && index < CredentialCardRenderer::kThemeCount ? index : 0;
 }
 
@@ -199,7 +200,7 @@ void CredentialStudioDialog::saveDefaultTheme()
 {
     if (!db || !UiKit::writeAllowed(db->activePermissions(), kCardsKey, this))
         return;
-    if (!db->setSecret(QString::fromLatin1(kDefaultThemeKey), QString::number(current.themeIndex))) {
+    if (!db->setSecret(SettingKeys::cardStudioDefaultTheme, QString::number(current.themeIndex))) {
         UiKit::showToast(this, QStringLiteral("Default theme not saved"),
                          QStringLiteral("The setting could not be stored; try again."), true);
         return;

@@ -25,8 +25,6 @@ class CredentialStudioDialog : public QDialog
 {
     Q_OBJECT
 public:
-    static constexpr const char* kDefaultThemeKey = "card_studio_default_theme";
-
     CredentialStudioDialog(VaultDatabase* db, const StaffMember& member, CredentialType type,
                            QWidget* parent = nullptr);
 

@@ -9,6 +9,7 @@
 #include "services/hardware/HardwareManager.h"
 #include "services/settings/BusinessProfile.h"
 #include "store/VaultDatabase.h"
+#include "store/settings/SettingKeys.h"
 #include "ui/widgets/ModernToggle.h"
 #include "ui/UiKit.h"
 
@@ -247,11 +248,12 @@ bool FirstLaunchWizardDialog::finish()
         }
     }
     if (canWrite(kAppearanceKey)
-        && !db->setSecrets({{QStringLiteral("dark_mode"), dark->isChecked() ? QStringLiteral("true") : QStringLiteral("false")}})) {
+        && !db->setSecrets(
+            {{SettingKeys::darkMode, dark->isChecked() ? QStringLiteral("true") : QStringLiteral("false")}})) {
         fail(AppearanceStep, notSaved);
         return false;
     }
-    if (!db->setSecret(QStringLiteral("first_launch_wizard_completed"), QStringLiteral("true"))) {
+    if (!db->setSecret(SettingKeys::firstLaunchWizardCompleted, QStringLiteral("true"))) {
         fail(currentStep(), notSaved);
         return false;
     }
@@ -262,7 +264,7 @@ bool FirstLaunchWizardDialog::finish()
 
 void FirstLaunchWizardDialog::skip()
 {
-    if (db && !db->setSecret(QStringLiteral("first_launch_wizard_completed"), QStringLiteral("true"))) {
+    if (db && !db->setSecret(SettingKeys::firstLaunchWizardCompleted, QStringLiteral("true"))) {
         error->setText(QStringLiteral("Not saved: the change could not be stored."));
         error->show();
         return;

@@ -10,6 +10,7 @@
 #include "services/hardware/HardwareManager.h"
 #include "services/settings/BusinessProfile.h"
 #include "store/VaultDatabase.h"
+#include "store/settings/SettingKeys.h"
 #include "ui/overlays/AboutOverlay.h"
 #include "ui/widgets/ModernToggle.h"
 
@@ -271,7 +272,7 @@ void FirstLaunchWizardDialog::buildAppearanceStep()
     light->setObjectName(QStringLiteral("WizardLight"));
     dark = new QRadioButton(QStringLiteral("Dark"), page);
     dark->setObjectName(QStringLiteral("WizardDark"));
-    const bool isDark = db && db->getSecret(QStringLiteral("dark_mode")) == QLatin1String("true");
+    const bool isDark = db && db->getSecret(SettingKeys::darkMode) == QLatin1String("true");
     (isDark ? dark : light)->setChecked(true);
     layout->addWidget(light);
     layout->addWidget(dark);

@@ -1,7 +1,7 @@
 #include "dialogs/MpesaPromptDialog.h"
 
 #include "core/AppConstants.h"
-#include "dialogs/pos/PosMoneyText.h"
+#include "core/MoneyText.h"
 #include "dialogs/pos/TenderDialogParts.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "services/integrations/MpesaChargeResult.h"
@@ -83,7 +83,7 @@ void MpesaPromptDialog::build(const QString& phone)
     buildHeader(root);
 
     TenderDialogParts::addAmountPanel(
-        root, this, QStringLiteral("AMOUNT TO COLLECT"), PosMoneyText::format(currency, amount),
+        root, this, QStringLiteral("AMOUNT TO COLLECT"), moneyText(amount, {.currency = currency}),
         QStringLiteral("font-size: 21px; font-weight: 800; color: #059669; background: transparent;"),
         QStringLiteral("MpesaPromptAmount"));
 

@@ -2,6 +2,7 @@
 
 #include "core/AttemptBackoff.h"
 #include "store/engine/CryptoVault.h"
+#include "store/settings/SettingKeys.h"
 #include "store/settings/UserProfile.h"
 #include "store/VaultDatabase.h"
 #include "ui/forms/FormEnterKey.h"
@@ -23,11 +24,6 @@ namespace {
 
 // Wrong PINs per target: five free, then 30 s, doubling up to an hour.
 constexpr AttemptBackoff::Policy kWrongPinBackoff{5, 30, 3600};
-
-QString backoffKey(const QString& target)
-{
-    return QStringLiteral("operator_switch_backoff:") + target;
-}
 
 QString entryText(const StaffMember& m)
 {
@@ -54,7 +50,7 @@ SwitchOperatorDialog::SwitchOperatorDialog(VaultDatabase* store, QWidget* parent
         staff = store->getStaffMembers(store->currentTenantId());
         ownerSession = store->isOwnerAccountSession();
         operatorStaffId = store->activeOperatorStaffId();
-        lockPinHash = store->getSecret(QStringLiteral("vault_pin_hash"), QString());
+        lockPinHash = store->getSecret(SettingKeys::vaultPinHash, QString());
         ownerName = store->userProfile().name.trimmed();
         operatorName = store->activeOperatorDisplayName();
     }
@@ -184,7 +180,7 @@ void SwitchOperatorDialog::attemptSwitch()
                 QStringLiteral("Enter your Screen Lock PIN, or use Sign Out to sign in with email & password."));
             return;
         }
-        store->removeSecret(backoffKey(target));
+        store->removeSecret(SettingKeys::operatorSwitchBackoff(target));
         clearRolePreview();
         store->setActiveOperatorStaffId(QString());
         audit(QStringLiteral("operator_switched"), QStringLiteral("info"),
@@ -207,7 +203,7 @@ void SwitchOperatorDialog::attemptSwitch()
                           QStringLiteral("Please enter ") + member->name + QStringLiteral("'s valid Login PIN."));
             return;
         }
-        store->removeSecret(backoffKey(target));
+        store->removeSecret(SettingKeys::operatorSwitchBackoff(target));
     } else if (!ownerSession || !operatorStaffId.isEmpty()) {
         // Only the owner, operating the session in person, may hand it to someone without a PIN.
         audit(QStringLiteral("operator_switch_failed"), QStringLiteral("warning"),
@@ -242,7 +238,8 @@ void SwitchOperatorDialog::clearRolePreview()
 
 bool SwitchOperatorDialog::attemptAllowed(const QString& target, const QString& targetName)
 {
-    const int wait = AttemptBackoff(kWrongPinBackoff, store->getSecret(backoffKey(target))).secondsToWait();
+    const int wait =
+        AttemptBackoff(kWrongPinBackoff, store->getSecret(SettingKeys::operatorSwitchBackoff(target))).secondsToWait();
     if (wait <= 0)
         return true;
     audit(QStringLiteral("operator_switch_failed"), QStringLiteral("warning"),
@@ -258,9 +255,9 @@ bool SwitchOperatorDialog::attemptAllowed(const QString& target, const QString& 
 void SwitchOperatorDialog::countWrongPin(const QString& target, const QString& targetName, const QString& title,
                                          const QString& detail)
 {
-    AttemptBackoff backoff(kWrongPinBackoff, store->getSecret(backoffKey(target)));
+    AttemptBackoff backoff(kWrongPinBackoff, store->getSecret(SettingKeys::operatorSwitchBackoff(target)));
     const int wait = backoff.recordFailure();
-    store->setSecret(backoffKey(target), backoff.toJson());
+    store->setSecret(SettingKeys::operatorSwitchBackoff(target), backoff.toJson());
     QString summary = QStringLiteral("Operator switch from %1 to %2 refused: wrong PIN (%3 in a row)")
                           .arg(operatorName, targetName)
                           .arg(backoff.failures());

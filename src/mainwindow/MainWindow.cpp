@@ -27,6 +27,7 @@
 #include "services/placeholders/LanSyncServer.h"
 #include "services/edge/RovezCaptureParser.h"
 #include "services/update/SoftwareUpdateCheck.h"
+#include "store/settings/SettingKeys.h"
 #include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"
 #include "ui/overlays/AboutOverlay.h"
@@ -364,7 +365,7 @@ void MainWindow::startStartupTimers()
     QTimer::singleShot(380, this, [this] {
         if (!db || !db->isOpen() || loggingOut || inScreenshotMode())
             return;
-        if (db->getSecret(QStringLiteral("first_launch_wizard_completed"), QStringLiteral("false")) != QLatin1String("true"))
+        if (db->getSecret(SettingKeys::firstLaunchWizardCompleted, QStringLiteral("false")) != QLatin1String("true"))
             openFirstLaunchWizard();
         if (!loggingOut && !db->hasCheckedInToday())
             openShiftDialog(true);

@@ -8,6 +8,7 @@
 #include "pages/placeholders/IndustryHubPage.h"
 #include "pages/settings/SettingsPage.h"
 #include "services/sync/SyncEngine.h"
+#include "store/settings/SettingKeys.h"
 #include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"
 #include "ui/overlays/AboutOverlay.h"
@@ -437,7 +438,7 @@ void MainWindow::toggleTheme()
 {
     const bool dark = !Theme::darkMode_;
     if (db)
-        db->setSecret(QStringLiteral("dark_mode"), dark ? QStringLiteral("true") : QStringLiteral("false"));
+        db->setSecret(SettingKeys::darkMode, dark ? QStringLiteral("true") : QStringLiteral("false"));
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         Theme::apply(*app, dark);
     if (settingsPage)
@@ -450,7 +451,7 @@ void MainWindow::toggleTheme()
 
 void MainWindow::lockScreen()
 {
-    if (db && !db->getSecret(QStringLiteral("vault_pin_hash")).isEmpty()) {
+    if (db && !db->getSecret(SettingKeys::vaultPinHash).isEmpty()) {
         lockOverlay->lockNow();
         return;
     }

@@ -11,6 +11,7 @@
 #include "pages/inventory/InventoryPage.h"
 #include "pages/pos/PosPage.h"
 #include "services/BusinessModuleCatalog.h"
+#include "store/settings/SettingKeys.h"
 #include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"
 #include "ui/widgets/EmptyStateWidget.h"
@@ -63,7 +64,7 @@ QString MainWindow::languageCode() const
         return QStringLiteral("en");
     const QString tenantLanguage = db->tenantConfig().language.trimmed();
     const QString code =
-        db->getSecret(QStringLiteral("app_language"), tenantLanguage.isEmpty() ? QStringLiteral("en") : tenantLanguage)
+        db->getSecret(SettingKeys::appLanguage, tenantLanguage.isEmpty() ? QStringLiteral("en") : tenantLanguage)
             .trimmed();
     return code.isEmpty() ? QStringLiteral("en") : code;
 }

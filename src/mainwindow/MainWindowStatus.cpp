@@ -12,6 +12,7 @@
 #include "pages/placeholders/ReportsPage.h"
 #include "pages/settings/SettingsPage.h"
 #include "services/sync/SyncEngine.h"
+#include "store/settings/SettingKeys.h"
 #include "store/staff/AttendanceRecord.h"
 #include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"
@@ -192,7 +193,7 @@ void MainWindow::showWorkspaceLogo()
 {
     if (!workspaceLogoLabel)
         return;
-    const QString source = db->getSecret(QStringLiteral("business_logo_base64"));
+    const QString source = db->getSecret(SettingKeys::businessLogo);
     if (source == shownLogoSource)
         return; // the chrome starts with the application logo, which an empty setting shows
     shownLogoSource = source;
@@ -234,7 +235,7 @@ void MainWindow::openFirstLaunchWizard()
 
 void MainWindow::applyWizardCustomization()
 {
-    const bool dark = db->getSecret(QStringLiteral("dark_mode"), QStringLiteral("false")) == QLatin1String("true");
+    const bool dark = db->getSecret(SettingKeys::darkMode, QStringLiteral("false")) == QLatin1String("true");
     if (dark != Theme::darkMode_) {
         if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
             Theme::apply(*app, dark);
@@ -247,7 +248,7 @@ void MainWindow::applyWizardCustomization()
     const TenantConfig tenant = db->tenantConfig();
     UiKit::showToast(this, QStringLiteral("Workspace Customized"),
                      QStringLiteral("Configured for %1 (%2 • %3)")
-                         .arg(tenant.name, db->getSecret(QStringLiteral("business_country"), QStringLiteral("Kenya")),
+                         .arg(tenant.name, db->getSecret(SettingKeys::businessCountry, QStringLiteral("Kenya")),
                               tenant.base_currency));
 }
 

@@ -383,10 +383,19 @@ private slots:
             // The folder dialog is answered by going into the folder and choosing nothing in it:
             // "<folder>/." as a selection was read against the dialog's folder of the moment,
             // which may still be the parent while its listing loads.
-            if (answer == ".")
-                f->setDirectory(folder);
-            else
-                f->selectFile(QDir(folder).filePath(answer));
+            const auto choose = [&] {
+                if (answer == ".")
+                    f->setDirectory(folder);
+                else
+                    f->selectFile(QDir(folder).filePath(answer));
+            };
+            choose();
+            // The dialog's listing loads in its own time and may then put its own proposal back in
+            // the name field: choose again until the choice holds (accept runs at once after).
+            for (int i = 0; i < 50 && !f->selectedFiles().value(0).startsWith(folder); ++i) {
+                QTest::qWait(20);
+                choose();
+            }
             QMetaObject::invokeMethod(f, "accept");
         });
         buttonTitled(&d, action)->click();

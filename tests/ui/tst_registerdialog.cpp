@@ -5,6 +5,7 @@
 #include "RegisterCells.h"
 #include "StoreFixture.h"
 
+#include "core/MoneyText.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/theme/Theme.h"
@@ -128,7 +129,7 @@ private slots:
         QCOMPARE(cellColour(d.table(), 0, 2), QColor("#D97706"));
         QVERIFY(!cellColour(d.table(), 0, 1).isValid());
         QCOMPARE(d.money(1436), QStringLiteral("KES 1,436.00"));
-        QCOMPARE(RegisterDialog::amount(-12500.5), QStringLiteral("-12,500.50"));
+        QCOMPARE(moneyText(-12500.5), QStringLiteral("-12,500.50"));
     }
 
     // The application's style sheet colours every item alike: a status keeps its own colour.

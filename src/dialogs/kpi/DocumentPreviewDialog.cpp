@@ -3,6 +3,7 @@
 #include "services/printing/PdfReceiptPrinter.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/DocumentBalance.h"
+#include "store/settings/SettingKeys.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/theme/IconFont.h"
@@ -62,8 +63,7 @@ DocumentPreviewDialog::DocumentPreviewDialog(VaultDatabase* store, const Financi
     inputs.doc = doc;
     if (store) {
         inputs.tenant = store->tenantConfig();
-        inputs.footer =
-            store->getSecret(QStringLiteral("receipt_footer"), QStringLiteral("Thank you for your business!"));
+        inputs.footer = store->getSecret(SettingKeys::receiptFooter, QStringLiteral("Thank you for your business!"));
     } else {
         inputs.footer = QStringLiteral("Thank you for your business!");
     }

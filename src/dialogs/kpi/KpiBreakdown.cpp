@@ -1,7 +1,7 @@
 // What each KPI mode selects and the four tiles it shows.
 #include "dialogs/kpi/KpiBreakdown.h"
 
-#include "services/printing/ReceiptText.h"
+#include "core/MoneyText.h"
 #include "store/common/JsonFields.h"
 #include "store/families/finance/SaleDocuments.h"
 
@@ -41,16 +41,16 @@ void salesTiles(KpiBreakdown& b, const QString& currency)
         (isCashMethod(d.payment_method) ? cash : other) += d.grand_total;
     }
     const qsizetype n = b.documents.size();
-    b.tiles[0] = {QStringLiteral("Total Revenue"), KpiBreakdown::money(currency, grand),
+    b.tiles[0] = {QStringLiteral("Total Revenue"), moneyText(grand, {.currency = currency}),
                   QStringLiteral("Paid sales & settled invoices")};
     b.tiles[1] = {QStringLiteral("Transactions"), countWith(n, " sale", " sales"),
                   n == 0 ? QStringLiteral("No paid sales in period")
-                         : QStringLiteral("Avg %1").arg(KpiBreakdown::money(currency, grand / double(n)))};
+                         : QStringLiteral("Avg %1").arg(moneyText(grand / double(n), {.currency = currency}))};
     b.tiles[2] = {QStringLiteral("Cash vs M-Pesa / Card"),
-                  currency + u' ' + KpiBreakdown::groupedInteger(cash) + QStringLiteral(" Cash"),
-                  currency + u' ' + KpiBreakdown::groupedInteger(other) + QStringLiteral(" M-Pesa / Card / Bank")};
-    b.tiles[3] = {QStringLiteral("VAT / Tax Included"), KpiBreakdown::money(currency, tax),
-                  QStringLiteral("Net ex-tax: ") + KpiBreakdown::money(currency, std::max(grand - tax, 0.0))};
+                  moneyText(cash, {.currency = currency, .decimals = 0}) + QStringLiteral(" Cash"),
+                  moneyText(other, {.currency = currency, .decimals = 0}) + QStringLiteral(" M-Pesa / Card / Bank")};
+    b.tiles[3] = {QStringLiteral("VAT / Tax Included"), moneyText(tax, {.currency = currency}),
+                  QStringLiteral("Net ex-tax: ") + moneyText(std::max(grand - tax, 0.0), {.currency = currency})};
 }
 
 void taxTiles(KpiBreakdown& b, const QString& currency)
@@ -61,11 +61,11 @@ void taxTiles(KpiBreakdown& b, const QString& currency)
         tax += d.tax_total;
         sub += d.subtotal;
     }
-    b.tiles[0] = {QStringLiteral("Total VAT / Tax"), KpiBreakdown::money(currency, tax),
+    b.tiles[0] = {QStringLiteral("Total VAT / Tax"), moneyText(tax, {.currency = currency}),
                   QStringLiteral("Collected across taxed sales")};
-    b.tiles[1] = {QStringLiteral("Net Pre-Tax Subtotal"), KpiBreakdown::money(currency, sub),
+    b.tiles[1] = {QStringLiteral("Net Pre-Tax Subtotal"), moneyText(sub, {.currency = currency}),
                   QStringLiteral("Taxable base value")};
-    b.tiles[2] = {QStringLiteral("Gross Taxed Sales"), KpiBreakdown::money(currency, grand),
+    b.tiles[2] = {QStringLiteral("Gross Taxed Sales"), moneyText(grand, {.currency = currency}),
                   QStringLiteral("Subtotal + VAT combined")};
     b.tiles[3] = {QStringLiteral("Taxed Documents"), QString::number(b.documents.size()) + QStringLiteral(" docs"),
                   QStringLiteral("Receipts & settled invoices")};
@@ -84,7 +84,7 @@ void unpaidTiles(KpiBreakdown& b, const QString& currency)
         accounts.insert(key.isEmpty() ? QStringLiteral("Walk-in") : key);
     }
     const qsizetype n = b.documents.size();
-    b.tiles[0] = {QStringLiteral("Total Balance Due"), KpiBreakdown::money(currency, balance),
+    b.tiles[0] = {QStringLiteral("Total Balance Due"), moneyText(balance, {.currency = currency}),
                   QStringLiteral("Awaiting customer settlement")};
     b.tiles[1] = {QStringLiteral("Open Invoices"), countWith(n, " invoice", " invoices"),
                   QStringLiteral("Unsettled billing documents")};
@@ -106,11 +106,11 @@ void valuationTiles(KpiBreakdown& b, const QString& currency)
     const double margin = retail > 0 ? profit / retail * 100.0 : 0.0;
     b.tiles[0] = {QStringLiteral("Active Catalog"), QString::number(b.items.size()) + QStringLiteral(" products"),
                   QStringLiteral("Tracked in current workspace")};
-    b.tiles[1] = {QStringLiteral("Value at Buying Cost"), KpiBreakdown::money(currency, cost),
+    b.tiles[1] = {QStringLiteral("Value at Buying Cost"), moneyText(cost, {.currency = currency}),
                   QStringLiteral("Capital tied in stock")};
-    b.tiles[2] = {QStringLiteral("Value at Selling Price"), KpiBreakdown::money(currency, retail),
+    b.tiles[2] = {QStringLiteral("Value at Selling Price"), moneyText(retail, {.currency = currency}),
                   QStringLiteral("Projected gross retail value")};
-    b.tiles[3] = {QStringLiteral("Potential Profit"), KpiBreakdown::money(currency, profit),
+    b.tiles[3] = {QStringLiteral("Potential Profit"), moneyText(profit, {.currency = currency}),
                   QStringLiteral("Estimated %1% gross margin").arg(QString::number(margin, 'f', 1))};
 }
 
@@ -137,7 +137,7 @@ void lowStockTiles(KpiBreakdown& b, const QString& currency)
     b.tiles[2] = {QStringLiteral("Suggested Reorder"),
                   KpiBreakdown::groupedInteger(suggested) + QStringLiteral(" units"),
                   QStringLiteral("To restore comfortable buffer")};
-    b.tiles[3] = {QStringLiteral("Est. Restock Cost"), KpiBreakdown::money(currency, restockCost),
+    b.tiles[3] = {QStringLiteral("Est. Restock Cost"), moneyText(restockCost, {.currency = currency}),
                   QStringLiteral("Valued at buying cost")};
 }
 
@@ -159,11 +159,6 @@ QDate KpiBreakdown::localDay(const QString& createdAt)
 {
     const QDateTime at = QDateTime::fromString(createdAt, Qt::ISODateWithMs);
     return at.isValid() ? at.toLocalTime().date() : QDate();
-}
-
-QString KpiBreakdown::money(const QString& currency, double amount)
-{
-    return receipt::money(currency, amount);
 }
 
 QString KpiBreakdown::groupedInteger(double value)

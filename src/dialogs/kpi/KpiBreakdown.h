@@ -50,8 +50,7 @@ public:
     static bool isSettledSale(const FinancialDocument& doc);
     // The local calendar day of a stored creation time; invalid when it does not parse.
     static QDate localDay(const QString& createdAt);
-    // "KES 1,234.50"; the grouped integer "1,235"; a quantity with its unit ("2.5 kg").
-    static QString money(const QString& currency, double amount);
+    // The grouped integer "1,235"; a quantity with its unit ("2.5 kg").
     static QString groupedInteger(double value);
     static QString quantityWithUnit(double quantity, const QString& unit);
 

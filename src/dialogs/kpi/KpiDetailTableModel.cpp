@@ -1,5 +1,6 @@
 #include "dialogs/kpi/KpiDetailTableModel.h"
 
+#include "core/MoneyText.h"
 #include "dialogs/kpi/KpiBreakdown.h"
 #include "store/documents/DocumentBalance.h"
 #include "ui/UiKit.h"
@@ -197,7 +198,7 @@ QVariant KpiDetailTableModel::headerData(int section, Qt::Orientation orientatio
 
 QString KpiDetailTableModel::documentMoney(const FinancialDocument& d, double amount) const
 {
-    return KpiBreakdown::money(d.currency.isEmpty() ? currency : d.currency, amount);
+    return moneyText(amount, {.currency = d.currency.isEmpty() ? currency : d.currency});
 }
 
 QString KpiDetailTableModel::documentText(const FinancialDocument& d, int column) const
@@ -254,9 +255,9 @@ QString KpiDetailTableModel::itemText(const InventoryItem& it, int column) const
             return QStringLiteral("+%1 %2").arg(QString::number(qint64(std::llround(shortfall))), it.unit);
         }
         case LBuy:
-            return KpiBreakdown::money(currency, it.cost_price);
+            return moneyText(it.cost_price, {.currency = currency});
         case LSell:
-            return KpiBreakdown::money(currency, it.unit_price);
+            return moneyText(it.unit_price, {.currency = currency});
         default:
             return QString();
         }
@@ -269,15 +270,15 @@ QString KpiDetailTableModel::itemText(const InventoryItem& it, int column) const
     case VStock:
         return KpiBreakdown::quantityWithUnit(it.stock_qty, it.unit);
     case VBuy:
-        return KpiBreakdown::money(currency, it.cost_price);
+        return moneyText(it.cost_price, {.currency = currency});
     case VSell:
-        return KpiBreakdown::money(currency, it.unit_price);
+        return moneyText(it.unit_price, {.currency = currency});
     case VCostValue:
-        return KpiBreakdown::money(currency, q * it.cost_price);
+        return moneyText(q * it.cost_price, {.currency = currency});
     case VRetailValue:
-        return KpiBreakdown::money(currency, q * it.unit_price);
+        return moneyText(q * it.unit_price, {.currency = currency});
     case VProfit:
-        return KpiBreakdown::money(currency, q * it.unit_price - q * it.cost_price);
+        return moneyText(q * it.unit_price - q * it.cost_price, {.currency = currency});
     default:
         return QString();
     }

@@ -1,6 +1,6 @@
 #include "dialogs/pos/CashChangeSummary.h"
 
-#include "core/Rounding.h"
+#include "core/MoneyText.h"
 #include "dialogs/pos/PosMoneyText.h"
 
 #include <algorithm>
@@ -35,13 +35,13 @@ CashChangeSummary::Line CashChangeSummary::compute(double grandTotal, const QStr
         line.state = State::Change;
         line.caption = QStringLiteral("Change / Balance to Give Back");
         line.captionStyle = QStringLiteral("font-size: 13px; font-weight: 800; color: #059669;");
-        line.value = PosMoneyText::format(currency, std::max(difference, 0.0));
+        line.value = moneyText(std::max(difference, 0.0), {.currency = currency});
         line.valueStyle = QStringLiteral("font-size: 16px; font-weight: 800; color: #059669;");
     } else {
         line.state = State::Short;
         line.caption = QStringLiteral("Short / Balance Still Owed");
         line.captionStyle = QStringLiteral("font-size: 13px; font-weight: 800; color: #DC2626;");
-        line.value = PosMoneyText::format(currency, std::fabs(difference));
+        line.value = moneyText(std::fabs(difference), {.currency = currency});
         line.valueStyle = QStringLiteral("font-size: 15px; font-weight: 800; color: #DC2626;");
     }
     return line;
@@ -54,7 +54,7 @@ QString CashChangeSummary::quickCashText(double grandTotal, const QString& field
         const double typed = PosMoneyText::readAmount(fieldText);
         value = (typed > 0 ? typed : grandTotal) + buttonAmount;
     }
-    return QString::number(roundHalfAwayFromZero(value, 2), 'f', 2);
+    return moneyText(value, {.grouped = false});
 }
 
 } // namespace zuvenika

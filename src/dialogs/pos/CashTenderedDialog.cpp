@@ -1,5 +1,6 @@
 #include "dialogs/pos/CashTenderedDialog.h"
 
+#include "core/MoneyText.h"
 #include "core/Rounding.h"
 #include "dialogs/pos/PosMoneyText.h"
 #include "dialogs/pos/TenderDialogParts.h"
@@ -38,20 +39,20 @@ QLabel* cashDialogLabel(const QString& text, const QString& role, QWidget* paren
 QList<CashTenderedDialog::Note> CashTenderedDialog::suggestedNotes(double amountDue, const QString& currency)
 {
     QList<Note> notes;
-    notes.append({QStringLiteral("Exact (") + PosMoneyText::number(amountDue) + u')', amountDue});
+    notes.append({QStringLiteral("Exact (") + moneyText(amountDue) + u')', amountDue});
     for (const double note : {50.0, 100.0, 200.0, 500.0, 1000.0, 2000.0, 5000.0, 10000.0}) {
         const double candidate = note * std::ceil(amountDue / note);
         const bool taken = std::any_of(notes.cbegin(), notes.cend(),
                                        [&](const Note& n) { return std::fabs(n.value - candidate) < 0.01; });
         if (candidate > amountDue + 0.01 && !taken && notes.size() < kMaxNotes)
-            notes.append({PosMoneyText::format(currency, candidate, 0), candidate});
+            notes.append({moneyText(candidate, {.currency = currency, .decimals = 0}), candidate});
     }
     // Filled up with the due plus a step that grows with the list; the label rounds to whole units
     // while the button keeps the exact sum.
     static const double kFillerSteps[kMaxNotes] = {0, 100, 200, 500, 1000, 2000};
     while (notes.size() < kMaxNotes) {
         const double value = amountDue + kFillerSteps[notes.size()];
-        notes.append({PosMoneyText::format(currency, value, 0), value});
+        notes.append({moneyText(value, {.currency = currency, .decimals = 0}), value});
     }
     return notes;
 }
@@ -86,10 +87,9 @@ void CashTenderedDialog::build(bool printReceipt, double initial)
                                  QStringLiteral("Type the tendered cash amount or click a quick note below to see the "
                                                 "exact balance/change to give back."))
         ->setObjectName(QStringLiteral("SectionTitle"));
-    TenderDialogParts::addAmountPanel(column, this, QStringLiteral("TOTAL SALE AMOUNT DUE"),
-                                      PosMoneyText::format(currency, amountDue),
-                                      QStringLiteral("font-size: 22px; font-weight: 800; color: #0F172A;"),
-                                      QStringLiteral("CashAmountDue"));
+    TenderDialogParts::addAmountPanel(
+        column, this, QStringLiteral("TOTAL SALE AMOUNT DUE"), moneyText(amountDue, {.currency = currency}),
+        QStringLiteral("font-size: 22px; font-weight: 800; color: #0F172A;"), QStringLiteral("CashAmountDue"));
 
     column->addWidget(cashDialogLabel(QStringLiteral("CASH TENDERED BY CUSTOMER (") + currency + u')',
                                       QStringLiteral("Eyebrow"), this));
@@ -208,13 +208,13 @@ void CashTenderedDialog::updateBanner()
         bannerTitle->setText(QStringLiteral("CHANGE / BALANCE TO GIVE BACK TO CUSTOMER"));
         bannerTitle->setStyleSheet(QStringLiteral("font-size: 11.5px; font-weight: 800; color: #065F46; "
                                                   "background: transparent; border: none;"));
-        bannerAmount->setText(PosMoneyText::format(currency, handBack));
+        bannerAmount->setText(moneyText(handBack, {.currency = currency}));
         bannerAmount->setStyleSheet(QStringLiteral("font-size: 26px; font-weight: 800; color: #059669; "
                                                    "background: transparent; border: none;"));
-        bannerDetail->setText(handBack < kCashPaidTolerance
-                                  ? QStringLiteral("Exact cash amount received \u2014 no change required.")
-                                  : QStringLiteral("Hand back %1 %2 in change to the customer.")
-                                        .arg(currency, PosMoneyText::number(handBack)));
+        bannerDetail->setText(
+            handBack < kCashPaidTolerance
+                ? QStringLiteral("Exact cash amount received \u2014 no change required.")
+                : QStringLiteral("Hand back %1 %2 in change to the customer.").arg(currency, moneyText(handBack)));
         bannerDetail->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 600; color: #047857; "
                                                    "background: transparent; border: none;"));
         confirmButton->setEnabled(true);
@@ -227,11 +227,11 @@ void CashTenderedDialog::updateBanner()
     bannerTitle->setText(QStringLiteral("INSUFFICIENT CASH \u2014 AMOUNT STILL OWED BY CUSTOMER"));
     bannerTitle->setStyleSheet(QStringLiteral("font-size: 11.5px; font-weight: 800; color: #991B1B; "
                                               "background: transparent; border: none;"));
-    bannerAmount->setText(QStringLiteral("- ") + PosMoneyText::format(currency, shortfall));
+    bannerAmount->setText(QStringLiteral("- ") + moneyText(shortfall, {.currency = currency}));
     bannerAmount->setStyleSheet(QStringLiteral("font-size: 26px; font-weight: 800; color: #DC2626; "
                                                "background: transparent; border: none;"));
     bannerDetail->setText(QStringLiteral("Customer is short by %1 %2. Enter at least %1 %3 to complete cash sale.")
-                              .arg(currency, PosMoneyText::number(shortfall), PosMoneyText::number(amountDue)));
+                              .arg(currency, moneyText(shortfall), moneyText(amountDue)));
     bannerDetail->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 600; color: #B91C1C; "
                                                "background: transparent; border: none;"));
     confirmButton->setEnabled(false);

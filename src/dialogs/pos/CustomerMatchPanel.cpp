@@ -1,8 +1,9 @@
 #include "dialogs/pos/CustomerMatchPanel.h"
 
 #include "core/AppConstants.h"
-#include "dialogs/pos/PosMoneyText.h"
+#include "core/MoneyText.h"
 #include "store/VaultDatabase.h"
+#include "store/settings/SettingKeys.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -67,9 +68,9 @@ QString CustomerMatchPanel::summaryText(const Customer& customer, const Facts& f
     // All four filled at once, so a name holding a marker such as "%2" is shown as typed.
     QString text = QStringLiteral("\u2605 %1  \u00B7  %2 Loyalty Pts (= %3 %4)")
                        .arg(customer.name, QString::number(customer.loyalty_points), currency,
-                            PosMoneyText::number(pointValue, 0));
+                            moneyText(pointValue, {.decimals = 0}));
     if (facts.wallet > 0.005)
-        text += kPieceSeparator + QStringLiteral("Wallet: ") + PosMoneyText::format(currency, facts.wallet);
+        text += kPieceSeparator + QStringLiteral("Wallet: ") + moneyText(facts.wallet, {.currency = currency});
     if (tierShown(customer))
         text += kPieceSeparator + QStringLiteral("Tier: ") + tierDisplayName(customer);
     if (facts.hasPass) {
@@ -77,9 +78,10 @@ QString CustomerMatchPanel::summaryText(const Customer& customer, const Facts& f
         text += kPieceSeparator + QStringLiteral("Pass: %1 (%2d left)").arg(facts.pass.plan_name).arg(days);
     }
     if (facts.debt > 0.005 || customer.credit_limit > 0.005) {
-        text += kPieceSeparator + QStringLiteral("Deni Owed: ") + PosMoneyText::format(currency, facts.debt);
+        text += kPieceSeparator + QStringLiteral("Deni Owed: ") + moneyText(facts.debt, {.currency = currency});
         if (customer.credit_limit > 0.005)
-            text += QStringLiteral(" / Limit: ") + PosMoneyText::format(currency, customer.credit_limit, 0);
+            text +=
+                QStringLiteral(" / Limit: ") + moneyText(customer.credit_limit, {.currency = currency, .decimals = 0});
     }
     return text;
 }
@@ -101,8 +103,7 @@ CustomerMatchPanel::Match CustomerMatchPanel::lookUp(const VaultDatabase* store,
     facts.debt = std::max(store->computeCustomerDebtBalance(tenant, found), 0.0);
     facts.wallet = store->getCustomerWalletBalance(tenant, found.id);
     facts.hasPass = store->findActiveCustomerMembership(tenant, found.id, &facts.pass);
-    facts.valuePerPoint =
-        valuePerPoint(store->getSecret(QStringLiteral("loyalty_value_per_point"), QStringLiteral("1")));
+    facts.valuePerPoint = valuePerPoint(store->getSecret(SettingKeys::loyaltyValuePerPoint, QStringLiteral("1")));
     facts.currency = store->tenantConfig().base_currency.trimmed();
     if (facts.currency.isEmpty())
         facts.currency = AppConstants::defaultCurrency();

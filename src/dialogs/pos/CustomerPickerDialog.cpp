@@ -1,7 +1,7 @@
 #include "dialogs/pos/CustomerPickerDialog.h"
 
 #include "core/AppConstants.h"
-#include "dialogs/pos/PosMoneyText.h"
+#include "core/MoneyText.h"
 #include "dialogs/pos/TenderDialogParts.h"
 #include "store/VaultDatabase.h"
 #include "ui/theme/IconFont.h"
@@ -91,7 +91,7 @@ void CustomerPickerDialog::applyFilter(const QString& text)
         table->setItem(row, 0, name);
         table->setItem(row, 1, new QTableWidgetItem(c.phone.isEmpty() ? QStringLiteral("\u2014") : c.phone));
         table->setItem(row, 2, new QTableWidgetItem(QStringLiteral("%1 pts").arg(c.loyalty_points)));
-        table->setItem(row, 3, new QTableWidgetItem(PosMoneyText::format(currency, debts[size_t(i)])));
+        table->setItem(row, 3, new QTableWidgetItem(moneyText(debts[size_t(i)], {.currency = currency})));
     }
     table->setUpdatesEnabled(true);
     if (!shown.empty())

@@ -1,6 +1,6 @@
 #include "dialogs/pos/MpesaManualDialog.h"
 
-#include "dialogs/pos/PosMoneyText.h"
+#include "core/MoneyText.h"
 #include "dialogs/pos/TenderDialogParts.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "store/VaultDatabase.h"
@@ -63,7 +63,7 @@ void MpesaManualDialog::build(bool printReceipt, double amountDue, const QString
         QStringLiteral("Enter both the customer's mobile number and their confirmed M-Pesa SMS transaction code."))
         ->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 800;"));
     TenderDialogParts::addAmountPanel(
-        column, this, QStringLiteral("AMOUNT TO CONFIRM"), PosMoneyText::format(currency, amountDue),
+        column, this, QStringLiteral("AMOUNT TO CONFIRM"), moneyText(amountDue, {.currency = currency}),
         QStringLiteral("font-size: 21px; font-weight: 800; color: #059669; background: transparent;"),
         QStringLiteral("MpesaManualAmount"));
 

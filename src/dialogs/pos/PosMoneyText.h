@@ -6,15 +6,11 @@ namespace zuvenika {
 
 class VaultDatabase;
 
-// Money as the point of sale and its tender dialogs write and read it: the English number format
-// (comma thousands separators, a point before the decimals), rounded half away from zero.
+// Money as the point of sale and its tender dialogs read it (moneyText writes it): the English
+// number format, comma thousands separators and a point before the decimals.
 class PosMoneyText
 {
 public:
-    // "1,234.50" (decimals 2) or "1,235" (decimals 0).
-    static QString number(double amount, int decimals = 2);
-    // The currency code, one space and number(): "KES 1,234.50".
-    static QString format(const QString& currency, double amount, int decimals = 2);
     // A typed amount: trimmed, every comma removed, read as a plain decimal number; 0 when it does
     // not read.
     static double readAmount(const QString& text);

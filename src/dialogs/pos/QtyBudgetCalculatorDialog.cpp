@@ -1,6 +1,6 @@
 #include "dialogs/pos/QtyBudgetCalculatorDialog.h"
 
-#include "dialogs/pos/PosMoneyText.h"
+#include "core/MoneyText.h"
 #include "dialogs/pos/TenderDialogParts.h"
 #include "store/sales/CartLine.h"
 #include "store/VaultDatabase.h"
@@ -167,14 +167,14 @@ void QtyBudgetCalculatorDialog::buildInfo(QVBoxLayout* column, const QString& cu
     QString wholesaleHint;
     if (priced.wholesale_price > 0.001 && priced.wholesale_price < priced.unit_price && priced.wholesale_min_qty > 1)
         wholesaleHint = QStringLiteral("  \u00B7  Wholesale unlocks at %1+ %2")
-                            .arg(PosMoneyText::number(priced.wholesale_min_qty, 0), unit);
+                            .arg(moneyText(priced.wholesale_min_qty, {.decimals = 0}), unit);
     auto* info = new QLabel(this);
     info->setObjectName(QStringLiteral("CalculatorInfo"));
     info->setTextFormat(Qt::RichText);
     info->setWordWrap(true);
     info->setText(QStringLiteral("Unit Price: <b>%1 %2 / %3</b>%4<br/>Enter exact quantity/weight OR enter the "
                                  "customer's target cash budget (e.g. <i>\"Give me %1 250 worth\"</i>).")
-                      .arg(money, PosMoneyText::number(unitPrice * taxFactor(item)), unit, wholesaleHint));
+                      .arg(money, moneyText(unitPrice * taxFactor(item)), unit, wholesaleHint));
     column->addWidget(info);
 }
 

@@ -1,8 +1,8 @@
 #include "dialogs/pos/SplitTenderDialog.h"
 
+#include "core/MoneyText.h"
 #include "core/Rounding.h"
 #include "dialogs/MpesaPromptDialog.h"
-#include "dialogs/pos/PosMoneyText.h"
 #include "dialogs/pos/TenderDialogParts.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "store/VaultDatabase.h"
@@ -112,7 +112,7 @@ void SplitTenderDialog::build(bool printReceipt)
     QVBoxLayout* column = TenderDialogParts::frame(this, QStringLiteral("Split Tender Checkout"), 12, 530);
     column->setContentsMargins(24, 20, 24, 20);
     TenderDialogParts::addAmountPanel(
-        column, this, QStringLiteral("Total Bill Due"), PosMoneyText::format(currency, splitMoney(totalCents)),
+        column, this, QStringLiteral("Total Bill Due"), moneyText(splitMoney(totalCents), {.currency = currency}),
         QStringLiteral("font-size: 20px; font-weight: 800; color: #10B981;"), QStringLiteral("SplitTotalDue"),
         QStringLiteral("font-size: 13px; font-weight: 700;"));
 
@@ -310,8 +310,7 @@ void SplitTenderDialog::recompute()
         text = QStringLiteral("Non-cash tenders (M-Pesa + Card + Bank) cannot exceed Total Due.");
         style = kSplitRefusedStyle;
     } else if (balance < 0) {
-        text = QStringLiteral("Remaining balance still needed: %1 %2")
-                   .arg(currency, PosMoneyText::number(splitMoney(-balance)));
+        text = QStringLiteral("Remaining balance still needed: %1 %2").arg(currency, moneyText(splitMoney(-balance)));
         style = kSplitRefusedStyle;
     } else if (mpesaInUse && phoneDigits < 10) {
         text =
@@ -324,7 +323,7 @@ void SplitTenderDialog::recompute()
         style = kSplitMissingStyle;
     } else if (balance > 0) {
         text = QStringLiteral("\u2713 Balanced \u2014 Cash Change to Give Customer: %1 %2")
-                   .arg(currency, PosMoneyText::number(splitMoney(balance)));
+                   .arg(currency, moneyText(splitMoney(balance)));
         style = kSplitReadyStyle;
         ready = true;
     } else {
@@ -387,7 +386,7 @@ void SplitTenderDialog::reject()
                         QStringLiteral("The customer has already paid %1 by M-Pesa (reference %2) for this sale.\n\n"
                                        "Close the split tender anyway? The confirmed payment stays with this sale "
                                        "and is offered again when you complete it.")
-                            .arg(PosMoneyText::format(currency, stk.amount), stk.reference),
+                            .arg(moneyText(stk.amount, {.currency = currency}), stk.reference),
                         QMessageBox::Yes | QMessageBox::No, this);
         ask.setObjectName(QStringLiteral("SplitConfirmedPaymentQuestion"));
         ask.setDefaultButton(QMessageBox::No);

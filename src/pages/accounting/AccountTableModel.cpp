@@ -3,6 +3,7 @@
 #include "pages/pos/PaintedChip.h"
 #include "pages/pos/PosCellDelegate.h"
 #include "ui/registers/RegisterDialog.h"
+#include "core/MoneyText.h"
 
 namespace zuvenika {
 
@@ -63,9 +64,9 @@ QVariant AccountTableModel::data(const QModelIndex& index, int role) const
         case SubTypeColumn:
             return a->sub_type;
         case OpeningColumn:
-            return RegisterDialog::money(currency, a->opening_balance);
+            return moneyText(a->opening_balance, {.currency = currency});
         case BalanceColumn:
-            return RegisterDialog::money(currency, a->balance);
+            return moneyText(a->balance, {.currency = currency});
         default:
             return QVariant();
         }

@@ -10,6 +10,7 @@
 #include "store/settings/TenantConfig.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/widgets/SegmentedBar.h"
+#include "core/MoneyText.h"
 
 #include <QDate>
 #include <QLabel>
@@ -135,10 +136,10 @@ void AccountingPage::updateCards()
     for (const LedgerAccount& a : std::as_const(chart))
         if (liquidCodes.contains(a.code) || liquidKinds.contains(a.sub_type))
             liquid += a.balance;
-    monthlyValue->setText(moneyText(monthly));
-    unpaidValue->setText(moneyText(unpaid));
-    liquidValue->setText(moneyText(liquid));
-    vatValue->setText(moneyText(vat));
+    monthlyValue->setText(cardMoney(monthly));
+    unpaidValue->setText(cardMoney(unpaid));
+    liquidValue->setText(cardMoney(liquid));
+    vatValue->setText(cardMoney(vat));
 }
 
 QString AccountingPage::currency() const
@@ -147,9 +148,9 @@ QString AccountingPage::currency() const
     return code.isEmpty() ? QStringLiteral("KES") : code;
 }
 
-QString AccountingPage::moneyText(double amount) const
+QString AccountingPage::cardMoney(double amount) const
 {
-    return RegisterDialog::money(currency(), amount);
+    return moneyText(amount, {.currency = currency()});
 }
 
 int AccountingPage::levelOf(const char* key) const

@@ -102,7 +102,7 @@ private:
     void rebuildNow();
     void updateCards();
     QString currency() const;
-    QString moneyText(double amount) const;
+    QString cardMoney(double amount) const;
     int levelOf(const char* key) const;
     void pushSoon() const;
     // "Not saved" with the store's text, on the dialog.

@@ -7,6 +7,7 @@
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
+#include "core/MoneyText.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -39,8 +40,8 @@ void AccountingPage::rebuildReconciliationTab()
     reconcileSummary->setText(
         QStringLiteral(
             "Ledger Book Balance: %1 %2   \u2022   Statement Ending Balance: %1 %3   \u2022   Difference: %1 %4%5")
-            .arg(code, RegisterDialog::amount(book), RegisterDialog::amount(statement),
-                 RegisterDialog::amount(book - statement),
+            .arg(code, moneyText(book), moneyText(statement),
+                 moneyText(book - statement),
                  lastReconciled.isEmpty() ? QString()
                                           : QStringLiteral("   (Last reconciled: ") + lastReconciled + u')'));
     std::vector<int> shown;

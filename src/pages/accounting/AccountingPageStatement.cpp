@@ -10,6 +10,7 @@
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/theme/IconFont.h"
+#include "core/MoneyText.h"
 
 #include <QDialog>
 #include <QFont>
@@ -27,7 +28,7 @@ namespace {
 // An amount of a statement line: the figure above half a cent, else a dash.
 QString lineAmount(double value)
 {
-    return value > 0.005 ? RegisterDialog::amount(value) : QStringLiteral("\u2014");
+    return value > 0.005 ? moneyText(value) : QStringLiteral("\u2014");
 }
 
 } // namespace
@@ -75,8 +76,8 @@ void AccountingPage::openVendorStatementDialog(const Vendor& vendor)
     summary->setTextFormat(Qt::PlainText);
     summary->setText(
         QStringLiteral("%1  \u2022  Total Billed: %2 %3  \u2022  Paid: %2 %4  \u2022  Payable Balance: %2 %5")
-            .arg(vendor.name, code, RegisterDialog::amount(billed), RegisterDialog::amount(paid),
-                 RegisterDialog::amount(closing)));
+            .arg(vendor.name, code, moneyText(billed), moneyText(paid),
+                 moneyText(closing)));
     root->addWidget(summary);
 
     auto* table = new QTableWidget(int(lines.size()), 6, &dialog);
@@ -89,7 +90,7 @@ void AccountingPage::openVendorStatementDialog(const Vendor& vendor)
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     const auto moneyOrDash = [&](double value) {
-        return value > 0.005 ? code + u' ' + RegisterDialog::amount(value) : QStringLiteral("\u2014");
+        return value > 0.005 ? code + u' ' + moneyText(value) : QStringLiteral("\u2014");
     };
     for (int r = 0; r < lines.size(); ++r) {
         const StatementLine& l = lines.at(r);
@@ -98,7 +99,7 @@ void AccountingPage::openVendorStatementDialog(const Vendor& vendor)
                                  l.description,
                                  moneyOrDash(l.debit),
                                  moneyOrDash(l.credit),
-                                 code + u' ' + RegisterDialog::amount(l.balance)};
+                                 code + u' ' + moneyText(l.balance)};
         for (int c = 0; c < 6; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             item->setToolTip(cells[c]); // a long description shows whole under the pointer
@@ -153,7 +154,7 @@ bool AccountingPage::exportVendorStatementPdf(const Vendor& vendor, const QStrin
         rows += QStringLiteral("<tr><td>%1</td><td><b>%2</b></td><td>%3</td><td align='right'>%4</td>"
                                "<td align='right'>%5</td><td align='right'><b>%6</b></td></tr>")
                     .arg(l.date.toHtmlEscaped(), l.reference.toHtmlEscaped(), l.description.toHtmlEscaped(),
-                         lineAmount(l.debit), lineAmount(l.credit), RegisterDialog::amount(l.balance));
+                         lineAmount(l.debit), lineAmount(l.credit), moneyText(l.balance));
     if (rows.isEmpty())
         rows = QStringLiteral(
             "<tr><td colspan='6' style='color:#64748B;'>No supplier transactions recorded yet.</td></tr>");
@@ -175,8 +176,8 @@ bool AccountingPage::exportVendorStatementPdf(const Vendor& vendor, const QStrin
             "<th align='left'>Description</th><th align='right'>Billed</th><th align='right'>Paid</th>"
             "<th align='right'>Payable Balance</th></tr>%9</table></body></html>")
             .arg(db->tenantConfig().name.toHtmlEscaped(), vendor.name.toHtmlEscaped(),
-                 vendor.payment_terms.toHtmlEscaped(), today, code.toHtmlEscaped(), RegisterDialog::amount(billed),
-                 RegisterDialog::amount(paid), RegisterDialog::amount(closing), rows);
+                 vendor.payment_terms.toHtmlEscaped(), today, code.toHtmlEscaped(), moneyText(billed),
+                 moneyText(paid), moneyText(closing), rows);
 
     PdfFileWriter::PageSetup page;
     page.size = QPageSize(QPageSize::A4);

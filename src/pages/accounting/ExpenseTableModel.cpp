@@ -4,6 +4,7 @@
 #include "pages/pos/PaintedChip.h"
 #include "pages/pos/PosCellDelegate.h"
 #include "ui/registers/RegisterDialog.h"
+#include "core/MoneyText.h"
 
 #include <QColor>
 #include <QFont>
@@ -108,9 +109,9 @@ QVariant ExpenseTableModel::data(const QModelIndex& index, int role) const
         case StatusColumn:
             return role == Qt::DisplayRole ? QVariant() : QVariant(statusChip(*bill).text);
         case TotalColumn:
-            return RegisterDialog::money(currency, bill->total_amount);
+            return moneyText(bill->total_amount, {.currency = currency});
         case DueColumn:
-            return isOpen(*bill) ? RegisterDialog::money(currency, balanceDue(*bill)) : QStringLiteral("\u2014");
+            return isOpen(*bill) ? moneyText(balanceDue(*bill), {.currency = currency}) : QStringLiteral("\u2014");
         default:
             return QVariant();
         }

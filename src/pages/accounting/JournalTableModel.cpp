@@ -1,6 +1,7 @@
 #include "pages/accounting/JournalTableModel.h"
 
 #include "ui/registers/RegisterDialog.h"
+#include "core/MoneyText.h"
 
 #include <QStringList>
 
@@ -54,9 +55,9 @@ QVariant JournalTableModel::data(const QModelIndex& index, int role) const
         case LinesColumn:
             return linesSummary(e);
         case DebitColumn:
-            return RegisterDialog::money(currency, e.total_debit);
+            return moneyText(e.total_debit, {.currency = currency});
         case CreditColumn:
-            return RegisterDialog::money(currency, e.total_credit);
+            return moneyText(e.total_credit, {.currency = currency});
         default:
             return QVariant();
         }

@@ -3,6 +3,7 @@
 #include "pages/pos/PaintedChip.h"
 #include "pages/pos/PosCellDelegate.h"
 #include "ui/registers/RegisterDialog.h"
+#include "core/MoneyText.h"
 
 namespace zuvenika {
 
@@ -62,7 +63,7 @@ QVariant PaymentTableModel::data(const QModelIndex& index, int role) const
         case StatusColumn:
             return role == Qt::DisplayRole ? QVariant() : QVariant(status.text);
         case AmountColumn:
-            return QStringLiteral("- ") + RegisterDialog::money(currency, b->amount_paid);
+            return QStringLiteral("- ") + moneyText(b->amount_paid, {.currency = currency});
         default:
             return QVariant();
         }

@@ -4,6 +4,7 @@
 #include "pages/pos/PaintedChip.h"
 #include "pages/pos/PosCellDelegate.h"
 #include "ui/registers/RegisterDialog.h"
+#include "core/MoneyText.h"
 
 #include <QColor>
 #include <QFont>
@@ -87,7 +88,7 @@ QVariant VendorTableModel::data(const QModelIndex& index, int role) const
         case TermsColumn:
             return role == Qt::DisplayRole ? QVariant() : QVariant(v->payment_terms);
         case PayableColumn:
-            return RegisterDialog::money(currency, payable);
+            return moneyText(payable, {.currency = currency});
         default:
             return QVariant();
         }

@@ -1,6 +1,6 @@
 #include "pages/documents/DocumentRowLook.h"
 
-#include "dialogs/pos/PosMoneyText.h"
+#include "core/MoneyText.h"
 #include "store/common/JsonFields.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
@@ -114,8 +114,8 @@ QString DocumentRowLook::amountText(const FinancialDocument& d)
 {
     if (is(d.status, "partial"))
         return QStringLiteral("%1 (Bal: %2)")
-            .arg(PosMoneyText::format(d.currency, d.grand_total), PosMoneyText::number(documentBalanceDue(d)));
-    return PosMoneyText::format(d.currency, d.grand_total);
+            .arg(moneyText(d.grand_total, {.currency = d.currency}), moneyText(documentBalanceDue(d)));
+    return moneyText(d.grand_total, {.currency = d.currency});
 }
 
 QString DocumentRowLook::amountToolTip(const FinancialDocument& d)
@@ -123,7 +123,7 @@ QString DocumentRowLook::amountToolTip(const FinancialDocument& d)
     if (!is(d.status, "partial"))
         return QString();
     return QStringLiteral("Paid: %1 %2 • Balance Due: %1 %3")
-        .arg(d.currency, PosMoneyText::number(documentAmountPaid(d)), PosMoneyText::number(documentBalanceDue(d)));
+        .arg(d.currency, moneyText(documentAmountPaid(d)), moneyText(documentBalanceDue(d)));
 }
 
 QString DocumentRowLook::searchText(const FinancialDocument& d)

@@ -5,6 +5,7 @@
 
 #include "core/AccessLevel.h"
 #include "core/Clock.h"
+#include "core/MoneyText.h"
 #include "core/PermissionMatrix.h"
 #include "store/common/JsonFields.h"
 #include "store/documents/DerivedDocument.h"
@@ -22,7 +23,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -256,7 +256,7 @@ void DocumentsPage::openReceiveGrnDialog(const FinancialDocument& shown)
     refresh();
     UiKit::showToast(this, QStringLiteral("Goods Received — ") + grn.doc_number,
                      QStringLiteral("Inventory updated & Supplier Bill %1 (%2 %3) posted.")
-                         .arg(bill.ref_number, grn.currency, QLocale(QLocale::English).toString(grn.grand_total, 'f', 2)));
+                         .arg(bill.ref_number, grn.currency, moneyText(grn.grand_total)));
 }
 
 } // namespace zuvenika

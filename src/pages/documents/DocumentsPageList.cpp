@@ -3,6 +3,7 @@
 #include "pages/documents/DocumentsPage.h"
 
 #include "core/AccessLevel.h"
+#include "core/MoneyText.h"
 #include "core/PermissionMatrix.h"
 #include "dialogs/pos/PosMoneyText.h"
 #include "pages/documents/DocumentListModel.h"
@@ -107,9 +108,9 @@ void DocumentsPage::rebuildNow()
         }
     }
     const QString currency = PosMoneyText::baseCurrency(db);
-    paidValue->setText(PosMoneyText::format(currency, paid));
-    openValue->setText(PosMoneyText::format(currency, open));
-    ordersValue->setText(PosMoneyText::format(currency, orders));
+    paidValue->setText(moneyText(paid, {.currency = currency}));
+    openValue->setText(moneyText(open, {.currency = currency}));
+    ordersValue->setText(moneyText(orders, {.currency = currency}));
     archivedValue->setText(QString::number(all.size()));
 
     const QString statusKey = statusFilter->currentData().toString();

@@ -3,6 +3,7 @@
 #include "pages/documents/DocumentsPage.h"
 
 #include "core/AccessLevel.h"
+#include "core/MoneyText.h"
 #include "core/PermissionMatrix.h"
 #include "dialogs/MpesaPromptDialog.h"
 #include "services/sync/SyncEngine.h"
@@ -18,7 +19,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -27,11 +27,6 @@
 namespace zuvenika {
 
 namespace {
-
-QString money(double amount)
-{
-    return QLocale(QLocale::English).toString(amount, 'f', 2);
-}
 
 // An invoice that can still take a payment.
 bool payable(const FinancialDocument& d)
@@ -59,11 +54,11 @@ void DocumentsPage::openPaymentDialog(const FinancialDocument& shown)
     auto* layout = new QVBoxLayout(&dialog);
     layout->setContentsMargins(22, 20, 22, 18);
     layout->setSpacing(12);
-    auto* summary = new QLabel(QStringLiteral("<b>Customer:</b> %1<br><b>Invoice Total:</b> %2 %3 &nbsp;·&nbsp; "
-                                              "<b>Balance Due:</b> %2 %4")
-                                   .arg(customer.toHtmlEscaped(), doc.currency.toHtmlEscaped(), money(doc.grand_total),
-                                        money(due)),
-                               &dialog);
+    auto* summary = new QLabel(
+        QStringLiteral("<b>Customer:</b> %1<br><b>Invoice Total:</b> %2 %3 &nbsp;·&nbsp; "
+                       "<b>Balance Due:</b> %2 %4")
+            .arg(customer.toHtmlEscaped(), doc.currency.toHtmlEscaped(), moneyText(doc.grand_total), moneyText(due)),
+        &dialog);
     summary->setObjectName(QStringLiteral("PaymentSummary"));
     summary->setTextFormat(Qt::RichText);
     summary->setWordWrap(true);
@@ -131,7 +126,7 @@ void DocumentsPage::promptMpesaForInvoice(const FinancialDocument& shown)
         UiKit::showToast(this, QStringLiteral("Not saved"),
                          QStringLiteral("M-Pesa payment %1 of %2 %3 for %4 was confirmed but could not be recorded "
                                         "(%5). Record it by hand.")
-                             .arg(code, doc.currency, money(due), doc.doc_number,
+                             .arg(code, doc.currency, moneyText(due), doc.doc_number,
                                   error.isEmpty() ? QStringLiteral("The change could not be stored.") : error),
                          true);
         return;

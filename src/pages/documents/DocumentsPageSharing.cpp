@@ -3,6 +3,7 @@
 // reported as opened, a file as saved only once it was written whole.
 #include "pages/documents/DocumentsPage.h"
 
+#include "core/MoneyText.h"
 #include "services/fiscal/FiscalDeviceManager.h"
 #include "services/fiscal/FiscalSignResult.h"
 #include "services/hardware/HardwareManager.h"
@@ -15,6 +16,7 @@
 #include "store/customers/Customer.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/settings/SettingKeys.h"
 #include "store/settings/TenantConfig.h"
 #include "store/VaultDatabase.h"
 #include "ui/theme/IconFont.h"
@@ -24,7 +26,6 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QLocale>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -45,7 +46,7 @@ bool exists(const FinancialDocument&)
 
 QString footerOf(const VaultDatabase* store)
 {
-    return store->getSecret(QStringLiteral("receipt_footer"), QStringLiteral("Thank you for your business!"));
+    return store->getSecret(SettingKeys::receiptFooter, QStringLiteral("Thank you for your business!"));
 }
 
 struct ShareChannel
@@ -138,7 +139,7 @@ void DocumentsPage::shareDocViaChannel(const FinancialDocument& shown, const QSt
         QStringLiteral("Hello %1, here is your %2 %3 from %4 for %5 (%6). Thank you!")
             .arg(doc.customer_name.trimmed().isEmpty() ? QStringLiteral("Customer") : doc.customer_name,
                  documentTypeBanner(doc.doc_type), doc.doc_number, tenant.name,
-                 doc.currency + u' ' + QLocale(QLocale::English).toString(doc.grand_total, 'f', 2), doc.status.toUpper());
+                 moneyText(doc.grand_total, {.currency = doc.currency}), doc.status.toUpper());
     const bool email = key == QLatin1String("email");
     QString recipient = (email ? doc.customer_email : doc.customer_phone).trimmed();
     if (recipient.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "core/AppConstants.h"
 #include "core/BarcodeGenerator.h"
+#include "core/MoneyText.h"
 #include "pages/inventory/FileQuestion.h"
 #include "services/printing/BarcodeLabelSheet.h"
 #include "services/printing/WrittenFileOpener.h"
@@ -14,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
@@ -156,14 +156,13 @@ void BarcodeStudioDialog::buildTable(const QString& givenItemId)
     for (int c = 1; c < 4; ++c)
         table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     table->setRowCount(int(rows.size()));
-    const QLocale english(QLocale::English);
     int selected = 0;
     for (int r = 0; r < int(rows.size()); ++r) {
         const InventoryItem& row = rows[r];
         const QString currency = row.currency.trimmed().isEmpty() ? AppConstants::defaultCurrency() : row.currency;
         table->setItem(r, 0, new QTableWidgetItem(row.name));
         table->setItem(r, 1, new QTableWidgetItem(BarcodeLabelSheet::labelCode(row)));
-        table->setItem(r, 2, new QTableWidgetItem(currency + u' ' + english.toString(row.unit_price, 'f', 2)));
+        table->setItem(r, 2, new QTableWidgetItem(moneyText(row.unit_price, {.currency = currency})));
         auto* spin = new QSpinBox(table);
         spin->setRange(0, 500);
         const bool given = !givenItemId.isEmpty() && row.id == givenItemId;

@@ -1,6 +1,7 @@
 // The refresh: the rights and what they gate, the category filter, the KPI values over every
 // active item, and the rows the three filters leave.
 #include "pages/inventory/InventoryPage.h"
+#include "core/MoneyText.h"
 #include "store/items/InventoryItem.h"
 
 #include "core/AccessLevel.h"
@@ -124,7 +125,7 @@ void InventoryPage::updateKpis()
         expiring += ProductRowRules::isNearExpiry(it, today) ? 1 : 0;
     }
     totalProductsValue->setText(QString::number(items.size()));
-    stockValueValue->setText(PosMoneyText::format(PosMoneyText::baseCurrency(db), value));
+    stockValueValue->setText(moneyText(value, {.currency = PosMoneyText::baseCurrency(db)}));
     lowStockValue->setText(ProductRowRules::counted(low, QStringLiteral("item"), QStringLiteral("items")));
     expiryValue->setText(ProductRowRules::counted(expiring, QStringLiteral("batch"), QStringLiteral("batches")));
 }

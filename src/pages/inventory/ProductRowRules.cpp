@@ -1,6 +1,6 @@
 #include "pages/inventory/ProductRowRules.h"
 
-#include "dialogs/pos/PosMoneyText.h"
+#include "core/MoneyText.h"
 #include "store/items/InventoryItem.h"
 #include "ui/QuantityText.h"
 
@@ -182,18 +182,17 @@ QString ProductRowRules::priceText(const InventoryItem& item)
     if (!item.variants.isEmpty()) {
         const auto [lowest, highest] = variantPriceRange(item);
         if (highest - lowest > kPriceRangeEpsilon) {
-            text = QStringLiteral("%1 %2 \u2013 %3")
-                       .arg(item.currency, PosMoneyText::number(lowest), PosMoneyText::number(highest));
+            text = QStringLiteral("%1 %2 \u2013 %3").arg(item.currency, moneyText(lowest), moneyText(highest));
             ranged = true;
         }
     }
     if (!ranged)
-        text = item.currency + u' ' + PosMoneyText::number(item.unit_price)
+        text = moneyText(item.unit_price, {.currency = item.currency})
             + (item.is_taxable ? QStringLiteral("  \u00B7 %1%").arg(wholeNumber(item.tax_rate))
                                : QStringLiteral("  \u00B7 0%"));
     if (hasWholesaleTier(item))
-        text += QStringLiteral("\nW: %1 (%2+)").arg(PosMoneyText::number(item.wholesale_price),
-                                                   wholeNumber(item.wholesale_min_qty));
+        text +=
+            QStringLiteral("\nW: %1 (%2+)").arg(moneyText(item.wholesale_price), wholeNumber(item.wholesale_min_qty));
     else if (!item.variants.isEmpty())
         text += QStringLiteral("\n%1 variations").arg(item.variants.size());
     return text;
@@ -204,7 +203,7 @@ QString ProductRowRules::priceToolTip(const InventoryItem& item)
     if (!hasWholesaleTier(item))
         return {};
     return QStringLiteral("Retail: %1 %2  \u2022  Wholesale Rate: %1 %3 when buying %4+ %5")
-        .arg(item.currency, PosMoneyText::number(item.unit_price), PosMoneyText::number(item.wholesale_price),
+        .arg(item.currency, moneyText(item.unit_price), moneyText(item.wholesale_price),
              wholeNumber(item.wholesale_min_qty), item.unit);
 }
 

@@ -1,8 +1,8 @@
 #include "pages/pos/CartTableModel.h"
 
+#include "core/MoneyText.h"
 #include "pages/pos/PaintedButtonRow.h"
 #include "pages/pos/PosCellDelegate.h"
-#include "dialogs/pos/PosMoneyText.h"
 #include "store/sales/CartLine.h"
 #include "store/sales/PosCartItem.h"
 #include "ui/UiKit.h"
@@ -123,9 +123,9 @@ QString CartTableModel::itemText(int row) const
     const PosCartItem& sold = soldLine(row);
     QString text = cartLineDisplayName(line);
     if (!lowered.empty() && lowered[size_t(row)])
-        text += QStringLiteral("  [%1 @ %2]").arg(tierName, PosMoneyText::number(cartLineUnitPrice(sold)));
+        text += QStringLiteral("  [%1 @ %2]").arg(tierName, moneyText(cartLineUnitPrice(sold)));
     else if (cartLineWholesaleApplies(line))
-        text += QStringLiteral("  [Wholesale @ %1]").arg(PosMoneyText::number(cartLineUnitPrice(sold)));
+        text += QStringLiteral("  [Wholesale @ %1]").arg(moneyText(cartLineUnitPrice(sold)));
     if (!line.serial_numbers.isEmpty())
         text += QStringLiteral("\nSN/IMEI: ") + line.serial_numbers.join(QStringLiteral(", "));
     else if (line.item.warranty_months >= 1)
@@ -197,7 +197,7 @@ QVariant CartTableModel::data(const QModelIndex& cell, int role) const
         return {};
     case 2:
         if (role == Qt::DisplayRole)
-            return PosMoneyText::number(cartLineAmounts(soldLine(cell.row())).total());
+            return moneyText(cartLineAmounts(soldLine(cell.row())).total());
         if (role == Qt::FontRole)
             return semiBold;
         return {};

@@ -1,9 +1,9 @@
 #include "pages/pos/CatalogTableModel.h"
 
+#include "core/MoneyText.h"
 #include "pages/pos/PaintedButtonRow.h"
 #include "pages/pos/PaintedChip.h"
 #include "pages/pos/PosCellDelegate.h"
-#include "dialogs/pos/PosMoneyText.h"
 #include "store/items/Category.h"
 #include "store/items/InventoryItem.h"
 #include "ui/UiKit.h"
@@ -295,7 +295,7 @@ bool CatalogTableModel::wholesaleRateApplies(const InventoryItem& item)
 
 QString CatalogTableModel::priceText(const InventoryItem& item)
 {
-    QString text = item.currency + u' ' + PosMoneyText::number(item.unit_price);
+    QString text = moneyText(item.unit_price, {.currency = item.currency});
     if (!item.variants.isEmpty()) {
         double lowest = std::numeric_limits<double>::infinity();
         double highest = -std::numeric_limits<double>::infinity();
@@ -309,11 +309,11 @@ QString CatalogTableModel::priceText(const InventoryItem& item)
         if (!(highest > 0))
             highest = item.unit_price;
         if (highest - lowest > 0.01)
-            text = QStringLiteral("%1 %2\u2013%3").arg(item.currency, PosMoneyText::number(lowest), PosMoneyText::number(highest));
+            text = QStringLiteral("%1 %2\u2013%3").arg(item.currency, moneyText(lowest), moneyText(highest));
     }
     if (wholesaleRateApplies(item))
         text += QStringLiteral("\nW: %1 (%2+)")
-                    .arg(PosMoneyText::number(item.wholesale_price), QString::number(item.wholesale_min_qty, 'f', 0));
+                    .arg(moneyText(item.wholesale_price), QString::number(item.wholesale_min_qty, 'f', 0));
     return text;
 }
 
@@ -322,7 +322,7 @@ QString CatalogTableModel::priceToolTip(const InventoryItem& item)
     if (!wholesaleRateApplies(item))
         return {};
     return QStringLiteral("Wholesale / Carton Rate: %1 %2 automatically applied at %3+ %4")
-        .arg(item.currency, PosMoneyText::number(item.wholesale_price), QString::number(item.wholesale_min_qty, 'f', 0),
+        .arg(item.currency, moneyText(item.wholesale_price), QString::number(item.wholesale_min_qty, 'f', 0),
              item.unit);
 }
 

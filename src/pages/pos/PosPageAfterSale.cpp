@@ -4,7 +4,7 @@
 // print and did not, a fiscal signing that failed) is shown as a warning.
 #include "pages/pos/PosPage.h"
 
-#include "dialogs/pos/PosMoneyText.h"
+#include "core/MoneyText.h"
 #include "pages/pos/AfterSaleOutput.h"
 #include "pages/pos/PosCheckoutRun.h"
 #include "services/sync/SyncEngine.h"
@@ -128,16 +128,16 @@ QString PosPage::saleConfirmation(const PosCheckoutRun& run, const FinancialDocu
     QString detail;
     if (credit)
         detail = QStringLiteral("Credit ('Deni') Invoice %1 %2 posted to %3's account")
-                     .arg(sale.currency, PosMoneyText::number(sale.grand_total),
+                     .arg(sale.currency, moneyText(sale.grand_total),
                           sale.customer_name.isEmpty() ? sale.customer_phone : sale.customer_name);
     else if (run.is("Cash"))
         detail = QStringLiteral("Tendered: %1 %2  ·  Change: %1 %3")
-                     .arg(sale.currency, PosMoneyText::number(run.cashTendered), PosMoneyText::number(run.changeDue));
+                     .arg(sale.currency, moneyText(run.cashTendered), moneyText(run.changeDue));
     else
-        detail = QStringLiteral("%1 %2 paid via %3%4")
-                     .arg(sale.currency, PosMoneyText::number(sale.grand_total), run.method,
-                          run.paymentReference.isEmpty() ? QString()
-                                                         : QStringLiteral(" (") + run.paymentReference + u')');
+        detail =
+            QStringLiteral("%1 %2 paid via %3%4")
+                .arg(sale.currency, moneyText(sale.grand_total), run.method,
+                     run.paymentReference.isEmpty() ? QString() : QStringLiteral(" (") + run.paymentReference + u')');
     if (pointsEarned > 0)
         detail += QStringLiteral("  ·  +%1 Loyalty Pts (Bal: %2)").arg(pointsEarned).arg(balance);
     return detail;
@@ -146,10 +146,11 @@ QString PosPage::saleConfirmation(const PosCheckoutRun& run, const FinancialDocu
 void PosPage::showChangeBanner(const PosCheckoutRun& run, const FinancialDocument& sale)
 {
     if (run.is("Cash")) {
-        changeBannerLabel->setText(QStringLiteral("Last Sale (%1)  ·  Total: %2 %3  ·  Tendered: %2 %4  ·  GIVE CHANGE: "
-                                                  "%2 %5")
-                                       .arg(sale.doc_number, sale.currency, PosMoneyText::number(sale.grand_total),
-                                            PosMoneyText::number(run.cashTendered), PosMoneyText::number(run.changeDue)));
+        changeBannerLabel->setText(
+            QStringLiteral("Last Sale (%1)  ·  Total: %2 %3  ·  Tendered: %2 %4  ·  GIVE CHANGE: "
+                           "%2 %5")
+                .arg(sale.doc_number, sale.currency, moneyText(sale.grand_total), moneyText(run.cashTendered),
+                     moneyText(run.changeDue)));
         changeBanner->show();
     } else {
         changeBanner->hide();
@@ -241,9 +242,9 @@ void PosPage::sendSmsReceipt(const PosCheckoutRun& run, const FinancialDocument&
         return;
     QString text = run.is("Credit")
         ? QStringLiteral("Thank you for shopping at %1! Credit Invoice %2: %3 %4 posted to your account.")
-              .arg(run.tenantName, sale.doc_number, sale.currency, PosMoneyText::number(sale.grand_total))
+              .arg(run.tenantName, sale.doc_number, sale.currency, moneyText(sale.grand_total))
         : QStringLiteral("Thank you for shopping at %1! Receipt %2: %3 %4 (%5).")
-              .arg(run.tenantName, sale.doc_number, sale.currency, PosMoneyText::number(sale.grand_total), sale.payment_method);
+              .arg(run.tenantName, sale.doc_number, sale.currency, moneyText(sale.grand_total), sale.payment_method);
     if (pointsEarned > 0)
         text += QStringLiteral(" Earned +%1 Loyalty Pts (Bal: %2 pts).").arg(pointsEarned).arg(balance);
     integrationGateway->sendSms(sale.customer_phone, text, {});

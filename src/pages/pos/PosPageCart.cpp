@@ -2,6 +2,7 @@
 // and remove buttons of each row.
 #include "pages/pos/PosPage.h"
 
+#include "core/MoneyText.h"
 #include "pages/pos/CartTableModel.h"
 #include "dialogs/pos/PosMoneyText.h"
 #include "pages/pos/PosLayoutKit.h"
@@ -54,14 +55,14 @@ void PosPage::rebuildCartTable()
     const QString currency = PosMoneyText::baseCurrency(db);
     loyaltyRow->setVisible(totals.loyalty > 0.005);
     loyaltyValueLabel->setText(
-        QStringLiteral("- %1 (%2 pts)").arg(PosMoneyText::format(currency, totals.loyalty)).arg(points));
+        QStringLiteral("- %1 (%2 pts)").arg(moneyText(totals.loyalty, {.currency = currency})).arg(points));
     promoRow->setVisible(totals.promotion > 0.005);
     promoCaptionLabel->setText(promoLabel.isEmpty() ? QStringLiteral("Promo / Voucher Discount")
                                                     : QStringLiteral("Promo: ") + promoLabel);
-    promoValueLabel->setText(QStringLiteral("- ") + PosMoneyText::format(currency, totals.promotion));
-    subtotalValueLabel->setText(PosMoneyText::format(currency, totals.subtotal));
-    taxValueLabel->setText(PosMoneyText::format(currency, totals.tax));
-    totalDueLabel->setText(PosMoneyText::format(currency, totals.grandTotal));
+    promoValueLabel->setText(QStringLiteral("- ") + moneyText(totals.promotion, {.currency = currency}));
+    subtotalValueLabel->setText(moneyText(totals.subtotal, {.currency = currency}));
+    taxValueLabel->setText(moneyText(totals.tax, {.currency = currency}));
+    totalDueLabel->setText(moneyText(totals.grandTotal, {.currency = currency}));
     shownGrandTotal = totals.grandTotal;
     updateCashChangeSummary();
 }

@@ -5,10 +5,10 @@
 
 #include "core/AccessLevel.h"
 #include "core/AppConstants.h"
+#include "core/MoneyText.h"
 #include "core/PermissionMatrix.h"
 #include "dialogs/MpesaPromptDialog.h"
 #include "dialogs/pos/PaymentMethodOffer.h"
-#include "dialogs/pos/PosMoneyText.h"
 #include "pages/pos/PosCheckoutRun.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "store/sales/CartLine.h"
@@ -184,7 +184,7 @@ bool PosPage::captureWalletTender(PosCheckoutRun& run)
         UiKit::showToast(this, QStringLiteral("Insufficient Prepayment Wallet Balance"),
                          QStringLiteral("%1 has %2 %3 in their Wallet (Total Due: %2 %4). Top up in Customers › "
                                         "Wallets or use Split Tender.")
-                             .arg(run.customer.name, run.currency, PosMoneyText::number(balance), PosMoneyText::number(run.grandTotal())),
+                             .arg(run.customer.name, run.currency, moneyText(balance), moneyText(run.grandTotal())),
                          true);
         return false;
     }
@@ -226,7 +226,7 @@ bool PosPage::captureCreditTender(PosCheckoutRun& run)
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Customer Credit Limit Exceeded"),
                         QStringLiteral("%1 already owes %2 %3 (Credit Limit: %2 %4).\nAsk a Manager or Owner to "
                                        "approve or collect a payment first.")
-                            .arg(c.name, run.currency, PosMoneyText::number(debt), PosMoneyText::number(limit)),
+                            .arg(c.name, run.currency, moneyText(debt), moneyText(limit)),
                         QMessageBox::Ok, this);
         box.exec();
         return false;
@@ -234,13 +234,13 @@ bool PosPage::captureCreditTender(PosCheckoutRun& run)
     if (!askYes(this, QMessageBox::Question, QStringLiteral("Approve Over-Limit Credit ('Deni') Sale?"),
                 QStringLiteral("%1 currently owes %2 %3, and this sale of %2 %4 will exceed their credit limit of %2 "
                                "%5.\n\nProceed and post to customer's debt statement anyway?")
-                    .arg(c.name, run.currency, PosMoneyText::number(debt), PosMoneyText::number(run.grandTotal()), PosMoneyText::number(limit)),
+                    .arg(c.name, run.currency, moneyText(debt), moneyText(run.grandTotal()), moneyText(limit)),
                 QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::NoButton))
         return false;
     run.settlement.creditApprovedBy = db->activeOperatorDisplayName();
     run.settlement.creditApprovalSummary =
         QStringLiteral("Over-limit credit sale approved for %1: owed %2 %3, sale %2 %4, limit %2 %5")
-            .arg(c.name, run.currency, PosMoneyText::number(debt), PosMoneyText::number(run.grandTotal()), PosMoneyText::number(limit));
+            .arg(c.name, run.currency, moneyText(debt), moneyText(run.grandTotal()), moneyText(limit));
     return true;
 }
 
@@ -281,13 +281,13 @@ bool PosPage::captureStkTender(PosCheckoutRun& run)
                                          "saved, but this sale comes to %2 %4.\n\nSet that payment aside (it is "
                                          "kept in the audit log for a refund or a later sale) and prompt the "
                                          "customer again?")
-                              .arg(heldPaymentReference, run.currency, PosMoneyText::number(heldPaymentAmount),
-                                   PosMoneyText::number(run.grandTotal())),
+                              .arg(heldPaymentReference, run.currency, moneyText(heldPaymentAmount),
+                                   moneyText(run.grandTotal())),
                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No)) {
             db->appendSecurityAuditEvent(run.tenantId, QStringLiteral("mpesa_payment_set_aside"),
                                          QStringLiteral("warning"),
                                          QStringLiteral("Confirmed M-Pesa payment %1 of %2 %3 set aside unrecorded")
-                                             .arg(heldPaymentReference, run.currency, PosMoneyText::number(heldPaymentAmount)));
+                                             .arg(heldPaymentReference, run.currency, moneyText(heldPaymentAmount)));
             forgetHeldPayment();
         } else {
             return false;

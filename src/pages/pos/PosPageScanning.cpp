@@ -1,6 +1,7 @@
 // Scanned codes and adding to the cart: catalogue codes, serial numbers and weighing-scale labels,
 // and the checks every addition passes (rights, currency, variant, serial, batch expiry).
 #include "pages/pos/PosPage.h"
+#include "core/MoneyText.h"
 #include "store/items/InventoryItem.h"
 
 #include "core/AccessLevel.h"
@@ -422,7 +423,8 @@ bool PosPage::promptVariantPickerDialog(const InventoryItem& item, ProductVarian
         auto* row = new QHBoxLayout(cell);
         row->setContentsMargins(6, 4, 8, 4);
         row->setSpacing(8);
-        auto* price = new QLabel(PosMoneyText::format(currency, v.unit_price > 0 ? v.unit_price : item.unit_price), cell);
+        auto* price =
+            new QLabel(moneyText(v.unit_price > 0 ? v.unit_price : item.unit_price, {.currency = currency}), cell);
         price->setStyleSheet(QStringLiteral("font-weight: 800; color: #059669;"));
         row->addWidget(price);
         auto* add = new QPushButton(QStringLiteral(" + Add"), cell);

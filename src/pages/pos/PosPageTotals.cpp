@@ -7,6 +7,7 @@
 #include "store/VaultDatabase.h"
 #include "store/families/counter/PromoVoucherRule.h"
 #include "store/sales/CartLine.h"
+#include "store/settings/SettingKeys.h"
 
 #include <QCheckBox>
 #include <QStringList>
@@ -99,7 +100,7 @@ double PosPage::loyaltyFor(double remaining, int* pointsUsed) const
     double value = 1;
     if (db) {
         bool ok = false;
-        value = db->getSecret(QStringLiteral("loyalty_value_per_point"), QStringLiteral("1")).toDouble(&ok);
+        value = db->getSecret(SettingKeys::loyaltyValuePerPoint, QStringLiteral("1")).toDouble(&ok);
         if (!ok || !std::isfinite(value))
             value = 0;
         value = std::max(value, 0.01);

@@ -11,6 +11,7 @@
 #include "services/integrations/IntegrationGateway.h"
 #include "services/settings/BusinessProfile.h"
 #include "store/VaultDatabase.h"
+#include "store/settings/SettingKeys.h"
 #include "ui/widgets/ModernToggle.h"
 #include "ui/forms/ResponsiveFormGrid.h"
 #include "ui/UiKit.h"
@@ -182,7 +183,7 @@ void SettingsPage::loadBusiness()
     } else {
         business.logoPreview->setPixmap(QPixmap::fromImage(logo.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     }
-    const QString storedUrl = db ? db->getSecret(QStringLiteral("api_base_url")) : QString();
+    const QString storedUrl = db ? db->getSecret(SettingKeys::apiBaseUrl) : QString();
     // While the environment names the cloud for this run, that is the address in use; a typed one
     // would not be.
     const QString overridden = ServiceOriginOverride::cloudBaseUrl();

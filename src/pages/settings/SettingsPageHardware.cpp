@@ -10,6 +10,7 @@
 #include "services/printing/PdfReceiptPrinter.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/settings/SettingKeys.h"
 #include "ui/forms/ResponsiveFormGrid.h"
 #include "ui/UiKit.h"
 #include "ui/printing/DrawerPulseNotice.h"
@@ -230,14 +231,15 @@ void SettingsPage::loadHardware()
     if (hardware) {
         config = hardware->loadConfig();
     } else if (db) {
-        config = HardwareRoleConfig::fromStoredJson(db->getSecret(QStringLiteral("pos_hardware_config")));
+        config = HardwareRoleConfig::fromStoredJson(db->getSecret(SettingKeys::posHardwareConfig));
     }
     if (db) {
-        stored = db->getSecret(QStringLiteral("pos_hardware_config"));
+        stored = db->getSecret(SettingKeys::posHardwareConfig);
         // Settings saved before the paper width was kept start from the stored receipt format.
         if (!stored.contains(QLatin1String("\"receipt_paper_width\"")))
-            config.receipt_paper_width =
-                db->getSecret(QStringLiteral("receipt_format")) == QLatin1String("a4") ? QStringLiteral("a4") : QStringLiteral("80mm");
+            config.receipt_paper_width = db->getSecret(SettingKeys::receiptFormat) == QLatin1String("a4")
+                ? QStringLiteral("a4")
+                : QStringLiteral("80mm");
     }
     const bool wasLoading = loading;
     loading = true;

@@ -5,6 +5,7 @@
 #include "dialogs/ResetShopDialog.h"
 #include "services/ApiClient.h"
 #include "store/VaultDatabase.h"
+#include "store/settings/SettingKeys.h"
 #include "ui/UiKit.h"
 
 #include <QJsonObject>
@@ -40,7 +41,7 @@ void SettingsPage::runShopReset(const QString& scope, const QString& confirmatio
                          true);
         return;
     }
-    const QString storedCredential = db->getSecret(QStringLiteral("local_owner_pass_hash")).trimmed();
+    const QString storedCredential = db->getSecret(SettingKeys::localOwnerPassHash).trimmed();
     if (storedCredential.isEmpty() || !CryptoVault::verifyPin(password, storedCredential)) {
         UiKit::showToast(this, QStringLiteral("Nothing was reset"), QStringLiteral("The owner password is not correct."), true);
         return;

@@ -4,6 +4,7 @@
 
 #include "core/PermissionMatrix.h"
 #include "store/VaultDatabase.h"
+#include "store/settings/SettingKeys.h"
 #include "ui/widgets/ModernToggle.h"
 #include "ui/UiKit.h"
 
@@ -22,10 +23,6 @@ namespace zuvenika {
 
 namespace {
 
-const QString kLockEnabled = QStringLiteral("lock_enabled");
-const QString kLockMinutes = QStringLiteral("lock_minutes");
-const QString kPinHash = QStringLiteral("vault_pin_hash");
-const QString kDarkMode = QStringLiteral("dark_mode");
 constexpr int kMinPinLength = 4;
 
 QString flag(bool on)
@@ -105,14 +102,14 @@ void SettingsPage::loadSecurity()
     const auto get = [this](const QString& key, const QString& fallback) {
         return db ? db->getSecret(key, fallback) : fallback;
     };
-    security.lockOn->setChecked(get(kLockEnabled, QStringLiteral("false")) == QLatin1String("true"));
+    security.lockOn->setChecked(get(SettingKeys::lockEnabled, QStringLiteral("false")) == QLatin1String("true"));
     bool ok = false;
-    const int minutes = get(kLockMinutes, QStringLiteral("5")).toInt(&ok);
+    const int minutes = get(SettingKeys::lockMinutes, QStringLiteral("5")).toInt(&ok);
     security.minutes->setValue(ok && minutes >= 1 ? minutes : 5);
-    const bool hasPin = !get(kPinHash, QString()).isEmpty();
+    const bool hasPin = !get(SettingKeys::vaultPinHash, QString()).isEmpty();
     security.pinState->setText(hasPin ? QStringLiteral("A screen-lock PIN is set.")
                                       : QStringLiteral("No screen-lock PIN is set yet: the screen cannot be locked."));
-    security.dark->setChecked(get(kDarkMode, QStringLiteral("false")) == QLatin1String("true"));
+    security.dark->setChecked(get(SettingKeys::darkMode, QStringLiteral("false")) == QLatin1String("true"));
     loading = wasLoading;
 }
 
@@ -127,13 +124,14 @@ void SettingsPage::saveSecuritySettings()
         UiKit::showToast(this, QStringLiteral("Not saved"), QStringLiteral("The screen must lock after at least 1 minute."), true);
         return;
     }
-    if (on && db->getSecret(kPinHash).isEmpty()) {
+    if (on && db->getSecret(SettingKeys::vaultPinHash).isEmpty()) {
         // Without a PIN the overlay could never unlock, so it never locks: say so instead.
         UiKit::showToast(this, QStringLiteral("Not saved"),
                          QStringLiteral("Set a screen-lock PIN first: the idle lock needs it to unlock."), true);
         return;
     }
-    const bool stored = db->setSecrets({{kLockEnabled, flag(on)}, {kLockMinutes, QString::number(minutes)}});
+    const bool stored =
+        db->setSecrets({{SettingKeys::lockEnabled, flag(on)}, {SettingKeys::lockMinutes, QString::number(minutes)}});
     reportSave(stored, Security);
     if (stored)
         emit lockSettingsChanged();
@@ -180,7 +178,8 @@ bool SettingsPage::setScreenLockPin(const QString& pin, const QString& repeat)
         return false;
     }
     const QString hash = CryptoVault::hashPin(pin);
-    const bool stored = !hash.isEmpty() && db->setSecrets({{kPinHash, hash}, {kLockEnabled, flag(true)}});
+    const bool stored =
+        !hash.isEmpty() && db->setSecrets({{SettingKeys::vaultPinHash, hash}, {SettingKeys::lockEnabled, flag(true)}});
     if (!stored) {
         warnNotStored();
         return false;
@@ -194,7 +193,7 @@ bool SettingsPage::setScreenLockPin(const QString& pin, const QString& repeat)
 void SettingsPage::setDarkMode(bool dark)
 {
     ensureBuilt();
-    if (!writeAllowed(Security) || !db->setSecrets({{kDarkMode, flag(dark)}})) {
+    if (!writeAllowed(Security) || !db->setSecrets({{SettingKeys::darkMode, flag(dark)}})) {
         if (db && db->activePermissions().effectiveLevel(featureKey(Security)) == AccessLevel::FullAccess)
             warnNotStored();
         loadSecurity(); // the switch shows what is stored

@@ -7,6 +7,7 @@
 #include "services/sync/SyncEngine.h"
 #include "store/VaultDatabase.h"
 #include "store/outbox/SyncOutboxEntry.h"
+#include "store/settings/SettingKeys.h"
 #include "ui/UiKit.h"
 #include "ui/tables/TableViewStack.h"
 #include "ui/theme/IconFont.h"
@@ -166,23 +167,23 @@ void SyncVaultPage::applyRights()
 void SyncVaultPage::showSettings()
 {
     settingsLoading = true;
-    const QString folder = store->getSecret(QStringLiteral("backup_safe_dir"), QString()).trimmed();
+    const QString folder = store->getSecret(SettingKeys::backupSafeDir, QString()).trimmed();
     safeFolderLine->setText(folder.isEmpty() ? QStringLiteral("Not set yet \u2014 click 'Choose Folder...' (USB drive, "
                                                               "D:\\Backups, OneDrive, or Documents)")
                                              : folder);
     safeFolderLine->setToolTip(folder);
     openFolderButton->setEnabled(!folder.isEmpty());
-    const int schedule = storedInt(store->getSecret(QStringLiteral("backup_schedule_seconds"), QStringLiteral("0")), 0);
+    const int schedule = storedInt(store->getSecret(SettingKeys::backupScheduleSeconds, QStringLiteral("0")), 0);
     const int entry = scheduleCombo->findData(schedule);
     scheduleCombo->setCurrentIndex(entry >= 0 ? entry : 0);
-    zReportBackupBox->setChecked(store->getSecret(QStringLiteral("backup_on_zreport"), QStringLiteral("1"))
+    zReportBackupBox->setChecked(store->getSecret(SettingKeys::backupOnZReport, QStringLiteral("1"))
                                  == QLatin1String("1"));
-    exitBackupBox->setChecked(store->getSecret(QStringLiteral("backup_on_exit"), QStringLiteral("0")) == QLatin1String("1"));
-    cloudAutoUploadBox->setChecked(store->getSecret(QStringLiteral("cloud_backup_auto_upload"), QStringLiteral("1"))
+    exitBackupBox->setChecked(store->getSecret(SettingKeys::backupOnExit, QStringLiteral("0")) == QLatin1String("1"));
+    cloudAutoUploadBox->setChecked(store->getSecret(SettingKeys::cloudBackupAutoUpload, QStringLiteral("1"))
                                    == QLatin1String("1"));
     settingsLoading = false;
 
-    if (!store->getSecret(QStringLiteral("backup_passphrase"), QString()).isEmpty()) {
+    if (!store->getSecret(SettingKeys::backupPassphrase, QString()).isEmpty()) {
         passphraseStatus->setText(
             QStringLiteral("\u2713 Portable Recovery Password Set (AES-256-GCM \u2014 Restorable on ANY PC)"));
         passphraseStatus->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 700; color: #059669;"));
@@ -192,9 +193,10 @@ void SyncVaultPage::showSettings()
         passphraseStatus->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 700; color: #D97706;"));
     }
 
-    const int keep = std::max(3, storedInt(store->getSecret(QStringLiteral("backup_local_retention"), QStringLiteral("30")), 3));
+    const int keep =
+        std::max(3, storedInt(store->getSecret(SettingKeys::backupLocalRetention, QStringLiteral("30")), 3));
     bool epochOk = false;
-    const qint64 last = store->getSecret(QStringLiteral("backup_last_local_epoch"), QStringLiteral("0")).toLongLong(&epochOk);
+    const qint64 last = store->getSecret(SettingKeys::backupLastLocalEpoch, QStringLiteral("0")).toLongLong(&epochOk);
     if (!epochOk || last < 1)
         lastBackupLine->setText(
             QStringLiteral("No automated safe-folder backup run yet  \u00B7  Keeps latest %1 encrypted .bkp files.").arg(keep));

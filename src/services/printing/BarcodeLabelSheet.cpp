@@ -2,12 +2,12 @@
 
 #include "core/AppConstants.h"
 #include "core/BarcodeGenerator.h"
+#include "core/MoneyText.h"
 #include "services/printing/DocumentPrintTargets.h"
 #include "services/printing/PdfFileWriter.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
-#include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -19,11 +19,6 @@
 namespace zuvenika {
 
 namespace {
-
-QString money(double amount)
-{
-    return QLocale(QLocale::English).toString(amount, 'f', 2);
-}
 
 QString currencyOf(const InventoryItem& item)
 {
@@ -141,7 +136,8 @@ QString BarcodeLabelSheet::wholesaleLine(const InventoryItem& item)
     if (!(item.wholesale_price > 0.001 && item.wholesale_min_qty > 1 && item.wholesale_price < item.unit_price))
         return QString();
     return QStringLiteral("Wholesale (%1+ %2): %3 %4")
-        .arg(QString::number(item.wholesale_min_qty, 'f', 0), item.unit, currencyOf(item), money(item.wholesale_price));
+        .arg(QString::number(item.wholesale_min_qty, 'f', 0), item.unit, currencyOf(item),
+             moneyText(item.wholesale_price));
 }
 
 void BarcodeLabelSheet::paintLabel(QPainter& p, const QRectF& rect, const InventoryItem& item,
@@ -187,7 +183,7 @@ void BarcodeLabelSheet::paintLabel(QPainter& p, const QRectF& rect, const Invent
                                                           : businessName.trimmed().toUpper().left(28);
     drawBand(p, bands[0], shop, bold, QColor(0x47, 0x55, 0x69));
     drawBand(p, bands[1], item.name, bold, Qt::black);
-    const QString price = currencyOf(item) + u' ' + money(item.unit_price);
+    const QString price = moneyText(item.unit_price, {.currency = currencyOf(item)});
     drawBand(p, bands[2], price, bold, shelfTag ? QColor(0x05, 0x96, 0x69) : Qt::black);
     drawBand(p, bands[3], wholesale, base, QColor(0x33, 0x41, 0x55));
 

@@ -3,6 +3,7 @@
 // all when asked, the cash-drawer pulse.
 #include "services/printing/PdfReceiptPrinter.h"
 
+#include "core/MoneyText.h"
 #include "services/fiscal/FiscalMetadata.h"
 #include "services/hardware/HardwareManager.h"
 #include "services/printing/ReceiptText.h"
@@ -73,7 +74,6 @@ QByteArray PdfReceiptPrinter::buildEscPosBytes(const FinancialDocument& doc, con
                                                const QString& footerText, bool narrow, bool showCredit, bool cut,
                                                bool drawerPulse, EscPosCodePage codePage)
 {
-    using receipt::money;
     const receipt::ReceiptMetadata m = receipt::ReceiptMetadata::read(doc.metadata);
     EscPosLines r(narrow ? 32 : 48, codePage);
     r.out.reserve(1024 + doc.line_items.size() * 2 * (r.width + 1));
@@ -112,20 +112,20 @@ QByteArray PdfReceiptPrinter::buildEscPosBytes(const FinancialDocument& doc, con
     r.rule('-');
     for (const DocumentLineItem& l : doc.line_items) {
         r.rawLine(r.encode(l.name.trimmed()).left(r.width));
-        r.columns(QStringLiteral("  %1 x %2").arg(receipt::quantityText(l.quantity), receipt::twoDecimals(l.unit_price)),
-                  receipt::twoDecimals(receipt::lineAmount(l)), true);
+        r.columns(QStringLiteral("  %1 x %2").arg(receipt::quantityText(l.quantity), moneyText(l.unit_price)),
+                  moneyText(receipt::lineAmount(l)), true);
     }
     r.rule('-');
 
-    r.columns(QStringLiteral("Subtotal:"), money(doc.currency, doc.subtotal));
-    r.columns(QStringLiteral("VAT / Tax:"), money(doc.currency, doc.tax_total));
+    r.columns(QStringLiteral("Subtotal:"), moneyText(doc.subtotal, {.currency = doc.currency}));
+    r.columns(QStringLiteral("VAT / Tax:"), moneyText(doc.tax_total, {.currency = doc.currency}));
     r.command(kEscPosBoldOn);
-    r.columns(QStringLiteral("GRAND TOTAL:"), money(doc.currency, doc.grand_total));
+    r.columns(QStringLiteral("GRAND TOTAL:"), moneyText(doc.grand_total, {.currency = doc.currency}));
     r.command(kEscPosBoldOff);
     if (m.cashTendered > 0.001) {
-        r.columns(QStringLiteral("Cash Tendered:"), money(doc.currency, m.cashTendered));
+        r.columns(QStringLiteral("Cash Tendered:"), moneyText(m.cashTendered, {.currency = doc.currency}));
         r.command(kEscPosBoldOn);
-        r.columns(QStringLiteral("CHANGE GIVEN:"), money(doc.currency, std::max(m.changeDue, 0.0)));
+        r.columns(QStringLiteral("CHANGE GIVEN:"), moneyText(std::max(m.changeDue, 0.0), {.currency = doc.currency}));
         r.command(kEscPosBoldOff);
     }
     r.rule('=');

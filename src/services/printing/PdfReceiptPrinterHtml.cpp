@@ -4,6 +4,7 @@
 #include "services/printing/PdfReceiptPrinter.h"
 
 #include "core/QrCodeGenerator.h"
+#include "core/MoneyText.h"
 #include "services/fiscal/FiscalMetadata.h"
 #include "services/printing/ReceiptText.h"
 #include "store/documents/DocumentBalance.h"
@@ -17,7 +18,6 @@ namespace zuvenika {
 
 namespace {
 
-using receipt::money;
 using receipt::ReceiptMetadata;
 
 QString htmlEsc(const QString& text)
@@ -117,27 +117,27 @@ QString htmlExtraRows(const FinancialDocument& doc, const ReceiptMetadata& m, bo
         const QString label = t.reference.isEmpty()
                                   ? QStringLiteral("Paid via ") + htmlEsc(t.method)
                                   : QStringLiteral("Paid via %1 (%2)").arg(htmlEsc(t.method), htmlEsc(t.reference));
-        rows += htmlTotalsRow(thermal, label, money(cur, t.amount),
+        rows += htmlTotalsRow(thermal, label, moneyText(t.amount, {.currency = cur}),
                               thermal ? QStringLiteral("color:#334155;") : QStringLiteral("color:#475569;"),
                               QStringLiteral("font-weight:700;"));
     }
     if (m.loyaltyDiscount > 0.009)
         rows += htmlTotalsRow(thermal, QStringLiteral("Loyalty Redeemed (%1 pts)").arg(m.pointsRedeemed),
-                              QStringLiteral("-") + money(cur, m.loyaltyDiscount),
+                              QStringLiteral("-") + moneyText(m.loyaltyDiscount, {.currency = cur}),
                               QStringLiteral("color:#B45309;font-weight:700;"),
                               QStringLiteral("color:#B45309;font-weight:700;"));
     if (m.cashTendered > 0.001) {
-        rows += htmlTotalsRow(thermal, QStringLiteral("Cash Tendered"), money(cur, m.cashTendered),
+        rows += htmlTotalsRow(thermal, QStringLiteral("Cash Tendered"), moneyText(m.cashTendered, {.currency = cur}),
                               QStringLiteral("color:#334155;"), QStringLiteral("color:#334155;"));
-        rows += htmlTotalsRow(thermal, QStringLiteral("Change / Balance Given"), money(cur, std::max(m.changeDue, 0.0)),
-                              QStringLiteral("color:#059669;font-weight:800;"),
-                              QStringLiteral("color:#059669;font-weight:800;"));
+        rows += htmlTotalsRow(
+            thermal, QStringLiteral("Change / Balance Given"), moneyText(std::max(m.changeDue, 0.0), {.currency = cur}),
+            QStringLiteral("color:#059669;font-weight:800;"), QStringLiteral("color:#059669;font-weight:800;"));
     }
     const double due = documentBalanceDue(doc);
     if (due > 0.009)
         rows += htmlTotalsRow(thermal,
                               thermal ? QStringLiteral("CREDIT ('DENI') DUE") : QStringLiteral("BALANCE DUE (CREDIT)"),
-                              money(cur, due), QStringLiteral("color:#DC2626;font-weight:800;"),
+                              moneyText(due, {.currency = cur}), QStringLiteral("color:#DC2626;font-weight:800;"),
                               QStringLiteral("color:#DC2626;font-weight:800;"));
     if (m.pointsEarned >= 1)
         rows += htmlTotalsRow(thermal, QStringLiteral("★ Loyalty Points Earned"),
@@ -167,8 +167,8 @@ QString htmlThermalLines(const FinancialDocument& doc)
         rows += QStringLiteral("<tr><td style=\"%1color:#475569;\">%2 x %3</td>"
                                "<td align=\"right\" style=\"%1color:#64748B;\">%4%</td>"
                                "<td align=\"right\" style=\"%1font-weight:700;color:#0F172A;\">%5</td></tr>")
-                    .arg(cell, receipt::quantityText(l.quantity), receipt::twoDecimals(l.unit_price),
-                         QString::number(l.tax_rate, 'f', 0), receipt::twoDecimals(receipt::lineAmount(l)));
+                    .arg(cell, receipt::quantityText(l.quantity), moneyText(l.unit_price),
+                         QString::number(l.tax_rate, 'f', 0), moneyText(receipt::lineAmount(l)));
     }
     return rows;
 }
@@ -184,8 +184,8 @@ QString htmlA4Lines(const FinancialDocument& doc)
                                "<td align=\"right\" style=\"%1\">%4</td>"
                                "<td align=\"right\" style=\"%1color:#64748B;\">%5%</td>"
                                "<td align=\"right\" style=\"%1font-weight:700;\">%6</td></tr>")
-                    .arg(cell, htmlEsc(l.name), receipt::quantityText(l.quantity), receipt::twoDecimals(l.unit_price),
-                         QString::number(l.tax_rate, 'f', 0), receipt::twoDecimals(receipt::lineAmount(l)));
+                    .arg(cell, htmlEsc(l.name), receipt::quantityText(l.quantity), moneyText(l.unit_price),
+                         QString::number(l.tax_rate, 'f', 0), moneyText(receipt::lineAmount(l)));
     return rows;
 }
 
@@ -238,10 +238,10 @@ QString htmlThermal(const FinancialDocument& doc, const TenantConfig& tenant, co
     h += QStringLiteral("<table width=\"100%\" cellpadding=\"2\" cellspacing=\"0\" style=\"margin-top:8px;\">");
     h += QStringLiteral("<tr><td style=\"color:#475569;\">Subtotal (Excl. Tax)</td><td align=\"right\">%1</td></tr>"
                         "<tr><td style=\"color:#475569;\">VAT / Tax</td><td align=\"right\">%2</td></tr>")
-             .arg(money(cur, doc.subtotal), money(cur, doc.tax_total));
+             .arg(moneyText(doc.subtotal, {.currency = cur}), moneyText(doc.tax_total, {.currency = cur}));
     const QString total = QStringLiteral("font-size:10.5pt;font-weight:800;padding-top:4px;border-top:1.5px solid #0F172A;");
     h += QStringLiteral("<tr><td style=\"%1\">TOTAL</td><td align=\"right\" style=\"%1\">%2</td></tr>")
-             .arg(total, money(cur, doc.grand_total));
+             .arg(total, moneyText(doc.grand_total, {.currency = cur}));
     h += htmlExtraRows(doc, m, true);
     h += QStringLiteral("</table>");
 
@@ -341,14 +341,16 @@ QString htmlA4(const FinancialDocument& doc, const TenantConfig& tenant, const Q
     h += QStringLiteral("</td><td width=\"48%\" valign=\"top\">"
                         "<table width=\"100%\" cellpadding=\"6\" cellspacing=\"0\" style=\"border:1px solid #CBD5E1;"
                         "background:#F8FAFC;font-size:9.5pt;\">");
-    h += QStringLiteral("<tr><td style=\"color:#475569;\">Subtotal (Excl. Tax)</td>"
-                        "<td align=\"right\" style=\"font-weight:600;\">%1</td></tr>"
-                        "<tr><td style=\"color:#475569;border-bottom:1px solid #CBD5E1;\">VAT / Sales Tax</td>"
-                        "<td align=\"right\" style=\"font-weight:600;border-bottom:1px solid #CBD5E1;\">%2</td></tr>"
-                        "<tr style=\"background:#EFF6FF;\">"
-                        "<td style=\"font-size:12pt;font-weight:800;color:#1E3A8A;padding:8px 6px;\">GRAND TOTAL</td>"
-                        "<td align=\"right\" style=\"font-size:12pt;font-weight:800;color:#059669;padding:8px 6px;\">%3</td></tr>")
-             .arg(money(cur, doc.subtotal), money(cur, doc.tax_total), money(cur, doc.grand_total));
+    h += QStringLiteral(
+             "<tr><td style=\"color:#475569;\">Subtotal (Excl. Tax)</td>"
+             "<td align=\"right\" style=\"font-weight:600;\">%1</td></tr>"
+             "<tr><td style=\"color:#475569;border-bottom:1px solid #CBD5E1;\">VAT / Sales Tax</td>"
+             "<td align=\"right\" style=\"font-weight:600;border-bottom:1px solid #CBD5E1;\">%2</td></tr>"
+             "<tr style=\"background:#EFF6FF;\">"
+             "<td style=\"font-size:12pt;font-weight:800;color:#1E3A8A;padding:8px 6px;\">GRAND TOTAL</td>"
+             "<td align=\"right\" style=\"font-size:12pt;font-weight:800;color:#059669;padding:8px 6px;\">%3</td></tr>")
+             .arg(moneyText(doc.subtotal, {.currency = cur}), moneyText(doc.tax_total, {.currency = cur}),
+                  moneyText(doc.grand_total, {.currency = cur}));
     h += htmlExtraRows(doc, m, false);
     h += QStringLiteral("</table></td></tr></table>");
 

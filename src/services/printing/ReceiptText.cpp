@@ -2,6 +2,7 @@
 
 #include "BuildConfig.h"
 #include "core/Clock.h"
+#include "core/MoneyText.h"
 #include "core/Rounding.h"
 #include "services/fiscal/FiscalMetadata.h"
 #include "store/documents/DocumentBalance.h"
@@ -95,26 +96,16 @@ QString ReceiptMetadata::qrPayload(const FinancialDocument& doc, bool withCurren
     if (!simulated && !qrCodeUrl.isEmpty())
         return qrCodeUrl.trimmed();
     QString link = QString::fromUtf8(build::printing::paymentLinkOrigin) + QStringLiteral("/zuvenika?doc=")
-                   + doc.doc_number + QStringLiteral("&amt=") + QString::number(receiptCents(doc.grand_total), 'f', 2);
+        + doc.doc_number + QStringLiteral("&amt=") + moneyText(doc.grand_total, {.grouped = false});
     if (withCurrency)
         link += QStringLiteral("&cur=") + doc.currency;
     return link.trimmed();
 }
 
-QString money(const QString& currency, double amount)
-{
-    return currency + QLatin1Char(' ') + twoDecimals(amount);
-}
-
-QString twoDecimals(double value)
-{
-    return receiptEnglishNumbers().toString(receiptCents(value), 'f', 2);
-}
-
 QString quantityText(double quantity)
 {
     const bool whole = std::isfinite(quantity) && std::fabs(quantity) < 2147483647.0 && quantity == double(int(quantity));
-    return whole ? receiptEnglishNumbers().toString(int(quantity)) : twoDecimals(quantity);
+    return whole ? receiptEnglishNumbers().toString(int(quantity)) : moneyText(quantity);
 }
 
 double lineAmount(const DocumentLineItem& line)

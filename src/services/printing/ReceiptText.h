@@ -45,11 +45,7 @@ struct ReceiptMetadata
     QString qrPayload(const FinancialDocument& doc, bool withCurrency) const;
 };
 
-// "KES 1,234.50": the amount rounded to cents, English grouping, whatever the user's language.
-QString money(const QString& currency, double amount);
-// Two decimals with English grouping (1,234.50), no currency.
-QString twoDecimals(double value);
-// No decimals for a whole quantity (1,000), else two (2.50).
+// No decimals for a whole quantity (1,000), else two as money is written (2.50).
 QString quantityText(double quantity);
 // What one line comes to, tax included, after its discount, in the cents the sale stored: the
 // gross, the discount and the tax each rounded to cents.

@@ -3,6 +3,7 @@
 // whole or not at all.
 #include "services/quickbooks/QuickBooksImporter.h"
 
+#include "core/MoneyText.h"
 #include "services/quickbooks/ExportFileWriter.h"
 #include "services/quickbooks/WorkbookSheet.h"
 #include "services/quickbooks/ZipArchiveWriter.h"
@@ -24,15 +25,8 @@ const QByteArray kRelationshipsNamespace =
 const QByteArray kOfficeRelationships =
     QByteArrayLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 constexpr int kWorkbookSheets = 5;
-
-// Two decimals and a point whatever the locale; a value that rounds to nothing carries no sign.
-QString workbookAmount(double value)
-{
-    QString text = QString::number(value, 'f', 2);
-    if (text == QLatin1String("-0.00"))
-        text.remove(0, 1);
-    return text;
-}
+// Amounts and quantities: two decimals and a point, no grouping, whatever the locale.
+const MoneyFormat kWorkbookCell{.grouped = false};
 
 // Column 0 is A, 25 is Z, 26 is AA.
 QByteArray columnLetters(qsizetype column)
@@ -76,7 +70,7 @@ QList<WorkbookSheet> workbookSheets(const VaultDatabase& store)
     WorkbookSheet& chart = sheets.emplace_back(WorkbookSheet{QStringLiteral("Chart of Accounts"), {}});
     chart.rows.append({"Number", "Account", "Type", "Detail Type", "QuickBooks Balance"});
     for (const LedgerAccount& a : store.computeChartOfAccountsWithBalances(tenant))
-        chart.rows.append({a.code, a.name, a.account_type, a.sub_type, workbookAmount(a.balance)});
+        chart.rows.append({a.code, a.name, a.account_type, a.sub_type, moneyText(a.balance, kWorkbookCell)});
 
     WorkbookSheet& customers = sheets.emplace_back(WorkbookSheet{QStringLiteral("Customers"), {}});
     customers.rows.append({"Customer", "Phone", "Email", "Tax Resale No."});
@@ -86,8 +80,8 @@ QList<WorkbookSheet> workbookSheets(const VaultDatabase& store)
     WorkbookSheet& suppliers = sheets.emplace_back(WorkbookSheet{QStringLiteral("Suppliers"), {}});
     suppliers.rows.append({"Vendor", "Contact", "Phone", "Email", "Tax ID", "Terms", "Open Balance"});
     for (const Vendor& v : store.getVendors(tenant))
-        suppliers.rows.append(
-            {v.name, v.contact_person, v.phone, v.email, v.tax_id, v.payment_terms, workbookAmount(v.opening_balance)});
+        suppliers.rows.append({v.name, v.contact_person, v.phone, v.email, v.tax_id, v.payment_terms,
+                               moneyText(v.opening_balance, kWorkbookCell)});
 
     WorkbookSheet& products = sheets.emplace_back(WorkbookSheet{QStringLiteral("Products and Stock"), {}});
     products.rows.append({"Product/Service", "SKU", "Category", "Type", "Sales Price/Rate", "Purchase Cost",
@@ -95,8 +89,8 @@ QList<WorkbookSheet> workbookSheets(const VaultDatabase& store)
     for (const InventoryItem& i : store.getInventoryItems(tenant, false))
         products.rows.append({i.name, i.sku, i.category_id,
                               i.track_inventory ? QStringLiteral("Inventory") : QStringLiteral("Service"),
-                              workbookAmount(i.unit_price), workbookAmount(i.cost_price), workbookAmount(i.stock_qty),
-                              workbookAmount(i.low_stock_threshold)});
+                              moneyText(i.unit_price, kWorkbookCell), moneyText(i.cost_price, kWorkbookCell),
+                              moneyText(i.stock_qty, kWorkbookCell), moneyText(i.low_stock_threshold, kWorkbookCell)});
 
     WorkbookSheet& transactions = sheets.emplace_back(WorkbookSheet{QStringLiteral("Transactions"), {}});
     transactions.rows.append({"Transaction Type", "Date", "Num", "Name", "Account", "Memo/Description", "Amount",
@@ -108,7 +102,8 @@ QList<WorkbookSheet> workbookSheets(const VaultDatabase& store)
         transactions.rows.append({transactionTypeLabel(d.doc_type), date, d.doc_number,
                                   d.customer_name.isEmpty() ? QStringLiteral("Walk-in Customer") : d.customer_name,
                                   QStringLiteral("Product & Retail Sales Revenue"), d.notes,
-                                  workbookAmount(d.grand_total), workbookAmount(documentBalanceDue(d)), date});
+                                  moneyText(d.grand_total, kWorkbookCell),
+                                  moneyText(documentBalanceDue(d), kWorkbookCell), date});
     }
     for (const ExpenseBill& b : store.getExpensesAndBills(tenant, QString())) {
         if (b.status == QLatin1String("void"))
@@ -117,7 +112,7 @@ QList<WorkbookSheet> workbookSheets(const VaultDatabase& store)
         transactions.rows.append(
             {b.record_type == QLatin1String("bill") ? QStringLiteral("Bill") : QStringLiteral("Expense"),
              b.expense_date, b.ref_number, b.vendor_name, b.expense_account_name, b.notes,
-             workbookAmount(b.total_amount), workbookAmount(open), b.due_date});
+             moneyText(b.total_amount, kWorkbookCell), moneyText(open, kWorkbookCell), b.due_date});
     }
     return sheets;
 }

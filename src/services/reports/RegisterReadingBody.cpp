@@ -1,6 +1,7 @@
 #include "services/reports/RegisterReadingBody.h"
 
 #include "core/Clock.h"
+#include "core/MoneyText.h"
 #include "services/reports/LiveRegisterState.h"
 #include "services/reports/ReportBuildContext.h"
 #include "services/reports/TypesetDocument.h"
@@ -44,7 +45,7 @@ ReportTableRow registerRow(const QStringList& cells, ReportRowStyle style = Repo
 
 QString bare(double amount)
 {
-    return TypesetReportEngine::formatReportAmount(QString(), amount);
+    return moneyText(amount, {.bracketNegative = true});
 }
 
 // A tender's share of the gross sales, "0.0%" when nothing was sold.
@@ -105,7 +106,7 @@ void fillIdentity(const RegisterSource& source, TypesetDocument& d)
 
 void fillTiles(const ZReportRecord& z, const QString& currency, TypesetDocument& d)
 {
-    const auto cur = [&](double amount) { return TypesetReportEngine::formatReportAmount(currency, amount); };
+    const auto cur = [&](double amount) { return moneyText(amount, {.currency = currency, .bracketNegative = true}); };
     d.tiles = {
         {.caption = QStringLiteral("GROSS SALES COLLECTED"),
          .valueText = cur(z.gross_sales),
@@ -150,7 +151,7 @@ ReportTable tenderTable(const ZReportRecord& z, const QString& currency)
         t.rows << registerRow({QString::fromUtf8(label), shareOf(amount, z.gross_sales), bare(amount)});
     // The total is the gross sales: a wallet payment is a sale that credits no tender.
     t.rows << registerRow({QStringLiteral("Total Settled Tender Receipts"), QStringLiteral("100.0%"),
-                           TypesetReportEngine::formatReportAmount(currency, z.gross_sales)},
+                           moneyText(z.gross_sales, {.currency = currency, .bracketNegative = true})},
                           ReportRowStyle::GrandTotal);
     return t;
 }
@@ -162,7 +163,7 @@ QString priorClosureOf(const ZReportRecord& z)
 
 ReportTable drawerTable(const ZReportRecord& z, bool zReport, const QString& currency)
 {
-    const auto cur = [&](double amount) { return TypesetReportEngine::formatReportAmount(currency, amount); };
+    const auto cur = [&](double amount) { return moneyText(amount, {.currency = currency, .bracketNegative = true}); };
     ReportTable t;
     t.section = QStringLiteral("§ 2");
     t.title = zReport ? QStringLiteral("Cash Drawer Count & Cumulative Fiscal Grand Totalizer")

@@ -1,6 +1,7 @@
 #include "services/reports/ReportBuildContext.h"
 
 #include "core/Clock.h"
+#include "core/MoneyText.h"
 #include "services/reports/TypesetReportEngine.h"
 #include "store/VaultDatabase.h"
 #include "store/settings/TenantConfig.h"
@@ -24,12 +25,12 @@ ReportBuildContext ReportBuildContext::of(const VaultDatabase& store, const Repo
 
 QString ReportBuildContext::bare(double amount) const
 {
-    return TypesetReportEngine::formatReportAmount(QString(), amount);
+    return moneyText(amount, {.bracketNegative = true});
 }
 
 QString ReportBuildContext::cur(double amount) const
 {
-    return TypesetReportEngine::formatReportAmount(currency, amount);
+    return moneyText(amount, {.currency = currency, .bracketNegative = true});
 }
 
 } // namespace zuvenika

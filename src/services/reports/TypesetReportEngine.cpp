@@ -134,21 +134,6 @@ ZReportRecord TypesetReportEngine::computeLiveRegisterState(const VaultDatabase*
     return LiveRegisterState::read(store, countedCash, closedBy, notes);
 }
 
-QString TypesetReportEngine::formatReportAmount(const QString& prefix, double amount)
-{
-    // The English figure (comma thousands, point decimals) made without a locale: a report of a
-    // large catalogue or ledger writes hundreds of thousands of them.
-    QString digits = QString::number(std::abs(amount), 'f', 2);
-    if (!digits.isEmpty() && digits.front().isDigit()) {
-        const qsizetype point = digits.indexOf(u'.');
-        for (qsizetype at = (point < 0 ? digits.size() : point) - 3; at > 0; at -= 3)
-            digits.insert(at, u',');
-    }
-    if (amount < -0.004)
-        return prefix.isEmpty() ? u'(' + digits + u')' : prefix + QStringLiteral(" (") + digits + u')';
-    return prefix.isEmpty() ? digits : prefix + u' ' + digits;
-}
-
 QString TypesetReportEngine::formatIsoTimestamp(const QString& timestamp, const QString& pattern)
 {
     const QString text = timestamp.trimmed();

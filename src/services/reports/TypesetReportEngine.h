@@ -35,9 +35,6 @@ public:
     // gives the default document with the request's kind and nothing else.
     static TypesetDocument buildReport(const VaultDatabase* store, const ReportFilterParams& request);
 
-    // The money text of every report: the English fixed-point figure with two decimals, negative
-    // amounts (below -0.004) in parentheses, after the prefix and a blank when there is a prefix.
-    static QString formatReportAmount(const QString& prefix, double amount);
     // A stored ISO 8601 time in local time with the pattern (English month names); "—" for a blank
     // text, and any text that is not a time stamp back as it was.
     static QString formatIsoTimestamp(const QString& timestamp, const QString& pattern);

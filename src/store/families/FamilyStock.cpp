@@ -66,9 +66,4 @@ QString FamilyStock::currency(const VaultDatabase& store, const QString& given)
     return FamilyFrame::currency(store, given);
 }
 
-QString FamilyStock::twoDecimals(double v)
-{
-    return QString::number(v, 'f', 2);
-}
-
 } // namespace zuvenika

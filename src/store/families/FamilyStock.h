@@ -44,7 +44,6 @@ public:
     }
     // The currency given, else the tenant's base currency, else "KES".
     static QString currency(const VaultDatabase& store, const QString& given);
-    static QString twoDecimals(double v);
 };
 
 } // namespace zuvenika

@@ -2,6 +2,7 @@
 
 #include "store/engine/CryptoVault.h"
 #include "store/VaultDatabase.h"
+#include "store/settings/SettingKeys.h"
 #include "ui/forms/FormEnterKey.h"
 #include "ui/theme/IconFont.h"
 #include "ui/UiKit.h"
@@ -22,8 +23,6 @@
 namespace zuvenika {
 
 namespace {
-
-const QString kPinHashKey = QStringLiteral("vault_pin_hash");
 
 bool isSwallowedInput(QEvent::Type type)
 {
@@ -139,11 +138,11 @@ void LockOverlay::refreshConfig()
 {
     if (!store)
         return;
-    const QString hash = store->getSecret(kPinHashKey);
-    lockEnabled = store->getSecret(QStringLiteral("lock_enabled"), QStringLiteral("false")) == QLatin1String("true")
-                  && !hash.isEmpty();
+    const QString hash = store->getSecret(SettingKeys::vaultPinHash);
+    lockEnabled =
+        store->getSecret(SettingKeys::lockEnabled, QStringLiteral("false")) == QLatin1String("true") && !hash.isEmpty();
     bool ok = false;
-    const int minutes = store->getSecret(QStringLiteral("lock_minutes"), QStringLiteral("5")).toInt(&ok, 10);
+    const int minutes = store->getSecret(SettingKeys::lockMinutes, QStringLiteral("5")).toInt(&ok, 10);
     const qint64 ms = qint64(qMax(1, ok ? minutes : 0)) * minuteMs;
     idleInterval = int(qMin<qint64>(ms, std::numeric_limits<int>::max()));
     if (!lockEnabled)
@@ -154,7 +153,7 @@ void LockOverlay::refreshConfig()
 
 void LockOverlay::lockNow()
 {
-    if (!store || store->getSecret(kPinHashKey).isEmpty())
+    if (!store || store->getSecret(SettingKeys::vaultPinHash).isEmpty())
         return;
     buildCard();
     if (parentWidget())
@@ -183,7 +182,7 @@ void LockOverlay::tryUnlock()
 {
     if (!store || !pinEdit)
         return; // nothing to unlock before the first lock
-    const QString hash = store->getSecret(kPinHashKey);
+    const QString hash = store->getSecret(SettingKeys::vaultPinHash);
     if (!CryptoVault::isPinHash(hash)) {
         // Gone or unreadable: no typed text can be checked, so the lock stays until a full sign-in.
         showError(QStringLiteral("Your security PIN could not be read on this computer. Sign in again with your "

@@ -1,11 +1,11 @@
 #include "ui/registers/RegisterDialog.h"
 
 #include "core/AppConstants.h"
+#include "core/MoneyText.h"
 #include "ui/registers/RegisterCellDelegate.h"
 #include "ui/tables/MeasuredHeaderView.h"
 
 #include "core/PermissionMatrix.h"
-#include "core/Rounding.h"
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyDescriptor.h"
 #include "store/settings/TenantConfig.h"
@@ -28,7 +28,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -869,19 +868,6 @@ void RegisterDialog::showNotSaved(QWidget* over, const QString& storeError)
                      storeError.isEmpty() ? QStringLiteral("The change could not be stored.") : storeError, true);
 }
 
-QString RegisterDialog::amount(double value, int decimals)
-{
-    static const QLocale english(QLocale::English, QLocale::UnitedStates);
-    const double rounded = std::isfinite(value) ? roundHalfAwayFromZero(value, decimals) : 0.0;
-    // A negative amount that rounds to nothing is written without its minus sign.
-    return english.toString(rounded == 0.0 ? 0.0 : rounded, 'f', decimals);
-}
-
-QString RegisterDialog::wholeUnits(double value)
-{
-    return amount(value, 0);
-}
-
 QString RegisterDialog::matchedId(const QComboBox* selector)
 {
     const int index = selector->findText(selector->currentText().trimmed(), Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -890,12 +876,7 @@ QString RegisterDialog::matchedId(const QComboBox* selector)
 
 QString RegisterDialog::money(double value) const
 {
-    return money(currencyCode, value);
-}
-
-QString RegisterDialog::money(const QString& currency, double value)
-{
-    return currency + u' ' + amount(value);
+    return moneyText(value, {.currency = currencyCode});
 }
 
 QDoubleSpinBox* RegisterDialog::numberBox(double minimum, double maximum, int decimals, const QString& prefix,

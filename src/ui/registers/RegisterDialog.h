@@ -171,13 +171,8 @@ public:
     // Asks over the dialog with Yes and Cancel; true only for Yes.
     bool confirm(const QString& title, const QString& text);
 
-    // Amounts in the English number form (comma groups, point decimals, halves away from zero),
-    // two decimals unless asked; money adds the currency and a space before.
-    static QString amount(double value, int decimals = 2);
+    // An amount in the register's currency, as moneyText writes it: "KES 1,234.50".
     QString money(double value) const;
-    static QString money(const QString& currency, double value);
-    // Whole units with group separators ("1,200,000").
-    static QString wholeUnits(double value);
     // A number field of the register's forms: its range, decimals and the prefix it shows.
     static QDoubleSpinBox* numberBox(double minimum, double maximum, int decimals, const QString& prefix,
                                      QWidget* parent);

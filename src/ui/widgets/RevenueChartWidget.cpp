@@ -1,9 +1,9 @@
 #include "ui/widgets/RevenueChartWidget.h"
 
+#include "core/MoneyText.h"
 #include "ui/theme/Theme.h"
 
 #include <QLinearGradient>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -80,9 +80,8 @@ QString RevenueChartWidget::tooltipText(int index) const
 {
     if (index < 0 || index >= series.size())
         return {};
-    const QLocale english(QLocale::English);
     return QStringLiteral("%1  •  %2 %3")
-        .arg(series.at(index).first, currencyLabel, english.toString(series.at(index).second, 'f', 2));
+        .arg(series.at(index).first, currencyLabel, moneyText(series.at(index).second));
 }
 
 void RevenueChartWidget::mouseMoveEvent(QMouseEvent* event)

@@ -21,26 +21,6 @@ class TstTenderRules : public QObject
     Q_OBJECT
 
 private slots:
-    void moneyText_data()
-    {
-        QTest::addColumn<double>("amount");
-        QTest::addColumn<int>("decimals");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("thousands") << 1234567.5 << 2 << "KES 1,234,567.50";
-        QTest::newRow("half cent away from zero") << 1.005 << 2 << "KES 1.01";
-        QTest::newRow("whole units") << 1234.5 << 0 << "KES 1,235";
-        QTest::newRow("tiny negative") << -0.004 << 2 << "KES 0.00";
-        // The cart and catalogue write prices with it too: a half cent goes up there as well.
-        QTest::newRow("unit price of an eighth") << 0.125 << 2 << "KES 0.13";
-        QTest::newRow("not a number") << std::nan("") << 2 << "KES 0.00";
-    }
-    void moneyText()
-    {
-        QFETCH(double, amount);
-        QFETCH(int, decimals);
-        QTEST(PosMoneyText::format("KES", amount, decimals), "text");
-    }
-
     void readAmount_data()
     {
         QTest::addColumn<QString>("typed");

@@ -6,6 +6,7 @@
 #include "TestRegistry.h"
 #include "ToastReader.h"
 
+#include "core/MoneyText.h"
 #include "dialogs/pos/PosMoneyText.h"
 #include "store/counter/ParkedCartSummary.h"
 #include "store/outbox/SecurityAuditEvent.h"
@@ -211,7 +212,7 @@ private slots:
         f.a().cartLines()[1].serial_numbers = QStringList{"SN-1"};
         f.a().customerNameEdit()->setText(QStringLiteral("Wanjiku Kamau"));
         f.page().setPaymentMethod(QStringLiteral("Card"));
-        const QString total = PosMoneyText::format(QStringLiteral("KES"), f.page().currentCartGrandTotal());
+        const QString total = moneyText(f.page().currentCartGrandTotal(), {.currency = QStringLiteral("KES")});
         hold(f, QStringLiteral("Wanjiku Kamau"));
         f.page().setPaymentMethod(QStringLiteral("Cash"));
 

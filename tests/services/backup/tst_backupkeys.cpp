@@ -5,6 +5,7 @@
 #include "store/backup/BackupFamilyStores.h"
 #include "store/backup/BackupSettingKeys.h"
 #include "store/frame/FamilyRegistry.h"
+#include "store/settings/SettingKeys.h"
 
 #include <QSet>
 
@@ -122,6 +123,24 @@ private slots:
     {
         QFETCH(QString, settingsKey);
         QCOMPARE(BackupSettingKeys::storedKeyOf(settingsKey, kKeysTenant), QString());
+    }
+
+    // A key the screens store under must say whether a backup carries it; one that no rule names
+    // would be left out of every backup without a word.
+    void everyScreenKeyIsClassified_data()
+    {
+        QTest::addColumn<QString>("stored");
+        for (const QLatin1StringView key : SettingKeys::all())
+            QTest::newRow(key.data()) << QString(key);
+        QTest::newRow("owner address confirmed") << SettingKeys::emailVerified(QStringLiteral("Owner@Example.com"));
+        QTest::newRow("wrong PINs of an operator switch")
+            << SettingKeys::operatorSwitchBackoff(QStringLiteral("staff-1"));
+    }
+
+    void everyScreenKeyIsClassified()
+    {
+        QFETCH(QString, stored);
+        QVERIFY2(BackupSettingKeys::ruleOf(stored), qPrintable(stored));
     }
 
     void everyRuleSaysWhy()

@@ -4,6 +4,7 @@
 
 #include "RegisterShop.h"
 
+#include "core/MoneyText.h"
 #include "services/reports/TypesetReportEngine.h"
 
 #include <QDate>
@@ -42,12 +43,12 @@ inline QStringList firstCellsOf(const ReportTable& table)
 
 inline QString plainAmount(double amount)
 {
-    return TypesetReportEngine::formatReportAmount(QString(), amount);
+    return moneyText(amount, {.bracketNegative = true});
 }
 
 inline QString kesAmount(double amount)
 {
-    return TypesetReportEngine::formatReportAmount(QStringLiteral("KES"), amount);
+    return moneyText(amount, {.currency = QStringLiteral("KES"), .bracketNegative = true});
 }
 
 // The tile of that caption; a default tile when there is none.

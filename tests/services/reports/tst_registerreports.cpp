@@ -7,6 +7,7 @@
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
+#include "core/MoneyText.h"
 #include "services/reports/TypesetReportEngine.h"
 
 #include <QDir>
@@ -63,12 +64,12 @@ QStringList firstCells(const ReportTable& table)
 
 QString bare(double amount)
 {
-    return TypesetReportEngine::formatReportAmount(QString(), amount);
+    return moneyText(amount, {.bracketNegative = true});
 }
 
 QString kes(double amount)
 {
-    return TypesetReportEngine::formatReportAmount(QStringLiteral("KES"), amount);
+    return moneyText(amount, {.currency = QStringLiteral("KES"), .bracketNegative = true});
 }
 
 // Three closures sealed on the days before, then a day of sales of every tender, a cash refund,

@@ -492,29 +492,6 @@ private slots:
         QCOMPARE(d.pageCount, rows > 100 ? 3 : 1);
     }
 
-    void amounts_data()
-    {
-        QTest::addColumn<QString>("prefix");
-        QTest::addColumn<double>("amount");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("a hair below zero, no prefix") << "" << -0.003 << "0.00";
-        QTest::newRow("-0.004 is still zero") << "KES" << -0.004 << "KES 0.00";
-        QTest::newRow("negative with the currency") << "KES" << -2.5 << "KES (2.50)";
-        QTest::newRow("negative bare") << "" << -1500.0 << "(1,500.00)";
-        QTest::newRow("thousands") << "" << 1234567.891 << "1,234,567.89";
-        QTest::newRow("zero with the currency") << "UGX" << 0.0 << "UGX 0.00";
-        QTest::newRow("rounds up into a new group") << "" << 999999.999 << "1,000,000.00";
-        QTest::newRow("three digits have no comma") << "KES" << -999.0 << "KES (999.00)";
-        QTest::newRow("four digits have one") << "" << 1000.0 << "1,000.00";
-    }
-    void amounts()
-    {
-        QFETCH(QString, prefix);
-        QFETCH(double, amount);
-        QFETCH(QString, text);
-        QCOMPARE(TypesetReportEngine::formatReportAmount(prefix, amount), text);
-    }
-
     void timestamps_data()
     {
         QTest::addColumn<QString>("stored");

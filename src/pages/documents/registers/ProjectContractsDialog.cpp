@@ -1,5 +1,6 @@
 #include "pages/documents/registers/ProjectContractsDialog.h"
 
+#include "core/MoneyText.h"
 #include "store/VaultDatabase.h"
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
@@ -164,11 +165,11 @@ void ProjectContractsDialog::fill()
         row.setCell(
             2,
             QStringLiteral("%1 %2\n%3% billed")
-                .arg(cur, RegisterDialog::wholeUnits(c.contract_value), QString::number(billedPercent(c), 'f', 1)));
+                .arg(cur, moneyText(c.contract_value, {.decimals = 0}), QString::number(billedPercent(c), 'f', 1)));
         row.setCell(3,
                     QStringLiteral("Gross %1 %2\nRet Held %1 %3")
-                        .arg(cur, RegisterDialog::wholeUnits(c.gross_billed_to_date),
-                             RegisterDialog::wholeUnits(retentionShown(c))));
+                        .arg(cur, moneyText(c.gross_billed_to_date, {.decimals = 0}),
+                             moneyText(retentionShown(c), {.decimals = 0})));
         QString status = c.status.toUpper();
         if (!c.last_invoice_number.isEmpty())
             status += u'\n' + c.last_invoice_number;
@@ -225,7 +226,7 @@ void ProjectContractsDialog::billIpc(const ProjectMilestoneContract& c)
     const double gross = QInputDialog::getDouble(
         &dialog, QStringLiteral("Gross Milestone Valuation"),
         QStringLiteral("Gross valuation for %1 (Remaining %2 %3; %4% retention withheld automatically):")
-            .arg(c.project_number, c.currency, RegisterDialog::amount(left), QString::number(c.retention_percent, 'f', 1)),
+            .arg(c.project_number, c.currency, moneyText(left), QString::number(c.retention_percent, 'f', 1)),
         std::min(c.contract_value * 0.4, left), 1, left, 2, &ok, Qt::WindowFlags(), 1);
     if (!ok)
         return;
@@ -237,7 +238,7 @@ void ProjectContractsDialog::billIpc(const ProjectMilestoneContract& c)
     }
     dialog.refill();
     dialog.notify(QStringLiteral("IPC Invoice Issued — ") + invoice.doc_number,
-                  QStringLiteral("Net Payable: ") + invoice.currency + u' ' + RegisterDialog::amount(invoice.grand_total));
+                  QStringLiteral("Net Payable: ") + moneyText(invoice.grand_total, {.currency = invoice.currency}));
 }
 
 void ProjectContractsDialog::releaseRetention(const ProjectMilestoneContract& c)
@@ -252,7 +253,7 @@ void ProjectContractsDialog::releaseRetention(const ProjectMilestoneContract& c)
     }
     dialog.refill();
     dialog.notify(QStringLiteral("Retention Released — ") + invoice.doc_number,
-                  invoice.currency + u' ' + RegisterDialog::amount(invoice.grand_total));
+                  moneyText(invoice.grand_total, {.currency = invoice.currency}));
 }
 
 } // namespace zuvenika

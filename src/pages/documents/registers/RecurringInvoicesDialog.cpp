@@ -1,6 +1,7 @@
 #include "pages/documents/registers/RecurringInvoicesDialog.h"
 
 #include "core/Clock.h"
+#include "core/MoneyText.h"
 #include "store/VaultDatabase.h"
 #include "store/customers/Customer.h"
 #include "store/frame/FamilyRegistry.h"
@@ -109,7 +110,7 @@ void RecurringInvoicesDialog::fill()
         row.setCell(2, contract);
         row.setCell(3, s.frequency.toUpper());
         row.setCell(4, s.is_active ? s.next_run_date : s.next_run_date + QStringLiteral(" (PAUSED)"));
-        row.setCell(5, s.currency + u' ' + RegisterDialog::amount(amountWithTax(s)));
+        row.setCell(5, moneyText(amountWithTax(s), {.currency = s.currency}));
         row.setWidget(6, [this, id = s.id] {
             QHBoxLayout* cell = RegisterDialog::actionCell();
             dialog.addRowButton(cell, kRecurringRemove, [this, id] {

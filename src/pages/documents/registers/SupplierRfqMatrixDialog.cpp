@@ -1,5 +1,6 @@
 #include "pages/documents/registers/SupplierRfqMatrixDialog.h"
 
+#include "core/MoneyText.h"
 #include "services/printing/PdfFileWriter.h"
 #include "services/printing/WrittenFileOpener.h"
 #include "store/VaultDatabase.h"
@@ -178,7 +179,7 @@ void SupplierRfqMatrixDialog::fill()
         QStringList quotes;
         for (const SupplierRfqBid& b : s.bids)
             quotes << QStringLiteral("%1: %2 %3 (%4d)")
-                          .arg(b.vendor_name, s.currency, RegisterDialog::amount(b.quoted_unit_cost),
+                          .arg(b.vendor_name, s.currency, moneyText(b.quoted_unit_cost),
                                QString::number(b.delivery_days));
         row.setCell(2, quotes.join(QStringLiteral(" · ")));
         const int best = bestBid(s);
@@ -186,7 +187,7 @@ void SupplierRfqMatrixDialog::fill()
                           best < 0 ? QStringLiteral("—")
                                    : QStringLiteral("%1\n%2 %3 total")
                                          .arg(s.bids[best].vendor_name, s.currency,
-                                              RegisterDialog::amount(s.bids[best].quoted_unit_cost * s.requested_qty)),
+                                              moneyText(s.bids[best].quoted_unit_cost * s.requested_qty)),
                           QStringLiteral("#059669"));
         const bool awarded = s.status == QLatin1String("awarded");
         row.setStatusCell(4, awarded ? QStringLiteral("AWARDED · ") + s.awarded_lpo_number : QStringLiteral("OPEN FOR AWARD"),
@@ -253,8 +254,7 @@ void SupplierRfqMatrixDialog::award(const SupplierRfqSheet& sheet, int bidIndex)
     }
     dialog.refill();
     dialog.notify(QStringLiteral("Winning Bid Converted — ") + order.doc_number,
-                  order.customer_name + QStringLiteral(" · ") + order.currency + u' '
-                      + RegisterDialog::amount(order.grand_total));
+                  order.customer_name + QStringLiteral(" · ") + order.currency + u' ' + moneyText(order.grand_total));
 }
 
 QString SupplierRfqMatrixDialog::matrixHtml(const SupplierRfqSheet& sheet, const QString& businessName)
@@ -267,8 +267,8 @@ QString SupplierRfqMatrixDialog::matrixHtml(const SupplierRfqSheet& sheet, const
         rows += QStringLiteral("<tr%1><td>%2</td><td align='right'>%3 %4</td><td align='center'>%5 days</td>"
                                "<td align='right'><b>%3 %6</b></td><td>%7</td></tr>")
                     .arg(i == best ? QStringLiteral(" style='background:#ECFDF5;'") : QString(),
-                         b.vendor_name.toHtmlEscaped(), cur, RegisterDialog::amount(b.quoted_unit_cost),
-                         QString::number(b.delivery_days), RegisterDialog::amount(b.quoted_unit_cost * sheet.requested_qty),
+                         b.vendor_name.toHtmlEscaped(), cur, moneyText(b.quoted_unit_cost),
+                         QString::number(b.delivery_days), moneyText(b.quoted_unit_cost * sheet.requested_qty),
                          i == best ? QStringLiteral("<b>RECOMMENDED LOWEST BID</b>") : QStringLiteral("Compared"));
     }
     return QStringLiteral(

@@ -1,5 +1,6 @@
 #include "pages/inventory/intake/OutgrowerIntakeDialog.h"
 
+#include "core/MoneyText.h"
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
@@ -179,11 +180,10 @@ void OutgrowerIntakeDialog::fill()
                     QStringLiteral("Gross %1 kg \u00b7 Tare %2 kg\nMoist Ded %3% (-%4 kg)")
                         .arg(outgrowerWeight(d.gross_weight_kg, 1), outgrowerWeight(d.tare_weight_kg, 1),
                              outgrowerWeight(d.moisture_deduction_percent, 1), outgrowerWeight(moistureLoss(d), 2)));
-        row.setCell(
-            3,
-            QStringLiteral("%1 kg\n@ %2 %3/kg")
-                .arg(outgrowerWeight(netPayableWeight(d), 2), d.currency, RegisterDialog::amount(d.price_per_kg)));
-        QString payout = d.currency + u' ' + RegisterDialog::amount(farmerPayout(d));
+        row.setCell(3,
+                    QStringLiteral("%1 kg\n@ %2 %3/kg")
+                        .arg(outgrowerWeight(netPayableWeight(d), 2), d.currency, moneyText(d.price_per_kg)));
+        QString payout = moneyText(farmerPayout(d), {.currency = d.currency});
         if (!d.expense_number.isEmpty())
             payout += u'\n' + d.expense_number;
         row.setStatusCell(4, payout, QStringLiteral("#059669"));
@@ -214,10 +214,10 @@ void OutgrowerIntakeDialog::weighAndPay()
     farmer->clear();
     growerCode->clear();
     dialog.refill();
-    dialog.notify(QStringLiteral("Outgrower Delivery Intaken \u2014 ") + d.delivery_number,
-                  QStringLiteral("%1 kg added to stock \u00b7 Paid %2 %3 (%4)")
-                      .arg(outgrowerWeight(netPayableWeight(d), 2), d.currency, RegisterDialog::amount(farmerPayout(d)),
-                           bill.ref_number));
+    dialog.notify(
+        QStringLiteral("Outgrower Delivery Intaken \u2014 ") + d.delivery_number,
+        QStringLiteral("%1 kg added to stock \u00b7 Paid %2 %3 (%4)")
+            .arg(outgrowerWeight(netPayableWeight(d), 2), d.currency, moneyText(farmerPayout(d)), bill.ref_number));
 }
 
 } // namespace zuvenika

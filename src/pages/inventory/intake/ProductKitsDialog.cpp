@@ -1,4 +1,5 @@
 #include "pages/inventory/intake/ProductKitsDialog.h"
+#include "core/MoneyText.h"
 #include "store/items/InventoryItem.h"
 
 #include "store/VaultDatabase.h"
@@ -110,9 +111,9 @@ QString ProductKitsDialog::priceText(const ProductKitBundle& kit)
 {
     const double saving = std::max(kit.standalone_sum_price - kit.bundle_price, 0.0);
     const QString savingText = saving > kKitSavingShown
-        ? QStringLiteral("\n(Saves %1 %2)").arg(kit.currency, RegisterDialog::wholeUnits(saving))
+        ? QStringLiteral("\n(Saves %1 %2)").arg(kit.currency, moneyText(saving, {.decimals = 0}))
         : QString();
-    return QStringLiteral("%1 %2%3").arg(kit.currency, RegisterDialog::amount(kit.bundle_price), savingText);
+    return QStringLiteral("%1 %2%3").arg(kit.currency, moneyText(kit.bundle_price), savingText);
 }
 
 void ProductKitsDialog::takeForm()
@@ -185,7 +186,7 @@ void ProductKitsDialog::sellKitFromRow(const ProductKitBundle& kit)
     bool ok = false;
     const QString method = QInputDialog::getItem(
         &dialog, QStringLiteral("Quick Sell Kit Bundle"),
-        QStringLiteral("Sell 1 \u00d7 %1 (%2 %3) via:").arg(kit.kit_name, kit.currency, RegisterDialog::amount(kit.bundle_price)),
+        QStringLiteral("Sell 1 \u00d7 %1 (%2 %3) via:").arg(kit.kit_name, kit.currency, moneyText(kit.bundle_price)),
         {QStringLiteral("Cash"), QStringLiteral("M-Pesa"), QStringLiteral("Card")}, 0, false, &ok);
     if (!ok)
         return;

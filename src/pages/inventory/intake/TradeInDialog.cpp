@@ -1,5 +1,6 @@
 #include "pages/inventory/intake/TradeInDialog.h"
 
+#include "core/MoneyText.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyRegistry.h"
@@ -117,8 +118,9 @@ void TradeInDialog::run(VaultDatabase& db, QWidget* page)
 QString TradeInDialog::topUpText(const CustomerTradeInRecord& record)
 {
     const double topUp = std::max(record.new_purchase_gross_amount - record.agreed_trade_in_credit, 0.0);
-    return record.currency + u' ' + RegisterDialog::amount(topUp)
-        + (record.receipt_doc_number.isEmpty() ? QStringLiteral("\nDirect Buy-Back") : u'\n' + record.receipt_doc_number);
+    return moneyText(topUp, {.currency = record.currency})
+        + (record.receipt_doc_number.isEmpty() ? QStringLiteral("\nDirect Buy-Back")
+                                               : u'\n' + record.receipt_doc_number);
 }
 
 void TradeInDialog::takeForm()
@@ -149,8 +151,8 @@ void TradeInDialog::fill()
         row.setCell(2, asset);
         row.setCell(3,
                     QStringLiteral("Credit %1 %2\nResale %1 %3")
-                        .arg(t.currency, RegisterDialog::wholeUnits(t.agreed_trade_in_credit),
-                             RegisterDialog::wholeUnits(t.estimated_resale_price)));
+                        .arg(t.currency, moneyText(t.agreed_trade_in_credit, {.decimals = 0}),
+                             moneyText(t.estimated_resale_price, {.decimals = 0})));
         row.setStatusCell(4, topUpText(t), QStringLiteral("#059669"));
     });
 }

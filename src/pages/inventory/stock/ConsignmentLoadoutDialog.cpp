@@ -1,5 +1,6 @@
 #include "pages/inventory/stock/ConsignmentLoadoutDialog.h"
 
+#include "core/MoneyText.h"
 #include "pages/inventory/stock/StockRegisterCatalogue.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
@@ -113,8 +114,7 @@ void ConsignmentLoadoutDialog::takeForm()
     product = form.list(LoadoutField::Product);
     StockRegisterCatalogue::fill(product, catalogue, [this](const InventoryItem& it) {
         return QStringLiteral("%1 (%2 %3 in stock \u00B7 %4 %5)")
-            .arg(it.name, QString::number(it.stock_qty, 'f', 1), it.unit, dialog.currency(),
-                 RegisterDialog::amount(it.unit_price));
+            .arg(it.name, QString::number(it.stock_qty, 'f', 1), it.unit, dialog.currency(), moneyText(it.unit_price));
     });
     quantity = form.number(LoadoutField::Quantity);
     price = form.number(LoadoutField::Price);
@@ -139,20 +139,22 @@ void ConsignmentLoadoutDialog::fill()
             who += QStringLiteral(" \u00B7 ") + l.vehicle_or_route;
         row.setRecordNumber(l.consignment_number);
         row.setCell(1, who);
-        row.setCell(2, QStringLiteral("%1 (%2 %3 @ %4)")
-                           .arg(l.item_name, QString::number(l.loaded_qty, 'f', 1), l.unit,
-                                RegisterDialog::amount(l.unit_price)));
+        row.setCell(2,
+                    QStringLiteral("%1 (%2 %3 @ %4)")
+                        .arg(l.item_name, QString::number(l.loaded_qty, 'f', 1), l.unit, moneyText(l.unit_price)));
         if (l.status != QLatin1String("reconciled")) {
             row.setCell(3, QStringLiteral("Out in Field"));
-            row.setCell(4, QStringLiteral("Expected ") + l.currency + u' ' + RegisterDialog::amount(l.loaded_qty * l.unit_price));
+            row.setCell(4,
+                        QStringLiteral("Expected ") + moneyText(l.loaded_qty * l.unit_price, {.currency = l.currency}));
             row.setWidget(5, [this, l] { return dialog.rowButton(kLoadoutReconcile, [this, l] { reconcile(l); }); });
             return;
         }
         row.setCell(3, QStringLiteral("Sold %1 \u00B7 Ret %2")
                            .arg(QString::number(l.sold_qty, 'f', 1), QString::number(l.returned_qty, 'f', 1)));
         if (l.shortage_amount > 0.01)
-            row.setStatusCell(4, QStringLiteral("%1 \u00B7 SHORT %2 %3")
-                                     .arg(l.settlement_doc_number, l.currency, RegisterDialog::amount(l.shortage_amount)),
+            row.setStatusCell(4,
+                              QStringLiteral("%1 \u00B7 SHORT %2 %3")
+                                  .arg(l.settlement_doc_number, l.currency, moneyText(l.shortage_amount)),
                               QStringLiteral("#DC2626"));
         else
             row.setStatusCell(4, l.settlement_doc_number + QStringLiteral(" \u00B7 Balanced"), QStringLiteral("#059669"));
@@ -205,11 +207,11 @@ void ConsignmentLoadoutDialog::reconcile(ConsignmentLoadout l)
         return;
     const double sold = l.loaded_qty - returned;
     const double expected = std::max(sold * l.unit_price, 0.0);
-    const double remitted = QInputDialog::getDouble(
-        &dialog, QStringLiteral("Cash / Settlement Remitted \u2014 ") + l.consignment_number,
-        QStringLiteral("Sold %1 %2 = Expected %3 %4.\nEnter actual cash / M-Pesa remitted:")
-            .arg(QString::number(sold, 'f', 2), l.unit, l.currency, RegisterDialog::amount(expected)),
-        expected, 0, expected * 2 + 100000, 2, &ok, Qt::WindowFlags(), 1);
+    const double remitted =
+        QInputDialog::getDouble(&dialog, QStringLiteral("Cash / Settlement Remitted \u2014 ") + l.consignment_number,
+                                QStringLiteral("Sold %1 %2 = Expected %3 %4.\nEnter actual cash / M-Pesa remitted:")
+                                    .arg(QString::number(sold, 'f', 2), l.unit, l.currency, moneyText(expected)),
+                                expected, 0, expected * 2 + 100000, 2, &ok, Qt::WindowFlags(), 1);
     if (!ok)
         return;
     FinancialDocument document;

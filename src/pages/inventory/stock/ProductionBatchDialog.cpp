@@ -1,5 +1,6 @@
 #include "pages/inventory/stock/ProductionBatchDialog.h"
 
+#include "core/MoneyText.h"
 #include "pages/inventory/stock/StockRegisterCatalogue.h"
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyRegistry.h"
@@ -171,8 +172,7 @@ void ProductionBatchDialog::takeForm()
             ? QString()
             : QStringLiteral(" \u00B7 %1-item Recipe").arg(it.bom_components.size());
         return QStringLiteral("%1 (%2 %3 \u00B7 Cost %4 %5%6)")
-            .arg(it.name, mfgOneDecimal(it.stock_qty), it.unit, dialog.currency(),
-                 RegisterDialog::amount(it.cost_price), recipe);
+            .arg(it.name, mfgOneDecimal(it.stock_qty), it.unit, dialog.currency(), moneyText(it.cost_price), recipe);
     });
     output = form.number(MfgField::Output);
     labour = form.number(MfgField::Labour);
@@ -248,11 +248,11 @@ void ProductionBatchDialog::fill()
         row.setRecordNumber(b.batch_number);
         row.setCell(1, made);
         row.setCell(2, QStringLiteral("%1 %2").arg(QString::number(b.planned_qty, 'f', 2), b.unit));
-        row.setCell(3, QStringLiteral("%1 %2 (Raw %3 + Lab %4)")
-                           .arg(b.currency, RegisterDialog::amount(b.raw_material_cost + b.labour_overhead_cost),
-                                RegisterDialog::amount(b.raw_material_cost),
-                                RegisterDialog::amount(b.labour_overhead_cost)));
-        row.setStatusCell(4, b.currency + u' ' + RegisterDialog::amount(b.computed_unit_cost) + QStringLiteral(" / ") + b.unit,
+        row.setCell(3,
+                    QStringLiteral("%1 %2 (Raw %3 + Lab %4)")
+                        .arg(b.currency, moneyText(b.raw_material_cost + b.labour_overhead_cost),
+                             moneyText(b.raw_material_cost), moneyText(b.labour_overhead_cost)));
+        row.setStatusCell(4, moneyText(b.computed_unit_cost, {.currency = b.currency}) + QStringLiteral(" / ") + b.unit,
                           QLatin1String(kMfgGreen));
         row.setCell(5, RegisterDialog::storedMinute(b.created_at));
     });
@@ -301,7 +301,7 @@ void ProductionBatchDialog::addRow(const QString& itemId, double quantity, doubl
         [this](const InventoryItem& it) {
             return QStringLiteral("%1 (%2 %3 avail \u00B7 %4 %5)")
                 .arg(it.name, QString::number(it.stock_qty, 'f', 2), it.unit, dialog.currency(),
-                     RegisterDialog::amount(fallbackCost(it)));
+                     moneyText(fallbackCost(it)));
         },
         row);
     QString chosen = itemId;
@@ -385,14 +385,13 @@ void ProductionBatchDialog::recompute()
     const double unitCost = total / std::max(output->value(), 0.0001);
     const double suggestedWholesale = unitCost * 1.2;
     const double suggestedRetail = unitCost * 1.35;
-    const auto a = [](double v) { return RegisterDialog::amount(v); };
     summary->setText(
         QStringLiteral("<b>%1 Ingredient(s)</b>  \u00B7  Raw Materials: <b>%2 %3</b>  +  Overhead: <b>%2 %4</b>  =  "
                        "Total Batch Cost: <b>%2 %5</b><br>Exact Unit Cost: <b style='color:#059669;'>%2 %6 / unit</b>"
                        "   |   Suggested Wholesale (+20%): <b style='color:#7C3AED;'>%2 %7</b>   |   Suggested Retail "
                        "(+35%): <b style='color:#0284C7;'>%2 %8</b>")
-            .arg(QString::number(count), dialog.currency().toHtmlEscaped(), a(rawTotal), a(overhead), a(total),
-                 a(unitCost), a(suggestedWholesale), a(suggestedRetail)));
+            .arg(QString::number(count), dialog.currency().toHtmlEscaped(), moneyText(rawTotal), moneyText(overhead),
+                 moneyText(total), moneyText(unitCost), moneyText(suggestedWholesale), moneyText(suggestedRetail)));
     // The prices follow the suggestion until the user takes them over.
     if (unitCost > 0 && !updatePrices->isChecked()) {
         wholesale->setValue(suggestedWholesale);
@@ -451,7 +450,7 @@ void ProductionBatchDialog::execute()
     dialog.notify(QStringLiteral("Batch Completed \u2014 ") + order.batch_number,
                   QStringLiteral("Consumed %1 raw material(s) \u2192 +%2 %3 at %4 %5 / %3.")
                       .arg(QString::number(order.components.size()), mfgOneDecimal(order.planned_qty), order.unit,
-                           dialog.currency(), RegisterDialog::amount(order.computed_unit_cost)));
+                           dialog.currency(), moneyText(order.computed_unit_cost)));
 }
 
 } // namespace zuvenika

@@ -1,6 +1,7 @@
 #include "pages/inventory/stock/StockTakeSheet.h"
 
 #include "core/AppConstants.h"
+#include "core/MoneyText.h"
 #include "core/PermissionMatrix.h"
 #include "store/VaultDatabase.h"
 #include "store/ledger/JournalEntry.h"
@@ -142,14 +143,12 @@ void StockTakeSheet::update()
         table->setItem(r, 3, boldCell(varianceText, varianceColour));
         const QString impactText = std::abs(impact) <= 0.01
             ? QStringLiteral("\u2014")
-            : (impact > 0 ? QStringLiteral("+") : QString()) + currency + u' ' + RegisterDialog::amount(impact);
+            : (impact > 0 ? QStringLiteral("+") : QString()) + moneyText(impact, {.currency = currency});
         auto* impactCell = new QTableWidgetItem(impactText);
         impactCell->setForeground(QColor(impact < -0.01 ? "#DC2626" : "#059669"));
         table->setItem(r, 4, impactCell);
     }
-    summary->setText(QStringLiteral("%1 item(s) adjusted \u00B7 Net %2 %3")
-                         .arg(changed)
-                         .arg(currency, RegisterDialog::amount(net)));
+    summary->setText(QStringLiteral("%1 item(s) adjusted \u00B7 Net %2 %3").arg(changed).arg(currency, moneyText(net)));
     summary->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 800; color: %1;")
                                .arg(net < -0.01 ? QStringLiteral("#DC2626") : QStringLiteral("#059669")));
 }

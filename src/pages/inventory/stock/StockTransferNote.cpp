@@ -1,5 +1,6 @@
 #include "pages/inventory/stock/StockTransferNote.h"
 
+#include "core/MoneyText.h"
 #include "ui/registers/RegisterDialog.h"
 
 namespace zuvenika {
@@ -48,7 +49,7 @@ QString StockTransferNote::html(const StockTransferRecord& record, const QString
                                "<td align=\"right\" style=\"%1\"><b>%4 %5</b></td>"
                                "<td align=\"right\" style=\"%1\">%6 %7</td></tr>")
                     .arg(cell, orDash(line.sku), line.name.toHtmlEscaped(), QString::number(line.qty, 'f', 1),
-                         line.unit.toHtmlEscaped(), currency.toHtmlEscaped(), RegisterDialog::amount(value));
+                         line.unit.toHtmlEscaped(), currency.toHtmlEscaped(), moneyText(value));
     }
     QString when = record.created_at.left(16);
     when.replace(u'T', u' ');
@@ -56,7 +57,7 @@ QString StockTransferNote::html(const StockTransferRecord& record, const QString
     return QString::fromUtf8(kTransferNotePage)
         .arg(businessName.toHtmlEscaped(), record.transfer_number.toHtmlEscaped(), when.toHtmlEscaped(),
              record.from_branch.toHtmlEscaped(), record.to_branch.toHtmlEscaped(),
-             record.direction.toUpper().toHtmlEscaped(), rows, currency.toHtmlEscaped(), RegisterDialog::amount(total),
+             record.direction.toUpper().toHtmlEscaped(), rows, currency.toHtmlEscaped(), moneyText(total),
              orDash(record.notes));
 }
 

@@ -1,5 +1,6 @@
 #include "pages/inventory/stock/StockWastageDialog.h"
 
+#include "core/MoneyText.h"
 #include "pages/inventory/stock/StockRegisterCatalogue.h"
 #include "pages/inventory/stock/WastageCertificate.h"
 #include "services/printing/WrittenFileOpener.h"
@@ -107,8 +108,7 @@ void StockWastageDialog::takeForm()
     product = form.list(WastageField::Product);
     StockRegisterCatalogue::fill(product, catalogue, [this](const InventoryItem& it) {
         return QStringLiteral("%1 (%2 %3 on hand \u00B7 Cost %4 %5)")
-            .arg(it.name, QString::number(it.stock_qty, 'f', 1), it.unit, dialog.currency(),
-                 RegisterDialog::amount(it.cost_price));
+            .arg(it.name, QString::number(it.stock_qty, 'f', 1), it.unit, dialog.currency(), moneyText(it.cost_price));
     });
     reason = form.list(WastageField::Reason);
     quantity = form.number(WastageField::Quantity);
@@ -126,7 +126,7 @@ void StockWastageDialog::fill()
         row.setRecordNumber(w.wastage_number);
         row.setCell(1, what);
         row.setCell(2, QStringLiteral("%1 %2").arg(QString::number(w.qty_written_off, 'f', 2), w.unit));
-        row.setStatusCell(3, w.currency + u' ' + RegisterDialog::amount(w.total_cost_value), QLatin1String(kWasteRed));
+        row.setStatusCell(3, moneyText(w.total_cost_value, {.currency = w.currency}), QLatin1String(kWasteRed));
         row.setCell(4, w.journal_number.isEmpty() ? w.approved_by
                                                   : w.approved_by + QStringLiteral(" \u00B7 ") + w.journal_number);
         row.setWidget(5,

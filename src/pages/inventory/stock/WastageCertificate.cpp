@@ -1,5 +1,6 @@
 #include "pages/inventory/stock/WastageCertificate.h"
 
+#include "core/MoneyText.h"
 #include "services/printing/PdfFileWriter.h"
 #include "ui/registers/RegisterDialog.h"
 
@@ -41,7 +42,7 @@ QString WastageCertificate::html(const StockWastageRecord& r, const QString& bus
              e(r.journal_number.isEmpty() ? QStringLiteral("Posted") : r.journal_number), e(r.approved_by),
              e(r.item_name), r.sku.isEmpty() ? QString() : e(QStringLiteral(" [") + r.sku + u']'),
              e(r.reason_category.toUpper()), e(QString::number(r.qty_written_off, 'f', 2)), e(r.unit), e(r.currency),
-             e(RegisterDialog::amount(r.unit_cost)), e(RegisterDialog::amount(r.total_cost_value)),
+             e(moneyText(r.unit_cost)), e(moneyText(r.total_cost_value)),
              e(r.notes.isEmpty() ? QStringLiteral("Verified physical destruction / write-off.") : r.notes));
 }
 

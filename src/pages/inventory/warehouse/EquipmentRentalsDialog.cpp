@@ -1,5 +1,6 @@
 #include "pages/inventory/warehouse/EquipmentRentalsDialog.h"
 
+#include "core/MoneyText.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyRegistry.h"
@@ -127,13 +128,15 @@ void EquipmentRentalsDialog::fill()
         row.setCell(1, QStringLiteral("%1 \u00B7 %2 %3 (%4d)")
                            .arg(c.customer_name, QString::number(c.qty_rented, 'f', 0), c.item_name)
                            .arg(c.days_booked));
-        row.setCell(2, QStringLiteral("Hire %1 %2\nDep %1 %3")
-                           .arg(c.currency, RegisterDialog::amount(hireFee(c), 0),
-                                RegisterDialog::amount(c.security_deposit, 0)));
+        row.setCell(2,
+                    QStringLiteral("Hire %1 %2\nDep %1 %3")
+                        .arg(c.currency, moneyText(hireFee(c), {.decimals = 0}),
+                             moneyText(c.security_deposit, {.decimals = 0})));
         row.setCell(3, c.due_return_date);
         if (c.status == QLatin1String("returned")) {
-            row.setStatusCell(4, QStringLiteral("RETURNED \u00B7 Refund %1 %2")
-                                     .arg(c.currency, RegisterDialog::amount(c.deposit_refunded, 0)),
+            row.setStatusCell(4,
+                              QStringLiteral("RETURNED \u00B7 Refund %1 %2")
+                                  .arg(c.currency, moneyText(c.deposit_refunded, {.decimals = 0})),
                               QStringLiteral("#059669"));
             row.setCell(5, QStringLiteral("Closed"));
             return;
@@ -194,7 +197,7 @@ void EquipmentRentalsDialog::checkIn(const EquipmentRentalContract& contract)
     }
     shell.refill();
     shell.notify(QStringLiteral("Equipment Returned \u2014 ") + returned.rental_number,
-                 QStringLiteral("Refund Deposit: %1 %2").arg(returned.currency, RegisterDialog::amount(returned.deposit_refunded)));
+                 QStringLiteral("Refund Deposit: %1 %2").arg(returned.currency, moneyText(returned.deposit_refunded)));
 }
 
 } // namespace zuvenika

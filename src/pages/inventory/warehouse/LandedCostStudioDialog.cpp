@@ -1,5 +1,6 @@
 #include "pages/inventory/warehouse/LandedCostStudioDialog.h"
 
+#include "core/MoneyText.h"
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/families/warehouse/LandedCostShipment.h"
@@ -154,13 +155,13 @@ void LandedCostStudioDialog::fill()
         row.setRecordNumber(s.shipment_number);
         row.setCell(1, s.supplier_name + QStringLiteral("\nBasis: ") + s.allocation_basis.toUpper());
         const double overhead = s.freight_cost + s.customs_duty_cost + s.clearing_and_insurance_cost;
-        row.setCell(2, QStringLiteral("FOB %1 %2\n+Overhead %1 %3")
-                           .arg(currency, RegisterDialog::amount(fobValue(s), 0), RegisterDialog::amount(overhead, 0)));
+        row.setCell(2,
+                    QStringLiteral("FOB %1 %2\n+Overhead %1 %3")
+                        .arg(currency, moneyText(fobValue(s), {.decimals = 0}), moneyText(overhead, {.decimals = 0})));
         QStringList lines;
         for (const LandedCostLine& l : s.lines)
             lines << QStringLiteral("%1: FOB %2 \u2192 Landed %3 %4/%5")
-                         .arg(l.item_name, RegisterDialog::amount(l.fob_unit_cost), currency,
-                              RegisterDialog::amount(l.landed_unit_cost), l.unit);
+                         .arg(l.item_name, moneyText(l.fob_unit_cost), currency, moneyText(l.landed_unit_cost), l.unit);
         row.setStatusCell(3, lines.join(u'\n'), QStringLiteral("#059669"));
         row.setCell(4, s.journal_number);
     });
@@ -197,8 +198,7 @@ void LandedCostStudioDialog::receive()
     }
     shell.refill();
     shell.notify(QStringLiteral("Landed-Cost Received \u2014 ") + shipment.shipment_number,
-                 QStringLiteral("Total Landed Value: ") + shell.currency() + u' '
-                     + RegisterDialog::amount(landedValue(shipment)));
+                 QStringLiteral("Total Landed Value: ") + shell.currency() + u' ' + moneyText(landedValue(shipment)));
 }
 
 } // namespace zuvenika

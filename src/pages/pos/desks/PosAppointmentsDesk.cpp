@@ -1,5 +1,6 @@
 #include "pages/pos/desks/PosAppointmentsDesk.h"
 
+#include "core/MoneyText.h"
 #include "pages/pos/PosPage.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "store/VaultDatabase.h"
@@ -127,7 +128,7 @@ void PosAppointmentsDesk::fill()
             row.setCell(2, a.customer_name);
             row.setCell(3,
                         a.service_title + (a.staff_name.isEmpty() ? QString() : QStringLiteral(" · ") + a.staff_name));
-            row.setCell(4, RegisterDialog::money(a.currency, a.balanceDue()));
+            row.setCell(4, moneyText(a.balanceDue(), {.currency = a.currency}));
             row.setCell(5, a.status.toUpper());
             row.setWidget(6, [this, a] { return actions(a); });
         });

@@ -1,5 +1,6 @@
 #include "pages/pos/desks/PosDrawerDesk.h"
 
+#include "core/MoneyText.h"
 #include "services/hardware/HardwareManager.h"
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyRegistry.h"
@@ -94,7 +95,7 @@ void PosDrawerDesk::fill()
             row.setCell(3, m.staff_name);
             const bool in = m.bringsCashIn();
             row.setStatusCell(
-                4, (in ? QStringLiteral("+") : QStringLiteral("-")) + RegisterDialog::money(m.currency, m.amount),
+                4, (in ? QStringLiteral("+") : QStringLiteral("-")) + moneyText(m.amount, {.currency = m.currency}),
                 in ? QStringLiteral("#059669") : QStringLiteral("#D97706"));
         });
 }

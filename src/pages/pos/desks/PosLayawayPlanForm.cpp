@@ -1,5 +1,6 @@
 #include "pages/pos/desks/PosLayawayPlanForm.h"
 
+#include "core/MoneyText.h"
 #include "ui/UiKit.h"
 #include "ui/forms/ResponsiveFormGrid.h"
 #include "ui/registers/RegisterDialog.h"
@@ -176,14 +177,14 @@ PosLayawayPlanForm::PosLayawayPlanForm(QWidget* over, const QString& currency, Q
     if (cartLines > 0)
         source->addItem(QStringLiteral("Current POS Cart (%1 item(s) · %2)")
                             .arg(cartLines)
-                            .arg(RegisterDialog::money(money, cartTotalAmount)),
+                            .arg(moneyText(cartTotalAmount, {.currency = money})),
                         kPlanFromCart);
     source->addItem(QStringLiteral("Custom Item / Phone / Asset (Enter below)"), kPlanCustom);
     for (const InventoryItem& item : items)
-        source->addItem(
-            QStringLiteral("%1 — %2 (Stock: %3)")
-                .arg(item.name, RegisterDialog::money(money, item.unit_price), QString::number(item.stock_qty, 'f', 0)),
-            item.id);
+        source->addItem(QStringLiteral("%1 — %2 (Stock: %3)")
+                            .arg(item.name, moneyText(item.unit_price, {.currency = money}),
+                                 QString::number(item.stock_qty, 'f', 0)),
+                        item.id);
     applySource();
     updateSummary();
     connect(source, &QComboBox::currentIndexChanged, this, [this] {
@@ -258,8 +259,8 @@ void PosLayawayPlanForm::updateSummary()
     const double sum = total();
     const double paid = std::min(deposit(), sum);
     summary->setText(QStringLiteral("Plan Total: %1   ·   Initial Deposit: %2   ·   Balance Due: %3")
-                         .arg(RegisterDialog::money(money, sum), RegisterDialog::money(money, paid),
-                              RegisterDialog::money(money, std::max(0.0, sum - paid))));
+                         .arg(moneyText(sum, {.currency = money}), moneyText(paid, {.currency = money}),
+                              moneyText(std::max(0.0, sum - paid), {.currency = money})));
 }
 
 bool PosLayawayPlanForm::checks()

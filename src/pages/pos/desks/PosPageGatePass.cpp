@@ -3,7 +3,7 @@
 #include "pages/pos/PosPage.h"
 
 #include "core/AppConstants.h"
-#include "dialogs/pos/PosMoneyText.h"
+#include "core/MoneyText.h"
 #include "services/printing/PdfFileWriter.h"
 #include "store/VaultDatabase.h"
 #include "store/families/counter/DeliveryDispatchOrder.h"
@@ -29,7 +29,7 @@ bool PosPage::exportDeliveryGatePassPdf(const DeliveryDispatchOrder& d, const QS
         + QStringLiteral("<p><b>Delivery Fee:</b> %1 %2 &nbsp;|&nbsp; <b>COD to Collect:</b> <b>%1 %3</b></p><hr/><p "
                          "style='margin-top:28px;'>Customer Signature: ___________________________ &nbsp; Date/Time: "
                          "_____________</p></body></html>")
-              .arg(currency, PosMoneyText::number(d.delivery_fee), PosMoneyText::number(d.cod_amount));
+              .arg(currency, moneyText(d.delivery_fee), moneyText(d.cod_amount));
     PdfFileWriter::PageSetup page;
     page.size = QPageSize(QPageSize::A5);
     return PdfFileWriter::writeHtml(path, html, page, QFont(QStringLiteral("Inter"), 10), false);

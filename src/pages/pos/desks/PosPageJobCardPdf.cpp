@@ -2,15 +2,16 @@
 // signature lines and a QR code carrying the job's key facts, written whole through the PDF writer.
 #include "pages/pos/PosPage.h"
 
+#include "core/MoneyText.h"
 #include "core/QrCodeGenerator.h"
 #include "services/printing/PdfFileWriter.h"
 #include "services/printing/PdfReceiptPrinter.h"
 #include "store/VaultDatabase.h"
 #include "store/families/counter/ServiceJobCard.h"
+#include "store/settings/SettingKeys.h"
 #include "store/settings/TenantConfig.h"
 
 #include <QBuffer>
-#include <QLocale>
 
 namespace zuvenika {
 
@@ -59,11 +60,6 @@ body { font-family: 'Inter', 'Segoe UI', 'Ubuntu', sans-serif; font-size: 9.5pt;
 <td width='38%' align='right' valign='bottom' style='border-top:1px solid #475569;padding-top:6px;font-size:8.5pt;color:#334155;'><b>Workshop Stamp &amp; Signature</b><br/><span style='color:#64748B;'>%1</span></td>
 </tr></table></body></html>)";
 
-QString jobCardNumber(double v)
-{
-    return QLocale(QLocale::English).toString(v, 'f', 2);
-}
-
 // The QR block, or empty when the payload fits no symbol.
 QString jobCardQrBlock(const QString& payload)
 {
@@ -92,7 +88,7 @@ QString jobCardPartRows(const ServiceJobCard& card)
     for (const DocumentLineItem& p : card.parts_used)
         rows += QStringLiteral("<tr><td %1>%2</td><td align='right' %1>%3</td><td align='right' %1>%4 %5</td></tr>")
                     .arg(cell, p.name.toHtmlEscaped(), QString::number(p.quantity, 'f', 1), card.currency,
-                         jobCardNumber(p.net() + p.taxAmount()));
+                         moneyText(p.net() + p.taxAmount()));
     return rows;
 }
 
@@ -112,12 +108,12 @@ bool PosPage::exportJobCardPdf(const ServiceJobCard& card, const QString& path) 
         : QStringLiteral("<td width='66' valign='middle' style='padding-right:12px;'><img src='%1' width='56' "
                          "height='56' /></td>")
               .arg(logoUri);
-    const QString pin = db ? db->getSecret(QStringLiteral("business_tax_pin")) : QString();
+    const QString pin = db ? db->getSecret(SettingKeys::businessTaxPin) : QString();
     const QString pinLine =
         pin.isEmpty() ? QString() : QStringLiteral("<div class='sub'>Tax PIN: <b>%1</b></div>").arg(pin.toHtmlEscaped());
     QStringList contact;
-    for (const QString& part : {config.phone, config.email,
-                                db ? db->getSecret(QStringLiteral("business_address")) : QString()})
+    for (const QString& part :
+         {config.phone, config.email, db ? db->getSecret(SettingKeys::businessAddress) : QString()})
         if (!part.trimmed().isEmpty())
             contact << part;
     const double total = card.jobTotal();
@@ -126,15 +122,14 @@ bool PosPage::exportJobCardPdf(const ServiceJobCard& card, const QString& path) 
                                 .arg(card.job_number, card.customer_name, card.serial_or_plate,
                                      QString::number(total, 'f', 2));
     // Substituted in one pass, so a value holding "%1" is never read as a placeholder.
-    const QString html = QString::fromUtf8(kJobCardPage)
-                             .arg(config.name.toHtmlEscaped(), card.job_number.toHtmlEscaped(), card.status.toUpper(),
-                                  card.created_at.left(10), card.customer_name.toHtmlEscaped(),
-                                  orText(card.customer_phone, "N/A"), orText(card.technician_name, "Workshop Team"),
-                                  card.asset_description.toHtmlEscaped(), orText(card.serial_or_plate, "—"),
-                                  orText(card.reported_fault, "Standard inspection & service"), jobCardPartRows(card),
-                                  card.currency, jobCardNumber(card.labour_charge), jobCardNumber(total),
-                                  contact.join(QStringLiteral("  ·  ")).toHtmlEscaped(), logoCell, pinLine,
-                                  jobCardQrBlock(payload));
+    const QString html =
+        QString::fromUtf8(kJobCardPage)
+            .arg(config.name.toHtmlEscaped(), card.job_number.toHtmlEscaped(), card.status.toUpper(),
+                 card.created_at.left(10), card.customer_name.toHtmlEscaped(), orText(card.customer_phone, "N/A"),
+                 orText(card.technician_name, "Workshop Team"), card.asset_description.toHtmlEscaped(),
+                 orText(card.serial_or_plate, "—"), orText(card.reported_fault, "Standard inspection & service"),
+                 jobCardPartRows(card), card.currency, moneyText(card.labour_charge), moneyText(total),
+                 contact.join(QStringLiteral("  ·  ")).toHtmlEscaped(), logoCell, pinLine, jobCardQrBlock(payload));
     PdfFileWriter::PageSetup page;
     page.size = QPageSize(QPageSize::A4);
     page.marginsMm = QMarginsF(14, 14, 14, 14);

@@ -1,6 +1,7 @@
 #include "pages/pos/desks/PosPromoStudioDesk.h"
 
 #include "core/Clock.h"
+#include "core/MoneyText.h"
 #include "pages/pos/PosPage.h"
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyRegistry.h"
@@ -74,11 +75,11 @@ QString promoValueText(const PromoVoucherRule& r, const QString& currency)
 {
     // Both gift-voucher types are stored money: their balance is what they are worth.
     if (r.isGiftVoucher())
-        return RegisterDialog::money(currency, r.remaining_balance) + QStringLiteral(" left");
+        return moneyText(r.remaining_balance, {.currency = currency}) + QStringLiteral(" left");
     if (r.rule_type == QLatin1String("bogo"))
         return QStringLiteral("Buy %1 Get %2 Free").arg(r.buy_qty).arg(r.free_qty);
     if (r.rule_type == QLatin1String("fixed_code"))
-        return u'-' + RegisterDialog::money(currency, r.value);
+        return u'-' + moneyText(r.value, {.currency = currency});
     return QStringLiteral("-%1%").arg(QString::number(r.value, 'f', 1));
 }
 

@@ -1,6 +1,7 @@
 #include "pages/pos/desks/PosReturnWizardDesk.h"
 
 #include "core/AccessLevel.h"
+#include "core/MoneyText.h"
 #include "core/PermissionMatrix.h"
 #include "pages/pos/PosPage.h"
 #include "services/sync/SyncEngine.h"
@@ -66,7 +67,7 @@ QString candidateText(const FinancialDocument& d, const QString& tenantCurrency)
 {
     return QStringLiteral("%1 · %2 · %3 (%4)")
         .arg(d.doc_number, d.customer_name.isEmpty() ? QStringLiteral("Walk-in") : d.customer_name,
-             RegisterDialog::money(d.currency.isEmpty() ? tenantCurrency : d.currency, d.grand_total),
+             moneyText(d.grand_total, {.currency = d.currency.isEmpty() ? tenantCurrency : d.currency}),
              d.created_at.left(10));
 }
 
@@ -97,7 +98,7 @@ void PosReturnWizardDesk::open(PosPage& page)
     UiKit::showToast(&page, QStringLiteral("Return Processed — ") + desk.note.doc_number,
                      QStringLiteral("Restocked %1 item(s) · Refund: %2")
                          .arg(desk.returnedLines)
-                         .arg(RegisterDialog::money(desk.note.currency, desk.note.grand_total)),
+                         .arg(moneyText(desk.note.grand_total, {.currency = desk.note.currency})),
                      false);
 }
 

@@ -2,6 +2,7 @@
 // on a "sent" invoice to the insurer; the insurer's payment settles that invoice and closes the claim.
 #include "store/VaultDatabase.h"
 
+#include "core/MoneyText.h"
 #include "store/common/OperationHelpers.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
@@ -64,8 +65,8 @@ FamilyPostings::Document panelInvoice(const InsuranceSplitClaimRecord& c)
     inv.customerName = QStringLiteral("%1 — %2 [%3]")
                            .arg(c.insurer_panel_name.trimmed(), c.patient_or_client_name.trimmed(), policy);
     inv.notes = QStringLiteral("Panel Claim %1 · Gross Bill %2 %3 less Co-Pay %2 %4")
-                    .arg(c.claim_number, c.currency, FamilyStock::twoDecimals(c.gross_bill_amount),
-                         FamilyStock::twoDecimals(c.client_copay_amount));
+                    .arg(c.claim_number, c.currency, moneyText(c.gross_bill_amount, {.grouped = false}),
+                         moneyText(c.client_copay_amount, {.grouped = false}));
     inv.lineName = serviceText(c) + QStringLiteral(" (Insurer / Panel Claim Portion)");
     inv.unit = QStringLiteral("claim");
     inv.amount = panelPortion(c);
@@ -120,8 +121,8 @@ bool VaultDatabase::recordInsuranceSplitClaim(const QString& tenantId, Insurance
             return false;
         const QString summary = QStringLiteral("Submitted Split Claim %1 (%2 · Co-Pay %3 %4 + Panel %3 %5)")
                                     .arg(done.claim_number, done.insurer_panel_name, done.currency,
-                                         FamilyStock::twoDecimals(done.client_copay_amount),
-                                         FamilyStock::twoDecimals(panelPortion(done)));
+                                         moneyText(done.client_copay_amount, {.grouped = false}),
+                                         moneyText(panelPortion(done), {.grouped = false}));
         return FamilyPostings::audit(*this, tenant, QStringLiteral("insurance_split_claim"), QStringLiteral("info"),
                                      summary, error);
     };
@@ -154,9 +155,9 @@ bool VaultDatabase::settleInsurancePanelClaim(const QString& tenantId, const QSt
         c.status = QStringLiteral("settled");
         c.settled_at = nowIsoUtc();
         c.settlement_ref = reference;
-        const QString summary = QStringLiteral("Settled Panel Claim %1 (%2 · %3 %4)")
-                                    .arg(c.claim_number, c.insurer_panel_name, c.currency,
-                                         FamilyStock::twoDecimals(panelPortion(c)));
+        const QString summary =
+            QStringLiteral("Settled Panel Claim %1 (%2 · %3 %4)")
+                .arg(c.claim_number, c.insurer_panel_name, c.currency, moneyText(panelPortion(c), {.grouped = false}));
         return FamilyPostings::audit(*this, tenant, QStringLiteral("insurance_claim_settled"), QStringLiteral("info"),
                                      summary, error);
     };

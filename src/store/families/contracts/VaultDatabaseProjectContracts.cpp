@@ -3,6 +3,7 @@
 // running totals and completes with the later of full billing and the release.
 #include "store/VaultDatabase.h"
 
+#include "core/MoneyText.h"
 #include "store/common/JsonFields.h"
 #include "store/common/OperationHelpers.h"
 #include "store/documents/FinancialDocument.h"
@@ -104,8 +105,8 @@ bool VaultDatabase::billProjectMilestoneIpc(const QString& tenantId, const QStri
             c,
             QStringLiteral("%1 — %2 (Gross %3 %4 less %5% Retention %3 %6)")
                 .arg(c.project_number, title.isEmpty() ? QStringLiteral("Interim Payment Certificate (IPC)") : title,
-                     c.currency, FamilyStock::twoDecimals(grossValuation), QString::number(percent, 'f', 1),
-                     FamilyStock::twoDecimals(retention)),
+                     c.currency, moneyText(grossValuation, {.grouped = false}), QString::number(percent, 'f', 1),
+                     moneyText(retention, {.grouped = false})),
             QStringLiteral("%1 — %2 (Net Payable IPC)")
                 .arg(c.project_title, title.isEmpty() ? QStringLiteral("Progress Valuation") : title),
             QStringLiteral("ipc"), net);

@@ -4,6 +4,7 @@
 #include "store/VaultDatabase.h"
 
 #include "core/Clock.h"
+#include "core/MoneyText.h"
 #include "store/common/JsonFields.h"
 #include "store/common/OperationHelpers.h"
 #include "store/documents/FinancialDocument.h"
@@ -177,8 +178,8 @@ bool VaultDatabase::checkinEquipmentRental(const QString& tenantId, const QStrin
         const QString summary =
             QStringLiteral("Returned %1 (%2 · Overdue %3d · Deducted %4 %5 · Refunded Deposit %4 %6)")
                 .arg(done.rental_number, done.item_name, QString::number(done.overdue_days), done.currency,
-                     FamilyStock::twoDecimals(done.damage_or_late_deduction),
-                     FamilyStock::twoDecimals(done.deposit_refunded));
+                     moneyText(done.damage_or_late_deduction, {.grouped = false}),
+                     moneyText(done.deposit_refunded, {.grouped = false}));
         return FamilyPostings::audit(*this, tenant, QStringLiteral("equipment_rental_return"), QStringLiteral("info"),
                                      summary, error);
     };

@@ -3,6 +3,7 @@
 #include "store/VaultDatabase.h"
 
 #include "core/Clock.h"
+#include "core/MoneyText.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/FamilyPostings.h"
 #include "store/families/FamilyStock.h"
@@ -84,11 +85,6 @@ bool moveLayawayGoods(VaultDatabase& store, const QString& tenant, const QList<D
     return true;
 }
 
-QString layawayMoney(double v)
-{
-    return FamilyStock::twoDecimals(v);
-}
-
 FamilyPostings::Document layawayReceipt(const LayawayRecord& plan, const LayawayPayment& payment)
 {
     FamilyPostings::Document spec;
@@ -152,7 +148,7 @@ bool VaultDatabase::createLayawayPlan(const QString& tenantId, LayawayRecord& pl
                      FamilyPostings::Document spec = layawayReceipt(p, pay);
                      // The balance as the plan stands before its status is settled below.
                      spec.notes = QStringLiteral("Lipa Pole Pole Deposit — %1 (Balance: %2 %3)")
-                                      .arg(p.plan_number, p.currency, layawayMoney(p.balance()));
+                                      .arg(p.plan_number, p.currency, moneyText(p.balance(), {.grouped = false}));
                      spec.lineName = QStringLiteral("Lipa Pole Pole Installment Deposit (%1)").arg(p.plan_number);
                      if (!FamilyPostings::document(*this, list.tenant(), spec, nullptr, nullptr))
                          return false;
@@ -192,7 +188,7 @@ bool VaultDatabase::recordLayawayInstallment(const QString& tenantId, const QStr
                          QStringLiteral("Lipa Pole Pole Final Settlement (%1 — Goods Released)").arg(p.plan_number);
                  } else {
                      spec.notes = QStringLiteral("Lipa Pole Pole Installment — %1 (Remaining: %2 %3)")
-                                      .arg(p.plan_number, p.currency, layawayMoney(p.balance()));
+                                      .arg(p.plan_number, p.currency, moneyText(p.balance(), {.grouped = false}));
                      spec.lineName = QStringLiteral("Lipa Pole Pole Installment (%1)").arg(p.plan_number);
                  }
                  return FamilyPostings::document(*this, list.tenant(), spec, &issued, nullptr);

@@ -3,6 +3,7 @@
 #include "store/VaultDatabase.h"
 
 #include "core/Clock.h"
+#include "core/MoneyText.h"
 #include "store/families/FamilyPostings.h"
 #include "store/families/counter/PromoVoucherRule.h"
 #include "store/frame/FamilyList.h"
@@ -34,17 +35,13 @@ bool isCodeType(const QString& type)
         || type == QLatin1String("voucher") || type == QLatin1String("gift_voucher");
 }
 
-QString twoDecimals(double v)
-{
-    return QString::number(v, 'f', 2);
-}
-
 // Gift vouchers are stored money: every new one and every change of a balance is in the audit log.
 bool auditGiftVoucher(VaultDatabase& store, const QString& tenant, const PromoVoucherRule& rule, double before)
 {
     return FamilyPostings::audit(store, tenant, QStringLiteral("gift_voucher_saved"), QStringLiteral("warning"),
                                  QStringLiteral("%1 (%2): balance %3 -> %4")
-                                     .arg(rule.code, rule.rule_type, twoDecimals(before), twoDecimals(rule.remaining_balance)),
+                                     .arg(rule.code, rule.rule_type, moneyText(before, {.grouped = false}),
+                                          moneyText(rule.remaining_balance, {.grouped = false})),
                                  nullptr);
 }
 
@@ -94,11 +91,11 @@ bool VaultDatabase::deletePromoVoucherRule(const QString& tenantId, const QStrin
             return r.id == ruleId;
         });
         for (const PromoVoucherRule& r : std::as_const(gone))
-            if (!FamilyPostings::audit(*this, rules.tenant(), QStringLiteral("promo_rule_deleted"),
-                                       QStringLiteral("warning"),
-                                       QStringLiteral("%1 (%2), balance %3")
-                                           .arg(r.code, r.rule_type, twoDecimals(r.remaining_balance)),
-                                       nullptr))
+            if (!FamilyPostings::audit(
+                    *this, rules.tenant(), QStringLiteral("promo_rule_deleted"), QStringLiteral("warning"),
+                    QStringLiteral("%1 (%2), balance %3")
+                        .arg(r.code, r.rule_type, moneyText(r.remaining_balance, {.grouped = false})),
+                    nullptr))
                 return false;
         return rules.save(*this);
     });

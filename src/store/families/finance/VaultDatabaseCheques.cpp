@@ -5,6 +5,7 @@
 #include "store/VaultDatabase.h"
 
 #include "core/Clock.h"
+#include "core/MoneyText.h"
 #include "store/common/JsonFields.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
@@ -292,11 +293,11 @@ bool VaultDatabase::bouncePostDatedCheque(const QString& tenantId, const QString
             c.linked_doc_number = invoice.doc_number;
             posted = true;
         }
-        const QString amount = FamilyStock::twoDecimals(c.amount);
+        const QString amount = moneyText(c.amount, {.grouped = false});
         return FamilyPostings::audit(*this, tenant, QStringLiteral("cheque_bounced"), QStringLiteral("warning"),
                                      QStringLiteral("Cheque %1 (#%2 · %3) for %4 %5 marked BOUNCED (Penalty: %4 %6)")
                                          .arg(c.pdc_number, c.cheque_number, c.party_name, c.currency, amount,
-                                              FamilyStock::twoDecimals(c.bounce_fee)),
+                                              moneyText(c.bounce_fee, {.grouped = false})),
                                      nullptr);
     };
     const bool saved = Cheques::update(*this, kCheques, tenantId, chequeId, nullptr, nullptr, {.step = bounce});

@@ -2,12 +2,11 @@
 // each active layaway plan with money still owed. Reads only; the customers page sends them.
 #include "store/VaultDatabase.h"
 
+#include "core/MoneyText.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/counter/LayawayRecord.h"
 #include "store/families/finance/DuePaymentReminder.h"
-
-#include <QLocale>
 
 namespace zuvenika {
 
@@ -25,9 +24,6 @@ std::vector<DuePaymentReminder> VaultDatabase::buildDuePaymentReminders(const QS
 {
     const QString tenant = tenantOr(tenantId);
     const QString business = tenantConfig().name;
-    // Customer messages use the English number form whatever the interface language: 1,250.00.
-    const QLocale english(QLocale::English);
-    const auto amount = [&](double v) { return english.toString(v, 'f', 2); };
     std::vector<DuePaymentReminder> out;
     for (const FinancialDocument& doc : getDocuments(tenant, QString())) {
         // A draft is not debt yet.
@@ -45,8 +41,9 @@ std::vector<DuePaymentReminder> VaultDatabase::buildDuePaymentReminders(const QS
         r.currency = doc.currency;
         r.balanceDue = due;
         r.referenceDate = doc.created_at.left(10);
-        r.message = QStringLiteral("Hello %1, kindly remember your open invoice %2 balance of %3 %4 with %5. Thank you!")
-                        .arg(r.customerName, r.reference, r.currency, amount(due), business);
+        r.message =
+            QStringLiteral("Hello %1, kindly remember your open invoice %2 balance of %3 %4 with %5. Thank you!")
+                .arg(r.customerName, r.reference, r.currency, moneyText(due), business);
         out.push_back(r);
     }
     for (const LayawayRecord& plan : getLayawayRecords(tenant)) {
@@ -63,7 +60,7 @@ std::vector<DuePaymentReminder> VaultDatabase::buildDuePaymentReminders(const QS
         r.referenceDate = plan.due_date;
         r.message = QStringLiteral("Hello %1, your Lipa Pole Pole plan %2 with %3 has a remaining balance of %4 %5 "
                                    "(due %6). Thank you!")
-                        .arg(r.customerName, r.reference, business, r.currency, amount(due),
+                        .arg(r.customerName, r.reference, business, r.currency, moneyText(due),
                              plan.due_date.isEmpty() ? QStringLiteral("soon") : plan.due_date);
         out.push_back(r);
     }

@@ -3,6 +3,7 @@
 #include "store/VaultDatabase.h"
 
 #include "core/Clock.h"
+#include "core/MoneyText.h"
 #include "store/common/OperationHelpers.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/FamilyPostings.h"
@@ -103,7 +104,7 @@ bool VaultDatabase::recordUpfrontCustomerRetainer(const QString& tenantId, Defer
         return FamilyPostings::audit(*this, tenant, QStringLiteral("deferred_revenue_retainer"), QStringLiteral("info"),
                                      QString::fromUtf8("Recorded Upfront Retainer %1 (%2 · %3 %4 over %5m)")
                                          .arg(done.schedule_number, done.customer_name, done.currency,
-                                              FamilyStock::twoDecimals(done.total_retainer_amount),
+                                              moneyText(done.total_retainer_amount, {.grouped = false}),
                                               QString::number(done.term_months)),
                                      error);
     };
@@ -144,10 +145,11 @@ bool VaultDatabase::recognizeDeferredRevenueSlice(const QString& tenantId, const
             s.recognized_amount = s.total_retainer_amount;
             s.status = QStringLiteral("fully_recognized");
         }
-        return FamilyPostings::audit(*this, tenant, QStringLiteral("deferred_revenue_recognized"), QStringLiteral("info"),
+        return FamilyPostings::audit(*this, tenant, QStringLiteral("deferred_revenue_recognized"),
+                                     QStringLiteral("info"),
                                      QStringLiteral("Recognized %1 %2 from Retainer %3 (Remaining Unearned: %1 %4)")
-                                         .arg(s.currency, FamilyStock::twoDecimals(slice), s.schedule_number,
-                                              FamilyStock::twoDecimals(remainingOf(s))),
+                                         .arg(s.currency, moneyText(slice, {.grouped = false}), s.schedule_number,
+                                              moneyText(remainingOf(s), {.grouped = false})),
                                      error);
     };
     const bool saved = RetainerSchedules::update(*this, kRetainers, tenantId, scheduleId, nullptr, error,

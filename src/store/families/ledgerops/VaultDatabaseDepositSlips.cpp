@@ -3,6 +3,7 @@
 #include "store/VaultDatabase.h"
 
 #include "core/Clock.h"
+#include "core/MoneyText.h"
 #include "store/common/OperationHelpers.h"
 #include "store/families/FamilyPostings.h"
 #include "store/families/FamilyStock.h"
@@ -79,10 +80,11 @@ bool VaultDatabase::recordBankDepositSlip(const QString& tenantId, BankDepositSl
             return FamilyFrame::failSaving(error, QStringLiteral("register"));
         const QString ref = done.teller_or_agency_slip_ref.isEmpty() ? QStringLiteral("Teller")
                                                                       : done.teller_or_agency_slip_ref;
-        return FamilyPostings::audit(*this, tenant, QStringLiteral("bank_deposit_slip"), QStringLiteral("info"),
-                                     QString::fromUtf8("Recorded Bank Deposit %1 (%2 %3 · Ref: %4)")
-                                         .arg(done.deposit_number, done.currency, FamilyStock::twoDecimals(total), ref),
-                                     error);
+        return FamilyPostings::audit(
+            *this, tenant, QStringLiteral("bank_deposit_slip"), QStringLiteral("info"),
+            QString::fromUtf8("Recorded Bank Deposit %1 (%2 %3 · Ref: %4)")
+                .arg(done.deposit_number, done.currency, moneyText(total, {.grouped = false}), ref),
+            error);
     };
     return DepositSlips::create(*this, kSlips, tenantId, record, error, {.step = deposit});
 }

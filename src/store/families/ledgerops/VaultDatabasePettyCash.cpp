@@ -3,6 +3,7 @@
 #include "store/VaultDatabase.h"
 
 #include "core/Clock.h"
+#include "core/MoneyText.h"
 #include "store/common/OperationHelpers.h"
 #include "store/families/FamilyPostings.h"
 #include "store/families/FamilyStock.h"
@@ -139,9 +140,11 @@ bool VaultDatabase::issuePettyCashVoucher(const QString& tenantId, PettyCashVouc
         if (!box.read(*this, tenantId, error))
             return false;
         return box.balance + 0.01 >= done.amount
-            || failWith(error, QStringLiteral("Insufficient Petty Cash Box float (available %1, requested %2). "
-                                              "Replenish imprest first.")
-                                   .arg(FamilyStock::twoDecimals(box.balance), FamilyStock::twoDecimals(done.amount)));
+            || failWith(
+                   error,
+                   QStringLiteral("Insufficient Petty Cash Box float (available %1, requested %2). "
+                                  "Replenish imprest first.")
+                       .arg(moneyText(box.balance, {.grouped = false}), moneyText(done.amount, {.grouped = false})));
     };
     const auto payOut = [&](PettyVouchers& list, PettyCashVoucherEntry& done) {
         done.entry_type = QStringLiteral("voucher_payout");

@@ -3,6 +3,7 @@
 #include "store/VaultDatabase.h"
 
 #include "core/Clock.h"
+#include "core/MoneyText.h"
 #include "store/common/OperationHelpers.h"
 #include "store/families/FamilyPostings.h"
 #include "store/families/FamilyStock.h"
@@ -130,7 +131,7 @@ bool VaultDatabase::recordStatutoryRemittancePayment(const QString& tenantId, St
             && FamilyPostings::audit(*this, tenant, QStringLiteral("statutory_remittance"), QStringLiteral("info"),
                                      QStringLiteral("Remitted %1 for %2 (%3 %4)")
                                          .arg(done.voucher_number, done.year_month, done.currency,
-                                              FamilyStock::twoDecimals(done.total_remitted)),
+                                              moneyText(done.total_remitted, {.grouped = false})),
                                      error);
     };
     if (!RemittanceVouchers::create(*this, kRemittances, tenantId, voucher, error, {.check = check, .step = remit}))

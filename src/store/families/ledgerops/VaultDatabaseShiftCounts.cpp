@@ -2,6 +2,7 @@
 // store expected it to hold since the last Z closure.
 #include "store/VaultDatabase.h"
 
+#include "core/MoneyText.h"
 #include "store/common/JsonFields.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/FamilyPostings.h"
@@ -81,12 +82,12 @@ bool VaultDatabase::recordShiftCashDenominationCount(const QString& tenantId, Sh
         if (!(done.system_expected_cash > 0.001))
             done.system_expected_cash = computeExpectedShiftDrawerCash(tenant);
         const double variance = done.variance();
-        const QString summary = QStringLiteral("Shift Cash Count %1 (%2): Counted %3 %4 vs Expected %3 %5 (%6 %3 %7)")
-                                    .arg(done.count_number, done.cashier_name, done.currency,
-                                         FamilyStock::twoDecimals(done.countedTotal()),
-                                         FamilyStock::twoDecimals(done.system_expected_cash),
-                                         ShiftCashDenominationCount::varianceStatus(variance),
-                                         FamilyStock::twoDecimals(variance));
+        const QString summary =
+            QStringLiteral("Shift Cash Count %1 (%2): Counted %3 %4 vs Expected %3 %5 (%6 %3 %7)")
+                .arg(done.count_number, done.cashier_name, done.currency,
+                     moneyText(done.countedTotal(), {.grouped = false}),
+                     moneyText(done.system_expected_cash, {.grouped = false}),
+                     ShiftCashDenominationCount::varianceStatus(variance), moneyText(variance, {.grouped = false}));
         return FamilyPostings::audit(*this, tenant, QStringLiteral("shift_cash_count"),
                                      variance < -1 ? QStringLiteral("warning") : QStringLiteral("info"), summary,
                                      nullptr);

@@ -4,6 +4,7 @@
 #include "store/VaultDatabase.h"
 
 #include "core/Clock.h"
+#include "core/MoneyText.h"
 #include "store/common/OperationHelpers.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/FamilyPostings.h"
@@ -78,7 +79,7 @@ bool settleOutward(VaultDatabase& store, const QString& tenant, ConsignmentLoado
     }
     if (l.shortage_amount <= 0.01)
         return true;
-    const auto money = [&](double v) { return FamilyStock::twoDecimals(v); };
+    const auto money = [&](double v) { return moneyText(v, {.grouped = false}); };
     return FamilyPostings::audit(store, tenant, QStringLiteral("van_shortage"), QStringLiteral("warning"),
                                  QStringLiteral("%1 (%2) remitted %3 %4 vs expected %3 %5 — Shortage: %3 %6")
                                      .arg(l.consignment_number, l.party_name, l.currency, money(l.cash_remitted),

@@ -55,9 +55,10 @@ bool checkComponents(const VaultDatabase& store, const QString& tenant, const Pr
         const double need = c.qty_per_unit * order.planned_qty;
         const double total = needed[raw.id] += need;
         if (FamilyStock::shortOf(raw, total))
-            return failWith(error, QStringLiteral("Insufficient raw material %1: need %2 %3, have %4 %3.")
-                                       .arg(raw.name, FamilyStock::twoDecimals(total), raw.unit,
-                                            FamilyStock::twoDecimals(raw.stock_qty)));
+            return failWith(
+                error,
+                QStringLiteral("Insufficient raw material %1: need %2 %3, have %4 %3.")
+                    .arg(raw.name, QString::number(total, 'f', 2), raw.unit, QString::number(raw.stock_qty, 'f', 2)));
         rawCost += need * FamilyStock::unitCost(c.unit_cost, raw, 0.7);
         out.push_back({raw.id, need, c.unit_cost});
     }

@@ -3,6 +3,7 @@
 // takes it off inventory. Quality control appends to the same list with the same numbers.
 #include "store/VaultDatabase.h"
 
+#include "core/MoneyText.h"
 #include "store/common/OperationHelpers.h"
 #include "store/families/FamilyPostings.h"
 #include "store/families/FamilyStock.h"
@@ -44,7 +45,8 @@ bool offsetOpenBills(VaultDatabase& store, const QString& tenant, const Supplier
         bill.amount_paid += applied;
         bill.credit_offset += applied;
         bill.status = bill.amount_paid + 0.01 >= bill.total_amount ? QStringLiteral("paid") : QStringLiteral("partial");
-        bill.notes += QStringLiteral(" [Credit Offset %1: -%2]").arg(r.return_number, FamilyStock::twoDecimals(applied));
+        bill.notes +=
+            QStringLiteral(" [Credit Offset %1: -%2]").arg(r.return_number, moneyText(applied, {.grouped = false}));
         if (!store.upsertExpenseBill(bill, true))
             return FamilyFrame::failSaving(error, QStringLiteral("bill"));
         remaining -= applied;
@@ -89,7 +91,7 @@ bool VaultDatabase::recordSupplierPurchaseReturn(const QString& tenantId, Suppli
         if (done.settlement_mode == QLatin1String("ap_credit_offset") && done.total_return_amount > 0.005
             && !offsetOpenBills(*this, tenant, done, error))
             return false;
-        const QString quantity = FamilyStock::twoDecimals(qty);
+        const QString quantity = QString::number(qty, 'f', 2);
         const FamilyPostings::Journal journal = FamilyStock::offInventory(
             QStringLiteral("Supplier Purchase Return %1 to %2 (%3 %4 %5)")
                 .arg(done.return_number, done.vendor_name, quantity, done.unit, done.item_name),
@@ -101,9 +103,8 @@ bool VaultDatabase::recordSupplierPurchaseReturn(const QString& tenantId, Suppli
         return FamilyPostings::journal(*this, tenant, journal, error, &done.journal_number)
             && FamilyPostings::audit(*this, tenant, QStringLiteral("supplier_purchase_return"), QStringLiteral("info"),
                                      QStringLiteral("Issued Supplier Debit Note %1 to %2 (%3 %4 of %5 = %6 %7)")
-                                         .arg(done.return_number, done.vendor_name, quantity, done.unit,
-                                              done.item_name, done.currency,
-                                              FamilyStock::twoDecimals(done.total_return_amount)),
+                                         .arg(done.return_number, done.vendor_name, quantity, done.unit, done.item_name,
+                                              done.currency, moneyText(done.total_return_amount, {.grouped = false})),
                                      error);
     };
     return Returns::create(*this, kSupplierReturns, tenantId, record, error, {.check = check, .step = giveBack});

@@ -2,6 +2,7 @@
 // (6600 against 1200) and the write-off is kept with its reason and approver.
 #include "store/VaultDatabase.h"
 
+#include "core/MoneyText.h"
 #include "store/common/OperationHelpers.h"
 #include "store/families/FamilyPostings.h"
 #include "store/families/FamilyStock.h"
@@ -56,7 +57,7 @@ bool VaultDatabase::recordStockWastageWriteOff(const QString& tenantId, StockWas
         done.total_cost_value = qty * done.unit_cost;
         if (done.approved_by.trimmed().isEmpty())
             done.approved_by = activeOperatorDisplayName();
-        const QString quantity = FamilyStock::twoDecimals(qty);
+        const QString quantity = QString::number(qty, 'f', 2);
         const FamilyPostings::Journal journal = FamilyStock::offInventory(
             QStringLiteral("Stock Write-Off %1 (%2 · %3 %4 — %5)")
                 .arg(done.wastage_number, done.item_name, quantity, done.unit, done.reason_category),
@@ -68,7 +69,7 @@ bool VaultDatabase::recordStockWastageWriteOff(const QString& tenantId, StockWas
                                      QStringLiteral("%1 wrote off %2 %3 of %4 (%5) — Cost Value: %6 %7")
                                          .arg(done.wastage_number, quantity, done.unit, done.item_name,
                                               done.reason_category, done.currency,
-                                              FamilyStock::twoDecimals(done.total_cost_value)),
+                                              moneyText(done.total_cost_value, {.grouped = false})),
                                      error);
     };
     return WriteOffs::create(*this, kWriteOffs, tenantId, record, error, {.check = check, .step = writeOff});

@@ -3,6 +3,7 @@
 // rate asks, and the difference stands as a realised exchange gain or loss.
 #include "store/VaultDatabase.h"
 
+#include "core/MoneyText.h"
 #include "store/common/OperationHelpers.h"
 #include "store/families/FamilyPostings.h"
 #include "store/families/FamilyStock.h"
@@ -48,7 +49,7 @@ bool postFxSettlement(VaultDatabase& store, const QString& tenant, ForeignVendor
     const double settled = b.foreign_amount * b.settlement_spot_rate;
     const double difference = booked - settled;
     const QString memo = QStringLiteral("FX Bill Settlement %1 (%2 %3 settled @ %4 vs booked @ %5)")
-                             .arg(b.ref_number, b.foreign_currency, FamilyStock::twoDecimals(b.foreign_amount),
+                             .arg(b.ref_number, b.foreign_currency, moneyText(b.foreign_amount, {.grouped = false}),
                                   fourDecimals(b.settlement_spot_rate), fourDecimals(b.booking_spot_rate));
     QList<JournalLine> lines{
         JournalLine{QStringLiteral("2000"), foreignPayableName(b), booked, 0, memo},
@@ -83,9 +84,10 @@ bool VaultDatabase::bookForeignVendorBill(const QString& tenantId, ForeignVendor
     const auto book = [&](ForeignBills& bills, ForeignVendorBillSettlement& done) {
         done.settlement_spot_rate = done.booking_spot_rate;
         FamilyPostings::Journal journal;
-        journal.memo = QStringLiteral("Foreign Vendor Bill %1 (%2 %3 @ %4 %5)")
-                           .arg(done.ref_number, done.foreign_currency, FamilyStock::twoDecimals(done.foreign_amount),
-                                fourDecimals(done.booking_spot_rate), done.base_currency);
+        journal.memo =
+            QStringLiteral("Foreign Vendor Bill %1 (%2 %3 @ %4 %5)")
+                .arg(done.ref_number, done.foreign_currency, moneyText(done.foreign_amount, {.grouped = false}),
+                     fourDecimals(done.booking_spot_rate), done.base_currency);
         journal.debitCode = QStringLiteral("5000");
         journal.debitName = QStringLiteral("Foreign Purchases / Cost of Sales");
         journal.creditCode = QStringLiteral("2000");

@@ -2,6 +2,7 @@
 // unpaid and later paid net of the withholding tax, which is shown on the expense but posted nowhere.
 #include "store/VaultDatabase.h"
 
+#include "core/MoneyText.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/suppliers/ExternalReferralPayout.h"
 #include "store/families/suppliers/FamilyBills.h"
@@ -39,8 +40,8 @@ FamilyBills::Spec referralExpense(const ExternalReferralPayout& p)
     spec.currency = p.currency;
     spec.amount = std::max(gross - withheld, 0.0); // a withholding above 100 % leaves nothing to pay
     spec.notes = QStringLiteral("%1 — Gross Comm %2 %3 less %4% WHT (%2 %5)")
-                     .arg(p.referral_number, p.currency, FamilyStock::twoDecimals(gross),
-                          QString::number(p.withholding_tax_percent, 'f', 1), FamilyStock::twoDecimals(withheld));
+                     .arg(p.referral_number, p.currency, moneyText(gross, {.grouped = false}),
+                          QString::number(p.withholding_tax_percent, 'f', 1), moneyText(withheld, {.grouped = false}));
     return spec;
 }
 

@@ -3,6 +3,7 @@
 // bill on inventory (the produce is already in the stock value), less any earlier advance.
 #include "store/VaultDatabase.h"
 
+#include "core/MoneyText.h"
 #include "store/common/OperationHelpers.h"
 #include "store/families/FamilyPostings.h"
 #include "store/families/FamilyStock.h"
@@ -76,7 +77,7 @@ bool takeProduceIntoStock(VaultDatabase& store, const QString& tenant, Outgrower
 ExpenseBill farmerPayoutBill(const VaultDatabase& store, const QString& tenant, const OutgrowerProduceDelivery& d,
                              double weight, double payout)
 {
-    const auto two = FamilyStock::twoDecimals;
+    const auto kg = [](double v) { return QString::number(v, 'f', 2); };
     ExpenseBill bill;
     bill.id = VaultDatabase::newUuid();
     bill.tenant_id = tenant;
@@ -98,9 +99,10 @@ ExpenseBill farmerPayoutBill(const VaultDatabase& store, const QString& tenant, 
     bill.expense_date = Clock::today().toString(Qt::ISODate);
     bill.due_date = bill.expense_date;
     bill.notes = QStringLiteral("%1 \u2014 %2 (%3 kg net @ %4 %5/kg; Tare %6 kg; Moisture Ded %7%; Input Offset %4 %8)")
-                     .arg(d.delivery_number, d.commodity_name, two(weight), d.currency, two(d.price_per_kg),
-                          two(d.tare_weight_kg), QString::number(d.moisture_deduction_percent, 'f', 1),
-                          two(d.input_advance_deducted));
+                     .arg(d.delivery_number, d.commodity_name, kg(weight), d.currency,
+                          moneyText(d.price_per_kg, {.grouped = false}), kg(d.tare_weight_kg),
+                          QString::number(d.moisture_deduction_percent, 'f', 1),
+                          moneyText(d.input_advance_deducted, {.grouped = false}));
     return bill;
 }
 
@@ -139,8 +141,8 @@ bool VaultDatabase::recordOutgrowerProduceIntake(const QString& tenantId, Outgro
             done.expense_number = bill.ref_number;
         }
         const QString summary = QStringLiteral("Weighed %1 from %2: %3 kg net %4 \u00b7 Net Farmer Payout %5 %6")
-                                    .arg(done.delivery_number, done.farmer_name, FamilyStock::twoDecimals(weight),
-                                         done.commodity_name, done.currency, FamilyStock::twoDecimals(payout));
+                                    .arg(done.delivery_number, done.farmer_name, QString::number(weight, 'f', 2),
+                                         done.commodity_name, done.currency, moneyText(payout, {.grouped = false}));
         return FamilyPostings::audit(*this, tenant, QStringLiteral("outgrower_produce_intake"), QStringLiteral("info"),
                                      summary, error);
     };

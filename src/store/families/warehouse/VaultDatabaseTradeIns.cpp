@@ -3,6 +3,7 @@
 // once sold comes back as the same unit; one already in stock cannot be traded in.
 #include "store/VaultDatabase.h"
 
+#include "core/MoneyText.h"
 #include "store/common/OperationHelpers.h"
 #include "store/common/StatementGuard.h"
 #include "store/documents/FinancialDocument.h"
@@ -59,8 +60,8 @@ FamilyPostings::Document topUpReceipt(const CustomerTradeInRecord& r, double net
         r.customer_name.trimmed().isEmpty() ? QStringLiteral("Walk-in Trade-In Client") : r.customer_name.trimmed();
     doc.paymentMethod = r.payment_method;
     doc.notes = QStringLiteral("Part-Exchange %1: Gross %2 %3 less Trade-In Credit %2 %4 (%5)")
-                    .arg(r.trade_in_number, r.currency, FamilyStock::twoDecimals(r.new_purchase_gross_amount),
-                         FamilyStock::twoDecimals(r.agreed_trade_in_credit), r.traded_item_name);
+                    .arg(r.trade_in_number, r.currency, moneyText(r.new_purchase_gross_amount, {.grouped = false}),
+                         moneyText(r.agreed_trade_in_credit, {.grouped = false}), r.traded_item_name);
     doc.lineName = purchase + QStringLiteral(" (Net after Trade-In ") + r.trade_in_number + u')';
     doc.unit = QStringLiteral("exch");
     doc.amount = net;
@@ -69,10 +70,10 @@ FamilyPostings::Document topUpReceipt(const CustomerTradeInRecord& r, double net
 
 QString tradeInSummary(const CustomerTradeInRecord& r, const std::optional<SerialUnitRecord>& takenBack)
 {
-    QString summary =
-        QStringLiteral("Intook Trade-In %1 (%2 \u00b7 Credit %3 %4 \u00b7 SN: %5)")
-            .arg(r.trade_in_number, r.traded_item_name, r.currency, FamilyStock::twoDecimals(r.agreed_trade_in_credit),
-                 r.serial_or_imei.isEmpty() ? QStringLiteral("N/A") : r.serial_or_imei);
+    QString summary = QStringLiteral("Intook Trade-In %1 (%2 \u00b7 Credit %3 %4 \u00b7 SN: %5)")
+                          .arg(r.trade_in_number, r.traded_item_name, r.currency,
+                               moneyText(r.agreed_trade_in_credit, {.grouped = false}),
+                               r.serial_or_imei.isEmpty() ? QStringLiteral("N/A") : r.serial_or_imei);
     if (takenBack)
         summary += QStringLiteral("; serial unit taken back from %1 (item %2, was %3)")
                        .arg(takenBack->item_name, takenBack->item_id, takenBack->status);
