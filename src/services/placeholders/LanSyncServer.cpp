@@ -2,11 +2,9 @@
 
 #include "services/placeholders/PlaceholderCalls.h"
 
-#include "core/Clock.h"
 #include "store/engine/CryptoVault.h"
 #include "store/VaultDatabase.h"
 
-#include <QJsonObject>
 
 namespace zuvenika {
 
@@ -51,19 +49,6 @@ QString LanSyncServer::pairIdForToken(const QString& token)
 QString LanSyncServer::authHashForToken(const QString& token)
 {
     return CryptoVault::sha256Hex((QLatin1String(kAuthHashPrefix) + token.trimmed()).toUtf8());
-}
-
-// Stands in for the live-monitor snapshot until the LAN server is built: only the frame of the
-// object (the closed-store answer, who and when), none of the shop's live figures.
-QJsonObject LanSyncServer::buildLiveMonitorSnapshot(VaultDatabase* store, quint16 port)
-{
-    if (!store || !store->isOpen())
-        return QJsonObject{{"ok", false}, {"error", "Vault closed"}};
-    return QJsonObject{{"ok", true},
-                       {"tenant_id", store->currentTenantId()},
-                       {"business_name", store->tenantConfig().name},
-                       {"generated_at", Clock::nowIsoUtc()},
-                       {"lan_port", int(port)}};
 }
 
 } // namespace zuvenika

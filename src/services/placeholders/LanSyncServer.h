@@ -59,7 +59,9 @@ public:
     // The full lower-case hex SHA-256(second prefix + trimmed key); proves knowledge of the key.
     static QString authHashForToken(const QString& token);
 
-    // Stands in until the LAN server is built (see the .cpp): the live-monitor snapshot.
+    // The shop's state at this moment for phones and the cloud's monitor page, built afresh on every
+    // call from bounded reads (src/services/lan/LanSyncServerSnapshot.cpp); {"ok": false, "error":
+    // "Vault closed"} without an open store. It carries no pairing key. port names the LAN links.
     static QJsonObject buildLiveMonitorSnapshot(VaultDatabase* store, quint16 port);
     // Applies the changes phones made (src/services/lan/LanSyncServerMutations.cpp): attendance
     // check-ins, check-outs and records, and stock adjustments, each element written on its own;

@@ -50,6 +50,20 @@ QList<FinancialDocument> VaultDatabase::getDocuments(const QString& tenantId, co
     return out;
 }
 
+QList<FinancialDocument> VaultDatabase::getNewestDocuments(const QString& tenantId, int limit) const
+{
+    QMutexLocker lock(&mutex);
+    QList<FinancialDocument> out;
+    if (!db || limit < 1)
+        return out;
+    StatementGuard q(db, QLatin1String(DocumentRows::selectColumns())
+                             + QLatin1String("WHERE tenant_id = ? ORDER BY created_at DESC LIMIT ?;"));
+    q.bindAll(tenantId, limit);
+    while (q.next())
+        out.append(DocumentRows::fromRow(*this, q));
+    return out;
+}
+
 QList<FinancialDocument> VaultDatabase::getDocumentHeads(const QString& tenantId) const
 {
     QMutexLocker lock(&mutex);

@@ -14,6 +14,9 @@
                                    QString* error = nullptr);
     static QString recordChangedText();
     QList<FinancialDocument> getDocuments(const QString& tenantId, const QString& docType) const;
+    // The tenant's newest documents of every type, newest first, at most limit of them (none for a
+    // limit below 1): only those rows are read and decrypted.
+    QList<FinancialDocument> getNewestDocuments(const QString& tenantId, int limit) const;
     // The tenant's documents as an import matches them, in no order: id, type, number, status,
     // totals, customer name and creation time only (lines, notes and metadata are not read).
     QList<FinancialDocument> getDocumentHeads(const QString& tenantId) const;

@@ -84,7 +84,8 @@ private slots:
         QCOMPARE(body.value("pair_id").toString(), LanSyncServer::pairIdForToken(key));
         QCOMPARE(body.value("auth_hash").toString(), LanSyncServer::authHashForToken(key));
         QCOMPARE(body.value("device_id").toString(), f->store().deviceId());
-        QCOMPARE(body.value("snapshot").toObject().value("lan_port").toInt(), 8950);
+        QCOMPARE(body.value("snapshot").toObject().value("companion_url").toString(),
+                 LanSyncServer::primaryLanBaseUrl(8950) + QStringLiteral("/companion"));
         QVERIFY(!sent->body.contains(key.toUtf8()));
         QCOMPARE(sent->header("authorization"), QByteArray("Bearer ") + StandInCloud::kToken.toUtf8());
         QCOMPARE(relay.count(), 1);
