@@ -104,7 +104,9 @@ int main(int argc, char** argv)
     }
     const auto phase = [&](const QString& name) {
         QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--phase"), name, workbookPath});
+        // The benchmarks share one program: the child is told which one it is before its phase.
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QCoreApplication::arguments().constFirst(), QStringLiteral("--phase"), name, workbookPath});
         child.waitForFinished(600000);
         const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
         if (child.exitCode() != 0 || fields.size() != 3) {

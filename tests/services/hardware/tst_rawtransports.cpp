@@ -252,7 +252,9 @@ private slots:
         QFETCH(QString, uri);
         QFETCH(QString, error);
         QFETCH(QString, deviceRoot);
-        QTemporaryDir dir;
+        // A folder outside /dev, which the temporary folder need not be (it may be /dev/shm).
+        QTemporaryDir dir(QDir::homePath() + QStringLiteral("/devices-XXXXXX"));
+        QVERIFY(dir.isValid());
         const QString folder = dir.path();
         QFile file(dir.filePath("ttyUSB7"));
         QVERIFY(file.open(QIODevice::WriteOnly));
