@@ -1,8 +1,8 @@
 // The workbook export of a store of 100,000 documents with 10,000 customers, suppliers and items
 // against one of 1,000 documents with 100 of each: the export reads each list once and writes each
 // row once, so its time must grow with the store and no faster.
-#include "BenchData.h"
 #include "BenchTiming.h"
+#include "ExportBench.h"
 
 #include "services/quickbooks/QuickBooksImporter.h"
 #include "store/VaultDatabase.h"
@@ -20,43 +20,11 @@ using namespace zuvenika::bench;
 
 namespace {
 
-struct BenchStore
-{
-    std::unique_ptr<VaultDatabase> db;
-    QString dir;
-};
-
-// A store of that many documents and that many customers, suppliers and items, written straight
-// into its file, then opened.
-BenchStore storeOf(const QString& name, qint64 documents, qint64 parties)
-{
-    BenchStore s;
-    QString error;
-    s.db = BenchData::openStoreWith(name, parties, documents, &error);
-    if (!s.db) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(name), qPrintable(error));
-        return s;
-    }
-    s.dir = BenchData::workDir(name + QStringLiteral("-out"));
-    QDir().mkpath(s.dir);
-    const QString tenant = s.db->currentTenantId();
-    const QString dataDir = s.db->dataDirectory();
-    const QString dbPath = s.db->databasePath();
-    s.db.reset();
-    if (!BenchData::fillItemsRaw(dbPath, tenant, parties, nullptr, &error)
-        || !BenchData::fillVendorsRaw(dbPath, tenant, parties, &error)) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(name), qPrintable(error));
-        return s;
-    }
-    s.db = std::make_unique<VaultDatabase>();
-    if (!s.db->open(dataDir, &error))
-        std::fprintf(stderr, "%s: %s\n", qPrintable(name), qPrintable(error));
-    return s;
-}
+using BenchStore = ExportBench::Store;
 
 double msPerExport(BenchStore& s, int calls)
 {
-    const QString path = QDir(s.dir).filePath(QStringLiteral("books.xlsx"));
+    const QString path = QDir(s.outDir).filePath(QStringLiteral("books.xlsx"));
     return medianUsPerCall(1, calls,
                            [&] {
                                QString error;
@@ -71,8 +39,8 @@ double msPerExport(BenchStore& s, int calls)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    BenchStore small = storeOf(QStringLiteral("xlsx_export_small"), 1000, 100);
-    BenchStore large = storeOf(QStringLiteral("xlsx_export_large"), 100000, 10000);
+    BenchStore small = ExportBench::storeOf(QStringLiteral("xlsx_export_small"), 1000, 0, 100);
+    BenchStore large = ExportBench::storeOf(QStringLiteral("xlsx_export_large"), 100000, 0, 10000);
     if (!small.db || !large.db)
         return 1;
     msPerExport(small, 3); // warm-up
@@ -85,9 +53,9 @@ int main(int argc, char** argv)
     const double s = medianOf(smallMs);
     const double l = medianOf(largeMs);
     std::printf("1,000 documents, 100 of each: %.1f ms per export (%lld bytes)\n", s,
-                static_cast<long long>(QFileInfo(QDir(small.dir).filePath(QStringLiteral("books.xlsx"))).size()));
+                static_cast<long long>(QFileInfo(QDir(small.outDir).filePath(QStringLiteral("books.xlsx"))).size()));
     std::printf("100,000 documents, 10,000 of each: %.1f ms per export (%lld bytes)\n", l,
-                static_cast<long long>(QFileInfo(QDir(large.dir).filePath(QStringLiteral("books.xlsx"))).size()));
+                static_cast<long long>(QFileInfo(QDir(large.outDir).filePath(QStringLiteral("books.xlsx"))).size()));
     // How much of the large export is the store's own reading of the six lists.
     const double readMs =
         medianUsPerCall(3, 1,

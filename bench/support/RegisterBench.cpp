@@ -1,14 +1,14 @@
 #include "RegisterBench.h"
 
+#include "KeptStore.h"
+
 #include "store/VaultDatabase.h"
 #include "store/counter/ZReportRecord.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/settings/TenantConfig.h"
 #include "store/settings/UserProfile.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QRandomGenerator>
 
 #include <cmath>
@@ -19,19 +19,6 @@ namespace zuvenika::bench {
 namespace {
 
 const QString kRegisterTenant = QStringLiteral("tenant-register-bench");
-
-QString registerBaseDir()
-{
-    QString base = qEnvironmentVariable("ZUVENIKA_BENCH_DIR");
-    if (base.isEmpty())
-        base = QDir::temp().filePath(QStringLiteral("zuvenika-bench"));
-    return QDir(base).filePath(QStringLiteral("register-%1").arg(RegisterBench::documentCount()));
-}
-
-QString registerReadyMarker()
-{
-    return QDir(registerBaseDir()).filePath(QStringLiteral("ready"));
-}
 
 QDateTime receiptTime(qint64 i)
 {
@@ -117,48 +104,27 @@ qint64 RegisterBench::openPeriodCount()
 
 std::unique_ptr<VaultDatabase> RegisterBench::openStore(QString* error)
 {
-    const QString dir = QDir(registerBaseDir()).filePath(QStringLiteral("till"));
-    bool ready = QFile::exists(registerReadyMarker());
-    auto db = std::make_unique<VaultDatabase>();
-    if (ready && !db->open(dir, error)) {
-        // A till left by another build or machine secret: made again rather than read wrongly.
-        std::printf("the kept till does not open (%s): made again\n", error ? qPrintable(*error) : "");
-        db = std::make_unique<VaultDatabase>();
-        ready = false;
-    }
-    if (!ready) {
-        QDir(registerBaseDir()).removeRecursively();
-        QDir().mkpath(registerBaseDir());
-        if (!db->open(dir, error))
-            return nullptr;
-    }
-    // The copy each open makes would double the disk this till takes.
-    QDir(QDir(dir).filePath(QStringLiteral("snapshots"))).removeRecursively();
-    if (ready)
-        return db;
-    TenantConfig config;
-    config.id = kRegisterTenant;
-    config.name = QStringLiteral("Register Bench Mart");
-    UserProfile owner;
-    owner.name = QStringLiteral("Amina Wanjiru");
-    std::printf("making the till: %lld receipts\n", static_cast<long long>(documentCount()));
-    std::fflush(stdout);
-    if (!db->saveTenantConfig(config) || !db->saveUserProfile(owner) || !db->setOpeningFloatAmount(5000)
-        || !fillRegister(*db, error))
-        return nullptr;
-    // The closure falls between the last receipt before it and the first after.
-    ZReportRecord z;
-    z.tenant_id = kRegisterTenant;
-    z.period_start = receiptTime(0).toString(Qt::ISODate);
-    z.period_end = receiptTime(closedBefore() - 1).addSecs(15).toString(Qt::ISODate);
-    z.closed_by = owner.name;
-    if (!db->saveZReport(z, false, error))
-        return nullptr;
-    db->checkpointWal();
-    QFile marker(registerReadyMarker());
-    if (!marker.open(QIODevice::WriteOnly))
-        return nullptr;
-    return db;
+    return KeptStore::open(QStringLiteral("register-%1").arg(documentCount()), QStringLiteral("till"),
+                           [](VaultDatabase& db, QString* why) {
+                               TenantConfig config;
+                               config.id = kRegisterTenant;
+                               config.name = QStringLiteral("Register Bench Mart");
+                               UserProfile owner;
+                               owner.name = QStringLiteral("Amina Wanjiru");
+                               std::printf("making the till: %lld receipts\n", static_cast<long long>(documentCount()));
+                               std::fflush(stdout);
+                               if (!db.saveTenantConfig(config) || !db.saveUserProfile(owner)
+                                   || !db.setOpeningFloatAmount(5000) || !fillRegister(db, why))
+                                   return false;
+                               // The closure falls between the last receipt before it and the first after.
+                               ZReportRecord z;
+                               z.tenant_id = kRegisterTenant;
+                               z.period_start = receiptTime(0).toString(Qt::ISODate);
+                               z.period_end = receiptTime(closedBefore() - 1).addSecs(15).toString(Qt::ISODate);
+                               z.closed_by = owner.name;
+                               return db.saveZReport(z, false, why);
+                           },
+                           error);
 }
 
 std::unique_ptr<VaultDatabase> RegisterBench::openReported()

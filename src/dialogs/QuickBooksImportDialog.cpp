@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace zuvenika {
@@ -99,6 +100,8 @@ QuickBooksImportDialog::QuickBooksImportDialog(VaultDatabase* store, SyncEngine*
     refusalList->hide();
     layout->addWidget(refusalList);
 
+    buildExportRow(layout);
+
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     auto* close = new QPushButton(QStringLiteral("Close"), this);
@@ -147,6 +150,144 @@ void QuickBooksImportDialog::buildPreview(QVBoxLayout* layout)
     previewLayout->addWidget(warningList);
     previewLayout->addStretch(1); // a taller window leaves the room below the preview, not between its lines
     layout->addWidget(preview, 1);
+}
+
+void QuickBooksImportDialog::buildExportRow(QVBoxLayout* layout)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    row->addWidget(new QLabel(QStringLiteral("Export:"), this));
+    const struct
+    {
+        const char* text;
+        char32_t glyph;
+        const char* colour;
+        void (QuickBooksImportDialog::*run)();
+    } actions[] = {
+        {"  Export to QuickBooks Desktop (.IIF)", 0xF56E, "#2CA01C", &QuickBooksImportDialog::exportIif},
+        {"  Export to QuickBooks Online (.CSV)", 0xF6DD, "#0077C5", &QuickBooksImportDialog::exportCsvBundle},
+        {"  Export to Excel (.XLSX)", 0xF1C3, "#1D6F42", &QuickBooksImportDialog::exportXlsx},
+    };
+    for (const auto& a : actions) {
+        auto* button = new QPushButton(QString::fromLatin1(a.text), this);
+        button->setIcon(IconFont::icon(a.glyph, QColor(QString::fromLatin1(a.colour)), 13));
+        UiKit::markReadOnlyButton(button); // writes a file, changes nothing in the books
+        connect(button, &QPushButton::clicked, this, a.run);
+        row->addWidget(button);
+    }
+    row->addStretch(1);
+    layout->addLayout(row);
+    exportReport = plainLabel(this, QStringLiteral("ExportReport"));
+    exportReport->hide();
+    layout->addWidget(exportReport);
+    exportPaths = new QListWidget(this);
+    exportPaths->setObjectName(QStringLiteral("ExportPaths"));
+    exportPaths->hide();
+    layout->addWidget(exportPaths);
+}
+
+QString QuickBooksImportDialog::askSavePath(const QString& title, const QString& filter, const QString& suffix,
+                                            const QString& name)
+{
+    QFileDialog ask(this, title, QString(), filter);
+    ask.setAcceptMode(QFileDialog::AcceptSave);
+    ask.setFileMode(QFileDialog::AnyFile);
+    ask.setDefaultSuffix(suffix);
+    ask.setOption(QFileDialog::DontUseNativeDialog);
+    ask.selectFile(name);
+    if (ask.exec() != QDialog::Accepted || ask.selectedFiles().isEmpty())
+        return QString();
+    return ask.selectedFiles().constFirst();
+}
+
+void QuickBooksImportDialog::showExportReport(bool ok, const QString& report, const QString& error,
+                                              const QStringList& paths)
+{
+    exportReport->setText(ok ? report : error);
+    exportReport->show();
+    exportPaths->clear();
+    exportPaths->addItems(paths); // list items show their text as it stands
+    exportPaths->setVisible(!paths.isEmpty());
+    if (!paths.isEmpty()) {
+        // Every path on show (five at most, the bundle's), and the window grown to hold the report
+        // without squeezing the preview, within the screen.
+        const int rows = int(std::min<qsizetype>(paths.size(), 5));
+        exportPaths->setFixedHeight(rows * exportPaths->sizeHintForRow(0) + 2 * exportPaths->frameWidth() + 4);
+    }
+    growToFit();
+    if (ok)
+        UiKit::showToast(this, QStringLiteral("Export complete"), report);
+    else
+        UiKit::showToast(this, QStringLiteral("Export failed"), error, true);
+}
+
+void QuickBooksImportDialog::growToFit()
+{
+    if (isMaximized() || isFullScreen())
+        return;
+    QSize want = sizeHint().expandedTo(size());
+    if (const QScreen* s = screen())
+        want = want.boundedTo(s->availableGeometry().size());
+    if (want != size())
+        resize(want);
+}
+
+void QuickBooksImportDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    growToFit();
+}
+
+void QuickBooksImportDialog::exportIif()
+{
+    if (!store)
+        return;
+    const QString path = askSavePath(QStringLiteral("Export to QuickBooks Desktop (.IIF)"),
+                                     QStringLiteral("QuickBooks Desktop Files (*.iif);;All Files (*)"),
+                                     QStringLiteral("iif"), QStringLiteral("QuickBooks_Export.iif"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    const bool ok = QuickBooksImporter::exportToQuickBooksIif(*store, path, &error);
+    showExportReport(ok, QStringLiteral("QuickBooks Desktop file written: ") + path, error,
+                     ok ? QStringList{path} : QStringList());
+}
+
+void QuickBooksImportDialog::exportCsvBundle()
+{
+    if (!store)
+        return;
+    QFileDialog ask(this, QStringLiteral("Select Folder for QuickBooks Online (.CSV) Bundle"));
+    ask.setFileMode(QFileDialog::Directory);
+    ask.setOption(QFileDialog::ShowDirsOnly);
+    ask.setOption(QFileDialog::DontUseNativeDialog);
+    if (ask.exec() != QDialog::Accepted || ask.selectedFiles().isEmpty())
+        return;
+    const QString folder = ask.selectedFiles().constFirst();
+    QList<QString> paths;
+    QString error;
+    const bool ok = QuickBooksImporter::exportToQuickBooksOnlineCsvBundle(*store, folder, &paths, &error);
+    // On failure the files written before stay, and are listed as written.
+    showExportReport(ok,
+                     QStringLiteral("QuickBooks Online bundle: %1 written to ")
+                             .arg(plural(paths.size(), "file", "files"))
+                         + folder,
+                     error, QStringList(paths));
+}
+
+void QuickBooksImportDialog::exportXlsx()
+{
+    if (!store)
+        return;
+    const QString path =
+        askSavePath(QStringLiteral("Export to Excel (.XLSX)"), QStringLiteral("Excel Workbooks (*.xlsx);;All Files (*)"),
+                    QStringLiteral("xlsx"), QStringLiteral("Books_Export.xlsx"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    const bool ok = QuickBooksImporter::exportToExcelXlsx(store, path, &error);
+    showExportReport(ok, QStringLiteral("Excel workbook written: ") + path, error,
+                     ok ? QStringList{path} : QStringList());
 }
 
 void QuickBooksImportDialog::buildSourceRow(QVBoxLayout* layout)
@@ -234,6 +375,8 @@ void QuickBooksImportDialog::showBatch()
         warningList->addItem(w); // list items show their text as it stands
     warningList->setVisible(!current.warnings.isEmpty());
     importButton->setEnabled(records > 0 && !committed);
+    if (isVisible())
+        growToFit();
 }
 
 QuickBooksImportOptions QuickBooksImportDialog::chosenOptions() const

@@ -24,7 +24,9 @@ class VaultDatabase;
 // kind of record), the kinds to import and the account bank-statement lines go to, then "Import",
 // which commits the batch whole (and pushes it to the cloud when a sync engine is given) and
 // reports what the store took, what it held already and what was left out, or why nothing was
-// imported. The dialog changes the store itself; callers refresh after it closes.
+// imported. It also writes the books out: a desktop interchange (.IIF) file, the online package's
+// five-file CSV bundle into a folder, or an Excel workbook, each reported or its error shown. The
+// dialog changes the store itself; callers refresh after it closes.
 class QuickBooksImportDialog : public QDialog
 {
     Q_OBJECT
@@ -40,12 +42,27 @@ public:
     // The account code chosen under "Statement Target:".
     QString statementAccount() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     friend class QuickBooksImportDialogTestAccess; // tests put a batch of their own on show
 
     // The file buttons and the account bank statements go to; the preview of what the files hold.
     void buildSourceRow(QVBoxLayout* layout);
     void buildPreview(QVBoxLayout* layout);
+    // The three exports, each asking where to write first.
+    void buildExportRow(QVBoxLayout* layout);
+    void exportIif();
+    void exportCsvBundle();
+    void exportXlsx();
+    // A save dialog's answer, or empty when it was cancelled.
+    QString askSavePath(const QString& title, const QString& filter, const QString& suffix, const QString& name);
+    // The window grown to its size hint where it is smaller (what it shows has grown), within
+    // the screen, so nothing in it is squeezed.
+    void growToFit();
+    // Shows what an export wrote (or the error, also as a warning toast), with the files it wrote.
+    void showExportReport(bool ok, const QString& report, const QString& error, const QStringList& paths);
     void chooseFiles();
     void showBatch();
     void runImport();
@@ -65,6 +82,8 @@ private:
     QLabel* summaryLabel = nullptr;
     QListWidget* refusalList = nullptr; // what the commit left out, and why
     QPushButton* importButton = nullptr;
+    QLabel* exportReport = nullptr;
+    QListWidget* exportPaths = nullptr; // the files the last export wrote
 };
 
 } // namespace zuvenika

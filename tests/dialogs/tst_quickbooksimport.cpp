@@ -2,10 +2,12 @@
 // commit, with and without a sync engine; the kinds ticked reaching the commit; the report of what
 // the books held already and what was left out; a commit that went in not at all shown as a
 // warning; the accounting import right checked where the import runs; file names and warnings
-// shown as plain text; the dialog's report as a user sees it, at its own size and at 1366 x 768.
+// shown as plain text; the dialog's report as a user sees it, at its own size and at 1366 x 768;
+// the three exports with their file and folder dialogs answered, their reports and their errors.
 #include "../mainwindow/CloudEngine.h"
 #include "DialogButtons.h"
 #include "GuidedShop.h"
+#include "ModalDriver.h"
 #include "QuickBooksImportDialogTestAccess.h"
 #include "TestRegistry.h"
 #include "ShotsOut.h"
@@ -22,6 +24,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -320,6 +323,135 @@ private slots:
                                                      .arg(d.width())
                                                      .arg(d.height())));
         QCOMPARE(firstCutControl(&d), QString());
+    }
+
+    // Each export asks where to write, writes its files and says so; a failure shows its error as
+    // a warning and what was written before it.
+    void exportActions_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("setUp");
+        QTest::addColumn<QStringList>("written");
+        QTest::addColumn<QString>("report");
+        const QStringList bundle = {"QBO_Chart_of_Accounts.csv", "QBO_Customers.csv", "QBO_Vendors_Suppliers.csv",
+                                    "QBO_Products_and_Services.csv", "QBO_Transactions_Journal.csv"};
+        QTest::newRow("IIF") << "Export to QuickBooks Desktop (.IIF)" << "books.iif" << "" << QStringList{"books.iif"}
+                             << "QuickBooks Desktop file written: %1/books.iif";
+        QTest::newRow("IIF without a suffix") << "Export to QuickBooks Desktop (.IIF)" << "books" << ""
+                                              << QStringList{"books.iif"}
+                                              << "QuickBooks Desktop file written: %1/books.iif";
+        QTest::newRow("IIF into a missing folder")
+            << "Export to QuickBooks Desktop (.IIF)" << "missing/books.iif" << "" << QStringList{}
+            << "Could not open file for writing: %1/missing/books.iif";
+        QTest::newRow("CSV bundle") << "Export to QuickBooks Online (.CSV)" << "." << "" << bundle
+                                    << "QuickBooks Online bundle: 5 files written to %1";
+        QTest::newRow("CSV bundle beside a read-only suppliers file")
+            << "Export to QuickBooks Online (.CSV)" << "." << "read-only suppliers" << bundle.mid(0, 2)
+            << "Failed to write %1/QBO_Vendors_Suppliers.csv";
+        QTest::newRow("Excel") << "Export to Excel (.XLSX)" << "books.xlsx" << "" << QStringList{"books.xlsx"}
+                               << "Excel workbook written: %1/books.xlsx";
+        QTest::newRow("Excel into a missing folder") << "Export to Excel (.XLSX)" << "missing/books.xlsx" << ""
+                                                     << QStringList{}
+                                                     << "Could not open Excel file for writing: %1/missing/books.xlsx";
+    }
+    void exportActions()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, answer);
+        QFETCH(QString, setUp);
+        QFETCH(QStringList, written);
+        QFETCH(QString, report);
+        GuidedShop s;
+        QVERIFY(s.open());
+        QVERIFY(QuickBooksImporter::commitBatch(s.db(), sampleBatch(), QuickBooksImportOptions()).errorText.isEmpty());
+        QTemporaryDir dir;
+        const QString folder = QDir(dir.path()).canonicalPath();
+        if (setUp == "read-only suppliers") {
+            QFile f(folder + "/QBO_Vendors_Suppliers.csv");
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("earlier\n");
+            f.close();
+            QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+        QuickBooksImportDialog d(&s.db(), nullptr);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QString asked;
+        whenModalShows<QFileDialog>([&](QFileDialog* f) {
+            asked = f->windowTitle();
+            f->selectFile(QDir(folder).filePath(answer));
+            QMetaObject::invokeMethod(f, "accept");
+        });
+        buttonTitled(&d, action)->click();
+        QCOMPARE(asked, action.contains("CSV") ? QStringLiteral("Select Folder for QuickBooks Online (.CSV) Bundle")
+                                               : action);
+        const QString expected = report.arg(folder);
+        QCOMPARE(label(&d, "ExportReport"), expected);
+        const bool failed = !expected.contains("written");
+        QCOMPARE(toastTextsOn(&d), (QStringList{failed ? "Export failed" : "Export complete", expected}));
+        QCOMPARE(newestToastIsWarningOn(&d), failed);
+        QStringList paths;
+        for (const QString& name : written) {
+            paths << folder + '/' + name;
+            QVERIFY2(QFileInfo(folder + '/' + name).size() > 0, qPrintable(name));
+        }
+        auto* listed = d.findChild<QListWidget*>(QStringLiteral("ExportPaths"));
+        QStringList shown;
+        for (int i = 0; i < listed->count(); ++i)
+            shown << listed->item(i)->text();
+        QCOMPARE(shown, paths);
+        QCOMPARE(listed->isVisibleTo(&d), !paths.isEmpty());
+        if (action.contains("IIF") && !failed) {
+            QFile iif(paths.first());
+            QVERIFY(iif.open(QIODevice::ReadOnly));
+            QVERIFY(iif.readAll().contains("\nCUST\tBaraka Hardware Ltd\tBaraka Hardware Ltd\t0722 410 233\t"));
+        }
+    }
+
+    // The three export actions below the import, and the bundle's report of its five files, as
+    // shown at the dialog's own size and at 1366 x 768: nothing cut short, every button inside.
+    void exportsAsShown_data()
+    {
+        QTest::addColumn<bool>("afterBundle");
+        QTest::addColumn<bool>("laptop");
+        QTest::newRow("actions") << false << false;
+        QTest::newRow("actions-1366") << false << true;
+        QTest::newRow("bundle-report") << true << false;
+        QTest::newRow("bundle-report-1366") << true << true;
+    }
+    void exportsAsShown()
+    {
+        QFETCH(bool, afterBundle);
+        QFETCH(bool, laptop);
+        Theme::apply(*qApp, false);
+        GuidedShop s;
+        QVERIFY(s.open());
+        QTemporaryDir dir;
+        QuickBooksImportDialog d(&s.db(), nullptr);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        if (laptop) {
+            d.move(0, 0);
+            d.resize(1366, 768);
+        }
+        if (afterBundle) {
+            whenModalShows<QFileDialog>([&](QFileDialog* f) {
+                f->selectFile(dir.path());
+                QMetaObject::invokeMethod(f, "accept");
+            });
+            buttonTitled(&d, "Export to QuickBooks Online (.CSV)")->click();
+            QCOMPARE(d.findChild<QListWidget*>(QStringLiteral("ExportPaths"))->count(), 5);
+        }
+        QTest::qWait(300);
+        QVERIFY(saveShotIfAsked(grabAsShown(&d), QStringLiteral("quickbooks-export-%1-%2x%3.png")
+                                                     .arg(afterBundle ? "bundle-report" : "actions")
+                                                     .arg(d.width())
+                                                     .arg(d.height())));
+        QCOMPARE(firstCutControl(&d), QString());
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+            QVERIFY2(!b->isVisible() || d.rect().contains(QRect(b->mapTo(&d, QPoint(0, 0)), b->size())),
+                     qPrintable(b->text()));
     }
 };
 

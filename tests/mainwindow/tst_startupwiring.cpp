@@ -271,6 +271,10 @@ private slots:
         for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
             if (line.startsWith("CALL "))
                 seen << QString::fromUtf8(line.mid(5));
+        // As above: the release check's timer may fire inside a dialog's loop.
+        QCOMPARE(seen.count(kReleaseCheck), 1);
+        seen.removeAll(kReleaseCheck);
+        calls.removeAll(kReleaseCheck);
         QCOMPARE(seen, calls);
     }
 

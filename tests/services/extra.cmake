@@ -14,3 +14,7 @@ target_compile_options(services_importread_child PRIVATE ${ZUVENIKA_TEST_FLAGS})
 add_dependencies(tests_services services_importread_child)
 set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/services/quickbooks/tst_importfiles.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS IMPORTREAD_CHILD="$<TARGET_FILE:services_importread_child>")
+# The golden files of the accounting-package exports (the IIF file and the CSV bundle).
+set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/services/quickbooks/tst_iifexport.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/services/quickbooks/tst_csvbundle.cpp APPEND PROPERTY
+  COMPILE_DEFINITIONS EXPORT_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/services/quickbooks/data/books")

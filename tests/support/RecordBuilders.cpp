@@ -1,6 +1,7 @@
 #include "RecordBuilders.h"
 
 #include "store/VaultDatabase.h"
+#include "store/items/ProductVariant.h"
 
 namespace zuvenika::test {
 
@@ -14,6 +15,18 @@ InventoryItem makeItem(const QString& tenantId, const QString& id, const QString
     item.stock_qty = stock;
     item.unit_price = price;
     item.cost_price = cost;
+    return item;
+}
+
+InventoryItem makeVariantItem(const QString& tenantId, const QString& id, const QString& name,
+                              const QString& variantId, const QString& variantName, double variantStock)
+{
+    InventoryItem item = makeItem(tenantId, id, name);
+    ProductVariant v;
+    v.id = variantId;
+    v.name = variantName;
+    v.stock_qty = variantStock;
+    item.variants = {v};
     return item;
 }
 

@@ -43,6 +43,17 @@ int EdgeJsonFields::integer(const char* key, int fallback)
     return n;
 }
 
+double EdgeJsonFields::number(const char* key, double fallback)
+{
+    const QJsonValue v = member(key);
+    if (!v.isDouble()) {
+        allMatched = false;
+        return fallback;
+    }
+    ++matched;
+    return v.toDouble();
+}
+
 bool EdgeJsonFields::flag(const char* key, bool fallback)
 {
     const QJsonValue v = member(key);

@@ -20,6 +20,7 @@ public:
     QString text(const char* key, const QString& fallback = QString());
     QJsonObject object(const char* key);
     int integer(const char* key, int fallback);
+    double number(const char* key, double fallback);
     bool flag(const char* key, bool fallback);
 
     // After every member was read: sets *exact (when given) to whether the object is the stored form.

@@ -41,6 +41,9 @@ public:
     // The entries as stored. Takes no lock.
     std::vector<T> load(const VaultDatabase* db) const { return readEntries(db, nullptr); }
 
+    // The stored objects themselves, no record read from them (none filled in, none dropped).
+    std::vector<QJsonObject> storedObjects(const VaultDatabase* db) const { return list.read(db); }
+
     std::vector<T> loadForChange(const VaultDatabase* db) const
     {
         readForChange.clear();

@@ -22,6 +22,11 @@ EdgeStoreLock::EdgeStoreLock()
     taken.fetch_add(1, std::memory_order_relaxed);
 }
 
+bool EdgeStoreLock::heldHere()
+{
+    return edgeStoreLockHeldHere;
+}
+
 EdgeStoreLock::~EdgeStoreLock()
 {
     edgeStoreLockHeldHere = false;

@@ -25,6 +25,8 @@ private:
     friend class EdgeStoreLockTestAccess;
     // How often the lock was taken since the program started.
     static std::atomic<quint64> taken;
+    // Whether the calling thread holds the lock.
+    static bool heldHere();
 };
 
 } // namespace zuvenika

@@ -49,6 +49,22 @@ public:
     // whole workbook is at the path; an earlier file there stays untouched when writing fails.
     static bool exportToExcelXlsx(VaultDatabase* store, const QString& path, QString* error);
 
+    // The tenant's books as one desktop interchange (IIF) file: chart, customers, suppliers, items,
+    // then a transaction block for each sale, credit note, bill and expense, each block summing to
+    // 0. Whole or not written: true means the whole file is at the path; an earlier file there
+    // stays untouched when writing fails.
+    static bool exportToQuickBooksIif(const VaultDatabase& vault, const QString& path, QString* error);
+    // The tenant's books as the online package's five CSV files in the folder (made when missing),
+    // each whole or not written. The path of each file written is appended to writtenPaths; on
+    // failure the files written before stay and the later ones are not made.
+    static bool exportToQuickBooksOnlineCsvBundle(const VaultDatabase& vault, const QString& folder,
+                                                  QList<QString>* writtenPaths, QString* error);
+    // A text as one IIF field: tabs, carriage returns and line feeds each one space, then trimmed.
+    static QString cleanIifField(const QString& text);
+    // A text as one CSV field of the bundle: guarded against being run as a formula, enclosed in
+    // double quotes when it holds a comma, a double quote or a line break.
+    static QString quoteCsvField(const QString& text);
+
     // The text as XML character data or an attribute value: the five markup characters as
     // entities, and every character XML 1.0 does not allow in a document left out (tab, line feed
     // and carriage return stay).

@@ -3,14 +3,13 @@
 // whole or not at all.
 #include "services/quickbooks/QuickBooksImporter.h"
 
+#include "services/quickbooks/ExportFileWriter.h"
 #include "services/quickbooks/WorkbookSheet.h"
 #include "services/quickbooks/ZipArchiveWriter.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/DocumentBalance.h"
 
 #include <QDateTime>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -192,14 +191,6 @@ QList<ZipEntry> workbookParts(const QList<WorkbookSheet>& sheets)
     return parts;
 }
 
-// Whether the file is marked read-only for everyone. Such a file stays as it is even for a user
-// the system would let replace it (the administrator), as the one who marked it expects.
-bool markedReadOnly(const QFileInfo& target)
-{
-    return target.exists() && !target.isDir()
-        && !(target.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
-}
-
 } // namespace
 
 QString QuickBooksImporter::xmlEscape(const QString& text)
@@ -260,12 +251,11 @@ bool QuickBooksImporter::exportToExcelXlsx(VaultDatabase* store, const QString& 
 
     // Written beside the target and put in its place only once every byte is on disk, so an
     // earlier file at the path stays whole until the new one is.
-    if (markedReadOnly(QFileInfo(path)))
+    ExportFileWriter file(path);
+    if (!file.open())
         return fail(QStringLiteral("Could not open Excel file for writing: ") + path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("Could not open Excel file for writing: ") + path);
-    if (file.write(archive) != archive.size() || !file.commit())
+    file.write(archive);
+    if (!file.commit())
         return fail(QStringLiteral("Could not write Excel file: ") + path);
     return true;
 }

@@ -19,6 +19,10 @@ constexpr int kChartPaletteSize = int(std::size(kChartPalette));
 // what is left is not a finite number.
 bool chartFigure(QString text, const QString& currency, const QStringList& marks, double* value)
 {
+    // A text without a digit is never a finite figure: a long column of status words is passed
+    // over without being rewritten.
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+        return false;
     if (!currency.isEmpty())
         text.remove(currency, Qt::CaseSensitive);
     for (const QString& mark : marks)

@@ -3,6 +3,9 @@
 #include "services/reports/TypesetDocument.h"
 #include "store/engine/CryptoVault.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace zuvenika {
 
 namespace {
@@ -10,10 +13,34 @@ namespace {
 class SealWriter
 {
 public:
+    // Its UTF-8 length, then the bytes. A large report seals hundreds of thousands of cells, most
+    // of them plain ASCII, which is written straight in without a copy of its own.
     SealWriter& text(const QString& value)
     {
-        const QByteArray utf8 = value.toUtf8();
-        bytes += QByteArray::number(utf8.size()) + ':' + utf8 + ';';
+        const bool ascii = std::all_of(value.begin(), value.end(), [](QChar c) { return c.unicode() < 0x80; });
+        if (!ascii) {
+            const QByteArray utf8 = value.toUtf8();
+            appendNumber(utf8.size());
+            bytes += ':';
+            bytes += utf8;
+            bytes += ';';
+            return *this;
+        }
+        appendNumber(value.size());
+        bytes += ':';
+        const qsizetype at = bytes.size();
+        bytes.resize(at + value.size());
+        char* out = bytes.data() + at;
+        for (const QChar c : value)
+            *out++ = char(c.unicode());
+        bytes += ';';
+        return *this;
+    }
+    // A whole number as number() writes it.
+    SealWriter& integer(int value)
+    {
+        appendNumber(value);
+        bytes += ';';
         return *this;
     }
     SealWriter& number(double value)
@@ -27,6 +54,15 @@ public:
         return *this;
     }
     QByteArray bytes = QByteArrayLiteral("zuvenika-report-seal/1;");
+
+private:
+    // Decimal digits, as QByteArray::number writes them.
+    void appendNumber(qint64 value)
+    {
+        char digits[24];
+        const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+        bytes.append(digits, end - digits);
+    }
 };
 
 } // namespace
@@ -54,7 +90,7 @@ QByteArray ReportDigest::serialised(const TypesetDocument& d)
             w.count(r.cells.size());
             for (const QString& cell : r.cells)
                 w.text(cell);
-            w.number(int(r.style)).number(r.indent);
+            w.integer(int(r.style)).integer(r.indent);
         }
     }
     w.count(d.notes.size());

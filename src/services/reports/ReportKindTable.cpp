@@ -1,10 +1,15 @@
 #include "services/reports/ReportKindTable.h"
 
+#include "services/reports/BalanceSheetBody.h"
+#include "services/reports/InventoryValuationBody.h"
+#include "services/reports/PayablesAgeingBody.h"
 #include "services/reports/ProfitAndLossBody.h"
 #include "services/reports/ReceivablesAgeingBody.h"
 #include "services/reports/RegisterReadingBody.h"
 #include "services/reports/SalesJournalBody.h"
 #include "services/reports/ShiftHandoverBody.h"
+#include "services/reports/StaffRegisterBody.h"
+#include "services/reports/TrialBalanceBody.h"
 
 #include <algorithm>
 #include <iterator>
@@ -51,13 +56,13 @@ const ReportKindEntry kReportKinds[] = {
      .displayName = "Inventory Valuation & Reorder Schedule",
      .shortDescription = "Complete stock valuation at buying cost vs retail selling price, unrealized margin, and "
                          "low-stock flags.",
-     .fillBody = nullptr},
+     .fillBody = &InventoryValuationBody::fill},
     {.kind = ReportKind::StaffPayrollRegister,
      .reference = "HR-ATT",
      .displayName = "Staff Check-In Shifts & Payroll Register",
      .shortDescription = "Daily staff login check-in/check-out times, hours worked, and monthly salary disbursement "
                          "schedule.",
-     .fillBody = nullptr},
+     .fillBody = &StaffRegisterBody::fill},
     {.kind = ReportKind::ReceivablesAging,
      .reference = "CRM-AGE",
      .displayName = "Customer Accounts & Receivables Aging",
@@ -70,20 +75,20 @@ const ReportKindEntry kReportKinds[] = {
      .shortDescription =
          "Statement of Financial Position: Assets (Cash, Bank, M-Pesa, A/R, Stock) vs Liabilities (A/P, "
          "VAT, Payroll) and Owner's Equity.",
-     .fillBody = nullptr},
+     .fillBody = &BalanceSheetBody::fill},
     {.kind = ReportKind::TrialBalance,
      .reference = "FIN-TB",
      .displayName = "Trial Balance & General Ledger Summary",
      .shortDescription =
          "Double-entry General Ledger verification across all Chart of Accounts with balanced Debit and "
          "Credit totals.",
-     .fillBody = nullptr},
+     .fillBody = &TrialBalanceBody::fill},
     {.kind = ReportKind::PayablesAging,
      .reference = "AP-AGE",
      .displayName = "Suppliers & Accounts Payable Aging (A/P)",
      .shortDescription = "Supplier directory, total billed purchases, partial/settled payments, outstanding A/P "
                          "balances, and 30/60/90+ day aging.",
-     .fillBody = nullptr},
+     .fillBody = &PayablesAgeingBody::fill},
 };
 
 } // namespace

@@ -14,8 +14,7 @@ struct ReportKindEntry
     const char* reference; // the kind's code; empty for the Z-report, whose Z number its body sets
     const char* displayName;
     const char* shortDescription;
-    // Fills the body (identity texts, tiles, chart, tables, notes, signature block). Null while the
-    // kind's body is not built: the document then keeps the letterhead and the common tail only.
+    // Fills the body (identity texts, tiles, chart, tables, notes, signature block).
     void (*fillBody)(const ReportBuildContext& context, TypesetDocument& document);
 };
 

@@ -123,12 +123,7 @@ TypesetDocument TypesetReportEngine::buildReport(const VaultDatabase* store, con
     fillLetterhead(*store, context, d);
     const ReportKindEntry& kind = ReportKindTable::dispatched(request.kind);
     d.reference = QString::fromLatin1(kind.reference);
-    if (kind.fillBody)
-        kind.fillBody(context, d);
-    else
-        // A kind whose body is not built yet still carries its catalogue name, so what the window
-        // shows of it (dialog titles, file and snapshot names, print notices) never reads empty.
-        d.title = QString::fromUtf8(kind.displayName);
+    kind.fillBody(context, d);
     ReportCommonTail::finish(d);
     return d;
 }
@@ -141,7 +136,14 @@ ZReportRecord TypesetReportEngine::computeLiveRegisterState(const VaultDatabase*
 
 QString TypesetReportEngine::formatReportAmount(const QString& prefix, double amount)
 {
-    const QString digits = QLocale(QLocale::English, QLocale::UnitedStates).toString(std::abs(amount), 'f', 2);
+    // The English figure (comma thousands, point decimals) made without a locale: a report of a
+    // large catalogue or ledger writes hundreds of thousands of them.
+    QString digits = QString::number(std::abs(amount), 'f', 2);
+    if (!digits.isEmpty() && digits.front().isDigit()) {
+        const qsizetype point = digits.indexOf(u'.');
+        for (qsizetype at = (point < 0 ? digits.size() : point) - 3; at > 0; at -= 3)
+            digits.insert(at, u',');
+    }
     if (amount < -0.004)
         return prefix.isEmpty() ? u'(' + digits + u')' : prefix + QStringLiteral(" (") + digits + u')';
     return prefix.isEmpty() ? digits : prefix + u' ' + digits;

@@ -9,6 +9,7 @@
 #include "services/reports/ReportFaces.h"
 
 #include <QByteArray>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLinearGradient>
 #include <QLocale>
@@ -513,9 +514,25 @@ private:
         // A total's caption runs on over the empty cells after it ("Shift Total (12 transactions)"
         // under a narrow number column), rather than being cut at its own column.
         int captionSpan = 1;
-        if (total)
+        int leading = 1; // the cells painted one after another as the caption
+        if (total) {
             while (captionSpan < spans.size() && row.cells.value(captionSpan).trimmed().isEmpty())
                 ++captionSpan;
+            // A caption too wide for its own column and followed by a short text ("Total Catalog
+            // Valuation", "3 SKUs") runs on with that text over the empty cells after both.
+            int texts = 1;
+            while (texts < spans.size() && !row.cells.value(texts).trimmed().isEmpty())
+                ++texts;
+            int end = texts;
+            while (end < spans.size() && row.cells.value(end).trimmed().isEmpty())
+                ++end;
+            const QFontMetricsF caption(cellFont(table.columns.at(0), 0, row));
+            if (captionSpan == 1 && texts > 1 && end > texts
+                && caption.horizontalAdvance(row.cells.value(0)) > spans.at(0).second - 24) {
+                leading = texts;
+                captionSpan = end;
+            }
+        }
         for (int k = 0; k < spans.size(); ++k) {
             const auto [x, w] = spans.at(k);
             if (k > 0 && row.style != ReportRowStyle::Section && k >= captionSpan)
@@ -523,7 +540,18 @@ private:
             if (k > 0 && k < captionSpan)
                 continue;
             const double width = k == 0 ? spans.at(captionSpan - 1).first + spans.at(captionSpan - 1).second - x : w;
-            paintCell(table.columns.at(k), k, row, row.cells.value(k), x, width, t, h);
+            if (k > 0 || leading == 1) {
+                paintCell(table.columns.at(k), k, row, row.cells.value(k), x, width, t, h);
+                continue;
+            }
+            double at = x;
+            for (int i = 0; i < leading; ++i) {
+                ReportTableColumn column = table.columns.at(i);
+                column.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+                const QString cell = row.cells.value(i);
+                paintCell(column, i, row, cell, at, x + width - at, t, h);
+                at += QFontMetricsF(cellFont(column, i, row)).horizontalAdvance(cell) + 36;
+            }
         }
         if (row.style == ReportRowStyle::GrandTotal) {
             line(QPointF(kContentLeft, t + h - 9), QPointF(kContentRight, t + h - 9), pagePen(palette.deep, 1.8));
@@ -536,6 +564,22 @@ private:
         const QString title = column.title.toLower();
         return title == QLatin1String("type") || title == QLatin1String("status")
             || title == QLatin1String("classification");
+    }
+
+    // The face of a plain cell (status badges have their own).
+    QFont cellFont(const ReportTableColumn& column, int k, const ReportTableRow& row) const
+    {
+        const QString& family = column.monospace ? faces.mono : faces.sans;
+        switch (row.style) {
+        case ReportRowStyle::Section:
+            return sans(18, 900);
+        case ReportRowStyle::Subtotal:
+            return font(family, 17, 700);
+        case ReportRowStyle::GrandTotal:
+            return font(family, 19, 900);
+        default:
+            return font(family, column.monospace ? 16 : 17, column.monospace && k == 0 ? 700 : 500);
+        }
     }
 
     void paintCell(const ReportTableColumn& column, int k, const ReportTableRow& row, const QString& cell, double x,
@@ -551,24 +595,12 @@ private:
             text(badge, word, sans(12, 900), ink, Qt::AlignCenter);
             return;
         }
-        const QString& family = column.monospace ? faces.mono : faces.sans;
-        QFont f;
         QColor colour = kPageInk;
-        switch (row.style) {
-        case ReportRowStyle::Section:
-            f = sans(18, 900);
+        if (row.style == ReportRowStyle::Section)
             colour = palette.primary;
-            break;
-        case ReportRowStyle::Subtotal:
-            f = font(family, 17, 700);
-            break;
-        case ReportRowStyle::GrandTotal:
-            f = font(family, 19, 900);
+        else if (row.style == ReportRowStyle::GrandTotal)
             colour = palette.deep;
-            break;
-        default:
-            f = font(family, column.monospace ? 16 : 17, column.monospace && k == 0 ? 700 : 500);
-        }
+        const QFont f = cellFont(column, k, row);
         const double indent = k == 0 ? row.indent * 1.8 : 0;
         const double height = row.style == ReportRowStyle::GrandTotal ? h - 10 : h;
         text(QRectF(x + 12 + indent, t, w - 24 - indent, height), cell, f, colour, column.alignment);

@@ -80,12 +80,18 @@ const BackupSettingKeys::Rule kRules[] = {
     {"lan_host_server_enabled", Carried::Never, Reason::ThisComputer},
     {"lan_client_host_url", Carried::Never, Reason::ThisComputer},
     {"lan_service_point_label", Carried::Never, Reason::ThisComputer},
-    // The edge devices of this desk: its service queue and the queue's day counters, what its
-    // cameras and scanners captured, and the roles of its screens.
+    // The edge devices of this desk: its cameras and sensors, its service queue and the queue's
+    // day counters, what its cameras and scanners captured, the roles of its screens, and the
+    // client terminals of its cluster with the numbered log of what they committed.
+    {"edge_cameras_registry", Carried::Never, Reason::ThisComputer},
+    {"edge_iot_sensors", Carried::Never, Reason::ThisComputer},
     {"edge_service_queue", Carried::Never, Reason::ThisComputer},
     {"edge_queue_seq_{*}", Carried::Never, Reason::ThisComputer},
     {"edge_recent_captures", Carried::Never, Reason::ThisComputer},
     {"edge_display_mappings", Carried::Never, Reason::ThisComputer},
+    {"edge_lan_terminals", Carried::Never, Reason::ThisComputer},
+    {"edge_cluster_seq", Carried::Never, Reason::ThisComputer},
+    {"edge_cluster_commit_log", Carried::Never, Reason::ThisComputer},
     {"api_base_url", Carried::Never, Reason::ThisComputer},
     {"registration_code_base_url", Carried::Never, Reason::ThisComputer},
     {"mspace_sms_base_url", Carried::Never, Reason::ThisComputer},

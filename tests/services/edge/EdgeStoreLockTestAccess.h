@@ -10,6 +10,8 @@ class EdgeStoreLockTestAccess
 public:
     // How often the lock has been taken since the program started.
     static quint64 taken() { return EdgeStoreLock::taken.load(); }
+    // Whether the calling thread holds it now.
+    static bool heldHere() { return EdgeStoreLock::heldHere(); }
 };
 
 } // namespace zuvenika

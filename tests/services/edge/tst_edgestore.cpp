@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QTest>
@@ -248,7 +249,9 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
-        for (const char* key : {"edge_service_queue", "edge_recent_captures", "edge_display_mappings"}) {
+        for (const char* key : {"edge_service_queue", "edge_recent_captures", "edge_display_mappings",
+                                "edge_cameras_registry", "edge_iot_sensors", "edge_lan_terminals",
+                                "edge_cluster_commit_log"}) {
             QTest::addRow("%s: blanks", key) << key << "  \n ";
             QTest::addRow("%s: not JSON", key) << key << "[{\"id\":\"x\"";
             QTest::addRow("%s: an object", key) << key << "{\"id\":\"x\"}";
@@ -263,12 +266,25 @@ private slots:
         QVERIFY(EdgeEcosystemStore::getQueueTickets(db).empty());
         QVERIFY(EdgeEcosystemStore::getRecentCaptures(db).empty());
         QVERIFY(EdgeEcosystemStore::getDisplayMappings(db).empty());
+        QVERIFY(EdgeEcosystemStore::getCameras(db).empty());
+        QVERIFY(EdgeEcosystemStore::getIoTSensors(db).empty());
+        QVERIFY(EdgeEcosystemStore::iotSensorsToJson(db).isEmpty());
+        QVERIFY(EdgeEcosystemStore::getTerminals(db).empty());
+        QVERIFY(EdgeEcosystemStore::pullClusterDelta(db, 0).value("events").toArray().isEmpty());
         EdgeEcosystemStore::issueQueueTicket(db, QString(), QString());
         EdgeEcosystemStore::appendCaptureEvent(db, storedCapture("c1"));
         EdgeEcosystemStore::saveDisplayMappings(db, {DisplayScreenMapping()});
+        EdgeEcosystemStore::saveCamera(db, CameraDevice());
+        EdgeEcosystemStore::ingestIoTReading(db, "fridge-1", "", "", 4, "", "", -5, 5, true);
         QCOMPARE(int(EdgeEcosystemStore::getQueueTickets(db).size()), 1);
         QCOMPARE(int(EdgeEcosystemStore::getRecentCaptures(db).size()), 1);
         QCOMPARE(int(EdgeEcosystemStore::getDisplayMappings(db).size()), 1);
+        QCOMPARE(int(EdgeEcosystemStore::getCameras(db).size()), 1);
+        QCOMPARE(int(EdgeEcosystemStore::getIoTSensors(db).size()), 1);
+        EdgeEcosystemStore::registerOrHeartbeatTerminal(db, "till-1", "", "", "", "", "");
+        EdgeEcosystemStore::commitClusterMutation(db, "till-1", "op-1", "loyalty_points", {}, nullptr);
+        QCOMPARE(int(EdgeEcosystemStore::getTerminals(db).size()), 1);
+        QCOMPARE(int(EdgeEcosystemStore::pullClusterDelta(db, 0).value("events").toArray().size()), 1);
     }
 
     // Each element with its record's defaults; entries without their id are dropped, and are
@@ -303,12 +319,26 @@ private slots:
     void withoutAnOpenStore()
     {
         EdgeEcosystemStore::appendCaptureEvent(db, storedCapture("kept"));
+        CameraDevice camera;
+        camera.id = QStringLiteral("cam-1");
+        EdgeEcosystemStore::saveCamera(db, camera);
+        EdgeEcosystemStore::ingestIoTReading(db, "fridge-1", "", "", 4, "", "", -5, 5, true);
         f->store().close();
         for (VaultDatabase* store : {static_cast<VaultDatabase*>(nullptr), db}) {
             EdgeEcosystemStore::appendCaptureEvent(store, storedCapture("lost"));
             EdgeEcosystemStore::saveDisplayMappings(store, {DisplayScreenMapping()});
             EdgeEcosystemStore::setHostServerEnabled(store, false);
             EdgeEcosystemStore::setClientHostUrl(store, QStringLiteral("http://10.0.0.5:8945"), "Till 9");
+            EdgeEcosystemStore::saveCamera(store, CameraDevice());
+            EdgeEcosystemStore::removeCamera(store, "cam-1");
+            EdgeEcosystemStore::removeIoTSensor(store, "fridge-1");
+            // The reading is answered with the sensor it would have made.
+            const IoTSensorRecord unstored =
+                EdgeEcosystemStore::ingestIoTReading(store, "fridge-2", "", "", 9, "", "", 2, 8, true);
+            QCOMPARE(unstored.alert_message, QStringLiteral("Threshold Exceeded"));
+            QVERIFY(EdgeEcosystemStore::getCameras(store).empty());
+            QVERIFY(EdgeEcosystemStore::getIoTSensors(store).empty());
+            QVERIFY(EdgeEcosystemStore::iotSensorsToJson(store).isEmpty());
             QVERIFY(EdgeEcosystemStore::getRecentCaptures(store).empty());
             QVERIFY(EdgeEcosystemStore::getDisplayMappings(store).empty());
             QVERIFY(EdgeEcosystemStore::isHostServerEnabled(store));
@@ -318,6 +348,8 @@ private slots:
         QVERIFY(f->reopen());
         db = &f->store();
         QCOMPARE(int(EdgeEcosystemStore::getRecentCaptures(db).size()), 1);
+        QCOMPARE(int(EdgeEcosystemStore::getCameras(db).size()), 1);
+        QCOMPARE(int(EdgeEcosystemStore::getIoTSensors(db).size()), 1);
         for (const char* key : {"edge_display_mappings", "lan_host_server_enabled", "lan_client_host_url",
                                 "lan_service_point_label"})
             QCOMPARE(db->getSecret(QLatin1String(key), QStringLiteral("absent")), QStringLiteral("absent"));
@@ -330,9 +362,13 @@ private slots:
         QTest::addColumn<int>("taken");
         for (const char* op : {"issueQueueTicket", "callNextQueueTicket", "callNextQueueTicket with none waiting",
                                "updateQueueTicketStatus", "clearCompletedQueueTickets", "appendCaptureEvent",
-                               "saveDisplayMappings"})
+                               "saveDisplayMappings", "saveCamera", "removeCamera", "ingestIoTReading",
+                               "removeIoTSensor", "registerOrHeartbeatTerminal", "setTerminalStatus",
+                               "pullClusterDelta"})
             QTest::newRow(op) << op << 1;
         for (const char* op : {"getQueueTickets", "queueStateToJson", "getRecentCaptures", "getDisplayMappings",
+                               "getCameras", "discoverLocalAndLanCameras", "getIoTSensors", "iotSensorsToJson",
+                               "getTerminals", "isTerminalApproved", "currentClusterSequence",
                                "isHostServerEnabled", "setHostServerEnabled", "clientHostUrl", "setClientHostUrl",
                                "localServicePointLabel"})
             QTest::newRow(op) << op << 0;
@@ -351,6 +387,20 @@ private slots:
             {"clearCompletedQueueTickets", [&] { E::clearCompletedQueueTickets(db); }},
             {"appendCaptureEvent", [&] { E::appendCaptureEvent(db, storedCapture("c1")); }},
             {"saveDisplayMappings", [&] { E::saveDisplayMappings(db, {}); }},
+            {"saveCamera", [&] { E::saveCamera(db, CameraDevice()); }},
+            {"removeCamera", [&] { E::removeCamera(db, "cam-1"); }},
+            {"ingestIoTReading", [&] { E::ingestIoTReading(db, "fridge-1", "", "", 4, "", "", -5, 5, true); }},
+            {"removeIoTSensor", [&] { E::removeIoTSensor(db, "fridge-1"); }},
+            {"getCameras", [&] { E::getCameras(db); }},
+            {"discoverLocalAndLanCameras", [&] { E::discoverLocalAndLanCameras(); }},
+            {"getIoTSensors", [&] { E::getIoTSensors(db); }},
+            {"iotSensorsToJson", [&] { E::iotSensorsToJson(db); }},
+            {"registerOrHeartbeatTerminal", [&] { E::registerOrHeartbeatTerminal(db, "till-1", "", "", "", "", ""); }},
+            {"setTerminalStatus", [&] { E::setTerminalStatus(db, "till-1", "revoked"); }},
+            {"pullClusterDelta", [&] { E::pullClusterDelta(db, 0); }},
+            {"getTerminals", [&] { E::getTerminals(db); }},
+            {"isTerminalApproved", [&] { E::isTerminalApproved(db, "till-1"); }},
+            {"currentClusterSequence", [&] { E::currentClusterSequence(db); }},
             {"getQueueTickets", [&] { E::getQueueTickets(db); }},
             {"queueStateToJson", [&] { E::queueStateToJson(db); }},
             {"getRecentCaptures", [&] { E::getRecentCaptures(db); }},

@@ -4,27 +4,22 @@
 // workbook read back by the program's reader and the tabular import.
 #include "TestRegistry.h"
 
+#include "ExportFixture.h"
 #include "ImportTableText.h"
 #include "QuickBooksImporterTestAccess.h"
-#include "TempStore.h"
 #include "WorkbookBooks.h"
 #include "WorkbookCells.h"
 #include "XlsxParts.h"
 #include "ZipDissection.h"
-#include "core/Clock.h"
 #include "services/quickbooks/XlsxWorkbookReader.h"
 #include "services/quickbooks/ZipArchiveWriter.h"
 #include "store/settings/TenantConfig.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
-#include <csignal>
-#include <ctime>
-#include <sys/resource.h>
 
 using namespace zuvenika;
 using namespace zuvenika::test;
@@ -37,18 +32,6 @@ const QStringList kPartNames = {"[Content_Types].xml",      "_rels/.rels",
                                 "xl/worksheets/sheet3.xml", "xl/worksheets/sheet4.xml",
                                 "xl/worksheets/sheet5.xml"};
 const QByteArray kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 QString amount(double v)
 {
@@ -64,51 +47,23 @@ QStringList described(const List& records, Describe describe)
     return out;
 }
 
-// While it lives, a file this process writes cannot grow past `bytes`: a write beyond fails as on a
-// full disk (the signal such a write raises is ignored, so the call itself reports the failure).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &before);
-        handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit narrowed = before;
-        narrowed.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &narrowed);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit before{};
-    void (*handler)(int) = nullptr;
-};
-
 } // namespace
 
 class TstXlsxExport : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TempStore> store;
-    std::unique_ptr<QTemporaryDir> dir;
-    QByteArray zoneBefore;
+    ExportFixture fx;
 
-    QString path(const QString& name) const { return QDir(dir->path()).filePath(name); }
-    VaultDatabase& db() { return store->store(); }
+    QString path(const QString& name) const { return fx.path(name); }
+    VaultDatabase& db() { return fx.db(); }
 
     QByteArray exported()
     {
         QString error;
         if (!QuickBooksImporter::exportToExcelXlsx(&db(), path("books.xlsx"), &error))
             return "(export failed: " + error.toUtf8() + ")";
-        return readFile(path("books.xlsx"));
+        return ExportFixture::bytesAt(path("books.xlsx"));
     }
 
     void seed()
@@ -118,31 +73,10 @@ class TstXlsxExport : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        Clock::setFixedNow(QDateTime(QDate(2026, 5, 20), QTime(9, 0), Qt::UTC));
-        // Three hours ahead of UTC, whatever zone the run was given.
-        zoneBefore = qgetenv("TZ");
-        qputenv("TZ", "Etc/GMT-3");
-        tzset();
-    }
-    void cleanupTestCase()
-    {
-        qputenv("TZ", zoneBefore);
-        tzset();
-        Clock::clearFixedNow();
-    }
-    void init()
-    {
-        store = std::make_unique<TempStore>();
-        QVERIFY(store->open());
-        dir = std::make_unique<QTemporaryDir>();
-    }
-    void cleanup()
-    {
-        store.reset();
-        dir.reset();
-    }
+    void initTestCase() { fx.startClass(); }
+    void cleanupTestCase() { fx.endClass(); }
+    void init() { QVERIFY(fx.startTest()); }
+    void cleanup() { fx.endTest(); }
 
     // Every field of the archive as the format's tables give it, found by walking it by hand.
     void archiveFields()
@@ -212,7 +146,7 @@ private slots:
                                                            {"xl/workbook.xml", "workbook.xml"},
                                                            {"xl/_rels/workbook.xml.rels", "workbook_rels.xml"}};
         for (const auto& [entry, file] : golden)
-            QCOMPARE(parts.value(entry), readFile(QStringLiteral(WORKBOOK_GOLDEN_DIR "/") + file));
+            QCOMPARE(parts.value(entry), ExportFixture::bytesAt(QStringLiteral(WORKBOOK_GOLDEN_DIR "/") + file));
     }
 
     // A tenant without any record (not even the default chart).
@@ -405,6 +339,9 @@ private slots:
                                             << "Could not write Excel file: ";
         QTest::newRow("a write that fails, no earlier file") << "new.xlsx" << QByteArray() << "write fails"
                                                              << "Could not write Excel file: ";
+        // A workbook smaller than a file's write buffer goes out only when the file is closed.
+        QTest::newRow("a small workbook whose write fails")
+            << "books.xlsx" << QByteArray("earlier export") << "write fails, small" << "Could not write Excel file: ";
     }
     void writesWholeOrNothing()
     {
@@ -412,41 +349,15 @@ private slots:
         QFETCH(QByteArray, earlier);
         QFETCH(QString, setUp);
         QFETCH(QString, message);
-        seed();
-        const QString file = path(target);
-        if (!earlier.isEmpty())
-            QVERIFY(writeFile(file, earlier));
-        if (setUp == "read-only")
-            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        if (setUp == "folder")
-            QVERIFY(QDir(dir->path()).mkdir(target));
-        const QStringList before = QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-
-        QString error = "untouched";
-        bool written = false;
-        {
-            std::unique_ptr<FileSizeLimit> limit;
-            if (setUp == "write fails")
-                limit = std::make_unique<FileSizeLimit>(1024);
-            written = QuickBooksImporter::exportToExcelXlsx(&db(), file, &error);
-        }
-        QVERIFY(!written);
-        QCOMPARE(error, message + file);
-        QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
-        if (!earlier.isEmpty())
-            QCOMPARE(readFile(file), earlier);
-        QVERIFY(!QFileInfo::exists(path("missing")));
-
-        // Once the way is clear the workbook takes the earlier file's place, and says nothing.
-        if (setUp == "read-only")
-            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
-        if (setUp != "folder" && !target.startsWith("missing")) {
-            error = "untouched";
-            QVERIFY(QuickBooksImporter::exportToExcelXlsx(&db(), file, &error));
-            QCOMPARE(error, QStringLiteral("untouched"));
-            QVERIFY(readFile(file).startsWith("PK\x03\x04"));
-            QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{target});
-        }
+        if (setUp.endsWith("small"))
+            QVERIFY(fx.useEmptyTenant(QStringLiteral("t-small")));
+        else
+            seed();
+        const QString fault = fx.wholeOrNothingFault(target, earlier, setUp, message, "PK\x03\x04",
+                                                     [this](const QString& file, QString* error) {
+                                                         return QuickBooksImporter::exportToExcelXlsx(&db(), file, error);
+                                                     });
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // Sizes and offsets that would not fit their fields are refused, nothing half-written.

@@ -1,6 +1,7 @@
 // The receivables ageing: which documents bill a customer (no drafts, voids, quotes, credit or
 // delivery notes, wallet top-ups or retainers), the customer rows, the ageing buckets by days from
 // the document's date, part payments and credit applied, and the totals and tiles.
+#include "ReportReadBack.h"
 #include "SalesReportCells.h"
 #include "TestRegistry.h"
 
@@ -120,21 +121,7 @@ private slots:
             test::salesReport(s, ReportKind::ReceivablesAging, QDate(2026, 3, 9), QDate(2026, 3, 9));
         QCOMPARE(d.reference, QStringLiteral("CRM-AGE"));
         QCOMPARE(d.periodText, QStringLiteral("Aging Computed as at 10 Mar 2026"));
-        QCOMPARE(d.tables.size(), 1);
-        const ReportTable& t = d.tables.at(0);
-        QCOMPARE(t.rows.size(), rows.size() + 1);
-        for (int i = 0; i < rows.size(); ++i)
-            QCOMPARE(t.rows.at(i).cells, rows.at(i));
-        QCOMPARE(t.rows.last().style, ReportRowStyle::GrandTotal);
-        QCOMPARE(t.rows.last().cells,
-                 QStringList({"Total Accounts Receivable", totals.at(0), totals.at(1), "", "", "", totals.at(2)}));
-        QCOMPARE(d.tiles.size(), 4);
-        QCOMPARE(d.tiles.at(0).valueText, QString::number(rows.size()));
-        QCOMPARE(d.tiles.at(1).valueText, "KES " + totals.at(1));
-        QCOMPARE(d.tiles.at(2).valueText, totals.at(2));
-        QCOMPARE(d.tiles.at(2).alert, totals.at(2) != QLatin1String("KES 0.00"));
-        QCOMPARE(d.tiles.at(3).valueText, totals.at(3));
-        QCOMPARE(d.tiles.at(3).alert, totals.at(3) != QLatin1String("KES 0.00"));
+        test::compareAgeingSchedule(d, rows, totals, QStringLiteral("Total Accounts Receivable"));
     }
 };
 

@@ -2,6 +2,7 @@
 // (pages, title, creator, page furniture, lettering as the screen shows it), printing through the
 // print dialog's stand-in, and the CSV byte for byte with its guard against formulas; a failed
 // write leaves the file that was there.
+#include "FileSizeLimit.h"
 #include "OutputReaders.h"
 #include "PrintTargetStandIns.h"
 #include "TestRegistry.h"
@@ -18,10 +19,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace zuvenika;
+using zuvenika::test::FileSizeLimit;
 using test::reportColumn;
 using test::reportRow;
 
@@ -76,32 +76,6 @@ std::pair<int, int> bannerLettering(const QImage& page)
     }
     return {first, last};
 }
-
-// Lets writes of this process stop at `bytes` per file for as long as it lives, as a full disk
-// stops them: the file opens, then a write fails.
-class FileSizeCap
-{
-public:
-    explicit FileSizeCap(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &before);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit capped = before;
-        capped.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &capped);
-    }
-    ~FileSizeCap()
-    {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-    FileSizeCap(const FileSizeCap&) = delete;
-    FileSizeCap& operator=(const FileSizeCap&) = delete;
-
-private:
-    rlimit before{};
-    void (*previousHandler)(int) = nullptr;
-};
 
 // The CSV fixture: quotes, commas and line breaks inside fields, formulas and numbers, a row wider
 // than its columns and a table without rows.
@@ -285,9 +259,9 @@ private slots:
         const TypesetDocument d = oneTableReport(120);
         bool written = true;
         {
-            std::unique_ptr<FileSizeCap> cap;
+            std::unique_ptr<FileSizeLimit> cap;
             if (how == QLatin1String("capped"))
-                cap = std::make_unique<FileSizeCap>(1024);
+                cap = std::make_unique<FileSizeLimit>(1024);
             written = pdf ? TypesetReportEngine::exportPdf(path, d) : TypesetReportEngine::exportCsv(path, d);
         }
         QVERIFY(!written);

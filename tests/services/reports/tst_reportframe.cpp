@@ -234,8 +234,7 @@ private slots:
     }
 
     // Every request gets exactly one kind's body; numbers outside 0 to 9 build the payables ageing.
-    // The Z-report is known by the number of its closure; a kind whose body is not built yet is the
-    // letterhead and the tail.
+    // The Z-report is known by the number of its closure.
     void dispatch_data()
     {
         QTest::addColumn<int>("kind");
@@ -504,6 +503,9 @@ private slots:
         QTest::newRow("negative bare") << "" << -1500.0 << "(1,500.00)";
         QTest::newRow("thousands") << "" << 1234567.891 << "1,234,567.89";
         QTest::newRow("zero with the currency") << "UGX" << 0.0 << "UGX 0.00";
+        QTest::newRow("rounds up into a new group") << "" << 999999.999 << "1,000,000.00";
+        QTest::newRow("three digits have no comma") << "KES" << -999.0 << "KES (999.00)";
+        QTest::newRow("four digits have one") << "" << 1000.0 << "1,000.00";
     }
     void amounts()
     {

@@ -16,6 +16,7 @@
 
 #include <QBuffer>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QSet>
 #include <QTest>
@@ -425,6 +426,34 @@ private slots:
                 if (page.pixelColor(x, y).lightness() < 120)
                     ++ink;
         QCOMPARE(ink > 0, inkInSecondColumn);
+    }
+
+    // A caption wider than its column, followed by a count, runs on with the count over the empty
+    // cells after them, so neither is cut or painted over the other.
+    void wideCaptionRunsOnWithTheCount()
+    {
+        TypesetDocument d;
+        ReportTable t;
+        t.title = QStringLiteral("Active Product Catalog Valuation");
+        t.columns = {reportColumn("SKU / Code", 1.2, 129, true), reportColumn("Product Description", 2.6),
+                     reportColumn("In Stock", 1.1, 130, true),   reportColumn("Unit Cost", 1.2, 130, true),
+                     reportColumn("Sell Price", 1.2, 130, true), reportColumn("Cost Value", 1.4, 130, true),
+                     reportColumn("Retail Value", 1.5, 130, true), reportColumn("Status", 1.0, 130)};
+        t.rows << reportRow({"Total Catalog Valuation", "3 SKUs", "", "", "", "KES 120.00", "KES 195.00", ""},
+                            ReportRowStyle::GrandTotal);
+        d.tables << t;
+        const auto device = recordedPage(d, 0);
+        const auto caption = runsOf(*device, QStringLiteral("Total Catalog Valuation"));
+        const auto count = runsOf(*device, QStringLiteral("3 SKUs"));
+        QCOMPARE(caption.size(), 1);
+        QCOMPARE(count.size(), 1);
+        const double captionEnd =
+            caption.first().at.x() + QFontMetricsF(caption.first().font).horizontalAdvance(caption.first().text);
+        QVERIFY2(count.first().at.x() > captionEnd, qPrintable(QString::number(count.first().at.x()) + " <= "
+                                                                 + QString::number(captionEnd)));
+        // The count stays left of the first figure's column (In Stock to Sell Price are empty).
+        QVERIFY(count.first().at.x() < 148 + 1804 * (1.2 + 2.6 + 1.1 + 1.2 + 1.2) / 11.2);
+        QVERIFY(!runsOf(*device, QStringLiteral("KES 120.00")).isEmpty());
     }
 
     // A table without columns is its title and its row count.

@@ -1,6 +1,6 @@
 // The four sales reports of one seeded shop day exported as PDF and read back: each carries its
 // reference and title and has the pages it counts; page 1 of each is kept as an image to look at.
-#include "OutputReaders.h"
+#include "ReportReadBack.h"
 #include "SalesReportCells.h"
 #include "TestRegistry.h"
 
@@ -8,8 +8,6 @@
 #include "store/ledger/ExpenseBill.h"
 #include "store/payroll/PayrollRecord.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zuvenika;
@@ -118,18 +116,7 @@ private slots:
         seedSalesDay(s);
         QVERIFY(s.allSaved());
         const TypesetDocument d = test::salesReport(s, ReportKind(kind), QDate(2026, 3, 1), QDate(2026, 3, 10));
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(name + ".pdf");
-        QVERIFY(TypesetReportEngine::exportPdf(pdf, d));
-        QCOMPARE(test::pdfPages(pdf), d.pageCount);
-        const QString text = test::pdfText(pdf);
-        for (const QString& wanted : QStringList{reference} + texts)
-            QVERIFY2(text.contains(wanted), qPrintable(wanted + " missing from: " + text));
-        const QString out = qEnvironmentVariable("ZUVENIKA_SHOTS_OUT");
-        if (!out.isEmpty()) {
-            QDir().mkpath(out);
-            QVERIFY(test::pdfPageImage(pdf, 1, 110).save(QDir(out).filePath(name + "-page1.png")));
-        }
+        test::comparePdfReadBack(d, name, QStringList{reference} + texts);
     }
 };
 

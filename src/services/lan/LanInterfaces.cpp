@@ -1,0 +1,43 @@
+#include "services/lan/LanInterfaces.h"
+
+#include <QMutex>
+#include <QNetworkInterface>
+
+namespace zuvenika {
+
+namespace {
+
+QMutex standInMutex;
+std::optional<std::vector<LanInterface>> standInInterfaces; // guarded by standInMutex
+
+} // namespace
+
+std::vector<LanInterface> LanInterfaces::current()
+{
+    {
+        const QMutexLocker lock(&standInMutex);
+        if (standInInterfaces)
+            return *standInInterfaces;
+    }
+    std::vector<LanInterface> out;
+    for (const QNetworkInterface& iface : QNetworkInterface::allInterfaces()) {
+        LanInterface i;
+        i.name = iface.name();
+        i.humanReadableName = iface.humanReadableName();
+        const QNetworkInterface::InterfaceFlags flags = iface.flags();
+        i.upAndRunning = flags.testFlag(QNetworkInterface::IsUp) && flags.testFlag(QNetworkInterface::IsRunning);
+        i.loopback = flags.testFlag(QNetworkInterface::IsLoopBack);
+        for (const QNetworkAddressEntry& entry : iface.addressEntries())
+            i.addresses.append(entry.ip());
+        out.push_back(std::move(i));
+    }
+    return out;
+}
+
+void LanInterfaces::setStandIn(std::optional<std::vector<LanInterface>> interfaces)
+{
+    const QMutexLocker lock(&standInMutex);
+    standInInterfaces = std::move(interfaces);
+}
+
+} // namespace zuvenika

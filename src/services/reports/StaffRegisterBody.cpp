@@ -1,0 +1,173 @@
+#include "services/reports/StaffRegisterBody.h"
+
+#include "core/Clock.h"
+#include "services/reports/ReportBuildContext.h"
+#include "services/reports/TypesetDocument.h"
+#include "store/VaultDatabase.h"
+#include "store/payroll/PayrollRecord.h"
+#include "store/staff/AttendanceRecord.h"
+#include "store/staff/StaffMember.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace zuvenika {
+
+namespace {
+
+constexpr int kStaffLogLeft = 129;  // left, vertically centred
+constexpr int kStaffLogRight = 130; // right, vertically centred
+
+QDateTime registerTimeOf(const QString& iso)
+{
+    return QDateTime::fromString(iso.trimmed(), Qt::ISODateWithMs);
+}
+
+// "dd MMM yyyy, HH:mm" as the English locale writes it, made without reading the pattern again for
+// each of a long log's times.
+QString registerStamp(const QDateTime& at, const QLocale& english)
+{
+    static const char16_t* const months[] = {u"Jan", u"Feb", u"Mar", u"Apr", u"May", u"Jun",
+                                             u"Jul", u"Aug", u"Sep", u"Oct", u"Nov", u"Dec"};
+    const QDate day = at.date();
+    const QTime time = at.time();
+    if (day.year() < 1000 || day.year() > 9999)
+        return english.toString(at, QStringLiteral("dd MMM yyyy, HH:mm"));
+    QString text;
+    text.reserve(18);
+    const auto twoDigits = [&text](int value) {
+        text += QChar(u'0' + value / 10);
+        text += QChar(u'0' + value % 10);
+    };
+    twoDigits(day.day());
+    text += u' ';
+    text += QStringView(months[day.month() - 1]);
+    text += u' ';
+    text += QString::number(day.year());
+    text += u", ";
+    twoDigits(time.hour());
+    text += u':';
+    twoDigits(time.minute());
+    return text;
+}
+
+QString hoursText(double hours)
+{
+    return QString::number(hours, 'f', 2) + QStringLiteral(" h");
+}
+
+} // namespace
+
+void StaffRegisterBody::fill(const ReportBuildContext& context, TypesetDocument& d)
+{
+    const QString dayPattern = QStringLiteral("dd MMM yyyy");
+    d.reference = QStringLiteral("HR-ATT");
+    d.badgeText = QStringLiteral("STAFF ATTENDANCE & PAYROLL REGISTER");
+    d.title = QStringLiteral("Staff Shift Check-In / Check-Out & Payroll Report");
+    d.subtitle =
+        QStringLiteral("Complete daily login shift attendance log, hours worked, and salary disbursements.");
+    d.periodText = QStringLiteral("%1  to  %2")
+                       .arg(context.english.toString(context.from, dayPattern),
+                            context.english.toString(context.to, dayPattern));
+
+    const VaultDatabase& store = *context.store;
+    const qsizetype headcount = store.getStaffMembers(context.tenantId).size();
+    const QList<AttendanceRecord> shifts = store.getAttendances(context.tenantId);
+    const QList<PayrollRecord> payroll = store.getPayrollRecords(context.tenantId);
+    const QDateTime now = Clock::nowUtc();
+
+    ReportTable log;
+    log.section = QStringLiteral("§ 1");
+    log.title = QStringLiteral("Daily Login Check-In & Check-Out Attendance Log");
+    log.columns = {{QStringLiteral("Employee Name"), 2.4, kStaffLogLeft, false},
+                   {QStringLiteral("Check-In Timestamp"), 1.8, kStaffLogLeft, true},
+                   {QStringLiteral("Check-Out Timestamp"), 1.8, kStaffLogLeft, true},
+                   {QStringLiteral("Duration"), 1.2, kStaffLogRight, true},
+                   {QStringLiteral("Status"), 1.2, kStaffLogRight, false}};
+    double totalHours = 0;
+    int onShift = 0;
+    for (const AttendanceRecord& a : shifts) {
+        // A check-in that does not read belongs to every period: such a record is never hidden.
+        // Durations are taken between the stored times; only the shown times and days are local.
+        const QDateTime storedIn = registerTimeOf(a.check_in);
+        const QDateTime checkIn = storedIn.toLocalTime();
+        if (checkIn.isValid() && (checkIn.date() < context.from || checkIn.date() > context.to))
+            continue;
+        const bool open = a.check_out.trimmed().isEmpty();
+        const QDateTime storedEnd = open ? now : registerTimeOf(a.check_out);
+        const QDateTime end = open ? QDateTime() : storedEnd.toLocalTime();
+        const double hours = storedIn.isValid() && storedEnd.isValid()
+            ? std::max(double(storedIn.secsTo(storedEnd)) / 3600.0, 0.0)
+            : 0.0;
+        log.rows << ReportTableRow{
+            .cells = {a.staff_name, checkIn.isValid() ? registerStamp(checkIn, context.english) : QString(),
+                      open ? QStringLiteral("Active Shift")
+                           : (end.isValid() ? registerStamp(end, context.english) : QString()),
+                      hoursText(hours), open ? QStringLiteral("ON DUTY") : a.status.toUpper()},
+            .style = ReportRowStyle::Normal,
+            .indent = 0};
+        totalHours += hours;
+        onShift += open ? 1 : 0;
+    }
+    log.rows << ReportTableRow{.cells = {QStringLiteral("Total Logged Shift Hours"), QString(), QString(),
+                                         hoursText(totalHours), QString()},
+                               .style = ReportRowStyle::Subtotal,
+                               .indent = 0};
+    d.tables << log;
+
+    ReportTable pay;
+    pay.section = QStringLiteral("§ 2");
+    pay.title = QStringLiteral("Payroll Disbursement Schedule");
+    pay.columns = {{QStringLiteral("Pay Period"), 1.3, kStaffLogLeft, true},
+                   {QStringLiteral("Employee Name"), 2.2, kStaffLogLeft, false},
+                   {QStringLiteral("Basic Pay"), 1.4, kStaffLogRight, true},
+                   {QStringLiteral("Allowances"), 1.3, kStaffLogRight, true},
+                   {QStringLiteral("Deductions"), 1.3, kStaffLogRight, true},
+                   {QStringLiteral("Net Pay (") + context.currency + u')', 1.5, kStaffLogRight, true}};
+    pay.rows.reserve(payroll.size() + 1);
+    double netTotal = 0;
+    for (const PayrollRecord& p : payroll) {
+        pay.rows << ReportTableRow{.cells = {p.pay_period, p.staff_name, context.bare(p.basic_salary),
+                                             context.bare(p.allowances), context.bare(p.deductions),
+                                             context.bare(p.net_pay)},
+                                   .style = ReportRowStyle::Normal,
+                                   .indent = 0};
+        netTotal += p.net_pay;
+    }
+    pay.rows << ReportTableRow{.cells = {QStringLiteral("Total Net Payroll Disbursed"), QString(), QString(), QString(),
+                                         QString(), context.cur(netTotal)},
+                               .style = ReportRowStyle::GrandTotal,
+                               .indent = 0};
+    d.tables << pay;
+
+    d.tiles = {
+        {.caption = QStringLiteral("TEAM HEADCOUNT"),
+         .valueText = QString::number(headcount),
+         .note = QStringLiteral("Registered employees"),
+         .positive = false,
+         .alert = false},
+        {.caption = QStringLiteral("CURRENTLY ON SHIFT"),
+         .valueText = QString::number(onShift),
+         .note = QStringLiteral("Clocked in right now"),
+         .positive = onShift > 0,
+         .alert = false},
+        {.caption = QStringLiteral("TOTAL LOGGED HOURS"),
+         .valueText = QString::number(totalHours, 'f', 1) + QStringLiteral(" hrs"),
+         .note = QStringLiteral("In selected period"),
+         .positive = false,
+         .alert = false},
+        {.caption = QStringLiteral("NET PAYROLL RECORDED"),
+         .valueText = context.cur(netTotal),
+         .note = QStringLiteral("%1 payslips").arg(payroll.size()),
+         .positive = false,
+         .alert = false},
+    };
+
+    d.preparerCaption = QStringLiteral("HR / Operations Officer");
+    d.preparerName = d.preparedBy;
+    d.reviewerCaption = QStringLiteral("Managing Director Approval");
+}
+
+} // namespace zuvenika

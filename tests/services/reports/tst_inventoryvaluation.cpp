@@ -1,0 +1,133 @@
+// The inventory valuation: active items only, the cost and retail values of each and in total, the
+// reorder flag of tracked items at or below their threshold, the SKU or else the barcode, and the
+// chart drawn from the tiles.
+#include "SalesReportCells.h"
+#include "TestRegistry.h"
+
+#include "store/items/InventoryItem.h"
+
+#include <QTest>
+
+using namespace zuvenika;
+using test::RegisterSeed;
+using test::RegisterShop;
+
+namespace {
+
+struct StockLine
+{
+    const char* sku;
+    const char* barcode;
+    const char* name;
+    double quantity;
+    double threshold;
+    double cost;
+    double price;
+    bool tracked = true;
+    bool active = true;
+};
+
+void stock(RegisterShop& s, const StockLine& line)
+{
+    InventoryItem item;
+    item.id = QStringLiteral("item-") + QString::fromUtf8(line.name);
+    item.tenant_id = QString::fromLatin1(RegisterShop::kTenant);
+    item.sku = QString::fromUtf8(line.sku);
+    item.barcode = QString::fromUtf8(line.barcode);
+    item.name = QString::fromUtf8(line.name);
+    item.stock_qty = line.quantity;
+    item.low_stock_threshold = line.threshold;
+    item.cost_price = line.cost;
+    item.unit_price = line.price;
+    item.track_inventory = line.tracked;
+    item.is_active = line.active;
+    QVERIFY(s.store().upsertInventoryItem(item, false));
+}
+
+} // namespace
+
+class TestInventoryValuation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void valuationCases_data()
+    {
+        QTest::addColumn<RegisterSeed>("seed");
+        QTest::addColumn<QList<QStringList>>("rows"); // the item rows, in name order
+        QTest::addColumn<QStringList>("tiles");       // the four tiles' values
+        QTest::addColumn<bool>("reorderAlert");
+
+        QTest::newRow("no active items; an inactive one never listed")
+            << RegisterSeed([](RegisterShop& s) {
+                   stock(s, {"OLD-1", "", "Retired Kettle", 40, 5, 900, 1500, true, false});
+               })
+            << QList<QStringList>() << QStringList{"0", "KES 0.00", "KES 0.00", "0"} << false;
+        QTest::newRow("reorder at the threshold, in stock above it, untracked never flagged")
+            << RegisterSeed([](RegisterShop& s) {
+                   stock(s, {"UNGA-2", "", "Unga Pembe 2kg", 5, 5, 150, 210});
+                   stock(s, {"SUK-1", "", "Sukari Kabras 1kg", 6, 5, 140, 185});
+                   stock(s, {"BAG-1", "", "Carrier Bag", 0, 10, 2, 5, false});
+                   stock(s, {"OLD-1", "", "Retired Kettle", 1, 5, 900, 1500, true, false});
+               })
+            << QList<QStringList>{{"BAG-1", "Carrier Bag", "0 pcs", "2.00", "5.00", "0.00", "0.00", "In Stock"},
+                                  {"SUK-1", "Sukari Kabras 1kg", "6 pcs", "140.00", "185.00", "840.00", "1,110.00",
+                                   "In Stock"},
+                                  {"UNGA-2", "Unga Pembe 2kg", "5 pcs", "150.00", "210.00", "750.00", "1,050.00",
+                                   "REORDER"}}
+            << QStringList{"3", "KES 1,590.00", "KES 2,160.00", "1"} << true;
+        QTest::newRow("3 at cost 40 and price 65; the barcode for an empty SKU; negative stock")
+            << RegisterSeed([](RegisterShop& s) {
+                   stock(s, {"", "6161101234567", "Maziwa 500ml", 3, 1, 40, 65});
+                   stock(s, {"OIL-3", "", "Cooking Oil 3L", -2, 0, 700, 890});
+                   stock(s, {"", "", "Loose Sweets", 12, 1, 1, 2});
+               })
+            << QList<QStringList>{{"OIL-3", "Cooking Oil 3L", "-2 pcs", "700.00", "890.00", "(1,400.00)",
+                                   "(1,780.00)", "REORDER"},
+                                  {"", "Loose Sweets", "12 pcs", "1.00", "2.00", "12.00", "24.00", "In Stock"},
+                                  {"6161101234567", "Maziwa 500ml", "3 pcs", "40.00", "65.00", "120.00", "195.00",
+                                   "In Stock"}}
+            << QStringList{"3", "KES (1,268.00)", "KES (1,561.00)", "1"} << true;
+    }
+
+    void valuationCases()
+    {
+        QFETCH(RegisterSeed, seed);
+        QFETCH(QList<QStringList>, rows);
+        QFETCH(QStringList, tiles);
+        QFETCH(bool, reorderAlert);
+        RegisterShop s;
+        QVERIFY(s.open());
+        seed(s);
+        // The period plays no part: the stock is valued as it stands now.
+        const TypesetDocument d =
+            test::salesReport(s, ReportKind::InventoryValuation, QDate(2020, 1, 1), QDate(2020, 1, 2));
+        QCOMPARE(d.reference, QStringLiteral("INV-VAL"));
+        QCOMPARE(d.periodText, QStringLiteral("As at 10 Mar 2026, 14:05"));
+        QCOMPARE(d.tables.size(), 1);
+        const ReportTable& t = d.tables.at(0);
+        QCOMPARE(t.columns.size(), 8);
+        QCOMPARE(t.rows.size(), rows.size() + 1);
+        for (int i = 0; i < rows.size(); ++i)
+            QCOMPARE(t.rows.at(i).cells, rows.at(i));
+        QCOMPARE(t.rows.last().style, ReportRowStyle::GrandTotal);
+        QCOMPARE(t.rows.last().cells, QStringList({"Total Catalog Valuation", tiles.at(0) + " SKUs", "", "", "",
+                                                   tiles.at(1), tiles.at(2), ""}));
+        QCOMPARE(d.tiles.size(), 4);
+        QStringList values;
+        for (const ReportSummaryTile& tile : d.tiles)
+            values << tile.valueText;
+        QCOMPARE(values, tiles);
+        QCOMPARE(d.tiles.at(3).alert, reorderAlert);
+        QVERIFY(d.tiles.at(2).positive);
+        // The Status column never reads as a figure, so the chart is the four tiles.
+        QCOMPARE(d.chartSlices.size(), 4);
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(d.chartSlices.at(i).label, d.tiles.at(i).caption.left(24));
+            QCOMPARE(d.chartSlices.at(i).amountText, d.tiles.at(i).valueText);
+        }
+    }
+};
+
+ZUVENIKA_TEST_MAIN(TestInventoryValuation)
+#include "tst_inventoryvaluation.moc"
