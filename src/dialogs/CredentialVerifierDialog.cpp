@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QFormLayout>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,7 +125,24 @@ CredentialVerifierDialog::CredentialVerifierDialog(VaultDatabase* db, QWidget* p
     layout->addWidget(UiKit::makePageHeader(QStringLiteral("Verify Credential Card"),
                                             QStringLiteral("Scan the card's QR code, or type its serial (ZSN-...)."),
                                             0xF3ED, QStringLiteral("#059669"), this));
+    layout->addLayout(buildScanRow());
+    layout->addWidget(buildResultPanel());
+    layout->addStretch(1);
 
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+    FormEnterKey::clearButtonDefaults(this);
+
+    showWaiting();
+    scanEdit->setFocus();
+}
+
+QHBoxLayout* CredentialVerifierDialog::buildScanRow()
+{
     auto* scanRow = new QHBoxLayout;
     scanRow->setSpacing(8);
     scanEdit = new QLineEdit(this);
@@ -136,8 +154,17 @@ CredentialVerifierDialog::CredentialVerifierDialog(VaultDatabase* db, QWidget* p
     verifyButton->setObjectName(QStringLiteral("PrimaryBtn"));
     verifyButton->setIcon(IconFont::icon(0xF00C, Qt::white, 13));
     scanRow->addWidget(verifyButton);
-    layout->addLayout(scanRow);
+    connect(verifyButton, &QPushButton::clicked, this, [this] { verify(scanEdit->text()); });
+    // A scanner ends its text with Return.
+    connect(scanEdit, &QLineEdit::returnPressed, this, [this] {
+        verify(scanEdit->text());
+        scanEdit->selectAll();
+    });
+    return scanRow;
+}
 
+QFrame* CredentialVerifierDialog::buildResultPanel()
+{
     auto* result = new QFrame(this);
     result->setObjectName(QStringLiteral("SubtlePanel"));
     auto* resultRow = new QHBoxLayout(result);
@@ -169,30 +196,17 @@ CredentialVerifierDialog::CredentialVerifierDialog(VaultDatabase* db, QWidget* p
     details->addLayout(form);
     details->addStretch(1);
     resultRow->addLayout(details, 1);
-    layout->addWidget(result);
-    layout->addStretch(1);
+    return result;
+}
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    buttons->addWidget(close);
-    layout->addLayout(buttons);
-    FormEnterKey::clearButtonDefaults(this);
-
-    connect(verifyButton, &QPushButton::clicked, this, [this] { verify(scanEdit->text()); });
-    // A scanner ends its text with Return.
-    connect(scanEdit, &QLineEdit::returnPressed, this, [this] {
-        verify(scanEdit->text());
-        scanEdit->selectAll();
-    });
+void CredentialVerifierDialog::showWaiting()
+{
     verdictLabel->setText(QStringLiteral("Waiting for a card"));
     verdictLabel->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 800; color: #64748B;"));
     reasonLabel->setText(QStringLiteral("The answer appears here."));
     for (QLabel* l : {nameLabel, positionLabel, employeeLabel, serialLabel})
         l->setText(QStringLiteral("—"));
     photoLabel->setPixmap(IconFont::pixmap(0xF007, QColor(QStringLiteral("#CBD5E1")), 48, devicePixelRatioF()));
-    scanEdit->setFocus();
 }
 
 void CredentialVerifierDialog::verify(const QString& scanned)

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 
@@ -38,6 +40,10 @@ public:
     static QString verdictText(Verdict verdict);
 
 private:
+    QHBoxLayout* buildScanRow(); // the scanned text and "Verify"
+    QFrame* buildResultPanel();  // the photo, the verdict and the holder's details
+    void showWaiting();          // the panel before any card is checked
+
     VaultDatabase* db = nullptr;
     Verdict verdict = Verdict::NotFound;
     QLineEdit* scanEdit = nullptr;

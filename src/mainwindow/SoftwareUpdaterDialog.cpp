@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QNetworkReply>
@@ -74,6 +75,26 @@ void SoftwareUpdaterDialog::buildLayout()
     layout->setContentsMargins(24, 20, 24, 20);
     layout->setSpacing(14);
 
+    layout->addLayout(buildHeader());
+    layout->addWidget(buildReleasePanel());
+    progress = new QProgressBar(this);
+    progress->setRange(0, 100);
+    progress->setValue(0);
+    progress->setMinimumHeight(22);
+    progress->hide();
+    layout->addWidget(progress);
+
+    statusLabel = plainLabel(QString(), this);
+    statusLabel->setObjectName(QStringLiteral("UpdateStatusLine"));
+    statusLabel->hide();
+    layout->addWidget(statusLabel);
+    layout->addStretch(1);
+
+    layout->addLayout(buildButtons());
+}
+
+QHBoxLayout* SoftwareUpdaterDialog::buildHeader()
+{
     auto* header = new QHBoxLayout;
     header->setSpacing(12);
     auto* icon = new QLabel(this);
@@ -97,8 +118,11 @@ void SoftwareUpdaterDialog::buildLayout()
     checkLiveButton->setCursor(Qt::PointingHandCursor);
     connect(checkLiveButton, &QPushButton::clicked, this, &SoftwareUpdaterDialog::checkLive);
     header->addWidget(checkLiveButton);
-    layout->addLayout(header);
+    return header;
+}
 
+QFrame* SoftwareUpdaterDialog::buildReleasePanel()
+{
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("SubtlePanel"));
     auto* panelLayout = new QVBoxLayout(panel);
@@ -115,21 +139,11 @@ void SoftwareUpdaterDialog::buildLayout()
     panelLayout->addWidget(versionLabel);
     panelLayout->addWidget(notesLabel);
     panelLayout->addWidget(packageLabel);
-    layout->addWidget(panel);
+    return panel;
+}
 
-    progress = new QProgressBar(this);
-    progress->setRange(0, 100);
-    progress->setValue(0);
-    progress->setMinimumHeight(22);
-    progress->hide();
-    layout->addWidget(progress);
-
-    statusLabel = plainLabel(QString(), this);
-    statusLabel->setObjectName(QStringLiteral("UpdateStatusLine"));
-    statusLabel->hide();
-    layout->addWidget(statusLabel);
-    layout->addStretch(1);
-
+QHBoxLayout* SoftwareUpdaterDialog::buildButtons()
+{
     auto* bottom = new QHBoxLayout;
     auto* releasePage = new QPushButton(QStringLiteral("  Open Release Page"), this);
     releasePage->setObjectName(QStringLiteral("TableActionBtn"));
@@ -150,7 +164,7 @@ void SoftwareUpdaterDialog::buildLayout()
     downloadButton->setCursor(Qt::PointingHandCursor);
     connect(downloadButton, &QPushButton::clicked, this, &SoftwareUpdaterDialog::startDownload);
     bottom->addWidget(downloadButton);
-    layout->addLayout(bottom);
+    return bottom;
 }
 
 void SoftwareUpdaterDialog::refreshView()

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QString>
 
+class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QNetworkReply;
 class QProgressBar;
@@ -50,6 +52,9 @@ signals:
 
 private:
     void buildLayout();
+    QHBoxLayout* buildHeader();  // the logo, the titles and "Check Live"
+    QFrame* buildReleasePanel(); // the release's version, notes and package
+    QHBoxLayout* buildButtons(); // the release page, Close and the download
     void refreshView();
     void setStatus(const QString& text, const QString& colour, int weight = 700);
     void setBusy(bool busy);

@@ -392,7 +392,7 @@ private slots:
             choose();
             // The dialog's listing loads in its own time and may then put its own proposal back in
             // the name field: choose again until the choice holds (accept runs at once after).
-            for (int i = 0; i < 50 && !f->selectedFiles().value(0).startsWith(folder); ++i) {
+            for (int i = 0; i < 250 && !f->selectedFiles().value(0).startsWith(folder); ++i) {
                 QTest::qWait(20);
                 choose();
             }

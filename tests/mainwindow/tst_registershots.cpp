@@ -1,8 +1,10 @@
-// The registers and stock dialogs as a user sees them over the window, one table of them: each at
-// its own size and at 1366 x 768 (and, those the module view hosts, embedded in it), a few records
-// in each; no shown button, list box, label or column title cut short in width or height, and no
-// button outside the window. Pages of the picking slip and the bid matrix are rendered too. The
-// pictures are saved when ZUVENIKA_SHOTS_OUT names a folder.
+// The registers, stock dialogs and counter desks as a user sees them over the window, one table
+// of them: each at its own size and at 1366 x 768 (and, those the module view hosts, embedded in
+// it), a few records in each; no shown button, list box, label or column title cut short in width
+// or height, and no button outside the window. A desk's form that its button opens is looked at
+// over it, at the same size. Pages of the picking slip and the bid matrix are rendered too. The
+// pictures are saved when ZUVENIKA_SHOTS_OUT names a folder, with the kitchen ticket and the gate
+// pass of the desks' records beside them.
 #include "TestRegistry.h"
 #include "MainWindowTestAccess.h"
 #include "ModuleDriver.h"
@@ -17,8 +19,18 @@
 #include "pages/documents/registers/SupplierRfqMatrixDialog.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/warehouse/BinPickingStudioDialog.h"
+#include "pages/pos/PosPage.h"
 #include "services/printing/PdfFileWriter.h"
+#include "store/counter/HospitalityTab.h"
+#include "store/counter/ParkedCartSummary.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/counter/CashDrawerMovement.h"
+#include "store/families/counter/DeliveryDispatchOrder.h"
+#include "store/families/counter/LayawayRecord.h"
+#include "store/families/counter/PromoVoucherRule.h"
+#include "store/families/counter/ReturnableContainerRecord.h"
+#include "store/families/counter/ServiceAppointment.h"
+#include "store/families/counter/ServiceJobCard.h"
 #include "store/families/stock/ConsignmentLoadout.h"
 #include "store/families/stock/ProductKitBundle.h"
 #include "store/families/stock/ProductionBatchOrder.h"
@@ -39,14 +51,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFont>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 using namespace zuvenika;
 using namespace zuvenika::test;
@@ -300,9 +315,254 @@ void stockTheShelf(VaultDatabase& db)
     db.createStockTransfer(t, earlier);
 }
 
-// A register or dialog of the table: the shot's name, the page it is opened from and how, the
-// records it is shown with, the rows its table then has (-1: not counted) and, for those the
-// module view hosts, the title it is launched with and the one the view shows.
+// The counter desks' records, each desk with some in every state it shows.
+
+// A product on the shelf: a counted stock of 50, no low-stock threshold.
+InventoryItem shelfItem(VaultDatabase& db, const char* name, double price)
+{
+    InventoryItem it = makeItem(WindowFixture::kTenantId, QString(), QString::fromUtf8(name), 50, price, price * 0.6);
+    it.low_stock_threshold = 0;
+    db.upsertInventoryItem(it, false);
+    return it;
+}
+
+InventoryItem shelfItemNamed(VaultDatabase& db, const QString& name)
+{
+    for (const InventoryItem& it : db.getInventoryItems(WindowFixture::kTenantId, false))
+        if (it.name == name)
+            return it;
+    return InventoryItem();
+}
+
+// Where the shots go, empty when they are not kept.
+QString shotsFolder()
+{
+    return qEnvironmentVariable("ZUVENIKA_SHOTS_OUT");
+}
+
+void parkTwoCarts(VaultDatabase& db)
+{
+    for (const char* label : {"Wanjiku Kamau", "Counter Hold · 08:42"}) {
+        ParkedCartSummary p;
+        p.id = VaultDatabase::newUuid();
+        p.label = QString::fromUtf8(label);
+        p.created_at = QStringLiteral("2026-03-10T05:42:00Z");
+        p.item_count = 7;
+        p.grand_total = 12450.5;
+        p.cart_json = QStringLiteral("{\"items\":[]}");
+        QVERIFY(db.parkPosCart(WindowFixture::kTenantId, p));
+    }
+}
+
+// Two tables taken, one with its lines sent to the kitchen and one with them waiting.
+void takeTwoTables(VaultDatabase& db)
+{
+    const InventoryItem chips = shelfItem(db, "Chips Masala", 350);
+    const InventoryItem tusker = shelfItem(db, "Tusker Lager 500ml", 300);
+    QList<HospitalityTab> tabs = db.getHospitalityTabs(WindowFixture::kTenantId);
+    for (int t : {0, 10}) {
+        HospitalityTab tab = tabs[t];
+        tab.guest_name = t ? QStringLiteral("Mr Otieno") : QStringLiteral("Family Mwangi");
+        tab.waiter_name = QStringLiteral("Brian");
+        for (const InventoryItem& it : {chips, tusker}) {
+            HospitalityTabItem line;
+            line.item_id = it.id;
+            line.name = it.name;
+            line.qty = 2;
+            line.unit_price = it.unit_price;
+            line.tax_rate = 16;
+            line.kot_printed = t == 0;
+            tab.items << line;
+        }
+        QVERIFY(db.upsertHospitalityTab(WindowFixture::kTenantId, tab));
+    }
+}
+
+// A cart waiting at the counter; the ticket of the table with unsent lines kept beside the shots.
+void cartBesideTheTables(PosPage& page, VaultDatabase& db)
+{
+    QVERIFY(page.addProductToCart(shelfItemNamed(db, QStringLiteral("Chips Masala")), nullptr, QString()));
+    if (shotsFolder().isEmpty())
+        return;
+    HospitalityTab room = db.getHospitalityTabs(WindowFixture::kTenantId).value(10);
+    room.items[0].notes = QStringLiteral("No chili, extra crispy");
+    QVERIFY(page.exportKotThermalPdf(room, QString(), QDir(shotsFolder()).filePath(QStringLiteral("ticket.pdf"))));
+}
+
+// One plan still being paid and one paid in full.
+void layTwoPlans(VaultDatabase& db)
+{
+    const InventoryItem sofa = shelfItem(db, "5-Seater Sofa", 45000);
+    for (double deposit : {10000.0, 8500.0}) {
+        LayawayRecord plan;
+        plan.customer_name = deposit > 9000 ? QStringLiteral("Achieng Odhiambo") : QStringLiteral("Peter Kariuki");
+        plan.customer_phone = QStringLiteral("0712345678");
+        DocumentLineItem line;
+        line.item_id = deposit > 9000 ? sofa.id : QString();
+        line.name = deposit > 9000 ? sofa.name : QStringLiteral("Samsung Galaxy A15 128GB");
+        line.unit_price = deposit > 9000 ? 45000 : 8500;
+        line.tax_rate = 0;
+        plan.items = {line};
+        QVERIFY(db.createLayawayPlan(WindowFixture::kTenantId, plan, deposit, QStringLiteral("M-Pesa"), QString()));
+    }
+}
+
+// The sofa in the cart, for the new plan's form to start from.
+void sofaInTheCart(PosPage& page, VaultDatabase& db)
+{
+    QVERIFY(page.addProductToCart(shelfItemNamed(db, QStringLiteral("5-Seater Sofa")), nullptr, QString()));
+}
+
+// Open jobs, one billed.
+void bookThreeJobs(VaultDatabase& db)
+{
+    shelfItem(db, "Brake Pads (Front Set)", 4500);
+    const char* jobs[][4] = {{"Walk-in Client", "Toyota Prado", "KDM 110A", "Brake pads worn, grinding noise"},
+                             {"Grace Wambui", "Samsung S24 Ultra", "IMEI 356789104561234", "Cracked screen"},
+                             {"Kiprono Farm Ltd", "HP EliteBook 840", "5CG1234XYZ", ""}};
+    QString billedId;
+    for (const auto& j : jobs) {
+        ServiceJobCard card;
+        card.customer_name = QString::fromUtf8(j[0]);
+        card.customer_phone = QStringLiteral("0722000111");
+        card.asset_description = QString::fromUtf8(j[1]);
+        card.serial_or_plate = QString::fromUtf8(j[2]);
+        card.reported_fault = QString::fromUtf8(j[3]);
+        card.technician_name = QStringLiteral("Mwangi");
+        card.labour_charge = 2500;
+        QVERIFY(db.upsertServiceJobCard(WindowFixture::kTenantId, card, false));
+        billedId = card.id;
+    }
+    QVERIFY(db.completeServiceJobCardInvoice(WindowFixture::kTenantId, billedId, QStringLiteral("Cash"), nullptr));
+}
+
+void offerAVoucherAndABogo(VaultDatabase& db)
+{
+    PromoVoucherRule bogo;
+    bogo.rule_type = QStringLiteral("bogo");
+    bogo.title = QStringLiteral("Buy 2 Get 1 Free (BOGO)");
+    PromoVoucherRule gift;
+    gift.rule_type = QStringLiteral("voucher");
+    gift.code = QStringLiteral("GIFT-5000");
+    gift.title = QStringLiteral("Gift Voucher (Balance)");
+    gift.value = 5000;
+    QVERIFY(db.upsertPromoVoucherRule(WindowFixture::kTenantId, bogo));
+    QVERIFY(db.upsertPromoVoucherRule(WindowFixture::kTenantId, gift));
+}
+
+// A paid receipt of two lines, to be returned.
+void sellTwoLines(VaultDatabase& db)
+{
+    FinancialDocument d;
+    d.id = VaultDatabase::newUuid();
+    d.tenant_id = WindowFixture::kTenantId;
+    d.doc_type = QStringLiteral("receipt");
+    d.doc_number = QStringLiteral("RCP-202603-0042");
+    d.status = QStringLiteral("paid");
+    d.currency = QStringLiteral("KES");
+    d.customer_name = QStringLiteral("Wanjiku Kamau");
+    d.payment_method = QStringLiteral("Cash");
+    for (const auto& [name, qty, price] : {std::tuple{"Sugar 1kg", 3.0, 180.0}, {"Cooking Oil 1L", 2.0, 320.0}}) {
+        DocumentLineItem line;
+        line.name = QString::fromUtf8(name);
+        line.quantity = qty;
+        line.unit_price = price;
+        line.tax_rate = 16;
+        d.line_items << line;
+        d.subtotal += line.net();
+        d.tax_total += line.taxAmount();
+    }
+    d.grand_total = d.subtotal + d.tax_total;
+    db.saveDocument(d, false);
+}
+
+void slipThreeDrawerMovements(VaultDatabase& db)
+{
+    for (const auto& [type, amount, reason] :
+         {std::tuple{"safe_drop", 20000.0, "Afternoon safe drop to manager"},
+          {"petty_cash", 750.0, "Milk for staff tea"}, {"cash_in", 2000.0, ""}}) {
+        CashDrawerMovement m;
+        m.movement_type = QString::fromUtf8(type);
+        m.amount = amount;
+        m.reason = QString::fromUtf8(reason);
+        QVERIFY(db.recordCashDrawerMovement(WindowFixture::kTenantId, m));
+    }
+}
+
+// Pending, dispatched, delivered with cash collected, and prepaid.
+void dispatchInEveryState(VaultDatabase& db)
+{
+    const char* states[][4] = {{"Achieng Odhiambo", "Kilimani, Argwings Kodhek Rd", "", "pending"},
+                               {"Kamau & Sons Hardware", "Industrial Area, Lunga Lunga Rd", "Otieno", "dispatched"},
+                               {"Wanjiru <Home>", "Ruaka, Plot 12 behind the church", "Juma", "dispatched"},
+                               {"Mama Njeri", "Westlands", "", "pending"}};
+    for (int i = 0; i < 4; ++i) {
+        DeliveryDispatchOrder d;
+        d.customer_name = QString::fromUtf8(states[i][0]);
+        d.customer_phone = QStringLiteral("0712 345678");
+        d.delivery_address = QString::fromUtf8(states[i][1]);
+        d.rider_name = QString::fromUtf8(states[i][2]);
+        d.vehicle_or_plate = d.rider_name.isEmpty() ? QString() : QStringLiteral("KMFD 412T");
+        d.status = QString::fromUtf8(states[i][3]);
+        d.delivery_fee = 250;
+        d.cod_amount = i == 3 ? 0 : 4500.5 * (i + 1);
+        QVERIFY(db.upsertDeliveryDispatch(WindowFixture::kTenantId, d));
+        if (i == 2)
+            QVERIFY(db.markDeliveryDeliveredAndSettleCod(WindowFixture::kTenantId, d.id, "M-Pesa", "", nullptr));
+    }
+}
+
+// The delivered order's gate pass, kept beside the shots.
+void gatePassBesideTheShots(PosPage& page, VaultDatabase& db)
+{
+    if (shotsFolder().isEmpty())
+        return;
+    for (const DeliveryDispatchOrder& d : db.getDeliveryDispatches(WindowFixture::kTenantId))
+        if (d.customer_name == QLatin1String("Wanjiru <Home>"))
+            QVERIFY(page.exportDeliveryGatePassPdf(d, QDir(shotsFolder()).filePath(QStringLiteral("gatepass.pdf"))));
+}
+
+// A deposit partly returned, a swap, and a loan brought back.
+void issueContainersInEveryState(VaultDatabase& db)
+{
+    const char* modes[] = {"deposit_paid", "empty_swapped", "loaned_shell"};
+    for (int i = 0; i < 3; ++i) {
+        ReturnableContainerRecord r;
+        r.customer_name = i == 1 ? QStringLiteral("Kilimani Water Kiosk") : QStringLiteral("Mama Njeri");
+        r.container_type = i == 0 ? QStringLiteral("13kg LPG Gas Cylinder Shell") : QStringLiteral("24-Bottle Beverage Crate");
+        r.mode = QString::fromLatin1(modes[i]);
+        r.qty_issued = 3;
+        r.deposit_per_unit = i == 0 ? 3500 : 0;
+        QVERIFY(db.issueReturnableContainer(WindowFixture::kTenantId, r));
+        if (i != 1)
+            QVERIFY(db.returnEmptyContainers(WindowFixture::kTenantId, r.id, i == 0 ? 1 : 3, true, "Cash"));
+    }
+}
+
+// Booked, checked in, completed and cancelled, with and without a specialist.
+void bookInEveryState(VaultDatabase& db)
+{
+    const char* states[] = {"booked", "checked_in", "completed", "cancelled"};
+    for (int i = 0; i < 4; ++i) {
+        ServiceAppointment a;
+        a.customer_name = i % 2 ? QStringLiteral("Zawadi Mwende") : QStringLiteral("Wanjiku");
+        a.customer_phone = i == 3 ? QString() : QStringLiteral("0712 345678");
+        a.service_title = i % 2 ? QStringLiteral("Full body massage (90 min)") : QStringLiteral("Box braids");
+        a.staff_id = i < 2 ? QStringLiteral("s1") : QString();
+        a.staff_name = i < 2 ? QStringLiteral("Aisha Hassan") : QString();
+        a.appointment_date = QStringLiteral("2026-03-20");
+        a.start_time = QStringLiteral("%1:00").arg(9 + i * 2, 2, 10, QLatin1Char('0'));
+        a.service_price = 2500;
+        a.deposit_paid = i == 1 ? 3000 : 500;
+        QVERIFY(db.upsertServiceAppointment(WindowFixture::kTenantId, a, nullptr));
+        QVERIFY(db.markAppointmentStatus(WindowFixture::kTenantId, a.id, QString::fromLatin1(states[i])));
+    }
+}
+
+// A register, dialog or desk of the table: the shot's name, the page it is opened from and how,
+// the records it is shown with, the rows its table then has (-1: not counted) and, for those the
+// module view hosts, the title it is launched with and the one the view shows. A desk may find
+// the counter in a state of its own (a cart waiting) and have a form its button opens.
 struct Shot
 {
     const char* name;
@@ -313,6 +573,10 @@ struct Shot
     const char* launchTitle = nullptr;
     const char* shownTitle = nullptr; // null: the launch title
     bool tablesShown = false;         // every table of it shows, a form's own too
+    void (*atTheCounter)(PosPage&, VaultDatabase&) = nullptr;
+    const char* formButton = nullptr; // the text of the button that opens the desk's form
+    const char* module = nullptr;     // the module's key; null: the shot's name after its group
+    bool fitsItsGrid = false;         // opens as wide as its grid needs where the screen has the room
 };
 
 template <void (InventoryPage::*Open)()>
@@ -325,6 +589,12 @@ template <void (DocumentsPage::*Open)()>
 void onDocuments(MainWindowTestAccess& a)
 {
     (a.documentsPage()->*Open)();
+}
+
+template <void (PosPage::*Open)()>
+void onPos(MainWindowTestAccess& a)
+{
+    (a.posPage()->*Open)();
 }
 
 const Shot kShots[] = {
@@ -361,11 +631,41 @@ const Shot kShots[] = {
     {"stock-break-bulk", "inventory", onInventory<&InventoryPage::openBreakBulkDialog>, stockTheShelf},
     {"stock-reorder", "inventory", onInventory<&InventoryPage::openReorderForecastDialog>, stockTheShelf, -1,
      "Auto-Reorder", "Rovez Reorder Forecasting & 1-Click Auto-LPO Generator"},
+    {.name = "desk-recall", .page = "pos", .open = onPos<&PosPage::openRecallParkedCartsDialog>, .fill = parkTwoCarts,
+     .rows = 2},
+    {.name = "desk-tables", .page = "pos", .open = onPos<&PosPage::openHospitalityTabsDialog>, .fill = takeTwoTables,
+     .launchTitle = "Tables & Kitchen (KOT)",
+     .shownTitle = "Hotel, Restaurant & Bar \u2014 Tables, Rooms, Running Tabs & KOT / BOT",
+     .atTheCounter = cartBesideTheTables, .module = "tables_kot", .fitsItsGrid = true},
+    {.name = "desk-layaway", .page = "pos", .open = onPos<&PosPage::openLayawayDialog>, .fill = layTwoPlans, .rows = 2,
+     .launchTitle = "Layaway (Lipa Pole Pole)",
+     .shownTitle = "Lipa Pole Pole / Lipa Mdogo Mdogo \u2014 Customer Layaway & Installments",
+     .atTheCounter = sofaInTheCart, .formButton = "  + New Lipa Mdogo Mdogo"},
+    {.name = "desk-jobcards", .page = "pos", .open = onPos<&PosPage::openJobCardsDialog>, .fill = bookThreeJobs,
+     .rows = 3, .launchTitle = "Repair Job Cards", .shownTitle = "Service & Workshop Repair Job Cards",
+     .formButton = "  New Repair / Service Job Card", .module = "job_cards"},
+    {.name = "desk-promotions", .page = "pos", .open = onPos<&PosPage::openPromoVouchersDialog>,
+     .fill = offerAVoucherAndABogo, .rows = 2, .launchTitle = "Promo Vouchers",
+     .shownTitle = "Promotions, Gift Vouchers, BOGO & Happy Hour Studio", .module = "promos"},
+    {.name = "desk-returns", .page = "pos", .open = onPos<&PosPage::openPosReturnWizardDialog>, .fill = sellTwoLines},
+    {.name = "desk-drawer", .page = "pos", .open = onPos<&PosPage::openCashDrawerSafeDropDialog>,
+     .fill = slipThreeDrawerMovements, .rows = 3},
+    {.name = "desk-dispatch", .page = "pos", .open = onPos<&PosPage::openDeliveryDispatchDialog>,
+     .fill = dispatchInEveryState, .rows = 4, .launchTitle = "Delivery Dispatch",
+     .shownTitle = "Delivery Dispatch, Rider Tracking & Cash-on-Delivery (COD)", .atTheCounter = gatePassBesideTheShots,
+     .module = "delivery"},
+    {.name = "desk-containers", .page = "pos", .open = onPos<&PosPage::openReturnableContainersDialog>,
+     .fill = issueContainersInEveryState, .rows = 3},
+    {.name = "desk-bookings", .page = "pos", .open = onPos<&PosPage::openAppointmentsDialog>, .fill = bookInEveryState,
+     .rows = 4, .launchTitle = "Appointments & Bookings",
+     .shownTitle = "Appointments \u2014 Salon, Clinic, Spa, Car Wash & Service Bookings", .module = "appointments"},
 };
 
-// The module key a launch from the hub would use: the shot's name after its group.
+// The module key a launch from the hub would use: the shot's own, else its name after its group.
 QString moduleKey(const Shot& s)
 {
+    if (s.module)
+        return QString::fromLatin1(s.module);
     const QString name = QString::fromLatin1(s.name);
     return name.mid(name.indexOf(u'-') + 1);
 }
@@ -404,6 +704,8 @@ private slots:
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
         shot.fill(f.store());
+        if (QTest::currentTestFailed())
+            return;
         MainWindow w(&f.store(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         if (embedded && laptop)
@@ -411,26 +713,57 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(w.switchToPage(shot.page));
+        if (shot.atTheCounter) {
+            shot.atTheCounter(*a.posPage(), f.store());
+            if (QTest::currentTestFailed())
+                return;
+        }
 
-        QString cut = QStringLiteral("not shown");
-        QString outside = cut;
+        QStringList wrong{QStringLiteral("not shown")};
         int rows = -1;
-        const QString file = QStringLiteral("%1.png").arg(QTest::currentDataTag());
-        const auto look = [&](QDialog* d) {
-            if (laptop && !embedded)
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        // Looks at a shown dialog (embedded: the whole window) and keeps what it found wrong.
+        const auto lookAt = [&](QDialog* d, QWidget* window, const QString& what) {
+            if (laptop && window == d) {
                 d->resize(1366, 768);
-            QTest::qWait(150);
-            QWidget* window = embedded ? static_cast<QWidget*>(&w) : d; // embedded: the whole window
-            cut = firstCutControl(window);
-            outside = firstButtonOutside(window);
+                d->move(d->screen()->availableGeometry().topLeft()); // as a laptop's window fills it
+            }
+            QTest::qWait(300); // the window manager repaints after a resize
+            const QString cut = firstCutControl(window);
+            if (!cut.isEmpty())
+                wrong << what + QStringLiteral(" cut: ") + cut;
+            const QString outside = firstButtonOutside(window);
+            if (!outside.isEmpty())
+                wrong << what + QStringLiteral(" outside: ") + outside;
+            QVERIFY(saveShotIfAsked(grabAsShown(window), what + QStringLiteral(".png")));
+        };
+        const auto look = [&](QDialog* d) {
+            wrong.clear();
+            lookAt(d, embedded ? static_cast<QWidget*>(&w) : d, tag); // embedded: the whole window
             if (shot.rows >= 0)
                 rows = rowCount(registerTable(d));
             if (shot.tablesShown)
                 for (QTableView* t : d->findChildren<QTableView*>())
                     QVERIFY(t->isVisible());
-            if (!embedded)
-                QVERIFY(d->width() <= 1366 && d->height() <= 768);
-            QVERIFY(saveShotIfAsked(grabAsShown(window), file));
+            // A laptop's screen takes it whole; one wide as its grid, the screen it opens on.
+            const QSize room = shot.fitsItsGrid && !laptop ? d->screen()->availableGeometry().size() : QSize(1366, 768);
+            if (!embedded && (d->width() > room.width() || d->height() > room.height()))
+                wrong << QStringLiteral("opens at %1 x %2").arg(d->width()).arg(d->height());
+            if (shot.formButton && !embedded) {
+                bool formShown = false;
+                answerWhen<QDialog>(
+                    [&](QDialog* form) {
+                        formShown = true;
+                        lookAt(form, form, tag + QStringLiteral("-form"));
+                        form->reject();
+                    },
+                    d);
+                for (QPushButton* b : d->findChildren<QPushButton*>())
+                    if (b->text() == QLatin1String(shot.formButton))
+                        b->click();
+                if (!formShown)
+                    wrong << QStringLiteral("form not shown");
+            }
             d->reject();
         };
         const std::function<void()> open = [&a, &shot] { shot.open(a); };
@@ -442,8 +775,7 @@ private slots:
             answerWhen<QDialog>(look);
             open();
         }
-        QCOMPARE(cut, QString());
-        QCOMPARE(outside, QString());
+        QCOMPARE(wrong.join(u'|'), QString());
         if (shot.rows >= 0)
             QCOMPARE(rows, shot.rows);
     }

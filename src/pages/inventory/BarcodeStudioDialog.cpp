@@ -76,7 +76,23 @@ BarcodeStudioDialog::BarcodeStudioDialog(const QList<InventoryItem>& rows, const
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 20);
     layout->setSpacing(14);
+    layout->addLayout(buildFormatRow());
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(16);
+    table = new QTableWidget(0, 4, this);
+    middle->addWidget(table, 3);
+    middle->addWidget(buildPreviewPanel(), 2);
+    layout->addLayout(middle, 1);
+    layout->addLayout(buildButtons());
 
+    buildTable(givenItemId);
+    connect(formatList, &QComboBox::currentIndexChanged, this, &BarcodeStudioDialog::update);
+    connect(table, &QTableWidget::currentCellChanged, this, &BarcodeStudioDialog::update);
+    update();
+}
+
+QHBoxLayout* BarcodeStudioDialog::buildFormatRow()
+{
     auto* top = new QHBoxLayout;
     top->setSpacing(12);
     top->addWidget(new QLabel(QStringLiteral("Label / Sheet Format:"), this));
@@ -93,12 +109,16 @@ BarcodeStudioDialog::BarcodeStudioDialog(const QList<InventoryItem>& rows, const
     auto* oneEach = studioButton(QStringLiteral("1 Copy Each"), "TableActionBtn", this);
     top->addWidget(clearAll);
     top->addWidget(oneEach);
-    layout->addLayout(top);
+    // The studio stores nothing: every button stays usable for a role that may only view.
+    for (QPushButton* b : {clearAll, oneEach})
+        UiKit::markReadOnlyButton(b);
+    connect(clearAll, &QPushButton::clicked, this, [this] { setAllCopies(0); });
+    connect(oneEach, &QPushButton::clicked, this, [this] { setAllCopies(1); });
+    return top;
+}
 
-    auto* middle = new QHBoxLayout;
-    middle->setSpacing(16);
-    table = new QTableWidget(0, 4, this);
-    middle->addWidget(table, 3);
+QFrame* BarcodeStudioDialog::buildPreviewPanel()
+{
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("SubtlePanel"));
     panel->setFixedWidth(310);
@@ -118,9 +138,11 @@ BarcodeStudioDialog::BarcodeStudioDialog(const QList<InventoryItem>& rows, const
     totalLabel->setWordWrap(true);
     side->addWidget(totalLabel);
     side->addStretch(1);
-    middle->addWidget(panel, 2);
-    layout->addLayout(middle, 1);
+    return panel;
+}
 
+QHBoxLayout* BarcodeStudioDialog::buildButtons()
+{
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     auto* print = studioButton(QStringLiteral("  Print Labels"), "", this);
@@ -128,22 +150,15 @@ BarcodeStudioDialog::BarcodeStudioDialog(const QList<InventoryItem>& rows, const
     auto* exportButton = studioButton(QStringLiteral("  Export Vector PDF"), "PrimaryBtn", this);
     exportButton->setIcon(IconFont::icon(0xF1C1, Qt::white, 13));
     auto* close = new QPushButton(QStringLiteral("Close"), this);
-    // The studio stores nothing: every button stays usable for a role that may only view.
-    for (QPushButton* b : {clearAll, oneEach, print, exportButton, close})
+    // As the buttons above: nothing here writes to the store.
+    for (QPushButton* b : {print, exportButton, close}) {
         UiKit::markReadOnlyButton(b);
-    for (QPushButton* b : {print, exportButton, close})
         bottom->addWidget(b);
-    layout->addLayout(bottom);
-
-    buildTable(givenItemId);
-    connect(clearAll, &QPushButton::clicked, this, [this] { setAllCopies(0); });
-    connect(oneEach, &QPushButton::clicked, this, [this] { setAllCopies(1); });
+    }
     connect(print, &QPushButton::clicked, this, &BarcodeStudioDialog::printLabels);
     connect(exportButton, &QPushButton::clicked, this, &BarcodeStudioDialog::exportPdf);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(formatList, &QComboBox::currentIndexChanged, this, &BarcodeStudioDialog::update);
-    connect(table, &QTableWidget::currentCellChanged, this, &BarcodeStudioDialog::update);
-    update();
+    return bottom;
 }
 
 void BarcodeStudioDialog::buildTable(const QString& givenItemId)

@@ -8,6 +8,8 @@
 #include <QString>
 
 class QComboBox;
+class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QSpinBox;
 class QTableWidget;
@@ -40,6 +42,9 @@ public:
     void exportPdf();
 
 private:
+    QHBoxLayout* buildFormatRow(); // the sheet format and the copies-for-all buttons
+    QFrame* buildPreviewPanel();   // the live sticker and the labels' total
+    QHBoxLayout* buildButtons();   // print, export and close
     void buildTable(const QString& givenItemId);
     void update();
 

@@ -315,6 +315,13 @@ private:
 
     // After the commit (PosPageAfterSale.cpp).
     void finishSale(PosCheckoutRun& run, const FinancialDocument& sale);
+    // The voucher and the tab the sale settled, let go of.
+    void releaseSaleSideRecords(const PosCheckoutRun& run);
+    // The cash drawer, the fiscal signature and the receipt, as far as each got.
+    AfterSaleOutput runSaleDevices(const PosCheckoutRun& run, const FinancialDocument& sale);
+    // The confirmation toast: what the sale was, what the devices did and what went wrong.
+    void confirmSale(const PosCheckoutRun& run, const FinancialDocument& sale, const AfterSaleOutput& output,
+                     qint64 pointsEarned, qint64 balance);
     // The last cash sale's change, above the cart (hidden after any other sale).
     void showChangeBanner(const PosCheckoutRun& run, const FinancialDocument& sale);
     // What the confirmation says of the sale: the credit posted, the change, or the method paid by.

@@ -41,6 +41,38 @@ void PosPage::finishSale(PosCheckoutRun& run, const FinancialDocument& sale)
     finishNotes.clear();
     finishWarning = false;
 
+    releaseSaleSideRecords(run);
+    if (syncEngine)
+        syncEngine->pushOutboxFast();
+
+    const QJsonObject meta = json::parseObject(sale.metadata);
+    // Points are announced only to a customer the sale was credited to.
+    const bool credited = meta.contains("customer_points_balance");
+    const qint64 pointsEarned = credited ? meta.value("points_earned").toInteger() : 0;
+    const qint64 balance = meta.value("customer_points_balance").toInteger();
+
+    const AfterSaleOutput output = runSaleDevices(run, sale);
+    // The cashier must know the printer is off before the customer asks for the slip, whether the
+    // receipt was asked for or prints automatically, and must know when the drawer stayed shut.
+    const QStringList warnings = output.warnings();
+    if (!warnings.isEmpty()) {
+        finishWarning = true;
+        finishNotes << warnings;
+    }
+    if (output.stillPrinting())
+        followPrintingAfterSale(output, sale.doc_number);
+
+    sendSmsReceipt(run, sale, pointsEarned, balance);
+
+    showChangeBanner(run, sale);
+
+    resetAfterSale();
+
+    confirmSale(run, sale, output, pointsEarned, balance);
+}
+
+void PosPage::releaseSaleSideRecords(const PosCheckoutRun& run)
+{
     // The side records were settled inside the sale; the page lets go of them.
     if (!run.voucherCode.isEmpty()) {
         appliedVoucherCode.clear();
@@ -53,15 +85,10 @@ void PosPage::finishSale(PosCheckoutRun& run, const FinancialDocument& sale)
     // A split's lines were sold with it: nothing goes back onto its tab.
     tabLink.label.clear();
     tabLink.forgetSplit();
-    if (syncEngine)
-        syncEngine->pushOutboxFast();
+}
 
-    const QJsonObject meta = json::parseObject(sale.metadata);
-    // Points are announced only to a customer the sale was credited to.
-    const bool credited = meta.contains("customer_points_balance");
-    const qint64 pointsEarned = credited ? meta.value("points_earned").toInteger() : 0;
-    const qint64 balance = meta.value("customer_points_balance").toInteger();
-
+AfterSaleOutput PosPage::runSaleDevices(const PosCheckoutRun& run, const FinancialDocument& sale)
+{
     // The drawer opens for cash: through the receipt's own kick when the receipt goes to a raw
     // printer it is wired to, else directly now. A pulse and a receipt given to print queues are
     // followed side by side, within one window: the cashier waits for the slower of the two.
@@ -93,22 +120,12 @@ void PosPage::finishSale(PosCheckoutRun& run, const FinancialDocument& sale)
                 : hardwareManager->startCashDrawerPulse(window);
     }
     output.drawer.settle();
-    // The cashier must know the printer is off before the customer asks for the slip, whether the
-    // receipt was asked for or prints automatically, and must know when the drawer stayed shut.
-    const QStringList warnings = output.warnings();
-    if (!warnings.isEmpty()) {
-        finishWarning = true;
-        finishNotes << warnings;
-    }
-    if (output.stillPrinting())
-        followPrintingAfterSale(output, sale.doc_number);
+    return output;
+}
 
-    sendSmsReceipt(run, sale, pointsEarned, balance);
-
-    showChangeBanner(run, sale);
-
-    resetAfterSale();
-
+void PosPage::confirmSale(const PosCheckoutRun& run, const FinancialDocument& sale, const AfterSaleOutput& output,
+                          qint64 pointsEarned, qint64 balance)
+{
     const bool credit = run.is("Credit");
     const QString title = (credit ? QStringLiteral("Credit Sale Recorded — ") : QStringLiteral("Sale completed — "))
         + sale.doc_number;

@@ -372,6 +372,61 @@ bool PosPage::promptSerialFor(const InventoryItem& item, const QString& variantI
     return serialInStockFor(answer, item, variantId, serial);
 }
 
+namespace {
+
+// The picker's heading: the item's name over what to choose.
+QHBoxLayout* variantPickerHeader(const QString& itemName, QDialog& dialog)
+{
+    auto* header = new QHBoxLayout;
+    header->addWidget(IconFont::makeBadge(0xF5FD, QStringLiteral("#4F46E5"), 40, &dialog));
+    auto* titles = new QVBoxLayout;
+    auto* name = new QLabel(itemName, &dialog);
+    name->setObjectName(QStringLiteral("SectionTitle"));
+    auto* caption =
+        new QLabel(QStringLiteral("Choose a size, color, pack or variation to add to the current sale:"), &dialog);
+    caption->setObjectName(QStringLiteral("Caption"));
+    titles->addWidget(name);
+    titles->addWidget(caption);
+    header->addLayout(titles, 1);
+    return header;
+}
+
+// A variation's row: its name, code and stock, and its price beside "+ Add", which picks it.
+void addVariantPickerRow(QTableWidget* table, int r, const InventoryItem& item, const QString& currency,
+                         QDialog& dialog, int& picked)
+{
+    const ProductVariant& v = item.variants.at(r);
+    auto* variation = new QTableWidgetItem(v.name);
+    QFont bold = variation->font();
+    bold.setWeight(QFont::Bold);
+    variation->setFont(bold);
+    table->setItem(r, 0, variation);
+    const QString code = !v.sku.isEmpty() ? v.sku : !v.barcode.isEmpty() ? v.barcode : QStringLiteral("\u2014");
+    table->setItem(r, 1, new QTableWidgetItem(code));
+    table->setItem(
+        r, 2,
+        new QTableWidgetItem(QString::number(v.stock_qty, 'g', QLocale::FloatingPointShortest) + u' ' + item.unit));
+    auto* cell = new QWidget(table);
+    auto* row = new QHBoxLayout(cell);
+    row->setContentsMargins(6, 4, 8, 4);
+    row->setSpacing(8);
+    auto* price = new QLabel(moneyText(v.unit_price > 0 ? v.unit_price : item.unit_price, {.currency = currency}), cell);
+    price->setStyleSheet(QStringLiteral("font-weight: 800; color: #059669;"));
+    row->addWidget(price);
+    auto* add = new QPushButton(QStringLiteral(" + Add"), cell);
+    add->setObjectName(QStringLiteral("PrimaryBtn"));
+    add->setFixedHeight(28);
+    add->setCursor(Qt::PointingHandCursor);
+    row->addWidget(add);
+    QObject::connect(add, &QPushButton::clicked, &dialog, [&dialog, &picked, r] {
+        picked = r;
+        dialog.accept();
+    });
+    table->setCellWidget(r, 3, UiKit::polishTableActionCell(cell));
+}
+
+} // namespace
+
 bool PosPage::promptVariantPickerDialog(const InventoryItem& item, ProductVariant* chosen)
 {
     if (!chosen || item.variants.isEmpty())
@@ -382,19 +437,7 @@ bool PosPage::promptVariantPickerDialog(const InventoryItem& item, ProductVarian
     auto* layout = new QVBoxLayout(&dialog);
     layout->setContentsMargins(22, 18, 22, 18);
     layout->setSpacing(12);
-
-    auto* header = new QHBoxLayout;
-    header->addWidget(IconFont::makeBadge(0xF5FD, QStringLiteral("#4F46E5"), 40, &dialog));
-    auto* titles = new QVBoxLayout;
-    auto* name = new QLabel(item.name, &dialog);
-    name->setObjectName(QStringLiteral("SectionTitle"));
-    auto* caption =
-        new QLabel(QStringLiteral("Choose a size, color, pack or variation to add to the current sale:"), &dialog);
-    caption->setObjectName(QStringLiteral("Caption"));
-    titles->addWidget(name);
-    titles->addWidget(caption);
-    header->addLayout(titles, 1);
-    layout->addLayout(header);
+    layout->addLayout(variantPickerHeader(item.name, dialog));
 
     const QString currency = item.currency.trimmed().isEmpty() ? PosMoneyText::baseCurrency(db) : item.currency;
     auto* table = new QTableWidget(int(item.variants.size()), 4, &dialog);
@@ -407,37 +450,8 @@ bool PosPage::promptVariantPickerDialog(const InventoryItem& item, ProductVarian
     for (int c = 1; c < 4; ++c)
         table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     int picked = -1;
-    for (int r = 0; r < item.variants.size(); ++r) {
-        const ProductVariant& v = item.variants.at(r);
-        auto* variation = new QTableWidgetItem(v.name);
-        QFont bold = variation->font();
-        bold.setWeight(QFont::Bold);
-        variation->setFont(bold);
-        table->setItem(r, 0, variation);
-        const QString code = !v.sku.isEmpty() ? v.sku : !v.barcode.isEmpty() ? v.barcode : QStringLiteral("\u2014");
-        table->setItem(r, 1, new QTableWidgetItem(code));
-        table->setItem(r, 2,
-                       new QTableWidgetItem(QString::number(v.stock_qty, 'g', QLocale::FloatingPointShortest) + u' '
-                                            + item.unit));
-        auto* cell = new QWidget(table);
-        auto* row = new QHBoxLayout(cell);
-        row->setContentsMargins(6, 4, 8, 4);
-        row->setSpacing(8);
-        auto* price =
-            new QLabel(moneyText(v.unit_price > 0 ? v.unit_price : item.unit_price, {.currency = currency}), cell);
-        price->setStyleSheet(QStringLiteral("font-weight: 800; color: #059669;"));
-        row->addWidget(price);
-        auto* add = new QPushButton(QStringLiteral(" + Add"), cell);
-        add->setObjectName(QStringLiteral("PrimaryBtn"));
-        add->setFixedHeight(28);
-        add->setCursor(Qt::PointingHandCursor);
-        row->addWidget(add);
-        QObject::connect(add, &QPushButton::clicked, &dialog, [&dialog, &picked, r] {
-            picked = r;
-            dialog.accept();
-        });
-        table->setCellWidget(r, 3, UiKit::polishTableActionCell(cell));
-    }
+    for (int r = 0; r < item.variants.size(); ++r)
+        addVariantPickerRow(table, r, item, currency, dialog, picked);
     QObject::connect(table, &QTableWidget::cellDoubleClicked, &dialog, [&dialog, &picked](int r, int) {
         picked = r;
         dialog.accept();

@@ -305,6 +305,36 @@ QWidget* SyncVaultPage::buildSafeFolderCard(QWidget* contentWidget)
                                          card, QStringLiteral("Muted")),
                                card));
 
+    v->addWidget(buildSafeFolderLine(card));
+
+    v->addLayout(buildBackupSchedule(card));
+
+    v->addWidget(makeWrappingCheck(QStringLiteral("Auto-backup to Safe Folder when End-of-Day Z-Report is sealed"),
+                                   card, &zReportBackupBox));
+    connect(zReportBackupBox, &QCheckBox::toggled, this, &SyncVaultPage::onZReportBackupToggled);
+    v->addWidget(makeWrappingCheck(QStringLiteral("Auto-backup to Safe Folder whenever closing Zuvenika Rovez"), card,
+                                   &exitBackupBox));
+    connect(exitBackupBox, &QCheckBox::toggled, this, &SyncVaultPage::onExitBackupToggled);
+
+    v->addLayout(buildPassphraseRow(card));
+
+    lastBackupLine = makeLabel(QString(), card, QStringLiteral("Muted"));
+    v->addWidget(lastBackupLine);
+    v->addStretch(1);
+
+    auto* now = new QHBoxLayout;
+    now->setSpacing(10);
+    backupNowButton = makeButton(QStringLiteral("  Backup to Safe Folder Now"), 0xF0C7, Qt::white, card,
+                                 QStringLiteral("PrimaryBtn"));
+    connect(backupNowButton, &QPushButton::clicked, this, &SyncVaultPage::backupToSafeFolderNow);
+    now->addWidget(backupNowButton);
+    now->addStretch(1);
+    v->addLayout(now);
+    return card;
+}
+
+QFrame* SyncVaultPage::buildSafeFolderLine(QWidget* card)
+{
     // The folder's line above its buttons: a laptop's half of the page leaves a long path or the
     // hint too little room beside them.
     auto* folder = new QFrame(card);
@@ -332,8 +362,11 @@ QWidget* SyncVaultPage::buildSafeFolderCard(QWidget* contentWidget)
     folderButtons->addWidget(chooseFolderButton);
     folderButtons->addWidget(openFolderButton);
     folderPanel->addLayout(folderButtons);
-    v->addWidget(folder);
+    return folder;
+}
 
+QVBoxLayout* SyncVaultPage::buildBackupSchedule(QWidget* card)
+{
     // The label above the list box, which then has the card's width for its longest entry.
     auto* schedule = new QVBoxLayout;
     schedule->setSpacing(6);
@@ -347,15 +380,11 @@ QWidget* SyncVaultPage::buildSafeFolderCard(QWidget* contentWidget)
     scheduleCombo->addItem(QStringLiteral("Daily (Every 24 Hours)"), 86400);
     connect(scheduleCombo, &QComboBox::currentIndexChanged, this, &SyncVaultPage::onScheduleChanged);
     schedule->addWidget(scheduleCombo);
-    v->addLayout(schedule);
+    return schedule;
+}
 
-    v->addWidget(makeWrappingCheck(QStringLiteral("Auto-backup to Safe Folder when End-of-Day Z-Report is sealed"), card,
-                                   &zReportBackupBox));
-    connect(zReportBackupBox, &QCheckBox::toggled, this, &SyncVaultPage::onZReportBackupToggled);
-    v->addWidget(makeWrappingCheck(QStringLiteral("Auto-backup to Safe Folder whenever closing Zuvenika Rovez"), card,
-                                   &exitBackupBox));
-    connect(exitBackupBox, &QCheckBox::toggled, this, &SyncVaultPage::onExitBackupToggled);
-
+QHBoxLayout* SyncVaultPage::buildPassphraseRow(QWidget* card)
+{
     auto* passphrase = new QHBoxLayout;
     passphrase->setSpacing(8);
     passphraseStatus = makeLabel(QString(), card, QString(), QStringLiteral("font-size: 12px; font-weight: 700;"));
@@ -364,21 +393,7 @@ QWidget* SyncVaultPage::buildSafeFolderCard(QWidget* contentWidget)
                                   QString(), 12);
     connect(passphraseButton, &QPushButton::clicked, this, &SyncVaultPage::configureBackupPassphrase);
     passphrase->addWidget(passphraseButton);
-    v->addLayout(passphrase);
-
-    lastBackupLine = makeLabel(QString(), card, QStringLiteral("Muted"));
-    v->addWidget(lastBackupLine);
-    v->addStretch(1);
-
-    auto* now = new QHBoxLayout;
-    now->setSpacing(10);
-    backupNowButton = makeButton(QStringLiteral("  Backup to Safe Folder Now"), 0xF0C7, Qt::white, card,
-                                 QStringLiteral("PrimaryBtn"));
-    connect(backupNowButton, &QPushButton::clicked, this, &SyncVaultPage::backupToSafeFolderNow);
-    now->addWidget(backupNowButton);
-    now->addStretch(1);
-    v->addLayout(now);
-    return card;
+    return passphrase;
 }
 
 QWidget* SyncVaultPage::buildCloudCard(QWidget* contentWidget)

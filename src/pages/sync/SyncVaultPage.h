@@ -12,6 +12,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -102,6 +104,9 @@ private:
     void buildKpiRow(QVBoxLayout* content, QWidget* contentWidget);
     void buildInfoStrip(QVBoxLayout* content, QWidget* contentWidget);
     QWidget* buildSafeFolderCard(QWidget* contentWidget);
+    QFrame* buildSafeFolderLine(QWidget* card);      // the folder chosen, with Choose and Open
+    QVBoxLayout* buildBackupSchedule(QWidget* card); // how often it backs up by itself
+    QHBoxLayout* buildPassphraseRow(QWidget* card);  // the backup password's state and button
     QWidget* buildCloudCard(QWidget* contentWidget);
     void buildActivityCard(QVBoxLayout* content, QWidget* contentWidget);
     void connectSignals();

@@ -545,14 +545,26 @@ void RegisterDialog::fitColumns()
         naturalWidths[std::size_t(c)] = header->sectionSizeHint(c);
         header->resizeSection(c, naturalWidths[std::size_t(c)]);
     }
+    widestWords.clear(); // the rows' texts are new
     shareWidth();
     header->setUpdatesEnabled(repaint);
 }
 
-int RegisterDialog::widestWord(int column) const
+int RegisterDialog::widestWord(int column)
 {
     // A text wraps only between words: the column keeps room for the widest word of the rows a
-    // screen shows, with the cell's padding and margins.
+    // screen shows, with the cell's padding and margins. Measured once a fill: the table's size
+    // changes (its showing, each resize) share the width again over the same texts.
+    if (std::size_t(column) >= widestWords.size())
+        widestWords.resize(std::size_t(column) + 1, -1);
+    int& known = widestWords[std::size_t(column)];
+    if (known < 0)
+        known = measureWidestWord(column);
+    return known;
+}
+
+int RegisterDialog::measureWidestWord(int column) const
+{
     const QFontMetrics fm(records->font());
     int widest = 0;
     const int rows = std::min(model->rowCount(), kFittedRows);
@@ -597,14 +609,17 @@ void RegisterDialog::shareWidth()
         if (text && naturalWidths[i] == 0)
             naturalWidths[i] = header->sectionSize(c);
         if (text && naturalWidths[i] > 0) {
-            const int floor = std::max(titles->twoLineWidth(c), widestWord(c));
-            giving.push_back({c, naturalWidths[i], std::min(naturalWidths[i], floor)});
+            giving.push_back({c, naturalWidths[i], 0});
             used += naturalWidths[i];
         } else {
             used += header->sectionSize(c);
         }
     }
     int excess = used + titles->twoLineWidth(stretchColumn) - room;
+    // Measured only where a column must give way: a table with the room keeps its fitted widths.
+    if (excess > 0)
+        for (Giving& g : giving)
+            g.floor = std::min(g.width, std::max(titles->twoLineWidth(g.column), widestWord(g.column)));
     // The widest gives way first, down to the next widest, and so on.
     while (excess > 0) {
         auto widest = giving.end();

@@ -207,7 +207,8 @@ private:
     void prepareSoon();
     void fitColumns();
     void shareWidth();
-    int widestWord(int column) const;
+    int widestWord(int column);
+    int measureWidestWord(int column) const;
     bool rowsInViewPrepared() const;
     static QDoubleSpinBox* fittedBox(double min, double max, double value, int decimals, const QString& prefix,
                                      QWidget* parent);
@@ -257,6 +258,7 @@ private:
     // widths, the columns that hold row widgets (which never give way), and the stretching column.
     std::vector<int> naturalWidths;
     std::vector<bool> widgetColumns;
+    std::vector<int> widestWords; // by column, this fill's; -1: not measured yet
     int stretchColumn = -1;
     bool sharing = false;
     bool preparePending = false;

@@ -10,6 +10,7 @@
 #include "store/sales/CartLine.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterFormDialog.h"
+#include "ui/tables/MeasuredHeaderView.h"
 #include "ui/theme/IconFont.h"
 
 #include <QComboBox>
@@ -392,7 +393,9 @@ void PosTablesDesk::fitToGrid()
     if (fitted || UiKit::isModuleHostArmed())
         return;
     fitted = true;
+    measuringGrid = true; // the buttons with their words, for the width they need
     shell.prepareAllRows();
+    measuringGrid = false;
     QTableView* grid = shell.table();
     int needed = 320 + grid->verticalScrollBar()->sizeHint().width() + 2 * grid->frameWidth();
     for (int c : {0, 2, 3, 4})
@@ -431,13 +434,37 @@ QWidget* PosTablesDesk::actions(const HospitalityTab& t, bool cartHasLines)
         });
         if (waiting)
             ticket->setText(QStringLiteral(" KOT (%1)").arg(waiting));
-        buttons->addWidget(ticket);
-        buttons->addWidget(shell.makeButton(kTabMerge, cell, [this, t] { merge(t); }));
-        buttons->addWidget(shell.makeButton(kTabSplit, cell, [this, t] { split(t); }));
-        buttons->addWidget(shell.makeButton(kTabBillOut, cell, [this, t] { billOut(t); }));
+        QPushButton* merging = shell.makeButton(kTabMerge, cell, [this, t] { merge(t); });
+        QPushButton* splitting = shell.makeButton(kTabSplit, cell, [this, t] { split(t); });
+        for (QPushButton* b : {ticket, merging, splitting, shell.makeButton(kTabBillOut, cell, [this, t] { billOut(t); })})
+            buttons->addWidget(b);
+        // Where the grid lacks the room for the buttons' words (the window's module view on a
+        // laptop), the ticket, merge and split buttons show their glyphs, their tips saying what
+        // they do: the status title and Bill Out stay in view.
+        if (gridLacksRoomFor(cell))
+            for (QPushButton* b : {ticket, merging, splitting}) {
+                b->setAccessibleName(b->text().trimmed());
+                b->setText(b == ticket && waiting ? QStringLiteral(" %1").arg(waiting) : QString());
+            }
     }
     buttons->addStretch(1);
     return UiKit::polishTableActionCell(cell);
+}
+
+bool PosTablesDesk::gridLacksRoomFor(QWidget* cell) const
+{
+    if (measuringGrid)
+        return false;
+    QTableView* grid = shell.table();
+    QHeaderView* header = grid->horizontalHeader();
+    const auto* titles = qobject_cast<const MeasuredHeaderView*>(header);
+    int used = titles ? titles->twoLineWidth(1) : header->sectionSizeHint(1); // the status, on two lines
+    for (int c : {0, 2, 3})
+        used += header->sectionSize(c);
+    cell->ensurePolished();
+    for (QWidget* child : cell->findChildren<QWidget*>())
+        child->ensurePolished();
+    return used + cell->sizeHint().width() > grid->viewport()->width();
 }
 
 bool PosTablesDesk::stored(const HospitalityTab& row, HospitalityTab* out)

@@ -31,6 +31,7 @@ private:
     void fill();
     void fitToGrid();
     QWidget* actions(const HospitalityTab& tab, bool cartHasLines);
+    bool gridLacksRoomFor(QWidget* cell) const;
     // Row actions read the tab again by id: a copy from the grid may be stale.
     bool stored(const HospitalityTab& row, HospitalityTab* out);
     // Bill Out, Split and Merge of a tab whose bill waits among the held carts are refused.
@@ -57,6 +58,7 @@ private:
     QComboBox* filterCombo = nullptr;
     QLineEdit* searchEdit = nullptr;
     bool fitted = false;
+    bool measuringGrid = false;
 };
 
 } // namespace zuvenika
