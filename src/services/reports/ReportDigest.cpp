@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace zuvenika {
 
@@ -14,55 +15,85 @@ class SealWriter
 {
 public:
     // Its UTF-8 length, then the bytes. A large report seals hundreds of thousands of cells, most
-    // of them plain ASCII, which is written straight in without a copy of its own.
+    // of them plain ASCII, which is written straight into room made once for the cell.
     SealWriter& text(const QString& value)
     {
-        const bool ascii = std::all_of(value.begin(), value.end(), [](QChar c) { return c.unicode() < 0x80; });
-        if (!ascii) {
-            const QByteArray utf8 = value.toUtf8();
-            appendNumber(utf8.size());
-            bytes += ':';
-            bytes += utf8;
-            bytes += ';';
-            return *this;
+        const qsizetype n = value.size();
+        char* const start = room(kNumberRoom + 2 + n);
+        char* out = start;
+        out = writeNumber(out, n);
+        *out++ = ':';
+        const QChar* in = value.constData();
+        for (qsizetype i = 0; i < n; ++i) {
+            if (in[i].unicode() >= 0x80) {
+                // Not ASCII: the length written is not the UTF-8 one; written again as UTF-8.
+                const QByteArray utf8 = value.toUtf8();
+                out = writeNumber(start, utf8.size());
+                *out++ = ':';
+                used = out - bytes.data();
+                std::memcpy(room(utf8.size() + 1), utf8.constData(), size_t(utf8.size()));
+                used += utf8.size();
+                bytes[used++] = ';';
+                return *this;
+            }
+            out[i] = char(in[i].unicode());
         }
-        appendNumber(value.size());
-        bytes += ':';
-        const qsizetype at = bytes.size();
-        bytes.resize(at + value.size());
-        char* out = bytes.data() + at;
-        for (const QChar c : value)
-            *out++ = char(c.unicode());
-        bytes += ';';
+        out += n;
+        *out++ = ';';
+        used = out - bytes.data();
         return *this;
     }
     // A whole number as number() writes it.
     SealWriter& integer(int value)
     {
-        appendNumber(value);
-        bytes += ';';
+        char* out = writeNumber(room(kNumberRoom + 1), value);
+        *out++ = ';';
+        used = out - bytes.data();
         return *this;
     }
     SealWriter& number(double value)
     {
-        bytes += QByteArray::number(value, 'g', 17) + ';';
+        const QByteArray digits = QByteArray::number(value, 'g', 17);
+        char* out = room(digits.size() + 1);
+        std::memcpy(out, digits.constData(), size_t(digits.size()));
+        out += digits.size();
+        *out++ = ';';
+        used = out - bytes.data();
         return *this;
     }
     SealWriter& count(qsizetype value)
     {
-        bytes += '#' + QByteArray::number(value) + ';';
+        char* out = room(kNumberRoom + 2);
+        *out++ = '#';
+        out = writeNumber(out, value);
+        *out++ = ';';
+        used = out - bytes.data();
         return *this;
     }
-    QByteArray bytes = QByteArrayLiteral("zuvenika-report-seal/1;");
+    QByteArray take()
+    {
+        bytes.truncate(used);
+        return std::move(bytes);
+    }
 
 private:
-    // Decimal digits, as QByteArray::number writes them.
-    void appendNumber(qint64 value)
+    static constexpr qsizetype kNumberRoom = 24;
+
+    // At least `n` bytes free after what is written, the buffer grown by doubling.
+    char* room(qsizetype n)
     {
-        char digits[24];
-        const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-        bytes.append(digits, end - digits);
+        if (used + n > bytes.size())
+            bytes.resize(std::max(used + n, 2 * bytes.size()));
+        return bytes.data() + used;
     }
+    // Decimal digits, as QByteArray::number writes them.
+    static char* writeNumber(char* out, qint64 value)
+    {
+        return std::to_chars(out, out + kNumberRoom, value).ptr;
+    }
+
+    QByteArray bytes = QByteArrayLiteral("zuvenika-report-seal/1;");
+    qsizetype used = bytes.size();
 };
 
 } // namespace
@@ -97,7 +128,7 @@ QByteArray ReportDigest::serialised(const TypesetDocument& d)
     for (const QString& note : d.notes)
         w.text(note);
     w.text(d.preparerCaption).text(d.preparerName).text(d.reviewerCaption);
-    return w.bytes;
+    return w.take();
 }
 
 QString ReportDigest::of(const TypesetDocument& document)

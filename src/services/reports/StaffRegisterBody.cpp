@@ -1,6 +1,7 @@
 #include "services/reports/StaffRegisterBody.h"
 
 #include "core/Clock.h"
+#include "services/reports/RegisterTimeReader.h"
 #include "services/reports/ReportBuildContext.h"
 #include "services/reports/TypesetDocument.h"
 #include "store/VaultDatabase.h"
@@ -10,6 +11,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QTime>
 
 #include <algorithm>
 
@@ -20,37 +22,36 @@ namespace {
 constexpr int kStaffLogLeft = 129;  // left, vertically centred
 constexpr int kStaffLogRight = 130; // right, vertically centred
 
-QDateTime registerTimeOf(const QString& iso)
-{
-    return QDateTime::fromString(iso.trimmed(), Qt::ISODateWithMs);
-}
-
 // "dd MMM yyyy, HH:mm" as the English locale writes it, made without reading the pattern again for
 // each of a long log's times.
-QString registerStamp(const QDateTime& at, const QLocale& english)
+QString registerStamp(const RegisterTimeReader::LocalTime& at, const QLocale& english)
 {
     static const char16_t* const months[] = {u"Jan", u"Feb", u"Mar", u"Apr", u"May", u"Jun",
                                              u"Jul", u"Aug", u"Sep", u"Oct", u"Nov", u"Dec"};
-    const QDate day = at.date();
-    const QTime time = at.time();
-    if (day.year() < 1000 || day.year() > 9999)
-        return english.toString(at, QStringLiteral("dd MMM yyyy, HH:mm"));
-    QString text;
-    text.reserve(18);
-    const auto twoDigits = [&text](int value) {
-        text += QChar(u'0' + value / 10);
-        text += QChar(u'0' + value % 10);
+    const int year = at.date.year();
+    if (year < 1000 || year > 9999)
+        return english.toString(QDateTime(at.date, QTime(at.hour, at.minute, at.second, at.msec), Qt::UTC),
+                                QStringLiteral("dd MMM yyyy, HH:mm"));
+    char16_t text[18];
+    const auto twoDigits = [&text](int at, int value) {
+        text[at] = char16_t(u'0' + value / 10);
+        text[at + 1] = char16_t(u'0' + value % 10);
     };
-    twoDigits(day.day());
-    text += u' ';
-    text += QStringView(months[day.month() - 1]);
-    text += u' ';
-    text += QString::number(day.year());
-    text += u", ";
-    twoDigits(time.hour());
-    text += u':';
-    twoDigits(time.minute());
-    return text;
+    twoDigits(0, at.date.day());
+    text[2] = u' ';
+    const char16_t* const month = months[at.date.month() - 1];
+    text[3] = month[0];
+    text[4] = month[1];
+    text[5] = month[2];
+    text[6] = u' ';
+    twoDigits(7, year / 100);
+    twoDigits(9, year % 100);
+    text[11] = u',';
+    text[12] = u' ';
+    twoDigits(13, at.hour);
+    text[15] = u':';
+    twoDigits(16, at.minute);
+    return QString(reinterpret_cast<const QChar*>(text), 18);
 }
 
 QString hoursText(double hours)
@@ -77,6 +78,8 @@ void StaffRegisterBody::fill(const ReportBuildContext& context, TypesetDocument&
     const QList<AttendanceRecord> shifts = store.getAttendances(context.tenantId);
     const QList<PayrollRecord> payroll = store.getPayrollRecords(context.tenantId);
     const QDateTime now = Clock::nowUtc();
+    const qint64 nowMSecs = now.toMSecsSinceEpoch();
+    RegisterTimeReader times;
 
     ReportTable log;
     log.section = QStringLiteral("§ 1");
@@ -91,20 +94,19 @@ void StaffRegisterBody::fill(const ReportBuildContext& context, TypesetDocument&
     for (const AttendanceRecord& a : shifts) {
         // A check-in that does not read belongs to every period: such a record is never hidden.
         // Durations are taken between the stored times; only the shown times and days are local.
-        const QDateTime storedIn = registerTimeOf(a.check_in);
-        const QDateTime checkIn = storedIn.toLocalTime();
-        if (checkIn.isValid() && (checkIn.date() < context.from || checkIn.date() > context.to))
+        const RegisterTimeReader::LocalTime checkIn = times.read(a.check_in);
+        if (checkIn.valid && (checkIn.date < context.from || checkIn.date > context.to))
             continue;
         const bool open = a.check_out.trimmed().isEmpty();
-        const QDateTime storedEnd = open ? now : registerTimeOf(a.check_out);
-        const QDateTime end = open ? QDateTime() : storedEnd.toLocalTime();
-        const double hours = storedIn.isValid() && storedEnd.isValid()
-            ? std::max(double(storedIn.secsTo(storedEnd)) / 3600.0, 0.0)
-            : 0.0;
+        const RegisterTimeReader::LocalTime end = open ? RegisterTimeReader::LocalTime() : times.read(a.check_out);
+        const bool endRead = open ? now.isValid() : end.valid;
+        const qint64 endMSecs = open ? nowMSecs : end.utcMSecs;
+        // Whole seconds between the two, as QDateTime::secsTo counts them.
+        const double hours =
+            checkIn.valid && endRead ? std::max(double((endMSecs - checkIn.utcMSecs) / 1000) / 3600.0, 0.0) : 0.0;
         log.rows << ReportTableRow{
-            .cells = {a.staff_name, checkIn.isValid() ? registerStamp(checkIn, context.english) : QString(),
-                      open ? QStringLiteral("Active Shift")
-                           : (end.isValid() ? registerStamp(end, context.english) : QString()),
+            .cells = {a.staff_name, checkIn.valid ? registerStamp(checkIn, context.english) : QString(),
+                      open ? QStringLiteral("Active Shift") : (end.valid ? registerStamp(end, context.english) : QString()),
                       hoursText(hours), open ? QStringLiteral("ON DUTY") : a.status.toUpper()},
             .style = ReportRowStyle::Normal,
             .indent = 0};
