@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/pos/PosSaleAccess.h"
+#include "pages/pos/desks/PosDesk.h"
 #include "store/documents/FinancialDocument.h"
 #include "ui/registers/RegisterDialog.h"
 
