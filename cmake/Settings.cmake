@@ -17,6 +17,9 @@ string(LENGTH "${ZUVENIKA_VAULT_PROOF_PREFIX}" _vp_len)
 if(NOT _vp_len EQUAL 18 OR NOT ZUVENIKA_VAULT_PROOF_PREFIX MATCHES ":$")
   message(FATAL_ERROR "ZUVENIKA_VAULT_PROOF_PREFIX must be exactly 18 characters ending with ':'")
 endif()
+# Origin of the cloud backup service (the vault's status, uploads, list and downloads) when the
+# setting cloud_backup_base_url is empty; no test contacts it.
+set(ZUVENIKA_CLOUD_BACKUP_ORIGIN "https://vault.zuvenika.app" CACHE STRING "Default cloud backup service origin")
 
 # Origin (scheme and host, optional port) of the cloud API that a fresh installation talks to; the
 # path "/zuvenika/api" is fixed. The setting api_base_url overrides it at run time.

@@ -240,6 +240,55 @@ bool BenchData::fillVendorsRaw(const QString& dbPath, const QString& tenantId, q
         error);
 }
 
+bool BenchData::fillBillsRaw(const QString& dbPath, const QString& tenantId, qint64 n, qint64 vendorCount,
+                             QString* error)
+{
+    static const char* const accounts[][2] = {{"5000", "Cost of Goods Sold (Purchases)"},
+                                              {"6000", "Rent & Lease"},
+                                              {"6100", "Utilities, Power & Internet"},
+                                              {"6300", "Transport, Delivery & Fuel"},
+                                              {"6400", "Office Supplies & Marketing"},
+                                              {"6600", "Repairs, Maintenance & Misc"}};
+    static const char* const statuses[] = {"paid", "unpaid", "partial", "paid", "unpaid", "void"};
+    const QDate today = QDate::currentDate();
+    const QString now = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
+    return bulkInsert(
+        dbPath,
+        "INSERT INTO expenses_bills(id, tenant_id, record_type, ref_number, vendor_id, vendor_name, "
+        "expense_account_code, expense_account_name, paid_from_account_code, payment_method, status, currency, "
+        "subtotal, tax_amount, total_amount, amount_paid, expense_date, due_date, notes_enc, is_reconciled, "
+        "updated_at, credit_offset) VALUES(?,?,?,?,'',?,?,?,'1010','Bank Transfer',?,'KES',?,?,?,?,?,?,?,0,?,0)",
+        n,
+        [&](qint64 i, sqlite3_stmt* st) {
+            const bool bill = i % 3 != 0;
+            const char* const* account = accounts[i % 6];
+            const QString status = bill ? QString::fromLatin1(statuses[i % 6]) : QStringLiteral("paid");
+            const double subtotal = double(500 + (i * 37) % 90000);
+            const double total = subtotal * 1.16;
+            const double paid = status == QLatin1String("paid") ? total : status == QLatin1String("partial") ? total / 2 : 0;
+            const QDate on = today.addDays(-int(i % 730));
+            bindText(st, 1, newId());
+            bindText(st, 2, tenantId);
+            bindText(st, 3, bill ? QStringLiteral("bill") : QStringLiteral("expense"));
+            bindText(st, 4, QStringLiteral("%1-%2-%3")
+                                .arg(bill ? QStringLiteral("BILL") : QStringLiteral("EXP"), on.toString("yyyyMM"))
+                                .arg(i + 1, 4, 10, QLatin1Char('0')));
+            bindText(st, 5, QStringLiteral("Supplier %1 Ltd").arg(i % qMax<qint64>(vendorCount, 1) + 1, 6, 10, QLatin1Char('0')));
+            bindText(st, 6, QString::fromLatin1(account[0]));
+            bindText(st, 7, QString::fromLatin1(account[1]));
+            bindText(st, 8, status);
+            sqlite3_bind_double(st, 9, subtotal);
+            sqlite3_bind_double(st, 10, total - subtotal);
+            sqlite3_bind_double(st, 11, total);
+            sqlite3_bind_double(st, 12, paid);
+            bindText(st, 13, on.toString(Qt::ISODate));
+            bindText(st, 14, on.addDays(30).toString(Qt::ISODate));
+            bindText(st, 15, randomEncText(28));
+            bindText(st, 16, now);
+        },
+        error);
+}
+
 std::unique_ptr<VaultDatabase> BenchData::openStoreWith(const QString& name, qint64 customers, qint64 documents,
                                                        QString* error)
 {

@@ -32,6 +32,12 @@ public:
     // Appends n suppliers with names of their own and encrypted contact fields.
     static bool fillVendorsRaw(const QString& dbPath, const QString& tenantId, qint64 n, QString* error = nullptr);
 
+    // Appends n expenses and supplier bills over the last two years, spread over the suppliers of
+    // fillVendorsRaw ("Supplier 000001 Ltd" up to vendorCount), paid, part paid, unpaid and a few
+    // void, with encrypted notes.
+    static bool fillBillsRaw(const QString& dbPath, const QString& tenantId, qint64 n, qint64 vendorCount,
+                             QString* error = nullptr);
+
     // Appends n staff members of one tenant with employee ids EMP-0001, EMP-0002, ... (a few left
     // without one, some inactive), names, departments and encrypted personal fields.
     static bool fillStaffRaw(const QString& dbPath, const QString& tenantId, qint64 n, QString* error = nullptr);

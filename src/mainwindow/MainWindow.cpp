@@ -5,7 +5,7 @@
 
 #include "core/NetworkGate.h"
 #include "core/PermissionMatrix.h"
-#include "pages/placeholders/AccountingPage.h"
+#include "pages/accounting/AccountingPage.h"
 #include "pages/placeholders/AnalyticsFxPage.h"
 #include "pages/placeholders/CustomersPage.h"
 #include "pages/placeholders/DashboardPage.h"

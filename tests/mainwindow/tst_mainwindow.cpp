@@ -16,7 +16,7 @@
 #include "core/AppLocale.h"
 #include "core/PermissionMatrix.h"
 #include "mainwindow/MainWindow.h"
-#include "pages/placeholders/AccountingPage.h"
+#include "pages/accounting/AccountingPage.h"
 #include "pages/placeholders/AnalyticsFxPage.h"
 #include "pages/placeholders/CustomersPage.h"
 #include "pages/placeholders/DashboardPage.h"
@@ -40,6 +40,7 @@
 #include "ui/theme/Theme.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QEventLoop>
@@ -799,8 +800,7 @@ private slots:
             << QStringList{"DevicesEcosystemPage::closeAllExternalDisplays()", "LanClusterBeacon::stopBroadcasting()"};
         QTest::newRow("closing the program")
             << false
-            << QStringList{"DevicesEcosystemPage::closeAllExternalDisplays()", "LanClusterBeacon::stopBroadcasting()",
-                           "SyncVaultPage::runEventTriggeredBackups(app_exit, false, true)"};
+            << QStringList{"DevicesEcosystemPage::closeAllExternalDisplays()", "LanClusterBeacon::stopBroadcasting()"};
     }
     void closeRunsItsSteps()
     {
@@ -810,6 +810,10 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QVERIFY(f->store().setSecret("close_probe", "written before the close"));
+        // The exit backup, on, into a safe folder: written on closing the program, not on a logout.
+        QTemporaryDir safeFolder;
+        QVERIFY(f->store().setSecret("backup_safe_dir", safeFolder.path()));
+        QVERIFY(f->store().setSecret("backup_on_exit", "1"));
         const QString wal = f->files().dbPath() + "-wal";
         QVERIFY(QFileInfo(wal).size() > 0);
         a->setLoggingOut(loggingOut);
@@ -829,6 +833,8 @@ private slots:
             if (c.startsWith("DevicesEcosystemPage::") || c.startsWith("LanClusterBeacon::") || c.startsWith("SyncVaultPage::"))
                 closeCalls << c;
         QCOMPARE(closeCalls, calls);
+        const QStringList written = QDir(safeFolder.path()).entryList({"ZuvenikaRovez_AutoBackup_*_app_exit.bkp"}, QDir::Files);
+        QCOMPARE(written.size(), loggingOut ? 0 : 1);
         QCOMPARE(QFileInfo(wal).size(), 0); // the write-ahead log was checkpointed
     }
 };

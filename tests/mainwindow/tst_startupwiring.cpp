@@ -42,6 +42,8 @@
 
 #include <QProcess>
 #include <QSignalSpy>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -271,6 +273,10 @@ private slots:
         for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
             if (line.startsWith("CALL "))
                 seen << QString::fromUtf8(line.mid(5));
+        // As above: the release check's timer may fire inside a dialog's loop.
+        QCOMPARE(seen.count(kReleaseCheck), 1);
+        seen.removeAll(kReleaseCheck);
+        calls.removeAll(kReleaseCheck);
         QCOMPARE(seen, calls);
     }
 
@@ -374,11 +380,9 @@ private slots:
                                                        << QStringList() << 0 << 0 << -2;
         QTest::newRow("sensor update") << "iotUpdated" << "accounting" << QStringList() << 1 << 0 << -2;
         QTest::newRow("queue update") << "queueUpdated" << "accounting" << QStringList() << 1 << 0 << -2;
-        QTest::newRow("z report sealed") << "zReportSealed" << "accounting"
-                                         << QStringList{"SyncVaultPage::runEventTriggeredBackups(zreport_Z-0007, true, false)"}
-                                         << 0 << 0 << -2;
-        QTest::newRow("backup timer") << "backupTimer" << "accounting"
-                                      << QStringList{"SyncVaultPage::checkAndRunScheduledBackups()"} << 0 << 0 << -2;
+        // The backups they start are looked at in the safe folder below.
+        QTest::newRow("z report sealed") << "zReportSealed" << "accounting" << QStringList() << 0 << 0 << -2;
+        QTest::newRow("backup timer") << "backupTimer" << "accounting" << QStringList() << 0 << 0 << -2;
         QTest::newRow("integrations asked") << "openIntegrationsSettingsRequested" << "settings"
                                             << QStringList() << 0 << 0 << int(SettingsPage::Integrations);
         QTest::newRow("numbering asked") << "openNumberingSettingsRequested" << "settings"
@@ -403,6 +407,12 @@ private slots:
         QFETCH(int, heartbeats);
         QFETCH(int, cycles);
         QFETCH(int, section);
+        // A safe folder with an hourly schedule not run yet: the Z report and the backup timer
+        // each write their backup there, and nothing else does.
+        QTemporaryDir safeFolder;
+        QVERIFY(f->store().setSecret("backup_safe_dir", safeFolder.path()));
+        QVERIFY(f->store().setSecret("backup_schedule_seconds", "3600"));
+        QVERIFY(f->store().setSecret("cloud_backup_auto_upload", "0"));
         CloudEngine cloud;
         QVERIFY(cloud.start(f->store()));
         MainWindow w(&f->store(), cloud.api.get(), cloud.engine.get());
@@ -456,6 +466,13 @@ private slots:
         if (const QString filters = documentFilters(a.documentsPage()); !filters.isEmpty())
             seen << filters;
         QCOMPARE(seen, calls);
+        const QString backup = signal == "zReportSealed" ? "_zreport_Z-0007.bkp"
+                               : signal == "backupTimer" ? "_scheduled.bkp"
+                                                         : QString();
+        const QStringList written = QDir(safeFolder.path()).entryList({"ZuvenikaRovez_AutoBackup_*.bkp"}, QDir::Files);
+        QCOMPARE(written.size(), backup.isEmpty() ? 0 : 1);
+        if (!backup.isEmpty())
+            QVERIFY2(written.first().endsWith(backup), qPrintable(written.first()));
         // The analytics link lands on the low-stock list; nothing else touches the inventory filters.
         QCOMPARE(inventory.preset(), signal == "analyticsNavigate" ? QStringLiteral("low") : QStringLiteral("untouched"));
         QCOMPARE(a.currentPageKey(), page);

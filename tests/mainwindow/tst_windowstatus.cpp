@@ -31,6 +31,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -209,7 +211,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QAction* quit = trayAction(a, QStringLiteral("Quit"));
         QVERIFY(quit);
-        PlaceholderCalls::clear();
+        QTemporaryDir safeFolder;
+        QVERIFY(f->store().setSecret(QStringLiteral("backup_safe_dir"), safeFolder.path()));
+        QVERIFY(f->store().setSecret(QStringLiteral("backup_on_exit"), QStringLiteral("1")));
         const bool quitOnLast = QGuiApplication::quitOnLastWindowClosed();
         QGuiApplication::setQuitOnLastWindowClosed(false);
         QTimer::singleShot(0, &w, [quit] { quit->trigger(); });
@@ -223,7 +227,8 @@ private slots:
         QGuiApplication::setQuitOnLastWindowClosed(quitOnLast);
         QCOMPARE(code, 0);
         QVERIFY(!w.isVisible());
-        QVERIFY(PlaceholderCalls::all().contains("SyncVaultPage::runEventTriggeredBackups(app_exit, false, true)"));
+        QCOMPARE(QDir(safeFolder.path()).entryList({QStringLiteral("ZuvenikaRovez_AutoBackup_*_app_exit.bkp")}, QDir::Files).size(),
+                 1);
     }
 
     void trayClicksBringTheWindowForward_data()

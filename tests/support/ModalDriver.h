@@ -26,6 +26,23 @@ void whenModalShows(std::function<void(T*)> body)
     timer->start();
 }
 
+// The same, but the watch lives with context and ends with it, so a dialog that never came
+// leaves no watch behind for a later test.
+template <typename T>
+void whenModalShowsWithin(QObject* context, std::function<void(T*)> body)
+{
+    auto* timer = new QTimer(context);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, body] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            body(dialog);
+        }
+    });
+    timer->start();
+}
+
 // Once the message box of that object name shows over `over`, hands it to `seen` (which may note
 // its texts) and clicks `answer`. The watch lives with `over`, so it never outlasts it.
 inline void answerMessageBox(QWidget* over, const QString& objectName, QMessageBox::StandardButton answer,

@@ -144,8 +144,10 @@ void PosCellDelegate::paintChip(QPainter* painter, const QRect& cell, const Pain
     f.setPixelSize(11);
     f.setWeight(QFont::ExtraBold);
     const int textWidth = QFontMetrics(f).horizontalAdvance(chip.text);
+    const QFont glyphFont = IconFont::font(10);
+    const int glyphWidth = chip.glyph ? QFontMetrics(glyphFont).horizontalAdvance(IconFont::glyph(chip.glyph)) + 5 : 0;
     // Slim margins around the pill: the product names beside it get the room.
-    const QRect body(cell.left() + 4, cell.top() + (cell.height() - 24) / 2, textWidth + 31, 24);
+    const QRect body(cell.left() + 4, cell.top() + (cell.height() - 24) / 2, textWidth + glyphWidth + 31, 24);
     const QColor c(chip.colour);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -166,8 +168,12 @@ void PosCellDelegate::paintChip(QPainter* painter, const QRect& cell, const Pain
     painter->setPen(QPen(QColor(c.red(), c.green(), c.blue(), 95), 1));
     painter->drawPath(path);
     painter->setPen(c);
+    if (chip.glyph) {
+        painter->setFont(glyphFont);
+        painter->drawText(body.adjusted(10, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, IconFont::glyph(chip.glyph));
+    }
     painter->setFont(f);
-    painter->drawText(body.adjusted(10, 0, -11, 0), Qt::AlignLeft | Qt::AlignVCenter, chip.text);
+    painter->drawText(body.adjusted(10 + glyphWidth, 0, -11, 0), Qt::AlignLeft | Qt::AlignVCenter, chip.text);
     painter->restore();
 }
 
@@ -255,7 +261,10 @@ QSize PosCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
         QFont f(IconFont::uiFontFamily());
         f.setPixelSize(11);
         f.setWeight(QFont::ExtraBold);
-        return QSize(QFontMetrics(f).horizontalAdvance(chip.value<PaintedChip>().text) + 39, 28);
+        const PaintedChip painted = chip.value<PaintedChip>();
+        const int glyphWidth =
+            painted.glyph ? QFontMetrics(IconFont::font(10)).horizontalAdvance(IconFont::glyph(painted.glyph)) + 5 : 0;
+        return QSize(QFontMetrics(f).horizontalAdvance(painted.text) + glyphWidth + 39, 28);
     }
     return TableCellWidgetDelegate::sizeHint(option, index);
 }

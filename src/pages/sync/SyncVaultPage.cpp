@@ -174,7 +174,25 @@ SyncVaultPage::SyncVaultPage(VaultDatabase* db, SyncEngine* engine, QWidget* par
     refreshSoon->setSingleShot(true);
     refreshSoon->setInterval(0);
     connect(refreshSoon, &QTimer::timeout, this, &SyncVaultPage::refresh);
+}
 
+void SyncVaultPage::ensureBuilt() const
+{
+    if (!built)
+        const_cast<SyncVaultPage*>(this)->buildContent();
+}
+
+void SyncVaultPage::setVisible(bool visible)
+{
+    // Built before it first shows, so it is laid out and whole from its first frame.
+    if (visible)
+        ensureBuilt();
+    QWidget::setVisible(visible);
+}
+
+void SyncVaultPage::buildContent()
+{
+    built = true;
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);

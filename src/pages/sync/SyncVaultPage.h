@@ -1,16 +1,20 @@
 #pragma once
 
 #include "core/AccessLevel.h"
+#include "services/backup/CloudBackupRequest.h"
 
 #include <QJsonArray>
 #include <QList>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QNetworkAccessManager;
+class QNetworkReply;
 class QPushButton;
 class QTableWidget;
 class QTimer;
@@ -27,33 +31,42 @@ struct SyncOutboxEntry;
 // be sent, the health of the local store and its recovery points) and the three ways of backing it
 // up: encrypted .bkp files, automatic copies in a safe folder, and the cloud backup vault.
 //
-// It redraws on the store's dataChanged() and permissionsChanged() and on the engine's
-// syncStateChanged, once per event-loop turn however many arrive; a redraw never runs the
-// integrity check, it shows the latest one the store ran. The Health button runs a new one.
+// Its content is built on first show or first use, so that signing in does not wait for it; every
+// public member that touches the content builds it first. Once built it redraws on the store's
+// dataChanged() and permissionsChanged() and on the engine's syncStateChanged, once per event-loop
+// turn however many arrive; a redraw never runs the integrity check, it shows the latest one the
+// store ran. The Health button runs a new one.
 //
 // Split by area: SyncVaultPage.cpp (building and connecting), SyncVaultPageRefresh.cpp (what it
-// shows, the manual sync, the health check and the recovery point) and SyncVaultPageBackups.cpp
-// (the backup operations the page offers and the main window calls).
+// shows, the manual sync, the health check and the recovery point), SyncVaultPageCloud.cpp (the
+// cloud backup vault: its status, the uploads and their password) and SyncVaultPageBackups.cpp
+// (the local backup operations the page offers and the main window calls).
 class SyncVaultPage : public QWidget
 {
     Q_OBJECT
 public:
     SyncVaultPage(VaultDatabase* store, SyncEngine* syncEngine, QWidget* parent = nullptr);
 
-    // The backup operations (SyncVaultPageBackups.cpp) are stand-ins for now: each records its
-    // call in PlaceholderCalls and does nothing else until the local backups, the cloud backup
-    // requests and the cloud backups browser are built.
-    //
-    // Called by the main window: the five-minute check, the backups after a sealed Z report and
-    // on exit, and a ".bkp" file handed to the program.
+    void setVisible(bool visible) override;
+
+    // Called by the main window (SyncVaultPageBackups.cpp): the five-minute check (a due
+    // safe-folder backup, then a due daily upload), the backups after a sealed Z report and on
+    // exit (no refresh on exit), and a ".bkp" file handed to the program. The last, and the
+    // backup file's save and restore, are stand-ins for now: each records its call in
+    // PlaceholderCalls and does nothing else until they are built.
     void checkAndRunScheduledBackups();
     void runEventTriggeredBackups(const QString& trigger, bool afterZReport, bool onExit);
     void promptRestoreBackupFromFile(const QString& path);
 
-    // The cloud backup requests.
+    // The cloud backup requests. An upload builds a backup sealed with the stored password (the
+    // vault key without one) and sends it; at most one runs at a time, and a silent one (the
+    // automatic uploads) asks nothing and shows nothing. A manual one first makes sure a password
+    // is stored, asking for a new one (typed twice) when none is.
     void uploadCloudBackupNow(const QString& trigger, bool silent);
     bool ensurePassphraseConfiguredForCloud(QWidget* parent);
+    // The signed-in profile's e-mail, trimmed and in lower case; empty without a store.
     QString effectiveBusinessEmail() const;
+    // The installation's device id; "ZS-LOCAL" without a store.
     QString effectiveMachineId() const;
 
     // What the activity table shows of an outbox entry: the label of its entity type and of its
@@ -80,7 +93,11 @@ public slots:
 
 private:
     friend class SyncVaultPageTestAccess;
+    friend class CloudBackupsBrowser;
 
+    // The content, its first refresh and, 400 ms later, the first cloud status request.
+    void ensureBuilt() const;
+    void buildContent();
     void buildHeader(QVBoxLayout* content, QWidget* contentWidget);
     void buildKpiRow(QVBoxLayout* content, QWidget* contentWidget);
     void buildInfoStrip(QVBoxLayout* content, QWidget* contentWidget);
@@ -91,6 +108,7 @@ private:
 
     // One refresh on the next turn of the event loop, however often asked in this one.
     void scheduleRefresh();
+    void refreshIfBuilt();
     void applyRights();
     void showStatus(int pendingCount);
     void showSettings();
@@ -98,6 +116,8 @@ private:
     void runManualSync();
     // The active role's level of a feature key, read now (Locked without a store).
     AccessLevel level(const char* key) const;
+    // Whether the role has at least that level of sync.backups; otherwise the refusal toast.
+    bool backupsAllowed(AccessLevel needed, const QString& refusalTitle, const QString& refusal);
 
     // The change handlers of the schedule and the three check boxes; quiet while the
     // settings-loading flag is set.
@@ -105,6 +125,12 @@ private:
     void onZReportBackupToggled(bool on);
     void onExitBackupToggled(bool on);
     void onCloudAutoUploadToggled(bool on);
+
+    // The cloud replies (SyncVaultPageCloud.cpp).
+    void onCloudStatusReply(QNetworkReply* reply);
+    void onCloudUploadReply(QNetworkReply* reply, bool silent);
+    void showCloudUnreachable(const QString& text);
+    void setCloudUploadRunning(bool running);
 
     VaultDatabase* store = nullptr;
     SyncEngine* syncEngine = nullptr;
@@ -148,7 +174,15 @@ private:
     double cloudMegabytesUsed = 0;
     QJsonArray cloudBackupList;
     bool cloudUploadRunning = false;
+    // No data moving for this long ends a cloud request (tests shorten them).
+    int statusTimeoutMs = CloudBackupRequest::kStatusTimeoutMs;
+    int transferTimeoutMs = CloudBackupRequest::kTransferTimeoutMs;
+    // Where a file is saved: the desktop's save dialog unless a test answers for it.
+    std::function<QString(QWidget* over, const QString& caption, const QString& proposed)> savePathPrompt;
+    // Which folder: the desktop's folder dialog unless a test answers for it.
+    std::function<QString(QWidget* over, const QString& caption, const QString& start)> folderPrompt;
     bool settingsLoading = false;
+    bool built = false;
 
     QTableWidget* activityTable = nullptr;
     TableViewStack* activityStack = nullptr;

@@ -1,10 +1,27 @@
-// The cloud and backups page: its backup operations. Until the local backups, the cloud backup
-// requests and the cloud backups browser are built, each one only records its call, so the main
-// window's wiring can be checked; the change handlers stay quiet while refresh() loads the
-// stored settings into their controls.
+// The cloud and backups page: its local backup operations. The safe folder, the backup password,
+// the backup into the safe folder now and the handlers of the schedule and the two check boxes
+// are built (the handlers stay quiet while refresh() loads the stored settings into their
+// controls), and so are the periodic check and the event backups the main window calls. The backup
+// file's save and restore still only record their call, so the window's wiring can be checked.
 #include "pages/sync/SyncVaultPage.h"
 
+#include "core/Clock.h"
+#include "core/PermissionMatrix.h"
+#include "pages/sync/BackupPasswordPrompt.h"
+#include "services/backup/BackupService.h"
 #include "services/placeholders/PlaceholderCalls.h"
+#include "store/VaultDatabase.h"
+#include "ui/UiKit.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QUrl>
 
 namespace zuvenika {
 
@@ -16,17 +33,6 @@ void recordCall(const QString& call)
 }
 
 } // namespace
-
-void SyncVaultPage::checkAndRunScheduledBackups()
-{
-    recordCall(QStringLiteral("checkAndRunScheduledBackups()"));
-}
-
-void SyncVaultPage::runEventTriggeredBackups(const QString& trigger, bool afterZReport, bool onExit)
-{
-    recordCall(QStringLiteral("runEventTriggeredBackups(%1, %2, %3)")
-                   .arg(trigger, PlaceholderCalls::flag(afterZReport), PlaceholderCalls::flag(onExit)));
-}
 
 void SyncVaultPage::promptRestoreBackupFromFile(const QString& path)
 {
@@ -43,80 +49,200 @@ void SyncVaultPage::restoreEncryptedBackup()
     recordCall(QStringLiteral("restoreEncryptedBackup()"));
 }
 
+namespace {
+
+// A stored whole number that fits in 32 bits, else 0.
+int storedSeconds(const QString& value)
+{
+    bool ok = false;
+    const int n = value.trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+} // namespace
+
+bool SyncVaultPage::backupsAllowed(AccessLevel needed, const QString& refusalTitle, const QString& refusal)
+{
+    if (level("sync.backups") >= needed)
+        return true;
+    UiKit::showToast(this, refusalTitle, refusal, true);
+    return false;
+}
+
 void SyncVaultPage::chooseSafeBackupFolder()
 {
-    recordCall(QStringLiteral("chooseSafeBackupFolder()"));
+    if (!store || !store->isOpen())
+        return;
+    if (!backupsAllowed(AccessLevel::FullAccess, QStringLiteral("View-only access"),
+                        QStringLiteral("Only administrators can change the automated backup folder.")))
+        return;
+    QString start = store->getSecret(QStringLiteral("backup_safe_dir"), QString()).trimmed();
+    if (start.isEmpty())
+        start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString caption =
+        QStringLiteral("Choose Safe Folder for Automated Encrypted Backups (PC Drive, USB, OneDrive/Google Drive)");
+    const QString folder = folderPrompt ? folderPrompt(this, caption, start)
+                                        : QFileDialog::getExistingDirectory(this, caption, start, QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty())
+        return;
+    bool stored = store->setSecret(QStringLiteral("backup_safe_dir"), folder);
+    // A folder with no schedule yet switches on the daily one.
+    if (stored && storedSeconds(store->getSecret(QStringLiteral("backup_schedule_seconds"), QStringLiteral("0"))) == 0)
+        stored = store->setSecret(QStringLiteral("backup_schedule_seconds"), QStringLiteral("86400"));
+    refresh();
+    if (!stored) {
+        UiKit::showToast(this, QStringLiteral("Not saved"), QStringLiteral("The safe backup folder could not be stored."),
+                         true);
+        return;
+    }
+    UiKit::showToast(this, QStringLiteral("Safe Backup Folder Set"), folder);
 }
 
 void SyncVaultPage::openSafeBackupFolder()
 {
-    recordCall(QStringLiteral("openSafeBackupFolder()"));
+    if (!store)
+        return;
+    const QString folder = store->getSecret(QStringLiteral("backup_safe_dir"), QString()).trimmed();
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
 void SyncVaultPage::configureBackupPassphrase()
 {
-    recordCall(QStringLiteral("configureBackupPassphrase()"));
+    if (!store || !store->isOpen())
+        return;
+    if (!backupsAllowed(AccessLevel::FullAccess, QStringLiteral("View-only access"),
+                        QStringLiteral("Only administrators can set the backup password.")))
+        return;
+    const QString title = QStringLiteral("Set Portable Backup Encryption Password");
+    const QString current = store->getSecret(QStringLiteral("backup_passphrase"), QString());
+    bool ok = false;
+    const QString entry = QInputDialog::getText(
+        this, title,
+        QStringLiteral("Enter a strong Backup Recovery Password (recommended).\nEvery automated local and cloud backup "
+                       "will be encrypted with AES-256-GCM\nusing this password so you can restore onto ANY new "
+                       "computer if this PC is lost or damaged:\n(Leave blank only if you want local-PC-bound "
+                       "encryption.)"),
+        QLineEdit::Password, current, &ok);
+    if (!ok)
+        return;
+    const QString password = entry.trimmed();
+    // A new password is typed twice; clearing it or keeping the stored one is not new.
+    if (!password.isEmpty() && password != current.trimmed()
+        && !BackupPasswordPrompt::confirm(this, this, title, entry))
+        return;
+    if (!store->setSecret(QStringLiteral("backup_passphrase"), password)) {
+        UiKit::showToast(this, QStringLiteral("Password not saved"),
+                         QStringLiteral("The backup password could not be stored; nothing was changed."), true);
+        return;
+    }
+    refresh();
+    if (password.isEmpty())
+        UiKit::showToast(this, QStringLiteral("Using Local Vault Key"),
+                         QStringLiteral("Backups will use this computer's local AES-256 vault key."));
+    else
+        UiKit::showToast(this, QStringLiteral("Portable Backup Password Saved"),
+                         QStringLiteral("All automated local & cloud backups are now portable across any PC or phone."));
 }
 
 void SyncVaultPage::backupToSafeFolderNow()
 {
-    recordCall(QStringLiteral("backupToSafeFolderNow()"));
+    if (!store || !store->isOpen())
+        return;
+    if (!backupsAllowed(AccessLevel::ViewOnly, QStringLiteral("Access restricted"),
+                        QStringLiteral("Backup export is locked for your current role.")))
+        return;
+    if (store->getSecret(QStringLiteral("backup_safe_dir"), QString()).trimmed().isEmpty()) {
+        chooseSafeBackupFolder();
+        if (store->getSecret(QStringLiteral("backup_safe_dir"), QString()).trimmed().isEmpty())
+            return; // cancelled or refused: the chooser said what there was to say
+    }
+    QString written;
+    QString error;
+    if (!BackupService::runSafeDirectoryBackup(*store, QStringLiteral("manual"), &written, &error)) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Safe-Folder Backup Failed"), error, QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return;
+    }
+    refresh();
+    UiKit::showToast(this, QStringLiteral("Encrypted Safe-Folder Backup Saved"), written);
 }
 
-// Asked 400 ms after the page is built and by the cloud card's refresh button; not recorded, so
-// that a test's list of calls does not depend on how long the window took to build.
-void SyncVaultPage::refreshCloudBackupStatus() {}
-
-void SyncVaultPage::uploadCloudBackupNow(const QString& trigger, bool silent)
+void SyncVaultPage::checkAndRunScheduledBackups()
 {
-    recordCall(QStringLiteral("uploadCloudBackupNow(%1, %2)").arg(trigger, PlaceholderCalls::flag(silent)));
+    if (!store || !store->isOpen())
+        return;
+    const qint64 now = Clock::nowUtc().toSecsSinceEpoch();
+    const auto secondsSince = [&](const char* key) {
+        bool ok = false;
+        const qint64 then = store->getSecret(QLatin1String(key), QStringLiteral("0")).trimmed().toLongLong(&ok);
+        return now - (ok ? then : 0);
+    };
+    const int schedule = storedSeconds(store->getSecret(QStringLiteral("backup_schedule_seconds"), QStringLiteral("0")));
+    if (schedule >= 1 && !store->getSecret(QStringLiteral("backup_safe_dir"), QString()).trimmed().isEmpty()
+        && secondsSince("backup_last_local_epoch") >= schedule) {
+        // A failure writes no setting, so the next check tries again.
+        BackupService::runSafeDirectoryBackup(*store, QStringLiteral("scheduled"), nullptr, nullptr);
+        refreshIfBuilt();
+    }
+    if (store->getSecret(QStringLiteral("cloud_backup_auto_upload"), QStringLiteral("1")) == QLatin1String("1")
+        && !cloudUploadRunning && secondsSince("backup_last_cloud_epoch") >= 86400)
+        uploadCloudBackupNow(QStringLiteral("auto_daily"), true);
 }
 
-bool SyncVaultPage::ensurePassphraseConfiguredForCloud(QWidget*)
+void SyncVaultPage::runEventTriggeredBackups(const QString& trigger, bool afterZReport, bool onExit)
 {
-    recordCall(QStringLiteral("ensurePassphraseConfiguredForCloud()"));
-    return false;
+    if (!store || !store->isOpen())
+        return;
+    if (!store->getSecret(QStringLiteral("backup_safe_dir"), QString()).trimmed().isEmpty()) {
+        const char* key = afterZReport ? "backup_on_zreport" : onExit ? "backup_on_exit" : nullptr;
+        const char* fallback = afterZReport ? "1" : "0";
+        if (key && store->getSecret(QLatin1String(key), QLatin1String(fallback)) == QLatin1String("1"))
+            BackupService::runSafeDirectoryBackup(*store, trigger, nullptr, nullptr);
+    }
+    if (afterZReport && store->getSecret(QStringLiteral("cloud_backup_auto_upload"), QStringLiteral("1")) == QLatin1String("1"))
+        uploadCloudBackupNow(trigger, true);
+    if (!onExit)
+        refreshIfBuilt();
 }
 
-QString SyncVaultPage::effectiveBusinessEmail() const
+void SyncVaultPage::refreshIfBuilt()
 {
-    recordCall(QStringLiteral("effectiveBusinessEmail()"));
-    return QString();
-}
-
-QString SyncVaultPage::effectiveMachineId() const
-{
-    recordCall(QStringLiteral("effectiveMachineId()"));
-    return QString();
-}
-
-void SyncVaultPage::openCloudBackupsBrowserDialog()
-{
-    recordCall(QStringLiteral("openCloudBackupsBrowserDialog()"));
+    // A page nobody has seen yet shows what is stored when it is built.
+    if (built)
+        refresh();
 }
 
 void SyncVaultPage::onScheduleChanged(int index)
 {
-    if (!settingsLoading)
-        recordCall(QStringLiteral("onScheduleChanged(%1)").arg(index));
+    if (settingsLoading || !store || index < 0)
+        return;
+    if (!store->setSecret(QStringLiteral("backup_schedule_seconds"), QString::number(scheduleCombo->itemData(index).toInt()))) {
+        UiKit::showToast(this, QStringLiteral("Not saved"), QStringLiteral("The backup schedule could not be stored."), true);
+        return;
+    }
+    UiKit::showToast(this, QStringLiteral("Backup Schedule Saved"), scheduleCombo->itemText(index));
 }
 
 void SyncVaultPage::onZReportBackupToggled(bool on)
 {
-    if (!settingsLoading)
-        recordCall(QStringLiteral("onZReportBackupToggled(%1)").arg(PlaceholderCalls::flag(on)));
+    if (settingsLoading || !store)
+        return;
+    if (!store->setSecret(QStringLiteral("backup_on_zreport"), on ? QStringLiteral("1") : QStringLiteral("0")))
+        UiKit::showToast(this, QStringLiteral("Not saved"), QStringLiteral("The Z-report backup setting could not be stored."),
+                         true);
 }
 
 void SyncVaultPage::onExitBackupToggled(bool on)
 {
-    if (!settingsLoading)
-        recordCall(QStringLiteral("onExitBackupToggled(%1)").arg(PlaceholderCalls::flag(on)));
-}
-
-void SyncVaultPage::onCloudAutoUploadToggled(bool on)
-{
-    if (!settingsLoading)
-        recordCall(QStringLiteral("onCloudAutoUploadToggled(%1)").arg(PlaceholderCalls::flag(on)));
+    if (settingsLoading || !store)
+        return;
+    if (!store->setSecret(QStringLiteral("backup_on_exit"), on ? QStringLiteral("1") : QStringLiteral("0")))
+        UiKit::showToast(this, QStringLiteral("Not saved"), QStringLiteral("The exit backup setting could not be stored."),
+                         true);
 }
 
 } // namespace zuvenika

@@ -98,6 +98,10 @@ AccessLevel SyncVaultPage::level(const char* key) const
 
 void SyncVaultPage::refresh()
 {
+    if (!built) {
+        ensureBuilt(); // the build ends in a refresh
+        return;
+    }
     if (!store || !store->isOpen())
         return;
     applyRights();

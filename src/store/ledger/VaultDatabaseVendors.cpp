@@ -344,6 +344,9 @@ QList<StatementLine> VaultDatabase::buildVendorStatement(const QString& tenantId
         open.kind = QStringLiteral("OPENING");
         lines.append(open);
         billed = running;
+    } else {
+        // Half a cent or less has no line of its own, so it is no part of the balance either.
+        running = 0.0;
     }
 
     const QString vendorName = vendor.name.trimmed();

@@ -37,7 +37,7 @@ QStringList ledgerRows(QDialog* d)
     return out;
 }
 
-int stockEvents(VaultDatabase& db)
+int serialStockEvents(VaultDatabase& db)
 {
     int n = 0;
     for (const SecurityAuditEvent& e : db.getSecurityAuditLog(InventoryFixture::kTenant, 50))
@@ -97,7 +97,7 @@ private slots:
             QVERIFY(d->findChild<QPlainTextEdit*>()->toPlainText().isEmpty());
         });
         QTEST(f->stored(phone.id).stock_qty, "stock");
-        QTEST(stockEvents(f->store()), "events");
+        QTEST(serialStockEvents(f->store()), "events");
         QTEST(f->stored(phone.id).track_serials, "tracked");
         // The page shows the raised stock once the ledger closes.
         QCOMPARE(f->a().model()->itemAt(0)->stock_qty, f->stored(phone.id).stock_qty);

@@ -42,7 +42,7 @@ QJsonObject metaOf(const FinancialDocument& d)
 }
 
 // Cents of a shown amount ("KES 1,234.50" gives 123450).
-qint64 shownCents(const QString& text)
+qint64 checkoutShownCents(const QString& text)
 {
     QString amount = text.section(u' ', -1);
     amount.remove(u',');
@@ -266,9 +266,9 @@ private slots:
         }
         page.rebuildCartTable();
         PosPageTestAccess& a = f.a();
-        const qint64 shownSubtotal = shownCents(a.subtotalValueLabel()->text());
-        const qint64 shownTax = shownCents(a.taxValueLabel()->text());
-        const qint64 shownTotal = shownCents(a.totalDueLabel()->text());
+        const qint64 shownSubtotal = checkoutShownCents(a.subtotalValueLabel()->text());
+        const qint64 shownTax = checkoutShownCents(a.taxValueLabel()->text());
+        const qint64 shownTotal = checkoutShownCents(a.totalDueLabel()->text());
         QCOMPARE(shownSubtotal + shownTax, shownTotal);
         page.setPaymentMethod("Card");
         page.completeCheckout(false);

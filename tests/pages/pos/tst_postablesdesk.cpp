@@ -8,6 +8,7 @@
 #include "ToastReader.h"
 
 #include "store/counter/HospitalityTab.h"
+#include "store/counter/ParkedCartSummary.h"
 #include "store/documents/FinancialDocument.h"
 
 #include <QApplication>

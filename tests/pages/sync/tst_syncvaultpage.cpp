@@ -7,6 +7,7 @@
 #include "RawSqlite.h"
 #include "ShopOperators.h"
 #include "StoreFiles.h"
+#include "SyncVaultPageTestAccess.h"
 #include "StoreFixture.h"
 #include "ToastReader.h"
 #include "VaultDatabaseTestAccess.h"
@@ -37,60 +38,6 @@
 #include <array>
 #include <memory>
 
-namespace zuvenika {
-class SyncVaultPageTestAccess
-{
-public:
-    explicit SyncVaultPageTestAccess(SyncVaultPage& p)
-        : p(p)
-    {
-    }
-    QLabel* value(int card) const
-    {
-        return std::array{p.cloudSyncValue, p.autoSaveValue, p.dataHealthValue, p.recoveryPointsValue}[size_t(card)];
-    }
-    QLabel* infoStrip() const { return p.infoStrip; }
-    QLabel* folderLine() const { return p.safeFolderLine; }
-    QLabel* lastBackupLine() const { return p.lastBackupLine; }
-    QLabel* passphraseStatus() const { return p.passphraseStatus; }
-    QComboBox* schedule() const { return p.scheduleCombo; }
-    QTableWidget* table() const { return p.activityTable; }
-    TableViewStack* stack() const { return p.activityStack; }
-    bool settingsLoading() const { return p.settingsLoading; }
-    QWidget* control(const QString& name) const
-    {
-        const QMap<QString, QWidget*> all{{QStringLiteral("Sync"), p.syncButton},
-                                          {"Pair Phone", p.pairPhoneButton},
-                                          {"Health", p.healthButton},
-                                          {"Snapshot", p.snapshotButton},
-                                          {"Save .bkp", p.saveBackupButton},
-                                          {"Restore", p.restoreButton},
-                                          {"Choose Folder", p.chooseFolderButton},
-                                          {"Open", p.openFolderButton},
-                                          {"schedule", p.scheduleCombo},
-                                          {"Z-report box", p.zReportBackupBox},
-                                          {"exit box", p.exitBackupBox},
-                                          {"Backup Password", p.passphraseButton},
-                                          {"Backup Now", p.backupNowButton},
-                                          {"Upload Now", p.uploadButton},
-                                          {"Cloud Backups", p.cloudBackupsButton},
-                                          {"cloud refresh", p.cloudRefreshButton},
-                                          {"auto-upload box", p.cloudAutoUploadBox}};
-        return all.value(name);
-    }
-    // The KPI card whose value label is that of card.
-    QWidget* card(int card) const
-    {
-        QWidget* w = value(card);
-        while (w && w->objectName() != QLatin1String("KpiCard"))
-            w = w->parentWidget();
-        return w;
-    }
-
-private:
-    SyncVaultPage& p;
-};
-} // namespace zuvenika
 
 using namespace zuvenika;
 using namespace zuvenika::test;
@@ -548,11 +495,12 @@ private slots:
         QVERIFY(!a.settingsLoading());
         QVERIFY(static_cast<QCheckBox*>(a.control("exit box"))->isChecked());
         QVERIFY(static_cast<QCheckBox*>(a.control("Z-report box"))->isChecked()); // unset: "1"
-        PlaceholderCalls::clear();
+        QCOMPARE(f.store().getSecret(QStringLiteral("backup_schedule_seconds"), QString()), QStringLiteral("3600"));
+        clearToastsOn(&page);
         a.schedule()->setCurrentIndex(3); // the user's own change reaches its handler
         QCOMPARE(seen, (QList<bool>{true, false}));
-        QCOMPARE(PlaceholderCalls::matching("SyncVaultPage::onScheduleChanged"),
-                 QStringList{"SyncVaultPage::onScheduleChanged(3)"});
+        QCOMPARE(f.store().getSecret(QStringLiteral("backup_schedule_seconds"), QString()), QStringLiteral("86400"));
+        QCOMPARE(toastTextsOn(&page), (QStringList{"Backup Schedule Saved", "Daily (Every 24 Hours)"}));
     }
 
     void healthCheckPasses()
@@ -618,11 +566,41 @@ private slots:
         QVERIFY(newestToastIsWarningOn(&page));
     }
 
+    // Signing in builds the page without showing it: until it first shows (or is first used) it
+    // reads nothing, however busy the store, and then it is whole at once.
+    void unshownPageReadsNothing()
+    {
+        SyncPageFixture f;
+        QVERIFY(f.open());
+        f.queue("document", "create");
+        StatementCount reads{"ORDER BY id DESC LIMIT 200"};
+        sqlite3* c = VaultDatabaseTestAccess::connection(f.store());
+        sqlite3_trace_v2(c, SQLITE_TRACE_STMT, &StatementCount::onTrace, &reads);
+        SyncVaultPage& page = f.page();
+        for (int i = 0; i < 10; ++i)
+            emit f.store().dataChanged();
+        f.engine->setState(SyncEngine::State::Offline, QString());
+        f.settle();
+        QCOMPARE(reads.count, 0);
+        QVERIFY(page.findChildren<QTableWidget*>().isEmpty());
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(reads.count, 1);
+        auto* table = page.findChild<QTableWidget*>();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 1);
+        emit f.store().dataChanged(); // built, it follows the store again
+        f.settle();
+        sqlite3_trace_v2(c, 0, nullptr, nullptr);
+        QCOMPARE(reads.count, 2);
+    }
+
     void burstGivesOneRefreshWithoutCheck()
     {
         SyncPageFixture f;
         QVERIFY(f.open());
         SyncVaultPage& page = f.page();
+        page.refresh(); // its first use builds it
         f.settle();
         StatementCount refreshes{"ORDER BY id DESC LIMIT 200"};
         StatementCount checks{"integrity_check"};

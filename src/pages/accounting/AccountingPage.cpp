@@ -1,0 +1,217 @@
+#include "pages/accounting/AccountingPage.h"
+
+#include "core/AccessLevel.h"
+#include "core/Clock.h"
+#include "core/PermissionMatrix.h"
+#include "dialogs/QuickBooksImportDialog.h"
+#include "pages/accounting/ExpenseTableModel.h"
+#include "services/sync/SyncEngine.h"
+#include "store/VaultDatabase.h"
+#include "store/settings/TenantConfig.h"
+#include "ui/registers/RegisterDialog.h"
+#include "ui/widgets/SegmentedBar.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace zuvenika {
+
+namespace {
+
+constexpr int kFull = int(AccessLevel::FullAccess);
+
+} // namespace
+
+AccountingPage::AccountingPage(VaultDatabase* store, SyncEngine* syncEngine, QWidget* parent)
+    : QWidget(parent)
+    , db(store)
+    , sync(syncEngine)
+{
+    refreshTimer = new QTimer(this);
+    refreshTimer->setSingleShot(true);
+    refreshTimer->setInterval(0);
+    connect(refreshTimer, &QTimer::timeout, this, &AccountingPage::rebuildNow);
+    if (db) {
+        connect(db, &VaultDatabase::dataChanged, this, &AccountingPage::refresh);
+        connect(db, &VaultDatabase::permissionsChanged, this, &AccountingPage::applyPermissions);
+    }
+    // The widgets and the first rebuild come with the first show (or the first use).
+    rebuildWhenShown = true;
+}
+
+AccountingPage::~AccountingPage() = default;
+
+void AccountingPage::ensureBuilt() const
+{
+    if (!built)
+        const_cast<AccountingPage*>(this)->buildContent();
+}
+
+void AccountingPage::buildContent()
+{
+    built = true;
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(28, 22, 28, 22);
+    root->setSpacing(16);
+    buildHeader();
+    buildCards();
+    buildTabs();
+    applyPermissions();
+}
+
+void AccountingPage::showEvent(QShowEvent* event)
+{
+    ensureBuilt();
+    QWidget::showEvent(event);
+    if (rebuildWhenShown)
+        refresh();
+}
+
+void AccountingPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (built)
+        fitHeaderButtons();
+}
+
+void AccountingPage::refresh()
+{
+    // Not made yet, or hidden in the window's stack: the page catches up, once, when it shows.
+    if (!built || (parentWidget() && !isVisibleTo(window()))) {
+        refreshTimer->stop();
+        rebuildWhenShown = true;
+        return;
+    }
+    if (!refreshTimer->isActive())
+        refreshTimer->start();
+}
+
+void AccountingPage::rebuildNow()
+{
+    ensureBuilt();
+    ++rebuilds;
+    rebuildWhenShown = false;
+    tenant = db ? db->currentTenantId() : QString();
+    if (db && !tenant.trimmed().isEmpty())
+        db->ensureDefaultChartOfAccounts(tenant);
+    // Seeding the chart announces a change; what it wrote is read below, so it asks for nothing more.
+    refreshTimer->stop();
+    bills = db ? db->getExpensesAndBills(tenant, QString()) : QList<ExpenseBill>();
+    vendors = db ? db->getVendors(tenant) : QList<Vendor>();
+    chart = db ? db->computeChartOfAccountsWithBalances(tenant) : QList<LedgerAccount>();
+    updateCards();
+    rebuildExpensesTable();
+    rebuildVendorsTable();
+    rebuildCoaAndJournals();
+    rebuildReconciliationTab();
+}
+
+void AccountingPage::updateCards()
+{
+    const QDate monthStart = Clock::today().addDays(1 - Clock::today().day());
+    const QDate nextMonth = monthStart.addMonths(1);
+    double monthly = 0.0;
+    double vat = 0.0;
+    double unpaid = 0.0;
+    for (const ExpenseBill& b : std::as_const(bills)) {
+        if (b.status == QLatin1String("void"))
+            continue;
+        const QDate on = QDate::fromString(b.expense_date, QStringLiteral("yyyy-MM-dd"));
+        // A date that does not read still counts: the record was made for some month, likely this one.
+        if (!on.isValid() || (on >= monthStart && on < nextMonth))
+            monthly += b.subtotal;
+        vat += b.tax_amount;
+        const double due = ExpenseTableModel::balanceDue(b);
+        if (due > 0.005)
+            unpaid += due;
+    }
+    double liquid = 0.0;
+    static const QStringList liquidCodes{QStringLiteral("1000"), QStringLiteral("1010"), QStringLiteral("1020")};
+    static const QStringList liquidKinds{QStringLiteral("Cash"), QStringLiteral("Bank"), QStringLiteral("MobileMoney")};
+    for (const LedgerAccount& a : std::as_const(chart))
+        if (liquidCodes.contains(a.code) || liquidKinds.contains(a.sub_type))
+            liquid += a.balance;
+    monthlyValue->setText(moneyText(monthly));
+    unpaidValue->setText(moneyText(unpaid));
+    liquidValue->setText(moneyText(liquid));
+    vatValue->setText(moneyText(vat));
+}
+
+QString AccountingPage::currency() const
+{
+    const QString code = db ? db->tenantConfig().base_currency.trimmed() : QString();
+    return code.isEmpty() ? QStringLiteral("KES") : code;
+}
+
+QString AccountingPage::moneyText(double amount) const
+{
+    return RegisterDialog::money(currency(), amount);
+}
+
+int AccountingPage::levelOf(const char* key) const
+{
+    return db ? int(db->activePermissions().effectiveLevel(QString::fromLatin1(key))) : 0;
+}
+
+void AccountingPage::pushSoon() const
+{
+    if (sync)
+        sync->pushOutboxFast();
+}
+
+void AccountingPage::showNotSaved(QWidget* over, const QString& storeError)
+{
+    RegisterDialog::showNotSaved(over, storeError);
+}
+
+void AccountingPage::applyPermissions()
+{
+    // A page not made yet applies the rights as it is made.
+    if (!built) {
+        rebuildWhenShown = true;
+        return;
+    }
+    const int expenses = levelOf("accounting.expenses");
+    const int suppliers = levelOf("accounting.vendors");
+    const int coa = levelOf("accounting.coa");
+    const int reconcile = levelOf("accounting.reconcile");
+    const int quickBooks = levelOf("accounting.quickbooks");
+    const int levels[] = {expenses, suppliers, coa, reconcile};
+    bool anyTab = false;
+    for (int i = 0; i < 4; ++i) {
+        tabs->setSegmentVisible(i, levels[i] >= 1);
+        anyTab = anyTab || levels[i] >= 1;
+    }
+    // No tab at all: the bar and the stack give way to a notice.
+    tabs->setVisible(anyTab);
+    stack->setCurrentIndex(anyTab ? tabs->currentIndex() : 4);
+    expenseButton->setVisible(expenses == kFull);
+    addSupplierButton->setVisible(suppliers == kFull);
+    addJournalButton->setVisible(coa == kFull);
+    addAccountButton->setVisible(coa == kFull);
+    finishReconciliationButton->setEnabled(reconcile == kFull);
+    quickBooksButton->setVisible(quickBooks >= 1);
+    importStatementButton->setVisible(quickBooks >= 1);
+    refresh();
+}
+
+void AccountingPage::showTab(int index)
+{
+    // A hidden segment is not selected, so a card does not open a tab the role cannot see.
+    tabs->setCurrentIndex(index);
+}
+
+void AccountingPage::openQuickBooksDialog()
+{
+    if (!db || levelOf("accounting.quickbooks") < 1)
+        return;
+    QuickBooksImportDialog dialog(db, sync, this);
+    dialog.exec();
+    refresh();
+}
+
+} // namespace zuvenika

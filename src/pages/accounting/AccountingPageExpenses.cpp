@@ -1,0 +1,337 @@
+// The expenses tab: its rows and their actions, the expense or bill form, the payment form and
+// deletion. Every form acts on the stored record read again by id, never on the row's copy.
+#include "pages/accounting/AccountingPage.h"
+
+#include "core/Clock.h"
+#include "core/PermissionMatrix.h"
+#include "pages/accounting/AccountingForm.h"
+#include "pages/accounting/ExpenseTableModel.h"
+#include "pages/accounting/VendorTableModel.h"
+#include "store/VaultDatabase.h"
+#include "ui/UiKit.h"
+#include "ui/tables/TableViewStack.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace zuvenika {
+
+namespace {
+
+const QString kBillDateFormat = QStringLiteral("yyyy-MM-dd");
+
+QString paymentMethodOfAccount(const QString& code)
+{
+    if (code == QLatin1String("1020"))
+        return QStringLiteral("M-Pesa");
+    if (code == QLatin1String("1010"))
+        return QStringLiteral("Bank Transfer");
+    return QStringLiteral("Cash");
+}
+
+} // namespace
+
+void AccountingPage::rebuildExpensesTable()
+{
+    ensureBuilt();
+    const QString needle = expenseSearch->text().trimmed().toLower();
+    const QString type = typeFilter->currentData().toString();
+    const QString status = statusFilter->currentData().toString();
+    std::vector<int> shown;
+    shown.reserve(size_t(bills.size()));
+    for (int i = 0; i < bills.size(); ++i) {
+        const ExpenseBill& b = bills.at(i);
+        if (!type.isEmpty() && b.record_type != type)
+            continue;
+        if (!status.isEmpty() && b.status != status)
+            continue;
+        if (!needle.isEmpty()) {
+            const QString haystack =
+                (b.ref_number + u' ' + b.vendor_name + u' ' + b.expense_account_name + u' ' + b.notes).toLower();
+            if (!haystack.contains(needle))
+                continue;
+        }
+        shown.push_back(i);
+    }
+    expensesModel->setRows(bills, std::move(shown), currency(), levelOf("accounting.expenses") >= 2);
+    expensesStack->syncState();
+}
+
+void AccountingPage::onExpenseButton(const QModelIndex& index, int button)
+{
+    const ExpenseBill* shown = expensesModel->billAt(index.row());
+    if (!shown)
+        return;
+    const ExpenseBill row = *shown; // the rows go with the next rebuild
+    switch (button) {
+    case ExpenseTableModel::PayButton:
+        openPayBillDialog(row);
+        break;
+    case ExpenseTableModel::EditButton:
+        openExpenseBillDialog(&row);
+        break;
+    case ExpenseTableModel::DeleteButton:
+        deleteExpenseBill(row);
+        break;
+    default:
+        break;
+    }
+}
+
+void AccountingPage::staleRecord()
+{
+    refresh();
+    UiKit::showToast(this, QStringLiteral("Record changed"),
+                     QStringLiteral("This record changed since the list was shown; the list has been refreshed."),
+                     true);
+}
+
+bool AccountingPage::rereadBill(const ExpenseBill& row, bool mustBeOpen, ExpenseBill* stored)
+{
+    if (!db->findExpenseBill(tenant.isEmpty() ? db->currentTenantId() : tenant, row.id, stored)
+        || (mustBeOpen && !ExpenseTableModel::isOpen(*stored))) {
+        staleRecord();
+        return false;
+    }
+    return true;
+}
+
+void AccountingPage::openExpenseBillDialog(const ExpenseBill* existing, const QString& prefillVendorName,
+                                           const QString& defaultRecordType)
+{
+    ensureBuilt();
+    if (!db)
+        return;
+    const QString tenantId = db->currentTenantId();
+    ExpenseBill stored;
+    if (existing && !rereadBill(*existing, false, &stored))
+        return;
+    const bool editing = existing != nullptr;
+
+    QDialog dialog(this);
+    dialog.setWindowTitle(editing ? QStringLiteral("Edit ") + stored.ref_number
+                                  : QStringLiteral("Record Operating Expense or Supplier Bill"));
+    QFormLayout* form = AccountingForm::frame(dialog, 520);
+
+    auto* recordType = new QComboBox(&dialog);
+    recordType->setObjectName(QStringLiteral("recordType"));
+    recordType->addItem(QStringLiteral("Direct Expense (Paid Immediately)"), QStringLiteral("expense"));
+    recordType->addItem(QStringLiteral("Supplier Bill (Accounts Payable / Credit)"), QStringLiteral("bill"));
+    const QString initialType = editing ? stored.record_type : defaultRecordType;
+    recordType->setCurrentIndex(initialType == QLatin1String("bill") ? 1 : 0);
+
+    const QList<Vendor> suppliers = db->getVendors(tenantId);
+    QStringList names;
+    for (const Vendor& v : suppliers)
+        names << v.name;
+    names.sort(Qt::CaseInsensitive);
+    auto* supplier = new QComboBox(&dialog);
+    supplier->setObjectName(QStringLiteral("supplier"));
+    supplier->setEditable(true);
+    supplier->setInsertPolicy(QComboBox::NoInsert);
+    supplier->addItems(names);
+    if (editing && !stored.vendor_name.isEmpty())
+        supplier->setCurrentText(stored.vendor_name);
+    else if (!prefillVendorName.isEmpty())
+        supplier->setCurrentText(prefillVendorName);
+    else
+        supplier->setCurrentIndex(names.isEmpty() ? -1 : 0);
+
+    // Names by code, from the accounts themselves: a name is never cut out of an entry's text.
+    QHash<QString, QString> accountNames;
+    auto* account = new QComboBox(&dialog);
+    account->setObjectName(QStringLiteral("expenseAccount"));
+    for (const LedgerAccount& a : db->getLedgerAccounts(tenantId, true)) {
+        if (a.account_type != QLatin1String("Expense") && a.account_type != QLatin1String("COGS"))
+            continue;
+        account->addItem(a.code + QStringLiteral(" \u00B7 ") + a.name, a.code);
+        accountNames.insert(a.code, a.name);
+    }
+    if (editing) {
+        int at = account->findData(stored.expense_account_code);
+        // An account the list leaves out (inactive, another type) stays the bill's own.
+        if (at < 0 && !stored.expense_account_code.isEmpty()) {
+            account->insertItem(0,
+                                stored.expense_account_code + QStringLiteral(" \u00B7 ") + stored.expense_account_name,
+                                stored.expense_account_code);
+            accountNames.insert(stored.expense_account_code, stored.expense_account_name);
+            at = 0;
+        }
+        account->setCurrentIndex(qMax(at, 0));
+    }
+
+    auto* paidFrom = new QComboBox(&dialog);
+    paidFrom->setObjectName(QStringLiteral("paidFrom"));
+    paidFrom->addItem(QStringLiteral("1000 \u00B7 Cash Drawer & Petty Cash"), QStringLiteral("1000"));
+    paidFrom->addItem(QStringLiteral("1010 \u00B7 Business Bank Account"), QStringLiteral("1010"));
+    paidFrom->addItem(QStringLiteral("1020 \u00B7 M-Pesa / Mobile Money Till"), QStringLiteral("1020"));
+    if (editing) {
+        int at = paidFrom->findData(stored.paid_from_account_code);
+        if (at < 0 && !stored.paid_from_account_code.isEmpty()) {
+            paidFrom->insertItem(0, stored.paid_from_account_code, stored.paid_from_account_code);
+            at = 0;
+        }
+        paidFrom->setCurrentIndex(qMax(at, 0));
+    }
+
+    auto* subtotal = AccountingForm::amountBox(0, 999999999, editing ? stored.subtotal : 5000.0,
+                                               QStringLiteral("subtotal"), &dialog);
+    auto* tax =
+        AccountingForm::amountBox(0, 999999999, editing ? stored.tax_amount : 800.0, QStringLiteral("tax"), &dialog);
+    const QDate today = Clock::today();
+    auto* expenseDate =
+        AccountingForm::dateBox(editing ? QDate::fromString(stored.expense_date, kBillDateFormat) : today,
+                                QStringLiteral("expenseDate"), &dialog);
+    auto* dueDate =
+        AccountingForm::dateBox(editing ? QDate::fromString(stored.due_date, kBillDateFormat) : today.addDays(30),
+                                QStringLiteral("dueDate"), &dialog);
+    auto* notes = new QLineEdit(editing ? stored.notes : QString(), &dialog);
+    notes->setObjectName(QStringLiteral("notes"));
+    notes->setPlaceholderText(QStringLiteral("Description, receipt/invoice ref, or memo..."));
+
+    form->addRow(QStringLiteral("Record Type:"), recordType);
+    form->addRow(QStringLiteral("Supplier / Payee:"), supplier);
+    form->addRow(QStringLiteral("Expense Account:"), account);
+    form->addRow(QStringLiteral("Paid From Account:"), paidFrom);
+    form->addRow(QStringLiteral("Pre-Tax Amount:"), subtotal);
+    form->addRow(QStringLiteral("Input VAT Amount:"), tax);
+    form->addRow(QStringLiteral("Transaction Date:"), expenseDate);
+    form->addRow(QStringLiteral("Bill Due Date:"), dueDate);
+    form->addRow(QStringLiteral("Description / Notes:"), notes);
+    QPushButton* save =
+        AccountingForm::addButtonRow(dialog, QStringLiteral("  Save Record"), QStringLiteral("PrimaryBtn"));
+
+    connect(save, &QPushButton::clicked, &dialog, [&] {
+        if (!UiKit::writeAllowed(db->activePermissions(), QStringLiteral("accounting.expenses"), &dialog))
+            return;
+        ExpenseBill b;
+        if (editing) {
+            // The stored record as it is now: only the fields of the form change.
+            ExpenseBill now;
+            if (!db->findExpenseBill(tenantId, stored.id, &now)) {
+                dialog.reject();
+                staleRecord();
+                return;
+            }
+            b = now;
+        }
+        b.tenant_id = tenantId;
+        b.record_type = recordType->currentData().toString();
+        const QString typedSupplier = supplier->currentText().trimmed();
+        if (editing && typedSupplier.compare(b.vendor_name.trimmed(), Qt::CaseInsensitive) != 0) {
+            // Another supplier: the id goes with the name, or none.
+            b.vendor_id.clear();
+            for (const Vendor& v : suppliers)
+                if (v.name.trimmed().compare(typedSupplier, Qt::CaseInsensitive) == 0) {
+                    b.vendor_id = v.id;
+                    break;
+                }
+        }
+        b.vendor_name = typedSupplier;
+        b.expense_account_code = account->currentData().toString();
+        b.expense_account_name = accountNames.value(b.expense_account_code);
+        b.paid_from_account_code = paidFrom->currentData().toString();
+        b.payment_method = paymentMethodOfAccount(b.paid_from_account_code);
+        b.subtotal = subtotal->value();
+        b.tax_amount = tax->value();
+        b.total_amount = b.subtotal + b.tax_amount;
+        if (!editing) {
+            b.status = b.record_type == QLatin1String("bill") ? QStringLiteral("unpaid") : QStringLiteral("paid");
+            b.amount_paid = b.status == QLatin1String("paid") ? b.total_amount : 0.0;
+        } else if (b.status == QLatin1String("paid")) {
+            b.amount_paid = b.total_amount;
+        }
+        b.expense_date = expenseDate->date().toString(kBillDateFormat);
+        b.due_date = dueDate->date().toString(kBillDateFormat);
+        b.notes = notes->text().trimmed();
+        QString error;
+        if (!db->upsertExpenseBill(b, true, &error)) {
+            showNotSaved(&dialog, error);
+            return;
+        }
+        pushSoon();
+        dialog.accept();
+    });
+    dialog.exec();
+}
+
+void AccountingPage::openPayBillDialog(const ExpenseBill& bill)
+{
+    ensureBuilt();
+    if (!db)
+        return;
+    const QString tenantId = db->currentTenantId();
+    ExpenseBill stored;
+    if (!rereadBill(bill, true, &stored))
+        return;
+    QDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Pay Supplier Bill \u2014 ") + stored.ref_number);
+    QFormLayout* form = AccountingForm::frame(dialog, 440);
+    auto* supplier = new QLabel(&dialog);
+    supplier->setTextFormat(Qt::PlainText);
+    supplier->setText(stored.vendor_name);
+    const double due = ExpenseTableModel::balanceDue(stored);
+    auto* amount = AccountingForm::amountBox(1.00, due, due, QStringLiteral("amount"), &dialog);
+    auto* account = new QComboBox(&dialog);
+    account->setObjectName(QStringLiteral("payFrom"));
+    account->addItem(QStringLiteral("1010 \u00B7 Business Bank Account"), QStringLiteral("1010"));
+    account->addItem(QStringLiteral("1020 \u00B7 M-Pesa / Mobile Money Till"), QStringLiteral("1020"));
+    account->addItem(QStringLiteral("1000 \u00B7 Cash Drawer & Petty Cash"), QStringLiteral("1000"));
+    form->addRow(QStringLiteral("Supplier:"), supplier);
+    form->addRow(QStringLiteral("Payment Amount:"), amount);
+    form->addRow(QStringLiteral("Pay From Account:"), account);
+    QPushButton* record =
+        AccountingForm::addButtonRow(dialog, QStringLiteral("  Record Payment"), QStringLiteral("AccentBtn"));
+
+    connect(record, &QPushButton::clicked, &dialog, [&] {
+        if (!UiKit::writeAllowed(db->activePermissions(), QStringLiteral("accounting.expenses"), &dialog))
+            return;
+        ExpenseBill now;
+        if (!db->findExpenseBill(tenantId, stored.id, &now) || !ExpenseTableModel::isOpen(now)) {
+            dialog.reject();
+            staleRecord();
+            return;
+        }
+        const QString code = account->currentData().toString();
+        if (!db->recordBillPayment(tenantId, stored.id, amount->value(), paymentMethodOfAccount(code), code)) {
+            showNotSaved(&dialog, QString());
+            return;
+        }
+        pushSoon();
+        UiKit::showToast(this, QStringLiteral("Bill Payment Recorded"), stored.ref_number);
+        dialog.accept();
+    });
+    dialog.exec();
+}
+
+void AccountingPage::deleteExpenseBill(const ExpenseBill& row)
+{
+    if (!db || !UiKit::writeAllowed(db->activePermissions(), QStringLiteral("accounting.expenses"), this))
+        return;
+    QMessageBox ask(QMessageBox::Question, QStringLiteral("Delete Record?"),
+                    QStringLiteral("Delete %1?").arg(row.ref_number), QMessageBox::Yes | QMessageBox::Cancel, this);
+    ask.setObjectName(QStringLiteral("DeleteRecordBox"));
+    ask.setDefaultButton(QMessageBox::Cancel);
+    ask.setTextFormat(Qt::PlainText);
+    if (ask.exec() != QMessageBox::Yes)
+        return;
+    if (!db->deleteExpenseBill(db->currentTenantId(), row.id)) {
+        showNotSaved(this, QString());
+        refresh();
+        return;
+    }
+    UiKit::showToast(this, QStringLiteral("Deleted ") + row.ref_number);
+}
+
+} // namespace zuvenika

@@ -1,0 +1,155 @@
+#include "services/backup/CloudBackupRequest.h"
+
+#include "BuildConfig.h"
+#include "core/NetworkGate.h"
+#include "store/VaultDatabase.h"
+
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSysInfo>
+#include <QUrl>
+
+#include <cmath>
+
+namespace zuvenika {
+
+QString CloudBackupRequest::baseUrl(const VaultDatabase* store)
+{
+    QString base = store ? store->getSecret(QLatin1String(kBaseUrlKey), QString()).trimmed() : QString();
+    if (base.isEmpty())
+        base = QString::fromLatin1(build::backup::cloudBackupDefaultBaseUrl);
+    while (base.endsWith(u'/'))
+        base.chop(1);
+    return base;
+}
+
+QString CloudBackupRequest::downloadPath(const QString& id)
+{
+    // The dots too: a segment of "." or ".." alone would name another path.
+    return QLatin1String(kDownloadPath) + QString::fromLatin1(QUrl::toPercentEncoding(id, QByteArray(), "."));
+}
+
+QByteArray CloudBackupRequest::compactBody(const QJsonObject& fields)
+{
+    return QJsonDocument(fields).toJson(QJsonDocument::Compact);
+}
+
+QByteArray CloudBackupRequest::uploadBody(const QJsonObject& fields, const QByteArray& backup)
+{
+    const QByteArray head = compactBody(fields);
+    static constexpr char kKey[] = "\"backup_base64\":\"";
+    const qsizetype encoded = (backup.size() + 2) / 3 * 4;
+    QByteArray body;
+    body.reserve(head.size() + qsizetype(sizeof kKey) + encoded + 4);
+    body.append(head.constData(), head.size() - 1); // without the closing brace
+    if (!fields.isEmpty())
+        body.append(',');
+    body.append(kKey);
+    body.append(backup.toBase64());
+    body.append("\"}");
+    return body;
+}
+
+QNetworkReply* CloudBackupRequest::post(QNetworkAccessManager* network, const QString& base, const QString& path,
+                                        const QByteArray& body, bool acceptJson, int timeoutMs, QString* refusal)
+{
+    const QUrl url(base + path, QUrl::StrictMode);
+    QString why;
+    if (!url.isValid() || url.host().isEmpty()) {
+        why = QStringLiteral("The cloud backup address is not a valid web address.");
+    } else if (!NetworkGate::allowUrl(url, &why)) {
+        if (why.isEmpty())
+            why = QStringLiteral("The cloud backup address was refused.");
+    }
+    if (!why.isEmpty()) {
+        if (refusal)
+            *refusal = why;
+        return nullptr;
+    }
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    if (acceptJson)
+        request.setRawHeader("Accept", "application/json");
+    request.setTransferTimeout(timeoutMs);
+    return network->post(request, body);
+}
+
+QJsonObject CloudBackupRequest::replyObject(const QByteArray& body)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(body);
+    return doc.isObject() ? doc.object() : QJsonObject();
+}
+
+QJsonObject CloudBackupRequest::replyObject(QNetworkReply* reply)
+{
+    return reply->isOpen() ? replyObject(reply->readAll()) : QJsonObject();
+}
+
+bool CloudBackupRequest::unanswered(const QNetworkReply* reply)
+{
+    return reply->error() != QNetworkReply::NoError
+           && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 0;
+}
+
+bool CloudBackupRequest::timedOut(const QNetworkReply* reply)
+{
+    return unanswered(reply)
+           && (reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError);
+}
+
+QString CloudBackupRequest::timeoutText(int timeoutMs)
+{
+    return QStringLiteral("The cloud backup service did not answer within %1 seconds. Check your internet "
+                          "connection and try again.")
+        .arg(qMax(1, (timeoutMs + 999) / 1000));
+}
+
+QString CloudBackupRequest::networkErrorText(const QNetworkReply* reply, int timeoutMs)
+{
+    if (timedOut(reply))
+        return timeoutText(timeoutMs);
+    const QString text = reply->errorString();
+    if (reply->error() != QNetworkReply::NoError && !text.isEmpty())
+        return text;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return QStringLiteral("The cloud backup service answered with HTTP status %1 and no readable reply.").arg(status);
+}
+
+int CloudBackupRequest::intField(const QJsonObject& object, const QString& key, int fallback)
+{
+    const QJsonValue v = object.value(key);
+    if (!v.isDouble())
+        return fallback;
+    const double d = v.toDouble();
+    if (!std::isfinite(d) || d != std::floor(d) || d < -2147483648.0 || d > 2147483647.0)
+        return fallback;
+    return int(d);
+}
+
+double CloudBackupRequest::numberField(const QJsonObject& object, const QString& key, double fallback)
+{
+    const QJsonValue v = object.value(key);
+    return v.isDouble() ? v.toDouble() : fallback;
+}
+
+QString CloudBackupRequest::stringField(const QJsonObject& object, const QString& key, const QString& fallback)
+{
+    const QJsonValue v = object.value(key);
+    return v.isString() ? v.toString() : fallback;
+}
+
+QString CloudBackupRequest::uploadFileName(const QDateTime& localTime, const QString& trigger)
+{
+    return QStringLiteral("ZuvenikaRovez_CloudBackup_%1_%2.bkp")
+        .arg(localTime.toString(QStringLiteral("yyyy-MM-dd_HHmmss")), trigger);
+}
+
+QString CloudBackupRequest::deviceName()
+{
+    return QSysInfo::machineHostName() + QStringLiteral(" (") + QSysInfo::prettyProductName() + QLatin1Char(')');
+}
+
+} // namespace zuvenika
