@@ -16,7 +16,7 @@
 #include "pages/pos/PosPage.h"
 #include "pages/reports/ReportsPage.h"
 #include "pages/settings/SettingsPage.h"
-#include "pages/placeholders/StaffPage.h"
+#include "pages/staff/StaffPage.h"
 #include "pages/sync/SyncVaultPage.h"
 #include "services/edge/EdgeEcosystemStore.h"
 #include "services/sync/SyncEngine.h"

@@ -380,7 +380,13 @@ private slots:
         QString asked;
         whenModalShows<QFileDialog>([&](QFileDialog* f) {
             asked = f->windowTitle();
-            f->selectFile(QDir(folder).filePath(answer));
+            // The folder dialog is answered by going into the folder and choosing nothing in it:
+            // "<folder>/." as a selection was read against the dialog's folder of the moment,
+            // which may still be the parent while its listing loads.
+            if (answer == ".")
+                f->setDirectory(folder);
+            else
+                f->selectFile(QDir(folder).filePath(answer));
             QMetaObject::invokeMethod(f, "accept");
         });
         buttonTitled(&d, action)->click();

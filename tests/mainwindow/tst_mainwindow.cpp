@@ -26,7 +26,7 @@
 #include "pages/inventory/InventoryPage.h"
 #include "pages/reports/ReportsPage.h"
 #include "pages/settings/SettingsPage.h"
-#include "pages/placeholders/StaffPage.h"
+#include "pages/staff/StaffPage.h"
 #include "pages/sync/SyncVaultPage.h"
 #include "pages/pos/PosPage.h"
 #include "services/sync/SyncEngine.h"

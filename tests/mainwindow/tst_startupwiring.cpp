@@ -23,7 +23,7 @@
 #include "pages/placeholders/DevicesEcosystemPage.h"
 #include "pages/reports/ReportsPage.h"
 #include "pages/settings/SettingsPage.h"
-#include "pages/placeholders/StaffPage.h"
+#include "pages/staff/StaffPage.h"
 #include "pages/sync/SyncVaultPage.h"
 #include "services/sync/SyncEngine.h"
 #include "services/fiscal/FiscalDeviceManager.h"

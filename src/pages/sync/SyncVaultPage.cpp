@@ -1,6 +1,7 @@
 // The cloud and backups page: building its widgets and connecting them.
 #include "pages/sync/SyncVaultPage.h"
 
+#include "core/PermissionMatrix.h"
 #include "services/sync/SyncEngine.h"
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"

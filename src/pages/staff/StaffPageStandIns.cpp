@@ -1,0 +1,81 @@
+// Placeholder openers: the staff member editor, the shift and task dialogs, the payroll run, the
+// payslip and the HR registers, whose dialogs come with later work. Each records its call in
+// PlaceholderCalls and shows a stand-in dialog naming what it stands for; nothing changes.
+#include "pages/staff/StaffPage.h"
+
+#include "dialogs/placeholders/PlaceholderModuleDialog.h"
+#include "services/placeholders/PlaceholderCalls.h"
+#include "store/payroll/PayrollRecord.h"
+#include "store/staff/StaffMember.h"
+
+namespace zuvenika {
+
+namespace {
+
+void staffStandIn(QWidget* page, const QString& call, const QString& title)
+{
+    PlaceholderCalls::record(QStringLiteral("StaffPage::") + call);
+    PlaceholderModuleDialog::runModal(page, title);
+}
+
+} // namespace
+
+void StaffPage::openStaffDialog(const StaffMember* member)
+{
+    staffStandIn(this, QStringLiteral("openStaffDialog(%1)").arg(member ? member->id : QStringLiteral("new")),
+                 member ? QStringLiteral("Edit Team Member") : QStringLiteral("Add Team Member"));
+}
+
+void StaffPage::clockInDialog()
+{
+    staffStandIn(this, QStringLiteral("clockInDialog()"), QStringLiteral("Clock In Team Member"));
+}
+
+void StaffPage::addTaskDialog()
+{
+    staffStandIn(this, QStringLiteral("addTaskDialog()"), QStringLiteral("Assign Task"));
+}
+
+void StaffPage::openShiftCashCountDialog()
+{
+    staffStandIn(this, QStringLiteral("openShiftCashCountDialog()"), QStringLiteral("Shift Cash-Count Sheet"));
+}
+
+void StaffPage::runPayrollDialog()
+{
+    staffStandIn(this, QStringLiteral("runPayrollDialog()"), QStringLiteral("Record Salary Payment"));
+}
+
+void StaffPage::exportPayslipPdf(const PayrollRecord& record)
+{
+    staffStandIn(this, QStringLiteral("exportPayslipPdf(%1)").arg(record.id), QStringLiteral("Employee Payslip"));
+}
+
+void StaffPage::openStatutoryRemittanceDialog()
+{
+    staffStandIn(this, QStringLiteral("openStatutoryRemittanceDialog()"),
+                 QStringLiteral("Statutory Remittance & P9 Cards"));
+}
+
+void StaffPage::openStaffAdvancesDialog()
+{
+    staffStandIn(this, QStringLiteral("openStaffAdvancesDialog()"), QStringLiteral("Salary Advances & Loans"));
+}
+
+void StaffPage::openSalesQuotasDialog()
+{
+    staffStandIn(this, QStringLiteral("openSalesQuotasDialog()"), QStringLiteral("Sales Quotas & Bonus"));
+}
+
+void StaffPage::openStaffExpenseClaimsDialog()
+{
+    staffStandIn(this, QStringLiteral("openStaffExpenseClaimsDialog()"),
+                 QStringLiteral("Staff Expense Claims & Petty Imprest"));
+}
+
+void StaffPage::openChamaWelfareLedgerDialog()
+{
+    staffStandIn(this, QStringLiteral("openChamaWelfareLedgerDialog()"), QStringLiteral("Welfare & Chama Shares"));
+}
+
+} // namespace zuvenika
