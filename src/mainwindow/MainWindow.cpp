@@ -14,7 +14,7 @@
 #include "pages/placeholders/IndustryHubPage.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/pos/PosPage.h"
-#include "pages/placeholders/ReportsPage.h"
+#include "pages/reports/ReportsPage.h"
 #include "pages/settings/SettingsPage.h"
 #include "pages/staff/StaffPage.h"
 #include "pages/sync/SyncVaultPage.h"

@@ -9,7 +9,7 @@
 #include "dialogs/placeholders/LiveMonitorDialog.h"
 #include "dialogs/ShiftCheckInDialog.h"
 #include "pages/placeholders/IndustryHubPage.h"
-#include "pages/placeholders/ReportsPage.h"
+#include "pages/reports/ReportsPage.h"
 #include "pages/settings/SettingsPage.h"
 #include "services/sync/SyncEngine.h"
 #include "store/settings/SettingKeys.h"

@@ -24,7 +24,7 @@
 #include "pages/documents/DocumentsPage.h"
 #include "pages/placeholders/IndustryHubPage.h"
 #include "pages/inventory/InventoryPage.h"
-#include "pages/placeholders/ReportsPage.h"
+#include "pages/reports/ReportsPage.h"
 #include "pages/settings/SettingsPage.h"
 #include "pages/staff/StaffPage.h"
 #include "pages/sync/SyncVaultPage.h"

@@ -21,7 +21,7 @@
 #include "pages/placeholders/CustomersPage.h"
 #include "pages/placeholders/DashboardPage.h"
 #include "pages/placeholders/DevicesEcosystemPage.h"
-#include "pages/placeholders/ReportsPage.h"
+#include "pages/reports/ReportsPage.h"
 #include "pages/settings/SettingsPage.h"
 #include "pages/staff/StaffPage.h"
 #include "pages/sync/SyncVaultPage.h"

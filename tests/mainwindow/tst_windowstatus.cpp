@@ -11,6 +11,7 @@
 #include "WindowFixture.h"
 
 #include "dialogs/FirstLaunchWizardDialog.h"
+#include "pages/reports/ReportsPage.h"
 #include "pages/settings/SettingsPage.h"
 #include "mainwindow/MainWindow.h"
 #include "services/sync/SyncEngine.h"
@@ -23,6 +24,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QBuffer>
+#include <QComboBox>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -505,11 +507,10 @@ private slots:
         QTest::newRow("closed while on shift") << true << "Close" << true << "dashboard" << shown << QStringList()
                                                << true;
         QTest::newRow("Y report") << true << "Y Report" << true << "reports"
-                                  << (shown + QStringList{"ReportsPage::openShiftYReport({closed})"}) << QStringList()
+                                  << shown << QStringList()
                                   << true;
         QTest::newRow("Y report off shift") << false << "Y Report" << true << "reports"
-                                            << (shown + QStringList{"ReportsPage::openShiftYReport({closed})"})
-                                            << QStringList() << false;
+                                            << shown << QStringList() << false;
         // The report shows only on a page the operator may open.
         QTest::newRow("Y report, reports locked")
             << true << "Y Report" << false << "dashboard" << shown
@@ -550,6 +551,11 @@ private slots:
         QVERIFY(pressed);
         QCOMPARE(a.currentPageKey(), page);
         QCOMPARE(PlaceholderCalls::all(), calls);
+        if (page == QStringLiteral("reports")) {
+            // The reports page shows that shift's Y report.
+            QCOMPARE(a.reportsPage()->currentKind(), ReportKind::YReport);
+            QCOMPARE(a.reportsPage()->findChild<QComboBox*>("ReportShiftPicker")->currentData().toString(), closed.id);
+        }
         QCOMPARE(WindowFixture::toastTexts(&w), toast);
         const QString firstName = name.section(u' ', 0, 0, QString::SectionSkipEmpty);
         QCOMPARE(a.shiftButton()->text(), onShiftAfter ? " Shift · " + firstName : QStringLiteral(" Clock In"));
@@ -570,7 +576,7 @@ private slots:
         QCOMPARE(ended.count(), 1);
         QVERIFY(a.loggingOut());
         QVERIFY(w.findChildren<QMessageBox*>("EndShiftQuestion").isEmpty());
-        QVERIFY(PlaceholderCalls::matching("ReportsPage::").isEmpty());
+        QCOMPARE(a.reportsPage()->currentKind(), ReportKind::XReport);
         QVERIFY(WindowFixture::toastTexts(&w).isEmpty());
         QVERIFY(f->store().authToken().isEmpty());
         QVERIFY(!f->store().activeShiftForSession(nullptr));

@@ -3,7 +3,7 @@
 #include "core/AppConstants.h"
 #include "core/BarcodeGenerator.h"
 #include "core/MoneyText.h"
-#include "pages/inventory/FileQuestion.h"
+#include "ui/FileQuestion.h"
 #include "services/printing/BarcodeLabelSheet.h"
 #include "services/printing/WrittenFileOpener.h"
 #include "ui/theme/IconFont.h"

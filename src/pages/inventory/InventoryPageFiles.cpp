@@ -6,7 +6,7 @@
 #include "core/AccessLevel.h"
 #include "core/AppConstants.h"
 #include "core/PermissionMatrix.h"
-#include "pages/inventory/FileQuestion.h"
+#include "ui/FileQuestion.h"
 #include "pages/inventory/ProductCsv.h"
 #include "services/quickbooks/QuickBooksImporter.h"
 #include "services/printing/PdfFileWriter.h"

@@ -1,4 +1,4 @@
-#include "pages/inventory/FileQuestion.h"
+#include "ui/FileQuestion.h"
 
 #include <QFileDialog>
 

@@ -6,7 +6,7 @@ class QWidget;
 
 namespace zuvenika {
 
-// The file dialogs of the inventory page and its dialogs: the toolkit's own (not the desktop's),
+// The file dialogs of the pages and their dialogs: the toolkit's own (not the desktop's),
 // run modally on the parent, so every platform shows the same titles and filters.
 class FileQuestion
 {

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "services/reports/ReportKind.h"
+#include "services/reports/TypesetDocument.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QShowEvent;
+
+namespace zuvenika {
+
+class ReportPaperCanvas;
+class SyncEngine;
+class VaultDatabase;
+
+// One catalogue button and the report it opens.
+struct ReportCatalogEntry
+{
+    ReportKind kind = ReportKind::XReport;
+    QString permissionKey;
+    QPushButton* button = nullptr;
+};
+
+// The report centre: the catalogue of typeset reports the role may see, the filters the current
+// report takes, and a paper preview of one page at a time, with PDF, CSV and print exports.
+class ReportsPage : public QWidget
+{
+    Q_OBJECT
+public:
+    ReportsPage(VaultDatabase* store, SyncEngine* sync, QWidget* parent = nullptr);
+
+    void selectReport(ReportKind kind);
+    void openShiftYReport(const QString& attendanceId);
+    void updateToolbarVisibility();
+    void populateFilterCombos();
+    void updatePageControls();
+
+    // True while no catalogue entry is visible: nothing is built.
+    bool hasCurrentKind() const { return kindCurrent; }
+    ReportKind currentKind() const { return kind; }
+    const TypesetDocument& currentDocument() const { return document; }
+    int currentPageIndex() const { return pageIndex; }
+    double zoomFactor() const { return zoom; }
+    // How many documents this page has built, for telling one rebuild from many.
+    int buildCount() const { return builds; }
+
+signals:
+    void zReportSealed(const QString& zNumber);
+
+public slots:
+    void refreshCatalogAndRebuild();
+    void rebuildCurrentDocument();
+    void onExportPdf();
+    void onPrintReport();
+    void onExportCsv();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildLayout();
+    QWidget* buildCatalogCard();
+    QWidget* buildToolbar();
+    bool storeReady() const;
+    // A store change: one refresh on the next turn while shown, else one when next shown.
+    void scheduleRefresh();
+    void runScheduledRefresh();
+    void selectKindAndRebuild(ReportKind next);
+    void checkCurrentButtons();
+    void applyPreset(int preset);
+    void showPage(int index);
+    void changeZoom(double step);
+    void onThemeChosen(int index);
+    void onChooseLogo();
+    QString proposedFileName(const QString& suffix) const;
+    void exportDocument(const QString& suffix, const QString& title, const QString& filter,
+                        bool (*write)(const QString&, const TypesetDocument&), const QString& done,
+                        const QString& failed);
+
+    VaultDatabase* store = nullptr;
+    SyncEngine* sync = nullptr;
+
+    ReportKind kind = ReportKind::XReport;
+    bool kindCurrent = true;
+    TypesetDocument document;
+    int pageIndex = 0;
+    double zoom = 0.85;
+    bool refilling = false;
+    bool refreshQueued = false;
+    bool outOfDate = false;
+    int builds = 0;
+    QList<ReportCatalogEntry> catalog;
+
+    QWidget* filterRow = nullptr;
+    QWidget* periodGroup = nullptr;
+    QWidget* shiftGroup = nullptr;
+    QWidget* zGroup = nullptr;
+    QDateEdit* fromDate = nullptr;
+    QDateEdit* toDate = nullptr;
+    QComboBox* shiftPicker = nullptr;
+    QComboBox* zPicker = nullptr;
+    QComboBox* themePicker = nullptr;
+    QPushButton* prevButton = nullptr;
+    QPushButton* nextButton = nullptr;
+    QLabel* pageLabel = nullptr;
+    QLabel* zoomLabel = nullptr;
+    QScrollArea* scroll = nullptr;
+    ReportPaperCanvas* canvas = nullptr;
+};
+
+} // namespace zuvenika
