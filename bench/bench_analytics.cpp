@@ -143,7 +143,7 @@ std::unique_ptr<VaultDatabase> filledStore()
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_analytics_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QElapsedTimer fill;

@@ -18,7 +18,7 @@
 using namespace zuvenika;
 using namespace zuvenika::bench;
 
-int main(int argc, char** argv)
+int zuvenika_bench_backup_build_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QString error;

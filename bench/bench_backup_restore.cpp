@@ -62,7 +62,7 @@ std::unique_ptr<VaultDatabase> emptyStore(const QString& name)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_backup_restore_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QString error;

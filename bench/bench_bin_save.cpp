@@ -49,7 +49,7 @@ double saveMs(int n)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_bin_save_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const double small = saveMs(100);

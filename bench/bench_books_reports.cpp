@@ -193,7 +193,7 @@ struct BooksCase
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_books_reports_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QString error;

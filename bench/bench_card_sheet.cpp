@@ -48,7 +48,7 @@ std::vector<StaffMember> team(int count)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_card_sheet_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QTemporaryDir dir;

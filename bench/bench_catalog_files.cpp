@@ -100,7 +100,7 @@ double timed(const std::function<void()>& run)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_catalog_files_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QString dir = BenchData::workDir(QStringLiteral("catalog-files"));

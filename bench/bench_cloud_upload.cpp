@@ -35,7 +35,7 @@ double median(std::vector<double> v)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_cloud_upload_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QString error;

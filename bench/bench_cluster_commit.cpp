@@ -131,7 +131,7 @@ void report(const char* what, const Host& host)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_cluster_commit_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     Host full;

@@ -12,7 +12,7 @@
 using namespace zuvenika;
 using namespace zuvenika::bench;
 
-int main(int argc, char** argv)
+int zuvenika_bench_csv_bundle_export_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     ExportBench::Store small = ExportBench::storeOf(QStringLiteral("csv_bundle_small"), 900, 100, 100);

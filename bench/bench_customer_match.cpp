@@ -69,7 +69,7 @@ double medianKeystrokeUs(const VaultDatabase* db, bool* matchedAtTheEnd)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_customer_match_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     struct Run

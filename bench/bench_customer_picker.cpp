@@ -82,7 +82,7 @@ double medianOpenMs(VaultDatabase* db, int rounds, bool* opened)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_customer_picker_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     double ms[2] = {0, 0};

@@ -75,7 +75,7 @@ double median(std::vector<double> v)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_dark_adapt_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     Theme::apply(app, false);

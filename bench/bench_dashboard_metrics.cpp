@@ -36,7 +36,7 @@ double medianMs(int runs, const std::function<void()>& work)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_dashboard_metrics_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     test::TempStore t;

@@ -96,7 +96,7 @@ bool measure(qint64 documents, Timings* out)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_document_actions_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     // A first, discarded round takes the one-time costs (fonts, styles, first dialogs) out of the

@@ -22,7 +22,7 @@ using namespace zuvenika;
 using zuvenika::bench::BenchData;
 using zuvenika::bench::medianUsPerCall;
 
-int main(int argc, char** argv)
+int zuvenika_bench_documents_refresh_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QString name = QStringLiteral("documents-refresh");

@@ -54,7 +54,7 @@ double longestTickGapMs(const std::function<void()>& during, int idleMs)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_drawer_blocking_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     zuvenika::test::TempStore store;

@@ -83,7 +83,7 @@ void bareChange(VaultDatabase& store, const char* key)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_edge_store_change_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     auto queueStore = OperationsBench::freshStore(QStringLiteral("edge_queue"));

@@ -49,7 +49,7 @@ double usPerCall(const VaultDatabase* store, int calls, QString* last)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_employee_numbering_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const auto small = storeWithStaff(10);

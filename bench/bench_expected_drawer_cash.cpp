@@ -55,7 +55,7 @@ std::unique_ptr<VaultDatabase> preparedStore(const QString& name, qint64 documen
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_expected_drawer_cash_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     struct Run

@@ -17,7 +17,7 @@
 
 using namespace zuvenika;
 
-int main(int argc, char** argv)
+int zuvenika_bench_export_pdf_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QDir dir(bench::BenchData::workDir(QStringLiteral("export-pdf")));

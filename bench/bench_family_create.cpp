@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-int main(int argc, char** argv)
+int zuvenika_bench_family_create_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     using zuvenika::bench::FamilyBench;

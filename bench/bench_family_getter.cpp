@@ -12,7 +12,7 @@
 
 #include <cstdio>
 
-int main(int argc, char** argv)
+int zuvenika_bench_family_getter_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     using namespace zuvenika;

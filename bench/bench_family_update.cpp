@@ -6,7 +6,7 @@
 
 #include <QCoreApplication>
 
-int main(int argc, char** argv)
+int zuvenika_bench_family_update_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     using zuvenika::bench::FamilyBench;

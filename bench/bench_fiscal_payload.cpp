@@ -32,7 +32,7 @@ double usPerRequest(const FinancialDocument& doc, const FiscalConfig& config, in
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_fiscal_payload_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const FinancialDocument small = bench::benchInvoiceWithLines(10);

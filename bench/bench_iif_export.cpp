@@ -13,7 +13,7 @@
 using namespace zuvenika;
 using namespace zuvenika::bench;
 
-int main(int argc, char** argv)
+int zuvenika_bench_iif_export_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     ExportBench::Store small = ExportBench::storeOf(QStringLiteral("iif_export_small"), 900, 100, 100);

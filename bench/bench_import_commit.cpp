@@ -66,7 +66,7 @@ double msOf(Body&& body)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_import_commit_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const ImportBench::Sizes batchSizes{20000, 20000, 40000, 10000, 10000};

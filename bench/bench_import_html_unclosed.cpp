@@ -29,7 +29,7 @@ QString table(bool closed)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_import_html_unclosed_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QString open = table(false);

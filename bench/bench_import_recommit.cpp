@@ -45,7 +45,7 @@ double recommitted(const QString& name, const ImportBench::Sizes& held, const Im
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_import_recommit_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const double smallMs = recommitted(QStringLiteral("recommit-small"), ImportBench::Sizes{100, 100, 100, 100, 100},

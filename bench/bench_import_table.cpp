@@ -112,7 +112,7 @@ double ratioOf(const char* what, const QList<QStringList>& small, const QList<QS
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_import_table_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const double transactions = ratioOf("transaction list", transactionTable(1000), transactionTable(100000));

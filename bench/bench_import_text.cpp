@@ -143,7 +143,7 @@ double msPerRead(const QString& path, int calls)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_import_text_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;

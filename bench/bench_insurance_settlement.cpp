@@ -55,7 +55,7 @@ double settleOnce(VaultDatabase& store, const QString& claimId)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_insurance_settlement_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QStringList smallIds, largeIds;

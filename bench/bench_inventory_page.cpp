@@ -37,7 +37,7 @@ void settle()
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_inventory_page_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QString dir = BenchData::workDir(QStringLiteral("inventory-page"));

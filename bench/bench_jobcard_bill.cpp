@@ -87,7 +87,7 @@ double bareJobCardsSetSecret(VaultDatabase& store, const QString& value)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_jobcard_bill_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     std::vector<QString> smallIds, largeIds;

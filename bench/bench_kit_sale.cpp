@@ -28,7 +28,7 @@ double saleUs(zuvenika::VaultDatabase& store, bool* ok)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_kit_sale_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     using namespace zuvenika;

@@ -58,7 +58,7 @@ bool saveTodaysSales(VaultDatabase& db, const QString& tenant, int n)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_kpi_search_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QString name = QStringLiteral("kpi-search");

@@ -11,7 +11,7 @@
 
 using namespace zuvenika;
 
-int main(int argc, char** argv)
+int zuvenika_bench_label_export_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QTemporaryDir dir;

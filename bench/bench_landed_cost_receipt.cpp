@@ -55,7 +55,7 @@ double receiveUs(Catalogue& c, bool* ok)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_landed_cost_receipt_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     Catalogue big = storeWith(10000);

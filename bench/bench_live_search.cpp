@@ -40,7 +40,7 @@ double insertRowsMs(QTableWidget& table)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_live_search_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
 

@@ -53,7 +53,7 @@ QStringList addLocationsAndStock(VaultDatabase& store, const QStringList& ids)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_location_matrix_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QStringList ids;

@@ -74,7 +74,7 @@ double refreshMs(int n)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_location_register_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const double small = refreshMs(20);

@@ -140,7 +140,7 @@ double median(std::vector<double> v)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_mainwindow_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);

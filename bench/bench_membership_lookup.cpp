@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <vector>
 
-int main(int argc, char** argv)
+int zuvenika_bench_membership_lookup_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     using namespace zuvenika;

@@ -81,7 +81,7 @@ bool makeStore(test::TempStore& t, const QString& tenant, qint64 history, QStrin
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_monitor_snapshot_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     LanInterfaces::setStandIn(std::vector<LanInterface>{}); // the machine's own list is not timed

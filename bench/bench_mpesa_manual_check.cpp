@@ -37,7 +37,7 @@ double medianConfirmUs(VaultDatabase* db)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_mpesa_manual_check_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     double us[2] = {0, 0};

@@ -101,7 +101,7 @@ private:
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_mpesa_verify_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QString error;

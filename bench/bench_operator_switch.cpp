@@ -159,7 +159,7 @@ double switchMs(const Shop& shop, QString* seen)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_operator_switch_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);

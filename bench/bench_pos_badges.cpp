@@ -85,7 +85,7 @@ bool seedAll(VaultDatabase& store)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_pos_badges_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     bench::PosBench shop(QStringLiteral("pos-badges"), 100);

@@ -67,7 +67,7 @@ private:
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_pos_cart_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     PosBench smallShop(QStringLiteral("pos-cart-10"), 1000);

@@ -84,7 +84,7 @@ bool measure(qint64 items, CatalogFigures* out)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_pos_catalog_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     CatalogFigures small, large;

@@ -82,7 +82,7 @@ double medianSaleUs(PosBench& shop, int rounds, int* sold)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_pos_checkout_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     ExactCash exact;

@@ -87,7 +87,7 @@ QByteArray replyOf(int n, const QString& prefix, int round, bool full)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_pull_merge_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     SyncBench s(QStringLiteral("pull_merge"));

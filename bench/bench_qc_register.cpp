@@ -58,7 +58,7 @@ double openUs(VaultDatabase& store, QWidget& page)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_qc_register_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     auto store = bench::OperationsBench::freshStore(QStringLiteral("qc_register"));

@@ -23,7 +23,7 @@ const QString kMonth = QStringLiteral("2025-03");
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_quota_leaderboard_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QString error;

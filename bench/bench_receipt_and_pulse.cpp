@@ -56,7 +56,7 @@ qint64 oneSale(bool sideBySide)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_receipt_and_pulse_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     PrivateCups cups;

@@ -31,7 +31,7 @@ volatile qsizetype renderedBytes = 0; // keeps the work from being optimised awa
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_receipt_render_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     TenantConfig tenant;

@@ -22,7 +22,7 @@ volatile int paintedPixels = 0; // keeps the work from being optimised away
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_report_paint_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const TypesetDocument small = bench::benchJournalReport(100);

@@ -125,7 +125,7 @@ private:
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_return_wizard_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     WizardShop small(1000);

@@ -64,7 +64,7 @@ double openOnce(VaultDatabase& store, QWidget& page)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_rfq_register_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     auto store = bench::OperationsBench::freshStore(QStringLiteral("rfq_register"));

@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-int main(int argc, char** argv)
+int zuvenika_bench_sale_commit_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     zuvenika::bench::SaleBench big(QStringLiteral("sale_commit"), 100000, 100000, 1000000);

@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-int main(int argc, char** argv)
+int zuvenika_bench_sale_commit_scaling_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     double us[2] = {0, 0};

@@ -30,7 +30,7 @@ qsizetype listedRows(const TypesetDocument& d)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_sales_reports_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     auto db = RegisterBench::openReported();

@@ -54,7 +54,7 @@ double perPressUs(QObject* filter, QWidget* target)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_scanner_filter_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     zuvenika::test::TempStore store;

@@ -53,7 +53,7 @@ bool makeShop(Shop& shop, const QString& name, qint64 documents, QString* error)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_schedule_check_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     // One fixed moment for both, so neither comes due while it is timed.

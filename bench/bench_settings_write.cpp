@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-int main(int argc, char** argv)
+int zuvenika_bench_settings_write_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const auto r = zuvenika::bench::SettingsBench::run(true, 2000);

@@ -64,7 +64,7 @@ BroadcastRun broadcast(IntegrationGateway& gateway, LoopbackHttpServer& server, 
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_sms_broadcast_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     TempStore store;

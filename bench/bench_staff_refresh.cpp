@@ -27,7 +27,7 @@ using namespace zuvenika;
 using zuvenika::bench::BenchData;
 using zuvenika::bench::medianOf;
 
-int main(int argc, char** argv)
+int zuvenika_bench_staff_refresh_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QString name = QStringLiteral("staff-refresh");

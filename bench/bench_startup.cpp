@@ -179,7 +179,7 @@ double keyUnwrapMs(const QString& root, int runs)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_startup_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const qint64 rows = qEnvironmentVariableIntValue("ZUVENIKA_BENCH_ROWS") > 0

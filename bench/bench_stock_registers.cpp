@@ -131,7 +131,7 @@ void openAndClose(const std::function<void()>& open)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_stock_registers_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QString dir = BenchData::workDir(QStringLiteral("stock-registers"));

@@ -85,7 +85,7 @@ Run commitOnce(VaultDatabase& store, InventoryPageTestAccess& page, int lines, i
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_stock_take_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     auto store = storeWithItems();

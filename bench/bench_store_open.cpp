@@ -33,7 +33,7 @@ double bareIntegrityCheckMs(const QString& path)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_store_open_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const qint64 rows = qEnvironmentVariableIntValue("ZUVENIKA_BENCH_ROWS") > 0

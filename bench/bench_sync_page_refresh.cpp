@@ -54,7 +54,7 @@ bool makeShop(Shop& shop, const QString& name, qint64 documents, qint64 synced, 
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_sync_page_refresh_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QString error;

@@ -47,7 +47,7 @@ QByteArray replyOf(int n, const QString& prefix)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_sync_pull_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     SyncBench s(QStringLiteral("sync_pull"));

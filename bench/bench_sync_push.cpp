@@ -96,7 +96,7 @@ void printParts(SyncBench& s, bool topUp)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_sync_push_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
 

@@ -97,7 +97,7 @@ double bareSetSecretOnce(VaultDatabase& store, const QString& value)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_wastage_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     auto small = storeWith(100);

@@ -120,7 +120,7 @@ double refreshMs(qint64 items, QString* seen)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_workspace_refresh_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);

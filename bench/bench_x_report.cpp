@@ -18,7 +18,7 @@
 using namespace zuvenika;
 using namespace zuvenika::bench;
 
-int main(int argc, char** argv)
+int zuvenika_bench_x_report_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     auto db = RegisterBench::openReported();

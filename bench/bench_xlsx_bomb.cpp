@@ -40,7 +40,7 @@ double msPerRead(const QByteArray& workbook, int calls, QStringList* warnings)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_xlsx_bomb_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     constexpr qint64 kPacked = 1000 * 1000;

@@ -36,7 +36,7 @@ double msPerExport(BenchStore& s, int calls)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_xlsx_export_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     BenchStore small = ExportBench::storeOf(QStringLiteral("xlsx_export_small"), 1000, 0, 100);

@@ -82,7 +82,7 @@ int runPhase(const QString& phase, const QString& workbookPath)
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_xlsx_memory_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();

@@ -36,7 +36,7 @@ double msPerRead(const QByteArray& workbook, int calls, qsizetype expectedRecord
 
 } // namespace
 
-int main(int argc, char** argv)
+int zuvenika_bench_xlsx_read_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QByteArray small = XlsxBench::workbook(XlsxBench::sheets(1000));
