@@ -104,6 +104,32 @@ StaffPage::StaffPage(VaultDatabase* db, QWidget* parent)
     : QWidget(parent)
     , db(db)
 {
+    if (db) {
+        connect(db, &VaultDatabase::dataChanged, this, &StaffPage::scheduleRefresh);
+        // Before it is built there is nothing to gate: the build applies the rights.
+        connect(db, &VaultDatabase::permissionsChanged, this, [this] {
+            if (built)
+                applyPermissions();
+        });
+    }
+}
+
+void StaffPage::ensureBuilt()
+{
+    if (!built)
+        buildContent();
+}
+
+void StaffPage::setVisible(bool visible)
+{
+    if (visible)
+        ensureBuilt();
+    QWidget::setVisible(visible);
+}
+
+void StaffPage::buildContent()
+{
+    built = true;
     if (storeReady())
         db->ensureDefaultRolesAndDepartments(db->currentTenantId());
     auto* page = new QVBoxLayout(this);
@@ -112,10 +138,6 @@ StaffPage::StaffPage(VaultDatabase* db, QWidget* parent)
     buildHeader(page);
     buildKpis(page);
     buildTabs(page);
-    if (db) {
-        connect(db, &VaultDatabase::dataChanged, this, &StaffPage::scheduleRefresh);
-        connect(db, &VaultDatabase::permissionsChanged, this, &StaffPage::applyPermissions);
-    }
     reloadRolesList(QString());
     refresh();
     applyPermissions();
@@ -130,7 +152,8 @@ bool StaffPage::storeReady() const
 
 void StaffPage::scheduleRefresh()
 {
-    if (refreshPending)
+    // An unbuilt page reads the store when it is built.
+    if (refreshPending || !built)
         return;
     refreshPending = true;
     QTimer::singleShot(0, this, [this] {

@@ -91,8 +91,16 @@ public slots:
     void refresh();
     void applyPermissions();
 
+protected:
+    void setVisible(bool visible) override;
+
 private:
     friend class StaffPageTestAccess;
+
+    // The page is built when it first shows or is first used, so signing in does not wait for it.
+    void ensureBuilt();
+    void buildContent();
+    bool built = false;
 
     enum Tab { Directory, Cards, Attendance, Tasks, Payroll, Roles, TabCount };
 

@@ -172,6 +172,7 @@ void StaffPage::fillDirectory(const QList<StaffMember>& staff, int directoryLeve
 
 void StaffPage::openCredentialVerifier()
 {
+    ensureBuilt();
     if (!storeReady())
         return;
     CredentialVerifierDialog dialog(db, this);
@@ -180,6 +181,7 @@ void StaffPage::openCredentialVerifier()
 
 void StaffPage::openCredentialStudio(const StaffMember& member, int type)
 {
+    ensureBuilt();
     if (!storeReady())
         return;
     CredentialStudioDialog dialog(db, member, CredentialType(type), this);
@@ -188,6 +190,7 @@ void StaffPage::openCredentialStudio(const StaffMember& member, int type)
 
 void StaffPage::batchExportTeamSheetPdf(int type)
 {
+    ensureBuilt();
     if (!storeReady())
         return;
     // It writes nothing to the store, so it goes with the cards tab: not without it.

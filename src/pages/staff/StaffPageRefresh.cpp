@@ -69,6 +69,7 @@ int StaffPage::level(const PermissionMatrix& active, const char* key) const
 
 void StaffPage::refresh()
 {
+    ensureBuilt();
     if (!storeReady())
         return;
     ++refreshCount;
@@ -214,6 +215,7 @@ double StaffPage::fillPayroll(const QString& tenant, const QString& currency)
 
 void StaffPage::applyPermissions()
 {
+    ensureBuilt();
     if (!storeReady())
         return;
     const PermissionMatrix active = db->activePermissions();
@@ -280,6 +282,7 @@ void StaffPage::staleRecord()
 
 void StaffPage::clockOut(const AttendanceRecord& rowRecord)
 {
+    ensureBuilt();
     if (!storeReady() || !UiKit::writeAllowed(db->activePermissions(), QStringLiteral("staff.attendance"), this))
         return;
     AttendanceRecord stored;
@@ -297,6 +300,7 @@ void StaffPage::clockOut(const AttendanceRecord& rowRecord)
 
 void StaffPage::markTaskDone(const TaskItem& rowTask)
 {
+    ensureBuilt();
     if (!storeReady() || !UiKit::writeAllowed(db->activePermissions(), QStringLiteral("staff.tasks"), this))
         return;
     TaskItem stored;
@@ -316,6 +320,7 @@ void StaffPage::markTaskDone(const TaskItem& rowTask)
 
 void StaffPage::promptNewDepartment()
 {
+    ensureBuilt();
     if (!storeReady() || !UiKit::writeAllowed(db->activePermissions(), QStringLiteral("staff.directory"), this))
         return;
     bool ok = false;
@@ -343,6 +348,7 @@ void StaffPage::showStoredPreview()
 
 void StaffPage::previewRoleChosen(int index)
 {
+    ensureBuilt();
     if (index < 0 || !storeReady())
         return;
     const QString id = previewSelector->itemData(index).toString();

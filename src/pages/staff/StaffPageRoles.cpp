@@ -173,6 +173,7 @@ bool StaffPage::roleEditable() const
 
 void StaffPage::reloadRolesList(const QString& selectId)
 {
+    ensureBuilt();
     if (!storeReady())
         return;
     const QString tenant = db->currentTenantId();
@@ -209,6 +210,7 @@ void StaffPage::reloadRolesList(const QString& selectId)
 
 void StaffPage::onSelectedRoleChanged(int row)
 {
+    ensureBuilt();
     if (row < 0 || row >= roles.size())
         return;
     selectedRole = roles.at(row);
@@ -227,6 +229,7 @@ void StaffPage::onSelectedRoleChanged(int row)
 
 void StaffPage::populateMatrixTableFromCurrent()
 {
+    ensureBuilt();
     fillingMatrix = true;
     const QList<PermissionCatalogEntry>& catalog = PermissionMatrix::catalog();
     // The choosers are made once and then only set: a chooser that is changing must not be
@@ -293,6 +296,7 @@ void StaffPage::setWorkingLevels(AccessLevel level)
 
 void StaffPage::createNewRoleDialog()
 {
+    ensureBuilt();
     if (!storeReady() || !UiKit::writeAllowed(db->activePermissions(), QStringLiteral("staff.roles"), this))
         return;
     bool ok = false;
@@ -324,6 +328,7 @@ void StaffPage::createNewRoleDialog()
 
 void StaffPage::duplicateSelectedRole()
 {
+    ensureBuilt();
     if (!storeReady() || selectedRole.id.isEmpty()
         || !UiKit::writeAllowed(db->activePermissions(), QStringLiteral("staff.roles"), this))
         return;
@@ -343,6 +348,7 @@ void StaffPage::duplicateSelectedRole()
 
 void StaffPage::deleteSelectedRole()
 {
+    ensureBuilt();
     if (!storeReady() || selectedRole.id.isEmpty() || selectedRole.is_system
         || !UiKit::writeAllowed(db->activePermissions(), QStringLiteral("staff.roles"), this))
         return;
@@ -364,6 +370,7 @@ void StaffPage::deleteSelectedRole()
 
 void StaffPage::saveSelectedRolePermissions()
 {
+    ensureBuilt();
     if (!storeReady() || selectedRole.id.isEmpty() || selectedRole.is_system
         || !UiKit::writeAllowed(db->activePermissions(), QStringLiteral("staff.roles"), this))
         return;

@@ -29,6 +29,7 @@ public:
     explicit StaffPageTestAccess(StaffPage& page)
         : p(page)
     {
+        p.ensureBuilt();
     }
 
     SegmentedBar* segments() const { return p.segments; }
