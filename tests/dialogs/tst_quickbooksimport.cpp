@@ -392,7 +392,8 @@ private slots:
             choose();
             // The dialog's listing loads in its own time and may then put its own proposal back in
             // the name field: choose again until the choice holds (accept runs at once after).
-            for (int i = 0; i < 250 && !f->selectedFiles().value(0).startsWith(folder); ++i) {
+            const QString chosen = QDir::cleanPath(QDir(folder).filePath(answer));
+            for (int i = 0; i < 250 && !f->selectedFiles().value(0).startsWith(chosen); ++i) {
                 QTest::qWait(20);
                 choose();
             }

@@ -403,6 +403,8 @@ QWidget* SyncVaultPage::buildCloudCard(QWidget* contentWidget)
 
     cloudStatusLine = makeLabel(QStringLiteral("Checking your %1 vault status...").arg(kCloudName), card, QString(),
                                 QStringLiteral("font-size: 12px; font-weight: 800; color: #059669;"));
+    // The line may carry a refusal's whole reason, longer than the title row is wide.
+    cloudStatusLine->setWordWrap(true);
     QHBoxLayout* title = makeCardTitle(0xF0EE, QStringLiteral("#059669"),
                                        QStringLiteral("Remote Cloud Backup Vault (%1)").arg(kCloudName), cloudStatusLine,
                                        card);
