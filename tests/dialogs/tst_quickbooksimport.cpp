@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -384,10 +385,15 @@ private slots:
             // "<folder>/." as a selection was read against the dialog's folder of the moment,
             // which may still be the parent while its listing loads.
             const auto choose = [&] {
-                if (answer == ".")
+                if (answer == ".") {
                     f->setDirectory(folder);
-                else
+                } else {
+                    // selectFile leaves the name field alone while it has focus, and cannot go
+                    // into a missing folder: type the whole path, as a user would.
                     f->selectFile(QDir(folder).filePath(answer));
+                    if (auto* name = f->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                        name->setText(QDir(folder).filePath(answer));
+                }
             };
             choose();
             // The dialog's listing loads in its own time and may then put its own proposal back in
