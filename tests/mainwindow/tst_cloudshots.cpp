@@ -12,6 +12,7 @@
 #include "StoreFixture.h"
 #include "WindowFixture.h"
 
+#include "core/Clock.h"
 #include "mainwindow/MainWindow.h"
 #include "pages/sync/CloudBackupsBrowser.h"
 #include "pages/sync/RestoreBackupQuestion.h"
@@ -20,6 +21,8 @@
 #include "ui/theme/Theme.h"
 
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QJsonArray>
@@ -219,6 +222,55 @@ private slots:
         QTest::qWait(100);
         QVERIFY(saveShotIfAsked(grabAsShown(&w), QStringLiteral("safe-folder-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()))));
         QCOMPARE(firstCutControl(page), QString());
+    }
+
+    // Saving a backup file from the page: the desktop's save dialog (a name typed without its
+    // extension gets ".bkp"), then the password prompt, shot, and answered empty.
+    void saveFilePromptAsShown_data()
+    {
+        QTest::addColumn<bool>("laptop");
+        QTest::newRow("own-size") << false;
+        QTest::newRow("1366x768") << true;
+    }
+    void saveFilePromptAsShown()
+    {
+        QFETCH(bool, laptop);
+        WindowFixture f;
+        QVERIFY(f.openPastTheWizard());
+        QVERIFY(f.checkedInToday());
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_passphrase"), QStringLiteral("kifaru-7")));
+        QTemporaryDir drive;
+        MainWindow w(&f.store(), nullptr, nullptr);
+        SyncVaultPage* page = showSyncPage(w, laptop);
+        QVERIFY(page);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        QString proposed;
+        QString promptCut = QStringLiteral("not shown");
+        QString promptOff;
+        QObject watch;
+        whenModalShowsWithin<QFileDialog>(&watch, [&](QFileDialog* d) {
+            proposed = d->selectedFiles().value(0);
+            whenModalShowsWithin<QInputDialog>(&watch, [&](QInputDialog* prompt) {
+                QTest::qWait(150);
+                QVERIFY(saveShotIfAsked(grabAsShown(prompt), QStringLiteral("save-password-prompt-%1.png").arg(tag)));
+                promptCut = firstCutControl(prompt);
+                promptOff = firstButtonOutside(prompt);
+                prompt->setTextValue(QString());
+                prompt->accept();
+            });
+            d->setDirectory(drive.path());
+            d->selectFile(QStringLiteral("Shop copy"));
+            static_cast<QDialog*>(d)->accept(); // as the Save button does
+        });
+        WindowFixture::clearToasts(&w);
+        page->exportEncryptedBackup();
+        QCOMPARE(QFileInfo(proposed).fileName(),
+                 QStringLiteral("ZuvenikaRovez_Backup_%1.bkp").arg(Clock::today().toString(QStringLiteral("yyyy-MM-dd"))));
+        QCOMPARE(promptCut, QString());
+        QCOMPARE(promptOff, QString());
+        const QString saved = drive.filePath(QStringLiteral("Shop copy.bkp"));
+        QVERIFY(QFileInfo(saved).isFile());
+        QCOMPARE(WindowFixture::toastTexts(&w), (QStringList{"Encrypted backup saved", saved}));
     }
 
     // A backup file handed to the page (as a second launch does), sealed with a password none is
