@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -41,6 +43,15 @@ void whenModalShowsWithin(QObject* context, std::function<void(T*)> body)
         }
     });
     timer->start();
+}
+
+// Chooses path in an open file dialog as a user typing it would. selectFile alone may not hold:
+// it leaves the name field alone while the field has focus, and cannot go into a missing folder.
+inline void chooseFile(QFileDialog* dialog, const QString& path)
+{
+    dialog->selectFile(path);
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->setText(path);
 }
 
 // Once the message box of that object name shows over `over`, hands it to `seen` (which may note
