@@ -1,10 +1,18 @@
-// The finance registers, which come with later work: until then their buttons open nothing.
+// The finance registers. Those of later work have empty bodies until then: their buttons open
+// nothing yet.
 #include "pages/accounting/AccountingPage.h"
+
+#include "pages/accounting/registers/FixedAssetsDialog.h"
 
 namespace zuvenika {
 
+void AccountingPage::openFixedAssetsDialog()
+{
+    if (db)
+        FixedAssetsDialog::run(*db, this, [this] { refresh(); });
+}
+
 // clang-format off
-void AccountingPage::openFixedAssetsDialog() {}
 void AccountingPage::openBudgetsVarianceDialog() {}
 void AccountingPage::openPostDatedChequesDialog() {}
 void AccountingPage::openPurchaseReturnsDialog() {}
