@@ -2,6 +2,7 @@
 // nothing yet.
 #include "pages/accounting/AccountingPage.h"
 
+#include "pages/accounting/registers/BudgetsVarianceDialog.h"
 #include "pages/accounting/registers/FixedAssetsDialog.h"
 
 namespace zuvenika {
@@ -12,8 +13,13 @@ void AccountingPage::openFixedAssetsDialog()
         FixedAssetsDialog::run(*db, this, [this] { refresh(); });
 }
 
+void AccountingPage::openBudgetsVarianceDialog()
+{
+    if (db)
+        BudgetsVarianceDialog::run(*db, this);
+}
+
 // clang-format off
-void AccountingPage::openBudgetsVarianceDialog() {}
 void AccountingPage::openPostDatedChequesDialog() {}
 void AccountingPage::openPurchaseReturnsDialog() {}
 void AccountingPage::openBankDepositSlipsDialog() {}

@@ -42,30 +42,12 @@ FixedAssetRecord savedAsset(AccountingFixture& f, FixedAssetRecord a)
     return a;
 }
 
-// Runs body once the modal dialog of that title shows, then closes it; the watch ends with context.
-void whenTitled(QObject* context, const QString& title, std::function<void(QDialog*)> body)
-{
-    auto* timer = new QTimer(context);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, title, body] {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!d || d->windowTitle() != title)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        body(d);
-        if (d->isVisible())
-            d->reject();
-    });
-    timer->start();
-}
-
 // Opens the register from the page and hands it to body.
 void withAssetRegister(AccountingFixture& f, const std::function<void(QDialog*)>& body)
 {
     bool shown = false;
     QObject watch;
-    whenTitled(&watch, kAssetRegisterTitle, [&](QDialog* d) {
+    whenModalTitled(&watch, kAssetRegisterTitle, [&](QDialog* d) {
         shown = true;
         body(d);
     });
@@ -230,7 +212,7 @@ private slots:
         QStringList seen;
         QStringList registerToasts;
         withAssetRegister(f, [&](QDialog* d) {
-            whenTitled(d, QStringLiteral("Register Fixed Asset"), [&](QDialog* form) {
+            whenModalTitled(d, QStringLiteral("Register Fixed Asset"), [&](QDialog* form) {
                 QCOMPARE(form->findChild<QDoubleSpinBox*>("AssetCost")->value(), 120000.0);
                 QCOMPARE(form->findChild<QDoubleSpinBox*>("AssetCost")->prefix(), QStringLiteral("UGX "));
                 QCOMPARE(form->findChild<QSpinBox*>("AssetLife")->value(), 60);
@@ -283,7 +265,7 @@ private slots:
         bool stayedOpen = false;
         QStringList seen;
         withAssetRegister(f, [&](QDialog* d) {
-            whenTitled(d, QStringLiteral("Register Fixed Asset"), [&](QDialog* form) {
+            whenModalTitled(d, QStringLiteral("Register Fixed Asset"), [&](QDialog* form) {
                 form->findChild<QLineEdit*>("AssetName")->setText(QStringLiteral("Generator"));
                 assetButton(form, QStringLiteral("Save"))->click();
                 stayedOpen = form->isVisible();
@@ -349,7 +331,7 @@ private slots:
         f.clearToasts();
         bool shown = false;
         QObject watch;
-        whenTitled(&watch, kAssetRegisterTitle, [&](QDialog* d) {
+        whenModalTitled(&watch, kAssetRegisterTitle, [&](QDialog* d) {
             shown = true;
             QPushButton* post = assetButton(d, QStringLiteral("  Post Depreciation (2026-03)"));
             QCOMPARE(post->isEnabled(), writes);
