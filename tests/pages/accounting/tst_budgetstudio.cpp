@@ -80,7 +80,8 @@ int studioRow(QDialog* d, const QString& code)
 
 QDoubleSpinBox* studioBudget(QDialog* d, int row)
 {
-    return qobject_cast<QDoubleSpinBox*>(cellWidget(registerTable(d), row, 2));
+    QWidget* cell = cellWidget(registerTable(d), row, 2);
+    return cell ? cell->findChild<QDoubleSpinBox*>(QStringLiteral("MonthlyBudget")) : nullptr;
 }
 
 QPushButton* studioButton(QDialog* d, const QString& text)

@@ -12,6 +12,7 @@
 
 #include <QDoubleSpinBox>
 #include <QFont>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -33,7 +34,7 @@ constexpr int kBudgetColumn = 2;
 constexpr RegisterColumn kBudgetColumns[] = {
     {"Account", BudgetFit::Stretch},
     {"Category"},
-    {"Monthly Budget", BudgetFit::Width, 190},
+    {"Monthly Budget", BudgetFit::Width, 200},
     {"Actual"}, // its title names the month
     {"Variance"},
     {"Status / % Used"},
@@ -42,6 +43,8 @@ constexpr RegisterColumn kBudgetColumns[] = {
 constexpr RegisterFrame kBudgetFrame{
     .title = "Monthly Budgets vs. Actuals Variance Studio",
     .minimum = {920, 560},
+    .open = {1180, 680}, // wider where the screen allows, so account names keep to a line or two
+    .opening = RegisterFrame::Opening::Resize,
     .header = RegisterFrame::Header::TitleRow,
     .headerStyle = "font-size: 16px; font-weight: 800;",
     .titleWraps = true,
@@ -126,11 +129,16 @@ void BudgetsVarianceDialog::fill()
     });
     // The budget boxes are read back at Save, so every row has its own from the start.
     for (int r = 0; r < int(lines.size()); ++r) {
-        QDoubleSpinBox* box = dialog.moneyBox(0, 999999999, lines[std::size_t(r)].budget, dialog.table());
+        auto* cell = new QWidget(dialog.table());
+        auto* layout = new QHBoxLayout(cell);
+        layout->setContentsMargins(6, 4, 6, 4);
+        QDoubleSpinBox* box = dialog.moneyBox(0, 999999999, lines[std::size_t(r)].budget, cell);
         box->setObjectName(QStringLiteral("MonthlyBudget"));
+        box->setGroupSeparatorShown(true);
         if (!dialog.writesOffered())
             box->setReadOnly(true);
-        dialog.placeWidget(r, kBudgetColumn, box);
+        layout->addWidget(box);
+        dialog.placeWidget(r, kBudgetColumn, cell);
         budgets.push_back(box);
     }
 }

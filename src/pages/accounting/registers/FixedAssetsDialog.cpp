@@ -45,9 +45,13 @@ constexpr RegisterColumn kAssetColumns[] = {
 constexpr RegisterFrame kAssetFrame{
     .title = "Fixed Assets & Automatic Depreciation Register",
     .minimum = {880, 560},
+    .open = {1180, 640}, // wider where the screen allows, so names and amounts keep to one line
+    .opening = RegisterFrame::Opening::Resize,
     .header = RegisterFrame::Header::TitleRow,
     .headerText = "Fixed Assets & Monthly Depreciation Register",
     .headerStyle = "font-size: 16px; font-weight: 800;",
+    .titleWraps = true,
+    .titleStretch = 1,
     .headerActions = kAssetHeader,
     .form = {.panel = RegisterForm::Panel::Plain, .fields = kAssetTotals},
     .columns = kAssetColumns,
@@ -63,14 +67,15 @@ constexpr RegisterChoice kAssetMethods[] = {{"Straight-Line (Equal Monthly)", "s
                                             {"Reducing Balance (% per Year)", "reducing_balance"}};
 using AssetKind = RegisterField::Kind;
 constexpr RegisterField kAssetFields[] = {
-    {.kind = AssetKind::Text, .text = "e.g. Isuzu NQR Delivery Van / Commercial Bakery Oven",
-     .label = "Asset Name *:", .name = "AssetName", .width = RegisterField::Width::Placeholder},
+    {.kind = AssetKind::Text, .text = "e.g. Isuzu NQR Van / Commercial Bakery Oven",
+     .label = "Asset Name *:", .name = "AssetName", .minimumWidth = 380},
     {.kind = AssetKind::Choice, .label = "Asset Class:", .name = "AssetClass", .choices = kAssetClasses},
     {.kind = AssetKind::Text, .text = "Optional Serial / Chassis / Tag #", .label = "Serial / Reg #:",
      .name = "AssetSerial"},
     {.kind = AssetKind::Money, .label = "Purchase Cost *:", .name = "AssetCost", .minimum = 100,
-     .maximum = 999999999, .start = 120000},
-    {.kind = AssetKind::Money, .label = "Residual / Salvage:", .name = "AssetSalvage", .maximum = 999999999},
+     .maximum = 999999999, .start = 120000, .groupDigits = true},
+    {.kind = AssetKind::Money, .label = "Residual / Salvage:", .name = "AssetSalvage", .maximum = 999999999,
+     .groupDigits = true},
     {.kind = AssetKind::Choice, .label = "Depr. Method:", .name = "AssetMethod", .choices = kAssetMethods},
     {.kind = AssetKind::Whole, .label = "Useful Life:", .name = "AssetLife", .minimum = 3, .maximum = 600,
      .start = 60, .suffix = " months"},
@@ -117,6 +122,7 @@ void FixedAssetsDialog::run(VaultDatabase& db, QWidget* page, const std::functio
     RegisterDialog dialog(kAssetFrame, db, page);
     FixedAssetsDialog reg(dialog, posted);
     reg.totals = dialog.fields().label(AssetTotals::Label);
+    reg.totals->setWordWrap(true); // at the narrowest, the three sums over two lines
     dialog.headerButton(0)->setText(QStringLiteral("  Post Depreciation (%1)").arg(reg.month));
     QObject::connect(dialog.headerButton(0), &QPushButton::clicked, &dialog, [&reg] { reg.postDepreciation(); });
     QObject::connect(dialog.headerButton(1), &QPushButton::clicked, &dialog, [&reg] { reg.registerAsset(); });
