@@ -2,9 +2,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QString>
 #include <QTimer>
 
 #include <functional>
@@ -52,6 +54,25 @@ inline void chooseFile(QFileDialog* dialog, const QString& path)
     dialog->selectFile(path);
     if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
         name->setText(path);
+}
+
+// Runs body once the modal dialog of that window title shows, then closes it if body left it
+// open; the watch lives with context and ends with it.
+inline void whenModalTitled(QObject* context, const QString& title, std::function<void(QDialog*)> body)
+{
+    auto* timer = new QTimer(context);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, title, body] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->windowTitle() != title)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        body(dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    timer->start();
 }
 
 // Once the message box of that object name shows over `over`, hands it to `seen` (which may note
