@@ -6,7 +6,7 @@
 #include "pages/placeholders/DevicesEcosystemPage.h"
 #include "pages/pos/PosPage.h"
 #include "services/sync/SyncEngine.h"
-#include "services/placeholders/LanClusterBeacon.h"
+#include "services/lan/LanClusterBeacon.h"
 #include "services/placeholders/LanSyncServer.h"
 #include "store/staff/AttendanceRecord.h"
 #include "store/VaultDatabase.h"

@@ -12,6 +12,7 @@
 #include "core/Clock.h"
 #include "dialogs/SwitchOperatorDialog.h"
 #include "mainwindow/MainWindow.h"
+#include "services/lan/LanClusterBeacon.h"
 #include "pages/pos/PosPage.h"
 #include "RecordBuilders.h"
 #include "services/sync/SyncEngine.h"
@@ -64,11 +65,11 @@ void switchWhenAsked(const QString& staffId, const QString& pin, QStringList* se
     });
 }
 
-// The three stops of a logout, in the order they were asked for.
+// The stops of a logout the stand-ins record, in the order they were asked for (the beacon's is
+// seen on the beacon itself).
 QStringList serviceStops()
 {
-    const QStringList stops = {"DevicesEcosystemPage::closeAllExternalDisplays()",
-                               "LanClusterBeacon::stopBroadcasting()", "LanSyncServer::stop()"};
+    const QStringList stops = {"DevicesEcosystemPage::closeAllExternalDisplays()", "LanSyncServer::stop()"};
     QStringList seen;
     for (const QString& c : PlaceholderCalls::all())
         if (stops.contains(c))
@@ -256,9 +257,9 @@ private slots:
         QString customer;
         f->store().loadPosCartDraft(&customer, nullptr, nullptr);
         QCOMPARE(customer, endsSession ? QString() : QStringLiteral("Mary Njeri"));
-        const QStringList stops = {"DevicesEcosystemPage::closeAllExternalDisplays()",
-                                   "LanClusterBeacon::stopBroadcasting()", "LanSyncServer::stop()"};
+        const QStringList stops = {"DevicesEcosystemPage::closeAllExternalDisplays()", "LanSyncServer::stop()"};
         QCOMPARE(serviceStops(), endsSession ? stops : QStringList());
+        QCOMPARE(a.clusterBeacon()->isListening(), !endsSession);
         if (endsSession) {
             w.performLogout(); // once ended, a second request asks and ends nothing
             QCOMPARE(ended.count(), 1);

@@ -7,6 +7,7 @@
 #include "CloudEngine.h"
 #include "DocumentsPageProbe.h"
 #include "LoopbackHttpServer.h"
+#include "LoopbackUdpPeer.h"
 #include "MainWindowTestAccess.h"
 #include "../pages/inventory/InventoryPageTestAccess.h"
 #include "WindowFixture.h"
@@ -28,7 +29,7 @@
 #include "services/sync/SyncEngine.h"
 #include "services/fiscal/FiscalDeviceManager.h"
 #include "services/hardware/HardwareManager.h"
-#include "services/placeholders/LanClusterBeacon.h"
+#include "services/lan/LanClusterBeacon.h"
 #include "services/placeholders/LanSyncServer.h"
 #include "services/placeholders/PlaceholderCalls.h"
 #include "store/documents/FinancialDocument.h"
@@ -38,6 +39,8 @@
 #include "ui/theme/Theme.h"
 
 #include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMessageBox>
 
 #include <QProcess>
@@ -70,8 +73,7 @@ QStringList lanCalls(const QStringList& calls)
 {
     QStringList out;
     for (const QString& c : calls)
-        if (c.startsWith("LanSyncServer::start") || c.startsWith("LanSyncServer::stop")
-            || c.startsWith("LanClusterBeacon::"))
+        if (c.startsWith("LanSyncServer::start") || c.startsWith("LanSyncServer::stop"))
             out << c;
     return out;
 }
@@ -154,6 +156,7 @@ private slots:
     }
     void cleanup()
     {
+        LanClusterBeacon::setEndpoints(std::nullopt);
         LanSyncServer::startSucceeds = false;
         LanSyncServer::startPort = 0;
         releases.reset();
@@ -305,30 +308,23 @@ private slots:
         QTest::addColumn<quint16>("port");    // where a successful start listens
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<quint16>("enginePort"); // 1: the engine was not given a port
-        // Loopback-only mode: the beacon listens but never broadcasts.
-        QTest::newRow("default, first port free")
-            << "" << true << quint16(8945)
-            << QStringList{"LanSyncServer::start(8945)", "LanClusterBeacon::LanClusterBeacon(8945)",
-                           "LanClusterBeacon::startDiscoveryListening()"}
-            << quint16(8945);
-        QTest::newRow("enabled, first port taken")
-            << "true" << true << quint16(8948)
-            << QStringList{"LanSyncServer::start(8945)", "LanClusterBeacon::LanClusterBeacon(8948)",
-                           "LanClusterBeacon::startDiscoveryListening()"}
-            << quint16(8948);
-        QTest::newRow("enabled, no port free")
-            << "true" << false << quint16(0)
-            << QStringList{"LanSyncServer::start(8945)", "LanClusterBeacon::LanClusterBeacon(8945)",
-                           "LanClusterBeacon::startDiscoveryListening()"}
-            << quint16(1);
-        QTest::newRow("disabled")
-            << "false" << true << quint16(8945)
-            << QStringList{"LanClusterBeacon::LanClusterBeacon(8945)", "LanClusterBeacon::startDiscoveryListening()"}
-            << quint16(1);
-        QTest::newRow("not exactly true")
-            << "TRUE" << true << quint16(8945)
-            << QStringList{"LanClusterBeacon::LanClusterBeacon(8945)", "LanClusterBeacon::startDiscoveryListening()"}
-            << quint16(1);
+        QTest::addColumn<quint16>("announced");  // the port the first announcement names; 0: none sent
+        QTest::addColumn<bool>("standInPeer");   // the beacon sends to the test's socket, not the broadcast
+        const QStringList started{"LanSyncServer::start(8945)"};
+        // A host announces itself at once; the beacon listens for other hosts in every case.
+        QTest::newRow("default, first port free") << "" << true << quint16(8945) << started << quint16(8945)
+                                                  << quint16(8945) << true;
+        QTest::newRow("enabled, first port taken") << "true" << true << quint16(8948) << started << quint16(8948)
+                                                   << quint16(8948) << true;
+        QTest::newRow("enabled, no port free") << "true" << false << quint16(0) << started << quint16(1)
+                                               << quint16(8945) << true;
+        QTest::newRow("disabled") << "false" << true << quint16(8945) << QStringList() << quint16(1) << quint16(0)
+                                  << true;
+        QTest::newRow("not exactly true") << "TRUE" << true << quint16(8945) << QStringList() << quint16(1)
+                                          << quint16(0) << true;
+        // Loopback-only mode: the broadcast is refused by the network gate, so a host sends nothing.
+        QTest::newRow("host, the broadcast destination") << "true" << true << quint16(8945) << started
+                                                         << quint16(8945) << quint16(0) << false;
     }
     void lanServerFollowsTheHostSetting()
     {
@@ -337,17 +333,46 @@ private slots:
         QFETCH(quint16, port);
         QFETCH(QStringList, calls);
         QFETCH(quint16, enginePort);
+        QFETCH(quint16, announced);
+        QFETCH(bool, standInPeer);
         QCOMPARE(qgetenv("ZUVENIKA_LOOPBACK_ONLY"), QByteArray("1"));
         if (!setting.isEmpty())
             QVERIFY(f->store().setSecret("lan_host_server_enabled", setting));
         LanSyncServer::startSucceeds = listens;
         LanSyncServer::startPort = port;
+        // The test's socket on loopback hears what the beacon sends; its listener takes a free port.
+        LoopbackUdpPeer peer;
+        QVERIFY(peer.isBound());
+        const quint16 listenPort = LoopbackUdpPeer::freePort();
+        const QHostAddress destination = standInPeer ? QHostAddress(QHostAddress::LocalHost)
+                                                     : QHostAddress(QHostAddress::Broadcast);
+        LanClusterBeacon::setEndpoints(LanClusterBeacon::Endpoints{destination, peer.port(), listenPort});
         SyncEngine engine(&f->store(), nullptr);
         engine.setLanPort(1); // so that a port the window hands over shows, even the default one
         PlaceholderCalls::clear();
         MainWindow w(&f->store(), nullptr, &engine);
+        LanClusterBeacon* beacon = MainWindowTestAccess(w).clusterBeacon();
         QCOMPARE(lanCalls(PlaceholderCalls::all()), calls);
         QCOMPARE(engine.lanPort(), enginePort);
+        QVERIFY(beacon);
+        QCOMPARE(beacon->serverPort(), listens ? port : quint16(8945));
+        if (announced) {
+            QTRY_COMPARE(peer.received().size(), 1);
+            const QJsonObject sent = QJsonDocument::fromJson(peer.received().first()).object();
+            QCOMPARE(sent.value("magic"), QJsonValue("ZUVENIKA_SERVER_V1"));
+            QCOMPARE(sent.value("port"), QJsonValue(int(announced)));
+        }
+        QTest::qWait(60);
+        QCOMPARE(peer.received().size(), announced ? 1 : 0);
+        // The listener is bound on loopback: an announcement sent to it is heard.
+        QVERIFY(beacon->isListening());
+        QSignalSpy heard(beacon, &LanClusterBeacon::hostDiscovered);
+        const QByteArray other = QJsonDocument(QJsonObject{{"magic", "ZUVENIKA_SERVER_V1"}, {"ip", "192.168.1.30"}})
+                                     .toJson(QJsonDocument::Compact);
+        QVERIFY(LoopbackUdpPeer::sendTo(listenPort, other));
+        QVERIFY(heard.wait(2000));
+        QCOMPARE(beacon->discoveredHosts().size(), 1);
+        QCOMPARE(beacon->discoveredHosts().first().ipAddress, QStringLiteral("192.168.1.30"));
     }
 
     void onlyTheFirstLanClientIsAnnounced()
@@ -621,10 +646,13 @@ private slots:
     void sessionEndsWithItsServices()
     {
         QFETCH(QString, how);
+        LanClusterBeacon::setEndpoints(LanClusterBeacon::Endpoints{QHostAddress(QHostAddress::LocalHost),
+                                                                   LoopbackUdpPeer::freePort(), LoopbackUdpPeer::freePort()});
         SyncEngine engine(&f->store(), nullptr);
         MainWindow w(&f->store(), nullptr, &engine);
         MainWindowTestAccess a(w);
         QVERIFY(engine.periodicTimer()->isActive());
+        QVERIFY(a.clusterBeacon()->isListening());
         engine.heartbeatDebounceTimer()->start(); // a heartbeat due after a change
         QSignalSpy ended(&w, &MainWindow::sessionLoggedOut);
         PlaceholderCalls::clear();
@@ -641,12 +669,8 @@ private slots:
         QVERIFY(!engine.periodicTimer()->isActive());
         QVERIFY(!engine.heartbeatDebounceTimer()->isActive());
         QVERIFY(f->store().authToken().isEmpty());
-        const QStringList stops = {"LanClusterBeacon::stopBroadcasting()", "LanSyncServer::stop()"};
-        QStringList seen;
-        for (const QString& c : PlaceholderCalls::all())
-            if (stops.contains(c))
-                seen << c;
-        QCOMPARE(seen, stops);
+        QCOMPARE(PlaceholderCalls::matching("LanSyncServer::stop"), QStringList{"LanSyncServer::stop()"});
+        QVERIFY(!a.clusterBeacon()->isListening()); // the beacon no longer hears other hosts
         w.performLogout(); // a second request ends nothing more
         QCOMPARE(ended.count(), 1);
     }
