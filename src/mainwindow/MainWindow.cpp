@@ -24,7 +24,7 @@
 #include "services/hardware/HardwareManager.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "services/lan/LanClusterBeacon.h"
-#include "services/placeholders/LanSyncServer.h"
+#include "services/lan/LanSyncServer.h"
 #include "services/edge/RovezCaptureParser.h"
 #include "services/update/SoftwareUpdateCheck.h"
 #include "store/settings/SettingKeys.h"
@@ -241,7 +241,7 @@ void MainWindow::startLanServices()
     // loopback-only mode.
     const bool hosting = EdgeEcosystemStore::isHostServerEnabled(db);
     lanServer = new LanSyncServer(db, this);
-    if (hosting && lanServer->start(LanSyncServer::kDefaultPort) && syncEngine)
+    if (hosting && lanServer->start(LanSyncServer::firstPort()) && syncEngine)
         syncEngine->setLanPort(lanServer->port());
     clusterBeacon = new LanClusterBeacon(db, lanServer->port(), this);
     clusterBeacon->startDiscoveryListening();

@@ -7,7 +7,7 @@
 #include "pages/pos/PosPage.h"
 #include "services/sync/SyncEngine.h"
 #include "services/lan/LanClusterBeacon.h"
-#include "services/placeholders/LanSyncServer.h"
+#include "services/lan/LanSyncServer.h"
 #include "store/staff/AttendanceRecord.h"
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"

@@ -5,7 +5,7 @@
 #include "core/Clock.h"
 #include "core/NetworkGate.h"
 #include "services/edge/EdgeEcosystemStore.h"
-#include "services/placeholders/LanSyncServer.h"
+#include "services/lan/LanSyncServer.h"
 #include "store/VaultDatabase.h"
 #include "store/settings/TenantConfig.h"
 
