@@ -65,6 +65,9 @@ LanHttpRequestReader::Framing LanHttpRequestReader::frame(const QByteArray& rece
     default:
         break;
     }
+    // Compared before adding, so that a length near the largest number cannot wrap around.
+    if (length > kMaxRequestBytes)
+        return {Frame::TooLarge, 0};
     const qint64 total = qint64(headEnd) + 4 + length;
     if (total > kMaxRequestBytes)
         return {Frame::TooLarge, 0};

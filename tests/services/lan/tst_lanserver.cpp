@@ -224,6 +224,8 @@ private slots:
             << QByteArray("POST /api/lan/sync HTTP/1.1\r\nContent-Length: 6291457\r\n\r\n") << 0;
         QTest::newRow("length too large to hold")
             << QByteArray("POST /api/lan/sync HTTP/1.1\r\nContent-Length: 99999999999999999999999\r\n\r\n") << 0;
+        QTest::newRow("the largest length")
+            << QByteArray("POST /api/lan/sync HTTP/1.1\r\nContent-Length: 9223372036854775807\r\n\r\n") << 0;
         QTest::newRow("head past 16384 bytes")
             << "GET /ping HTTP/1.1\r\nX-Pad: " + QByteArray(16400, 'a') + "\r\n\r\n" << 0;
     }
@@ -705,6 +707,38 @@ private slots:
         QCOMPARE(r.json().value("ok"), QJsonValue(true));
         QCOMPARE(cluster.count(), 1);
         QCOMPARE(queue.count(), queueSignals);
+    }
+
+    // Peers are told apart by address: loopback has a whole /8 of them to send from.
+    void waitsAreKeptForAtMost256Peers_data()
+    {
+        QTest::addColumn<int>("others");
+        QTest::addColumn<int>("status"); // the waiting peer's right key afterwards
+        QTest::newRow("255 others: still waiting") << 255 << 401;
+        QTest::newRow("256 others: forgotten") << 256 << 200;
+    }
+    void waitsAreKeptForAtMost256Peers()
+    {
+        QFETCH(int, others);
+        QFETCH(int, status);
+        const QByteArray wrong = keyHeader(QString(key.size(), u'z'));
+        auto from = [&](const QString& address, const QByteArray& headers) {
+            QTcpSocket s;
+            if (!s.bind(QHostAddress(address), 0))
+                return -1;
+            s.connectToHost(server->listeningAddress(), server->port());
+            if (!QTest::qWaitFor([&] { return s.state() == QAbstractSocket::ConnectedState; }, 3000))
+                return -1;
+            s.write("GET /api/lan/queue HTTP/1.1\r\n" + headers + "\r\n");
+            return statusOf(readUntilClosed(s));
+        };
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(from("127.0.0.2", wrong), 401);
+        for (int i = 0; i < others; ++i)
+            QCOMPARE(from(QStringLiteral("127.0.%1.%2").arg(1 + i / 200).arg(10 + i % 200), wrong), 401);
+        QCOMPARE(from("127.0.0.2", keyHeader(key)), status);
+        // Another peer was never held up by the first one's wait.
+        QCOMPARE(from("127.0.0.3", keyHeader(key)), 200);
     }
 
     // ---- ports ----
