@@ -26,7 +26,10 @@
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 #include <memory>
 
@@ -566,6 +569,54 @@ private slots:
         QCOMPARE(cluster.count(), signal == "clusterUpdated" ? 1 : 0);
         QCOMPARE(iot.count(), 0);
         QCOMPARE(capture.count(), 0);
+    }
+
+    // The page a browser gets without a key asks again with the key of its address's fragment, in
+    // the header, and shows what comes back; a wrong key or none leaves its text.
+    void keylessPageLoadsWithTheFragmentsKey_data()
+    {
+        QTest::addColumn<QString>("fragment");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("verified");
+        QTest::newRow("the key") << "%KEY%" << "Service Queue Display: this page is not built yet" << 1;
+        QTest::newRow("a wrong key") << "not-the-key" << "Pairing Key Required" << 0;
+        QTest::newRow("no fragment") << "" << "Pairing Key Required" << 0;
+    }
+    void keylessPageLoadsWithTheFragmentsKey()
+    {
+        QFETCH(QString, fragment);
+        QFETCH(QString, shown);
+        QFETCH(int, verified);
+        const QString chromium = QStandardPaths::findExecutable("chromium");
+        if (chromium.isEmpty())
+            QSKIP("chromium is not installed (scripts/install-deps.sh installs it)");
+        fragment.replace("%KEY%", key);
+        QString url = base() + "/display/queue";
+        if (!fragment.isEmpty())
+            url += "#key=" + QString::fromLatin1(QUrl::toPercentEncoding(fragment));
+        QTemporaryDir profile;
+        QStringList args{"--headless",
+                         "--disable-gpu",
+                         "--disable-quic",
+                         "--no-first-run",
+                         "--disable-background-networking",
+                         "--disable-component-update",
+                         "--disable-sync",
+                         "--user-data-dir=" + profile.path(),
+                         "--virtual-time-budget=5000",
+                         "--dump-dom",
+                         url};
+        if (::geteuid() == 0) // Chromium will not start as root with its sandbox
+            args.prepend("--no-sandbox");
+        QSignalSpy connected(server.get(), &LanSyncServer::clientConnected);
+        QProcess p;
+        p.start(chromium, args);
+        QVERIFY(QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning; }, 60000));
+        const QString dom = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(dom.contains(shown), qPrintable(dom.left(400)));
+        QCOMPARE(connected.count(), verified);
+        if (verified)
+            QCOMPARE(connected.first().at(1).toString(), QStringLiteral("/display/queue"));
     }
 
     void registerAndCommitTexts()
