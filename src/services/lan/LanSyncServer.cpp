@@ -202,10 +202,12 @@ void LanSyncServer::onReadyRead(QTcpSocket* socket)
 
 bool LanSyncServer::verifyTokenConstantTime(const QString& key) const
 {
-    if (!store)
+    if (!store || !store->isOpen())
         return false;
-    const QString expected = store->monitorPairingToken().trimmed();
-    if (expected.isEmpty())
+    // A key the store could not keep is one no phone was given.
+    QString notKept;
+    const QString expected = store->monitorPairingToken(&notKept).trimmed();
+    if (expected.isEmpty() || !notKept.isEmpty())
         return false;
     return CryptoVault::secretsEqual(key.trimmed(), expected);
 }

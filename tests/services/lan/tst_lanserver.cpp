@@ -457,6 +457,14 @@ private slots:
         QCOMPARE(statusOf(get("/api/lan/queue", keyHeader(fresh))), 200);
     }
 
+    void aClosedStoreRefusesEveryKey()
+    {
+        QCOMPARE(statusOf(get("/api/lan/queue", keyHeader(key))), 200);
+        f->closeAndDestroy();
+        QCOMPARE(statusOf(get("/api/lan/queue", keyHeader(key))), 401);
+        QCOMPARE(bodyOf(get("/ping", keyHeader(key))).value("authenticated"), QJsonValue(false));
+    }
+
     void wrongKeysMakeThePeerWait()
     {
         const QByteArray wrong = keyHeader(QString(key.size(), u'z'));
