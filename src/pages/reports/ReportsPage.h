@@ -42,14 +42,14 @@ public:
     void populateFilterCombos();
     void updatePageControls();
 
-    // True while no catalogue entry is visible: nothing is built.
-    bool hasCurrentKind() const { return kindCurrent; }
-    ReportKind currentKind() const { return kind; }
-    const TypesetDocument& currentDocument() const { return document; }
-    int currentPageIndex() const { return pageIndex; }
-    double zoomFactor() const { return zoom; }
+    // False while no catalogue entry is visible: nothing is built.
+    bool hasCurrentKind() const;
+    ReportKind currentKind() const;
+    const TypesetDocument& currentDocument() const;
+    int currentPageIndex() const;
+    double zoomFactor() const;
     // How many documents this page has built, for telling one rebuild from many.
-    int buildCount() const { return builds; }
+    int buildCount() const;
 
 signals:
     void zReportSealed(const QString& zNumber);
@@ -62,9 +62,18 @@ public slots:
     void onExportCsv();
 
 protected:
+    void setVisible(bool visible) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    friend class ReportsPageTestAccess;
+
+    // The page is built when it first shows or is first used, so signing in does not wait for
+    // its widgets and its first report.
+    void ensureBuilt() const;
+    void buildContent();
+    bool built = false;
+
     void buildLayout();
     QWidget* buildCatalogCard();
     QWidget* buildToolbar();

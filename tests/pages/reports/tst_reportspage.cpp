@@ -6,6 +6,7 @@
 #include "OutputReaders.h"
 #include "PageFixture.h"
 #include "PrintTargetStandIns.h"
+#include "ReportsPageTestAccess.h"
 #include "ToastReader.h"
 
 #include "pages/reports/ReportPaperCanvas.h"
@@ -107,6 +108,7 @@ class TstReportsPage : public QObject
     {
         auto page = std::make_unique<ReportsPage>(&f->store(), nullptr);
         page->resize(1366, 768);
+        ReportsPageTestAccess{*page};
         return page;
     }
 
@@ -117,6 +119,36 @@ private slots:
         QVERIFY(f->open());
     }
     void cleanup() { f.reset(); }
+
+    // Nothing is built until the page first shows or is first used; store changes before that
+    // wait for the build, which reads the store as it then is.
+    void builtOnFirstShowOrUse_data()
+    {
+        QTest::addColumn<bool>("show");
+        QTest::newRow("first show") << true;
+        QTest::newRow("first use") << false;
+    }
+    void builtOnFirstShowOrUse()
+    {
+        QFETCH(bool, show);
+        auto page = std::make_unique<ReportsPage>(&f->store(), nullptr);
+        page->resize(1366, 768);
+        for (int i = 0; i < 3; ++i)
+            emit f->store().dataChanged();
+        QCoreApplication::processEvents();
+        QVERIFY(page->findChildren<QPushButton*>().isEmpty());
+        if (show) {
+            page->show();
+            QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+            QCOMPARE(page->buildCount(), 1);
+            QCOMPARE(page->currentKind(), ReportKind::XReport);
+        } else {
+            page->selectReport(ReportKind::TrialBalance);
+            QCOMPARE(page->currentDocument().kind, ReportKind::TrialBalance);
+        }
+        QCOMPARE(visibleCatalog(*page).size(), 11);
+        QCOMPARE(page->findChild<QLabel*>("ReportPageLabel")->text(), QStringLiteral("Page 1 of 1"));
+    }
 
     void catalogPerRole_data()
     {
