@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace zuvenika {
 
@@ -165,6 +166,7 @@ void ReportsPage::refreshCatalogAndRebuild()
         kindCurrent = false;
     }
     checkCurrentButtons();
+    applyHeaderRights(rights);
     populateFilterCombos();
     updateToolbarVisibility();
     rebuildCurrentDocument();
@@ -198,10 +200,13 @@ void ReportsPage::populateFilterCombos()
 
     const QString zBefore = zPicker->currentData().toString();
     zPicker->clear();
-    const ZReportRecord live = TypesetReportEngine::computeLiveRegisterState(store, -1, QString(), QString());
-    zPicker->addItem(QStringLiteral("Live Unclosed Preview (Next: %1)").arg(live.z_number), QString());
+    // The live item names only the next number: the live state's numbering, without reading the
+    // open period's sales, which every refresh would otherwise do twice.
+    const std::vector<ZReportRecord> sealed = store->getZReports(tenant);
+    zPicker->addItem(QStringLiteral("Live Unclosed Preview (Next: %1)").arg(zReportNumber(nextZSequence(sealed))),
+                     QString());
     const QLocale english(QLocale::English);
-    for (const ZReportRecord& z : store->getZReports(tenant)) {
+    for (const ZReportRecord& z : sealed) {
         zPicker->addItem(QStringLiteral("%1 — Closed %2 (%3 %4)")
                              .arg(z.z_number, z.period_end.left(16), z.currency,
                                   english.toString(z.gross_sales, 'f', 2)),

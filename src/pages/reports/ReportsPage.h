@@ -16,6 +16,7 @@ class QShowEvent;
 
 namespace zuvenika {
 
+class PermissionMatrix;
 class ReportPaperCanvas;
 class SyncEngine;
 class VaultDatabase;
@@ -60,6 +61,8 @@ public slots:
     void onExportPdf();
     void onPrintReport();
     void onExportCsv();
+    void onRunZClosureWizard();
+    void openSecurityAuditLogDialog();
 
 protected:
     void setVisible(bool visible) override;
@@ -88,6 +91,10 @@ private:
     void changeZoom(double step);
     void onThemeChosen(int index);
     void onChooseLogo();
+    // The header buttons that follow the role: the Z closure by its keys, the audit log for the owner.
+    void applyHeaderRights(const PermissionMatrix& rights);
+    // Who the wizard proposes as closer: the open shift's staff name, else the profile's name.
+    QString defaultCloserName() const;
     QString proposedFileName(const QString& suffix) const;
     void exportDocument(const QString& suffix, const QString& title, const QString& filter,
                         bool (*write)(const QString&, const TypesetDocument&), const QString& done,
@@ -107,6 +114,8 @@ private:
     int builds = 0;
     QList<ReportCatalogEntry> catalog;
 
+    QPushButton* auditButton = nullptr;
+    QPushButton* zCloseButton = nullptr;
     QWidget* filterRow = nullptr;
     QWidget* periodGroup = nullptr;
     QWidget* shiftGroup = nullptr;

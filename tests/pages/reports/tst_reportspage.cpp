@@ -6,6 +6,7 @@
 #include "OutputReaders.h"
 #include "PageFixture.h"
 #include "PrintTargetStandIns.h"
+#include "ReportFileAnswer.h"
 #include "ReportsPageTestAccess.h"
 #include "ToastReader.h"
 
@@ -77,24 +78,6 @@ QStringList checkedCatalog(ReportsPage& page)
     return labels;
 }
 
-// Answers the next file dialog with path, after noting the name it proposed.
-void answerFileDialog(const QString& path, QString* proposed = nullptr)
-{
-    whenModalShows<QFileDialog>([path, proposed](QFileDialog* d) {
-        if (proposed)
-            *proposed = d->selectedFiles().value(0).section(u'/', -1);
-        if (path.isEmpty()) {
-            d->reject();
-            return;
-        }
-        d->setOption(QFileDialog::DontConfirmOverwrite); // the replace question is the toolkit's own
-        d->selectFile(path);
-        if (auto* name = d->findChild<QLineEdit*>("fileNameEdit"))
-            name->setText(path);
-        QMetaObject::invokeMethod(d, "accept");
-    });
-}
-
 } // namespace
 
 class TstReportsPage : public QObject
@@ -104,13 +87,7 @@ class TstReportsPage : public QObject
     std::unique_ptr<ReportsFixture> f;
     QTemporaryDir dir;
 
-    std::unique_ptr<ReportsPage> makePage()
-    {
-        auto page = std::make_unique<ReportsPage>(&f->store(), nullptr);
-        page->resize(1366, 768);
-        ReportsPageTestAccess{*page};
-        return page;
-    }
+    std::unique_ptr<ReportsPage> makePage() { return ReportsPageTestAccess::builtPage(&f->store()); }
 
 private slots:
     void init()
@@ -148,6 +125,26 @@ private slots:
         }
         QCOMPARE(visibleCatalog(*page).size(), 11);
         QCOMPARE(page->findChild<QLabel*>("ReportPageLabel")->text(), QStringLiteral("Page 1 of 1"));
+    }
+
+    // The screenshot mode and the main window reach the page by these meta-methods, in this order.
+    void metaMethodOrder_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("name");
+        const char* names[] = {"zReportSealed",  "refreshCatalogAndRebuild", "rebuildCurrentDocument",
+                               "onExportPdf",    "onPrintReport",            "onExportCsv",
+                               "onRunZClosureWizard", "openSecurityAuditLogDialog"};
+        for (int i = 0; i < 8; ++i)
+            QTest::addRow("%d", i) << i << QString::fromLatin1(names[i]);
+    }
+    void metaMethodOrder()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, name);
+        const QMetaObject& meta = ReportsPage::staticMetaObject;
+        QVERIFY(meta.methodOffset() + index < meta.methodCount());
+        QCOMPARE(QString::fromLatin1(meta.method(meta.methodOffset() + index).name()), name);
     }
 
     void catalogPerRole_data()
