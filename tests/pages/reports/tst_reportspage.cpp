@@ -15,6 +15,7 @@
 #include "services/reports/ReportFilterParams.h"
 #include "services/reports/TypesetReportEngine.h"
 #include "store/VaultDatabase.h"
+#include "store/documents/FinancialDocument.h"
 #include "store/staff/AttendanceRecord.h"
 #include "ui/UiKit.h"
 
@@ -302,6 +303,55 @@ private slots:
         QCOMPARE(page->zoomFactor(), zoom);
         auto* canvas = page->findChild<QWidget*>("ReportPaperCanvas");
         QCOMPARE(canvas->minimumSize(), QSize(int(std::round(zoom * 794)) + 28, int(std::round(zoom * 1123)) + 44));
+    }
+
+    // A filter that shortens the document while a later page shows moves to its last page.
+    void aShorterDocumentMovesToItsLastPage()
+    {
+        VaultDatabase& db = f->store();
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        int made = 0;
+        const auto sell = [&](const QDateTime& at) {
+            FinancialDocument d;
+            d.id = QStringLiteral("paging-doc-%1").arg(made);
+            d.local_uuid = d.id;
+            d.tenant_id = kTenant;
+            d.doc_type = QStringLiteral("receipt");
+            d.doc_number = QStringLiteral("RCP-%1").arg(++made, 5, 10, QLatin1Char('0'));
+            d.status = QStringLiteral("paid");
+            d.payment_method = QStringLiteral("Cash");
+            d.grand_total = 100 + made;
+            d.subtotal = d.grand_total;
+            d.created_at = at.toString(Qt::ISODateWithMs);
+            return db.saveDocument(d, false);
+        };
+        const auto pagesOf = [&](int daysBack) {
+            ReportFilterParams p;
+            p.kind = ReportKind::SalesTaxJournal;
+            p.toDate = QDate::currentDate();
+            p.fromDate = p.toDate.addDays(-daysBack);
+            return TypesetReportEngine::buildReport(&db, p).pageCount;
+        };
+        // Today's sales fill two pages; with the week before, at least five.
+        while (pagesOf(0) < 2)
+            QVERIFY(sell(now.addSecs(-made)));
+        while (pagesOf(10) < 5)
+            QVERIFY(sell(now.addDays(-5).addSecs(-made)));
+        QCOMPARE(pagesOf(0), 2);
+        auto page = makePage();
+        page->selectReport(ReportKind::SalesTaxJournal);
+        auto* from = page->findChild<QDateEdit*>("ReportFromDate");
+        from->setDate(QDate::currentDate().addDays(-10));
+        auto* next = page->findChild<QPushButton*>("ReportNextPage");
+        for (int i = 0; i < 3; ++i)
+            next->click();
+        auto* label = page->findChild<QLabel*>("ReportPageLabel");
+        QCOMPARE(label->text(), QStringLiteral("Page 4 of %1").arg(pagesOf(10)));
+        from->setDate(QDate::currentDate());
+        QCOMPARE(page->currentPageIndex(), 1);
+        QCOMPARE(label->text(), QStringLiteral("Page 2 of 2"));
+        QVERIFY(!next->isEnabled());
+        QVERIFY(page->findChild<QPushButton*>("ReportPrevPage")->isEnabled());
     }
 
     void onePageDisablesPaging()
