@@ -3,7 +3,6 @@
 #include "ModalDriver.h"
 
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QString>
 
 namespace zuvenika::test {
@@ -19,9 +18,7 @@ inline void answerFileDialog(const QString& path, QString* proposed = nullptr)
             return;
         }
         d->setOption(QFileDialog::DontConfirmOverwrite); // the replace question is the toolkit's own
-        d->selectFile(path);
-        if (auto* name = d->findChild<QLineEdit*>("fileNameEdit"))
-            name->setText(path);
+        chooseFile(d, path);
         QMetaObject::invokeMethod(d, "accept");
     });
 }

@@ -18,6 +18,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
+#include <QImage>
 #include <QTest>
 
 namespace zuvenika {

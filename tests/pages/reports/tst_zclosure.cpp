@@ -9,15 +9,19 @@
 #include "StandInCloud.h"
 #include "ToastReader.h"
 
+#include "core/AccessLevel.h"
+#include "core/PermissionMatrix.h"
 #include "pages/reports/ReportsPage.h"
 #include "pages/reports/ZClosureDialog.h"
 #include "services/ApiClient.h"
+#include "services/reports/TypesetReportEngine.h"
 #include "services/sync/SyncEngine.h"
 #include "store/VaultDatabase.h"
 #include "store/counter/ZReportRecord.h"
 #include "store/documents/FinancialDocument.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
