@@ -5,6 +5,7 @@
 // getExpensesAndBills), and the balance sheet and trial balance over a ledger of 100,000 documents
 // and those bills (computeChartOfAccountsWithBalances). Each report is one pass over its lists with
 // map look-ups, so the slowest ratio stays near 1.
+#include "BenchDocuments.h"
 #include "BenchTiming.h"
 #include "KeptStore.h"
 
@@ -134,25 +135,9 @@ bool fillBooks(VaultDatabase& db, QString* error)
                     return false;
             }
             for (int i = 0; i < kDocuments; ++i) {
-                FinancialDocument d;
-                d.id = QStringLiteral("books-doc-%1").arg(i);
-                d.local_uuid = d.id;
-                d.tenant_id = kBooksTenant;
-                d.doc_type = i % 5 == 0 ? QStringLiteral("invoice") : QStringLiteral("receipt");
-                d.doc_number = QStringLiteral("DOC-%1").arg(i + 1, 7, 10, QLatin1Char('0'));
-                d.status = i % 5 == 0 ? QStringLiteral("sent") : QStringLiteral("paid");
-                d.customer_name = QStringLiteral("Customer %1").arg(i % 700);
-                d.payment_method = i % 2 ? QStringLiteral("Cash") : QStringLiteral("M-Pesa");
-                d.created_at = shiftStart(0).addSecs(300LL * i).toString(iso);
-                DocumentLineItem line;
-                line.item_id = QStringLiteral("books-item-%1").arg(i % kItems);
-                line.name = QStringLiteral("Catalogue product %1").arg(i % kItems, 6, 10, QLatin1Char('0'));
-                line.quantity = 1 + i % 3;
-                line.unit_price = 30 + i % 520;
-                d.line_items = {line};
-                d.subtotal = line.net();
-                d.tax_total = line.taxAmount();
-                d.grand_total = d.subtotal + d.tax_total;
+                const FinancialDocument d =
+                    benchOneLineSale(kBooksTenant, QStringLiteral("books-doc-"), QStringLiteral("books-item-"), kItems,
+                                     i, shiftStart(0).addSecs(300LL * i));
                 if (!db.saveDocument(d, false, error))
                     return false;
             }

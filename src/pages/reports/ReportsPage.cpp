@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace zuvenika {
 
@@ -33,12 +34,67 @@ ReportsPage::ReportsPage(VaultDatabase* store, SyncEngine* sync, QWidget* parent
     , store(store)
     , sync(sync)
 {
-    buildLayout();
     if (store) {
         connect(store, &VaultDatabase::dataChanged, this, &ReportsPage::scheduleRefresh);
         connect(store, &VaultDatabase::permissionsChanged, this, &ReportsPage::scheduleRefresh);
     }
+}
+
+void ReportsPage::ensureBuilt() const
+{
+    if (!built)
+        const_cast<ReportsPage*>(this)->buildContent();
+}
+
+void ReportsPage::buildContent()
+{
+    built = true;
+    buildLayout();
     refreshCatalogAndRebuild();
+}
+
+void ReportsPage::setVisible(bool visible)
+{
+    // Built before it first shows, so it is laid out and whole from its first frame.
+    if (visible)
+        ensureBuilt();
+    QWidget::setVisible(visible);
+}
+
+bool ReportsPage::hasCurrentKind() const
+{
+    ensureBuilt();
+    return kindCurrent;
+}
+
+ReportKind ReportsPage::currentKind() const
+{
+    ensureBuilt();
+    return kind;
+}
+
+const TypesetDocument& ReportsPage::currentDocument() const
+{
+    ensureBuilt();
+    return document;
+}
+
+int ReportsPage::currentPageIndex() const
+{
+    ensureBuilt();
+    return pageIndex;
+}
+
+double ReportsPage::zoomFactor() const
+{
+    ensureBuilt();
+    return zoom;
+}
+
+int ReportsPage::buildCount() const
+{
+    ensureBuilt();
+    return builds;
 }
 
 bool ReportsPage::storeReady() const
@@ -48,6 +104,9 @@ bool ReportsPage::storeReady() const
 
 void ReportsPage::scheduleRefresh()
 {
+    // An unbuilt page reads the store when it is built.
+    if (!built)
+        return;
     if (!isVisible()) {
         outOfDate = true;
         return;
@@ -77,6 +136,10 @@ void ReportsPage::showEvent(QShowEvent* event)
 
 void ReportsPage::refreshCatalogAndRebuild()
 {
+    if (!built) {
+        ensureBuilt(); // the build ends in this refresh
+        return;
+    }
     if (!storeReady())
         return;
     outOfDate = false;
@@ -103,6 +166,7 @@ void ReportsPage::refreshCatalogAndRebuild()
         kindCurrent = false;
     }
     checkCurrentButtons();
+    applyHeaderRights(rights);
     populateFilterCombos();
     updateToolbarVisibility();
     rebuildCurrentDocument();
@@ -116,6 +180,7 @@ void ReportsPage::checkCurrentButtons()
 
 void ReportsPage::populateFilterCombos()
 {
+    ensureBuilt();
     if (!storeReady())
         return;
     refilling = true;
@@ -135,10 +200,13 @@ void ReportsPage::populateFilterCombos()
 
     const QString zBefore = zPicker->currentData().toString();
     zPicker->clear();
-    const ZReportRecord live = TypesetReportEngine::computeLiveRegisterState(store, -1, QString(), QString());
-    zPicker->addItem(QStringLiteral("Live Unclosed Preview (Next: %1)").arg(live.z_number), QString());
+    // The live item names only the next number: the live state's numbering, without reading the
+    // open period's sales, which every refresh would otherwise do twice.
+    const std::vector<ZReportRecord> sealed = store->getZReports(tenant);
+    zPicker->addItem(QStringLiteral("Live Unclosed Preview (Next: %1)").arg(zReportNumber(nextZSequence(sealed))),
+                     QString());
     const QLocale english(QLocale::English);
-    for (const ZReportRecord& z : store->getZReports(tenant)) {
+    for (const ZReportRecord& z : sealed) {
         zPicker->addItem(QStringLiteral("%1 — Closed %2 (%3 %4)")
                              .arg(z.z_number, z.period_end.left(16), z.currency,
                                   english.toString(z.gross_sales, 'f', 2)),
@@ -150,6 +218,7 @@ void ReportsPage::populateFilterCombos()
 
 void ReportsPage::updateToolbarVisibility()
 {
+    ensureBuilt();
     const bool period = kindCurrent
         && (kind == ReportKind::SalesTaxJournal || kind == ReportKind::ProfitAndLoss
             || kind == ReportKind::StaffPayrollRegister);
@@ -161,6 +230,7 @@ void ReportsPage::updateToolbarVisibility()
 
 void ReportsPage::rebuildCurrentDocument()
 {
+    ensureBuilt();
     if (!storeReady())
         return;
     if (kindCurrent) {
@@ -188,6 +258,7 @@ void ReportsPage::rebuildCurrentDocument()
 
 void ReportsPage::updatePageControls()
 {
+    ensureBuilt();
     const int count = std::max(document.pageCount, 1);
     pageLabel->setText(QStringLiteral("Page %1 of %2").arg(pageIndex + 1).arg(count));
     prevButton->setEnabled(pageIndex > 0);
@@ -206,11 +277,13 @@ void ReportsPage::selectKindAndRebuild(ReportKind next)
 
 void ReportsPage::selectReport(ReportKind next)
 {
+    ensureBuilt();
     selectKindAndRebuild(next);
 }
 
 void ReportsPage::openShiftYReport(const QString& attendanceId)
 {
+    ensureBuilt();
     populateFilterCombos();
     const int item = attendanceId.isEmpty() ? -1 : shiftPicker->findData(attendanceId);
     if (item >= 0) {
@@ -315,6 +388,7 @@ void ReportsPage::exportDocument(const QString& suffix, const QString& title, co
 
 void ReportsPage::onExportPdf()
 {
+    ensureBuilt();
     exportDocument(QStringLiteral("pdf"), QStringLiteral("Export Publication-Grade PDF Report"),
                    QStringLiteral("PDF Documents (*.pdf)"), &TypesetReportEngine::exportPdf,
                    QStringLiteral("PDF report exported"), QStringLiteral("Could not write to the selected PDF path."));
@@ -322,6 +396,7 @@ void ReportsPage::onExportPdf()
 
 void ReportsPage::onExportCsv()
 {
+    ensureBuilt();
     exportDocument(QStringLiteral("csv"), QStringLiteral("Export Audit CSV Schedule"),
                    QStringLiteral("CSV Spreadsheets (*.csv)"), &TypesetReportEngine::exportCsv,
                    QStringLiteral("CSV schedule exported"), QStringLiteral("Could not write to the selected CSV path."));
@@ -329,6 +404,7 @@ void ReportsPage::onExportCsv()
 
 void ReportsPage::onPrintReport()
 {
+    ensureBuilt();
     if (TypesetReportEngine::printReportDialog(this, document))
         UiKit::showToast(this, QStringLiteral("Sent to printer"),
                          QStringLiteral("%1 (%2)").arg(document.title, document.reference));

@@ -16,6 +16,7 @@ class QShowEvent;
 
 namespace zuvenika {
 
+class PermissionMatrix;
 class ReportPaperCanvas;
 class SyncEngine;
 class VaultDatabase;
@@ -42,14 +43,14 @@ public:
     void populateFilterCombos();
     void updatePageControls();
 
-    // True while no catalogue entry is visible: nothing is built.
-    bool hasCurrentKind() const { return kindCurrent; }
-    ReportKind currentKind() const { return kind; }
-    const TypesetDocument& currentDocument() const { return document; }
-    int currentPageIndex() const { return pageIndex; }
-    double zoomFactor() const { return zoom; }
+    // False while no catalogue entry is visible: nothing is built.
+    bool hasCurrentKind() const;
+    ReportKind currentKind() const;
+    const TypesetDocument& currentDocument() const;
+    int currentPageIndex() const;
+    double zoomFactor() const;
     // How many documents this page has built, for telling one rebuild from many.
-    int buildCount() const { return builds; }
+    int buildCount() const;
 
 signals:
     void zReportSealed(const QString& zNumber);
@@ -60,11 +61,22 @@ public slots:
     void onExportPdf();
     void onPrintReport();
     void onExportCsv();
+    void onRunZClosureWizard();
+    void openSecurityAuditLogDialog();
 
 protected:
+    void setVisible(bool visible) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    friend class ReportsPageTestAccess;
+
+    // The page is built when it first shows or is first used, so signing in does not wait for
+    // its widgets and its first report.
+    void ensureBuilt() const;
+    void buildContent();
+    bool built = false;
+
     void buildLayout();
     QWidget* buildCatalogCard();
     QWidget* buildToolbar();
@@ -79,6 +91,10 @@ private:
     void changeZoom(double step);
     void onThemeChosen(int index);
     void onChooseLogo();
+    // The header buttons that follow the role: the Z closure by its keys, the audit log for the owner.
+    void applyHeaderRights(const PermissionMatrix& rights);
+    // Who the wizard proposes as closer: the open shift's staff name, else the profile's name.
+    QString defaultCloserName() const;
     QString proposedFileName(const QString& suffix) const;
     void exportDocument(const QString& suffix, const QString& title, const QString& filter,
                         bool (*write)(const QString&, const TypesetDocument&), const QString& done,
@@ -98,6 +114,8 @@ private:
     int builds = 0;
     QList<ReportCatalogEntry> catalog;
 
+    QPushButton* auditButton = nullptr;
+    QPushButton* zCloseButton = nullptr;
     QWidget* filterRow = nullptr;
     QWidget* periodGroup = nullptr;
     QWidget* shiftGroup = nullptr;

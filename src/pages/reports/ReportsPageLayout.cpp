@@ -93,6 +93,23 @@ void ReportsPage::buildLayout()
                        "and audit schedules"),
         0xF56C, QStringLiteral("#4F46E5"), this, &actions));
 
+    auditButton = new QPushButton(QStringLiteral("  Security Audit"), this);
+    auditButton->setObjectName(QStringLiteral("ReportAuditButton"));
+    auditButton->setIcon(IconFont::icon(0xF3ED, QColor("#DC2626"), 14));
+    auditButton->setToolTip(
+        QStringLiteral("Tamper-Evident SHA-256 Hash-Chained Owner Security Audit Trail & Shrinkage Alerts"));
+    auditButton->setVisible(false); // shown once the session is known to be the owner's
+    zCloseButton = new QPushButton(QStringLiteral("  Close Day && Issue Z-Report..."), this);
+    zCloseButton->setObjectName(QStringLiteral("AccentBtn"));
+    zCloseButton->setIcon(IconFont::icon(0xF5BF, Qt::white, 14));
+    for (QPushButton* b : {auditButton, zCloseButton}) {
+        b->setCursor(Qt::PointingHandCursor);
+        actions->addWidget(b);
+    }
+    UiKit::markReadOnlyButton(auditButton);
+    connect(auditButton, &QPushButton::clicked, this, &ReportsPage::openSecurityAuditLogDialog);
+    connect(zCloseButton, &QPushButton::clicked, this, &ReportsPage::onRunZClosureWizard);
+
     auto* pdf = new QPushButton(QStringLiteral("  Export PDF"), this);
     pdf->setObjectName(QStringLiteral("PrimaryBtn"));
     pdf->setIcon(IconFont::icon(0xF1C1, Qt::white, 14));

@@ -113,7 +113,7 @@ ZReportRecord LiveRegisterState::read(const VaultDatabase* store, double counted
     const QString tenant = store->currentTenantId();
     const std::vector<ZReportRecord> sealed = store->getZReports(tenant);
     z.tenant_id = tenant;
-    z.z_seq = sealed.empty() ? 1 : sealed.front().z_seq + 1;
+    z.z_seq = nextZSequence(sealed);
     z.z_number = zReportNumber(z.z_seq);
     z.prev_grand_total = sealed.empty() ? 0 : sealed.front().new_grand_total;
     z.period_start = store->lastZClosureIso(tenant);

@@ -51,6 +51,11 @@ QString zReportNumber(int sequence)
     return QStringLiteral("Z-%1").arg(sequence, 4, 10, QChar(u'0'));
 }
 
+int nextZSequence(const std::vector<ZReportRecord>& sealedNewestFirst)
+{
+    return sealedNewestFirst.empty() ? 1 : sealedNewestFirst.front().z_seq + 1;
+}
+
 QJsonObject zReportPayload(const ZReportRecord& report)
 {
     return json::writeRecord<ZRep>(report, kPayloadFields);

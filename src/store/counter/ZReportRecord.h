@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <vector>
+
 namespace zuvenika {
 
 // The sealed closure of one register period: takings by tender, the drawer count and the grand
@@ -44,6 +46,10 @@ struct ZReportRecord
 
 // "Z-0007": the sequence in at least four digits.
 QString zReportNumber(int sequence);
+
+// The sequence the next closure takes after the sealed ones, listed highest sequence first (as
+// the store lists them).
+int nextZSequence(const std::vector<ZReportRecord>& sealedNewestFirst);
 
 // The 25-key payload: every member but id, tenant_id and created_at.
 QJsonObject zReportPayload(const ZReportRecord& report);

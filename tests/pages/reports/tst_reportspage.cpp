@@ -6,6 +6,8 @@
 #include "OutputReaders.h"
 #include "PageFixture.h"
 #include "PrintTargetStandIns.h"
+#include "ReportFileAnswer.h"
+#include "ReportsPageTestAccess.h"
 #include "ToastReader.h"
 
 #include "pages/reports/ReportPaperCanvas.h"
@@ -13,11 +15,13 @@
 #include "services/reports/ReportFilterParams.h"
 #include "services/reports/TypesetReportEngine.h"
 #include "store/VaultDatabase.h"
+#include "store/documents/FinancialDocument.h"
 #include "store/staff/AttendanceRecord.h"
 #include "ui/UiKit.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -76,22 +80,6 @@ QStringList checkedCatalog(ReportsPage& page)
     return labels;
 }
 
-// Answers the next file dialog with path, after noting the name it proposed.
-void answerFileDialog(const QString& path, QString* proposed = nullptr)
-{
-    whenModalShows<QFileDialog>([path, proposed](QFileDialog* d) {
-        if (proposed)
-            *proposed = d->selectedFiles().value(0).section(u'/', -1);
-        if (path.isEmpty()) {
-            d->reject();
-            return;
-        }
-        d->setOption(QFileDialog::DontConfirmOverwrite); // the replace question is the toolkit's own
-        chooseFile(d, path);
-        QMetaObject::invokeMethod(d, "accept");
-    });
-}
-
 } // namespace
 
 class TstReportsPage : public QObject
@@ -101,12 +89,7 @@ class TstReportsPage : public QObject
     std::unique_ptr<ReportsFixture> f;
     QTemporaryDir dir;
 
-    std::unique_ptr<ReportsPage> makePage()
-    {
-        auto page = std::make_unique<ReportsPage>(&f->store(), nullptr);
-        page->resize(1366, 768);
-        return page;
-    }
+    std::unique_ptr<ReportsPage> makePage() { return ReportsPageTestAccess::builtPage(&f->store()); }
 
 private slots:
     void init()
@@ -115,6 +98,56 @@ private slots:
         QVERIFY(f->open());
     }
     void cleanup() { f.reset(); }
+
+    // Nothing is built until the page first shows or is first used; store changes before that
+    // wait for the build, which reads the store as it then is.
+    void builtOnFirstShowOrUse_data()
+    {
+        QTest::addColumn<bool>("show");
+        QTest::newRow("first show") << true;
+        QTest::newRow("first use") << false;
+    }
+    void builtOnFirstShowOrUse()
+    {
+        QFETCH(bool, show);
+        auto page = std::make_unique<ReportsPage>(&f->store(), nullptr);
+        page->resize(1366, 768);
+        for (int i = 0; i < 3; ++i)
+            emit f->store().dataChanged();
+        QCoreApplication::processEvents();
+        QVERIFY(page->findChildren<QPushButton*>().isEmpty());
+        if (show) {
+            page->show();
+            QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+            QCOMPARE(page->buildCount(), 1);
+            QCOMPARE(page->currentKind(), ReportKind::XReport);
+        } else {
+            page->selectReport(ReportKind::TrialBalance);
+            QCOMPARE(page->currentDocument().kind, ReportKind::TrialBalance);
+        }
+        QCOMPARE(visibleCatalog(*page).size(), 11);
+        QCOMPARE(page->findChild<QLabel*>("ReportPageLabel")->text(), QStringLiteral("Page 1 of 1"));
+    }
+
+    // The screenshot mode and the main window reach the page by these meta-methods, in this order.
+    void metaMethodOrder_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("name");
+        const char* names[] = {"zReportSealed",  "refreshCatalogAndRebuild", "rebuildCurrentDocument",
+                               "onExportPdf",    "onPrintReport",            "onExportCsv",
+                               "onRunZClosureWizard", "openSecurityAuditLogDialog"};
+        for (int i = 0; i < 8; ++i)
+            QTest::addRow("%d", i) << i << QString::fromLatin1(names[i]);
+    }
+    void metaMethodOrder()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, name);
+        const QMetaObject& meta = ReportsPage::staticMetaObject;
+        QVERIFY(meta.methodOffset() + index < meta.methodCount());
+        QCOMPARE(QString::fromLatin1(meta.method(meta.methodOffset() + index).name()), name);
+    }
 
     void catalogPerRole_data()
     {
@@ -271,6 +304,55 @@ private slots:
         QCOMPARE(page->zoomFactor(), zoom);
         auto* canvas = page->findChild<QWidget*>("ReportPaperCanvas");
         QCOMPARE(canvas->minimumSize(), QSize(int(std::round(zoom * 794)) + 28, int(std::round(zoom * 1123)) + 44));
+    }
+
+    // A filter that shortens the document while a later page shows moves to its last page.
+    void aShorterDocumentMovesToItsLastPage()
+    {
+        VaultDatabase& db = f->store();
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        int made = 0;
+        const auto sell = [&](const QDateTime& at) {
+            FinancialDocument d;
+            d.id = QStringLiteral("paging-doc-%1").arg(made);
+            d.local_uuid = d.id;
+            d.tenant_id = kTenant;
+            d.doc_type = QStringLiteral("receipt");
+            d.doc_number = QStringLiteral("RCP-%1").arg(++made, 5, 10, QLatin1Char('0'));
+            d.status = QStringLiteral("paid");
+            d.payment_method = QStringLiteral("Cash");
+            d.grand_total = 100 + made;
+            d.subtotal = d.grand_total;
+            d.created_at = at.toString(Qt::ISODateWithMs);
+            return db.saveDocument(d, false);
+        };
+        const auto pagesOf = [&](int daysBack) {
+            ReportFilterParams p;
+            p.kind = ReportKind::SalesTaxJournal;
+            p.toDate = QDate::currentDate();
+            p.fromDate = p.toDate.addDays(-daysBack);
+            return TypesetReportEngine::buildReport(&db, p).pageCount;
+        };
+        // Today's sales fill two pages; with the week before, at least five.
+        while (pagesOf(0) < 2)
+            QVERIFY(sell(now.addSecs(-made)));
+        while (pagesOf(10) < 5)
+            QVERIFY(sell(now.addDays(-5).addSecs(-made)));
+        QCOMPARE(pagesOf(0), 2);
+        auto page = makePage();
+        page->selectReport(ReportKind::SalesTaxJournal);
+        auto* from = page->findChild<QDateEdit*>("ReportFromDate");
+        from->setDate(QDate::currentDate().addDays(-10));
+        auto* next = page->findChild<QPushButton*>("ReportNextPage");
+        for (int i = 0; i < 3; ++i)
+            next->click();
+        auto* label = page->findChild<QLabel*>("ReportPageLabel");
+        QCOMPARE(label->text(), QStringLiteral("Page 4 of %1").arg(pagesOf(10)));
+        from->setDate(QDate::currentDate());
+        QCOMPARE(page->currentPageIndex(), 1);
+        QCOMPARE(label->text(), QStringLiteral("Page 2 of 2"));
+        QVERIFY(!next->isEnabled());
+        QVERIFY(page->findChild<QPushButton*>("ReportPrevPage")->isEnabled());
     }
 
     void onePageDisablesPaging()

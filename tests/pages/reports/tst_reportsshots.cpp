@@ -1,18 +1,25 @@
 // The report centre as the user sees it, at the window's default size and at 1366 x 768: a live X
-// report, a sealed Z report, and the trial balance in the dark theme. Nothing may be cut or off
-// screen; the shots are saved when ZUVENIKA_SHOTS_OUT names a folder.
+// report, a sealed Z report, and the trial balance in the dark theme; the Z-closure wizard and the
+// security audit viewer over it, as they open and stretched to 1366 x 768. Nothing may be cut or
+// off screen; the shots are saved when ZUVENIKA_SHOTS_OUT names a folder.
 #include "TestRegistry.h"
 #include "PageFixture.h"
 #include "ShotsOut.h"
 
+#include "ModalDriver.h"
 #include "pages/reports/ReportsPage.h"
+#include "pages/reports/SecurityAuditLogDialog.h"
+#include "pages/reports/ZClosureDialog.h"
 #include "services/reports/TypesetReportEngine.h"
 #include "store/VaultDatabase.h"
 #include "store/counter/ZReportRecord.h"
+#include "store/documents/FinancialDocument.h"
 #include "ui/theme/Theme.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
+#include <QImage>
 #include <QTest>
 
 namespace zuvenika {
@@ -29,6 +36,45 @@ public:
     {
     }
     bool open() { return openShop(); }
+    // A morning's takings and the log entries an owner would look into.
+    bool seedDay()
+    {
+        const char* methods[] = {"Cash", "M-Pesa", "Cash", "Visa Card"};
+        for (int i = 0; i < 12; ++i) {
+            FinancialDocument d;
+            d.id = QStringLiteral("shots-doc-%1").arg(i);
+            d.local_uuid = d.id;
+            d.tenant_id = QStringLiteral("tenant-report-shots");
+            d.doc_type = QStringLiteral("receipt");
+            d.doc_number = QStringLiteral("RCP-%1").arg(i + 1, 4, 10, QLatin1Char('0'));
+            d.status = QStringLiteral("paid");
+            d.payment_method = QString::fromLatin1(methods[i % 4]);
+            d.grand_total = 350 + 125 * i;
+            d.subtotal = d.grand_total;
+            d.created_at = QDateTime::currentDateTimeUtc().addSecs(-60 * (12 - i)).toString(Qt::ISODateWithMs);
+            if (!store().saveDocument(d, false))
+                return false;
+        }
+        struct Event
+        {
+            const char* type;
+            const char* severity;
+            const char* summary;
+            const char* actor;
+        };
+        const Event events[] = {
+            {"drawer_open", "warning", "Cash drawer opened without a sale at Counter 1", "Brian Otieno"},
+            {"pos_return", "warning", "Returned RCP-0004 (2 x Sugar 2kg) for KES 475.00", "Brian Otieno"},
+            {"stock_adjust", "critical", "Reduced Cooking Oil 3L by 6 units: damaged in delivery", "Amina Wanjiru"},
+            {"cart_clear", "warning", "Cleared a cart of 5 lines worth KES 2,340.00", "Faith Njeri"},
+            {"safe_drop", "info", "Dropped KES 10,000.00 into the safe", "Faith Njeri"},
+        };
+        for (const Event& e : events)
+            if (!store().appendSecurityAuditEvent(QStringLiteral("tenant-report-shots"), e.type, e.severity, e.summary,
+                                                  e.actor))
+                return false;
+        return true;
+    }
 };
 
 } // namespace
@@ -81,6 +127,54 @@ private slots:
         QCOMPARE(cut, QString());
         QCOMPARE(outside, QString());
         QCOMPARE(page.size(), size); // the toolbar never pushes the page wider than the screen
+    }
+
+    void dialogShots_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<bool>("stretched"); // false: as it opens
+        for (const char* view : {"z_wizard", "audit_viewer"})
+            for (const bool stretched : {false, true})
+                QTest::addRow("%s %s", view, stretched ? "1366x768" : "default") << QString::fromLatin1(view) << stretched;
+    }
+    void dialogShots()
+    {
+        QFETCH(QString, view);
+        QFETCH(bool, stretched);
+        ReportsShotsFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.seedDay());
+        ReportsPage page(&f.store(), nullptr);
+        page.resize(1366, 768);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QImage shot;
+        QString cut, outside;
+        QSize opened;
+        const auto look = [&](QDialog* d) {
+            opened = d->size();
+            if (stretched)
+                d->resize(1366, 768);
+            QTest::qWait(100);
+            cut = firstCutControl(d);
+            outside = firstButtonOutside(d);
+            shot = grabAsShown(d);
+            d->reject();
+        };
+        if (view == "z_wizard") {
+            whenModalShowsWithin<ZClosureDialog>(&page, [&](ZClosureDialog* d) { look(d); });
+            page.onRunZClosureWizard();
+        } else {
+            whenModalShowsWithin<SecurityAuditLogDialog>(&page, [&](SecurityAuditLogDialog* d) { look(d); });
+            page.openSecurityAuditLogDialog();
+        }
+        QVERIFY(!shot.isNull());
+        QVERIFY2(saveShotIfAsked(shot, QStringLiteral("reports_%1_%2.png").arg(view, stretched ? "1366x768" : "default")),
+                 "shot not saved");
+        QCOMPARE(cut, QString());
+        QCOMPARE(outside, QString());
+        QVERIFY2(opened.width() <= 1366 && opened.height() <= 768,
+                 qPrintable(QStringLiteral("%1 x %2").arg(opened.width()).arg(opened.height())));
     }
 };
 

@@ -1,0 +1,193 @@
+#include "pages/reports/ZClosureDialog.h"
+
+#include "services/reports/TypesetReportEngine.h"
+#include "ui/UiKit.h"
+#include "ui/theme/IconFont.h"
+
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace zuvenika {
+
+namespace {
+
+QString closureCurrency(const ZReportRecord& record)
+{
+    return record.currency.trimmed().isEmpty() ? QStringLiteral("KES") : record.currency;
+}
+
+QLabel* closureValueLabel(const QString& objectName, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QDoubleSpinBox* closureAmountBox(const QString& objectName, double maximum, const QString& currency, double value,
+                                 QWidget* parent)
+{
+    auto* box = new QDoubleSpinBox(parent);
+    box->setObjectName(objectName);
+    box->setRange(0, maximum);
+    box->setDecimals(2);
+    box->setPrefix(currency + u' ');
+    box->setGroupSeparatorShown(true);
+    box->setValue(value);
+    return box;
+}
+
+} // namespace
+
+ZClosureDialog::ZClosureDialog(const VaultDatabase* store, const ZReportRecord& shown, const QString& closerName,
+                               QWidget* parent)
+    : QDialog(parent)
+    , store(store)
+    , shown(shown)
+    , currency(closureCurrency(shown))
+{
+    setObjectName(QStringLiteral("ZClosureDialog"));
+    setWindowTitle(QStringLiteral("End-of-Day Fiscal Register Closure (%1)").arg(shown.z_number));
+    setMinimumWidth(500);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 22, 24, 22);
+    column->setSpacing(14);
+
+    auto* heading = new QLabel(QStringLiteral("Seal Official %1 End-of-Day Closure").arg(shown.z_number), this);
+    heading->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 800;"));
+    column->addWidget(heading);
+    auto* intro = new QLabel(QStringLiteral("Count physical notes and coins in the cash drawer. Sealing a Z-Report "
+                                            "permanently locks this period's register totals and advances the Grand "
+                                            "Totalizer."),
+                             this);
+    intro->setObjectName(QStringLiteral("Muted"));
+    intro->setWordWrap(true);
+    column->addWidget(intro);
+
+    auto* summary = new QFrame(this);
+    summary->setObjectName(QStringLiteral("SubtlePanel"));
+    auto* summaryForm = new QFormLayout(summary);
+    summaryForm->setContentsMargins(16, 12, 16, 12);
+    summaryForm->setSpacing(7);
+    summaryForm->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    txValue = closureValueLabel(QStringLiteral("ZSummaryTransactions"), summary);
+    grossValue = closureValueLabel(QStringLiteral("ZSummaryGross"), summary);
+    floatValue = closureValueLabel(QStringLiteral("ZSummaryFloat"), summary);
+    cashValue = closureValueLabel(QStringLiteral("ZSummaryCash"), summary);
+    expectedValue = closureValueLabel(QStringLiteral("ZSummaryExpected"), summary);
+    expectedValue->setStyleSheet(QStringLiteral("font-weight: 800; color: #4F46E5;"));
+    summaryForm->addRow(QStringLiteral("Transactions Since Last Z:"), txValue);
+    summaryForm->addRow(QStringLiteral("Gross Period Sales (All Tenders):"), grossValue);
+    summaryForm->addRow(QStringLiteral("Opening Cash Float:"), floatValue);
+    summaryForm->addRow(QStringLiteral("Cash Tender Sales:"), cashValue);
+    summaryForm->addRow(QStringLiteral("Expected Cash in Drawer:"), expectedValue);
+    column->addWidget(summary);
+
+    auto* entry = new QFormLayout;
+    entry->setSpacing(10);
+    entry->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    counted = closureAmountBox(QStringLiteral("ZCountedCash"), 999999999, currency, shown.expected_cash, this);
+    variance = new QLabel(this);
+    variance->setObjectName(QStringLiteral("ZDrawerVariance"));
+    nextFloat = closureAmountBox(QStringLiteral("ZNextFloat"), 99999999, currency, shown.opening_float, this);
+    closer = new QLineEdit(closerName, this);
+    closer->setObjectName(QStringLiteral("ZClosedBy"));
+    notes = new QLineEdit(this);
+    notes->setObjectName(QStringLiteral("ZNotes"));
+    notes->setPlaceholderText(QStringLiteral("Optional cash drop, M-Pesa settlement, or handover remarks..."));
+    // Wide enough for the notes' hint, so the user reads what may go there.
+    notes->setMinimumWidth(notes->fontMetrics().horizontalAdvance(notes->placeholderText()) * 6 / 5 + 40);
+    entry->addRow(QStringLiteral("Physical Cash Counted:"), counted);
+    entry->addRow(QStringLiteral("Drawer Variance:"), variance);
+    entry->addRow(QStringLiteral("Next Shift Opening Float:"), nextFloat);
+    entry->addRow(QStringLiteral("Closed && Verified By:"), closer);
+    entry->addRow(QStringLiteral("Closure Notes:"), notes);
+    column->addLayout(entry);
+    column->addStretch(1); // a taller window keeps the form together above its buttons
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* seal = new QPushButton(QStringLiteral("  Seal Official %1").arg(shown.z_number), this);
+    seal->setObjectName(QStringLiteral("AccentBtn"));
+    seal->setIcon(IconFont::icon(0xF5BF, Qt::white, 14));
+    seal->setCursor(Qt::PointingHandCursor);
+    seal->setDefault(true);
+    buttons->addWidget(cancel);
+    buttons->addWidget(seal);
+    column->addLayout(buttons);
+
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(seal, &QPushButton::clicked, this, &ZClosureDialog::onSeal);
+    connect(counted, &QDoubleSpinBox::valueChanged, this, &ZClosureDialog::updateVariance);
+    showFigures();
+}
+
+ZClosureDialog::Variance ZClosureDialog::drawerVariance(double difference, const QString& currency)
+{
+    const QLocale english(QLocale::English);
+    if (std::abs(difference) < 0.005)
+        return {QStringLiteral("Exact Match (0.00)"), QStringLiteral("font-weight: 700; color: #10B981;")};
+    if (difference > 0)
+        return {QStringLiteral("OVER +%1 %2").arg(currency, english.toString(difference, 'f', 2)),
+                QStringLiteral("font-weight: 700; color: #059669;")};
+    return {QStringLiteral("SHORT %1 %2").arg(currency, english.toString(difference, 'f', 2)),
+            QStringLiteral("font-weight: 700; color: #DC2626;")};
+}
+
+double ZClosureDialog::nextOpeningFloat() const
+{
+    return nextFloat->value();
+}
+
+QString ZClosureDialog::money(double amount) const
+{
+    return QStringLiteral("%1 %2").arg(currency, QLocale(QLocale::English).toString(amount, 'f', 2));
+}
+
+void ZClosureDialog::showFigures()
+{
+    txValue->setText(QString::number(shown.tx_count));
+    grossValue->setText(money(shown.gross_sales));
+    floatValue->setText(money(shown.opening_float));
+    cashValue->setText(money(shown.cash_sales));
+    expectedValue->setText(money(shown.expected_cash));
+    updateVariance();
+}
+
+void ZClosureDialog::updateVariance()
+{
+    const Variance v = drawerVariance(counted->value() - shown.expected_cash, currency);
+    variance->setText(v.text);
+    variance->setStyleSheet(v.style);
+}
+
+void ZClosureDialog::onSeal()
+{
+    // Sales recorded while the drawer was counted change what is expected in it: what is sealed
+    // must be what the user saw and counted against.
+    const ZReportRecord fresh = TypesetReportEngine::computeLiveRegisterState(store, counted->value(),
+                                                                              closer->text().trimmed(),
+                                                                              notes->text().trimmed());
+    if (std::abs(fresh.expected_cash - shown.expected_cash) >= 0.005 || fresh.tx_count != shown.tx_count) {
+        shown = fresh;
+        showFigures();
+        UiKit::showToast(this, QStringLiteral("Figures changed"),
+                         QStringLiteral("Sales were recorded while you counted. Check the figures and seal again."),
+                         true);
+        return;
+    }
+    sealed = fresh;
+    accept();
+}
+
+} // namespace zuvenika

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "store/counter/ZReportRecord.h"
+
+#include <QDialog>
+#include <QString>
+
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+
+namespace zuvenika {
+
+class VaultDatabase;
+
+// The end-of-day closure: the open period's totals, the cash counted in the drawer with its
+// variance, the next shift's float, who closed and notes. "Seal" works the figures out again from
+// the store and accepts only when they are still the ones shown; otherwise it shows the new ones
+// and waits for the next "Seal".
+class ZClosureDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    ZClosureDialog(const VaultDatabase* store, const ZReportRecord& shown, const QString& closerName,
+                   QWidget* parent = nullptr);
+
+    // The drawer variance line for a count that differs by `difference` from the expected cash.
+    struct Variance
+    {
+        QString text;
+        QString style;
+    };
+    static Variance drawerVariance(double difference, const QString& currency);
+
+    // The record to seal, worked out on the accepted "Seal".
+    const ZReportRecord& sealedRecord() const { return sealed; }
+    double nextOpeningFloat() const;
+
+private:
+    void showFigures();
+    void updateVariance();
+    void onSeal();
+    QString money(double amount) const;
+
+    const VaultDatabase* store = nullptr;
+    ZReportRecord shown;
+    ZReportRecord sealed;
+    QString currency;
+
+    QLabel* txValue = nullptr;
+    QLabel* grossValue = nullptr;
+    QLabel* floatValue = nullptr;
+    QLabel* cashValue = nullptr;
+    QLabel* expectedValue = nullptr;
+    QDoubleSpinBox* counted = nullptr;
+    QLabel* variance = nullptr;
+    QDoubleSpinBox* nextFloat = nullptr;
+    QLineEdit* closer = nullptr;
+    QLineEdit* notes = nullptr;
+};
+
+} // namespace zuvenika
