@@ -1,0 +1,15 @@
+// The HR registers the page opens: each is its own dialog on the register frame, given the
+// page's store.
+#include "pages/staff/StaffPage.h"
+
+#include "pages/staff/registers/ChamaWelfareDialog.h"
+
+namespace zuvenika {
+
+void StaffPage::openChamaWelfareLedgerDialog()
+{
+    ensureBuilt();
+    ChamaWelfareDialog::run(db, this);
+}
+
+} // namespace zuvenika
