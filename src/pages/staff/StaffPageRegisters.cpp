@@ -3,8 +3,15 @@
 #include "pages/staff/StaffPage.h"
 
 #include "pages/staff/registers/ChamaWelfareDialog.h"
+#include "pages/staff/registers/StaffAdvancesDialog.h"
 
 namespace zuvenika {
+
+void StaffPage::openStaffAdvancesDialog()
+{
+    ensureBuilt();
+    StaffAdvancesDialog::run(db, this);
+}
 
 void StaffPage::openChamaWelfareLedgerDialog()
 {

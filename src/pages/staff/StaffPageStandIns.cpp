@@ -1,7 +1,7 @@
 // Placeholder openers: the staff member editor, the shift and task dialogs, the payroll run, the
-// payslip and the HR registers other than the welfare passbook, whose dialogs come with later
-// work. Each records its call in PlaceholderCalls and shows a stand-in dialog naming what it
-// stands for; nothing changes.
+// payslip and the HR registers other than the advances and the welfare passbook, whose dialogs
+// come with later work. Each records its call in PlaceholderCalls and shows a stand-in dialog
+// naming what it stands for; nothing changes.
 #include "pages/staff/StaffPage.h"
 
 #include "dialogs/placeholders/PlaceholderModuleDialog.h"
@@ -63,12 +63,6 @@ void StaffPage::openStatutoryRemittanceDialog()
     ensureBuilt();
     staffStandIn(this, QStringLiteral("openStatutoryRemittanceDialog()"),
                  QStringLiteral("Statutory Remittance & P9 Cards"));
-}
-
-void StaffPage::openStaffAdvancesDialog()
-{
-    ensureBuilt();
-    staffStandIn(this, QStringLiteral("openStaffAdvancesDialog()"), QStringLiteral("Salary Advances & Loans"));
 }
 
 void StaffPage::openSalesQuotasDialog()

@@ -3,7 +3,7 @@
 // a member typed from outside the team, a passbook that cannot be read, and the payroll right.
 #include "ModalDriver.h"
 #include "RegisterCells.h"
-#include "ShotsOut.h"
+#include "StaffRegisterChecks.h"
 #include "StaffFixture.h"
 #include "TestRegistry.h"
 
@@ -172,13 +172,7 @@ private slots:
 
     // At its opening size and on a 1366 x 768 screen, with a few lines: nothing cut, every
     // button inside.
-    void lookAtItAsAUserWould_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<QString>("file");
-        QTest::newRow("opening size") << QSize() << "welfare_passbook_default.png";
-        QTest::newRow("1366 x 768") << QSize(1366, 768) << "welfare_passbook_1366x768.png";
-    }
+    void lookAtItAsAUserWould_data() { addRegisterSizes(QStringLiteral("welfare_passbook")); }
     void lookAtItAsAUserWould()
     {
         QFETCH(QSize, size);
@@ -200,24 +194,11 @@ private slots:
             QVERIFY(f.store().recordChamaWelfareTransaction(StaffFixture::kTenant, e, nullptr));
         }
         withPassbook(f, [&](QDialog* d) {
-            if (size.isValid())
-                d->resize(size);
-            QTest::qWait(200);
-            QCOMPARE(firstCutControl(d), QString());
-            QCOMPARE(firstButtonOutside(d), QString());
-            QVERIFY(saveShotIfAsked(grabAsShown(d), file));
+            lookAtRegister(d, size, file);
         });
     }
 
-    void payrollRight_data()
-    {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<bool>("opens");
-        QTest::addColumn<bool>("writes");
-        QTest::newRow("full access") << int(AccessLevel::FullAccess) << true << true;
-        QTest::newRow("view only") << int(AccessLevel::ViewOnly) << true << false;
-        QTest::newRow("locked") << int(AccessLevel::Locked) << false << false;
-    }
+    void payrollRight_data() { addPayrollRightRows(); }
     void payrollRight()
     {
         QFETCH(int, level);
@@ -240,11 +221,7 @@ private slots:
                 forced = toastTextsOn(d);
             },
             &shown);
-        QCOMPARE(shown, opens);
-        if (!opens)
-            QCOMPARE(f.toasts(), QStringList({"Restricted", "Your current role cannot open this register."}));
-        else if (!writes)
-            QCOMPARE(forced.value(0), QStringLiteral("Restricted"));
+        checkRightOutcome(shown, opens, writes, f.toasts(), forced);
         QCOMPARE(f.store().getChamaWelfareLedger(StaffFixture::kTenant).size(), std::size_t(writes ? 1 : 0));
     }
 };
