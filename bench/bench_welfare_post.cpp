@@ -70,6 +70,13 @@ double postOnce(VaultDatabase& store)
     });
 }
 
+// The stored passbook's text written whole under another key: what storing the value alone costs.
+double bareWriteOnce(VaultDatabase& store)
+{
+    const QString value = store.getSecret(QStringLiteral("chama_welfare_ledger_bench-tenant"));
+    return msOf([&] { store.setSecret(QStringLiteral("bench_copy_of_passbook"), value); });
+}
+
 } // namespace
 
 int zuvenika_bench_welfare_post_main(int argc, char** argv)
@@ -82,13 +89,18 @@ int zuvenika_bench_welfare_post_main(int argc, char** argv)
         return 1;
     }
     // The two in turn in every round, so that both meet the same load of the machine.
-    std::vector<double> onSmall, onLarge;
+    std::vector<double> onSmall, onLarge, bareSmall, bareLarge;
     for (int round = 0; round < 25; ++round) {
         onSmall.push_back(postOnce(*small));
         onLarge.push_back(postOnce(*large));
+        bareSmall.push_back(bareWriteOnce(*small));
+        bareLarge.push_back(bareWriteOnce(*large));
     }
     const double smallMs = medianOf(onSmall), largeMs = medianOf(onLarge);
     std::printf("recordChamaWelfareTransaction: %.3f ms on 100 lines; %.3f ms on 10,000 lines\n", smallMs, largeMs);
+    std::printf("bare setSecret of the passbook: %.3f ms for 100 lines; %.3f ms for 10,000 lines (10,000 vs 100: "
+                "%.2f)\n",
+                medianOf(bareSmall), medianOf(bareLarge), medianOf(bareLarge) / medianOf(bareSmall));
     std::printf("ratio welfare_post_10000_vs_100 = %.2f (target <= 40)\n", largeMs / smallMs);
     return 0;
 }
