@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -26,6 +27,15 @@ using namespace zuvenika;
 using namespace zuvenika::test;
 
 namespace {
+
+// selectFile leaves the name field alone while it has focus (as it may under load): the whole
+// path is typed there too, as a user would.
+void chooseInSaveDialog(QFileDialog* save, const QString& path)
+{
+    save->selectFile(path);
+    if (auto* name = save->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->setText(path);
+}
 
 const QString kStudioTitle = QStringLiteral("Monthly Budgets vs. Actuals Variance Studio \u2014 2026-03");
 
@@ -241,7 +251,7 @@ private slots:
             studioBudget(d, studioRow(d, QStringLiteral("6<1>")))->setValue(77777); // never saved
             whenModalShows<QFileDialog>([&](QFileDialog* save) {
                 proposed = QFileInfo(save->selectedFiles().value(0)).fileName();
-                save->selectFile(path);
+                chooseInSaveDialog(save, path);
                 static_cast<QDialog*>(save)->done(QDialog::Accepted);
             });
             studioButton(d, QStringLiteral("  Export Variance PDF"))->click();
@@ -278,7 +288,7 @@ private slots:
         QStringList pageToasts;
         withStudio(f, [&](QDialog* d) {
             whenModalShows<QFileDialog>([&](QFileDialog* save) {
-                save->selectFile(path);
+                chooseInSaveDialog(save, path);
                 static_cast<QDialog*>(save)->done(QDialog::Accepted);
             });
             studioButton(d, QStringLiteral("  Export Variance PDF"))->click();
