@@ -8,6 +8,7 @@
 #include "store/families/contracts/Records.h"
 #include "store/families/counter/Records.h"
 #include "store/families/finance/Records.h"
+#include "store/families/industry/Records.h"
 #include "store/families/ledgerops/Records.h"
 #include "store/families/stock/Records.h"
 #include "store/families/suppliers/Records.h"
@@ -130,6 +131,8 @@ public:
     // The books' own registers: petty cash, retainers, statutory remittances, shift cash counts,
     // staff expense claims, bank deposit slips
 #include "store/vault/LedgerOps.h"
+    // The industry ledgers: the staff welfare passbook
+#include "store/vault/Industry.h"
     // What the encrypted backup needs: one operation for a whole restore, row counts, Z reports
     // restored as sealed, the list of keys
 #include "store/vault/Backup.h"

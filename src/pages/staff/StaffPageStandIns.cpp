@@ -1,6 +1,7 @@
 // Placeholder openers: the staff member editor, the shift and task dialogs, the payroll run, the
-// payslip and the HR registers, whose dialogs come with later work. Each records its call in
-// PlaceholderCalls and shows a stand-in dialog naming what it stands for; nothing changes.
+// payslip and the HR registers other than the advances and the welfare passbook, whose dialogs
+// come with later work. Each records its call in PlaceholderCalls and shows a stand-in dialog
+// naming what it stands for; nothing changes.
 #include "pages/staff/StaffPage.h"
 
 #include "dialogs/placeholders/PlaceholderModuleDialog.h"
@@ -64,12 +65,6 @@ void StaffPage::openStatutoryRemittanceDialog()
                  QStringLiteral("Statutory Remittance & P9 Cards"));
 }
 
-void StaffPage::openStaffAdvancesDialog()
-{
-    ensureBuilt();
-    staffStandIn(this, QStringLiteral("openStaffAdvancesDialog()"), QStringLiteral("Salary Advances & Loans"));
-}
-
 void StaffPage::openSalesQuotasDialog()
 {
     ensureBuilt();
@@ -81,12 +76,6 @@ void StaffPage::openStaffExpenseClaimsDialog()
     ensureBuilt();
     staffStandIn(this, QStringLiteral("openStaffExpenseClaimsDialog()"),
                  QStringLiteral("Staff Expense Claims & Petty Imprest"));
-}
-
-void StaffPage::openChamaWelfareLedgerDialog()
-{
-    ensureBuilt();
-    staffStandIn(this, QStringLiteral("openChamaWelfareLedgerDialog()"), QStringLiteral("Welfare & Chama Shares"));
 }
 
 } // namespace zuvenika

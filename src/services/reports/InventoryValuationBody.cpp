@@ -7,6 +7,7 @@
 #include "store/items/InventoryItem.h"
 
 #include <QDateTime>
+#include <QStringBuilder>
 
 namespace zuvenika {
 
@@ -53,8 +54,7 @@ void InventoryValuationBody::fill(const ReportBuildContext& context, TypesetDocu
         const double retailValue = item.stock_qty * item.unit_price;
         const bool reorder = needsReorder(item);
         t.rows << ReportTableRow{.cells = {item.sku.isEmpty() ? item.barcode : item.sku, item.name,
-                                           QStringLiteral("%1 %2").arg(QString::number(item.stock_qty, 'f', 0),
-                                                                       item.unit),
+                                           QString(QString::number(item.stock_qty, 'f', 0) % u' ' % item.unit),
                                            context.bare(item.cost_price), context.bare(item.unit_price),
                                            context.bare(costValue), context.bare(retailValue),
                                            reorder ? QStringLiteral("REORDER") : QStringLiteral("In Stock")},

@@ -83,7 +83,7 @@ void ReportCommonTail::finish(TypesetDocument& d)
     d.digest = ReportDigest::of(d);
     d.qrPayload =
         QStringLiteral("ZUVENIKA-REPORT|%1|%2|%3|%4").arg(d.reference, d.businessName, d.generatedAt, d.digest);
-    d.pageCount = std::max(1, TypesetReportEngine::layoutPages(d).pageCount());
+    d.pageCount = std::max(1, TypesetReportEngine::layoutPageCount(d));
 }
 
 } // namespace zuvenika

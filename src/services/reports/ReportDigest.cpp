@@ -1,7 +1,7 @@
 #include "services/reports/ReportDigest.h"
 
 #include "services/reports/TypesetDocument.h"
-#include "store/engine/CryptoVault.h"
+#include "store/engine/Sha256Stream.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,9 +11,17 @@ namespace zuvenika {
 
 namespace {
 
+// Writes the seal's bytes into one growing buffer, or, given a hash, into a small buffer handed to
+// the hash whenever it fills: a report of 100,000 rows then never holds its ten megabytes at once.
 class SealWriter
 {
 public:
+    SealWriter() = default;
+    explicit SealWriter(Sha256Stream* hash)
+        : hash(hash)
+    {
+        bytes.resize(kHashedChunk);
+    }
     // Its UTF-8 length, then the bytes. A large report seals hundreds of thousands of cells, most
     // of them plain ASCII, which is written straight into room made once for the cell.
     SealWriter& text(const QString& value)
@@ -75,15 +83,28 @@ public:
         bytes.truncate(used);
         return std::move(bytes);
     }
+    // What is still in the buffer, handed to the hash.
+    void flush()
+    {
+        if (hash && used > 0)
+            hash->add(QByteArrayView(bytes.constData(), used));
+        used = 0;
+    }
 
 private:
     static constexpr qsizetype kNumberRoom = 24;
+    static constexpr qsizetype kHashedChunk = 64 * 1024;
 
-    // At least `n` bytes free after what is written, the buffer grown by doubling.
+    // At least `n` bytes free after what is written: the buffer handed to the hash when there is
+    // one, else grown by doubling.
     char* room(qsizetype n)
     {
-        if (used + n > bytes.size())
-            bytes.resize(std::max(used + n, 2 * bytes.size()));
+        if (used + n > bytes.size()) {
+            if (hash)
+                flush();
+            if (used + n > bytes.size())
+                bytes.resize(std::max(used + n, 2 * bytes.size()));
+        }
         return bytes.data() + used;
     }
     // Decimal digits, as QByteArray::number writes them.
@@ -92,15 +113,13 @@ private:
         return std::to_chars(out, out + kNumberRoom, value).ptr;
     }
 
+    Sha256Stream* hash = nullptr;
     QByteArray bytes = QByteArrayLiteral("zuvenika-report-seal/1;");
     qsizetype used = bytes.size();
 };
 
-} // namespace
-
-QByteArray ReportDigest::serialised(const TypesetDocument& d)
+void writeSeal(SealWriter& w, const TypesetDocument& d)
 {
-    SealWriter w;
     w.text(d.businessName).text(d.logoBase64).text(d.addressLine).text(d.taxId).text(d.taxAuthorityLabel);
     w.text(d.contactLine).text(d.jurisdictionLine).text(d.currency);
     w.text(d.reference).text(d.badgeText).text(d.title).text(d.subtitle).text(d.periodText);
@@ -128,12 +147,24 @@ QByteArray ReportDigest::serialised(const TypesetDocument& d)
     for (const QString& note : d.notes)
         w.text(note);
     w.text(d.preparerCaption).text(d.preparerName).text(d.reviewerCaption);
+}
+
+} // namespace
+
+QByteArray ReportDigest::serialised(const TypesetDocument& document)
+{
+    SealWriter w;
+    writeSeal(w, document);
     return w.take();
 }
 
 QString ReportDigest::of(const TypesetDocument& document)
 {
-    return CryptoVault::sha256Hex(serialised(document)).left(24).toUpper();
+    Sha256Stream hash;
+    SealWriter w(&hash);
+    writeSeal(w, document);
+    w.flush();
+    return hash.hex().left(24).toUpper();
 }
 
 } // namespace zuvenika

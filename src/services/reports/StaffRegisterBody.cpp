@@ -14,6 +14,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <iterator>
 
 namespace zuvenika {
 
@@ -28,7 +29,8 @@ QString registerStamp(const RegisterTimeReader::LocalTime& at, const QLocale& en
 {
     static const char16_t* const months[] = {u"Jan", u"Feb", u"Mar", u"Apr", u"May", u"Jun",
                                              u"Jul", u"Aug", u"Sep", u"Oct", u"Nov", u"Dec"};
-    const int year = at.date.year();
+    int year = 0, month = 0, day = 0;
+    at.date.getDate(&year, &month, &day);
     if (year < 1000 || year > 9999)
         return english.toString(QDateTime(at.date, QTime(at.hour, at.minute, at.second, at.msec), Qt::UTC),
                                 QStringLiteral("dd MMM yyyy, HH:mm"));
@@ -37,12 +39,12 @@ QString registerStamp(const RegisterTimeReader::LocalTime& at, const QLocale& en
         text[at] = char16_t(u'0' + value / 10);
         text[at + 1] = char16_t(u'0' + value % 10);
     };
-    twoDigits(0, at.date.day());
+    twoDigits(0, day);
     text[2] = u' ';
-    const char16_t* const month = months[at.date.month() - 1];
-    text[3] = month[0];
-    text[4] = month[1];
-    text[5] = month[2];
+    const char16_t* const monthName = months[month - 1];
+    text[3] = monthName[0];
+    text[4] = monthName[1];
+    text[5] = monthName[2];
     text[6] = u' ';
     twoDigits(7, year / 100);
     twoDigits(9, year % 100);
@@ -57,6 +59,31 @@ QString registerStamp(const RegisterTimeReader::LocalTime& at, const QLocale& en
 QString hoursText(double hours)
 {
     return QString::number(hours, 'f', 2) + QStringLiteral(" h");
+}
+
+// hoursText(seconds / 3600.0) written from the whole seconds: the hundredths of an hour are
+// seconds / 36 rounded. Only a remainder of exactly 18 is a half, where the binary value of the
+// hours decides, so that one (and a figure too long for the buffer) goes through hoursText.
+QString shiftHoursText(qint64 seconds)
+{
+    constexpr qint64 kMostSecondsByHand = 3600LL * 1000000000LL;
+    if (seconds < 0 || seconds % 36 == 18 || seconds >= kMostSecondsByHand)
+        return hoursText(double(seconds) / 3600.0);
+    char16_t text[16];
+    char16_t* end = text + std::size(text);
+    *--end = u'h';
+    *--end = u' ';
+    qint64 rest = (seconds + 18) / 36;
+    *--end = char16_t(u'0' + rest % 10);
+    rest /= 10;
+    *--end = char16_t(u'0' + rest % 10);
+    rest /= 10;
+    *--end = u'.';
+    do {
+        *--end = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
+    return QString(reinterpret_cast<const QChar*>(end), text + std::size(text) - end);
 }
 
 } // namespace
@@ -89,25 +116,32 @@ void StaffRegisterBody::fill(const ReportBuildContext& context, TypesetDocument&
                    {QStringLiteral("Check-Out Timestamp"), 1.8, kStaffLogLeft, true},
                    {QStringLiteral("Duration"), 1.2, kStaffLogRight, true},
                    {QStringLiteral("Status"), 1.2, kStaffLogRight, false}};
+    log.rows.reserve(shifts.size() + 1);
     double totalHours = 0;
     int onShift = 0;
+    // The stored status words repeat down a long log: each is upper-cased once, then shared.
+    QString status, statusShown;
     for (const AttendanceRecord& a : shifts) {
         // A check-in that does not read belongs to every period: such a record is never hidden.
         // Durations are taken between the stored times; only the shown times and days are local.
         const RegisterTimeReader::LocalTime checkIn = times.read(a.check_in);
         if (checkIn.valid && (checkIn.date < context.from || checkIn.date > context.to))
             continue;
-        const bool open = a.check_out.trimmed().isEmpty();
+        const bool open = QStringView(a.check_out).trimmed().isEmpty();
         const RegisterTimeReader::LocalTime end = open ? RegisterTimeReader::LocalTime() : times.read(a.check_out);
         const bool endRead = open ? now.isValid() : end.valid;
         const qint64 endMSecs = open ? nowMSecs : end.utcMSecs;
         // Whole seconds between the two, as QDateTime::secsTo counts them.
-        const double hours =
-            checkIn.valid && endRead ? std::max(double((endMSecs - checkIn.utcMSecs) / 1000) / 3600.0, 0.0) : 0.0;
+        const qint64 seconds = checkIn.valid && endRead ? std::max<qint64>((endMSecs - checkIn.utcMSecs) / 1000, 0) : 0;
+        const double hours = double(seconds) / 3600.0;
+        if (!open && a.status != status) {
+            status = a.status;
+            statusShown = status.toUpper();
+        }
         log.rows << ReportTableRow{
             .cells = {a.staff_name, checkIn.valid ? registerStamp(checkIn, context.english) : QString(),
                       open ? QStringLiteral("Active Shift") : (end.valid ? registerStamp(end, context.english) : QString()),
-                      hoursText(hours), open ? QStringLiteral("ON DUTY") : a.status.toUpper()},
+                      shiftHoursText(seconds), open ? QStringLiteral("ON DUTY") : statusShown},
             .style = ReportRowStyle::Normal,
             .indent = 0};
         totalHours += hours;

@@ -41,6 +41,8 @@ public:
 
     // Which blocks go on which page, in page units of the 2100 x 2970 sheet.
     static ReportPageLayout layoutPages(const TypesetDocument& document);
+    // How many pages that layout has, counted without placing the blocks.
+    static int layoutPageCount(const TypesetDocument& document);
 
     // Paints page pageIndex (from 0) so that the whole sheet fills target. Nothing is drawn for a
     // null or inactive painter, a target 4 units or less in either direction, or a page the layout

@@ -26,31 +26,42 @@ double layoutRowHeight(ReportRowStyle style)
     return 42;
 }
 
+// Flows the blocks down the pages: into the layout, or, without one, only counting the pages.
 class ReportPageFlow
 {
 public:
-    explicit ReportPageFlow(ReportPageLayout& layout)
+    explicit ReportPageFlow(ReportPageLayout* layout)
         : layout(layout)
     {
-        layout.pages.last().reserve(kBlocksAPage);
+        if (layout)
+            layout->pages.last().reserve(kBlocksAPage);
     }
     void add(int kind, int table, int row, double top, double height, bool continued = false)
     {
-        layout.pages.last().append(
-            {.kind = kind, .tableIndex = table, .rowIndex = row, .continued = continued, .top = top, .height = height});
+        if (layout)
+            layout->pages.last().append({.kind = kind,
+                                         .tableIndex = table,
+                                         .rowIndex = row,
+                                         .continued = continued,
+                                         .top = top,
+                                         .height = height});
     }
     void newPage()
     {
-        layout.pages.append(QList<ReportPageBlock>());
-        layout.pages.last().reserve(kBlocksAPage);
+        ++pages;
+        if (layout) {
+            layout->pages.append(QList<ReportPageBlock>());
+            layout->pages.last().reserve(kBlocksAPage);
+        }
         y = kLayoutLaterPageTop;
     }
     double y = kLayoutFirstPageTop;
+    int pages = 1;
 
 private:
     // A page holds at most 58 rows with its title, heading and closing rule.
     static constexpr int kBlocksAPage = 64;
-    ReportPageLayout& layout;
+    ReportPageLayout* layout;
 };
 
 void flowReportTable(ReportPageFlow& flow, const ReportTable& table, int index)
@@ -86,12 +97,8 @@ void flowReportTable(ReportPageFlow& flow, const ReportTable& table, int index)
     flow.y += 32;
 }
 
-} // namespace
-
-ReportPageLayout TypesetReportEngine::layoutPages(const TypesetDocument& document)
+void flowDocument(ReportPageFlow& flow, const TypesetDocument& document)
 {
-    ReportPageLayout layout;
-    ReportPageFlow flow(layout);
     const double headerHeight = (document.tiles.isEmpty() ? 266 : 402) + (document.chartSlices.isEmpty() ? 0 : 118);
     flow.add(ReportPageBlock::Header, -1, -1, kLayoutFirstPageTop, headerHeight);
     flow.y = kLayoutFirstPageTop + headerHeight + 14;
@@ -101,7 +108,23 @@ ReportPageLayout TypesetReportEngine::layoutPages(const TypesetDocument& documen
     if (flow.y + certificationHeight > kLayoutBlocksBottom)
         flow.newPage();
     flow.add(ReportPageBlock::Certification, -1, -1, flow.y, certificationHeight);
+}
+
+} // namespace
+
+ReportPageLayout TypesetReportEngine::layoutPages(const TypesetDocument& document)
+{
+    ReportPageLayout layout;
+    ReportPageFlow flow(&layout);
+    flowDocument(flow, document);
     return layout;
+}
+
+int TypesetReportEngine::layoutPageCount(const TypesetDocument& document)
+{
+    ReportPageFlow flow(nullptr);
+    flowDocument(flow, document);
+    return flow.pages;
 }
 
 } // namespace zuvenika

@@ -53,7 +53,6 @@ const FamilyDescriptor kDeclared[] = {
     {"cargo_parcel_waybills_"},
     {"carpet_rug_cleaning_tickets_"},
     {"certified_hybrid_seed_lots_"},
-    {"chama_welfare_ledger_"},
     {"charter_aviation_flight_jobs_"},
     {"chemical_paint_batches_"},
     {"church_ngo_donor_entries_"},

@@ -120,6 +120,10 @@
     X(deferredRevenueSchedules, .prefix = "deferred_revenue_schedules_", .elements = Elements::Skipped, \
       .numberCodes = "DEF", .noun = "retainer schedules")
 
+// The industry ledgers (store/families/industry/).
+#define ZUVENIKA_INDUSTRY_FAMILIES(X) \
+    X(chamaWelfareLedger, .prefix = "chama_welfare_ledger_", .numberCodes = "CHM-SAV", .noun = "register")
+
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).
 #define ZUVENIKA_AREA_FAMILIES(X) \
@@ -138,4 +142,5 @@
     ZUVENIKA_FINANCE_FAMILIES(X) \
     ZUVENIKA_SUPPLIER_FAMILIES(X) \
     ZUVENIKA_LEDGEROPS_FAMILIES(X) \
+    ZUVENIKA_INDUSTRY_FAMILIES(X) \
     ZUVENIKA_AREA_FAMILIES(X)

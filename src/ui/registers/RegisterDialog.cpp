@@ -9,6 +9,7 @@
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyDescriptor.h"
 #include "store/settings/TenantConfig.h"
+#include "store/staff/StaffMember.h"
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
 #include "ui/widgets/FittedSpinBox.h"
@@ -165,11 +166,16 @@ bool RegisterDialog::mayOpen(const VaultDatabase* db, const RegisterFrame& frame
 {
     if (!storeReady(db))
         return false;
-    if (db->activePermissions().effectiveLevel(QString::fromUtf8(frame.writeKey)) > AccessLevel::Locked)
-        return true;
-    UiKit::showToast(page, QStringLiteral("Restricted"), QStringLiteral("Your current role cannot open this register."),
-                     true);
-    return false;
+    if (db->activePermissions().effectiveLevel(QString::fromUtf8(frame.writeKey)) <= AccessLevel::Locked) {
+        UiKit::showToast(page, QStringLiteral("Restricted"),
+                         QStringLiteral("Your current role cannot open this register."), true);
+        return false;
+    }
+    if (frame.noMembersDetail && db->getStaffMembers(db->currentTenantId()).isEmpty()) {
+        UiKit::showToast(page, QStringLiteral("No Team Members Yet"), QString::fromUtf8(frame.noMembersDetail), true);
+        return false;
+    }
+    return true;
 }
 
 void RegisterDialog::buildHeader(const RegisterFrame& frame, QVBoxLayout* layout)

@@ -54,7 +54,8 @@ public:
     static bool storeReady(const VaultDatabase* db);
     // Whether a register of this frame opens over the page: the store is ready and the active role
     // has at least view access to the frame's write key. At no access it does not open: the
-    // warning toast "Restricted" shows on the page instead.
+    // warning toast "Restricted" shows on the page instead. A register that needs team members
+    // (noMembersDetail) does not open without one either.
     static bool mayOpen(const VaultDatabase* db, const RegisterFrame& frame, QWidget* page);
 
     VaultDatabase& store() const { return db; }

@@ -116,6 +116,9 @@ struct RegisterFrame
     const FamilyDescriptor* family = nullptr;
     const FamilyDescriptor* alsoFamily = nullptr;
     Unreadable unreadable = Unreadable::Lock;
+    // A register of the team's own records: with no staff member stored it does not open, and the
+    // warning "No Team Members Yet" with this detail shows on the page instead.
+    const char* noMembersDetail = nullptr;
 };
 
 } // namespace zuvenika

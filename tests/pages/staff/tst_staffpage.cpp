@@ -715,9 +715,8 @@ private slots:
         QVERIFY(f.open());
         T& a = f.a();
         f.whenShown<QDialog>([](QDialog* d) { d->reject(); });
-        a.advancesButton()->click();
-        QCOMPARE(PlaceholderCalls::matching(QStringLiteral("StaffPage::")),
-                 QStringList{"StaffPage::openStaffAdvancesDialog()"});
+        a.clockInButton()->click();
+        QCOMPARE(PlaceholderCalls::matching(QStringLiteral("StaffPage::")), QStringList{"StaffPage::clockInDialog()"});
     }
 };
 

@@ -31,6 +31,7 @@
 #include "store/families/finance/RecurringInvoiceSchedule.h"
 #include "store/families/finance/StaffSalaryAdvance.h"
 #include "store/families/finance/StatutoryPayrollBreakdown.h"
+#include "store/families/industry/ChamaWelfareEntry.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -550,6 +551,14 @@ const QHash<QString, FamilyDriver>& familyDrivers()
           [t](VaultDatabase& db, const QString& id) {
               return db.recognizeDeferredRevenueSlice(t, id, 0, nullptr, nullptr);
           }}},
+        {"chama_welfare_ledger_",
+         {answers([t](VaultDatabase& db, int) {
+              ChamaWelfareEntry e;
+              e.member_name = QStringLiteral("Wanjiku");
+              e.amount = 500;
+              return db.recordChamaWelfareTransaction(t, e, nullptr);
+          }),
+          {}}},
         {"stock_transfers_",
          {answers([t](VaultDatabase& db, int) {
               StockTransferRecord r;

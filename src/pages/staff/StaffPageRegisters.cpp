@@ -1,0 +1,22 @@
+// The HR registers the page opens: each is its own dialog on the register frame, given the
+// page's store.
+#include "pages/staff/StaffPage.h"
+
+#include "pages/staff/registers/ChamaWelfareDialog.h"
+#include "pages/staff/registers/StaffAdvancesDialog.h"
+
+namespace zuvenika {
+
+void StaffPage::openStaffAdvancesDialog()
+{
+    ensureBuilt();
+    StaffAdvancesDialog::run(db, this);
+}
+
+void StaffPage::openChamaWelfareLedgerDialog()
+{
+    ensureBuilt();
+    ChamaWelfareDialog::run(db, this);
+}
+
+} // namespace zuvenika

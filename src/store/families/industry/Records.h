@@ -1,0 +1,9 @@
+#pragma once
+
+// The records of the industry ledgers, declared for the store's class header; each is defined in
+// its own header beside this one.
+namespace zuvenika {
+
+struct ChamaWelfareEntry;
+
+} // namespace zuvenika

@@ -1,0 +1,137 @@
+// The staff welfare passbook: share contributions into a pooled fund, advances lent out of its cash
+// and their repayments, replayed from the oldest line for the pool and each member's balances.
+#include "store/VaultDatabase.h"
+
+#include "core/MoneyText.h"
+#include "store/common/OperationHelpers.h"
+#include "store/families/FamilyPostings.h"
+#include "store/families/industry/ChamaWelfareEntry.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace zuvenika {
+
+namespace {
+
+using Passbook = FamilyList<ChamaWelfareEntry>;
+const FamilySpec<ChamaWelfareEntry> kPassbook{
+    .family = FamilyRegistry::chamaWelfareLedger,
+    .codec = {chamaWelfareEntryFromJson, chamaWelfareEntryToJson, &ChamaWelfareEntry::id,
+              &ChamaWelfareEntry::entry_number},
+    .tenant = &ChamaWelfareEntry::tenant_id,
+    .currency = &ChamaWelfareEntry::currency,
+    .created = &ChamaWelfareEntry::created_at,
+};
+
+const QLatin1String kWelfareContribution("share_contribution");
+const QLatin1String kWelfareAdvance("loan_disbursement");
+const QLatin1String kWelfareRepayment("loan_repayment");
+
+// One member however the name was typed: blanks around it and letter case do not count.
+QString welfareMemberKey(const QString& name)
+{
+    return name.trimmed().toCaseFolded();
+}
+
+// The same test for one member, without making a key for every line a post replays.
+bool sameWelfareMember(const QString& name, QStringView key)
+{
+    return QStringView(name).trimmed().compare(key, Qt::CaseInsensitive) == 0;
+}
+
+// What one member holds: shares paid in and the loan still owed.
+struct WelfareMember
+{
+    double shares = 0;
+    double loan = 0;
+};
+
+// A line's effect on the pool and on its member. A fee below 0 counts as none; an unknown type
+// counts for nothing.
+void applyWelfareLine(const ChamaWelfareEntry& e, double& pool, WelfareMember& member)
+{
+    if (e.entry_type == kWelfareContribution) {
+        pool += e.amount;
+        member.shares += e.amount;
+    } else if (e.entry_type == kWelfareAdvance) {
+        pool -= e.amount;
+        member.loan += e.amount + std::max(e.interest_fee_amount, 0.0);
+    } else if (e.entry_type == kWelfareRepayment) {
+        pool += e.amount;
+        member.loan = std::max(member.loan - e.amount, 0.0);
+    }
+}
+
+// The pool and every member's balances, the passbook (newest first) replayed from its oldest line.
+double replayPassbook(const std::vector<ChamaWelfareEntry>& passbook, QHash<QString, WelfareMember>& members)
+{
+    double pool = 0;
+    for (auto e = passbook.crbegin(); e != passbook.crend(); ++e)
+        applyWelfareLine(*e, pool, members[welfareMemberKey(e->member_name)]);
+    return pool;
+}
+
+// The pool and one member's balances, replayed the same way.
+double replayPassbookFor(const std::vector<ChamaWelfareEntry>& passbook, const QString& name, WelfareMember& member)
+{
+    const QStringView key = QStringView(name).trimmed();
+    double pool = 0;
+    WelfareMember others;
+    for (auto e = passbook.crbegin(); e != passbook.crend(); ++e)
+        applyWelfareLine(*e, pool, sameWelfareMember(e->member_name, key) ? member : others);
+    return pool;
+}
+
+} // namespace
+
+std::vector<ChamaWelfareEntry> VaultDatabase::getChamaWelfareLedger(const QString& tenantId) const
+{
+    return Passbook::get(*this, kPassbook, tenantId);
+}
+
+void VaultDatabase::computeChamaPoolSummary(const QString& tenantId, double* poolCash,
+                                            double* advancesOutstanding) const
+{
+    QHash<QString, WelfareMember> members;
+    const double pool = replayPassbook(*Passbook::shared(*this, kPassbook, tenantId), members);
+    double outstanding = 0;
+    for (const WelfareMember& m : std::as_const(members))
+        outstanding += m.loan;
+    if (poolCash)
+        *poolCash = std::max(pool, 0.0);
+    if (advancesOutstanding)
+        *advancesOutstanding = outstanding;
+}
+
+bool VaultDatabase::recordChamaWelfareTransaction(const QString& tenantId, ChamaWelfareEntry& entry, QString* error)
+{
+    const auto check = [&](Passbook&, ChamaWelfareEntry& e) {
+        if (e.member_name.trimmed().isEmpty() || !(e.amount > 0.005))
+            return failWith(error, QStringLiteral("Enter member name and transaction amount greater than zero."));
+        return true;
+    };
+    const auto post = [&](Passbook& passbook, ChamaWelfareEntry& e) {
+        if (e.entry_type != kWelfareAdvance && e.entry_type != kWelfareRepayment)
+            e.entry_type = kWelfareContribution;
+        WelfareMember member;
+        const double pool = replayPassbookFor(passbook.records(), e.member_name, member);
+        if (e.entry_type == kWelfareAdvance && e.amount > pool + 0.01)
+            return failWith(error, QStringLiteral("Revolving Chama / Welfare pool cash is insufficient for this advance."));
+        double poolAfter = pool;
+        applyWelfareLine(e, poolAfter, member);
+        e.member_savings_after = member.shares;
+        e.member_loan_balance_after = member.loan;
+        const QString summary = QStringLiteral("Logged %1 (%2 · %3 · %4 %5)")
+                                    .arg(e.entry_number, e.member_name, e.entry_type, e.currency,
+                                         moneyText(e.amount, {.grouped = false}));
+        return FamilyPostings::audit(*this, passbook.tenant(), QStringLiteral("chama_welfare_tx"),
+                                     QStringLiteral("info"), summary, error);
+    };
+    return Passbook::create(*this, kPassbook, tenantId, entry, error, {.check = check, .step = post});
+}
+
+} // namespace zuvenika

@@ -1,0 +1,14 @@
+// VaultDatabase members: the industry ledgers kept on the family frame (store/families/industry/).
+// Each operation commits whole or changes nothing; a stored value that cannot be read is never
+// written over. An empty tenant id means the current tenant, in every member below.
+// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+
+    // The staff welfare passbook, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<ChamaWelfareEntry> getChamaWelfareLedger(const QString& tenantId) const;
+    // Replays the passbook from its oldest line: the cash left in the pool (never below 0) and the
+    // loan balances of all members together, each written when asked for.
+    void computeChamaPoolSummary(const QString& tenantId, double* poolCash, double* advancesOutstanding) const;
+    // Posts a contribution, an advance (refused beyond the pool's cash) or a repayment, completing
+    // the entry in place with its number and the member's shares and loan balance after it, with
+    // the audit event "chama_welfare_tx" in the same commit. False with the reason in error.
+    bool recordChamaWelfareTransaction(const QString& tenantId, ChamaWelfareEntry& entry, QString* error = nullptr);
