@@ -69,11 +69,12 @@ int zuvenika_bench_customers_refresh_main(int argc, char** argv)
             QCoreApplication::processEvents();
         }));
         listed = table->model()->rowCount();
-        // One keystroke: the search grows by a digit and the rows are narrowed and drawn.
-        search->setText(QStringLiteral("07"));
+        // One keystroke: the last letter of a search taken back, so every customer is listed
+        // again from the last read.
+        search->setText(QStringLiteral("x"));
         QCoreApplication::processEvents();
         keyMs.push_back(bench::msOf([&] {
-            search->setText(QStringLiteral("071"));
+            search->setText(QString());
             QCoreApplication::processEvents();
         }));
         found = table->model()->rowCount();
@@ -82,7 +83,7 @@ int zuvenika_bench_customers_refresh_main(int argc, char** argv)
     const double refreshMedian = medianOf(refreshMs);
     const double keyMedian = medianOf(keyMs);
     std::printf("%lld customers and %lld documents (%d rows read) in %.1f ms; page refresh listing %d customers "
-                "%.1f ms (ratio %.2f); one keystroke leaving %d rows %.1f ms (ratio %.2f)\n",
+                "%.1f ms (ratio %.2f); one keystroke listing %d customers %.1f ms (ratio %.2f)\n",
                 customerCount, documentCount, read, readMedian, listed, refreshMedian, refreshMedian / readMedian,
                 found, keyMedian, keyMedian / readMedian);
     std::printf("ratio customers_refresh_2000x50000 = %.2f (target <= 2)\n",
