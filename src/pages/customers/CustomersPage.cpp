@@ -9,6 +9,7 @@
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
 #include "ui/tables/TableViewStack.h"
+#include "ui/widgets/PageRefresh.h"
 #include "ui/widgets/SegmentedBar.h"
 #include "ui/widgets/SmoothStackedWidget.h"
 
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace zuvenika {
@@ -35,16 +35,12 @@ CustomersPage::CustomersPage(VaultDatabase* store, IntegrationGateway* gateway_,
     , db(store)
     , gateway(gateway_)
 {
-    refreshTimer = new QTimer(this);
-    refreshTimer->setSingleShot(true);
-    refreshTimer->setInterval(0);
-    connect(refreshTimer, &QTimer::timeout, this, &CustomersPage::rebuildNow);
+    // The widgets and the first rebuild come with the first show (or the first use).
+    refresher = new PageRefresh(this, [this] { return built; }, [this] { rebuildNow(); });
     if (db) {
         connect(db, &VaultDatabase::dataChanged, this, &CustomersPage::refresh);
         connect(db, &VaultDatabase::permissionsChanged, this, &CustomersPage::refresh);
     }
-    // The widgets and the first rebuild come with the first show (or the first use).
-    rebuildWhenShown = true;
 }
 
 CustomersPage::~CustomersPage() = default;
@@ -75,8 +71,7 @@ void CustomersPage::showEvent(QShowEvent* event)
 {
     ensureBuilt();
     QWidget::showEvent(event);
-    if (rebuildWhenShown)
-        refresh();
+    refresher->shown();
 }
 
 void CustomersPage::resizeEvent(QResizeEvent* event)
@@ -88,14 +83,7 @@ void CustomersPage::resizeEvent(QResizeEvent* event)
 
 void CustomersPage::refresh()
 {
-    // Not made yet, or hidden in the window's stack: the page catches up, once, when it shows.
-    if (!built || (parentWidget() && !isVisibleTo(window()))) {
-        refreshTimer->stop();
-        rebuildWhenShown = true;
-        return;
-    }
-    if (!refreshTimer->isActive())
-        refreshTimer->start();
+    refresher->request();
 }
 
 QString CustomersPage::currency() const
@@ -120,11 +108,10 @@ void CustomersPage::staleRecord()
 void CustomersPage::rebuildNow()
 {
     ensureBuilt();
-    refreshTimer->stop();
+    refresher->settled();
     if (!db || !db->isOpen())
         return;
     ++rebuilds;
-    rebuildWhenShown = false;
     const PermissionMatrix rights = db->activePermissions();
     directoryLevel = int(rights.effectiveLevel(QStringLiteral("customers.directory")));
     campaignsLevel = int(rights.effectiveLevel(QStringLiteral("customers.campaigns")));
@@ -139,7 +126,7 @@ void CustomersPage::rebuildNow()
     feedback = db->getCustomerFeedback(tenant);
     // What the store announced while it was read (the reads may fill lookup columns) is in what
     // was read: it asks for no second rebuild.
-    refreshTimer->stop();
+    refresher->settled();
 
     int owing = 0;
     double owed = 0.0;

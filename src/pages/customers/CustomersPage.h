@@ -19,7 +19,6 @@ class QPushButton;
 class QResizeEvent;
 class QShowEvent;
 class QTableView;
-class QTimer;
 
 namespace zuvenika {
 
@@ -27,6 +26,7 @@ class CampaignTableModel;
 class CustomerTableModel;
 class FeedbackTableModel;
 class IntegrationGateway;
+class PageRefresh;
 class PosCellDelegate;
 class SegmentedBar;
 class SmoothStackedWidget;
@@ -126,8 +126,7 @@ private:
     VaultDatabase* db = nullptr;
     IntegrationGateway* gateway = nullptr;
     bool built = false;
-    bool rebuildWhenShown = false;
-    QTimer* refreshTimer = nullptr;
+    PageRefresh* refresher = nullptr;
     int rebuilds = 0;
     int directoryLevel = 0;
     int campaignsLevel = 0;
