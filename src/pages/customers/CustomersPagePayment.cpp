@@ -2,6 +2,7 @@
 // confirmation.
 #include "pages/customers/CustomersPage.h"
 
+#include "core/PermissionMatrix.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "store/VaultDatabase.h"
 #include "store/settings/TenantConfig.h"
@@ -99,6 +100,9 @@ void CustomersPage::openRecordDebtPaymentDialog(const Customer& customer)
     if (dialog.exec() != QDialog::Accepted)
         return;
 
+    // The role may have changed while the form was open.
+    if (!UiKit::writeAllowed(db->activePermissions(), QStringLiteral("customers.directory"), this))
+        return;
     const double paid = amount->value();
     const QString methodText = method->currentText();
     double unapplied = 0.0;

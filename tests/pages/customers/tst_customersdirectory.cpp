@@ -318,6 +318,20 @@ private slots:
         QCOMPARE(a.tabs()->currentIndex(), 2);
     }
 
+    void gatewaysAsksForTheIntegrationSettings()
+    {
+        CustomersFixture f;
+        QVERIFY(f.open());
+        QSignalSpy asked(&f.page(), &CustomersPage::openIntegrationsSettingsRequested);
+        QPushButton* gateways = nullptr;
+        for (QPushButton* b : f.page().findChildren<QPushButton*>())
+            if (b->toolTip() == QStringLiteral("Configure SMS & WhatsApp API Gateways"))
+                gateways = b;
+        QVERIFY(gateways);
+        gateways->click();
+        QCOMPARE(asked.count(), 1);
+    }
+
     void oneRebuildPerTurn()
     {
         CustomersFixture f;
