@@ -2,7 +2,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QString>
 #include <QTimer>
 
 #include <functional>
@@ -39,6 +43,34 @@ void whenModalShowsWithin(QObject* context, std::function<void(T*)> body)
             timer->deleteLater();
             body(dialog);
         }
+    });
+    timer->start();
+}
+
+// Chooses path in an open file dialog as a user typing it would. selectFile alone may not hold:
+// it leaves the name field alone while the field has focus, and cannot go into a missing folder.
+inline void chooseFile(QFileDialog* dialog, const QString& path)
+{
+    dialog->selectFile(path);
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->setText(path);
+}
+
+// Runs body once the modal dialog of that window title shows, then closes it if body left it
+// open; the watch lives with context and ends with it.
+inline void whenModalTitled(QObject* context, const QString& title, std::function<void(QDialog*)> body)
+{
+    auto* timer = new QTimer(context);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, title, body] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->windowTitle() != title)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        body(dialog);
+        if (dialog->isVisible())
+            dialog->reject();
     });
     timer->start();
 }
