@@ -15,7 +15,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -47,16 +46,6 @@ void invoiceFor(CustomersFixture& f, const Customer& c, const QString& number, d
     d.created_at = QStringLiteral("2026-03-02T08:00:00.000Z");
     d.metadata = QStringLiteral(R"({"customer_id":"%1","amount_paid":%2})").arg(c.id).arg(paid);
     QVERIFY(f.store().saveDocument(d, false));
-}
-
-// Answers the save dialog with that path as a user would: typed whole into the name field (the
-// dialog leaves that field alone on selectFile while it has the focus).
-void answerSave(QFileDialog* save, const QString& path)
-{
-    save->selectFile(path);
-    if (auto* name = save->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-        name->setText(path);
-    static_cast<QDialog*>(save)->done(QDialog::Accepted);
 }
 
 QStringList statementButtons(QDialog* d)
@@ -179,7 +168,8 @@ private slots:
         f.driveForm([&] { f.page().openCustomerStatementDialog(c); },
                     [&](QDialog* d) {
                         whenModalShows<QFileDialog>([&](QFileDialog* save) {
-                            answerSave(save, path);
+                            chooseFile(save, path);
+                            static_cast<QDialog*>(save)->done(QDialog::Accepted);
                         });
                         CustomersFixture::buttonNamed(d, QStringLiteral("  Export A4 PDF"))->click();
                         dialogToasts = toastTextsOn(d);
@@ -205,7 +195,8 @@ private slots:
                     [&](QDialog* d) {
                         whenModalShows<QFileDialog>([&](QFileDialog* save) {
                             proposed = QFileInfo(save->selectedFiles().value(0)).fileName();
-                            answerSave(save, path);
+                            chooseFile(save, path);
+                            static_cast<QDialog*>(save)->done(QDialog::Accepted);
                         });
                         CustomersFixture::buttonNamed(d, QStringLiteral("  Export A4 PDF"))->click();
                     },
