@@ -96,7 +96,7 @@ void CustomersPage::openRecordDebtPaymentDialog(const Customer& customer)
     showRemaining(amount->value());
     connect(amount, &QDoubleSpinBox::valueChanged, &dialog, showRemaining);
     // Opens wide enough for the reference field's hint.
-    dialog.resize(540, dialog.sizeHint().height());
+    dialog.resize(600, dialog.sizeHint().height());
     if (dialog.exec() != QDialog::Accepted)
         return;
 
