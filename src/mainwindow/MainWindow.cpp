@@ -7,7 +7,7 @@
 #include "core/PermissionMatrix.h"
 #include "pages/accounting/AccountingPage.h"
 #include "pages/placeholders/AnalyticsFxPage.h"
-#include "pages/placeholders/CustomersPage.h"
+#include "pages/customers/CustomersPage.h"
 #include "pages/placeholders/DashboardPage.h"
 #include "pages/placeholders/DevicesEcosystemPage.h"
 #include "pages/documents/DocumentsPage.h"

@@ -31,4 +31,13 @@ QString FileQuestion::save(QWidget* parent, const QString& title, const QString&
     return askForFile(parent, title, proposedName, filters, true);
 }
 
+QString FileQuestion::safeFileName(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = u'_';
+    return out;
+}
+
 } // namespace zuvenika

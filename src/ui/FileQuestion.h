@@ -16,6 +16,9 @@ public:
     // The chosen path, or empty when the user cancelled.
     static QString open(QWidget* parent, const QString& title, const QString& filters);
     static QString save(QWidget* parent, const QString& title, const QString& proposedName, const QString& filters);
+    // A file name built from a record's text: characters that cannot stand in a file name
+    // (/ \ : * ? " < > | and control characters) become "_".
+    static QString safeFileName(const QString& text);
 };
 
 } // namespace zuvenika

@@ -19,7 +19,7 @@
 #include "mainwindow/MainWindow.h"
 #include "pages/accounting/AccountingPage.h"
 #include "pages/placeholders/AnalyticsFxPage.h"
-#include "pages/placeholders/CustomersPage.h"
+#include "pages/customers/CustomersPage.h"
 #include "pages/placeholders/DashboardPage.h"
 #include "pages/placeholders/DevicesEcosystemPage.h"
 #include "pages/documents/DocumentsPage.h"

@@ -20,7 +20,7 @@
 #include "dialogs/FirstLaunchWizardDialog.h"
 #include "mainwindow/MainWindow.h"
 #include "pages/placeholders/AnalyticsFxPage.h"
-#include "pages/placeholders/CustomersPage.h"
+#include "pages/customers/CustomersPage.h"
 #include "pages/placeholders/DashboardPage.h"
 #include "pages/placeholders/DevicesEcosystemPage.h"
 #include "pages/reports/ReportsPage.h"

@@ -9,6 +9,7 @@
 #include "store/VaultDatabase.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/registers/RegisterDialog.h"
+#include "ui/widgets/PageRefresh.h"
 #include "ui/widgets/SegmentedBar.h"
 #include "core/MoneyText.h"
 
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace zuvenika {
@@ -32,16 +32,12 @@ AccountingPage::AccountingPage(VaultDatabase* store, SyncEngine* syncEngine, QWi
     , db(store)
     , sync(syncEngine)
 {
-    refreshTimer = new QTimer(this);
-    refreshTimer->setSingleShot(true);
-    refreshTimer->setInterval(0);
-    connect(refreshTimer, &QTimer::timeout, this, &AccountingPage::rebuildNow);
+    // The widgets and the first rebuild come with the first show (or the first use).
+    refresher = new PageRefresh(this, [this] { return built; }, [this] { rebuildNow(); });
     if (db) {
         connect(db, &VaultDatabase::dataChanged, this, &AccountingPage::refresh);
         connect(db, &VaultDatabase::permissionsChanged, this, &AccountingPage::applyPermissions);
     }
-    // The widgets and the first rebuild come with the first show (or the first use).
-    rebuildWhenShown = true;
 }
 
 AccountingPage::~AccountingPage() = default;
@@ -68,8 +64,7 @@ void AccountingPage::showEvent(QShowEvent* event)
 {
     ensureBuilt();
     QWidget::showEvent(event);
-    if (rebuildWhenShown)
-        refresh();
+    refresher->shown();
 }
 
 void AccountingPage::resizeEvent(QResizeEvent* event)
@@ -81,26 +76,19 @@ void AccountingPage::resizeEvent(QResizeEvent* event)
 
 void AccountingPage::refresh()
 {
-    // Not made yet, or hidden in the window's stack: the page catches up, once, when it shows.
-    if (!built || (parentWidget() && !isVisibleTo(window()))) {
-        refreshTimer->stop();
-        rebuildWhenShown = true;
-        return;
-    }
-    if (!refreshTimer->isActive())
-        refreshTimer->start();
+    refresher->request();
 }
 
 void AccountingPage::rebuildNow()
 {
     ensureBuilt();
     ++rebuilds;
-    rebuildWhenShown = false;
+    refresher->settled();
     tenant = db ? db->currentTenantId() : QString();
     if (db && !tenant.trimmed().isEmpty())
         db->ensureDefaultChartOfAccounts(tenant);
     // Seeding the chart announces a change; what it wrote is read below, so it asks for nothing more.
-    refreshTimer->stop();
+    refresher->settled();
     bills = db ? db->getExpensesAndBills(tenant, QString()) : QList<ExpenseBill>();
     vendors = db ? db->getVendors(tenant) : QList<Vendor>();
     chart = db ? db->computeChartOfAccountsWithBalances(tenant) : QList<LedgerAccount>();
@@ -173,7 +161,7 @@ void AccountingPage::applyPermissions()
 {
     // A page not made yet applies the rights as it is made.
     if (!built) {
-        rebuildWhenShown = true;
+        refresh();
         return;
     }
     const int expenses = levelOf("accounting.expenses");

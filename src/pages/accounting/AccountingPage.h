@@ -20,13 +20,13 @@ class QResizeEvent;
 class QShowEvent;
 class QStackedWidget;
 class QTableView;
-class QTimer;
 
 namespace zuvenika {
 
 class AccountTableModel;
 class ExpenseTableModel;
 class JournalTableModel;
+class PageRefresh;
 class PaymentTableModel;
 class PosCellDelegate;
 class SegmentedBar;
@@ -144,8 +144,7 @@ private:
     VaultDatabase* db = nullptr;
     SyncEngine* sync = nullptr;
     bool built = false;
-    bool rebuildWhenShown = false;
-    QTimer* refreshTimer = nullptr;
+    PageRefresh* refresher = nullptr;
     int rebuilds = 0;
     QString tenant;
     // The read of the last rebuild, shared by the cards and the two tables.

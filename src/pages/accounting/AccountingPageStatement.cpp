@@ -7,6 +7,7 @@
 #include "store/VaultDatabase.h"
 #include "store/ledger/StatementLine.h"
 #include "store/settings/TenantConfig.h"
+#include "ui/FileQuestion.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/theme/IconFont.h"
@@ -35,11 +36,7 @@ QString lineAmount(double value)
 
 QString AccountingPage::fileNameSafe(const QString& text)
 {
-    QString out = text;
-    for (QChar& c : out)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || QStringLiteral("/\\:*?\"<>|").contains(c))
-            c = u'_';
-    return out;
+    return FileQuestion::safeFileName(text);
 }
 
 QString AccountingPage::proposedStatementFileName(const Vendor& vendor)

@@ -5,6 +5,7 @@
 #include "store/customers/Customer.h"
 #include "store/customers/CustomerRows.h"
 #include "store/common/StatementGuard.h"
+#include "store/common/SyncedDelete.h"
 
 namespace zuvenika {
 
@@ -92,8 +93,9 @@ bool VaultDatabase::deleteCustomer(const QString& tenantId, const QString& custo
 {
     return writeAndAnnounce(
         [&] {
-            StatementGuard q(db, "DELETE FROM customers WHERE tenant_id = ? AND id = ?;");
-            return q.bindAll(tenantId, customerId).exec();
+            // The cloud's copy goes too: a removed customer leaves a "delete" entry in the outbox.
+            return deleteSyncedRow(*this, db, "DELETE FROM customers WHERE tenant_id = ? AND id = ?;", tenantId,
+                                   customerId, QStringLiteral("customer"), true);
         },
         DataChanged);
 }

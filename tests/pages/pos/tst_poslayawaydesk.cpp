@@ -34,7 +34,7 @@ T* named(QWidget* w, const char* name)
     return w->findChild<T*>(QLatin1String(name));
 }
 
-QPushButton* buttonNamed(QWidget* w, const QString& caption)
+QPushButton* layawayButton(QWidget* w, const QString& caption)
 {
     for (QPushButton* b : w->findChildren<QPushButton*>())
         if (b->text().trimmed() == caption.trimmed())
@@ -97,7 +97,7 @@ class TstPosLayawayDesk : public QObject
                     form->reject();
             },
             desk);
-        buttonNamed(desk, "  + New Lipa Mdogo Mdogo")->click();
+        layawayButton(desk, "  + New Lipa Mdogo Mdogo")->click();
     }
 
 private slots:
@@ -338,13 +338,13 @@ private slots:
         seededPlan(f, 1000, 0);
         QVERIFY(f.operateAs({{"pos.checkout", AccessLevel::ViewOnly}}));
         inDesk(f, [&](QDialog* desk) {
-            QPushButton* create = buttonNamed(desk, "  + New Lipa Mdogo Mdogo");
+            QPushButton* create = layawayButton(desk, "  + New Lipa Mdogo Mdogo");
             QVERIFY(!create->isEnabled());
             QCOMPARE(create->toolTip(), QStringLiteral("View-only access for your current role"));
             auto* table = registerTable(desk);
             for (QPushButton* b : layawayRowButtons(table, 0))
                 QVERIFY(!b->isEnabled());
-            QVERIFY(buttonNamed(desk, "Close")->isEnabled());
+            QVERIFY(layawayButton(desk, "Close")->isEnabled());
         });
     }
 };

@@ -1,0 +1,254 @@
+// The directory's row actions, the customer editor and removal.
+#include "pages/customers/CustomersPage.h"
+
+#include "core/PermissionMatrix.h"
+#include "pages/customers/CustomerTableModel.h"
+#include "store/VaultDatabase.h"
+#include "ui/UiKit.h"
+#include "ui/registers/RegisterDialog.h"
+#include "ui/theme/IconFont.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace zuvenika {
+
+namespace {
+
+constexpr double kOpenDebt = 0.009;
+constexpr double kOpenWallet = 0.005;
+
+struct TierChoice
+{
+    const char* text;
+    const char* key;
+};
+constexpr TierChoice kTiers[] = {{"Standard Retail Price List", "retail"},
+                                 {"Trade / Contractor (Fundi / B2B)", "trade"},
+                                 {"Distributor / Wholesale (1+ Qty Unlocks Wholesale)", "distributor"},
+                                 {"VIP Member Tier", "vip"}};
+
+QLineEdit* editorLine(const QString& text, const QString& placeholder, char32_t glyph, const char* name,
+                      QWidget* parent)
+{
+    auto* edit = new QLineEdit(text, parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setPlaceholderText(placeholder);
+    if (glyph)
+        IconFont::attachLeadingIcon(edit, glyph, QColor(QStringLiteral("#64748B")));
+    return edit;
+}
+
+QDoubleSpinBox* editorAmount(const QString& prefix, double value, const char* name, QWidget* parent)
+{
+    auto* box = new QDoubleSpinBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setDecimals(2);
+    box->setRange(0, 999999999);
+    box->setPrefix(prefix);
+    box->setValue(value);
+    return box;
+}
+
+} // namespace
+
+void CustomersPage::onDirectoryButton(const QModelIndex& index, int button)
+{
+    const Customer* shown = directoryModel->customerAt(index.row());
+    if (!shown)
+        return;
+    // The row's own copy: a refresh during the action replaces the list it came from.
+    const Customer row = *shown;
+    switch (button) {
+    case CustomerTableModel::PayDebtButton:
+        openRecordDebtPaymentDialog(row);
+        break;
+    case CustomerTableModel::StatementButton:
+        openCustomerStatementDialog(row);
+        break;
+    case CustomerTableModel::MessageButton:
+        openDirectMessageDialog(row, row.phone.isEmpty() ? QStringLiteral("email") : QStringLiteral("sms"));
+        break;
+    case CustomerTableModel::EditButton:
+        openCustomerDialog(&row);
+        break;
+    case CustomerTableModel::RemoveButton:
+        removeCustomer(row, tenant);
+        break;
+    default:
+        break;
+    }
+}
+
+void CustomersPage::openCustomerDialog(const Customer* customer)
+{
+    ensureBuilt();
+    if (!db || !db->isOpen())
+        return;
+    if (levelOf("customers.directory") < 2) {
+        UiKit::showToast(this, QStringLiteral("View-only access"),
+                         QStringLiteral("Your current role can view customer accounts, but cannot add or edit "
+                                        "records."),
+                         true);
+        return;
+    }
+    const QString tenantId = db->currentTenantId();
+    const QString prefix = currency() + u' ';
+    const bool editing = customer != nullptr;
+    // What the editor shows is the stored record, not the row's copy.
+    Customer stored;
+    if (editing && !db->findCustomerById(tenantId, customer->id, &stored)) {
+        staleRecord();
+        return;
+    }
+
+    QDialog dialog(this);
+    dialog.setWindowTitle(editing ? QStringLiteral("Edit Customer Account") : QStringLiteral("Add Customer Account"));
+    dialog.setMinimumWidth(480);
+    auto* root = new QVBoxLayout(&dialog);
+    root->setContentsMargins(24, 22, 24, 20);
+    root->setSpacing(14);
+    auto* form = new QFormLayout;
+    form->setVerticalSpacing(10);
+    root->addLayout(form);
+
+    QLineEdit* name = editorLine(stored.name, QStringLiteral("Full name or company name"), 0xF007, "name", &dialog);
+    QLineEdit* phone = editorLine(stored.phone, QStringLiteral("+254 712 345 678"), 0xF095, "phone", &dialog);
+    QLineEdit* email =
+        editorLine(stored.email, QStringLiteral("accounts@company.co.ke"), 0xF0E0, "email", &dialog);
+    QLineEdit* taxId = editorLine(stored.tax_id, QStringLiteral("Optional Tax / KRA PIN"), 0xF2C1, "taxId", &dialog);
+    QLineEdit* lpo = editorLine(stored.lpo_no, QStringLiteral("Optional default LPO / PO number"), 0, "lpo", &dialog);
+    QLineEdit* bank = editorLine(stored.bank_account, QString(), 0xF19C, "bankAccount", &dialog);
+    auto* tier = new QComboBox(&dialog);
+    tier->setObjectName(QStringLiteral("tier"));
+    for (const TierChoice& t : kTiers)
+        tier->addItem(QString::fromLatin1(t.text), QString::fromLatin1(t.key));
+    tier->setCurrentIndex(editing ? qMax(tier->findData(stored.price_tier), 0) : 0);
+    auto* discount = new QDoubleSpinBox(&dialog);
+    discount->setObjectName(QStringLiteral("discount"));
+    discount->setRange(0, 80);
+    discount->setDecimals(1);
+    discount->setSuffix(QStringLiteral(" %"));
+    discount->setSpecialValueText(QStringLiteral("Auto Tier Rate"));
+    discount->setValue(stored.tier_discount_percent);
+    QDoubleSpinBox* limit = editorAmount(prefix, stored.credit_limit, "creditLimit", &dialog);
+    limit->setSpecialValueText(QStringLiteral("No Credit Limit"));
+    QDoubleSpinBox* opening = editorAmount(prefix, stored.opening_debt, "openingDebt", &dialog);
+    opening->setToolTip(QStringLiteral("Brought-forward Credit ('Deni') balance owed before using Zuvenika Rovez"));
+    auto* points = new QSpinBox(&dialog);
+    points->setObjectName(QStringLiteral("points"));
+    points->setRange(0, 9999999);
+    points->setSuffix(QStringLiteral(" pts"));
+    points->setValue(stored.loyalty_points);
+
+    form->addRow(QStringLiteral("Customer Name *:"), name);
+    form->addRow(QStringLiteral("Phone Number:"), phone);
+    form->addRow(QStringLiteral("Email Address:"), email);
+    form->addRow(QStringLiteral("Tax / KRA PIN:"), taxId);
+    form->addRow(QStringLiteral("Order Reference:"), lpo);
+    form->addRow(QStringLiteral("Bank Account:"), bank);
+    form->addRow(QStringLiteral("Price List Tier:"), tier);
+    form->addRow(QStringLiteral("Negotiated Discount:"), discount);
+    form->addRow(QStringLiteral("Credit Limit:"), limit);
+    form->addRow(QStringLiteral("Opening Debt B/F:"), opening);
+    form->addRow(QStringLiteral("Loyalty Points:"), points);
+
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, &dialog);
+    QPushButton* save = box->button(QDialogButtonBox::Save);
+    save->setText(QStringLiteral("Save"));
+    save->setObjectName(QStringLiteral("PrimaryBtn"));
+    save->setCursor(Qt::PointingHandCursor);
+    box->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+    box->button(QDialogButtonBox::Cancel)->setCursor(Qt::PointingHandCursor);
+    connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    root->addWidget(box);
+
+    QString savedName;
+    connect(save, &QPushButton::clicked, &dialog, [&] {
+        const QString trimmedName = name->text().trimmed();
+        if (trimmedName.isEmpty()) {
+            UiKit::showToast(&dialog, QStringLiteral("Missing Details"), QStringLiteral("Enter the customer name."),
+                             true);
+            return;
+        }
+        if (!UiKit::writeAllowed(db->activePermissions(), QStringLiteral("customers.directory"), &dialog))
+            return;
+        // Written from the record as stored now: what the editor does not show (the vehicle
+        // number) stays as it is.
+        Customer c;
+        if (editing) {
+            if (!db->findCustomerById(tenantId, stored.id, &c)) {
+                dialog.reject();
+                staleRecord();
+                return;
+            }
+        } else {
+            c.id = VaultDatabase::newUuid();
+        }
+        c.tenant_id = tenantId;
+        c.name = trimmedName;
+        c.phone = phone->text().trimmed();
+        c.email = email->text().trimmed();
+        c.tax_id = taxId->text().trimmed();
+        c.bank_account = bank->text().trimmed();
+        c.lpo_no = lpo->text().trimmed();
+        c.price_tier = tier->currentData().toString();
+        c.tier_discount_percent = discount->value();
+        c.credit_limit = limit->value();
+        c.opening_debt = opening->value();
+        c.loyalty_points = points->value();
+        QString error;
+        if (!db->upsertCustomer(c, true, &error)) {
+            RegisterDialog::showNotSaved(&dialog, error);
+            return;
+        }
+        savedName = c.name;
+        dialog.accept();
+    });
+    if (dialog.exec() == QDialog::Accepted)
+        UiKit::showToast(this, editing ? QStringLiteral("Customer updated") : QStringLiteral("Customer added"),
+                         savedName);
+}
+
+void CustomersPage::removeCustomer(const Customer& row, const QString& tenantOfRow)
+{
+    if (!db || !db->isOpen() || levelOf("customers.directory") < 2)
+        return;
+    Customer stored;
+    if (!db->findCustomerById(tenantOfRow, row.id, &stored)) {
+        staleRecord();
+        return;
+    }
+    // Open money stays with its customer: a debt or wallet credit is settled before removal.
+    if (db->computeCustomerDebtBalance(tenantOfRow, stored) > kOpenDebt
+        || db->getCustomerWalletBalance(tenantOfRow, stored.id) > kOpenWallet) {
+        UiKit::showToast(this, QStringLiteral("Customer Not Removed"),
+                         QStringLiteral("%1 still has an open balance or wallet credit; settle it first.")
+                             .arg(stored.name),
+                         true);
+        return;
+    }
+    QMessageBox ask(QMessageBox::Question, QStringLiteral("Remove Customer"),
+                    QStringLiteral("Remove ") + stored.name + u'?', QMessageBox::Yes | QMessageBox::No, this);
+    ask.setObjectName(QStringLiteral("RemoveCustomerBox"));
+    ask.setTextFormat(Qt::PlainText);
+    ask.setDefaultButton(QMessageBox::No);
+    if (ask.exec() != QMessageBox::Yes)
+        return;
+    if (!db->deleteCustomer(tenantOfRow, stored.id)) {
+        RegisterDialog::showNotSaved(this, QString());
+        refresh();
+        return;
+    }
+    UiKit::showToast(this, QStringLiteral("Customer removed"), stored.name);
+}
+
+} // namespace zuvenika
