@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
+#include <QString>
 #include <QTimer>
 
 #include <functional>
@@ -39,6 +41,25 @@ void whenModalShowsWithin(QObject* context, std::function<void(T*)> body)
             timer->deleteLater();
             body(dialog);
         }
+    });
+    timer->start();
+}
+
+// Runs body once the modal dialog of that window title shows, then closes it if body left it
+// open; the watch lives with context and ends with it.
+inline void whenModalTitled(QObject* context, const QString& title, std::function<void(QDialog*)> body)
+{
+    auto* timer = new QTimer(context);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, title, body] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->windowTitle() != title)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        body(dialog);
+        if (dialog->isVisible())
+            dialog->reject();
     });
     timer->start();
 }

@@ -3,7 +3,9 @@
 // the module host as every module dialog is (form to the popup, live search, own "Close" hidden).
 #include "TestRegistry.h"
 #include "RegisterCells.h"
+#include "ShopOperators.h"
 #include "StoreFixture.h"
+#include "ToastReader.h"
 
 #include "core/MoneyText.h"
 #include "ui/UiKit.h"
@@ -28,6 +30,7 @@ using namespace zuvenika;
 using namespace zuvenika::test;
 
 Q_DECLARE_METATYPE(RegisterFrame::Header)
+Q_DECLARE_METATYPE(zuvenika::AccessLevel)
 
 namespace {
 
@@ -279,6 +282,38 @@ private slots:
         QCOMPARE(shownAfterSearch, 1);
         QVERIFY(farRowShown);
         QVERIFY(allBack);
+    }
+
+    // A register opens at view access to its key and above; at no access it refuses with a warning
+    // on the page, and only the page's store being open is not enough.
+    void opensFromViewAccess_data()
+    {
+        QTest::addColumn<AccessLevel>("level");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("full access") << AccessLevel::FullAccess << true;
+        QTest::newRow("view only") << AccessLevel::ViewOnly << true;
+        QTest::newRow("no access") << AccessLevel::Locked << false;
+    }
+    void opensFromViewAccess()
+    {
+        QFETCH(AccessLevel, level);
+        QFETCH(bool, opens);
+        RegisterFrame frame = frameOf(RegisterFrame::Header::CardTitle);
+        frame.writeKey = "accounting.coa";
+        QVERIFY(ShopOperators::operateAs(t->store(), t->store().currentTenantId(), {{"accounting.coa", level}}));
+        clearToastsOn(&page);
+        QCOMPARE(RegisterDialog::mayOpen(&t->store(), frame, &page), opens);
+        const QStringList toasts = toastTextsOn(&page);
+        if (opens) {
+            QVERIFY(toasts.isEmpty());
+        } else {
+            QCOMPARE(toasts, QStringList({"Restricted", "Your current role cannot open this register."}));
+            QVERIFY(newestToastIsWarningOn(&page));
+        }
+        // Another key's level does not count.
+        frame.writeKey = "inventory.stock_adjust";
+        QVERIFY(RegisterDialog::mayOpen(&t->store(), frame, &page));
+        QVERIFY(!RegisterDialog::mayOpen(nullptr, frame, &page));
     }
 
     // Embedded, the host moves the form into its popup, adds the live search and hides "Close".

@@ -48,6 +48,8 @@
     double applyPayrollAdvanceRecovery(const QString& tenantId, const QString& staffId, double amount);
 
     std::vector<FixedAssetRecord> getFixedAssets(const QString& tenantId) const;
+    // The same records shared with the store's cache, for a register that only shows them.
+    SharedRecords<FixedAssetRecord> sharedFixedAssets(const QString& tenantId) const;
     bool upsertFixedAsset(const QString& tenantId, FixedAssetRecord& asset);
     bool deleteFixedAsset(const QString& tenantId, const QString& assetId);
     // Charges every active asset not yet charged for the month (or a later one) in one journal;

@@ -161,6 +161,17 @@ bool RegisterDialog::storeReady(const VaultDatabase* db)
     return db && db->isOpen();
 }
 
+bool RegisterDialog::mayOpen(const VaultDatabase* db, const RegisterFrame& frame, QWidget* page)
+{
+    if (!storeReady(db))
+        return false;
+    if (db->activePermissions().effectiveLevel(QString::fromUtf8(frame.writeKey)) > AccessLevel::Locked)
+        return true;
+    UiKit::showToast(page, QStringLiteral("Restricted"), QStringLiteral("Your current role cannot open this register."),
+                     true);
+    return false;
+}
+
 void RegisterDialog::buildHeader(const RegisterFrame& frame, QVBoxLayout* layout)
 {
     const QString text = QString::fromUtf8(frame.headerText ? frame.headerText : "");

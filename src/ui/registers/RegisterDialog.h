@@ -52,6 +52,10 @@ public:
 
     // Whether the page's store can run a register: there is one and it is open.
     static bool storeReady(const VaultDatabase* db);
+    // Whether a register of this frame opens over the page: the store is ready and the active role
+    // has at least view access to the frame's write key. At no access it does not open: the
+    // warning toast "Restricted" shows on the page instead.
+    static bool mayOpen(const VaultDatabase* db, const RegisterFrame& frame, QWidget* page);
 
     VaultDatabase& store() const { return db; }
     QWidget* page() const { return parentWidget(); }

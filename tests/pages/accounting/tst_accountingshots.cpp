@@ -6,6 +6,8 @@
 #include "ShotsOut.h"
 #include "TestRegistry.h"
 
+#include "store/families/finance/FixedAssetRecord.h"
+#include "store/ledger/JournalEntry.h"
 #include "ui/theme/Theme.h"
 
 #include <QApplication>
@@ -64,6 +66,33 @@ void fillBooks(AccountingFixture& f)
         b.expense_account_name = QStringLiteral("Transport, Delivery & Fuel");
         b.expense_date = QStringLiteral("2026-02-27");
     });
+}
+
+// The shop's fixed assets, one charged for last month, and this month's budgets.
+void fillRegisters(AccountingFixture& f)
+{
+    const auto asset = [&](const QString& name, const QString& category, double cost, const QString& method,
+                           double salvage) {
+        FixedAssetRecord a;
+        a.name = name;
+        a.category = category;
+        a.serial_number = QStringLiteral("KDA 451Y");
+        a.purchase_cost = cost;
+        a.salvage_value = salvage;
+        a.method = method;
+        f.store().upsertFixedAsset(AccountingFixture::kTenant, a);
+    };
+    asset(QStringLiteral("Isuzu NQR Delivery Van"), QStringLiteral("Vehicles & Motorcycles"), 3450000,
+          QStringLiteral("straight_line"), 450000);
+    asset(QStringLiteral("Commercial Bakery Oven"), QStringLiteral("Equipment & Machinery"), 820000,
+          QStringLiteral("reducing_balance"), 0);
+    asset(QStringLiteral("POS Terminal & Receipt Printer"), QStringLiteral("IT & POS Hardware"), 96000,
+          QStringLiteral("straight_line"), 0);
+    f.store().postMonthlyAssetDepreciation(AccountingFixture::kTenant, QStringLiteral("2026-02"), nullptr, nullptr);
+    for (const auto& [code, amount] : {std::pair{"4000", 600000.0}, {"5000", 250000.0}, {"6000", 45000.0},
+                                        {"6100", 10000.0}, {"6300", 8000.0}})
+        f.store().setMonthlyAccountBudget(AccountingFixture::kTenant, QStringLiteral("2026-03"),
+                                          QString::fromLatin1(code), amount, true);
 }
 
 } // namespace
@@ -146,6 +175,66 @@ private slots:
               QStringLiteral("accounting_supplier_form.png"));
         shoot([&] { f.a().clickVendorButton(1, VendorTableModel::StatementButton); },
               QStringLiteral("accounting_statement.png"));
+    }
+
+    // The asset register, its form and the budget studio at the size they open at and at a
+    // 1366 x 768 screen's.
+    void registersShowWhole_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("file");
+        const QString assets = QStringLiteral("Fixed Assets & Automatic Depreciation Register");
+        const QString budgets = QStringLiteral("Monthly Budgets vs. Actuals Variance Studio \u2014 2026-03");
+        QTest::newRow("assets") << assets << QString() << QSize() << "accounting_assets.png";
+        QTest::newRow("assets at 1366") << assets << QString() << QSize(1366, 768) << "accounting_assets_1366.png";
+        QTest::newRow("asset form") << assets << "Register Fixed Asset" << QSize() << "accounting_asset_form.png";
+        QTest::newRow("budgets") << budgets << QString() << QSize() << "accounting_budgets.png";
+        QTest::newRow("budgets at 1366") << budgets << QString() << QSize(1366, 768)
+                                         << "accounting_budgets_1366.png";
+    }
+    void registersShowWhole()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, form);
+        QFETCH(QSize, size);
+        QFETCH(QString, file);
+        AccountingFixture f;
+        QVERIFY(f.open());
+        fillBooks(f);
+        fillRegisters(f);
+        AccountingPage& page = f.page();
+        page.resize(1112, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QString cut = QStringLiteral("not shown");
+        const auto shoot = [&](QDialog* d) {
+            if (size.isValid()) {
+                d->move(0, 0); // the whole screen, as a maximised window has it
+                d->resize(size);
+            }
+            QVERIFY(QTest::qWaitForWindowExposed(d));
+            QTest::qWait(150);
+            cut = firstCutControl(d);
+            if (cut.isEmpty())
+                cut = firstButtonOutside(d);
+            QVERIFY(saveShotIfAsked(grabAsShown(d), file));
+        };
+        QObject watch;
+        whenModalTitled(&watch, title, [&](QDialog* d) {
+            if (form.isEmpty()) {
+                shoot(d);
+                return;
+            }
+            whenModalTitled(d, form, shoot);
+            for (QPushButton* b : d->findChildren<QPushButton*>())
+                if (b->text() == QLatin1String("  + Register Asset"))
+                    b->click();
+        });
+        title.startsWith(QLatin1String("Fixed")) ? page.openFixedAssetsDialog() : page.openBudgetsVarianceDialog();
+        f.settle();
+        QCOMPARE(cut, QString());
     }
 };
 

@@ -74,6 +74,11 @@ std::vector<FixedAssetRecord> VaultDatabase::getFixedAssets(const QString& tenan
     return Assets::get(*this, kAssets, tenantId);
 }
 
+SharedRecords<FixedAssetRecord> VaultDatabase::sharedFixedAssets(const QString& tenantId) const
+{
+    return Assets::shared(*this, kAssets, tenantId);
+}
+
 bool VaultDatabase::upsertFixedAsset(const QString& tenantId, FixedAssetRecord& asset)
 {
     if (asset.name.trimmed().isEmpty() || asset.purchase_cost <= 0)
