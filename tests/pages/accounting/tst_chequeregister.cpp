@@ -43,15 +43,8 @@ PostDatedChequeRecord savedCheque(AccountingFixture& f, const QString& direction
 
 void withCheques(AccountingFixture& f, const std::function<void(QDialog*)>& body)
 {
-    bool shown = false;
-    QObject watch;
-    whenModalTitled(&watch, kChequeTitle, [&](QDialog* d) {
-        shown = true;
-        body(d);
-    });
-    f.page().openPostDatedChequesDialog();
-    f.settle();
-    QVERIFY(shown);
+    QVERIFY(f.withRegister(
+        kChequeTitle, [&] { f.page().openPostDatedChequesDialog(); }, body));
 }
 
 QPushButton* rowAction(QDialog* d, int row, const QString& text)
@@ -60,14 +53,6 @@ QPushButton* rowAction(QDialog* d, int row, const QString& text)
     if (!cell)
         return nullptr;
     for (QPushButton* b : cell->findChildren<QPushButton*>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
-}
-
-QPushButton* buttonNamed(QWidget* d, const QString& text)
-{
-    for (QPushButton* b : d->findChildren<QPushButton*>())
         if (b->text() == text)
             return b;
     return nullptr;
@@ -143,11 +128,21 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("amber");
         QTest::addColumn<bool>("buttons");
-        QTest::newRow("maturing today") << "2026-03-10" << "pending" << "2026-03-10 (MATURED)" << true << true;
-        QTest::newRow("not yet due") << "2026-03-11" << "pending" << "2026-03-11" << false << true;
-        QTest::newRow("not a date") << "soon" << "pending" << "soon" << false << true;
-        QTest::newRow("banked is open") << "2026-03-01" << "banked" << "2026-03-01 (MATURED)" << true << true;
-        QTest::newRow("bounced is never matured") << "2026-03-01" << "bounced" << "2026-03-01" << false << false;
+        QTest::newRow("maturing today") << "2026-03-10"
+                                        << "pending"
+                                        << "2026-03-10 (MATURED)" << true << true;
+        QTest::newRow("not yet due") << "2026-03-11"
+                                     << "pending"
+                                     << "2026-03-11" << false << true;
+        QTest::newRow("not a date") << "soon"
+                                    << "pending"
+                                    << "soon" << false << true;
+        QTest::newRow("banked is open") << "2026-03-01"
+                                        << "banked"
+                                        << "2026-03-01 (MATURED)" << true << true;
+        QTest::newRow("bounced is never matured") << "2026-03-01"
+                                                  << "bounced"
+                                                  << "2026-03-01" << false << false;
     }
     void maturedMark()
     {
@@ -178,7 +173,8 @@ private slots:
     {
         QTest::addColumn<QString>("number");
         QTest::addColumn<QStringList>("toasts");
-        QTest::newRow("only the party") << "  " << QStringList({"Missing Details", "Enter Party Name and Cheque Number."});
+        QTest::newRow("only the party") << "  "
+                                        << QStringList({"Missing Details", "Enter Party Name and Cheque Number."});
         QTest::newRow("party and number") << " 004192 "
                                           << QStringList({QString::fromUtf8("Post-Dated Cheque Logged — PDC-0001"),
                                                           QString::fromUtf8("Equity Bank Kenya #004192 · Maturity "
@@ -200,7 +196,7 @@ private slots:
             d->findChild<QLineEdit*>("ChequeParty")->setText(QStringLiteral(" Mombasa Traders "));
             d->findChild<QLineEdit*>("ChequeNumber")->setText(number);
             d->findChild<QDoubleSpinBox*>("ChequeAmount")->setValue(12500);
-            buttonNamed(d, QStringLiteral("  + Log Post-Dated Cheque"))->click();
+            buttonWithText(d, QStringLiteral("  + Log Post-Dated Cheque"))->click();
             seen = toastTextsOn(d);
             partyAfter = d->findChild<QLineEdit*>("ChequeParty")->text();
             directionAfter = d->findChild<QComboBox*>("ChequeDirection")->currentIndex();
@@ -247,7 +243,8 @@ private slots:
         });
         const QString receipt = f.store().getPostDatedCheques(AccountingFixture::kTenant).front().linked_doc_number;
         QVERIFY(!receipt.isEmpty());
-        QCOMPARE(seen, QStringList({QString::fromUtf8("Cheque Cleared — PDC-0001"), QStringLiteral("Posted ") + receipt}));
+        QCOMPARE(seen,
+                 QStringList({QString::fromUtf8("Cheque Cleared — PDC-0001"), QStringLiteral("Posted ") + receipt}));
         QCOMPARE(status, QString::fromUtf8("KES 5,000.00 · CLEARED (%1)").arg(receipt));
         QCOMPARE(statementDue(f, deni), dueBefore - 5000);
         QCOMPARE(documentBalanceDue(storedDoc(f, QStringLiteral("INV-0001"))), 3000.0);
@@ -263,9 +260,8 @@ private slots:
             b.vendor_id = v.id;
             b.expense_date = QStringLiteral("2026-02-01");
         });
-        const ExpenseBill newer = f.bill(v.name, 3000, QStringLiteral("unpaid"), [&](ExpenseBill& b) {
-            b.vendor_id = v.id;
-        });
+        const ExpenseBill newer =
+            f.bill(v.name, 3000, QStringLiteral("unpaid"), [&](ExpenseBill& b) { b.vendor_id = v.id; });
         const QString before = nonZeroBalances(f.store(), AccountingFixture::kTenant);
         double closing = -1;
         f.store().buildVendorStatement(AccountingFixture::kTenant, v, nullptr, nullptr, &closing);
@@ -280,7 +276,8 @@ private slots:
         QCOMPARE(f.storedBill(older.id).status, QStringLiteral("paid"));
         QCOMPARE(f.storedBill(newer.id).status, QStringLiteral("paid"));
         int expenses = 0;
-        for (const ExpenseBill& b : f.store().getExpensesAndBills(AccountingFixture::kTenant, QStringLiteral("expense")))
+        for (const ExpenseBill& b :
+             f.store().getExpensesAndBills(AccountingFixture::kTenant, QStringLiteral("expense")))
             if (b.expense_account_code == QLatin1String("5000")) {
                 ++expenses;
                 QCOMPARE(b.total_amount, 1000.0);
@@ -337,8 +334,10 @@ private slots:
     {
         QTest::addColumn<QString>("direction");
         QTest::addColumn<QString>("action");
-        QTest::newRow("clear again") << "incoming_customer" << " Clear";
-        QTest::newRow("bounce a cleared outgoing cheque") << "outgoing_supplier" << " Bounce";
+        QTest::newRow("clear again") << "incoming_customer"
+                                     << " Clear";
+        QTest::newRow("bounce a cleared outgoing cheque") << "outgoing_supplier"
+                                                          << " Bounce";
     }
     void aRowSettledSinceTheFillIsRefused()
     {
@@ -366,15 +365,7 @@ private slots:
         QCOMPARE(f.store().getPostDatedCheques(AccountingFixture::kTenant).front().status, QStringLiteral("cleared"));
     }
 
-    void rightsOfTheChart_data()
-    {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<bool>("opens");
-        QTest::addColumn<bool>("writes");
-        QTest::newRow("full access") << int(AccessLevel::FullAccess) << true << true;
-        QTest::newRow("view only") << int(AccessLevel::ViewOnly) << true << false;
-        QTest::newRow("no access") << int(AccessLevel::Locked) << false << false;
-    }
+    void rightsOfTheChart_data() { addRegisterRightsRows(); }
     void rightsOfTheChart()
     {
         QFETCH(int, level);
@@ -386,16 +377,13 @@ private slots:
         QVERIFY(f.operateAs({{QStringLiteral("accounting.coa"), AccessLevel(level)}}));
         f.page();
         f.clearToasts();
-        bool shown = false;
-        QObject watch;
-        whenModalTitled(&watch, kChequeTitle, [&](QDialog* d) {
-            shown = true;
-            QCOMPARE(buttonNamed(d, QStringLiteral("  + Log Post-Dated Cheque"))->isEnabled(), writes);
-            QCOMPARE(rowAction(d, 0, QStringLiteral(" Clear"))->isEnabled(), writes);
-            QCOMPARE(rowAction(d, 0, QStringLiteral(" Bounce"))->isEnabled(), writes);
-        });
-        f.page().openPostDatedChequesDialog();
-        f.settle();
+        const bool shown = f.withRegister(
+            kChequeTitle, [&] { f.page().openPostDatedChequesDialog(); },
+            [&](QDialog* d) {
+                QCOMPARE(buttonWithText(d, QStringLiteral("  + Log Post-Dated Cheque"))->isEnabled(), writes);
+                QCOMPARE(rowAction(d, 0, QStringLiteral(" Clear"))->isEnabled(), writes);
+                QCOMPARE(rowAction(d, 0, QStringLiteral(" Bounce"))->isEnabled(), writes);
+            });
         QCOMPARE(shown, opens);
         if (!opens)
             QCOMPARE(f.toasts(), QStringList({"Restricted", "Your current role cannot open this register."}));

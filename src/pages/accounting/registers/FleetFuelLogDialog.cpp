@@ -30,18 +30,48 @@ constexpr RegisterChoice kFleetPayments[] = {{"M-Pesa"}, {"Cash"}, {"Fuel Card"}
 constexpr RegisterAction kFleetRecord{.text = "  Record Fleet Log && Expense", .glyph = 0xF0D1};
 using FleetKind = RegisterField::Kind;
 constexpr RegisterField kFleetFields[] = {
-    {.kind = FleetKind::Text, .text = "Plate # (e.g. KDM 412T)", .label = "Plate #:", .name = "FleetPlate", .column = 1},
-    {.kind = FleetKind::Text, .text = "Model (e.g. Isuzu NQR / Boxer 150)", .label = "Vehicle / Rider:",
-     .name = "FleetVehicle", .column = 3},
+    {.kind = FleetKind::Text,
+     .text = "Plate # (e.g. KDM 412T)",
+     .label = "Plate #:",
+     .name = "FleetPlate",
+     .column = 1},
+    {.kind = FleetKind::Text,
+     .text = "Model (e.g. Isuzu NQR / Boxer 150)",
+     .label = "Vehicle / Rider:",
+     .name = "FleetVehicle",
+     .column = 3},
     {.kind = FleetKind::Text, .text = "Driver / Rider Name", .name = "FleetDriver", .column = 3},
-    {.kind = FleetKind::Choice, .label = "Log Type:", .name = "FleetType", .row = 1, .column = 1,
+    {.kind = FleetKind::Choice,
+     .label = "Log Type:",
+     .name = "FleetType",
+     .row = 1,
+     .column = 1,
      .choices = kFleetTypes},
-    {.kind = FleetKind::Number, .label = "Odometer & Fuel:", .name = "FleetOdometer", .row = 1, .column = 3,
-     .maximum = 9999999, .start = 45200, .decimals = 0, .suffix = " km"},
-    {.kind = FleetKind::Number, .name = "FleetLitres", .row = 1, .column = 3, .maximum = 5000, .start = 35,
+    {.kind = FleetKind::Number,
+     .label = "Odometer & Fuel:",
+     .name = "FleetOdometer",
+     .row = 1,
+     .column = 3,
+     .maximum = 9999999,
+     .start = 45200,
+     .decimals = 0,
+     .suffix = " km"},
+    {.kind = FleetKind::Number,
+     .name = "FleetLitres",
+     .row = 1,
+     .column = 3,
+     .maximum = 5000,
+     .start = 35,
      .suffix = " L"},
-    {.kind = FleetKind::Money, .label = "Cost:", .name = "FleetCost", .row = 2, .column = 1, .minimum = 1,
-     .maximum = 99999999, .start = 6300, .groupDigits = true},
+    {.kind = FleetKind::Money,
+     .label = "Cost:",
+     .name = "FleetCost",
+     .row = 2,
+     .column = 1,
+     .minimum = 1,
+     .maximum = 99999999,
+     .start = 6300,
+     .groupDigits = true},
     {.kind = FleetKind::Date, .label = "Next Due & Pay:", .name = "FleetNextDue", .row = 2, .column = 3},
     {.kind = FleetKind::Choice, .name = "FleetPayment", .row = 2, .column = 3, .choices = kFleetPayments},
     {.kind = FleetKind::Action, .row = 2, .column = 3, .action = &kFleetRecord},
@@ -50,8 +80,9 @@ constexpr int kFleetStretch[] = {1, 1, 3, 2};
 
 using FleetFit = RegisterColumn::Fit;
 constexpr RegisterColumn kFleetColumns[] = {
-    {"Log #"},          {"Vehicle & Driver", FleetFit::Stretch}, {"Type & Odometer"}, {"Efficiency (km/L)"},
-    {"Cost & Expense"}, {"Next Renewal / Service"},
+    {"Log #"},           {"Vehicle & Driver", FleetFit::Stretch},
+    {"Type & Odometer"}, {"Efficiency (km/L)"},
+    {"Cost & Expense"},  {"Next Renewal / Service"},
 };
 
 constexpr RegisterFrame kFleetFrame{
@@ -60,8 +91,11 @@ constexpr RegisterFrame kFleetFrame{
     .margins = {.left = 24, .top = 22, .right = 24, .bottom = 20},
     .header = RegisterFrame::Header::CardTitle,
     .headerText = "Fleet Vans, Trucks & Delivery Riders \u2014 Fuel Efficiency (km/L), Servicing & Insurance Log",
-    .form = {.panel = RegisterForm::Panel::CardGrid, .fields = kFleetFields, .spacing = 10,
-             .columnStretch = kFleetStretch, .keepWhole = true},
+    .form = {.panel = RegisterForm::Panel::CardGrid,
+             .fields = kFleetFields,
+             .spacing = 10,
+             .columnStretch = kFleetStretch,
+             .keepWhole = true},
     .columns = kFleetColumns,
     .rowHeight = 46,
     .writeKey = "accounting.expenses",
@@ -122,23 +156,23 @@ void FleetFuelLogDialog::run(VaultDatabase& db, QWidget* page, const std::functi
 
 void FleetFuelLogDialog::fill()
 {
-    dialog.setRecords(dialog.store().getFleetVehicleLogs(dialog.tenant()), [](const FleetVehicleLogEntry& e,
-                                                                              RegisterRow& row) {
-        row.setRecordNumber(e.log_number);
-        QString vehicle = e.plate_number;
-        if (!e.vehicle_model.isEmpty())
-            vehicle += QStringLiteral(" \u00B7 ") + e.vehicle_model;
-        if (!e.driver_name.isEmpty())
-            vehicle += QStringLiteral("\nDriver: ") + e.driver_name;
-        row.setCell(1, vehicle);
-        row.setCell(2, e.log_type.toUpper() + u'\n' + grouped(e.odometer_km, 0) + QStringLiteral(" km"));
-        if (efficiencyKnown(e))
-            row.setStatusCell(3, efficiencyText(e), QStringLiteral("#059669"));
-        else
-            row.setCell(3, efficiencyText(e));
-        row.setCell(4, e.currency + u' ' + moneyText(e.cost_amount) + u'\n' + e.expense_ref_number);
-        row.setCell(5, e.next_due_expiry_date.isEmpty() ? QStringLiteral("\u2014") : e.next_due_expiry_date);
-    });
+    dialog.setRecords(
+        dialog.store().getFleetVehicleLogs(dialog.tenant()), [](const FleetVehicleLogEntry& e, RegisterRow& row) {
+            row.setRecordNumber(e.log_number);
+            QString vehicle = e.plate_number;
+            if (!e.vehicle_model.isEmpty())
+                vehicle += QStringLiteral(" \u00B7 ") + e.vehicle_model;
+            if (!e.driver_name.isEmpty())
+                vehicle += QStringLiteral("\nDriver: ") + e.driver_name;
+            row.setCell(1, vehicle);
+            row.setCell(2, e.log_type.toUpper() + u'\n' + grouped(e.odometer_km, 0) + QStringLiteral(" km"));
+            if (efficiencyKnown(e))
+                row.setStatusCell(3, efficiencyText(e), QStringLiteral("#059669"));
+            else
+                row.setCell(3, efficiencyText(e));
+            row.setCell(4, e.currency + u' ' + moneyText(e.cost_amount) + u'\n' + e.expense_ref_number);
+            row.setCell(5, e.next_due_expiry_date.isEmpty() ? QStringLiteral("\u2014") : e.next_due_expiry_date);
+        });
 }
 
 void FleetFuelLogDialog::record()

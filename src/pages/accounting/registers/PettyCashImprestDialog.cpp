@@ -29,19 +29,27 @@ enum class PettyField : int { Payee, Purpose, Amount, Issue };
 constexpr RegisterAction kPettyIssue{.text = "  Issue Petty Cash Voucher (PCV)", .glyph = 0xF067};
 using PettyKind = RegisterField::Kind;
 constexpr RegisterField kPettyFields[] = {
-    {.kind = PettyKind::Text, .text = "Payee Name (e.g. Rider Messenger / Office Cleaner)", .name = "PettyPayee",
+    {.kind = PettyKind::Text,
+     .text = "Payee Name (e.g. Rider Messenger / Office Cleaner)",
+     .name = "PettyPayee",
      .stretch = 1},
-    {.kind = PettyKind::Text, .text = "Voucher Purpose (e.g. Drinking water, postage,tea & milk)",
-     .name = "PettyPurpose", .stretch = 2},
-    {.kind = PettyKind::Money, .name = "PettyAmount", .minimum = 1, .maximum = 1000000, .start = 850,
+    {.kind = PettyKind::Text,
+     .text = "Voucher Purpose (e.g. Drinking water, postage,tea & milk)",
+     .name = "PettyPurpose",
+     .stretch = 2},
+    {.kind = PettyKind::Money,
+     .name = "PettyAmount",
+     .minimum = 1,
+     .maximum = 1000000,
+     .start = 850,
      .groupDigits = true},
     {.kind = PettyKind::Action, .action = &kPettyIssue},
 };
 
 using PettyFit = RegisterColumn::Fit;
 constexpr RegisterColumn kPettyColumns[] = {
-    {"Voucher #"}, {"Type & Payee / Source"}, {"Narration", PettyFit::Stretch}, {"Amount"},
-    {"Custodian Balance After & Ref"},
+    {"Voucher #"}, {"Type & Payee / Source"},         {"Narration", PettyFit::Stretch},
+    {"Amount"},    {"Custodian Balance After & Ref"},
 };
 
 constexpr RegisterFrame kPettyFrame{
@@ -108,14 +116,16 @@ void PettyCashImprestDialog::fill()
                              moneyText(std::max(ceiling - balance, 0.0))));
     dialog.setRecords(db.getPettyCashVouchers(dialog.tenant()), [](const PettyCashVoucherEntry& v, RegisterRow& row) {
         row.setRecordNumber(v.voucher_number);
-        row.setCell(1, (topUp(v) ? QStringLiteral("TOP-UP \u00B7 ") : QStringLiteral("PAYOUT \u00B7 "))
-                           + v.payee_or_source);
+        row.setCell(
+            1, (topUp(v) ? QStringLiteral("TOP-UP \u00B7 ") : QStringLiteral("PAYOUT \u00B7 ")) + v.payee_or_source);
         row.setCell(2, v.description);
-        row.setStatusCell(3, (topUp(v) ? QStringLiteral("+") : QStringLiteral("-")) + v.currency + u' ' + moneyText(v.amount),
-                          topUp(v) ? QStringLiteral("#059669") : QStringLiteral("#E11D48"));
+        row.setStatusCell(
+            3, (topUp(v) ? QStringLiteral("+") : QStringLiteral("-")) + v.currency + u' ' + moneyText(v.amount),
+            topUp(v) ? QStringLiteral("#059669") : QStringLiteral("#E11D48"));
         const QString ref = v.expense_ref_number.isEmpty() ? v.journal_number : v.expense_ref_number;
-        row.setCell(4, v.currency + u' ' + moneyText(v.balance_after)
-                           + (ref.isEmpty() ? QString() : QStringLiteral(" \u00B7 ") + ref));
+        row.setCell(4,
+                    v.currency + u' ' + moneyText(v.balance_after)
+                        + (ref.isEmpty() ? QString() : QStringLiteral(" \u00B7 ") + ref));
     });
 }
 

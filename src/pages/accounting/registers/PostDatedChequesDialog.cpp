@@ -26,30 +26,44 @@ constexpr RegisterChoice kChequeDirections[] = {{"Incoming Customer Cheque", "in
                                                 {"Outgoing Supplier Cheque", "outgoing_supplier"}};
 // Preset drawee banks; the field is free text and stored as typed.
 constexpr RegisterChoice kChequeBanks[] = {
-    {"KCB Bank Kenya"},      {"Equity Bank Kenya"}, {"Co-operative Bank of Kenya"}, {"NCBA Bank Kenya"},
-    {"Absa Bank Kenya"},     {"Stanbic Bank Kenya"}, {"Standard Chartered Kenya"},  {"I&M Bank Kenya"},
+    {"KCB Bank Kenya"},  {"Equity Bank Kenya"},  {"Co-operative Bank of Kenya"}, {"NCBA Bank Kenya"},
+    {"Absa Bank Kenya"}, {"Stanbic Bank Kenya"}, {"Standard Chartered Kenya"},   {"I&M Bank Kenya"},
 };
 constexpr RegisterAction kChequeLog{.text = "  + Log Post-Dated Cheque", .glyph = 0xF067, .glyphSize = 13};
 using ChequeKind = RegisterField::Kind;
 constexpr RegisterField kChequeFields[] = {
     {.kind = ChequeKind::Choice, .name = "ChequeDirection", .choices = kChequeDirections},
-    {.kind = ChequeKind::Text, .text = "Customer or Supplier Name *", .name = "ChequeParty", .stretch = 1,
+    {.kind = ChequeKind::Text,
+     .text = "Customer or Supplier Name *",
+     .name = "ChequeParty",
+     .stretch = 1,
      .width = RegisterField::Width::Placeholder},
     {.kind = ChequeKind::Editable, .name = "ChequeBank", .choices = kChequeBanks},
-    {.kind = ChequeKind::Text, .text = "Cheque # (e.g. 004192) *", .name = "ChequeNumber",
+    {.kind = ChequeKind::Text,
+     .text = "Cheque # (e.g. 004192) *",
+     .name = "ChequeNumber",
      .width = RegisterField::Width::Placeholder},
     {.kind = ChequeKind::Label, .text = "Maturity Date:", .row = 1},
     {.kind = ChequeKind::Date, .name = "ChequeMaturity", .row = 1, .start = 14},
-    {.kind = ChequeKind::Money, .text = "Amount ", .name = "ChequeAmount", .row = 1, .minimum = 1,
-     .maximum = 1000000000, .start = 25000, .groupDigits = true},
-    {.kind = ChequeKind::Text, .text = "Invoice / LPO ref or banking notes (optional)...", .name = "ChequeNotes",
-     .row = 1, .stretch = 1},
+    {.kind = ChequeKind::Money,
+     .text = "Amount ",
+     .name = "ChequeAmount",
+     .row = 1,
+     .minimum = 1,
+     .maximum = 1000000000,
+     .start = 25000,
+     .groupDigits = true},
+    {.kind = ChequeKind::Text,
+     .text = "Invoice / LPO ref or banking notes (optional)...",
+     .name = "ChequeNotes",
+     .row = 1,
+     .stretch = 1},
     {.kind = ChequeKind::Action, .row = 1, .action = &kChequeLog},
 };
 
 using ChequeFit = RegisterColumn::Fit;
 constexpr RegisterColumn kChequeColumns[] = {
-    {"PDC #"}, {"Party & Direction", ChequeFit::Stretch}, {"Bank & Cheque #"}, {"Maturity Date"},
+    {"PDC #"},           {"Party & Direction", ChequeFit::Stretch}, {"Bank & Cheque #"}, {"Maturity Date"},
     {"Amount & Status"}, {"Actions", ChequeFit::Actions},
 };
 
@@ -64,7 +78,10 @@ constexpr RegisterFrame kChequeFrame{
                    "re-open Deni with bank bounce fees.",
     .badgeGlyph = 0xF571,
     .accent = "#0D9488",
-    .form = {.panel = RegisterForm::Panel::SubtlePanel, .fields = kChequeFields, .rowSpacing = 10, .spacing = 8,
+    .form = {.panel = RegisterForm::Panel::SubtlePanel,
+             .fields = kChequeFields,
+             .rowSpacing = 10,
+             .spacing = 8,
              .keepWhole = true},
     .columns = kChequeColumns,
     .rowHeight = 46,
@@ -118,36 +135,35 @@ void PostDatedChequesDialog::run(VaultDatabase& db, QWidget* page, const std::fu
 
 void PostDatedChequesDialog::fill()
 {
-    dialog.setRecords(dialog.store().getPostDatedCheques(dialog.tenant()),
-                      [this](const PostDatedChequeRecord& c, RegisterRow& row) {
-                          row.setRecordNumber(c.pdc_number);
-                          row.setCell(1, (c.direction == QLatin1String("incoming_customer")
-                                              ? QStringLiteral("[INCOMING] ")
-                                              : QStringLiteral("[OUTGOING] "))
-                                             + c.party_name);
-                          row.setCell(2, c.bank_name + QStringLiteral(" \u00B7 #") + c.cheque_number);
-                          if (matured(c))
-                              row.setStatusCell(3, c.maturity_date + QStringLiteral(" (MATURED)"),
-                                                QStringLiteral("#D97706"));
-                          else
-                              row.setCell(3, c.maturity_date);
-                          QString amount = c.currency + u' ' + moneyText(c.amount) + QStringLiteral(" \u00B7 ")
-                                           + c.status.toUpper();
-                          if (!c.linked_doc_number.isEmpty())
-                              amount += QStringLiteral(" (") + c.linked_doc_number + u')';
-                          row.setStatusCell(4, amount, statusColour(c.status));
-                          if (!openCheque(c)) {
-                              row.setCell(5, c.status == QLatin1String("cleared") ? QStringLiteral("Cleared")
-                                                                                  : QStringLiteral("Dishonoured"));
-                              return;
-                          }
-                          row.setWidget(5, [this, c] {
-                              QHBoxLayout* cell = RegisterDialog::actionCell();
-                              dialog.addRowButton(cell, kChequeClear, [this, c] { clear(c); });
-                              dialog.addRowButton(cell, kChequeBounce, [this, c] { bounce(c); });
-                              return cell->parentWidget();
-                          });
-                      });
+    dialog.setRecords(
+        dialog.store().getPostDatedCheques(dialog.tenant()), [this](const PostDatedChequeRecord& c, RegisterRow& row) {
+            row.setRecordNumber(c.pdc_number);
+            row.setCell(1,
+                        (c.direction == QLatin1String("incoming_customer") ? QStringLiteral("[INCOMING] ")
+                                                                           : QStringLiteral("[OUTGOING] "))
+                            + c.party_name);
+            row.setCell(2, c.bank_name + QStringLiteral(" \u00B7 #") + c.cheque_number);
+            if (matured(c))
+                row.setStatusCell(3, c.maturity_date + QStringLiteral(" (MATURED)"), QStringLiteral("#D97706"));
+            else
+                row.setCell(3, c.maturity_date);
+            QString amount = c.currency + u' ' + moneyText(c.amount) + QStringLiteral(" \u00B7 ") + c.status.toUpper();
+            if (!c.linked_doc_number.isEmpty())
+                amount += QStringLiteral(" (") + c.linked_doc_number + u')';
+            row.setStatusCell(4, amount, statusColour(c.status));
+            if (!openCheque(c)) {
+                row.setCell(5,
+                            c.status == QLatin1String("cleared") ? QStringLiteral("Cleared")
+                                                                 : QStringLiteral("Dishonoured"));
+                return;
+            }
+            row.setWidget(5, [this, c] {
+                QHBoxLayout* cell = RegisterDialog::actionCell();
+                dialog.addRowButton(cell, kChequeClear, [this, c] { clear(c); });
+                dialog.addRowButton(cell, kChequeBounce, [this, c] { bounce(c); });
+                return cell->parentWidget();
+            });
+        });
 }
 
 void PostDatedChequesDialog::log()
@@ -212,11 +228,11 @@ void PostDatedChequesDialog::bounce(const PostDatedChequeRecord& cheque)
     if (!dialog.mayWrite())
         return;
     bool ok = false;
-    const double fee = QInputDialog::getDouble(
-        &dialog, QStringLiteral("Dishonoured / Bounced Cheque \u2014 ") + cheque.pdc_number,
-        QStringLiteral("Optional bank dishonoured cheque fee (%1) to bill back to %2:")
-            .arg(cheque.currency, cheque.party_name),
-        2500, 0, 1000000, 2, &ok, Qt::WindowFlags(), 1);
+    const double fee =
+        QInputDialog::getDouble(&dialog, QStringLiteral("Dishonoured / Bounced Cheque \u2014 ") + cheque.pdc_number,
+                                QStringLiteral("Optional bank dishonoured cheque fee (%1) to bill back to %2:")
+                                    .arg(cheque.currency, cheque.party_name),
+                                2500, 0, 1000000, 2, &ok, Qt::WindowFlags(), 1);
     if (!ok)
         return;
     FinancialDocument invoice;

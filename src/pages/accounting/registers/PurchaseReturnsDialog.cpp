@@ -26,25 +26,32 @@ enum class ReturnField : int { SupplierLabel, Supplier, Item, Settlement, Quanti
 
 constexpr RegisterChoice kReturnSettlements[] = {{"Offset Unpaid Supplier A/P Balance", "ap_credit_offset"},
                                                  {"Immediate Cash / Bank Refund", "cash_refund"}};
-constexpr RegisterAction kReturnIssue{.text = "  + Issue Debit Note && Return Stock", .glyph = 0xF2EA,
-                                      .glyphSize = 13};
+constexpr RegisterAction kReturnIssue{.text = "  + Issue Debit Note && Return Stock", .glyph = 0xF2EA, .glyphSize = 13};
 using ReturnKind = RegisterField::Kind;
 constexpr RegisterField kReturnFields[] = {
     {.kind = ReturnKind::Label, .text = "Supplier:"},
     {.kind = ReturnKind::Editable, .name = "ReturnSupplier", .stretch = 1, .minimumContents = 20},
     {.kind = ReturnKind::Records, .name = "ReturnItem", .stretch = 1},
     {.kind = ReturnKind::Choice, .name = "ReturnSettlement", .choices = kReturnSettlements},
-    {.kind = ReturnKind::Number, .text = "Return Qty: ", .name = "ReturnQty", .row = 1, .minimum = 0.1,
-     .maximum = 1000000, .start = 1},
-    {.kind = ReturnKind::Text, .text = "Return reason (e.g. Damaged carton on delivery, wrong specification)...",
-     .name = "ReturnReason", .row = 1, .stretch = 1},
+    {.kind = ReturnKind::Number,
+     .text = "Return Qty: ",
+     .name = "ReturnQty",
+     .row = 1,
+     .minimum = 0.1,
+     .maximum = 1000000,
+     .start = 1},
+    {.kind = ReturnKind::Text,
+     .text = "Return reason (e.g. Damaged carton on delivery, wrong specification)...",
+     .name = "ReturnReason",
+     .row = 1,
+     .stretch = 1},
     {.kind = ReturnKind::Action, .row = 1, .action = &kReturnIssue},
 };
 
 using ReturnFit = RegisterColumn::Fit;
 constexpr RegisterColumn kReturnColumns[] = {
-    {"PRN #"},           {"Supplier"}, {"Returned Item & Qty", ReturnFit::Stretch}, {"Debit Value"},
-    {"Settlement & GL"}, {"Debit Note PDF", ReturnFit::Actions},
+    {"PRN #"},       {"Supplier"},        {"Returned Item & Qty", ReturnFit::Stretch},
+    {"Debit Value"}, {"Settlement & GL"}, {"Debit Note PDF", ReturnFit::Actions},
 };
 
 constexpr RegisterFrame kReturnFrame{
@@ -58,7 +65,10 @@ constexpr RegisterFrame kReturnFrame{
                    "PDFs.",
     .badgeGlyph = 0xF2EA,
     .accent = "#DC2626",
-    .form = {.panel = RegisterForm::Panel::SubtlePanel, .fields = kReturnFields, .rowSpacing = 10, .spacing = 8,
+    .form = {.panel = RegisterForm::Panel::SubtlePanel,
+             .fields = kReturnFields,
+             .rowSpacing = 10,
+             .spacing = 8,
              .keepWhole = true},
     .columns = kReturnColumns,
     .rowHeight = 44,
@@ -67,8 +77,12 @@ constexpr RegisterFrame kReturnFrame{
 };
 
 // An export: every role that may open the register may print its notes.
-constexpr RegisterAction kReturnPdf{.text = " PDF", .glyph = 0xF1C1, .glyphColour = "#DC2626",
-                                    .look = RegisterAction::Look::TableAction, .writes = false, .height = 28};
+constexpr RegisterAction kReturnPdf{.text = " PDF",
+                                    .glyph = 0xF1C1,
+                                    .glyphColour = "#DC2626",
+                                    .look = RegisterAction::Look::TableAction,
+                                    .writes = false,
+                                    .height = 28};
 
 bool cashRefund(const SupplierPurchaseReturn& r)
 {
@@ -77,8 +91,7 @@ bool cashRefund(const SupplierPurchaseReturn& r)
 
 } // namespace
 
-PurchaseReturnsDialog::PurchaseReturnsDialog(RegisterDialog& dialog, std::function<void()> recorded,
-                                             WritePdf writePdf)
+PurchaseReturnsDialog::PurchaseReturnsDialog(RegisterDialog& dialog, std::function<void()> recorded, WritePdf writePdf)
     : dialog(dialog)
     , recorded(std::move(recorded))
     , writePdf(std::move(writePdf))
@@ -108,9 +121,8 @@ void PurchaseReturnsDialog::fillChoices()
 {
     VaultDatabase& db = dialog.store();
     QList<Vendor> vendors = db.getVendors(dialog.tenant());
-    std::stable_sort(vendors.begin(), vendors.end(), [](const Vendor& a, const Vendor& b) {
-        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(vendors.begin(), vendors.end(),
+                     [](const Vendor& a, const Vendor& b) { return a.name.compare(b.name, Qt::CaseInsensitive) < 0; });
     QComboBox* supplier = dialog.fields().list(ReturnField::Supplier);
     if (vendors.isEmpty())
         supplier->addItem(QStringLiteral("Primary Wholesale Supplier"), QString());
@@ -130,18 +142,19 @@ void PurchaseReturnsDialog::fillChoices()
 
 void PurchaseReturnsDialog::fill()
 {
-    dialog.setRecords(dialog.store().getSupplierPurchaseReturns(dialog.tenant()),
-                      [this](const SupplierPurchaseReturn& r, RegisterRow& row) {
-                          row.setRecordNumber(r.return_number);
-                          row.setCell(1, r.vendor_name);
-                          row.setCell(2, QStringLiteral("%1 (%2 %3)")
-                                             .arg(r.item_name, QString::number(r.qty_returned, 'f', 2), r.unit));
-                          row.setCell(3, r.currency + u' ' + moneyText(r.total_return_amount));
-                          row.setCell(4, (cashRefund(r) ? QStringLiteral("Cash Refund \u00B7 ")
-                                                        : QStringLiteral("A/P Credit \u00B7 "))
-                                             + r.journal_number);
-                          row.setWidget(5, [this, r] { return dialog.rowButton(kReturnPdf, [this, r] { exportNote(r); }); });
-                      });
+    dialog.setRecords(
+        dialog.store().getSupplierPurchaseReturns(dialog.tenant()),
+        [this](const SupplierPurchaseReturn& r, RegisterRow& row) {
+            row.setRecordNumber(r.return_number);
+            row.setCell(1, r.vendor_name);
+            row.setCell(2,
+                        QStringLiteral("%1 (%2 %3)").arg(r.item_name, QString::number(r.qty_returned, 'f', 2), r.unit));
+            row.setCell(3, r.currency + u' ' + moneyText(r.total_return_amount));
+            row.setCell(4,
+                        (cashRefund(r) ? QStringLiteral("Cash Refund \u00B7 ") : QStringLiteral("A/P Credit \u00B7 "))
+                            + r.journal_number);
+            row.setWidget(5, [this, r] { return dialog.rowButton(kReturnPdf, [this, r] { exportNote(r); }); });
+        });
 }
 
 void PurchaseReturnsDialog::issue()
@@ -197,12 +210,12 @@ QString PurchaseReturnsDialog::debitNoteHtml(const SupplierPurchaseReturn& ret, 
 {
     const auto e = [](const QString& text) { return text.toHtmlEscaped(); };
     const QString issued = ret.created_at.left(16).replace(u'T', u' ');
-    const QString mode = cashRefund(ret) ? QStringLiteral("Cash / Bank Refund")
-                                         : QStringLiteral("Accounts Payable (A/P) Credit Offset");
+    const QString mode =
+        cashRefund(ret) ? QStringLiteral("Cash / Bank Refund") : QStringLiteral("Accounts Payable (A/P) Credit Offset");
     const QString sku = ret.sku.isEmpty() ? QString() : QStringLiteral(" [") + ret.sku + u']';
-    const QString reason =
-        ret.reason.isEmpty() ? QStringLiteral("Defective / damaged / short-delivered goods returned to supplier.")
-                             : ret.reason;
+    const QString reason = ret.reason.isEmpty()
+        ? QStringLiteral("Defective / damaged / short-delivered goods returned to supplier.")
+        : ret.reason;
     // One replacement for all fourteen places, so "%1" never takes the start of "%10".
     return QStringLiteral(
                "<html><body style='font-family:sans-serif; color:#0F172A; padding:20px;'><h2 style='color:#1E1B4B; "
