@@ -73,7 +73,8 @@ constexpr RegisterField kFleetFields[] = {
      .start = 6300,
      .groupDigits = true},
     {.kind = FleetKind::Date, .label = "Next Due & Pay:", .name = "FleetNextDue", .row = 2, .column = 3},
-    {.kind = FleetKind::Choice, .name = "FleetPayment", .row = 2, .column = 3, .choices = kFleetPayments},
+    {.kind = FleetKind::Choice, .name = "FleetPayment", .row = 2, .column = 3, .choices = kFleetPayments,
+     .width = RegisterField::Width::Fixed, .minimumWidth = 130},
     {.kind = FleetKind::Action, .row = 2, .column = 3, .action = &kFleetRecord},
 };
 constexpr int kFleetStretch[] = {1, 1, 3, 2};
@@ -88,6 +89,8 @@ constexpr RegisterColumn kFleetColumns[] = {
 constexpr RegisterFrame kFleetFrame{
     .title = "Fleet, Delivery Vehicle Fuel & Service Maintenance Log (FLT)",
     .minimum = {950, 640},
+    .open = {1180, 680}, // wider where the screen allows, so every example shows whole
+    .opening = RegisterFrame::Opening::Resize,
     .margins = {.left = 24, .top = 22, .right = 24, .bottom = 20},
     .header = RegisterFrame::Header::CardTitle,
     .headerText = "Fleet Vans, Trucks & Delivery Riders \u2014 Fuel Efficiency (km/L), Servicing & Insurance Log",

@@ -32,7 +32,7 @@ constexpr RegisterField kPettyFields[] = {
     {.kind = PettyKind::Text,
      .text = "Payee Name (e.g. Rider Messenger / Office Cleaner)",
      .name = "PettyPayee",
-     .stretch = 1},
+     .stretch = 1, .width = RegisterField::Width::Placeholder},
     {.kind = PettyKind::Text,
      .text = "Voucher Purpose (e.g. Drinking water, postage,tea & milk)",
      .name = "PettyPurpose",
@@ -55,12 +55,14 @@ constexpr RegisterColumn kPettyColumns[] = {
 constexpr RegisterFrame kPettyFrame{
     .title = "Petty Cash Float Custodian Box & Imprest Replenishment (PCV)",
     .minimum = {920, 620},
+    .open = {1200, 680}, // wider where the screen allows, so the title and narrations keep to a line
+    .opening = RegisterFrame::Opening::Resize,
     .margins = {.left = 24, .top = 22, .right = 24, .bottom = 20},
     .header = RegisterFrame::Header::TitleRow,
     .headerText = "Custodian Petty Cash Box \u2014 Voucher Payouts (PCV-XXXX) & Imprest Float Top-Ups",
     .headerName = "CardTitle",
     .titleWraps = true,
-    .titleStretch = 1,
+    .titleStretch = 20, // the title takes the spare width before it wraps
     .headerActions = kPettyHeader,
     .form = {.panel = RegisterForm::Panel::CardRow, .fields = kPettyFields, .spacing = 8, .keepWhole = true},
     .columns = kPettyColumns,

@@ -32,7 +32,11 @@ constexpr RegisterChoice kChequeBanks[] = {
 constexpr RegisterAction kChequeLog{.text = "  + Log Post-Dated Cheque", .glyph = 0xF067, .glyphSize = 13};
 using ChequeKind = RegisterField::Kind;
 constexpr RegisterField kChequeFields[] = {
-    {.kind = ChequeKind::Choice, .name = "ChequeDirection", .choices = kChequeDirections},
+    {.kind = ChequeKind::Choice,
+     .name = "ChequeDirection",
+     .choices = kChequeDirections,
+     .width = RegisterField::Width::Fixed,
+     .minimumWidth = 290},
     {.kind = ChequeKind::Text,
      .text = "Customer or Supplier Name *",
      .name = "ChequeParty",
@@ -42,7 +46,8 @@ constexpr RegisterField kChequeFields[] = {
     {.kind = ChequeKind::Text,
      .text = "Cheque # (e.g. 004192) *",
      .name = "ChequeNumber",
-     .width = RegisterField::Width::Placeholder},
+     .width = RegisterField::Width::Placeholder,
+     .minimumWidth = 240},
     {.kind = ChequeKind::Label, .text = "Maturity Date:", .row = 1},
     {.kind = ChequeKind::Date, .name = "ChequeMaturity", .row = 1, .start = 14},
     {.kind = ChequeKind::Money,
@@ -70,6 +75,8 @@ constexpr RegisterColumn kChequeColumns[] = {
 constexpr RegisterFrame kChequeFrame{
     .title = "Post-Dated Cheques (PDC-XXXX) & Bank Clearing / Bounce Register",
     .minimum = {960, 620},
+    .open = {1240, 680}, // wider where the screen allows, so parties and amounts keep to a line
+    .opening = RegisterFrame::Opening::Resize,
     .spacing = 14,
     .header = RegisterFrame::Header::Badge,
     .headerText = "Post-Dated Cheques (PDC) & Bank Clearing Register",
@@ -136,7 +143,8 @@ void PostDatedChequesDialog::run(VaultDatabase& db, QWidget* page, const std::fu
 void PostDatedChequesDialog::fill()
 {
     dialog.setRecords(
-        dialog.store().getPostDatedCheques(dialog.tenant()), [this](const PostDatedChequeRecord& c, RegisterRow& row) {
+        dialog.store().sharedPostDatedCheques(dialog.tenant()),
+        [this](const PostDatedChequeRecord& c, RegisterRow& row) {
             row.setRecordNumber(c.pdc_number);
             row.setCell(1,
                         (c.direction == QLatin1String("incoming_customer") ? QStringLiteral("[INCOMING] ")

@@ -31,8 +31,9 @@ using ReturnKind = RegisterField::Kind;
 constexpr RegisterField kReturnFields[] = {
     {.kind = ReturnKind::Label, .text = "Supplier:"},
     {.kind = ReturnKind::Editable, .name = "ReturnSupplier", .stretch = 1, .minimumContents = 20},
-    {.kind = ReturnKind::Records, .name = "ReturnItem", .stretch = 1},
-    {.kind = ReturnKind::Choice, .name = "ReturnSettlement", .choices = kReturnSettlements},
+    {.kind = ReturnKind::Records, .name = "ReturnItem", .stretch = 2},
+    {.kind = ReturnKind::Choice, .name = "ReturnSettlement", .choices = kReturnSettlements,
+     .width = RegisterField::Width::Fixed, .minimumWidth = 370},
     {.kind = ReturnKind::Number,
      .text = "Return Qty: ",
      .name = "ReturnQty",
@@ -57,6 +58,8 @@ constexpr RegisterColumn kReturnColumns[] = {
 constexpr RegisterFrame kReturnFrame{
     .title = "Supplier Purchase Returns & Debit Notes (PRN-XXXX)",
     .minimum = {940, 600},
+    .open = {1200, 660}, // wider where the screen allows, so item names keep to a line
+    .opening = RegisterFrame::Opening::Resize,
     .spacing = 14,
     .header = RegisterFrame::Header::Badge,
     .headerText = "Supplier Debit Notes & Purchase Returns (PRN)",

@@ -162,6 +162,11 @@ std::vector<PostDatedChequeRecord> VaultDatabase::getPostDatedCheques(const QStr
     return Cheques::get(*this, kCheques, tenantId);
 }
 
+SharedRecords<PostDatedChequeRecord> VaultDatabase::sharedPostDatedCheques(const QString& tenantId) const
+{
+    return Cheques::shared(*this, kCheques, tenantId);
+}
+
 bool VaultDatabase::upsertPostDatedCheque(const QString& tenantId, PostDatedChequeRecord& cheque)
 {
     if (!FamilyFrame::filled({cheque.party_name, cheque.cheque_number}, cheque.amount))
