@@ -176,7 +176,7 @@ private slots:
         QString title;
         whenModalShows<QFileDialog>([&](QFileDialog* ask) {
             title = ask->windowTitle();
-            ask->selectFile(path);
+            chooseFile(ask, path);
             static_cast<QDialog*>(ask)->done(QDialog::Accepted);
         });
         buttonTitled(&d, "Export PDF...")->click();

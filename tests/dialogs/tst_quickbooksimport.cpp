@@ -26,7 +26,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -388,11 +387,7 @@ private slots:
                 if (answer == ".") {
                     f->setDirectory(folder);
                 } else {
-                    // selectFile leaves the name field alone while it has focus, and cannot go
-                    // into a missing folder: type the whole path, as a user would.
-                    f->selectFile(QDir(folder).filePath(answer));
-                    if (auto* name = f->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                        name->setText(QDir(folder).filePath(answer));
+                    chooseFile(f, QDir(folder).filePath(answer));
                 }
             };
             choose();
@@ -459,7 +454,7 @@ private slots:
         }
         if (afterBundle) {
             whenModalShows<QFileDialog>([&](QFileDialog* f) {
-                f->selectFile(dir.path());
+                chooseFile(f, dir.path());
                 QMetaObject::invokeMethod(f, "accept");
             });
             buttonTitled(&d, "Export to QuickBooks Online (.CSV)")->click();

@@ -259,7 +259,7 @@ private slots:
                 prompt->accept();
             });
             d->setDirectory(drive.path());
-            d->selectFile(QStringLiteral("Shop copy"));
+            chooseFile(d, QStringLiteral("Shop copy"));
             static_cast<QDialog*>(d)->accept(); // as the Save button does
         });
         WindowFixture::clearToasts(&w);

@@ -427,6 +427,9 @@ private slots:
         stirDocumentFilters(a.documentsPage());
         InventoryPageTestAccess inventory(*a.inventoryPage());
         inventory.markFilters();
+        // The window's start-up timers (the last at 650 ms) fire first, so that on a loaded machine
+        // their calls do not land in a handler's own event loop and among its calls.
+        QTest::qWait(700);
         PlaceholderCalls::clear();
         WindowFixture::clearToasts(&w);
         if (signal == "captureReceived")

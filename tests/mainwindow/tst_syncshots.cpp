@@ -84,12 +84,14 @@ private slots:
         auto* scroll = page->findChild<QScrollArea*>();
         QVERIFY(scroll);
         const QString name = QStringLiteral("sync-%1").arg(QTest::currentDataTag());
+        // The cloud card's status may change late (its request is refused or answered in its own
+        // time); its line wraps once the layout has caught up.
+        QTRY_COMPARE_WITH_TIMEOUT(firstCutControl(page), QString(), 3000);
         QVERIFY(saveShotIfAsked(grabAsShown(&w), name + QStringLiteral("-top.png")));
-        QCOMPARE(firstCutControl(page), QString());
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
         QTest::qWait(100);
+        QTRY_COMPARE_WITH_TIMEOUT(firstCutControl(page), QString(), 3000);
         QVERIFY(saveShotIfAsked(grabAsShown(&w), name + QStringLiteral("-end.png")));
-        QCOMPARE(firstCutControl(page), QString());
         QVERIFY(!scroll->horizontalScrollBar()->isVisible());
         QVERIFY(page->width() <= w.width());
         QCOMPARE(scroll->widget()->width(), scroll->viewport()->width());

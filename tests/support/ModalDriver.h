@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
 #include <QTimer>
@@ -43,6 +45,15 @@ void whenModalShowsWithin(QObject* context, std::function<void(T*)> body)
         }
     });
     timer->start();
+}
+
+// Chooses path in an open file dialog as a user typing it would. selectFile alone may not hold:
+// it leaves the name field alone while the field has focus, and cannot go into a missing folder.
+inline void chooseFile(QFileDialog* dialog, const QString& path)
+{
+    dialog->selectFile(path);
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->setText(path);
 }
 
 // Runs body once the modal dialog of that window title shows, then closes it if body left it

@@ -225,10 +225,7 @@ inline void answerSave(const QString& path, QString* proposed = nullptr, QString
             *proposed = QFileInfo(save->selectedFiles().value(0)).fileName();
         if (caption)
             *caption = save->windowTitle() + QStringLiteral(" | ") + save->nameFilters().join(u';');
-        // selectFile leaves a file name field that has the focus as it is.
-        if (QWidget* focused = save->focusWidget())
-            focused->clearFocus();
-        save->selectFile(path);
+        chooseFile(save, path);
         QCOMPARE(path.isEmpty() ? path : save->selectedFiles().value(0), path);
         static_cast<QDialog*>(save)->done(path.isEmpty() ? QDialog::Rejected : QDialog::Accepted);
     });

@@ -241,7 +241,7 @@ private slots:
             studioBudget(d, studioRow(d, QStringLiteral("6<1>")))->setValue(77777); // never saved
             whenModalShows<QFileDialog>([&](QFileDialog* save) {
                 proposed = QFileInfo(save->selectedFiles().value(0)).fileName();
-                save->selectFile(path);
+                chooseFile(save, path);
                 static_cast<QDialog*>(save)->done(QDialog::Accepted);
             });
             studioButton(d, QStringLiteral("  Export Variance PDF"))->click();
@@ -278,7 +278,7 @@ private slots:
         QStringList pageToasts;
         withStudio(f, [&](QDialog* d) {
             whenModalShows<QFileDialog>([&](QFileDialog* save) {
-                save->selectFile(path);
+                chooseFile(save, path);
                 static_cast<QDialog*>(save)->done(QDialog::Accepted);
             });
             studioButton(d, QStringLiteral("  Export Variance PDF"))->click();

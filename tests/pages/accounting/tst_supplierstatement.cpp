@@ -5,6 +5,7 @@
 #include "OutputReaders.h"
 #include "RecordingUrlHandler.h"
 #include "TestRegistry.h"
+#include "ModalDriver.h"
 
 #include "store/settings/TenantConfig.h"
 
@@ -214,7 +215,7 @@ private slots:
                     [&](QDialog* d) {
                         whenModalShows<QFileDialog>([&](QFileDialog* save) {
                             proposed = QFileInfo(save->selectedFiles().value(0)).fileName();
-                            save->selectFile(path);
+                            chooseFile(save, path);
                             static_cast<QDialog*>(save)->done(QDialog::Accepted);
                         });
                         for (QPushButton* b : d->findChildren<QPushButton*>())

@@ -2,6 +2,7 @@
 // from its row), a new code for an item without one, the copies' range and the queue buttons, an
 // empty queue, and the export handing the queue in order to the PDF (or saying it was not saved).
 #include "TestRegistry.h"
+#include "ModalDriver.h"
 #include "InventoryFixture.h"
 #include "OutputReaders.h"
 #include "StockDialogDriver.h"
@@ -187,7 +188,7 @@ private slots:
             QCOMPARE(queue, (QStringList{"Sugar 1kg x2", "T-Shirt (S) x3"}));
             answerWhen<QFileDialog>([&](QFileDialog* save) {
                 QCOMPARE(save->windowTitle(), QStringLiteral("Export Barcode Stickers PDF"));
-                save->selectFile(path);
+                chooseFile(save, path);
                 static_cast<QDialog*>(save)->done(QDialog::Accepted);
             }, d);
             button(d, "  Export Vector PDF")->click();
@@ -204,7 +205,7 @@ private slots:
         const QString path = dir.filePath("gone/labels.pdf");
         withStudio(&item, [&](QDialog* d) {
             answerWhen<QFileDialog>([&](QFileDialog* save) {
-                save->selectFile(path);
+                chooseFile(save, path);
                 static_cast<QDialog*>(save)->done(QDialog::Accepted);
             }, d);
             button(d, "  Export Vector PDF")->click();

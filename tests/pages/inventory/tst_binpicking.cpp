@@ -3,6 +3,7 @@
 // when nothing is picked, markup characters as typed), a save or a file that fails, an empty
 // catalogue, a view-only role and a bin map that cannot be read.
 #include "TestRegistry.h"
+#include "ModalDriver.h"
 #include "InventoryFixture.h"
 #include "OutputReaders.h"
 #include "RawSqlite.h"
@@ -74,7 +75,7 @@ class TstBinPicking : public QObject
         answerWhen<QFileDialog>([&proposed, path](QFileDialog* save) {
             proposed = save->windowTitle() + " | " + save->nameFilters().join(';') + " | "
                        + QFileInfo(save->selectedFiles().value(0)).fileName();
-            save->selectFile(path);
+            chooseFile(save, path);
             static_cast<QDialog*>(save)->done(QDialog::Accepted);
         });
         clearToastsOn(d);

@@ -3,6 +3,7 @@
 // targets, and a CSV that cannot be written (no half file, the earlier file kept); the products of an
 // accounting-package batch committed whole, or not at all with the reason shown.
 #include "TestRegistry.h"
+#include "ModalDriver.h"
 #include "InventoryFixture.h"
 #include "RawSqlite.h"
 #include "StockDialogDriver.h"
@@ -118,7 +119,7 @@ private slots:
                                      auto* ask = qobject_cast<QFileDialog*>(d);
                                      QVERIFY(ask);
                                      title = ask->windowTitle();
-                                     ask->selectFile(file("shop.csv"));
+                                     chooseFile(ask, file("shop.csv"));
                                      static_cast<QDialog*>(ask)->done(QDialog::Accepted);
                                  }));
         QCOMPARE(title, QStringLiteral("Import Products from Excel (.XLSX / .XLS) or CSV"));

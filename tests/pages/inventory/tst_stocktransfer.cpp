@@ -2,6 +2,7 @@
 // as a reader of the PDF gets it, the entries that keep the dialog open, a stored list that cannot
 // be read, and a note that could not be written.
 #include "TestRegistry.h"
+#include "ModalDriver.h"
 #include "InventoryFixture.h"
 #include "OutputReaders.h"
 #include "RecordingUrlHandler.h"
@@ -80,7 +81,7 @@ class TstStockTransfer : public QObject
                                              QCOMPARE(save->nameFilters(), QStringList{"PDF Documents (*.pdf)"});
                                              if (proposed)
                                                  *proposed = QFileInfo(save->selectedFiles().value(0)).fileName();
-                                             save->selectFile(notePath);
+                                             chooseFile(save, notePath);
                                              static_cast<QDialog*>(save)->done(QDialog::Accepted);
                                          });
                                      okOf(d)->click();

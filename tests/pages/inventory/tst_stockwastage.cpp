@@ -9,6 +9,7 @@
 #include "ShotsOut.h"
 #include "StockDialogDriver.h"
 #include "TestRegistry.h"
+#include "ModalDriver.h"
 
 #include "store/families/stock/StockWastageRecord.h"
 #include "store/ledger/JournalEntry.h"
@@ -154,7 +155,7 @@ private slots:
                 QCOMPARE(save->windowTitle(), QStringLiteral("Export Stock Write-Off Certificate PDF"));
                 QCOMPARE(save->nameFilters(), QStringList{"PDF Document (*.pdf)"});
                 proposed = QFileInfo(save->selectedFiles().value(0)).fileName();
-                save->selectFile(path);
+                chooseFile(save, path);
                 static_cast<QDialog*>(save)->done(QDialog::Accepted);
             });
             clearToastsOn(d);
@@ -233,7 +234,7 @@ private slots:
         QVERIFY(withDialog([&](QDialog* d) {
             writeOff(d, jar, 1);
             answerWhen<QFileDialog>([&](QFileDialog* save) {
-                save->selectFile(path);
+                chooseFile(save, path);
                 static_cast<QDialog*>(save)->done(QDialog::Accepted);
             });
             clearToastsOn(d);

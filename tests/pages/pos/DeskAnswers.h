@@ -33,6 +33,11 @@ void answerWhen(const std::function<void(T*)>& answer, QWidget* below = nullptr)
         // A question box closing is not the dialog that follows it.
         if (std::is_same_v<T, QDialog> && qobject_cast<QMessageBox*>(modal))
             return;
+        // Nor is the window's own start-up check-in or guide, which may come up late on a loaded
+        // machine: the window tests' start-up watch closes those, and the dialog awaited follows.
+        if (std::is_same_v<T, QDialog> && modal
+            && (modal->inherits("zuvenika::ShiftCheckInDialog") || modal->inherits("zuvenika::HelpManualDialog")))
+            return;
         if (modal && modal != below) {
             const std::function<void(T*)> run = answer; // the answer's dialogs may delete the timer
             timer->stop();

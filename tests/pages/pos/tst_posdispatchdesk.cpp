@@ -7,6 +7,7 @@
 #include "RecordDeskDriver.h"
 #include "RegisterCells.h"
 #include "TestRegistry.h"
+#include "ModalDriver.h"
 #include "ToastReader.h"
 
 #include "store/documents/FinancialDocument.h"
@@ -176,7 +177,7 @@ private slots:
                 answerWhen<QFileDialog>([&](QFileDialog* save) {
                     QCOMPARE(save->windowTitle(), QStringLiteral("Export Delivery Gate Pass PDF"));
                     QCOMPARE(save->nameFilters(), QStringList{"PDF Documents (*.pdf)"});
-                    save->selectFile(target);
+                    chooseFile(save, target);
                     static_cast<QDialog*>(save)->done(QDialog::Accepted);
                 }, d);
                 rowAction(deskTable(d), 0, 6, "Gate Pass")->click();

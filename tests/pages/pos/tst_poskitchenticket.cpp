@@ -7,6 +7,7 @@
 #include "RecordingUrlHandler.h"
 #include "RegisterCells.h"
 #include "TestRegistry.h"
+#include "ModalDriver.h"
 #include "ToastReader.h"
 
 #include "store/counter/HospitalityTab.h"
@@ -71,7 +72,7 @@ class TstPosKitchenTicket : public QObject
             answerWhen<QFileDialog>([path](QFileDialog* save) {
                 QCOMPARE(save->windowTitle(), QStringLiteral("Save / Print Kitchen & Bar Ticket (KOT / BOT)"));
                 QCOMPARE(save->nameFilters(), QStringList{"PDF Files (*.pdf)"});
-                save->selectFile(path);
+                chooseFile(save, path);
                 static_cast<QDialog*>(save)->done(QDialog::Accepted); // past the overwrite question
             }, d);
             auto* grid = d->findChild<QTableView*>(QStringLiteral("HospitalitySpaceGrid"));

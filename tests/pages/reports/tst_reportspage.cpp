@@ -87,9 +87,7 @@ void answerFileDialog(const QString& path, QString* proposed = nullptr)
             return;
         }
         d->setOption(QFileDialog::DontConfirmOverwrite); // the replace question is the toolkit's own
-        d->selectFile(path);
-        if (auto* name = d->findChild<QLineEdit*>("fileNameEdit"))
-            name->setText(path);
+        chooseFile(d, path);
         QMetaObject::invokeMethod(d, "accept");
     });
 }

@@ -42,7 +42,7 @@ void answerStaffSave(StaffFixture& f, QString* proposed, const QString& path)
             d->reject();
             return;
         }
-        d->selectFile(path);
+        chooseFile(d, path);
         static_cast<QDialog*>(d)->done(QDialog::Accepted);
     });
 }

@@ -216,7 +216,7 @@ static int runKillArea(int argc, char** argv)
     // The long run outlasts Qt Test's five-minute watchdog (each check reopens an ever larger store);
     // give it ten seconds a kill.
     const int rounds = qEnvironmentVariableIntValue("ZUVENIKA_KILL_ROUNDS");
-    if (rounds > 100 && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+    if (rounds > 100 && qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT") < qint64(rounds) * 10000)
         qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(qint64(rounds) * 10000));
     QCoreApplication app(argc, argv);
     TstKillSale tc;
