@@ -61,16 +61,6 @@ void issueReturn(QDialog* d, const QString& supplier, double qty, int mode = 0)
         }
 }
 
-// Answers the save dialog with the path: typed into its name field too, which keeps its own text
-// while it has the focus.
-void chooseFile(QFileDialog* save, const QString& path)
-{
-    save->selectFile(path);
-    if (auto* name = save->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-        name->setText(path);
-    static_cast<QDialog*>(save)->done(QDialog::Accepted);
-}
-
 double balanceOf(AccountingFixture& f, const QString& code)
 {
     for (const LedgerAccount& a : f.store().computeChartOfAccountsWithBalances(AccountingFixture::kTenant))
@@ -290,6 +280,7 @@ private slots:
             whenModalShows<QFileDialog>([&](QFileDialog* save) {
                 proposed = QFileInfo(save->selectedFiles().value(0)).fileName();
                 chooseFile(save, path);
+                static_cast<QDialog*>(save)->done(QDialog::Accepted);
             });
             cellWidget(registerTable(d), 0, 5)->findChild<QPushButton*>()->click();
             seen = toastTextsOn(d);
@@ -328,7 +319,10 @@ private slots:
         withReturns(f, [&](QDialog* d) {
             issueReturn(d, QStringLiteral("Primary Wholesale Supplier"), 1);
             clearToastsOn(d);
-            whenModalShows<QFileDialog>([&](QFileDialog* save) { chooseFile(save, path); });
+            whenModalShows<QFileDialog>([&](QFileDialog* save) {
+                chooseFile(save, path);
+                static_cast<QDialog*>(save)->done(QDialog::Accepted);
+            });
             cellWidget(registerTable(d), 0, 5)->findChild<QPushButton*>()->click();
             seen = toastTextsOn(d);
         });
