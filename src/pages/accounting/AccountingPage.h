@@ -29,6 +29,7 @@ class JournalTableModel;
 class PageRefresh;
 class PaymentTableModel;
 class PosCellDelegate;
+struct SupplierPurchaseReturn;
 class SegmentedBar;
 class SyncEngine;
 class TableViewStack;
@@ -48,7 +49,7 @@ class VendorTableModel;
 // tab and the supplier form), AccountingPageStatement.cpp (the supplier statement and its PDF),
 // AccountingPageChart.cpp (the chart of accounts, the journals and their two forms),
 // AccountingPageReconcile.cpp (the reconciliation tab), AccountingPageLedger.cpp (the register
-// openers still to come).
+// openers and the debit note's PDF).
 class AccountingPage : public QWidget
 {
     Q_OBJECT
@@ -80,6 +81,8 @@ public slots:
     void openBudgetsVarianceDialog();
     void openPostDatedChequesDialog();
     void openPurchaseReturnsDialog();
+    // Writes one return's debit note (A4); true only when this call wrote the file.
+    bool exportPurchaseReturnPdf(const SupplierPurchaseReturn& ret, const QString& path) const;
     void openBankDepositSlipsDialog();
     void openFleetFuelLogsDialog();
     void openPettyCashImprestDialog();

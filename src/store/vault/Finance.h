@@ -7,6 +7,8 @@
 
     // Newest first. An empty tenant id means the current tenant, in every member below.
     std::vector<PostDatedChequeRecord> getPostDatedCheques(const QString& tenantId) const;
+    // The same records shared with the store's cache, for a register that only shows them.
+    SharedRecords<PostDatedChequeRecord> sharedPostDatedCheques(const QString& tenantId) const;
     // New at the front or over the cheque with the same id; numbers it and dates it 14 days on when
     // it has no maturity date. False without a party, a cheque number or an amount above 0.
     bool upsertPostDatedCheque(const QString& tenantId, PostDatedChequeRecord& cheque);

@@ -672,7 +672,7 @@ void RegisterDialog::placeWidget(int row, int column, QWidget* widget)
 void RegisterDialog::fitRowButton(QPushButton* button)
 {
     button->setFixedHeight(28);
-    if (button->objectName() == QLatin1String("PrimaryBtn"))
+    if (button->objectName() == QLatin1String("PrimaryBtn") || button->objectName() == QLatin1String("DangerBtn"))
         button->setStyleSheet(QStringLiteral("padding: 2px 12px;"));
 }
 

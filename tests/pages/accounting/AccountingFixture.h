@@ -19,6 +19,7 @@
 #include <QMap>
 #include <QMetaType>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -143,10 +144,48 @@ public:
         return stayedOpen;
     }
 
+    // Opens a register from the page (open() calls its opener) and hands it to body once it
+    // shows; true when it showed.
+    bool withRegister(const QString& title, const std::function<void()>& open,
+                      const std::function<void(QDialog*)>& body = {})
+    {
+        page();
+        bool shown = false;
+        QObject watch;
+        whenModalTitled(&watch, title, [&](QDialog* d) {
+            shown = true;
+            if (body)
+                body(d);
+        });
+        open();
+        settle();
+        return shown;
+    }
+
 private:
     std::unique_ptr<AccountingPage> pagePtr;
     std::unique_ptr<AccountingPageTestAccess> access;
 };
+
+// The button of that text among the widget's children, or null.
+inline QPushButton* buttonWithText(const QWidget* w, const QString& text)
+{
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+// The rows of a register's rights test: the level of its key, whether it opens, whether it writes.
+inline void addRegisterRightsRows()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<bool>("writes");
+    QTest::newRow("full access") << int(AccessLevel::FullAccess) << true << true;
+    QTest::newRow("view only") << int(AccessLevel::ViewOnly) << true << false;
+    QTest::newRow("no access") << int(AccessLevel::Locked) << false << false;
+}
 
 // A record set-up run before a table row's check.
 using BooksSetup = std::function<void(AccountingFixture&)>;

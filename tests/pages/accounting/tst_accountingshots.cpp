@@ -6,7 +6,13 @@
 #include "ShotsOut.h"
 #include "TestRegistry.h"
 
+#include "RecordBuilders.h"
+
 #include "store/families/finance/FixedAssetRecord.h"
+#include "store/families/finance/PostDatedChequeRecord.h"
+#include "store/families/ledgerops/PettyCashVoucherEntry.h"
+#include "store/families/stock/SupplierPurchaseReturn.h"
+#include "store/families/suppliers/FleetVehicleLogEntry.h"
 #include "store/ledger/JournalEntry.h"
 #include "ui/theme/Theme.h"
 
@@ -93,6 +99,87 @@ void fillRegisters(AccountingFixture& f)
                                         {"6100", 10000.0}, {"6300", 8000.0}})
         f.store().setMonthlyAccountBudget(AccountingFixture::kTenant, QStringLiteral("2026-03"),
                                           QString::fromLatin1(code), amount, true);
+}
+
+// Cheques in each state, a van's and a rider's fuel and service log, returns both ways and a box
+// paid out of and topped up.
+void fillFinanceRegisters(AccountingFixture& f)
+{
+    const QString t = AccountingFixture::kTenant;
+    VaultDatabase& db = f.store();
+    const auto cheque = [&](const QString& direction, const QString& party, const QString& bank, double amount,
+                            const QString& maturity) {
+        PostDatedChequeRecord c;
+        c.direction = direction;
+        c.party_name = party;
+        c.bank_name = bank;
+        c.cheque_number = QStringLiteral("00") + QString::number(4100 + int(amount) % 97);
+        c.maturity_date = maturity;
+        c.amount = amount;
+        db.upsertPostDatedCheque(t, c);
+        return c;
+    };
+    const PostDatedChequeRecord cleared = cheque(QStringLiteral("incoming_customer"), QStringLiteral("Amina Otieno"),
+                                                 QStringLiteral("KCB Bank Kenya"), 48000, QStringLiteral("2026-03-01"));
+    db.clearPostDatedCheque(t, cleared.id, nullptr);
+    const PostDatedChequeRecord bounced = cheque(QStringLiteral("incoming_customer"), QStringLiteral("Juma Hardware"),
+                                                 QStringLiteral("Equity Bank Kenya"), 15500, QStringLiteral("2026-03-05"));
+    db.bouncePostDatedCheque(t, bounced.id, 2500, nullptr);
+    cheque(QStringLiteral("outgoing_supplier"), QStringLiteral("Mombasa Cement & Hardware Traders"),
+           QStringLiteral("NCBA Bank Kenya"), 58000, QStringLiteral("2026-03-10"));
+    cheque(QStringLiteral("incoming_customer"), QStringLiteral("Westlands Builders Ltd"),
+           QStringLiteral("Co-operative Bank of Kenya"), 125000, QStringLiteral("2026-04-15"));
+
+    const auto fleet = [&](const QString& plate, const QString& model, const QString& driver, const QString& type,
+                           double km, double litres, double cost) {
+        FleetVehicleLogEntry e;
+        e.plate_number = plate;
+        e.vehicle_model = model;
+        e.driver_name = driver;
+        e.log_type = type;
+        e.odometer_km = km;
+        e.fuel_litres = litres;
+        e.cost_amount = cost;
+        e.next_due_expiry_date = type == QLatin1String("fuel") ? QString() : QStringLiteral("2026-06-10");
+        db.recordFleetVehicleLog(t, e, nullptr, nullptr);
+    };
+    fleet(QStringLiteral("KDM 412T"), QStringLiteral("Isuzu NQR"), QStringLiteral("Peter Kamau"), QStringLiteral("fuel"),
+          45200, 35, 6300);
+    fleet(QStringLiteral("KMFA 218B"), QStringLiteral("Boxer 150"), QString(), QStringLiteral("fuel"), 12800, 6, 1080);
+    fleet(QStringLiteral("KDM 412T"), QStringLiteral("Isuzu NQR"), QStringLiteral("Peter Kamau"),
+          QStringLiteral("service"), 45600, 0, 18500);
+    fleet(QStringLiteral("KDM 412T"), QStringLiteral("Isuzu NQR"), QStringLiteral("Peter Kamau"), QStringLiteral("fuel"),
+          46100, 40, 7200);
+
+    InventoryItem cement = makeItem(t, QStringLiteral("cement"), QStringLiteral("Bamburi Cement 50kg"), 200, 850, 720);
+    cement.sku = QStringLiteral("CEM-50");
+    cement.unit = QStringLiteral("bags");
+    db.upsertInventoryItem(cement, false);
+    db.upsertInventoryItem(makeItem(t, QStringLiteral("paint"), QStringLiteral("Crown Emulsion 4L"), 30, 2400, 1650),
+                           false);
+    const auto giveBack = [&](const QString& item, double qty, const QString& mode, const QString& reason) {
+        SupplierPurchaseReturn r;
+        r.vendor_name = QStringLiteral("Mombasa Cement & Hardware Traders");
+        r.item_id = item;
+        r.qty_returned = qty;
+        r.settlement_mode = mode;
+        r.reason = reason;
+        db.recordSupplierPurchaseReturn(t, r, nullptr);
+    };
+    giveBack(QStringLiteral("cement"), 12, QStringLiteral("ap_credit_offset"), QStringLiteral("Torn bags on delivery"));
+    giveBack(QStringLiteral("paint"), 3, QStringLiteral("cash_refund"), QString());
+
+    const auto payOut = [&](const QString& payee, const QString& purpose, double amount) {
+        PettyCashVoucherEntry v;
+        v.payee_or_source = payee;
+        v.description = purpose;
+        v.amount = amount;
+        db.issuePettyCashVoucher(t, v, nullptr, nullptr);
+    };
+    payOut(QStringLiteral("Rider Messenger"), QStringLiteral("Bank deposit run, Westlands branch"), 850);
+    payOut(QStringLiteral("Office Cleaner"), QStringLiteral("Drinking water, tea & milk"), 1240);
+    db.replenishPettyCashToCeiling(t, QStringLiteral("1020"), nullptr, nullptr);
+    payOut(QStringLiteral("Kenya Post"), QStringLiteral("Postage of supplier statements"), 360);
 }
 
 } // namespace
@@ -234,6 +321,68 @@ private slots:
         });
         title.startsWith(QLatin1String("Fixed")) ? page.openFixedAssetsDialog() : page.openBudgetsVarianceDialog();
         f.settle();
+        QCOMPARE(cut, QString());
+    }
+
+    // The cheque, fleet, purchase-return and petty cash registers with records, at the size they
+    // open at and on a 1366 x 768 screen.
+    void financeRegistersShowWhole_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("file");
+        const QString titles[] = {
+            QStringLiteral("Post-Dated Cheques (PDC-XXXX) & Bank Clearing / Bounce Register"),
+            QStringLiteral("Fleet, Delivery Vehicle Fuel & Service Maintenance Log (FLT)"),
+            QStringLiteral("Supplier Purchase Returns & Debit Notes (PRN-XXXX)"),
+            QStringLiteral("Petty Cash Float Custodian Box & Imprest Replenishment (PCV)"),
+        };
+        const char* const names[] = {"cheques", "fleet", "returns", "pettycash"};
+        for (int i = 0; i < 4; ++i)
+            for (const QSize& size : {QSize(), QSize(1366, 768)})
+                QTest::addRow("%s %s", names[i], size.isValid() ? "1366" : "default")
+                    << i << titles[i] << size
+                    << QStringLiteral("accounting_%1%2.png").arg(names[i], size.isValid() ? "_1366" : "");
+    }
+    void financeRegistersShowWhole()
+    {
+        QFETCH(int, which);
+        QFETCH(QString, title);
+        QFETCH(QSize, size);
+        QFETCH(QString, file);
+        AccountingFixture f;
+        QVERIFY(f.open());
+        fillBooks(f);
+        fillFinanceRegisters(f);
+        AccountingPage& page = f.page();
+        page.resize(1112, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QString cut = QStringLiteral("not shown");
+        const bool shown = f.withRegister(
+            title,
+            [&] {
+                switch (which) {
+                case 0: page.openPostDatedChequesDialog(); break;
+                case 1: page.openFleetFuelLogsDialog(); break;
+                case 2: page.openPurchaseReturnsDialog(); break;
+                default: page.openPettyCashImprestDialog(); break;
+                }
+            },
+            [&](QDialog* d) {
+                if (size.isValid()) {
+                    d->move(0, 0);
+                    d->resize(size);
+                }
+                QVERIFY(QTest::qWaitForWindowExposed(d));
+                QTest::qWait(150);
+                cut = firstCutControl(d);
+                if (cut.isEmpty())
+                    cut = firstButtonOutside(d);
+                QVERIFY(saveShotIfAsked(grabAsShown(d), file));
+            });
+        QVERIFY(shown);
         QCOMPARE(cut, QString());
     }
 };

@@ -71,8 +71,8 @@ QList<ExpenseBill> openBillsOf(const VaultDatabase& store, const QString& tenant
     return open;
 }
 
-// The open invoices a customer's cheque repays: the party's (by the customer id an invoice names,
-// else by name), the one the cheque's notes name first, then oldest first.
+// The open invoices a customer's cheque repays: the party's (by the customer id an invoice names
+// and the cheque carries, else by name), the one the cheque's notes name first, then oldest first.
 QList<FinancialDocument> invoicesRepaid(const VaultDatabase& store, const QString& tenant,
                                         const PostDatedChequeRecord& c)
 {
@@ -82,8 +82,9 @@ QList<FinancialDocument> invoicesRepaid(const VaultDatabase& store, const QStrin
             continue;
         const QString owner =
             json::stringMember(json::parseObject(doc.metadata), QStringLiteral("customer_id")).value_or(QString()).trimmed();
-        if (owner.isEmpty() ? doc.customer_name.trimmed().compare(c.party_name.trimmed(), Qt::CaseInsensitive) == 0
-                            : owner == c.party_id)
+        // A cheque logged by the party's name alone (the register's) matches by name too.
+        const bool byName = doc.customer_name.trimmed().compare(c.party_name.trimmed(), Qt::CaseInsensitive) == 0;
+        if (owner.isEmpty() || c.party_id.isEmpty() ? byName : owner == c.party_id)
             open.append(doc);
     }
     std::stable_sort(open.begin(), open.end(), [](const auto& a, const auto& b) { return a.created_at < b.created_at; });
@@ -159,6 +160,11 @@ bool undoRepayment(VaultDatabase& store, const QString& tenant, const QString& c
 std::vector<PostDatedChequeRecord> VaultDatabase::getPostDatedCheques(const QString& tenantId) const
 {
     return Cheques::get(*this, kCheques, tenantId);
+}
+
+SharedRecords<PostDatedChequeRecord> VaultDatabase::sharedPostDatedCheques(const QString& tenantId) const
+{
+    return Cheques::shared(*this, kCheques, tenantId);
 }
 
 bool VaultDatabase::upsertPostDatedCheque(const QString& tenantId, PostDatedChequeRecord& cheque)

@@ -40,8 +40,11 @@ void fillPreviousReading(const std::vector<FleetVehicleLogEntry>& history, Fleet
         }
 }
 
+// Only a distance since an earlier reading measures economy: a plate's first entry has none.
 QString fuelEconomy(const FleetVehicleLogEntry& e)
 {
+    if (e.prev_odometer_km <= 0.001)
+        return QString();
     const double distance = std::max(e.odometer_km - e.prev_odometer_km, 0.0);
     const double litres = e.fuel_litres;
     if (litres <= 0.01 || distance <= 0.1 || distance / litres <= 0.01)

@@ -90,6 +90,14 @@ private slots:
         QTEST(logged(e).notes, "notes");
     }
 
+    // Without an earlier reading of the plate there is no distance, so no km/L on the bill.
+    void aPlatesFirstEntryHasNoEconomy()
+    {
+        FleetVehicleLogEntry first = entry("KDM 412T", 45200, 35, 6300);
+        QCOMPARE(logged(first).notes, QStringLiteral("FLT-0001 [FUEL] KDM 412T"));
+        QCOMPARE(first.prev_odometer_km, 0.0);
+    }
+
     void payment_data()
     {
         QTest::addColumn<QString>("method");
