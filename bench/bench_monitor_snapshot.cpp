@@ -9,7 +9,7 @@
 
 #include "core/Clock.h"
 #include "services/lan/LanInterfaces.h"
-#include "services/placeholders/LanSyncServer.h"
+#include "services/lan/LanSyncServer.h"
 #include "services/reports/TypesetReportEngine.h"
 #include "store/VaultDatabase.h"
 #include "store/counter/ZReportRecord.h"

@@ -108,4 +108,11 @@ set(ZUVENIKA_RELEASE_DOWNLOAD_BASE_URL "https://downloads.zuvenika.app/desktop" 
     "Folder of the release installers and checksum lists")
 set(ZUVENIKA_RELEASE_PAGE_URL "https://zuvenika.app/releases" CACHE STRING "Publisher's release page")
 
+# The discovery beacon of the LAN host server: where a desktop in host-server mode sends its
+# announcement (the IPv4 limited broadcast) and the port every desktop listens on for them. Under
+# ZUVENIKA_LOOPBACK_ONLY=1 the network gate refuses the broadcast; tests point both at loopback.
+set(ZUVENIKA_BEACON_ADDRESS "255.255.255.255" CACHE STRING "Destination address of the discovery announcement")
+set(ZUVENIKA_BEACON_PORT 8946 CACHE STRING "Destination port of the discovery announcement")
+set(ZUVENIKA_BEACON_LISTEN_PORT 8946 CACHE STRING "Port the discovery listener binds")
+
 configure_file(${CMAKE_SOURCE_DIR}/cmake/BuildConfig.h.in ${CMAKE_BINARY_DIR}/generated/BuildConfig.h @ONLY)

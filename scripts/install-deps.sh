@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev
   libsqlite3-dev libssl-dev zlib1g-dev libzint-dev
   fonts-inter poppler-utils zbar-tools xvfb xauth
-  unzip libxml2-utils
+  unzip libxml2-utils curl chromium
   libcups2-dev cups cups-client cups-filters
   nodejs npm
 )

@@ -88,6 +88,18 @@ bool NetworkGate::allowBroadcast(QString* error)
     return true;
 }
 
+bool NetworkGate::allowDatagram(const QHostAddress& to, QString* error)
+{
+    if (to.isNull()) {
+        if (error)
+            *error = QStringLiteral("No host given.");
+        return false;
+    }
+    if (to.isBroadcast())
+        return allowBroadcast(error);
+    return allowHost(to.toString(), error);
+}
+
 bool NetworkGate::allowLanScan(QString* error)
 {
     if (loopbackOnly()) {

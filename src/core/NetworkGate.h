@@ -24,6 +24,8 @@ public:
     static bool allowUrl(const QUrl& url, QString* error = nullptr);
 
     static bool allowBroadcast(QString* error = nullptr);
+    // A UDP datagram: the broadcast rule for the limited broadcast address, the host rule otherwise.
+    static bool allowDatagram(const QHostAddress& to, QString* error = nullptr);
     static bool allowLanScan(QString* error = nullptr);
 
     // The address a listening server binds to: any address normally, loopback in loopback-only mode.

@@ -23,8 +23,8 @@
 #include "services/fiscal/FiscalDeviceManager.h"
 #include "services/hardware/HardwareManager.h"
 #include "services/integrations/IntegrationGateway.h"
-#include "services/placeholders/LanClusterBeacon.h"
-#include "services/placeholders/LanSyncServer.h"
+#include "services/lan/LanClusterBeacon.h"
+#include "services/lan/LanSyncServer.h"
 #include "services/edge/RovezCaptureParser.h"
 #include "services/update/SoftwareUpdateCheck.h"
 #include "store/settings/SettingKeys.h"
@@ -236,14 +236,16 @@ void MainWindow::createServices()
 void MainWindow::startLanServices()
 {
     // The server starts only when this desktop is a host; it listens on loopback alone when the
-    // network gate says so. The beacon always listens for other hosts.
+    // network gate says so. The beacon always listens for other hosts, and a host announces itself
+    // at once; each announcement passes the network gate, which refuses the broadcast in
+    // loopback-only mode.
     const bool hosting = EdgeEcosystemStore::isHostServerEnabled(db);
     lanServer = new LanSyncServer(db, this);
-    if (hosting && lanServer->start(LanSyncServer::kDefaultPort) && syncEngine)
+    if (hosting && lanServer->start(LanSyncServer::firstPort()) && syncEngine)
         syncEngine->setLanPort(lanServer->port());
     clusterBeacon = new LanClusterBeacon(db, lanServer->port(), this);
     clusterBeacon->startDiscoveryListening();
-    if (hosting && NetworkGate::allowBroadcast())
+    if (hosting)
         clusterBeacon->startBroadcasting();
 }
 

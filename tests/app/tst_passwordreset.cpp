@@ -180,12 +180,14 @@ private slots:
         AuthWindow w(&store, &f->api());
         QSignalSpy windowAccepted(&w, &QDialog::accepted);
         bool closed = false;
+        QString said;
         QVERIFY(inResetDialog(w, [&](PasswordResetDialog* d) {
             fill(d, " Owner@Duka.TEST ", " ab 12 ", password, password);
             QVERIFY(pressReset(d));
             closed = !d->isVisible() && d->result() == QDialog::Accepted;
+            said = d->statusLine->text();
         }));
-        QVERIFY(closed);
+        QVERIFY2(closed, qPrintable(said));
         const auto* req = f->server().lastRequest("/auth/reset-password");
         QVERIFY(req);
         QCOMPARE(req->json(), (QJsonObject{{"email", "Owner@Duka.TEST"}, {"token", "ab 12"},

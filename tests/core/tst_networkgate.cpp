@@ -66,6 +66,29 @@ private slots:
         QCOMPARE(error.isEmpty(), allowed);
     }
 
+    void datagrams_data()
+    {
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("loopbackOnly");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("loopback") << "127.0.0.1" << true << true;
+        QTest::newRow("loopback v6") << "::1" << true << true;
+        QTest::newRow("broadcast, gate on") << "255.255.255.255" << true << false;
+        QTest::newRow("broadcast, gate off") << "255.255.255.255" << false << true;
+        QTest::newRow("lan host, gate on") << "192.168.1.20" << true << false;
+        QTest::newRow("no address") << "" << false << false;
+    }
+    void datagrams()
+    {
+        QFETCH(QString, to);
+        QFETCH(bool, loopbackOnly);
+        QFETCH(bool, allowed);
+        qputenv("ZUVENIKA_LOOPBACK_ONLY", loopbackOnly ? "1" : "0");
+        QString error;
+        QCOMPARE(NetworkGate::allowDatagram(QHostAddress(to), &error), allowed);
+        QCOMPARE(error.isEmpty(), allowed);
+    }
+
     void broadcastsAndScansAndListening()
     {
         QString error;

@@ -9,6 +9,7 @@
 #include "../pages/settings/SettingsPageTestAccess.h"
 #include "../pages/inventory/InventoryPageTestAccess.h"
 #include "../pages/pos/PosPageTestAccess.h"
+#include "LoopbackUdpPeer.h"
 #include "ModalDriver.h"
 #include "WindowFixture.h"
 #include "WizardWatch.h"
@@ -29,6 +30,7 @@
 #include "pages/staff/StaffPage.h"
 #include "pages/sync/SyncVaultPage.h"
 #include "pages/pos/PosPage.h"
+#include "services/lan/LanClusterBeacon.h"
 #include "services/sync/SyncEngine.h"
 #include "services/update/SoftwareUpdateCheck.h"
 #include "services/placeholders/PlaceholderCalls.h"
@@ -152,6 +154,7 @@ private slots:
         a.reset();
         w.reset();
         f.reset();
+        LanClusterBeacon::setEndpoints(std::nullopt);
     }
 
     void chromeFollowsTheRole_data()
@@ -797,16 +800,19 @@ private slots:
         QTest::addColumn<QStringList>("calls");
         QTest::newRow("during a logout")
             << true
-            << QStringList{"DevicesEcosystemPage::closeAllExternalDisplays()", "LanClusterBeacon::stopBroadcasting()"};
+            << QStringList{"DevicesEcosystemPage::closeAllExternalDisplays()"};
         QTest::newRow("closing the program")
             << false
-            << QStringList{"DevicesEcosystemPage::closeAllExternalDisplays()", "LanClusterBeacon::stopBroadcasting()"};
+            << QStringList{"DevicesEcosystemPage::closeAllExternalDisplays()"};
     }
     void closeRunsItsSteps()
     {
         QFETCH(bool, loggingOut);
         QFETCH(QStringList, calls);
+        LanClusterBeacon::setEndpoints(LanClusterBeacon::Endpoints{
+            QHostAddress(QHostAddress::LocalHost), LoopbackUdpPeer::freePort(), LoopbackUdpPeer::freePort()});
         QVERIFY(signIn(Who::Owner));
+        QVERIFY(a->clusterBeacon()->isListening());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QVERIFY(f->store().setSecret("close_probe", "written before the close"));
@@ -830,9 +836,10 @@ private slots:
         QVERIFY(!w->isVisible());
         QStringList closeCalls;
         for (const QString& c : PlaceholderCalls::all())
-            if (c.startsWith("DevicesEcosystemPage::") || c.startsWith("LanClusterBeacon::") || c.startsWith("SyncVaultPage::"))
+            if (c.startsWith("DevicesEcosystemPage::") || c.startsWith("SyncVaultPage::"))
                 closeCalls << c;
         QCOMPARE(closeCalls, calls);
+        QVERIFY(!a->clusterBeacon()->isListening()); // the beacon stopped hearing other hosts
         const QStringList written = QDir(safeFolder.path()).entryList({"ZuvenikaRovez_AutoBackup_*_app_exit.bkp"}, QDir::Files);
         QCOMPARE(written.size(), loggingOut ? 0 : 1);
         QCOMPARE(QFileInfo(wal).size(), 0); // the write-ahead log was checkpointed

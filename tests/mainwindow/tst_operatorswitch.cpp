@@ -12,6 +12,8 @@
 #include "core/Clock.h"
 #include "dialogs/SwitchOperatorDialog.h"
 #include "mainwindow/MainWindow.h"
+#include "services/lan/LanClusterBeacon.h"
+#include "services/lan/LanSyncServer.h"
 #include "pages/pos/PosPage.h"
 #include "RecordBuilders.h"
 #include "services/sync/SyncEngine.h"
@@ -64,11 +66,11 @@ void switchWhenAsked(const QString& staffId, const QString& pin, QStringList* se
     });
 }
 
-// The three stops of a logout, in the order they were asked for.
+// The stops of a logout the stand-ins record, in the order they were asked for (the LAN server's
+// and the beacon's are seen on them).
 QStringList serviceStops()
 {
-    const QStringList stops = {"DevicesEcosystemPage::closeAllExternalDisplays()",
-                               "LanClusterBeacon::stopBroadcasting()", "LanSyncServer::stop()"};
+    const QStringList stops = {"DevicesEcosystemPage::closeAllExternalDisplays()"};
     QStringList seen;
     for (const QString& c : PlaceholderCalls::all())
         if (stops.contains(c))
@@ -256,9 +258,11 @@ private slots:
         QString customer;
         f->store().loadPosCartDraft(&customer, nullptr, nullptr);
         QCOMPARE(customer, endsSession ? QString() : QStringLiteral("Mary Njeri"));
-        const QStringList stops = {"DevicesEcosystemPage::closeAllExternalDisplays()",
-                                   "LanClusterBeacon::stopBroadcasting()", "LanSyncServer::stop()"};
+        const QStringList stops = {"DevicesEcosystemPage::closeAllExternalDisplays()"};
         QCOMPARE(serviceStops(), endsSession ? stops : QStringList());
+        QCOMPARE(a.clusterBeacon()->isListening(), !endsSession);
+        if (endsSession)
+            QVERIFY(!a.lanServer()->isListening());
         if (endsSession) {
             w.performLogout(); // once ended, a second request asks and ends nothing
             QCOMPARE(ended.count(), 1);

@@ -7,6 +7,8 @@
 #include "CloudEngine.h"
 #include "DocumentsPageProbe.h"
 #include "LoopbackHttpServer.h"
+#include "FreeLoopbackPorts.h"
+#include "LoopbackUdpPeer.h"
 #include "MainWindowTestAccess.h"
 #include "../pages/inventory/InventoryPageTestAccess.h"
 #include "WindowFixture.h"
@@ -28,8 +30,8 @@
 #include "services/sync/SyncEngine.h"
 #include "services/fiscal/FiscalDeviceManager.h"
 #include "services/hardware/HardwareManager.h"
-#include "services/placeholders/LanClusterBeacon.h"
-#include "services/placeholders/LanSyncServer.h"
+#include "services/lan/LanClusterBeacon.h"
+#include "services/lan/LanSyncServer.h"
 #include "services/placeholders/PlaceholderCalls.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/engine/CryptoVault.h"
@@ -38,10 +40,13 @@
 #include "ui/theme/Theme.h"
 
 #include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMessageBox>
 
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -62,16 +67,6 @@ QStringList startupCalls(const QStringList& calls)
         if (c.startsWith("FirstLaunchWizardDialog::") || c.startsWith("ShiftCheckInDialog::")
             || c.startsWith("ReleaseSource::") || c.startsWith("HardwareManager::scanAllAsync")
             || c.startsWith("FiscalDeviceManager::discoverDevicesAsync"))
-            out << c;
-    return out;
-}
-
-QStringList lanCalls(const QStringList& calls)
-{
-    QStringList out;
-    for (const QString& c : calls)
-        if (c.startsWith("LanSyncServer::start") || c.startsWith("LanSyncServer::stop")
-            || c.startsWith("LanClusterBeacon::"))
             out << c;
     return out;
 }
@@ -154,8 +149,8 @@ private slots:
     }
     void cleanup()
     {
-        LanSyncServer::startSucceeds = false;
-        LanSyncServer::startPort = 0;
+        LanClusterBeacon::setEndpoints(std::nullopt);
+        LanSyncServer::setFirstPort(std::nullopt);
         releases.reset();
         wizard.reset();
         f.reset();
@@ -301,53 +296,74 @@ private slots:
     void lanServerFollowsTheHostSetting_data()
     {
         QTest::addColumn<QString>("setting"); // empty: not set
+        QTest::addColumn<int>("taken");       // ports of the twelve held by others, from the first
         QTest::addColumn<bool>("listens");
-        QTest::addColumn<quint16>("port");    // where a successful start listens
-        QTest::addColumn<QStringList>("calls");
-        QTest::addColumn<quint16>("enginePort"); // 1: the engine was not given a port
-        // Loopback-only mode: the beacon listens but never broadcasts.
-        QTest::newRow("default, first port free")
-            << "" << true << quint16(8945)
-            << QStringList{"LanSyncServer::start(8945)", "LanClusterBeacon::LanClusterBeacon(8945)",
-                           "LanClusterBeacon::startDiscoveryListening()"}
-            << quint16(8945);
-        QTest::newRow("enabled, first port taken")
-            << "true" << true << quint16(8948)
-            << QStringList{"LanSyncServer::start(8945)", "LanClusterBeacon::LanClusterBeacon(8948)",
-                           "LanClusterBeacon::startDiscoveryListening()"}
-            << quint16(8948);
-        QTest::newRow("enabled, no port free")
-            << "true" << false << quint16(0)
-            << QStringList{"LanSyncServer::start(8945)", "LanClusterBeacon::LanClusterBeacon(8945)",
-                           "LanClusterBeacon::startDiscoveryListening()"}
-            << quint16(1);
-        QTest::newRow("disabled")
-            << "false" << true << quint16(8945)
-            << QStringList{"LanClusterBeacon::LanClusterBeacon(8945)", "LanClusterBeacon::startDiscoveryListening()"}
-            << quint16(1);
-        QTest::newRow("not exactly true")
-            << "TRUE" << true << quint16(8945)
-            << QStringList{"LanClusterBeacon::LanClusterBeacon(8945)", "LanClusterBeacon::startDiscoveryListening()"}
-            << quint16(1);
+        QTest::addColumn<bool>("announces");  // the beacon's first announcement reaches the test
+        QTest::addColumn<bool>("standInPeer"); // the beacon sends to the test's socket, not the broadcast
+        // A host announces itself at once; the beacon listens for other hosts in every case.
+        QTest::newRow("default, first port free") << "" << 0 << true << true << true;
+        QTest::newRow("enabled, first ports taken") << "true" << 3 << true << true << true;
+        QTest::newRow("enabled, no port free") << "true" << 12 << false << true << true;
+        QTest::newRow("disabled") << "false" << 0 << false << false << true;
+        QTest::newRow("not exactly true") << "TRUE" << 0 << false << false << true;
+        // Loopback-only mode: the broadcast is refused by the network gate, so a host sends nothing.
+        QTest::newRow("host, the broadcast destination") << "true" << 0 << true << false << false;
     }
     void lanServerFollowsTheHostSetting()
     {
         QFETCH(QString, setting);
+        QFETCH(int, taken);
         QFETCH(bool, listens);
-        QFETCH(quint16, port);
-        QFETCH(QStringList, calls);
-        QFETCH(quint16, enginePort);
+        QFETCH(bool, announces);
+        QFETCH(bool, standInPeer);
         QCOMPARE(qgetenv("ZUVENIKA_LOOPBACK_ONLY"), QByteArray("1"));
         if (!setting.isEmpty())
             QVERIFY(f->store().setSecret("lan_host_server_enabled", setting));
-        LanSyncServer::startSucceeds = listens;
-        LanSyncServer::startPort = port;
+        const quint16 first = FreeLoopbackPorts::tcpRun(LanSyncServer::kPortsTried);
+        QVERIFY(first);
+        std::vector<std::unique_ptr<QTcpServer>> held;
+        for (int i = 0; i < taken; ++i) {
+            held.push_back(std::make_unique<QTcpServer>());
+            QVERIFY(held.back()->listen(QHostAddress(QHostAddress::LocalHost), quint16(first + i)));
+        }
+        LanSyncServer::setFirstPort(first);
+        const quint16 port = listens ? quint16(first + taken) : quint16(8945);
+        // The test's socket on loopback hears what the beacon sends; its listener takes a free port.
+        LoopbackUdpPeer peer;
+        QVERIFY(peer.isBound());
+        const quint16 listenPort = LoopbackUdpPeer::freePort();
+        const QHostAddress destination = standInPeer ? QHostAddress(QHostAddress::LocalHost)
+                                                     : QHostAddress(QHostAddress::Broadcast);
+        LanClusterBeacon::setEndpoints(LanClusterBeacon::Endpoints{destination, peer.port(), listenPort});
         SyncEngine engine(&f->store(), nullptr);
         engine.setLanPort(1); // so that a port the window hands over shows, even the default one
-        PlaceholderCalls::clear();
         MainWindow w(&f->store(), nullptr, &engine);
-        QCOMPARE(lanCalls(PlaceholderCalls::all()), calls);
-        QCOMPARE(engine.lanPort(), enginePort);
+        LanSyncServer* server = MainWindowTestAccess(w).lanServer();
+        LanClusterBeacon* beacon = MainWindowTestAccess(w).clusterBeacon();
+        QCOMPARE(server->isListening(), listens);
+        QCOMPARE(server->port(), port);
+        QCOMPARE(engine.lanPort(), listens ? port : quint16(1));
+        if (listens) // really listening, on loopback alone
+            QCOMPARE(server->listeningAddress(), QHostAddress(QHostAddress::LocalHost));
+        QVERIFY(beacon);
+        QCOMPARE(beacon->serverPort(), port);
+        if (announces) {
+            QTRY_COMPARE(peer.received().size(), 1);
+            const QJsonObject sent = QJsonDocument::fromJson(peer.received().first()).object();
+            QCOMPARE(sent.value("magic"), QJsonValue("ZUVENIKA_SERVER_V1"));
+            QCOMPARE(sent.value("port"), QJsonValue(int(port)));
+        }
+        QTest::qWait(60);
+        QCOMPARE(peer.received().size(), announces ? 1 : 0);
+        // The listener is bound on loopback: an announcement sent to it is heard.
+        QVERIFY(beacon->isListening());
+        QSignalSpy heard(beacon, &LanClusterBeacon::hostDiscovered);
+        const QByteArray other = QJsonDocument(QJsonObject{{"magic", "ZUVENIKA_SERVER_V1"}, {"ip", "192.168.1.30"}})
+                                     .toJson(QJsonDocument::Compact);
+        QVERIFY(LoopbackUdpPeer::sendTo(listenPort, other));
+        QVERIFY(heard.wait(2000));
+        QCOMPARE(beacon->discoveredHosts().size(), 1);
+        QCOMPARE(beacon->discoveredHosts().first().ipAddress, QStringLiteral("192.168.1.30"));
     }
 
     void onlyTheFirstLanClientIsAnnounced()
@@ -427,6 +443,9 @@ private slots:
         stirDocumentFilters(a.documentsPage());
         InventoryPageTestAccess inventory(*a.inventoryPage());
         inventory.markFilters();
+        // The window's start-up timers (the last at 650 ms) fire first, so that on a loaded machine
+        // their calls do not land in a handler's own event loop and among its calls.
+        QTest::qWait(700);
         PlaceholderCalls::clear();
         WindowFixture::clearToasts(&w);
         if (signal == "captureReceived")
@@ -621,10 +640,15 @@ private slots:
     void sessionEndsWithItsServices()
     {
         QFETCH(QString, how);
+        LanClusterBeacon::setEndpoints(LanClusterBeacon::Endpoints{QHostAddress(QHostAddress::LocalHost),
+                                                                   LoopbackUdpPeer::freePort(), LoopbackUdpPeer::freePort()});
+        LanSyncServer::setFirstPort(FreeLoopbackPorts::tcpRun(LanSyncServer::kPortsTried));
         SyncEngine engine(&f->store(), nullptr);
         MainWindow w(&f->store(), nullptr, &engine);
         MainWindowTestAccess a(w);
         QVERIFY(engine.periodicTimer()->isActive());
+        QVERIFY(a.clusterBeacon()->isListening());
+        QVERIFY(a.lanServer()->isListening());
         engine.heartbeatDebounceTimer()->start(); // a heartbeat due after a change
         QSignalSpy ended(&w, &MainWindow::sessionLoggedOut);
         PlaceholderCalls::clear();
@@ -641,12 +665,8 @@ private slots:
         QVERIFY(!engine.periodicTimer()->isActive());
         QVERIFY(!engine.heartbeatDebounceTimer()->isActive());
         QVERIFY(f->store().authToken().isEmpty());
-        const QStringList stops = {"LanClusterBeacon::stopBroadcasting()", "LanSyncServer::stop()"};
-        QStringList seen;
-        for (const QString& c : PlaceholderCalls::all())
-            if (stops.contains(c))
-                seen << c;
-        QCOMPARE(seen, stops);
+        QVERIFY(!a.lanServer()->isListening());
+        QVERIFY(!a.clusterBeacon()->isListening()); // the beacon no longer hears other hosts
         w.performLogout(); // a second request ends nothing more
         QCOMPARE(ended.count(), 1);
     }

@@ -2,7 +2,7 @@
 
 #include "services/edge/EdgeList.h"
 #include "services/edge/EdgeStoreLock.h"
-#include "services/placeholders/LanSyncServer.h"
+#include "services/lan/LanSyncServer.h"
 
 #include <QJsonDocument>
 #include <QMutex>

@@ -1,4 +1,4 @@
-#include "services/placeholders/LanSyncServer.h"
+#include "services/lan/LanSyncServer.h"
 
 #include "services/ApiClient.h"
 #include "services/lan/LanInterfaces.h"

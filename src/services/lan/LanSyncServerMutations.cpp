@@ -1,4 +1,4 @@
-#include "services/placeholders/LanSyncServer.h"
+#include "services/lan/LanSyncServer.h"
 
 #include "core/Clock.h"
 #include "store/VaultDatabase.h"

@@ -4,7 +4,7 @@
 
 #include "core/Clock.h"
 #include "services/ApiClient.h"
-#include "services/placeholders/LanSyncServer.h"
+#include "services/lan/LanSyncServer.h"
 #include "store/engine/CryptoVault.h"
 #include "store/VaultDatabase.h"
 

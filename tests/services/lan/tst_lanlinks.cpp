@@ -8,7 +8,7 @@
 
 #include "services/ApiClient.h"
 #include "services/lan/LanInterfaces.h"
-#include "services/placeholders/LanSyncServer.h"
+#include "services/lan/LanSyncServer.h"
 #include "store/settings/TenantConfig.h"
 
 #include <QRegularExpression>

@@ -6,7 +6,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "services/placeholders/LanSyncServer.h"
+#include "services/lan/LanSyncServer.h"
 #include "store/staff/AttendanceRecord.h"
 
 #include <QJsonArray>

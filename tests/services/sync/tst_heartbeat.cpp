@@ -5,7 +5,7 @@
 #include "RecordBuilders.h"
 #include "SyncFixture.h"
 
-#include "services/placeholders/LanSyncServer.h"
+#include "services/lan/LanSyncServer.h"
 #include "store/engine/CryptoVault.h"
 #include "store/items/InventoryItem.h"
 
