@@ -2,13 +2,16 @@
 // Reads a register's table as a user sees it: the texts, colours and weights of its cells, and
 // the widgets (row buttons) of the rows that have come into view.
 
+#include "ui/registers/RegisterRowActions.h"
 #include "ui/registers/RegisterTableModel.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <QTableView>
+#include <QTest>
 #include <QWidget>
 
 namespace zuvenika::test {
@@ -66,6 +69,40 @@ inline QString cellTip(const QTableView* table, int row, int column)
 inline QWidget* cellWidget(const QTableView* table, int row, int column)
 {
     return table->indexWidget(table->model()->index(row, column));
+}
+
+// The row actions the table paints in its cells (none where no column is painted).
+inline RegisterRowActions* paintedActions(const QTableView* table)
+{
+    return table->findChild<RegisterRowActions*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The texts of the buttons a cell paints, in order.
+inline QStringList rowActionTexts(const QTableView* table, int row, int column)
+{
+    QStringList texts;
+    const RegisterRowActions* actions = paintedActions(table);
+    const QModelIndex index = table->model()->index(row, column);
+    for (int i = 0; actions && i < actions->count(index); ++i)
+        texts << actions->text(index, i);
+    return texts;
+}
+
+inline bool rowActionEnabled(const QTableView* table, int row, int column, int i = 0)
+{
+    const RegisterRowActions* actions = paintedActions(table);
+    return actions && actions->state(table->model()->index(row, column), i).enabled;
+}
+
+// Clicks the cell's painted button with the mouse, where it shows; false when it is not in view.
+inline bool clickRowAction(QTableView* table, int row, int column, int i = 0)
+{
+    const RegisterRowActions* actions = paintedActions(table);
+    const QRect at = actions ? actions->actionRect(table->model()->index(row, column), i) : QRect();
+    if (at.isEmpty())
+        return false;
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at.center());
+    return true;
 }
 
 } // namespace zuvenika::test

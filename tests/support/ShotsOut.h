@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/tables/MeasuredHeaderView.h"
+#include "ui/registers/RegisterRowActions.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -118,6 +119,11 @@ inline QString firstCutCell(const QAbstractItemView* view)
             const QRect cell = view->visualRect(index);
             if (!cell.isValid() || !port.intersects(cell) || view->indexWidget(index))
                 continue;
+            // A painted row button shows whole inside its cell.
+            if (const auto* actions = view->findChild<const RegisterRowActions*>(QString(), Qt::FindDirectChildrenOnly))
+                for (int i = 0; i < actions->count(index); ++i)
+                    if (!cell.contains(actions->actionRect(index, i)))
+                        return actions->text(index, i);
             const QString text = index.data(Qt::DisplayRole).toString();
             if (text.trimmed().isEmpty() || tipHoldsWhole(text, index.data(Qt::ToolTipRole).toString()))
                 continue;

@@ -35,6 +35,12 @@ Q_DECLARE_METATYPE(zuvenika::AccessLevel)
 namespace {
 
 constexpr RegisterColumn kLotColumns[] = {{"Lot #"}, {"Product", RegisterColumn::Fit::Stretch}, {"Status"}};
+constexpr RegisterColumn kLotActionColumns[] = {
+    {"Lot #"}, {"Product", RegisterColumn::Fit::Stretch}, {"Action", RegisterColumn::Fit::Painted}};
+constexpr RegisterAction kLotRemove{.text = "Remove", .look = RegisterAction::Look::TableAction,
+                                    .tip = "Remove the lot"};
+constexpr RegisterAction kLotPrint{.text = " Print Label", .glyph = 0xF02F, .glyphColour = "#4F46E5",
+                                   .look = RegisterAction::Look::TableAction, .writes = false};
 constexpr RegisterColumn kLotColumnsWideStatus[] = {{"Lot #"}, {"Product"}, {"Status", RegisterColumn::Fit::Stretch}};
 
 RegisterFrame frameOf(RegisterFrame::Header header)
@@ -314,6 +320,81 @@ private slots:
         frame.writeKey = "inventory.stock_adjust";
         QVERIFY(RegisterDialog::mayOpen(&t->store(), frame, &page));
         QVERIFY(!RegisterDialog::mayOpen(nullptr, frame, &page));
+    }
+
+    // Row actions painted in their cells: no widget per row, each button whole in its column; a
+    // click runs the row's own action (also one that refills the table under it), the keyboard
+    // reaches them (Tab lands on the row's actions, the arrows move, Space and Enter press), and
+    // below full access a write is drawn disabled with the view-only tip and runs nothing, while
+    // a read-only action still runs.
+    void paintedRowActions_data()
+    {
+        QTest::addColumn<AccessLevel>("level");
+        QTest::addColumn<bool>("keyboard");
+        QTest::addColumn<QStringList>("ran");
+        QTest::addColumn<QString>("removeTip");
+        const QString viewOnly = QStringLiteral("View-only access for your current role");
+        QTest::newRow("clicked") << AccessLevel::FullAccess << false << QStringList({"Remove 1", "Print 1"})
+                                 << "Remove the lot";
+        QTest::newRow("from the keyboard") << AccessLevel::FullAccess << true << QStringList({"Print 1", "Remove 1"})
+                                           << "Remove the lot";
+        QTest::newRow("view-only clicked") << AccessLevel::ViewOnly << false << QStringList({"Print 1"}) << viewOnly;
+        QTest::newRow("view-only from the keyboard")
+            << AccessLevel::ViewOnly << true << QStringList({"Print 1"}) << viewOnly;
+    }
+    void paintedRowActions()
+    {
+        QFETCH(AccessLevel, level);
+        QFETCH(bool, keyboard);
+        QFETCH(QStringList, ran);
+        QFETCH(QString, removeTip);
+        QVERIFY(ShopOperators::operateAs(t->store(), t->store().currentTenantId(), {{"accounting.coa", level}}));
+        RegisterFrame frame = frameOf(RegisterFrame::Header::CardTitle);
+        frame.columns = kLotActionColumns;
+        frame.writeKey = "accounting.coa";
+        RegisterDialog d(frame, t->store(), &page);
+        QStringList done;
+        d.setRefill([&] {
+            d.setRows(10000, [&](int r, RegisterRow& row) {
+                row.setRecordNumber(QStringLiteral("CRL-%1").arg(r));
+                row.setCell(1, QStringLiteral("Avocado crates"));
+                row.addAction(2, kLotRemove, [&d, &done, r] {
+                    done << QStringLiteral("Remove %1").arg(r);
+                    d.refill(); // lets go of the row whose action this is
+                });
+                row.addAction(2, kLotPrint, [&done, r] { done << QStringLiteral("Print %1").arg(r); });
+            });
+        });
+        d.resize(940, 640);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QTableView* table = d.table();
+        QCOMPARE(rowActionTexts(table, 1, 2), QStringList({"Remove", " Print Label"}));
+        QVERIFY(!cellWidget(table, 1, 2));
+        const QModelIndex cell = table->model()->index(1, 2);
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(table->visualRect(cell).contains(d.paintedActions()->actionRect(cell, i)));
+        QCOMPARE(rowActionEnabled(table, 1, 2, 0), level == AccessLevel::FullAccess);
+        QVERIFY(rowActionEnabled(table, 1, 2, 1));
+        QCOMPARE(d.paintedActions()->state(cell, 0).tip, removeTip);
+        if (keyboard) {
+            d.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            table->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(table->hasFocus());
+            QCOMPARE(table->currentIndex(), table->model()->index(0, 2));
+            QTest::keyClick(table, Qt::Key_Down);
+            QTest::keyClick(table, Qt::Key_Right); // to the second button of the cell
+            QCOMPARE(d.paintedActions()->focusedAction(), 1);
+            QTest::keyClick(table, Qt::Key_Space);
+            QTest::keyClick(table, Qt::Key_Left);
+            QTest::keyClick(table, Qt::Key_Return);
+        } else {
+            QVERIFY(clickRowAction(table, 1, 2, 0));
+            QVERIFY(clickRowAction(table, 1, 2, 1));
+        }
+        QCOMPARE(done, ran);
+        QCOMPARE(rowCount(table), 10000);
     }
 
     // Embedded, the host moves the form into its popup, adds the live search and hides "Close".

@@ -1,5 +1,6 @@
 #include "ui/registers/RegisterCellDelegate.h"
 
+#include "ui/registers/RegisterRowActions.h"
 #include "ui/registers/RegisterTableModel.h"
 
 #include <QApplication>
@@ -139,8 +140,26 @@ RegisterCellDelegate::RegisterCellDelegate(RegisterTableModel* model, QObject* p
     connect(model, &QAbstractItemModel::layoutChanged, this, forget);
 }
 
+void RegisterCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (!rowActions || !rowActions->has(index)) {
+        TableCellWidgetDelegate::paint(painter, option, index);
+        return;
+    }
+    // The cell's own background (alternating rows, selection), then its buttons.
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    opt.text.clear();
+    opt.icon = QIcon();
+    const QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+    rowActions->paint(painter, option, index);
+}
+
 QSize RegisterCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    if (rowActions && rowActions->has(index))
+        return rowActions->cellSize(index);
     // A cell with a glyph before its text is measured whole, glyph and all, as the shared delegate does.
     if (index.data(Qt::DecorationRole).isValid())
         return TableCellWidgetDelegate::sizeHint(option, index);

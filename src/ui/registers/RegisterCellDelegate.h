@@ -7,6 +7,7 @@
 
 namespace zuvenika {
 
+class RegisterRowActions;
 class RegisterTableModel;
 
 // The cells of a register hold text only: a cell's width is measured from its lines alone (what
@@ -22,6 +23,9 @@ public:
     RegisterCellDelegate(RegisterTableModel* model, QObject* parent);
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The cells of painted row actions are drawn and measured by these.
+    void setRowActions(const RegisterRowActions* actions) { rowActions = actions; }
 
     // A register's cells and column titles keep this much padding on either side (less than other
     // tables: on a laptop's screen every column shows its title); the register frame's table
@@ -42,6 +46,7 @@ private:
     int wrappedHeight(const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
     mutable QHash<quint64, QSize> cells; // by (row, column)
+    const RegisterRowActions* rowActions = nullptr;
 };
 
 } // namespace zuvenika

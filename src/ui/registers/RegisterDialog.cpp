@@ -3,6 +3,7 @@
 #include "core/AppConstants.h"
 #include "core/MoneyText.h"
 #include "ui/registers/RegisterCellDelegate.h"
+#include "ui/registers/RegisterRowActions.h"
 #include "ui/tables/MeasuredHeaderView.h"
 
 #include "core/PermissionMatrix.h"
@@ -283,7 +284,19 @@ void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
     records = new RegisterTableView(this);
     records->setHorizontalHeader(new MeasuredHeaderView(records));
     records->setModel(model);
-    UiKit::styleTable(records, frame.rowHeight, new RegisterCellDelegate(model, records));
+    auto* cells = new RegisterCellDelegate(model, records);
+    UiKit::styleTable(records, frame.rowHeight, cells);
+    std::vector<int> painted;
+    for (int c = 0; c < int(frame.columns.size()); ++c)
+        if (frame.columns[std::size_t(c)].fit == RegisterColumn::Fit::Painted)
+            painted.push_back(c);
+    if (!painted.empty()) {
+        // After the table's style: the painted actions take the keyboard focus it would refuse.
+        rowActions = new RegisterRowActions(records, model, std::move(painted), [this](const RegisterAction& action) {
+            return rowActionState(action);
+        });
+        cells->setRowActions(rowActions);
+    }
     // Narrower padding than other tables, and titles that take two lines where their column is
     // narrower than they are: on a laptop's screen every column keeps its title whole.
     records->setStyleSheet(
@@ -354,6 +367,17 @@ void RegisterDialog::applyColumnKinds(const RegisterFrame& frame, QHeaderView* h
             widgetColumns[std::size_t(c)] = true;
             actionColumns.push_back(c);
             break;
+        case RegisterColumn::Fit::Painted:
+            // At `width` when given (kept), else as a column of row buttons (refitted each fill);
+            // either widens to the buttons its rows paint.
+            header->setSectionResizeMode(c, QHeaderView::Interactive);
+            widgetColumns[std::size_t(c)] = true;
+            paintedColumns.push_back(c);
+            if (column.width > 0)
+                records->setColumnWidth(c, std::max(column.width, header->sectionSizeHint(c)));
+            else
+                actionColumns.push_back(c);
+            break;
         case RegisterColumn::Fit::Width:
             // Never narrower than its title (in the header's own look).
             header->setSectionResizeMode(c, QHeaderView::Interactive);
@@ -411,25 +435,7 @@ QPushButton* RegisterDialog::makeActionButton(const QString& text, char32_t glyp
 QPushButton* RegisterDialog::makeButton(const RegisterAction& action, QWidget* parent, std::function<void()> onClick)
 {
     auto* button = new QPushButton(QString::fromUtf8(action.text), parent);
-    switch (action.look) {
-    case RegisterAction::Look::Primary:
-        button->setObjectName(QStringLiteral("PrimaryBtn"));
-        break;
-    case RegisterAction::Look::Danger:
-        button->setObjectName(QStringLiteral("DangerBtn"));
-        break;
-    case RegisterAction::Look::TableAction:
-        button->setObjectName(QStringLiteral("TableActionBtn"));
-        break;
-    case RegisterAction::Look::Plain:
-        break;
-    }
-    if (action.name)
-        button->setObjectName(QString::fromUtf8(action.name));
-    if (action.glyph) {
-        const QColor colour = action.glyphColour ? QColor(QString::fromUtf8(action.glyphColour)) : QColor(Qt::white);
-        button->setIcon(IconFont::icon(action.glyph, colour, action.glyphSize));
-    }
+    RegisterRowActions::dress(button, action);
     button->setCursor(Qt::PointingHandCursor);
     if (action.width > 0 && action.height > 0)
         button->setFixedSize(action.width, action.height);
@@ -797,8 +803,26 @@ void RegisterDialog::prepareRow(int row)
                 records->setColumnWidth(column, needed);
         }
     }
+    // Painted actions widen their column as a cell of row buttons would.
+    if (rowActions && described.hasActions())
+        for (int column : paintedColumns) {
+            const QModelIndex index = model->index(row, column);
+            if (!rowActions->has(index))
+                continue;
+            const int needed = rowActions->cellSize(index).width() + 8;
+            naturalWidths[std::size_t(column)] = std::max(naturalWidths[std::size_t(column)], needed);
+            if (records->columnWidth(column) < needed)
+                records->setColumnWidth(column, needed);
+        }
     if (fitRows)
         records->fitRow(row);
+}
+
+RegisterRowActions::State RegisterDialog::rowActionState(const RegisterAction& action) const
+{
+    if (!action.writes || writesOffered())
+        return {true, action.tip ? QString::fromUtf8(action.tip) : QString()};
+    return {false, readOnlyRole ? QString::fromLatin1(kRegisterViewOnlyTip) : QString()};
 }
 
 bool RegisterDialog::eventFilter(QObject* watched, QEvent* event)

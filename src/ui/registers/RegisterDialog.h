@@ -3,6 +3,7 @@
 #include "store/frame/SharedRecords.h"
 #include "ui/registers/RegisterFormFields.h"
 #include "ui/registers/RegisterFrame.h"
+#include "ui/registers/RegisterRowActions.h"
 #include "ui/registers/RegisterTableModel.h"
 #include "ui/registers/RegisterTableView.h"
 
@@ -106,6 +107,8 @@ public:
     // thousands of records opens at the cost of the rows a screen shows. Content-fitted columns
     // fit the first rows and the header.
     QTableView* table() const { return records; }
+    // The painted row actions of the table (null where no column is Fit::Painted).
+    RegisterRowActions* paintedActions() const { return rowActions; }
     RegisterTableModel* rows() const { return model; }
     void setRefill(std::function<void()> fill);
     void setRows(int count, RegisterTableModel::Describe describe);
@@ -228,6 +231,7 @@ private:
     void checkFamilies(const RegisterFrame& frame);
     bool familyUnreadable(const FamilyDescriptor& family, bool locks);
     void applyOpening();
+    RegisterRowActions::State rowActionState(const RegisterAction& action) const;
 
     VaultDatabase& db;
     QString writeKey;
@@ -250,6 +254,7 @@ private:
     bool fitRows = true;
     RegisterTableView* records = nullptr;
     RegisterTableModel* model = nullptr;
+    RegisterRowActions* rowActions = nullptr;
     std::function<void()> fillTable;
     std::function<void()> onChanged;
     // For each row, the column widths it was made (and fitted) for: 0 none yet, else a value of
@@ -258,6 +263,7 @@ private:
     quint32 widths = 1;
     std::vector<bool> fittedColumns; // columns this frame fits to their contents at each fill
     std::vector<int> actionColumns;  // columns of row buttons, refitted at each fill
+    std::vector<int> paintedColumns; // columns of painted row actions
     // Where the text columns need more than the table has, they give way (their texts wrap) so
     // that the stretching column keeps its title, on two lines at least: their fitted or given
     // widths, the columns that hold row widgets (which never give way), and the stretching column.

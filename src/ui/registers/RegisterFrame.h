@@ -17,6 +17,9 @@ struct RegisterColumn
         Buttons,  // row buttons: `width` wide (at least its header's), fixed
         Widgets,  // widened to the row widgets as they are made
         Actions,  // as wide as its header at each fill, then widened to the row widgets as they are made
+        Painted,  // row actions drawn in the cell (RegisterRow::addAction), no widget per row: sized
+                  // as Actions, or `width` wide when given, widened to the buttons; the table then
+                  // takes the keyboard focus to reach them
         Width,    // `width` wide to start with; the user may drag it (with horizontalScroll, the table
                   // then scrolls sideways rather than pushing the last columns out of sight)
     };

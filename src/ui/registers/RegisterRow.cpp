@@ -71,6 +71,27 @@ void RegisterRow::setWidget(int column, WidgetMaker make)
     makers.emplace_back(column, std::move(make));
 }
 
+void RegisterRow::addAction(int column, const RegisterAction& action, std::function<void()> onClick)
+{
+    if (column < 0)
+        return;
+    for (auto& [c, list] : painted)
+        if (c == column) {
+            list.push_back({&action, std::move(onClick)});
+            return;
+        }
+    painted.emplace_back(column, std::vector<Action>{{&action, std::move(onClick)}});
+}
+
+const std::vector<RegisterRow::Action>& RegisterRow::actions(int column) const
+{
+    static const std::vector<Action> none;
+    for (const auto& [c, list] : painted)
+        if (c == column)
+            return list;
+    return none;
+}
+
 const QString& RegisterRow::text(int column) const
 {
     static const QString none;

@@ -295,13 +295,12 @@ private slots:
         int rows = -1;
         withAssetRegister(f, [&](QDialog* d) {
             QTableView* t = registerTable(d);
-            auto* remove = cellWidget(t, 0, 6)->findChild<QPushButton*>();
-            QVERIFY(remove);
+            QCOMPARE(rowActionTexts(t, 0, 6), QStringList({QStringLiteral("Remove")}));
             whenModalShows<QMessageBox>([&](QMessageBox* box) {
                 question = box->windowTitle() + u'|' + box->text();
                 box->button(answer)->click();
             });
-            remove->click();
+            QVERIFY(clickRowAction(t, 0, 6));
             rows = rowCount(t);
         });
         QCOMPARE(question, QStringLiteral("Remove Asset?|Remove AST-0001 \u2014 Isuzu Van?"));
@@ -336,7 +335,7 @@ private slots:
             QPushButton* post = assetButton(d, QStringLiteral("  Post Depreciation (2026-03)"));
             QCOMPARE(post->isEnabled(), writes);
             QCOMPARE(assetButton(d, QStringLiteral("  + Register Asset"))->isEnabled(), writes);
-            QCOMPARE(cellWidget(registerTable(d), 0, 6)->findChild<QPushButton*>()->isEnabled(), writes);
+            QCOMPARE(rowActionEnabled(registerTable(d), 0, 6), writes);
             QVERIFY(assetButton(d, QStringLiteral("Close"))->isEnabled());
         });
         f.page().openFixedAssetsDialog();

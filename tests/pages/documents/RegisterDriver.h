@@ -16,13 +16,15 @@ inline QString cellText(QDialog* d, int row, int column)
     return cellText(registerTable(d), row, column);
 }
 
-// The texts of the row buttons in the row's action cell.
+// The texts of the row buttons in the row's action cell, widgets or painted.
 inline QStringList rowButtonTexts(QDialog* d, int row, int column)
 {
     QStringList texts;
     if (QWidget* cell = cellWidget(registerTable(d), row, column))
         for (QPushButton* b : cell->findChildren<QPushButton*>())
             texts << b->text();
+    else
+        texts = rowActionTexts(registerTable(d), row, column); // buttons the table paints
     return texts;
 }
 

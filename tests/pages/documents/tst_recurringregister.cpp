@@ -206,7 +206,8 @@ private slots:
         stored("Second", QDate(2026, 4, 2));
         withRegister([&](QDialog* d) {
             QCOMPARE(cellText(d, 0, 0), QStringLiteral("REC-SCH-0002"));
-            rowButton(d, 0, 6, "Remove")->click();
+            QCOMPARE(rowButtonTexts(d, 0, 6), QStringList({QStringLiteral("Remove")}));
+            QVERIFY(clickRowAction(registerTable(d), 0, 6));
             QCOMPARE(rowCount(registerTable(d)), 1);
             QCOMPARE(cellText(d, 0, 0), QStringLiteral("REC-SCH-0001"));
             QVERIFY(toastTextsOn(d).isEmpty());

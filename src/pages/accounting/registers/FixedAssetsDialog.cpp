@@ -12,7 +12,6 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,7 +38,7 @@ constexpr RegisterField kAssetTotals[] = {
 using AssetFit = RegisterColumn::Fit;
 constexpr RegisterColumn kAssetColumns[] = {
     {"Code"},           {"Asset & Category", AssetFit::Stretch}, {"Method"}, {"Cost"}, {"Accum. Depr."},
-    {"Net Book Value"}, {"Action", AssetFit::Actions},
+    {"Net Book Value"}, {"Action", AssetFit::Painted},
 };
 
 constexpr RegisterFrame kAssetFrame{
@@ -152,11 +151,7 @@ void FixedAssetsDialog::fill()
         row.setCell(3, a.currency + u' ' + moneyText(a.purchase_cost));
         row.setCell(4, a.currency + u' ' + moneyText(a.accumulated_depreciation));
         row.setCell(5, a.currency + u' ' + moneyText(netBookValue(a)));
-        row.setWidget(6, [this, id = a.id, code = a.asset_code, name = a.name] {
-            QHBoxLayout* cell = RegisterDialog::actionCell();
-            dialog.addRowButton(cell, kAssetRemove, [this, id, code, name] { remove(id, code, name); });
-            return cell->parentWidget();
-        });
+        row.addAction(6, kAssetRemove, [this, id = a.id, code = a.asset_code, name = a.name] { remove(id, code, name); });
     });
 }
 

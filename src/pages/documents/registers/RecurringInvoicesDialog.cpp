@@ -15,7 +15,6 @@
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,7 +38,7 @@ constexpr RegisterColumn kRecurringColumns[] = {
     {"Frequency"},
     {"Next Run"},
     {"Amount (Incl. Tax)"},
-    {"Action", RecurringFit::Width, 120},
+    {"Action", RecurringFit::Painted, 120},
 };
 
 constexpr RegisterFrame kRecurringFrame{
@@ -111,17 +110,13 @@ void RecurringInvoicesDialog::fill()
         row.setCell(3, s.frequency.toUpper());
         row.setCell(4, s.is_active ? s.next_run_date : s.next_run_date + QStringLiteral(" (PAUSED)"));
         row.setCell(5, moneyText(amountWithTax(s), {.currency = s.currency}));
-        row.setWidget(6, [this, id = s.id] {
-            QHBoxLayout* cell = RegisterDialog::actionCell();
-            dialog.addRowButton(cell, kRecurringRemove, [this, id] {
-                if (!dialog.mayWrite())
-                    return;
-                // Removed without asking; a failed delete is shown, the list shows what is stored.
-                if (!dialog.store().deleteRecurringSchedule(dialog.tenant(), id))
-                    dialog.notSaved(QString());
-                dialog.refill();
-            });
-            return cell->parentWidget();
+        row.addAction(6, kRecurringRemove, [this, id = s.id] {
+            if (!dialog.mayWrite())
+                return;
+            // Removed without asking; a failed delete is shown, the list shows what is stored.
+            if (!dialog.store().deleteRecurringSchedule(dialog.tenant(), id))
+                dialog.notSaved(QString());
+            dialog.refill();
         });
     });
 }
