@@ -178,6 +178,87 @@ private slots:
         QCOMPARE(f.toasts(), QStringList());
     }
 
+    // Each dialog checks its key when it runs: view-only refuses the write ("Restricted"); a
+    // locked payroll key keeps its registers and payslips shut.
+    void dialogsCheckTheirKey_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("detail");
+        const QString viewOnly = QStringLiteral("Your role can view these records but not change them.");
+        const QString shut = QStringLiteral("Your current role cannot open this register.");
+        QTest::newRow("member editor") << "editor"
+                                       << "staff.directory" << 1 << viewOnly;
+        QTest::newRow("clock in") << "clock in"
+                                  << "staff.attendance" << 1 << viewOnly;
+        QTest::newRow("task") << "task"
+                              << "staff.tasks" << 1 << viewOnly;
+        QTest::newRow("payroll run") << "payroll"
+                                     << "staff.payroll" << 1 << viewOnly;
+        QTest::newRow("remittance, payroll view-only") << "remittance"
+                                                       << "staff.payroll" << 1 << viewOnly;
+        QTest::newRow("remittance, payroll locked") << "remittance"
+                                                    << "staff.payroll" << 0 << shut;
+        QTest::newRow("payslip, payroll locked") << "payslip"
+                                                 << "staff.payroll" << 0 << shut;
+    }
+    void dialogsCheckTheirKey()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, key);
+        QFETCH(int, level);
+        QFETCH(QString, detail);
+        StaffFixture f;
+        QVERIFY(f.open());
+        f.member(QStringLiteral("Otieno"), [](StaffMember& m) { m.basic_salary = 50000; });
+        PayrollRecord pay;
+        pay.id = VaultDatabase::newUuid();
+        pay.tenant_id = StaffFixture::kTenant;
+        pay.staff_name = QStringLiteral("Otieno");
+        pay.pay_period = QStringLiteral("2026-03");
+        pay.basic_salary = 50000;
+        pay.net_pay = 39029.15;
+        QVERIFY(f.store().upsertPayrollRecord(pay, false));
+        QVERIFY(f.operateAs({{key, AccessLevel(level)}}));
+        const int shifts = f.store().getAttendances(StaffFixture::kTenant).size();
+        QStringList opened;
+        QStringList inside;
+        // Only the remittance register opens, view-only: its record button is refused there.
+        f.whenShown<QDialog>([&](QDialog* d) {
+            opened << d->windowTitle();
+            if (auto* record = d->findChild<QPushButton*>(QStringLiteral("PrimaryBtn"))) {
+                record->click();
+                inside = toastTextsOn(d);
+            }
+            d->reject();
+        });
+        if (dialog == QLatin1String("editor"))
+            f.page().openStaffDialog(nullptr);
+        else if (dialog == QLatin1String("clock in"))
+            f.page().clockInDialog();
+        else if (dialog == QLatin1String("task"))
+            f.page().addTaskDialog();
+        else if (dialog == QLatin1String("payroll"))
+            f.page().runPayrollDialog();
+        else if (dialog == QLatin1String("remittance"))
+            f.page().openStatutoryRemittanceDialog();
+        else
+            f.page().exportPayslipPdf(pay);
+        QTest::qWait(30);
+        if (dialog == QLatin1String("remittance") && level == 1) {
+            QCOMPARE(opened.size(), 1);
+            QCOMPARE(inside, (QStringList{"Restricted", detail}));
+            QVERIFY(f.store().getStatutoryRemittanceVouchers(StaffFixture::kTenant).empty());
+        } else {
+            QCOMPARE(opened, QStringList());
+            QCOMPARE(f.toasts(), (QStringList{"Restricted", detail}));
+        }
+        QCOMPARE(f.store().getAttendances(StaffFixture::kTenant).size(), shifts);
+        QVERIFY(f.store().getTasks(StaffFixture::kTenant).isEmpty());
+        QCOMPARE(f.store().getPayrollRecords(StaffFixture::kTenant).size(), 1);
+    }
+
     // With no members both send the user to the editor, after the warning.
     void noMembersOpenTheEditor_data()
     {
