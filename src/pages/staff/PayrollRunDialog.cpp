@@ -12,6 +12,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -40,6 +41,8 @@ QDoubleSpinBox* payAmountBox(const char* objectName, QWidget* parent)
     box->setObjectName(QString::fromLatin1(objectName));
     box->setRange(0, 100000000);
     box->setDecimals(2);
+    box->setLocale(QLocale(QLocale::English, QLocale::AnyTerritory));
+    box->setGroupSeparatorShown(true);
     return box;
 }
 

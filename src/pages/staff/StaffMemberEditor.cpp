@@ -24,8 +24,10 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -140,11 +142,19 @@ StaffMemberEditor::StaffMemberEditor(VaultDatabase* db, const StaffMember* membe
 
     if (isNew && numbering.scheme != QLatin1String("manual"))
         fillStaffId(true);
+    // At the size its fields ask for: a window left to size itself takes at most two thirds of
+    // the screen's width, which cut names on a laptop.
+    QSize opening = sizeHint();
+    if (const QScreen* screen = parent ? parent->screen() : nullptr)
+        opening = opening.boundedTo(screen->availableGeometry().size() - QSize(24, 48));
+    resize(opening);
 }
 
 QWidget* StaffMemberEditor::buildPhotoColumn()
 {
     auto* column = new QWidget(this);
+    // Wide enough for the Staff ID caption's lines and the photo buttons.
+    column->setFixedWidth(196);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
@@ -256,6 +266,8 @@ void StaffMemberEditor::buildGrid(QGridLayout* grid)
     salaryBox->setRange(0, 100000000);
     salaryBox->setDecimals(2);
     salaryBox->setValue(original.basic_salary);
+    salaryBox->setLocale(QLocale(QLocale::English, QLocale::AnyTerritory));
+    salaryBox->setGroupSeparatorShown(true);
     commissionBox = new QDoubleSpinBox(this);
     commissionBox->setObjectName(QStringLiteral("StaffCommission"));
     commissionBox->setRange(0, 100);
@@ -316,6 +328,9 @@ void StaffMemberEditor::buildGrid(QGridLayout* grid)
     grid->addWidget(pinEdit, 9, 1, 1, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
+    // Room for a department's or role's whole name and a full name without scrolling.
+    grid->setColumnMinimumWidth(1, 270);
+    grid->setColumnMinimumWidth(3, 270);
 
     // The job title follows the role of a new member until one is typed; each of the three
     // inputs of the numbering proposes the Staff ID again until one is typed.

@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zuvenika {
 
 void StaffPage::openStaffDialog(const StaffMember* member)
@@ -146,6 +148,8 @@ void StaffPage::addTaskDialog()
     buttons->button(QDialogButtonBox::Save)->setObjectName(QStringLiteral("PrimaryBtn"));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    // Wide enough for the description's example to show whole.
+    dialog.resize(std::max(500, dialog.sizeHint().width()), dialog.sizeHint().height());
     QString assignedTo;
     // Checked and stored before the dialog closes, so a refusal keeps what was typed.
     connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {

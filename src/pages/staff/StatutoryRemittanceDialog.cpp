@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -149,6 +150,11 @@ StatutoryRemittanceDialog::StatutoryRemittanceDialog(VaultDatabase* db, bool may
     closeRow->addWidget(close);
     layout->addLayout(closeRow);
     rebuildRemittanceTable();
+    // Opens wide enough for the record button and the voucher columns, within the screen.
+    QSize opening(1240, 680);
+    if (const QScreen* screen = parent ? parent->screen() : nullptr)
+        opening = opening.boundedTo(screen->availableGeometry().size() - QSize(24, 48));
+    resize(opening.expandedTo(minimumSize()));
 }
 
 QString StatutoryRemittanceDialog::month() const

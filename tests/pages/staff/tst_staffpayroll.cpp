@@ -15,6 +15,7 @@
 #include "ui/theme/Theme.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
@@ -389,17 +390,19 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("slip.pdf"));
         QString proposed;
-        f.whenShown<QFileDialog>([&](QFileDialog* d) {
-            proposed = d->windowTitle() + u'|' + QFileInfo(d->selectedFiles().value(0)).fileName();
-            d->selectFile(path);
-            static_cast<QDialog*>(d)->done(QDialog::Accepted);
-        });
+        f.answerSave(path, &proposed);
         RecordingUrlHandler opened({QStringLiteral("file")});
         f.page().exportPayslipPdf(r);
         QCOMPARE(proposed, QStringLiteral("Export Official Employee Payslip (PDF)|Payslip_Shop_Assistant_2026-03.pdf"));
         QCOMPARE(f.toasts(), (QStringList{"Payslip PDF Exported", path}));
         QCOMPARE(opened.urls().size(), 1);
         QCOMPARE(opened.urls().first().toLocalFile(), path);
+        // Kept beside the screenshots when asked, to be looked at as a page.
+        if (const QString out = qEnvironmentVariable("ZUVENIKA_SHOTS_OUT"); !out.isEmpty() && QDir().mkpath(out))
+            QFile::copy(path,
+                        QDir(out).filePath(QStringLiteral("staff-%1-%2.pdf")
+                                               .arg(QLatin1String("payslip"),
+                                                    QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'))));
         const QString text = pdfLayoutText(path);
         QVERIFY2(text.contains(QStringLiteral("Mama <b>Duka</b> & Sons %5 — OFFICIAL EMPLOYEE PAYSLIP")),
                  qPrintable(text));
@@ -425,10 +428,7 @@ private slots:
         notAFolder.write("earlier file");
         notAFolder.close();
         const QString path = dir.filePath(QStringLiteral("locked/slip.pdf"));
-        f.whenShown<QFileDialog>([&](QFileDialog* d) {
-            d->selectFile(path);
-            static_cast<QDialog*>(d)->done(QDialog::Accepted);
-        });
+        f.answerSave(path);
         RecordingUrlHandler opened({QStringLiteral("file")});
         f.page().exportPayslipPdf(r);
         const QStringList toasts = f.toasts();

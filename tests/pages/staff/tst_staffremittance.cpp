@@ -13,6 +13,8 @@
 #include "ui/theme/Theme.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -215,11 +217,7 @@ private slots:
             setMonth(d, month);
             auto* staff = d->findChild<QComboBox*>(QStringLiteral("RemittanceStaff"));
             staff->setCurrentIndex(staff->findData(m.id));
-            f.whenShown<QFileDialog>([&](QFileDialog* ask) {
-                proposed = ask->windowTitle() + u'|' + QFileInfo(ask->selectedFiles().value(0)).fileName();
-                ask->selectFile(path);
-                static_cast<QDialog*>(ask)->done(QDialog::Accepted);
-            });
+            f.answerSave(path, &proposed);
             for (QPushButton* b : d->findChildren<QPushButton*>())
                 if (b->text() == QLatin1String("  Export Annual P9 Card PDF"))
                     b->click();
@@ -228,6 +226,12 @@ private slots:
         QCOMPARE(proposed, QStringLiteral("Export Employee Annual P9 Tax Deduction Card PDF|") + fileName);
         QCOMPARE(toasts, (QStringList{"Annual P9 Tax Card Exported", path}));
         QCOMPARE(opened.urls().size(), 1);
+        // Kept beside the screenshots when asked, to be looked at as a page.
+        if (const QString out = qEnvironmentVariable("ZUVENIKA_SHOTS_OUT"); !out.isEmpty() && QDir().mkpath(out))
+            QFile::copy(path,
+                        QDir(out).filePath(QStringLiteral("staff-%1-%2.pdf")
+                                               .arg(QLatin1String("p9card"),
+                                                    QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'))));
         const QString text = pdfLayoutText(path);
         QVERIFY2(text.startsWith(QStringLiteral("Duka <i>&</i> Co — ANNUAL TAX DEDUCTION CARD (P9A)")),
                  qPrintable(text));
