@@ -1,16 +1,18 @@
 // The cloud backup vault and the safe folder as a user sees them in the window, at the window's
 // own size and at 1366 x 768: the cloud card before and after the status reply, the cloud backups
 // browser with its rows, the password prompt over it and the restore question; the safe-folder
-// card with no folder, with a folder and a password, and with a folder but none. Nothing shown is cut short and
-// every button lies inside its window. The pictures are saved when ZUVENIKA_SHOTS_OUT names a
-// folder (under Xvfb).
+// card with no folder, with a folder and a password, and with a folder but none; a backup file's
+// password prompt and restore question. Nothing shown is cut short and every button lies inside
+// its window. The pictures are saved when ZUVENIKA_SHOTS_OUT names a folder (under Xvfb).
 #include "TestRegistry.h"
 #include "CloudBackupStandIn.h"
 #include "MainWindowTestAccess.h"
 #include "ModalDriver.h"
 #include "ShotsOut.h"
+#include "StoreFixture.h"
 #include "WindowFixture.h"
 
+#include "core/Clock.h"
 #include "mainwindow/MainWindow.h"
 #include "pages/sync/CloudBackupsBrowser.h"
 #include "pages/sync/RestoreBackupQuestion.h"
@@ -18,6 +20,10 @@
 #include "services/backup/BackupService.h"
 #include "ui/theme/Theme.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QJsonArray>
 #include <QLabel>
@@ -25,6 +31,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -54,6 +61,16 @@ SyncVaultPage* showSyncPage(MainWindow& w, bool laptop)
     QTest::qWait(400);
     WindowFixture::clearToasts(&w);
     return MainWindowTestAccess(w).syncVaultPage();
+}
+
+// The screen over the window, with whatever dialog lies on it (the window's own drawing offscreen).
+QImage screenOver(QWidget* window)
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return window->screen()->grabWindow(0, window->frameGeometry().x(), window->frameGeometry().y(),
+                                            window->frameGeometry().width(), window->frameGeometry().height())
+            .toImage();
+    return window->grab().toImage();
 }
 
 } // namespace
@@ -205,6 +222,124 @@ private slots:
         QTest::qWait(100);
         QVERIFY(saveShotIfAsked(grabAsShown(&w), QStringLiteral("safe-folder-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()))));
         QCOMPARE(firstCutControl(page), QString());
+    }
+
+    // Saving a backup file from the page: the desktop's save dialog (a name typed without its
+    // extension gets ".bkp"), then the password prompt, shot, and answered empty.
+    void saveFilePromptAsShown_data()
+    {
+        QTest::addColumn<bool>("laptop");
+        QTest::newRow("own-size") << false;
+        QTest::newRow("1366x768") << true;
+    }
+    void saveFilePromptAsShown()
+    {
+        QFETCH(bool, laptop);
+        WindowFixture f;
+        QVERIFY(f.openPastTheWizard());
+        QVERIFY(f.checkedInToday());
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_passphrase"), QStringLiteral("kifaru-7")));
+        QTemporaryDir drive;
+        MainWindow w(&f.store(), nullptr, nullptr);
+        SyncVaultPage* page = showSyncPage(w, laptop);
+        QVERIFY(page);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        QString proposed;
+        QString promptCut = QStringLiteral("not shown");
+        QString promptOff;
+        QObject watch;
+        whenModalShowsWithin<QFileDialog>(&watch, [&](QFileDialog* d) {
+            proposed = d->selectedFiles().value(0);
+            whenModalShowsWithin<QInputDialog>(&watch, [&](QInputDialog* prompt) {
+                QTest::qWait(150);
+                QVERIFY(saveShotIfAsked(grabAsShown(prompt), QStringLiteral("save-password-prompt-%1.png").arg(tag)));
+                promptCut = firstCutControl(prompt);
+                promptOff = firstButtonOutside(prompt);
+                prompt->setTextValue(QString());
+                prompt->accept();
+            });
+            d->setDirectory(drive.path());
+            d->selectFile(QStringLiteral("Shop copy"));
+            static_cast<QDialog*>(d)->accept(); // as the Save button does
+        });
+        WindowFixture::clearToasts(&w);
+        page->exportEncryptedBackup();
+        QCOMPARE(QFileInfo(proposed).fileName(),
+                 QStringLiteral("ZuvenikaRovez_Backup_%1.bkp").arg(Clock::today().toString(QStringLiteral("yyyy-MM-dd"))));
+        QCOMPARE(promptCut, QString());
+        QCOMPARE(promptOff, QString());
+        const QString saved = drive.filePath(QStringLiteral("Shop copy.bkp"));
+        QVERIFY(QFileInfo(saved).isFile());
+        QCOMPARE(WindowFixture::toastTexts(&w), (QStringList{"Encrypted backup saved", saved}));
+    }
+
+    // A backup file handed to the page (as a second launch does), sealed with a password none is
+    // stored for: the password prompt, then the question naming the file, over the window.
+    void fileRestoreQuestionAsShown_data()
+    {
+        QTest::addColumn<bool>("otherBusiness");
+        QTest::addColumn<bool>("laptop");
+        for (bool laptop : {false, true}) {
+            const char* size = laptop ? "1366x768" : "own-size";
+            QTest::addRow("this-business-%s", size) << false << laptop;
+            QTest::addRow("other-business-%s", size) << true << laptop;
+        }
+    }
+    void fileRestoreQuestionAsShown()
+    {
+        QFETCH(bool, otherBusiness);
+        QFETCH(bool, laptop);
+        WindowFixture f;
+        QVERIFY(f.openPastTheWizard());
+        QVERIFY(f.checkedInToday());
+        QTemporaryDir drive;
+        // One folder with spaces, one long one without (it wraps at its separators).
+        const QString folder = drive.filePath(otherBusiness
+                                                  ? QStringLiteral("KINGSTON-USB/DukaBora_Mombasa_Branch/Automatic_"
+                                                                   "Encrypted_Copies/Front_Till_Number_2")
+                                                  : QStringLiteral("KINGSTON-USB/Duka Bora/Backups"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/ZuvenikaRovez_Backup_2024-03-05.bkp");
+        QString error;
+        if (otherBusiness) {
+            StoreFixture branch(QDateTime(QDate(2024, 3, 5), QTime(9, 0), Qt::UTC));
+            QVERIFY(branch.openAs(QStringLiteral("tenant-mombasa-branch-0042")));
+            QVERIFY2(BackupService::exportBackupFile(branch.store(), path, QStringLiteral("kifaru-7"), &error),
+                     qPrintable(error));
+        } else {
+            QVERIFY2(BackupService::exportBackupFile(f.store(), path, QStringLiteral("kifaru-7"), &error),
+                     qPrintable(error));
+        }
+        MainWindow w(&f.store(), nullptr, nullptr);
+        SyncVaultPage* page = showSyncPage(w, laptop);
+        QVERIFY(page);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        QString promptCut = QStringLiteral("not shown");
+        QString questionCut = QStringLiteral("not shown");
+        QString questionOff;
+        bool questionOnScreen = false;
+        QObject watch;
+        whenModalShowsWithin<QInputDialog>(&watch, [&](QInputDialog* d) {
+            QTest::qWait(150);
+            QVERIFY(saveShotIfAsked(grabAsShown(d), QStringLiteral("file-password-prompt-%1.png").arg(tag)));
+            promptCut = firstCutControl(d);
+            whenModalShowsWithin<RestoreBackupQuestion>(&watch, [&](RestoreBackupQuestion* q) {
+                QTest::qWait(150);
+                QVERIFY(saveShotIfAsked(grabAsShown(q), QStringLiteral("file-restore-question-%1.png").arg(tag)));
+                QVERIFY(saveShotIfAsked(screenOver(&w), QStringLiteral("file-restore-over-window-%1.png").arg(tag)));
+                questionCut = firstCutControl(q);
+                questionOff = firstButtonOutside(q);
+                questionOnScreen = q->screen()->availableGeometry().contains(q->frameGeometry());
+                q->cancelButton()->click();
+            });
+            d->setTextValue(QStringLiteral("kifaru-7"));
+            d->accept();
+        });
+        page->promptRestoreBackupFromFile(path);
+        QCOMPARE(promptCut, QString());
+        QCOMPARE(questionCut, QString());
+        QCOMPARE(questionOff, QString());
+        QVERIFY(questionOnScreen);
     }
 };
 

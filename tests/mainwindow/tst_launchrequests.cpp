@@ -1,5 +1,6 @@
 // Launch arguments, links and opened files: which texts open what, under whose rights, and that a
-// backup file only opens the restore offer on the cloud and backups page, restoring nothing.
+// backup file only opens the restore question on the cloud and backups page, restoring nothing
+// unless the owner answers it.
 #include "TestRegistry.h"
 #include "CloudEngine.h"
 #include "DocumentsPageProbe.h"
@@ -7,6 +8,9 @@
 #include "WindowFixture.h"
 
 #include "mainwindow/MainWindow.h"
+#include "pages/sync/RestoreBackupQuestion.h"
+#include "services/backup/BackupService.h"
+#include "store/items/Category.h"
 #include "services/placeholders/PlaceholderCalls.h"
 #include "store/engine/CryptoVault.h"
 #include "ui/overlays/LockOverlay.h"
@@ -14,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
@@ -87,12 +92,11 @@ private slots:
         QTest::newRow("sync link") << "zuvenika://sync?now=1" << owner << "dashboard" << none << none << 1 << true;
         QTest::newRow("sync, view-only cloud") << "--sync" << cashier << "pos" << none << none << 0 << true;
 
-        QTest::newRow("backup") << "@/shop.bkp" << owner << "sync"
-                                << QStringList{"SyncVaultPage::promptRestoreBackupFromFile(@/shop.bkp)"} << none << 0
-                                << true;
+        // A backup file is read and named in the restore question, which the test cancels.
+        QTest::newRow("backup") << "@/shop.bkp" << owner << "sync" << QStringList{"Restore Backup?(@/shop.bkp)"} << none
+                                << 0 << true;
         QTest::newRow("backup in capitals") << "@/SHOP-MAY.BKP" << owner << "sync"
-                                            << QStringList{"SyncVaultPage::promptRestoreBackupFromFile(@/SHOP-MAY.BKP)"}
-                                            << none << 0 << true;
+                                            << QStringList{"Restore Backup?(@/SHOP-MAY.BKP)"} << none << 0 << true;
         QTest::newRow("backup not there") << "@/gone.bkp" << owner << "dashboard" << none << none << 0 << true;
         QTest::newRow("backup, cashier") << "@/shop.bkp" << cashier << "pos" << none << kRestoreRefused << 0 << true;
         QTest::newRow("backup folder") << "@/folder.bkp" << owner << "dashboard" << none << none << 0 << true;
@@ -112,18 +116,27 @@ private slots:
         QFETCH(bool, raised);
         QTemporaryDir files;
         QVERIFY(files.isValid());
-        for (const char* name : {"shop.bkp", "SHOP-MAY.BKP"}) {
-            QFile backup(files.filePath(QLatin1String(name)));
-            QVERIFY(backup.open(QIODevice::WriteOnly));
-            backup.write("ZSBKP01P not a real backup");
-        }
-        QVERIFY(QDir(files.path()).mkdir("folder.bkp"));
         text.replace('@', files.path());
         for (QString& c : calls)
             c.replace('@', files.path());
 
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
+        // Real backups of this shop holding a shelf the shop renames afterwards: a restore would
+        // bring the old name back.
+        const QString tenant = f.store().currentTenantId();
+        Category shelf;
+        shelf.id = QStringLiteral("launch-shelf");
+        shelf.tenant_id = tenant;
+        shelf.name = QStringLiteral("Shelf as backed up");
+        QVERIFY(f.store().upsertCategory(shelf, false));
+        QString error;
+        for (const char* name : {"shop.bkp", "SHOP-MAY.BKP"})
+            QVERIFY2(BackupService::exportBackupFile(f.store(), files.filePath(QLatin1String(name)), QString(), &error),
+                     qPrintable(error));
+        shelf.name = QStringLiteral("Shelf renamed since");
+        QVERIFY(f.store().upsertCategory(shelf, false));
+        QVERIFY(QDir(files.path()).mkdir("folder.bkp"));
         if (!levels.isEmpty())
             QVERIFY(f.operateWith(levels));
         CloudEngine cloud;
@@ -146,6 +159,9 @@ private slots:
                 return;
             if (const QString type = editorType(d); !type.isEmpty())
                 editors << QStringLiteral("DocumentEditor(%1)").arg(type);
+            if (qobject_cast<RestoreBackupQuestion*>(d))
+                editors << QStringLiteral("%1(%2)").arg(
+                    d->windowTitle(), d->findChild<QLabel*>(QStringLiteral("RestoreSource"))->property("source").toString());
             d->reject();
         });
         watch->start();
@@ -157,6 +173,11 @@ private slots:
         QCOMPARE(cloud.arrived(StandInCloud::kHandshake, cycles), cycles);
         QCOMPARE(!(w.windowState() & Qt::WindowMinimized), raised);
         QCOMPARE(f.store().tenantConfig().name, tenantBefore); // a backup offer restores nothing itself
+        QStringList shelfNames;
+        for (const Category& c : f.store().getCategories(tenant))
+            if (c.id == shelf.id)
+                shelfNames << c.name;
+        QCOMPARE(shelfNames, QStringList{"Shelf renamed since"});
     }
 
     // While the screen is locked, a request brings the window forward and opens nothing over the

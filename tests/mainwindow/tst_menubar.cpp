@@ -388,7 +388,7 @@ private slots:
                                << "sync" << none << none << -2;
         QTest::newRow("backup") << "&File"
                                 << "Export Encrypted Backup (.bkp)..."
-                                << "sync" << QStringList{"SyncVaultPage::exportEncryptedBackup()"} << none << -2;
+                                << "sync" << none << QStringList{"Save Encrypted Backup Copy"} << -2;
         QTest::newRow("setup wizard") << "&File"
                                       << "Business Setup Wizard..."
                                       << "" << none << QStringList{"Set Up Your Business"} << -2;
@@ -644,8 +644,7 @@ private slots:
         QTest::newRow("Ctrl+7") << QKeySequence("Ctrl+7") << "staff" << none;
         QTest::newRow("Ctrl+8") << QKeySequence("Ctrl+8") << "devices" << none;
         QTest::newRow("Ctrl+,") << QKeySequence("Ctrl+,") << "settings" << none;
-        QTest::newRow("Ctrl+B") << QKeySequence("Ctrl+B") << "sync"
-                                << QStringList{"SyncVaultPage::exportEncryptedBackup()"};
+        QTest::newRow("Ctrl+B") << QKeySequence("Ctrl+B") << "sync" << QStringList{"Save Encrypted Backup Copy"};
         QTest::newRow("New") << QKeySequence(QKeySequence::New) << "documents"
                              << QStringList{"DocumentEditor(invoice)"};
         // The switch comes first, from whatever page was on show.
@@ -672,9 +671,9 @@ private slots:
         auto* closer = new DialogCloser(w.get(), a->moduleViewHost());
         QTest::keySequence(w->windowHandle(), keys);
         QCOMPARE(a->currentPageKey(), page.isEmpty() ? start : page);
-        // The inventory registers are seen by their window titles.
-        QCOMPARE(handlerCalls() + closer->editors + (page == QLatin1String("inventory") ? closer->titles : QStringList()),
-                 calls);
+        // The inventory registers and the backup's save dialog are seen by their window titles.
+        const bool byTitle = page == QLatin1String("inventory") || page == QLatin1String("sync");
+        QCOMPARE(handlerCalls() + closer->editors + (byTitle ? closer->titles : QStringList()), calls);
         QCOMPARE(inventory.preset(), preset);
     }
 

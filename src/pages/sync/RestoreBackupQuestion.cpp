@@ -65,8 +65,13 @@ RestoreBackupQuestion::RestoreBackupQuestion(const QString& source, const Backup
     headText->setSpacing(2);
     headText->addWidget(plainLabel(QStringLiteral("Restore this backup into your workspace?"), this,
                                    QStringLiteral("font-size: 15px; font-weight: 800;")));
-    QLabel* named = plainLabel(source, this, QStringLiteral("font-weight: 700;"));
+    // A long path wraps at its separators too, not only at spaces, so it never widens the question
+    // past the screen.
+    QString wrappable = source;
+    wrappable.replace(u'/', QStringLiteral("/\u200B")).replace(u'\\', QStringLiteral("\\\u200B"));
+    QLabel* named = plainLabel(wrappable, this, QStringLiteral("font-weight: 700;"));
     named->setObjectName(QStringLiteral("RestoreSource"));
+    named->setProperty("source", source);
     headText->addWidget(named);
     head->addLayout(headText, 1);
     v->addLayout(head);

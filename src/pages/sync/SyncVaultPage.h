@@ -53,9 +53,8 @@ public:
 
     // Called by the main window (SyncVaultPageBackups.cpp): the five-minute check (a due
     // safe-folder backup, then a due daily upload), the backups after a sealed Z report and on
-    // exit (no refresh on exit), and a ".bkp" file handed to the program. The last, and the
-    // backup file's save and restore, are stand-ins for now: each records its call in
-    // PlaceholderCalls and does nothing else until they are built.
+    // exit (no refresh on exit), and a ".bkp" file handed to the program, which is read and
+    // checked, then restored only when the owner answers "Restore" to the question naming it.
     void checkAndRunScheduledBackups();
     void runEventTriggeredBackups(const QString& trigger, bool afterZReport, bool onExit);
     void promptRestoreBackupFromFile(const QString& path);
@@ -184,6 +183,8 @@ private:
     int transferTimeoutMs = CloudBackupRequest::kTransferTimeoutMs;
     // Where a file is saved: the desktop's save dialog unless a test answers for it.
     std::function<QString(QWidget* over, const QString& caption, const QString& proposed)> savePathPrompt;
+    // Which backup file to restore: the desktop's open dialog unless a test answers for it.
+    std::function<QString(QWidget* over, const QString& caption)> openPathPrompt;
     // Which folder: the desktop's folder dialog unless a test answers for it.
     std::function<QString(QWidget* over, const QString& caption, const QString& start)> folderPrompt;
     bool settingsLoading = false;

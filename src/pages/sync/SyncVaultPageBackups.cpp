@@ -1,19 +1,21 @@
-// The cloud and backups page: its local backup operations. The safe folder, the backup password,
-// the backup into the safe folder now and the handlers of the schedule and the two check boxes
-// are built (the handlers stay quiet while refresh() loads the stored settings into their
-// controls), and so are the periodic check and the event backups the main window calls. The backup
-// file's save and restore still only record their call, so the window's wiring can be checked.
+// The cloud and backups page: its local backup operations. A backup file saved where the user
+// chooses, the restore of such a file (read and checked first, then the owner's question, then
+// applied), the safe folder, the backup password, the backup into the safe folder now and the
+// handlers of the schedule and the two check boxes (quiet while refresh() loads the stored
+// settings into their controls), and the periodic check and the event backups the main window
+// calls.
 #include "pages/sync/SyncVaultPage.h"
 
 #include "core/Clock.h"
 #include "core/PermissionMatrix.h"
 #include "pages/sync/BackupPasswordPrompt.h"
+#include "pages/sync/RestoreBackupQuestion.h"
 #include "services/backup/BackupService.h"
-#include "services/placeholders/PlaceholderCalls.h"
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -27,26 +29,120 @@ namespace zuvenika {
 
 namespace {
 
-void recordCall(const QString& call)
+// Error texts can carry paths and outside text: shown as they stand, never as markup.
+void localBackupBox(QMessageBox::Icon icon, const QString& title, const QString& text, QWidget* over)
 {
-    PlaceholderCalls::record(QStringLiteral("SyncVaultPage::") + call);
+    QMessageBox box(icon, title, text, QMessageBox::Ok, over);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
+
+const QString kBackupFilter = QStringLiteral("Zuvenika Rovez Backup (*.bkp)");
 
 } // namespace
 
-void SyncVaultPage::promptRestoreBackupFromFile(const QString& path)
-{
-    recordCall(QStringLiteral("promptRestoreBackupFromFile(%1)").arg(path));
-}
-
 void SyncVaultPage::exportEncryptedBackup()
 {
-    recordCall(QStringLiteral("exportEncryptedBackup()"));
+    if (!store || !store->isOpen())
+        return;
+    if (!backupsAllowed(AccessLevel::ViewOnly, QStringLiteral("Access restricted"),
+                        QStringLiteral("Backup export is locked for your current role.")))
+        return;
+    const QString caption = QStringLiteral("Save Encrypted Backup Copy");
+    const QString proposed =
+        QStringLiteral("ZuvenikaRovez_Backup_%1.bkp").arg(Clock::today().toString(QStringLiteral("yyyy-MM-dd")));
+    QString path;
+    if (savePathPrompt) {
+        path = savePathPrompt(this, caption, proposed);
+    } else {
+        // A name typed without an extension still ends in ".bkp", as a launch only opens those.
+        QFileDialog ask(this, caption, QString(), kBackupFilter);
+        ask.setAcceptMode(QFileDialog::AcceptSave);
+        ask.setFileMode(QFileDialog::AnyFile);
+        ask.setDefaultSuffix(QStringLiteral("bkp"));
+        ask.selectFile(proposed);
+        if (ask.exec() == QDialog::Accepted && !ask.selectedFiles().isEmpty())
+            path = ask.selectedFiles().constFirst();
+    }
+    if (path.isEmpty() || !store || !store->isOpen())
+        return;
+    const QString title = QStringLiteral("Protect Backup with Password (Recommended)");
+    const QString stored = store->getSecret(QStringLiteral("backup_passphrase"), QString());
+    bool ok = false;
+    const QString entry = QInputDialog::getText(
+        this, title,
+        QStringLiteral("Enter an encryption password to move or restore this backup on any computer\n(or leave blank "
+                       "for this computer only):"),
+        QLineEdit::Password, stored, &ok);
+    if (!ok || !store || !store->isOpen())
+        return;
+    // A password other than the stored one is new here: typed twice, so the file can be opened.
+    if (!entry.isEmpty() && entry != stored && !BackupPasswordPrompt::confirm(this, this, title, entry))
+        return;
+    // The entry seals this file only; an empty one seals it with this computer's vault key.
+    QString error;
+    if (!BackupService::exportBackupFile(*store, path, entry, &error)) {
+        localBackupBox(QMessageBox::Critical, QStringLiteral("Unable to Save Backup"), error, this);
+        return;
+    }
+    UiKit::showToast(this, QStringLiteral("Encrypted backup saved"), path);
 }
 
 void SyncVaultPage::restoreEncryptedBackup()
 {
-    recordCall(QStringLiteral("restoreEncryptedBackup()"));
+    const QString caption = QStringLiteral("Restore Encrypted Backup File");
+    const QString path = openPathPrompt ? openPathPrompt(this, caption)
+                                        : QFileDialog::getOpenFileName(this, caption, QString(), kBackupFilter);
+    if (!path.isEmpty())
+        promptRestoreBackupFromFile(path);
+}
+
+void SyncVaultPage::promptRestoreBackupFromFile(const QString& path)
+{
+    if (!store || !store->isOpen())
+        return;
+    const QString refusalTitle = QStringLiteral("View-only access");
+    const QString refusal = QStringLiteral("Your current role cannot restore backup files.");
+    if (!backupsAllowed(AccessLevel::FullAccess, refusalTitle, refusal))
+        return;
+    const QString failed = QStringLiteral("Unable to Restore Backup");
+    QByteArray bytes;
+    QString error;
+    // A file that cannot be read has no password to ask for.
+    if (!BackupService::readBackupFile(path, &bytes, &error)) {
+        localBackupBox(QMessageBox::Critical, failed, error, this);
+        return;
+    }
+    // Reading writes nothing: the file is opened and checked whole before the question.
+    const QString stored = store->getSecret(QStringLiteral("backup_passphrase"), QString());
+    ParsedBackup parsed;
+    bool read = BackupService::readEncryptedBackupBytes(*store, bytes, stored, &parsed, &error);
+    if (!read && (error == BackupService::passphraseRequiredText() || !stored.isEmpty())) {
+        QString entry;
+        if (!BackupPasswordPrompt::ask(this, QStringLiteral("Enter Backup Password"),
+                                       QStringLiteral("Enter the password used when saving this backup:"), &entry))
+            return; // cancelled: nothing said
+        if (!store || !store->isOpen())
+            return;
+        read = BackupService::readEncryptedBackupBytes(*store, bytes, entry, &parsed, &error);
+    }
+    if (!read) {
+        localBackupBox(QMessageBox::Critical, failed, error, this);
+        return;
+    }
+    if (!RestoreBackupQuestion::ask(this, QDir::toNativeSeparators(path), parsed.summary, store->currentTenantId()))
+        return; // Cancel: nothing written, nothing said
+    // The role may have changed while the question was open.
+    if (!store || !store->isOpen() || !backupsAllowed(AccessLevel::FullAccess, refusalTitle, refusal))
+        return;
+    const int restored = BackupService::applyBackup(*store, parsed, &error);
+    if (restored < 0) {
+        localBackupBox(QMessageBox::Critical, failed, error, this);
+        return;
+    }
+    refresh();
+    UiKit::showToast(this, QStringLiteral("Backup restored"),
+                     QStringLiteral("Restored %1 records successfully.").arg(restored));
 }
 
 namespace {
@@ -162,9 +258,7 @@ void SyncVaultPage::backupToSafeFolderNow()
     QString written;
     QString error;
     if (!BackupService::runSafeDirectoryBackup(*store, QStringLiteral("manual"), &written, &error)) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Safe-Folder Backup Failed"), error, QMessageBox::Ok, this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        localBackupBox(QMessageBox::Warning, QStringLiteral("Safe-Folder Backup Failed"), error, this);
         return;
     }
     refresh();

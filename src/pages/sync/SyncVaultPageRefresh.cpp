@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTableWidgetItem>
 
 #include <algorithm>
@@ -105,6 +106,8 @@ void SyncVaultPage::refresh()
     }
     if (!store || !store->isOpen())
         return;
+    if (refreshSoon)
+        refreshSoon->stop(); // this one shows everything a waiting one would
     applyRights();
     // The latest check the store ran: a refresh comes with every data change and must stay cheap.
     const VaultHealthStatus health = store->lastCheckedHealth();

@@ -80,6 +80,9 @@ public:
     // as given. Empty when the password is blank.
     static QString computeVaultProof(const QString& email, const QString& password);
 
+    // The whole file's bytes; false with "Cannot open backup file: <path>" when it cannot be opened.
+    static bool readBackupFile(const QString& path, QByteArray* out, QString* error);
+
     static int restoreEncryptedBackupBytes(VaultDatabase& store, const QByteArray& data, const QString& passphrase,
                                            QString* error);
     static int restoreBackupFile(VaultDatabase& store, const QString& path, const QString& passphrase,

@@ -122,16 +122,22 @@ int BackupService::restoreEncryptedBackupBytes(VaultDatabase& store, const QByte
     return applyBackup(store, parsed, error);
 }
 
+bool BackupService::readBackupFile(const QString& path, QByteArray* out, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return backupFailed(error, QStringLiteral("Cannot open backup file: ") + path);
+    *out = file.readAll();
+    file.close();
+    return true;
+}
+
 int BackupService::restoreBackupFile(VaultDatabase& store, const QString& path, const QString& passphrase,
                                      QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        backupFailed(error, QStringLiteral("Cannot open backup file: ") + path);
+    QByteArray data;
+    if (!readBackupFile(path, &data, error))
         return -1;
-    }
-    const QByteArray data = file.readAll();
-    file.close();
     return restoreEncryptedBackupBytes(store, data, passphrase, error);
 }
 

@@ -64,6 +64,15 @@ public:
             return path;
         };
     }
+    // Answers the open dialog of a restore with path (empty for a cancel); counts how often it opened.
+    void answerOpenDialog(const QString& path, int* opened = nullptr)
+    {
+        p.openPathPrompt = [path, opened](QWidget*, const QString&) {
+            if (opened)
+                ++*opened;
+            return path;
+        };
+    }
     QWidget* control(const QString& name) const
     {
         const QMap<QString, QWidget*> all{{QStringLiteral("Sync"), p.syncButton},

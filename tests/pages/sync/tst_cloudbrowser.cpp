@@ -262,7 +262,7 @@ private slots:
             d->setTextValue(typed);
             if (!answer.isEmpty()) {
                 whenModalShowsWithin<RestoreBackupQuestion>(&watch, [&](RestoreBackupQuestion* q) {
-                    source = q->findChild<QLabel*>(QStringLiteral("RestoreSource"))->text();
+                    source = q->findChild<QLabel*>(QStringLiteral("RestoreSource"))->property("source").toString();
                     QVERIFY(q->cancelButton()->isDefault());
                     QCOMPARE(q->findChild<QLabel*>(QStringLiteral("SectionCount_categories"))->text(),
                              QStringLiteral("1,249"));

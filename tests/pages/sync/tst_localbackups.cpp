@@ -1,9 +1,9 @@
 // The safe folder and the backup password of the cloud and backups page: who may choose the
-// folder, set the password and back up now (and the refusal each shows), the daily schedule a
-// first folder switches on, the password typed twice, a failed backup now, opening the folder,
-// the two check boxes' settings; and the automatic backups over a clock the test moves: the
-// five-minute check (the schedule and the daily upload) and the backups after a Z report and on
-// exit.
+// folder, set the password, back up now, save a backup file and restore one (and the refusal each
+// shows), the daily schedule a first folder switches on, the password typed twice, a failed
+// backup now, opening the folder, the two check boxes' settings; and the automatic backups over
+// a clock the test moves: the five-minute check (the schedule and the daily upload) and the
+// backups after a Z report and on exit.
 #include "TestRegistry.h"
 #include "CloudPageFixture.h"
 #include "ModalDriver.h"
@@ -11,11 +11,14 @@
 #include "ToastReader.h"
 
 #include "core/Clock.h"
+#include "pages/sync/RestoreBackupQuestion.h"
 
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace zuvenika;
@@ -106,6 +109,14 @@ private slots:
                                                  << QStringList{"Safe Backup Folder Set", "@",
                                                                 "Encrypted Safe-Folder Backup Saved", "#"}
                                                  << 1;
+        // A saved file counts among the files; "$" is its path, "%" the restored count's detail.
+        const QStringList restoreRefused{"View-only access", "Your current role cannot restore backup files."};
+        QTest::newRow("save file, 0") << "save" << 0 << true << exportRefused << 0;
+        QTest::newRow("save file, 1") << "save" << 1 << true << QStringList{"Encrypted backup saved", "$"} << 1;
+        QTest::newRow("save file, 2") << "save" << 2 << true << QStringList{"Encrypted backup saved", "$"} << 1;
+        QTest::newRow("restore file, 0") << "restore" << 0 << true << restoreRefused << 0;
+        QTest::newRow("restore file, 1") << "restore" << 1 << true << restoreRefused << 0;
+        QTest::newRow("restore file, 2") << "restore" << 2 << true << QStringList{"Backup restored", "%"} << 0;
     }
     void rights()
     {
@@ -125,14 +136,30 @@ private slots:
         SyncVaultPageTestAccess& a = f.a();
         int chooserOpened = 0;
         a.answerFolderDialog(folder, &chooserOpened);
+        const QString saved = dir.filePath(QStringLiteral("Saved copy.bkp"));
+        a.answerSaveDialog(saved);
+        // The file to restore: a backup of this very shop, sealed with this computer's key.
+        const QString toRestore = dir.filePath(QStringLiteral("To restore.bkp"));
+        QByteArray ownBackup;
+        QString error;
+        QVERIFY(BackupService::buildEncryptedBackupBytes(f.store(), QString(), &ownBackup, &error));
+        QFile restoreFile(toRestore);
+        QVERIFY(restoreFile.open(QIODevice::WriteOnly) && restoreFile.write(ownBackup) == ownBackup.size());
+        restoreFile.close();
+        a.answerOpenDialog(toRestore);
         QObject watch;
         QStringList prompts;
         answerPasswordPrompts(&watch, {QStringLiteral("kifaru-7"), QStringLiteral("kifaru-7")}, &prompts);
+        whenModalShowsWithin<RestoreBackupQuestion>(&watch, [](RestoreBackupQuestion* q) { q->restoreButton()->click(); });
         clearToastsOn(&f.page());
         if (operation == QLatin1String("choose"))
             f.page().chooseSafeBackupFolder();
         else if (operation == QLatin1String("password"))
             f.page().configureBackupPassphrase();
+        else if (operation == QLatin1String("save"))
+            f.page().exportEncryptedBackup();
+        else if (operation == QLatin1String("restore"))
+            f.page().restoreEncryptedBackup();
         else
             f.page().backupToSafeFolderNow();
         QStringList shown = toastTextsOn(&f.page());
@@ -141,17 +168,24 @@ private slots:
                 t = folder;
             if (t == QLatin1String("#") && !autoBackups(folder).isEmpty())
                 t = QDir(folder).absoluteFilePath(autoBackups(folder).first());
+            if (t == QLatin1String("$"))
+                t = saved;
+            if (t == QLatin1String("%")
+                && QRegularExpression(QStringLiteral("^Restored [1-9][0-9]* records successfully\\.$"))
+                       .match(shown.value(1))
+                       .hasMatch())
+                t = shown.value(1);
         }
         QCOMPARE(shown, toast);
         QCOMPARE(newestToastIsWarningOn(&f.page()), toast.first() == QLatin1String("View-only access")
                                                        || toast.first() == QLatin1String("Access restricted"));
-        QCOMPARE(autoBackups(folder).size(), files);
+        QCOMPARE(autoBackups(folder).size() + (QFile::exists(saved) ? 1 : 0), files);
         const bool refused = newestToastIsWarningOn(&f.page());
         QCOMPARE(chooserOpened, (operation == QLatin1String("choose") || !folderSet) && !refused ? 1 : 0);
         if (operation == QLatin1String("password"))
             QCOMPARE(f.store().getSecret(QStringLiteral("backup_passphrase"), QString()),
                      refused ? QString() : QStringLiteral("kifaru-7"));
-        if (files == 1)
+        if (files == 1 && operation == QLatin1String("now"))
             QVERIFY(autoBackups(folder).first().endsWith(QStringLiteral("_manual.bkp")));
     }
 
