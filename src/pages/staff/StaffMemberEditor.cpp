@@ -27,7 +27,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -142,12 +141,9 @@ StaffMemberEditor::StaffMemberEditor(VaultDatabase* db, const StaffMember* membe
 
     if (isNew && numbering.scheme != QLatin1String("manual"))
         fillStaffId(true);
-    // At the size its fields ask for: a window left to size itself takes at most two thirds of
-    // the screen's width, which cut names on a laptop.
-    QSize opening = sizeHint();
-    if (const QScreen* screen = parent ? parent->screen() : nullptr)
-        opening = opening.boundedTo(screen->availableGeometry().size() - QSize(24, 48));
-    resize(opening);
+    // At the size its fields ask for, within a 1366 x 768 laptop screen: a window left to size
+    // itself takes at most two thirds of the screen's width, which cut names on a laptop.
+    resize(sizeHint().boundedTo(QSize(1366 - 24, 768 - 48)));
 }
 
 QWidget* StaffMemberEditor::buildPhotoColumn()

@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -150,11 +149,9 @@ StatutoryRemittanceDialog::StatutoryRemittanceDialog(VaultDatabase* db, bool may
     closeRow->addWidget(close);
     layout->addLayout(closeRow);
     rebuildRemittanceTable();
-    // Opens wide enough for the record button and the voucher columns, within the screen.
-    QSize opening(1240, 680);
-    if (const QScreen* screen = parent ? parent->screen() : nullptr)
-        opening = opening.boundedTo(screen->availableGeometry().size() - QSize(24, 48));
-    resize(opening.expandedTo(minimumSize()));
+    // Opens wide enough for the record button and the voucher columns, within a 1366 x 768
+    // laptop screen.
+    resize(QSize(1240, 680).expandedTo(minimumSize()));
 }
 
 QString StatutoryRemittanceDialog::month() const
