@@ -38,6 +38,11 @@ QString pdfText(const QString& path, int page)
     return runTool("pdftotext", args).simplified();
 }
 
+QString pdfLayoutText(const QString& path)
+{
+    return runTool("pdftotext", {"-layout", "-enc", "UTF-8", path, "-"}).simplified();
+}
+
 QImage pdfPageImage(const QString& path, int page, int dpi)
 {
     QTemporaryDir dir;

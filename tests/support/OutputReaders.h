@@ -19,6 +19,8 @@ QSizeF pdfPageSizePoints(const QString& path);
 // The text of the PDF (one page when page > 0) with white space collapsed, so line breaks of the
 // layout do not matter.
 QString pdfText(const QString& path, int page = 0);
+// The same as laid out on the page: the cells of one table row stay on one line, in order.
+QString pdfLayoutText(const QString& path);
 // One page of the PDF (from 1) rendered by pdftoppm at dpi, or a null image.
 QImage pdfPageImage(const QString& path, int page, int dpi);
 // The QR code or barcode in the image as bytes read by zbarimg, or empty. Small images are

@@ -38,8 +38,10 @@ struct TaskItem;
 // The class is split over several source files by area: StaffPage.cpp (construction, the tab
 // pages), StaffPageRefresh.cpp (rights, figures, the shift, task and payroll rows, their row
 // actions, the department prompt, the role preview), StaffPageDirectory.cpp (the directory and
-// card rows, the credential dialogs, the card sheet), StaffPageRoles.cpp (the roles editor) and
-// StaffPageStandIns.cpp (the openers whose dialogs come with later work).
+// card rows, the credential dialogs, the card sheet), StaffPageRoles.cpp (the roles editor),
+// StaffPageTeam.cpp (the member editor, clock-in and tasks), StaffPagePayroll.cpp (the payroll
+// run, the payslip, the statutory remittances) and StaffPageStandIns.cpp (the openers whose
+// dialogs come with later work).
 class StaffPage : public QWidget
 {
     Q_OBJECT
@@ -127,6 +129,10 @@ private:
     void notSaved(const QString& storeError = QString());
     // A row's record is gone or changed: refreshed, then the warning.
     void staleRecord();
+    // True with members to choose from; else the warning with detail and the new-member editor.
+    bool staffOrEditor(const QList<StaffMember>& staff, const QString& detail);
+    // The payroll tab's registers and files open unless its key is locked ("Restricted").
+    bool payrollVisible();
 
     VaultDatabase* db = nullptr;
     std::array<QFrame*, 4> kpiCards{};

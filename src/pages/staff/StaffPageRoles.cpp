@@ -6,6 +6,7 @@
 
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
+#include "ui/widgets/SmoothStackedWidget.h"
 #include "ui/tables/MeasuredHeaderView.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"

@@ -21,7 +21,23 @@ QString StaffRowParts::englishFigure(double value, int decimals)
 
 QString StaffRowParts::utcNowToTheSecond()
 {
-    return Clock::nowUtc().toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + u'Z';
+    return utcToTheSecond(Clock::nowUtc());
+}
+
+QString StaffRowParts::utcToTheSecond(const QDateTime& when)
+{
+    return when.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + u'Z';
+}
+
+QString StaffRowParts::localShiftTime(const QString& iso)
+{
+    QDateTime when = QDateTime::fromString(iso.trimmed(), Qt::ISODateWithMs);
+    if (!when.isValid())
+        when = QDateTime::fromString(iso.trimmed(), Qt::ISODate);
+    if (!when.isValid())
+        return QString();
+    static const QLocale english(QLocale::English, QLocale::AnyScript, QLocale::AnyTerritory);
+    return english.toString(when.toLocalTime(), QStringLiteral("dd MMM, HH:mm"));
 }
 
 QWidget* StaffRowParts::pillCell(const QString& text, const char* colour, const char* background, char32_t glyph)

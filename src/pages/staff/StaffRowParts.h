@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QDateTime;
 class QPushButton;
 class QWidget;
 
@@ -18,6 +19,9 @@ public:
 
     static QString englishFigure(double value, int decimals);
     static QString utcNowToTheSecond();
+    static QString utcToTheSecond(const QDateTime& when);
+    // A stored ISO time in local time as "dd MMM, HH:mm"; empty when it does not read.
+    static QString localShiftTime(const QString& iso);
     static QWidget* pillCell(const QString& text, const char* colour, const char* background, char32_t glyph);
     static QWidget* rowButtonCell();
     static QPushButton* addRowButton(QWidget* cell, const QString& label, char32_t glyph, const char* colour,

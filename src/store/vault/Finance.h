@@ -33,11 +33,16 @@
     // The deductions of one pay under a regime ("KE_STATUTORY", "FLAT_10", "NONE"); reads nothing.
     static StatutoryPayrollBreakdown computeStatutoryPayroll(double basicSalary, double allowances,
                                                              double manualDeductions, const QString& regime);
-    // Keeps the breakdown under the payroll record id, replacing an earlier one.
-    void savePayrollStatutoryMeta(const QString& tenantId, const QString& payrollId,
+    // Keeps the breakdown under the payroll record id, replacing an earlier one; false when nothing
+    // was stored.
+    bool savePayrollStatutoryMeta(const QString& tenantId, const QString& payrollId,
                                   const StatutoryPayrollBreakdown& breakdown);
     bool getPayrollStatutoryMeta(const QString& tenantId, const QString& payrollId,
                                  StatutoryPayrollBreakdown* out) const;
+    // One pay as it was paid: the record (queued for sync), its breakdown and, above 0.005, the
+    // recovery from the member's advances, all stored or none. A recovery that books nothing fails.
+    bool recordPayrollPayment(const PayrollRecord& record, const StatutoryPayrollBreakdown& breakdown,
+                              double recovery, QString* error = nullptr);
 
     std::vector<StaffSalaryAdvance> getStaffAdvances(const QString& tenantId) const;
     // Completes and stores a new advance (an instalment of 0 or above the principal recovers it in

@@ -17,6 +17,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMap>
 #include <QTimer>
 
@@ -137,6 +140,21 @@ public:
             }
         });
         timer->start();
+    }
+
+    // Answers the next save-file dialog with path; proposed (optional) gets its title and the
+    // file name it proposed, "title|name". The whole path is typed into the name field, as a
+    // user would: selectFile leaves that field alone while it has focus.
+    void answerSave(const QString& path, QString* proposed = nullptr)
+    {
+        whenShown<QFileDialog>([path, proposed](QFileDialog* d) {
+            if (proposed)
+                *proposed = d->windowTitle() + u'|' + QFileInfo(d->selectedFiles().value(0)).fileName();
+            d->selectFile(path);
+            if (auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(path);
+            static_cast<QDialog*>(d)->done(QDialog::Accepted);
+        });
     }
 
 private:

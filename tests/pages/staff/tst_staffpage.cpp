@@ -713,10 +713,10 @@ private slots:
     {
         StaffFixture f;
         QVERIFY(f.open());
-        T& a = f.a();
         f.whenShown<QDialog>([](QDialog* d) { d->reject(); });
-        a.clockInButton()->click();
-        QCOMPARE(PlaceholderCalls::matching(QStringLiteral("StaffPage::")), QStringList{"StaffPage::clockInDialog()"});
+        f.page().openSalesQuotasDialog();
+        QCOMPARE(PlaceholderCalls::matching(QStringLiteral("StaffPage::")),
+                 QStringList{"StaffPage::openSalesQuotasDialog()"});
     }
 };
 

@@ -4,8 +4,10 @@
 #include "store/VaultDatabase.h"
 
 #include "store/families/finance/StatutoryPayrollBreakdown.h"
+#include "store/frame/FamilyFrame.h"
 #include "store/frame/FamilyMap.h"
 #include "store/frame/FamilyRegistry.h"
+#include "store/payroll/PayrollRecord.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,18 +77,44 @@ StatutoryPayrollBreakdown VaultDatabase::computeStatutoryPayroll(double basicSal
     return b;
 }
 
-void VaultDatabase::savePayrollStatutoryMeta(const QString& tenantId, const QString& payrollId,
+bool VaultDatabase::savePayrollStatutoryMeta(const QString& tenantId, const QString& payrollId,
                                              const StatutoryPayrollBreakdown& breakdown)
 {
     if (payrollId.isEmpty())
-        return;
-    FamilyFrame::operation(*this, [&] {
+        return false;
+    return FamilyFrame::operation(*this, [&] {
         FamilyMap meta(*this, FamilyRegistry::payrollStatutoryMeta, tenantId);
         if (meta.unreadable())
             return false;
         meta.set(payrollId, statutoryBreakdownToJson(breakdown));
         return meta.save(*this);
     });
+}
+
+bool VaultDatabase::recordPayrollPayment(const PayrollRecord& record, const StatutoryPayrollBreakdown& breakdown,
+                                         double recovery, QString* error)
+{
+    // The nested writers run in savepoints of this one transaction: a failure of any undoes all.
+    QString stepError;
+    const bool stored = writeTransaction(
+        [&] {
+            if (!upsertPayrollRecord(record, true, &stepError))
+                return false;
+            if (!savePayrollStatutoryMeta(record.tenant_id, record.id, breakdown)) {
+                stepError = QStringLiteral("The statutory breakdown could not be stored; nothing was saved.");
+                return false;
+            }
+            if (recovery > 0.005
+                && applyPayrollAdvanceRecovery(record.tenant_id, record.staff_member_id, recovery) <= 0.005) {
+                stepError = QStringLiteral("The advance recovery could not be booked; nothing was saved.");
+                return false;
+            }
+            return true;
+        },
+        error);
+    if (!stored && error && error->isEmpty())
+        *error = stepError;
+    return stored;
 }
 
 bool VaultDatabase::getPayrollStatutoryMeta(const QString& tenantId, const QString& payrollId,

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace zuvenika {
+
+struct PayrollRecord;
+struct StaffMember;
+struct StatutoryPayrollBreakdown;
+
+// The payslip of one pay and the annual tax deduction card of one member, as HTML laid out for
+// an A4 PDF; every value is escaped and filled in one pass, so a value holding "%5" or "<b>"
+// prints as typed.
+class StaffPayDocuments
+{
+public:
+    StaffPayDocuments() = delete;
+
+    // member: the profile found for the record, null when there is none.
+    static QString payslipHtml(const PayrollRecord& record, const StatutoryPayrollBreakdown& breakdown,
+                               const StaffMember* member, const QString& businessName, const QString& currency);
+
+    // One month's row of the card.
+    struct CardMonth
+    {
+        QString period;
+        double gross = 0;
+        double pension = 0;
+        double health = 0;
+        double housingLevy = 0;
+        double paye = 0;
+    };
+    static QString p9CardHtml(const QList<CardMonth>& months, const QString& businessName, const QString& year,
+                              const QString& staffName, const QString& currency);
+
+    // Writes the HTML as an A4 PDF through the one PDF writer; false when no whole file was written.
+    static bool writePdf(const QString& path, const QString& html);
+
+    // Replaces %1 .. %n (two digits read as one placeholder where there are that many values)
+    // in one pass; everything else stays as written.
+    static QString fill(const QString& layout, const QStringList& values);
+};
+
+} // namespace zuvenika
