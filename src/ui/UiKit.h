@@ -14,6 +14,7 @@ class QIcon;
 class QImage;
 class QLabel;
 class QObject;
+class QPushButton;
 class QTableView;
 class QUrl;
 class QWidget;
@@ -57,6 +58,10 @@ public:
     static void wrapKpiCardTexts(QBoxLayout* row);
     static QWidget* makePageHeader(const QString& title, const QString& subtitle, char32_t glyph,
                                    const QString& accent, QWidget* parent, QHBoxLayout** actions = nullptr);
+    // A push button with a glyph of the icon font before its text and the hand cursor, as the
+    // page headers' action buttons are.
+    static QPushButton* makeIconButton(QWidget* parent, const QString& text, char32_t glyph, const QString& colour,
+                                       int size, const QString& toolTip = QString());
     static QFrame* makeModuleGuideBanner(const QString& title, const QString& text, const QString& steps,
                                           char32_t glyph, const QString& accent, QWidget* parent);
     // Cards are drawn flat; kept so callers need not care.

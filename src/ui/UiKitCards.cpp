@@ -5,6 +5,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace zuvenika {
@@ -66,6 +67,17 @@ QFrame* UiKit::makeKpiCard(const QString& title, const QString& caption, char32_
             child->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     }
     return card;
+}
+
+QPushButton* UiKit::makeIconButton(QWidget* parent, const QString& text, char32_t glyph, const QString& colour,
+                                   int size, const QString& toolTip)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setIcon(IconFont::icon(glyph, QColor(colour), size));
+    b->setCursor(Qt::PointingHandCursor);
+    if (!toolTip.isEmpty())
+        b->setToolTip(toolTip);
+    return b;
 }
 
 QWidget* UiKit::makePageHeader(const QString& title, const QString& subtitle, char32_t glyph, const QString& accent,

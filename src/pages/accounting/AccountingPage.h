@@ -119,8 +119,6 @@ private:
     QWidget* buildVendorsTab();
     QWidget* buildLedgerTab();
     QWidget* buildReconciliationTab();
-    QPushButton* makeButton(const QString& text, char32_t glyph, const QString& colour, int size,
-                            const QString& toolTip = QString());
     void showTab(int index);
     // Narrower than the header needs with every text (a laptop beside the sidebar), the three
     // register buttons of the header show their glyph alone; their tool tips name them.

@@ -86,17 +86,6 @@ QTableView* modelTable(QAbstractItemModel* model, const QList<int>& textColumns,
 
 } // namespace
 
-QPushButton* AccountingPage::makeButton(const QString& text, char32_t glyph, const QString& colour, int size,
-                                        const QString& toolTip)
-{
-    auto* b = new QPushButton(text, this);
-    b->setIcon(IconFont::icon(glyph, QColor(colour), size));
-    b->setCursor(Qt::PointingHandCursor);
-    if (!toolTip.isEmpty())
-        b->setToolTip(toolTip);
-    return b;
-}
-
 void AccountingPage::buildHeader()
 {
     QHBoxLayout* actions = nullptr;
@@ -105,18 +94,18 @@ void AccountingPage::buildHeader()
         QStringLiteral("Expenses, supplier bills (A/P), chart of accounts, double-entry journals, bank reconciliation "
                        "& QuickBooks migration"),
         0xF24E, QStringLiteral("#4F46E5"), this, &actions);
-    quickBooksButton = makeButton(QStringLiteral("  QuickBooks"), 0xF021, QStringLiteral("#059669"), 13,
+    quickBooksButton = UiKit::makeIconButton(this, QStringLiteral("  QuickBooks"), 0xF021, QStringLiteral("#059669"), 13,
                                   QStringLiteral("Import data from QuickBooks Online (.CSV / .QBO) or QuickBooks "
                                                  "Desktop (.IIF), or export books"));
-    assetsButton = makeButton(QStringLiteral("  Assets"), 0xF1AD, QStringLiteral("#0EA5E9"), 13,
+    assetsButton = UiKit::makeIconButton(this, QStringLiteral("  Assets"), 0xF1AD, QStringLiteral("#0EA5E9"), 13,
                               QStringLiteral("Fixed Assets & Automatic Monthly Depreciation Register (Straight-Line & "
                                              "Reducing Balance)"));
-    budgetsButton = makeButton(QStringLiteral("  Budgets"), 0xF200, QStringLiteral("#8B5CF6"), 13,
+    budgetsButton = UiKit::makeIconButton(this, QStringLiteral("  Budgets"), 0xF200, QStringLiteral("#8B5CF6"), 13,
                                QStringLiteral("Monthly Revenue Targets & Expense Budgets vs. Actuals Variance Report"));
-    chequesButton = makeButton(QStringLiteral("  Cheques"), 0xF571, QStringLiteral("#0D9488"), 13,
+    chequesButton = UiKit::makeIconButton(this, QStringLiteral("  Cheques"), 0xF571, QStringLiteral("#0D9488"), 13,
                                QStringLiteral("Post-Dated Cheques (PDC-XXXX), Maturity Alerts, Bank Clearing & Bounce "
                                               "Penalty Register"));
-    expenseButton = makeButton(QStringLiteral("  Expense"), 0xF067, QStringLiteral("#FFFFFF"), 13);
+    expenseButton = UiKit::makeIconButton(this, QStringLiteral("  Expense"), 0xF067, QStringLiteral("#FFFFFF"), 13);
     expenseButton->setObjectName(QStringLiteral("AccentBtn"));
     connect(quickBooksButton, &QPushButton::clicked, this, &AccountingPage::openQuickBooksDialog);
     connect(assetsButton, &QPushButton::clicked, this, &AccountingPage::openFixedAssetsDialog);
@@ -219,7 +208,7 @@ QWidget* AccountingPage::buildExpensesTab()
     statusFilter->addItem(QStringLiteral("Paid"), QStringLiteral("paid"));
     statusFilter->addItem(QStringLiteral("Unpaid (A/P)"), QStringLiteral("unpaid"));
     statusFilter->addItem(QStringLiteral("Part Paid"), QStringLiteral("partial"));
-    fleetButton = makeButton(QStringLiteral("  Fleet && Fuel Log (FLT)"), 0xF0D1, QStringLiteral("#0284C7"), 13,
+    fleetButton = UiKit::makeIconButton(this, QStringLiteral("  Fleet && Fuel Log (FLT)"), 0xF0D1, QStringLiteral("#0284C7"), 13,
                              QStringLiteral("Log delivery van / motorbike fuel, odometer km/L efficiency, servicing & "
                                             "insurance renewals with automatic Operating Expense posting"));
     connect(fleetButton, &QPushButton::clicked, this, &AccountingPage::openFleetFuelLogsDialog);
@@ -260,10 +249,10 @@ QWidget* AccountingPage::buildVendorsTab()
     vendorSearch =
         searchField(QStringLiteral("Search suppliers by company name, contact person, phone, or KRA PIN..."), tab);
     returnsButton =
-        makeButton(QStringLiteral("  Purchase Returns && Debit Notes (PRN)"), 0xF2EA, QStringLiteral("#DC2626"), 13,
+        UiKit::makeIconButton(this, QStringLiteral("  Purchase Returns && Debit Notes (PRN)"), 0xF2EA, QStringLiteral("#DC2626"), 13,
                    QStringLiteral("Return defective or short-delivered stock to suppliers, offset Accounts "
                                   "Payable (A/P) & print Debit Note PDFs"));
-    addSupplierButton = makeButton(QStringLiteral("  + Supplier"), 0xF0B1, QStringLiteral("#D97706"), 13);
+    addSupplierButton = UiKit::makeIconButton(this, QStringLiteral("  + Supplier"), 0xF0B1, QStringLiteral("#D97706"), 13);
     connect(returnsButton, &QPushButton::clicked, this, &AccountingPage::openPurchaseReturnsDialog);
     connect(addSupplierButton, &QPushButton::clicked, this, [this] { openVendorDialog(); });
     connect(vendorSearch, &QLineEdit::textChanged, this, &AccountingPage::rebuildVendorsTable);
@@ -299,14 +288,14 @@ QWidget* AccountingPage::buildLedgerTab()
     accountsTitle->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 800; background: transparent;"));
     accountsTitle->setWordWrap(true);
     pettyCashButton =
-        makeButton(QStringLiteral("  Petty Cash Imprest Box (PCV)"), 0xF555, QStringLiteral("#0D9488"), 12,
+        UiKit::makeIconButton(this, QStringLiteral("  Petty Cash Imprest Box (PCV)"), 0xF555, QStringLiteral("#0D9488"), 12,
                    QStringLiteral("Custodian Petty Cash Float Box, Voucher Payouts (PCV-XXXX) & 1-Click "
                                   "Imprest Ceiling Replenishment"));
     equityButton =
-        makeButton(QStringLiteral("  Partner Equity && Dividends (EQT)"), 0xF200, QStringLiteral("#7C3AED"), 12,
+        UiKit::makeIconButton(this, QStringLiteral("  Partner Equity && Dividends (EQT)"), 0xF200, QStringLiteral("#7C3AED"), 12,
                    QStringLiteral("Multi-Partner Equity Capital Calls (GL 3000) & Dividend / Profit-Share "
                                   "Distributions with WHT (GL 3100)"));
-    addAccountButton = makeButton(QStringLiteral("  + New Ledger Account"), 0xF067, QStringLiteral("#4F46E5"), 12);
+    addAccountButton = UiKit::makeIconButton(this, QStringLiteral("  + New Ledger Account"), 0xF067, QStringLiteral("#4F46E5"), 12);
     connect(pettyCashButton, &QPushButton::clicked, this, &AccountingPage::openPettyCashImprestDialog);
     connect(equityButton, &QPushButton::clicked, this, &AccountingPage::openPartnerEquityDividendsDialog);
     connect(addAccountButton, &QPushButton::clicked, this, [this] { openAccountDialog(); });
@@ -325,13 +314,13 @@ QWidget* AccountingPage::buildLedgerTab()
     journalsTitle->setStyleSheet(QStringLiteral("font-size: 13.5px; font-weight: 800; background: transparent;"));
     journalsTitle->setWordWrap(true);
     deferredButton =
-        makeButton(QStringLiteral("  Deferred Revenue (DEF)"), 0xF274, QStringLiteral("#7C3AED"), 13,
+        UiKit::makeIconButton(this, QStringLiteral("  Deferred Revenue (DEF)"), 0xF274, QStringLiteral("#7C3AED"), 13,
                    QStringLiteral("Upfront Customer Retainers & Unearned Revenue Liability (GL 2400 \u2192 "
                                   "Monthly Recognition)"));
-    loansButton = makeButton(QStringLiteral("  Loans && Amortization (FIN)"), 0xF19C, QStringLiteral("#0284C7"), 13,
+    loansButton = UiKit::makeIconButton(this, QStringLiteral("  Loans && Amortization (FIN)"), 0xF19C, QStringLiteral("#0284C7"), 13,
                              QStringLiteral("Business Loans, Chattel Mortgages & Reducing-Balance EMI Amortization (GL "
                                             "2500 / 6900)"));
-    addJournalButton = makeButton(QStringLiteral("  + Journal"), 0xF0AE, QStringLiteral("#4F46E5"), 13);
+    addJournalButton = UiKit::makeIconButton(this, QStringLiteral("  + Journal"), 0xF0AE, QStringLiteral("#4F46E5"), 13);
     connect(deferredButton, &QPushButton::clicked, this, &AccountingPage::openDeferredRevenueDialog);
     connect(loansButton, &QPushButton::clicked, this, &AccountingPage::openBusinessLoansDialog);
     connect(addJournalButton, &QPushButton::clicked, this, &AccountingPage::openJournalEntryDialog);
@@ -379,13 +368,13 @@ QWidget* AccountingPage::buildReconciliationTab()
     statementBalance->setDecimals(2);
     statementBalance->setSingleStep(1000);
     statementBalance->setMinimumWidth(145);
-    depositSlipButton = makeButton(QStringLiteral("  + Bank Deposit Slip"), 0xF19C, QStringLiteral("#0D9488"), 13,
+    depositSlipButton = UiKit::makeIconButton(this, QStringLiteral("  + Bank Deposit Slip"), 0xF19C, QStringLiteral("#0D9488"), 13,
                                    QStringLiteral("Bundle register cash & cheques into numbered Bank Deposit Slips "
                                                   "(BNK-DEP-XXXX) with balanced GL journal & Cash Drawer safe-drop"));
     importStatementButton =
-        makeButton(QStringLiteral("  Import Bank / M-Pesa CSV or .QBO..."), 0xF6DD, QStringLiteral("#059669"), 13);
+        UiKit::makeIconButton(this, QStringLiteral("  Import Bank / M-Pesa CSV or .QBO..."), 0xF6DD, QStringLiteral("#059669"), 13);
     finishReconciliationButton =
-        makeButton(QStringLiteral("  Finish Reconciliation"), 0xF058, QStringLiteral("#FFFFFF"), 13);
+        UiKit::makeIconButton(this, QStringLiteral("  Finish Reconciliation"), 0xF058, QStringLiteral("#FFFFFF"), 13);
     finishReconciliationButton->setObjectName(QStringLiteral("PrimaryBtn"));
     connect(depositSlipButton, &QPushButton::clicked, this, &AccountingPage::openBankDepositSlipsDialog);
     connect(importStatementButton, &QPushButton::clicked, this, &AccountingPage::openQuickBooksDialog);

@@ -77,17 +77,6 @@ QTableView* customerTable(QAbstractItemModel* model, int rowHeight, int textColu
 
 } // namespace
 
-QPushButton* CustomersPage::makeButton(const QString& text, char32_t glyph, const QString& colour, int size,
-                                       const QString& toolTip)
-{
-    auto* b = new QPushButton(text, this);
-    b->setIcon(IconFont::icon(glyph, QColor(colour), size));
-    b->setCursor(Qt::PointingHandCursor);
-    if (!toolTip.isEmpty())
-        b->setToolTip(toolTip);
-    return b;
-}
-
 void CustomersPage::buildHeader()
 {
     QHBoxLayout* actions = nullptr;
@@ -96,16 +85,16 @@ void CustomersPage::buildHeader()
         QStringLiteral("Manage client accounts, Loyalty Points, Credit (\"Deni\") statements, Bulk SMS promotions & "
                        "feedback"),
         0xF0C0, QStringLiteral("#0EA5E9"), this, &actions);
-    walletsButton = makeButton(QStringLiteral("  Wallets"), 0xF555, QStringLiteral("#0D9488"), 13,
+    walletsButton = UiKit::makeIconButton(this, QStringLiteral("  Wallets"), 0xF555, QStringLiteral("#0D9488"), 13,
                                QStringLiteral("Customer Prepayment Wallets, Hardware Project Deposits & Store Credit "
                                               "Ledger (WAL-XXXX)"));
-    deniButton = makeButton(QStringLiteral("  Deni"), 0xF0F3, QStringLiteral("#DC2626"), 13,
+    deniButton = UiKit::makeIconButton(this, QStringLiteral("  Deni"), 0xF0F3, QStringLiteral("#DC2626"), 13,
                             QStringLiteral("1-Click Batch Overdue Deni & Lipa Pole Pole WhatsApp / SMS Reminders"));
-    loyaltyButton = makeButton(QStringLiteral("  Loyalty"), 0xF559, QStringLiteral("#D97706"), 13,
+    loyaltyButton = UiKit::makeIconButton(this, QStringLiteral("  Loyalty"), 0xF559, QStringLiteral("#D97706"), 13,
                                QStringLiteral("Configure how customers earn & redeem Loyalty Points at POS"));
-    QPushButton* gateways = makeButton(QStringLiteral("  Gateways"), 0xF084, QStringLiteral("#4F46E5"), 13,
+    QPushButton* gateways = UiKit::makeIconButton(this, QStringLiteral("  Gateways"), 0xF084, QStringLiteral("#4F46E5"), 13,
                                        QStringLiteral("Configure SMS & WhatsApp API Gateways"));
-    addCustomerButton = makeButton(QStringLiteral("  Add Customer"), 0xF067, QStringLiteral("#FFFFFF"), 14);
+    addCustomerButton = UiKit::makeIconButton(this, QStringLiteral("  Add Customer"), 0xF067, QStringLiteral("#FFFFFF"), 14);
     addCustomerButton->setObjectName(QStringLiteral("PrimaryBtn"));
     connect(walletsButton, &QPushButton::clicked, this, &CustomersPage::openCustomerWalletDialog);
     connect(deniButton, &QPushButton::clicked, this, &CustomersPage::openBatchDebtRemindersDialog);
@@ -200,11 +189,11 @@ QWidget* CustomersPage::buildDirectoryTab()
     directoryFilter->addItem(QStringLiteral("Has Loyalty Points"), QStringLiteral("loyalty"));
     directoryFilter->addItem(QStringLiteral("Corporate / Tax PIN"), QStringLiteral("tax_pin"));
     membershipsButton =
-        makeButton(QStringLiteral("  Memberships && Passes"), 0xF2C2, QStringLiteral("#8B5CF6"), 13,
+        UiKit::makeIconButton(this, QStringLiteral("  Memberships && Passes"), 0xF2C2, QStringLiteral("#8B5CF6"), 13,
                    QStringLiteral("Recurring Customer Memberships, Gym/Club/Clinic Access Passes & 1-Click Renewals "
                                   "(SUB-XXXX)"));
     creditNotesButton =
-        makeButton(QStringLiteral("  Credit Notes (CRN)"), 0xF2EA, QStringLiteral("#E11D48"), 13,
+        UiKit::makeIconButton(this, QStringLiteral("  Credit Notes (CRN)"), 0xF2EA, QStringLiteral("#E11D48"), 13,
                    QStringLiteral("Issue official Customer Tax Credit Notes (CRN-XXXX) with inventory restock, Deni / "
                                   "Invoice offset, or Wallet store credit"));
     connect(membershipsButton, &QPushButton::clicked, this, &CustomersPage::openMembershipsDialog);
@@ -281,8 +270,8 @@ QWidget* CustomersPage::buildFeedbackTab()
     feedbackSearch = customerSearchField(
         QStringLiteral("Search customer replies, feedback messages, or phone numbers..."), tab);
     syncRepliesButton =
-        makeButton(QStringLiteral("  Sync SMS / WhatsApp Replies"), 0xF021, QStringLiteral("#059669"), 13);
-    logFeedbackButton = makeButton(QStringLiteral("  Log Feedback"), 0xF067, QStringLiteral("#FFFFFF"), 13);
+        UiKit::makeIconButton(this, QStringLiteral("  Sync SMS / WhatsApp Replies"), 0xF021, QStringLiteral("#059669"), 13);
+    logFeedbackButton = UiKit::makeIconButton(this, QStringLiteral("  Log Feedback"), 0xF067, QStringLiteral("#FFFFFF"), 13);
     logFeedbackButton->setObjectName(QStringLiteral("PrimaryBtn"));
     connect(syncRepliesButton, &QPushButton::clicked, this, &CustomersPage::syncFeedbackInbox);
     connect(logFeedbackButton, &QPushButton::clicked, this, &CustomersPage::openLogFeedbackDialog);
