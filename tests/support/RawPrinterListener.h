@@ -23,7 +23,7 @@ public:
     ~RawPrinterListener() override;
 
     bool listenOn(const QHostAddress& address = QHostAddress(QHostAddress::LocalHost), quint16 port = 0);
-    // "tcp://127.0.0.1:port" of a port where nothing listens (one just let go).
+    // "tcp://127.0.0.1:port" of a port where nothing listens, kept from other tests.
     static QString closedPortUri();
     // "tcp://127.0.0.1:port", or "tcp://[::1]:port" for an IPv6 address.
     QString uri() const;
