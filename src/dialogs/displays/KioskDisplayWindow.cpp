@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -176,49 +177,53 @@ void KioskDisplayWindow::issueDepartmentTicket(const QString& department)
 
 void KioskDisplayWindow::showTicketDialog(const QueueTicketRecord& ticket, int queuePosition)
 {
-    QDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("KioskTicketDialog"));
-    dialog.setWindowTitle(QStringLiteral("Your Queue Ticket"));
-    dialog.setFixedSize(460, 340);
-    dialog.setStyleSheet(QStringLiteral("QDialog#KioskTicketDialog { background: #FFFFFF; border-radius: 20px; }"));
-    auto* column = new QVBoxLayout(&dialog);
+    // On the heap and guarded: the kiosk may be closed (and deleted, with its dialog) by the
+    // display manager while the dialog waits.
+    QPointer<QDialog> dialog = new QDialog(this);
+    dialog->setObjectName(QStringLiteral("KioskTicketDialog"));
+    dialog->setWindowTitle(QStringLiteral("Your Queue Ticket"));
+    dialog->setFixedSize(460, 340);
+    dialog->setStyleSheet(QStringLiteral("QDialog#KioskTicketDialog { background: #FFFFFF; border-radius: 20px; }"));
+    auto* column = new QVBoxLayout(dialog.data());
     column->setContentsMargins(28, 26, 28, 24);
     column->setSpacing(10);
     column->addWidget(centred(
-        DisplayKit::label(QStringLiteral("YOUR QUEUE TICKET"), QStringLiteral("#64748B"), 14, 800, &dialog, 2)));
-    QLabel* number = centred(DisplayKit::label(ticket.ticket_number, QStringLiteral("#1D4ED8"), 76, 900, &dialog));
+        DisplayKit::label(QStringLiteral("YOUR QUEUE TICKET"), QStringLiteral("#64748B"), 14, 800, dialog.data(), 2)));
+    QLabel* number =
+        centred(DisplayKit::label(ticket.ticket_number, QStringLiteral("#1D4ED8"), 76, 900, dialog.data()));
     number->setObjectName(QStringLiteral("KioskTicketNumber"));
     column->addWidget(number);
     QLabel* who = centred(DisplayKit::label(ticket.customer_name.isEmpty()
                                                 ? ticket.department
                                                 : ticket.department + QStringLiteral("  ·  ") + ticket.customer_name,
-                                            QStringLiteral("#0F172A"), 17, 800, &dialog));
+                                            QStringLiteral("#0F172A"), 17, 800, dialog.data()));
     who->setObjectName(QStringLiteral("KioskTicketDepartment"));
     who->setWordWrap(true);
     column->addWidget(who);
     QLabel* position = centred(
         DisplayKit::label(QStringLiteral("Queue Position #%1 — Please watch the Service Screen").arg(queuePosition),
-                          QStringLiteral("#059669"), 14, 700, &dialog));
+                          QStringLiteral("#059669"), 14, 700, dialog.data()));
     position->setObjectName(QStringLiteral("KioskTicketPosition"));
     position->setWordWrap(true);
     column->addWidget(position);
     column->addStretch(1);
-    auto* done = new QPushButton(QStringLiteral("Done"), &dialog);
+    auto* done = new QPushButton(QStringLiteral("Done"), dialog.data());
     done->setObjectName(QStringLiteral("KioskTicketDone"));
     done->setMinimumHeight(44);
     done->setCursor(Qt::PointingHandCursor);
     done->setStyleSheet(QStringLiteral("QPushButton#KioskTicketDone { background: #1D4ED8; color: #FFFFFF;"
                                        " border: none; border-radius: 12px; font-size: 16px; font-weight: 800; }"));
-    connect(done, &QPushButton::clicked, &dialog, &QDialog::accept);
+    connect(done, &QPushButton::clicked, dialog.data(), &QDialog::accept);
     column->addWidget(done);
 
-    auto* closeTimer = new QTimer(&dialog);
+    auto* closeTimer = new QTimer(dialog.data());
     closeTimer->setObjectName(QStringLiteral("KioskTicketCloseTimer"));
     closeTimer->setSingleShot(true);
     closeTimer->setInterval(ticketDialogMs);
-    connect(closeTimer, &QTimer::timeout, &dialog, &QDialog::accept);
+    connect(closeTimer, &QTimer::timeout, dialog.data(), &QDialog::accept);
     closeTimer->start();
-    dialog.exec();
+    dialog->exec();
+    delete dialog.data();
 }
 
 void KioskDisplayWindow::showLookupResult(const QString& text, bool found)

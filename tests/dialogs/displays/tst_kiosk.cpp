@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -142,6 +143,28 @@ private slots:
         });
         kiosk.issueDepartmentTicket(QStringLiteral("Priority / Enquiries")); // 6 s unless Done works
         QVERIFY(clicked);
+    }
+
+    // The display manager may close the kiosk (logging out, "close all") while a ticket dialog
+    // waits: the dialog goes with it and the touch returns cleanly.
+    void kioskGoneWhileItsDialogWaits()
+    {
+        DisplayFixture f;
+        QVERIFY(f.open());
+        QPointer<KioskDisplayWindow> kiosk = new KioskDisplayWindow(f.db(), QString());
+        kiosk->show();
+        bool deleted = false;
+        QTimer::singleShot(0, [&] {
+            if (QApplication::activeModalWidget()) {
+                delete kiosk.data();
+                deleted = true;
+            }
+        });
+        kiosk->issueDepartmentTicket(QStringLiteral("General Service"));
+        QVERIFY(deleted);
+        QVERIFY(kiosk.isNull());
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(EdgeEcosystemStore::getQueueTickets(f.db()).size(), size_t(1));
     }
 
     void withoutStoreNothingHappens()
