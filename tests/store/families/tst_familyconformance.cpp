@@ -559,6 +559,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
               return db.recordChamaWelfareTransaction(t, e, nullptr);
           }),
           {}}},
+        {"car_wash_bay_tickets_", {{}, {}}},
         {"stock_transfers_",
          {answers([t](VaultDatabase& db, int) {
               StockTransferRecord r;
