@@ -3,6 +3,7 @@
 #include "pages/staff/StaffPage.h"
 
 #include "pages/staff/registers/ChamaWelfareDialog.h"
+#include "pages/staff/registers/SalesQuotasDialog.h"
 #include "pages/staff/registers/StaffAdvancesDialog.h"
 
 namespace zuvenika {
@@ -17,6 +18,12 @@ void StaffPage::openChamaWelfareLedgerDialog()
 {
     ensureBuilt();
     ChamaWelfareDialog::run(db, this);
+}
+
+void StaffPage::openSalesQuotasDialog()
+{
+    ensureBuilt();
+    SalesQuotasDialog::run(db, this);
 }
 
 } // namespace zuvenika

@@ -24,12 +24,6 @@ void StaffPage::openShiftCashCountDialog()
     staffStandIn(this, QStringLiteral("openShiftCashCountDialog()"), QStringLiteral("Shift Cash-Count Sheet"));
 }
 
-void StaffPage::openSalesQuotasDialog()
-{
-    ensureBuilt();
-    staffStandIn(this, QStringLiteral("openSalesQuotasDialog()"), QStringLiteral("Sales Quotas & Bonus"));
-}
-
 void StaffPage::openStaffExpenseClaimsDialog()
 {
     ensureBuilt();

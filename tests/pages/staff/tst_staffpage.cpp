@@ -714,9 +714,9 @@ private slots:
         StaffFixture f;
         QVERIFY(f.open());
         f.whenShown<QDialog>([](QDialog* d) { d->reject(); });
-        f.page().openSalesQuotasDialog();
+        f.page().openStaffExpenseClaimsDialog();
         QCOMPARE(PlaceholderCalls::matching(QStringLiteral("StaffPage::")),
-                 QStringList{"StaffPage::openSalesQuotasDialog()"});
+                 QStringList{"StaffPage::openStaffExpenseClaimsDialog()"});
     }
 };
 
