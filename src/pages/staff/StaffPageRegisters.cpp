@@ -5,6 +5,7 @@
 #include "pages/staff/registers/ChamaWelfareDialog.h"
 #include "pages/staff/registers/SalesQuotasDialog.h"
 #include "pages/staff/registers/StaffAdvancesDialog.h"
+#include "pages/staff/registers/StaffExpenseClaimsDialog.h"
 
 namespace zuvenika {
 
@@ -24,6 +25,12 @@ void StaffPage::openSalesQuotasDialog()
 {
     ensureBuilt();
     SalesQuotasDialog::run(db, this);
+}
+
+void StaffPage::openStaffExpenseClaimsDialog()
+{
+    ensureBuilt();
+    StaffExpenseClaimsDialog::run(db, this);
 }
 
 } // namespace zuvenika

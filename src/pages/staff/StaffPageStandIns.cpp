@@ -24,11 +24,4 @@ void StaffPage::openShiftCashCountDialog()
     staffStandIn(this, QStringLiteral("openShiftCashCountDialog()"), QStringLiteral("Shift Cash-Count Sheet"));
 }
 
-void StaffPage::openStaffExpenseClaimsDialog()
-{
-    ensureBuilt();
-    staffStandIn(this, QStringLiteral("openStaffExpenseClaimsDialog()"),
-                 QStringLiteral("Staff Expense Claims & Petty Imprest"));
-}
-
 } // namespace zuvenika

@@ -714,9 +714,9 @@ private slots:
         StaffFixture f;
         QVERIFY(f.open());
         f.whenShown<QDialog>([](QDialog* d) { d->reject(); });
-        f.page().openStaffExpenseClaimsDialog();
+        f.page().openShiftCashCountDialog();
         QCOMPARE(PlaceholderCalls::matching(QStringLiteral("StaffPage::")),
-                 QStringList{"StaffPage::openStaffExpenseClaimsDialog()"});
+                 QStringList{"StaffPage::openShiftCashCountDialog()"});
     }
 };
 
