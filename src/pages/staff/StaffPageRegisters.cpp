@@ -4,6 +4,7 @@
 
 #include "pages/staff/registers/ChamaWelfareDialog.h"
 #include "pages/staff/registers/SalesQuotasDialog.h"
+#include "pages/staff/registers/ShiftCashCountDialog.h"
 #include "pages/staff/registers/StaffAdvancesDialog.h"
 #include "pages/staff/registers/StaffExpenseClaimsDialog.h"
 
@@ -31,6 +32,12 @@ void StaffPage::openStaffExpenseClaimsDialog()
 {
     ensureBuilt();
     StaffExpenseClaimsDialog::run(db, this);
+}
+
+void StaffPage::openShiftCashCountDialog()
+{
+    ensureBuilt();
+    ShiftCashCountDialog::run(db, this);
 }
 
 } // namespace zuvenika
