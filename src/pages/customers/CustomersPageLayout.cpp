@@ -228,18 +228,7 @@ QWidget* CustomersPage::buildPromotionsTab()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(16);
 
-    composerCard = new QFrame(tab);
-    QVBoxLayout* composer = cardLayout(composerCard, QMargins(20, 18, 20, 16));
-    auto* composerTitle = new QLabel(QStringLiteral("Compose Promotion"), composerCard);
-    composerTitle->setObjectName(QStringLiteral("SectionTitle"));
-    auto* composerNote = new QLabel(QStringLiteral("Composing and sending promotions is not available in this "
-                                                   "version yet; the campaigns already sent are listed here."),
-                                    composerCard);
-    composerNote->setObjectName(QStringLiteral("Caption"));
-    composerNote->setWordWrap(true);
-    composer->addWidget(composerTitle);
-    composer->addWidget(composerNote);
-    composer->addStretch(1);
+    composerCard = buildComposerCard(tab);
     row->addWidget(composerCard, 5);
 
     auto* sent = new QFrame(tab);

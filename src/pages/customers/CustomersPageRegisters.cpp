@@ -5,8 +5,6 @@
 namespace zuvenika {
 
 // clang-format off
-void CustomersPage::updateCampaignPreviewMetrics() {}
-void CustomersPage::launchPromotionalCampaign() {}
 void CustomersPage::openBatchDebtRemindersDialog() {}
 void CustomersPage::openDirectMessageDialog(const Customer&, const QString&) {}
 void CustomersPage::openLogFeedbackDialog() {}
