@@ -5,8 +5,6 @@
 namespace zuvenika {
 
 // clang-format off
-void CustomersPage::openBatchDebtRemindersDialog() {}
-void CustomersPage::openDirectMessageDialog(const Customer&, const QString&) {}
 void CustomersPage::openLogFeedbackDialog() {}
 void CustomersPage::openReplyFeedbackDialog(const CustomerFeedback&) {}
 void CustomersPage::syncFeedbackInbox() {}
