@@ -5,9 +5,6 @@
 namespace zuvenika {
 
 // clang-format off
-void CustomersPage::openLogFeedbackDialog() {}
-void CustomersPage::openReplyFeedbackDialog(const CustomerFeedback&) {}
-void CustomersPage::syncFeedbackInbox() {}
 void CustomersPage::openLoyaltyRulesDialog() {}
 void CustomersPage::openCustomerWalletDialog() {}
 void CustomersPage::openMembershipsDialog() {}
