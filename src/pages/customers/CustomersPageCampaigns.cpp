@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QFormLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,9 +23,13 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace zuvenika {
 
@@ -64,8 +69,8 @@ std::vector<double> campaignBalances(const VaultDatabase& db, const QString& ten
     return std::vector<double>(size_t(all.size()), 0.0);
 }
 
-void addTemplateTagButton(QHBoxLayout* row, const QString& text, const QString& inserts, QPlainTextEdit* editor,
-                          QWidget* parent)
+void addTemplateTagButton(QGridLayout* row, int line, int column, const QString& text, const QString& inserts,
+                          QPlainTextEdit* editor, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QStringLiteral("TableActionBtn"));
@@ -74,7 +79,7 @@ void addTemplateTagButton(QHBoxLayout* row, const QString& text, const QString& 
         editor->textCursor().insertText(inserts);
         editor->setFocus();
     });
-    row->addWidget(button);
+    row->addWidget(button, line, column);
 }
 
 } // namespace
@@ -84,16 +89,32 @@ QFrame* CustomersPage::buildComposerCard(QWidget* parent)
     auto* card = new QFrame(parent);
     card->setObjectName(QStringLiteral("Card"));
     card->setMinimumWidth(420);
-    auto* layout = new QVBoxLayout(card);
-    layout->setContentsMargins(20, 18, 20, 18);
+    auto* outer = new QVBoxLayout(card);
+    outer->setSpacing(11);
+    outer->setContentsMargins(0, 0, 0, 0);
+    // On a short screen the composer scrolls rather than squeezing the message editor.
+    auto* scroll = new QScrollArea(card);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    auto* content = new QWidget(scroll);
+    content->setObjectName(QStringLiteral("ComposerContent"));
+    content->setAttribute(Qt::WA_TranslucentBackground);
+    content->setStyleSheet(QStringLiteral("#ComposerContent { background: transparent; }"));
+    scroll->setWidget(content);
+    scroll->viewport()->setAutoFillBackground(false);
+    outer->addWidget(scroll);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(20, 18, 20, 0);
     layout->setSpacing(11);
 
     auto* header = new QHBoxLayout;
-    auto* title = new QLabel(QStringLiteral("Compose Customer Promotion"), card);
+    auto* title = new QLabel(QStringLiteral("Compose Customer Promotion"), content);
     title->setObjectName(QStringLiteral("SectionTitle"));
-    creditBalanceLabel = new QLabel(QStringLiteral("MSpace Credits: —"), card);
+    creditBalanceLabel = new QLabel(QStringLiteral("MSpace Credits: —"), content);
     creditBalanceLabel->setObjectName(QStringLiteral("Caption"));
-    balanceButton = new QPushButton(QStringLiteral("  Balance"), card);
+    balanceButton = new QPushButton(QStringLiteral("  Balance"), content);
     balanceButton->setObjectName(QStringLiteral("TableActionBtn"));
     balanceButton->setIcon(IconFont::icon(0xF021, QColor(QStringLiteral("#4F46E5")), 11));
     balanceButton->setCursor(Qt::PointingHandCursor);
@@ -106,16 +127,16 @@ QFrame* CustomersPage::buildComposerCard(QWidget* parent)
 
     auto* form = new QFormLayout;
     form->setVerticalSpacing(9);
-    campaignTitle = new QLineEdit(card);
+    campaignTitle = new QLineEdit(content);
     campaignTitle->setObjectName(QStringLiteral("CampaignTitle"));
     campaignTitle->setPlaceholderText(QStringLiteral("e.g. Month-End Flash Offer — 15% Off"));
     IconFont::attachLeadingIcon(campaignTitle, 0xF02B, QColor(QStringLiteral("#64748B")));
-    campaignChannel = new QComboBox(card);
+    campaignChannel = new QComboBox(content);
     campaignChannel->setObjectName(QStringLiteral("CampaignChannel"));
     campaignChannel->addItem(QStringLiteral("MSpace Bulk SMS (Direct to Phone)"), QStringLiteral("sms"));
     campaignChannel->addItem(QStringLiteral("WhatsApp Broadcast (Cloud API / Web)"), QStringLiteral("whatsapp"));
     campaignChannel->addItem(QStringLiteral("Promotional Email"), QStringLiteral("email"));
-    campaignAudience = new QComboBox(card);
+    campaignAudience = new QComboBox(content);
     campaignAudience->setObjectName(QStringLiteral("CampaignAudience"));
     campaignAudience->addItem(QStringLiteral("All Reachable Customers"), QStringLiteral("all"));
     campaignAudience->addItem(QStringLiteral("Customers Owing Credit ('Deni')"), QStringLiteral("owing"));
@@ -126,44 +147,60 @@ QFrame* CustomersPage::buildComposerCard(QWidget* parent)
     form->addRow(QStringLiteral("Target Audience:"), campaignAudience);
     layout->addLayout(form);
 
-    campaignMessage = new QPlainTextEdit(card);
+    campaignMessage = new QPlainTextEdit(content);
     campaignMessage->setObjectName(QStringLiteral("CampaignMessage"));
     campaignMessage->setPlaceholderText(QStringLiteral(
         "Hello {first_name}, enjoy special savings this week at {shop}! Visit us today or reply to this SMS with "
         "your order or feedback."));
     campaignMessage->setMinimumHeight(110);
 
-    auto* tags = new QHBoxLayout;
-    tags->setSpacing(6);
-    auto* tagCaption = new QLabel(QStringLiteral("Insert Tag:"), card);
+    // The tags wrap onto a second line: five of them do not fit beside their caption in the
+    // composer's width.
+    auto* tags = new QGridLayout;
+    tags->setHorizontalSpacing(6);
+    tags->setVerticalSpacing(6);
+    auto* tagCaption = new QLabel(QStringLiteral("Insert Tag:"), content);
     tagCaption->setObjectName(QStringLiteral("Caption"));
-    tags->addWidget(tagCaption);
-    addTemplateTagButton(tags, QStringLiteral("+ {first_name}"), QStringLiteral("{first_name}"), campaignMessage, card);
-    addTemplateTagButton(tags, QStringLiteral("+ {balance}"), QStringLiteral("{balance}"), campaignMessage, card);
-    addTemplateTagButton(tags, QStringLiteral("+ {points}"), QStringLiteral("{points}"), campaignMessage, card);
-    addTemplateTagButton(tags, QStringLiteral("+ {shop}"), QStringLiteral("{shop}"), campaignMessage, card);
-    addTemplateTagButton(tags, QStringLiteral("+ Opt-Out"), QStringLiteral(" Reply feedback or STOP*456*9*5# to opt out."),
-                         campaignMessage, card);
-    tags->addStretch(1);
+    tags->addWidget(tagCaption, 0, 0);
+    const std::pair<QString, QString> tagTexts[] = {
+        {QStringLiteral("+ {first_name}"), QStringLiteral("{first_name}")},
+        {QStringLiteral("+ {balance}"), QStringLiteral("{balance}")},
+        {QStringLiteral("+ {points}"), QStringLiteral("{points}")},
+        {QStringLiteral("+ {shop}"), QStringLiteral("{shop}")},
+        {QStringLiteral("+ Opt-Out"), QStringLiteral(" Reply feedback or STOP*456*9*5# to opt out.")}};
+    int tagIndex = 0;
+    for (const auto& [text, inserts] : tagTexts) {
+        addTemplateTagButton(tags, tagIndex / 3, 1 + tagIndex % 3, text, inserts, campaignMessage, content);
+        ++tagIndex;
+    }
+    tags->setColumnStretch(4, 1);
     layout->addLayout(tags);
     layout->addWidget(campaignMessage, 1);
 
+    // The metrics and the launch stay in view below what scrolls.
+    auto* footer = new QVBoxLayout;
+    footer->setContentsMargins(20, 0, 20, 18);
+    footer->setSpacing(11);
+    outer->addLayout(footer);
     campaignMetrics = new QLabel(QStringLiteral("0 characters · 1 SMS unit · 0 recipients"), card);
     campaignMetrics->setObjectName(QStringLiteral("Caption"));
     campaignMetrics->setWordWrap(true);
-    layout->addWidget(campaignMetrics);
+    footer->addWidget(campaignMetrics);
 
     launchButton = new QPushButton(kLaunchText, card);
     launchButton->setObjectName(QStringLiteral("PrimaryBtn"));
     launchButton->setIcon(IconFont::icon(0xF1D8, Qt::white, 14));
     launchButton->setMinimumHeight(40);
     launchButton->setCursor(Qt::PointingHandCursor);
-    layout->addWidget(launchButton);
+    footer->addWidget(launchButton);
 
     connect(campaignMessage, &QPlainTextEdit::textChanged, this, &CustomersPage::updateCampaignPreviewMetrics);
     connect(campaignChannel, &QComboBox::currentIndexChanged, this, [this] { recountCampaignRecipients(true); });
     connect(campaignAudience, &QComboBox::currentIndexChanged, this, [this] { recountCampaignRecipients(true); });
     connect(launchButton, &QPushButton::clicked, this, &CustomersPage::launchPromotionalCampaign);
+    // Never narrower than what it holds: the scroll area is there for the height only.
+    card->setMinimumWidth(
+        std::max(420, content->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width()));
     return card;
 }
 

@@ -229,7 +229,7 @@ QWidget* CustomersPage::buildPromotionsTab()
     row->setSpacing(16);
 
     composerCard = buildComposerCard(tab);
-    row->addWidget(composerCard, 5);
+    row->addWidget(composerCard, 1);
 
     auto* sent = new QFrame(tab);
     QVBoxLayout* sentLayout = cardLayout(sent, QMargins(20, 18, 20, 16));
@@ -246,7 +246,7 @@ QWidget* CustomersPage::buildPromotionsTab()
                                        QString(), sent);
     campaignsStack = new TableViewStack(campaignsTable, empty, sent);
     sentLayout->addWidget(campaignsStack, 1);
-    row->addWidget(sent, 6);
+    row->addWidget(sent, 1);
     return tab;
 }
 

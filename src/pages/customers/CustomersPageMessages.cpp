@@ -134,6 +134,8 @@ void CustomersPage::openBatchDebtRemindersDialog()
     dialog.setObjectName(QStringLiteral("DebtRemindersDialog"));
     dialog.setWindowTitle(QStringLiteral("Overdue Deni & Lipa Pole Pole Reminders"));
     dialog.setMinimumSize(860, 520);
+    // Opened roomier than its minimum, so a customer's name and phone fit on one line.
+    dialog.resize(1060, 580);
     auto* layout = new QVBoxLayout(&dialog);
     layout->setContentsMargins(24, 20, 24, 20);
     layout->setSpacing(12);
@@ -169,8 +171,12 @@ void CustomersPage::openBatchDebtRemindersDialog()
                                       QStringLiteral("Balance Due"), QStringLiteral("1-Click WhatsApp")});
     UiKit::styleTable(table, 44);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setWordWrap(false);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(44);
     table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(5, QHeaderView::ResizeToContents);
     std::vector<QCheckBox*> ticks;
     ticks.reserve(reminders.size());
     QPointer<CustomersPage> page(this);
@@ -186,10 +192,11 @@ void CustomersPage::openBatchDebtRemindersDialog()
         cellLayout->addWidget(tick, 0, Qt::AlignCenter);
         table->setCellWidget(row, 0, cell);
         ticks.push_back(tick);
-        table->setItem(row, 1,
-                       new QTableWidgetItem(r.customerPhone.isEmpty() ? r.customerName + QStringLiteral(" (No Phone)")
-                                                                      : r.customerName + QStringLiteral(" · ")
-                                                                            + r.customerPhone));
+        auto* who = new QTableWidgetItem(r.customerPhone.isEmpty() ? r.customerName + QStringLiteral(" (No Phone)")
+                                                                   : r.customerName + QStringLiteral(" · ")
+                                                                         + r.customerPhone);
+        who->setToolTip(who->text());
+        table->setItem(row, 1, who);
         table->setItem(row, 2,
                        new QTableWidgetItem((r.kind == QLatin1String("lipa_pole_pole") ? QStringLiteral("LIPA POLE POLE · ")
                                                                                         : QStringLiteral("DENI INVOICE · "))
@@ -203,7 +210,11 @@ void CustomersPage::openBatchDebtRemindersDialog()
         whatsApp->setEnabled(reachable);
         if (viewOnly)
             markMessageReadOnly(whatsApp);
-        table->setCellWidget(row, 5, whatsApp);
+        auto* whatsAppCell = new QWidget(table);
+        auto* whatsAppLayout = new QHBoxLayout(whatsAppCell);
+        whatsAppLayout->setContentsMargins(8, 5, 8, 5);
+        whatsAppLayout->addWidget(whatsApp);
+        table->setCellWidget(row, 5, whatsAppCell);
         connect(whatsApp, &QPushButton::clicked, &dialog, [this, page, r, &dialog] {
             if (!gateway || !UiKit::writeAllowed(db->activePermissions(), QStringLiteral("customers.campaigns"), &dialog))
                 return;
