@@ -801,8 +801,9 @@ private slots:
                           "{\"plate\":\"KDA 482P\"}';"
                           "document.getElementById('status').className = 'ok'");
         // Nothing runs past the viewport's width.
-        QVERIFY(browser->eval("[...document.querySelectorAll('body *')].every("
-                              "e => e.getBoundingClientRect().right <= window.innerWidth + 1)")
+        QVERIFY(browser
+                    ->eval("[...document.querySelectorAll('body *')].every("
+                           "e => e.getBoundingClientRect().right <= window.innerWidth + 1)")
                     .toBool());
         const QString name = path.mid(path.lastIndexOf('/') + 1) + (mobile ? "-phone.png" : "-tv.png");
         saveShot("lan-" + name);
