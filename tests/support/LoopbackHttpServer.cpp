@@ -11,6 +11,10 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
+#include <QPointer>
+
+#include <algorithm>
 
 #include <optional>
 
@@ -130,6 +134,7 @@ LoopbackHttpServer::LoopbackHttpServer(QObject* parent) : QObject(parent), serve
             connect(socket, &QTcpSocket::readyRead, this, [this, socket]() { onReadyRead(socket); });
             connect(socket, &QTcpSocket::disconnected, this, [this, socket]() {
                 buffers.remove(socket);
+                open.remove(socket);
                 socket->deleteLater();
             });
         }
@@ -272,9 +277,25 @@ void LoopbackHttpServer::onReadyRead(QTcpSocket* socket)
     const Reply reply = replyFor(request);
     if (keepRequests)
         received.append(request);
+    open.insert(socket);
+    mostOpen = std::max(mostOpen, int(open.size()));
     emit requestReceived();
     if (reply.silent)
         return; // keep the connection open and say nothing
+    if (reply.delayMs > 0) {
+        QPointer<QTcpSocket> later(socket);
+        QTimer::singleShot(reply.delayMs, this, [this, later, reply] {
+            if (later)
+                answer(later, reply);
+        });
+        return;
+    }
+    answer(socket, reply);
+}
+
+void LoopbackHttpServer::answer(QTcpSocket* socket, const Reply& reply)
+{
+    open.remove(socket);
     if (reply.hangUp) {
         socket->disconnectFromHost();
         return;

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -38,6 +39,7 @@ public:
         bool silent = false;
         QList<QPair<QByteArray, QByteArray>> headers; // extra reply headers (Location, ...)
         bool hangUp = false; // read the request, then close the connection without a word
+        int delayMs = 0;     // answer this long after the request arrived (the request stays open)
 
         static Reply json(int status, const QJsonObject& object);
         static Reply jsonArray(int status, const QJsonArray& array);
@@ -86,6 +88,10 @@ public:
     const Request* lastRequest(const QString& path = QString()) const;
     void clearRequests() { received.clear(); }
 
+    // Requests received and not yet answered (nor hung up on), now and at most so far.
+    int openRequests() const { return int(open.size()); }
+    int mostOpenRequests() const { return mostOpen; }
+
     // Waits (running the event loop) until at least count requests arrived; false on time-out.
     bool waitForRequests(int count, int timeoutMs = 5000);
 
@@ -95,6 +101,7 @@ signals:
 private:
     void onReadyRead(QTcpSocket* socket);
     Reply replyFor(const Request& request) const;
+    void answer(QTcpSocket* socket, const Reply& reply);
 
     class Listener;
     Listener* server = nullptr;
@@ -104,6 +111,8 @@ private:
     Handler handler;
     QList<Request> received;
     bool keepRequests = true;
+    QSet<QTcpSocket*> open;
+    int mostOpen = 0;
 };
 
 } // namespace zuvenika::test

@@ -149,7 +149,7 @@ void CustomersPage::rebuildNow()
     fillDirectory();
     fillCampaigns();
     fillFeedback();
-    updateCampaignPreviewMetrics();
+    recountCampaignRecipients(false);
 }
 
 void CustomersPage::applyGating()
@@ -167,7 +167,7 @@ void CustomersPage::applyGating()
         b->setEnabled(manage);
     }
     if (launchButton)
-        launchButton->setEnabled(campaignsLevel >= 2);
+        launchButton->setEnabled(campaignsLevel >= 2 && broadcastsRunning == 0);
 }
 
 void CustomersPage::fillDirectory()

@@ -15,6 +15,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
+class QPlainTextEdit;
 class QPushButton;
 class QResizeEvent;
 class QShowEvent;
@@ -43,8 +44,11 @@ class VaultDatabase;
 // Split by area: CustomersPage.cpp (construction, the coalesced refresh, rights, cards and
 // tables), CustomersPageLayout.cpp (the widgets), CustomersPageEditor.cpp (the customer editor
 // and removal), CustomersPagePayment.cpp (debt repayment), CustomersPageStatement.cpp (the
-// statement: HTML, PDF, dialog, print and reminder), CustomersPageRegisters.cpp (the operations
-// still to come).
+// statement: HTML, PDF, dialog, print and reminder), CustomersPageCampaigns.cpp (the promotions
+// composer and its broadcast), CustomersPageMessages.cpp (the direct message and the batch
+// reminders), CustomersPageFeedback.cpp (logging, replying and the cloud inbox),
+// CustomersPageLoyalty.cpp (the loyalty rules), CustomersPageRegisters.cpp (the operations still
+// to come).
 class CustomersPage : public QWidget
 {
     Q_OBJECT
@@ -161,10 +165,24 @@ private:
     PosCellDelegate* directoryDelegate = nullptr;
     TableViewStack* directoryStack = nullptr;
 
-    // The composer's widgets are laid into its card by the campaigns work; the refresh gates the
-    // launch button once it is there.
+    // The promotions composer (CustomersPageCampaigns.cpp). The recipient count follows the
+    // refreshes and the channel and audience; a keystroke only recounts the characters.
+    QFrame* buildComposerCard(QWidget* parent);
+    void recountCampaignRecipients(bool freshRead);
+    void checkMSpaceCredits();
+    // Level 0 of customers.campaigns: "Restricted" and false; level 1 opens view-only.
+    bool campaignsRegisterOpens();
     QFrame* composerCard = nullptr;
     QPushButton* launchButton = nullptr;
+    QLineEdit* campaignTitle = nullptr;
+    QComboBox* campaignChannel = nullptr;
+    QComboBox* campaignAudience = nullptr;
+    QPlainTextEdit* campaignMessage = nullptr;
+    QLabel* campaignMetrics = nullptr;
+    QLabel* creditBalanceLabel = nullptr;
+    QPushButton* balanceButton = nullptr;
+    int campaignRecipients = 0;
+    int broadcastsRunning = 0;
     QTableView* campaignsTable = nullptr;
     CampaignTableModel* campaignsModel = nullptr;
     TableViewStack* campaignsStack = nullptr;

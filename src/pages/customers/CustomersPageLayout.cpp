@@ -228,19 +228,8 @@ QWidget* CustomersPage::buildPromotionsTab()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(16);
 
-    composerCard = new QFrame(tab);
-    QVBoxLayout* composer = cardLayout(composerCard, QMargins(20, 18, 20, 16));
-    auto* composerTitle = new QLabel(QStringLiteral("Compose Promotion"), composerCard);
-    composerTitle->setObjectName(QStringLiteral("SectionTitle"));
-    auto* composerNote = new QLabel(QStringLiteral("Composing and sending promotions is not available in this "
-                                                   "version yet; the campaigns already sent are listed here."),
-                                    composerCard);
-    composerNote->setObjectName(QStringLiteral("Caption"));
-    composerNote->setWordWrap(true);
-    composer->addWidget(composerTitle);
-    composer->addWidget(composerNote);
-    composer->addStretch(1);
-    row->addWidget(composerCard, 5);
+    composerCard = buildComposerCard(tab);
+    row->addWidget(composerCard, 1);
 
     auto* sent = new QFrame(tab);
     QVBoxLayout* sentLayout = cardLayout(sent, QMargins(20, 18, 20, 16));
@@ -257,7 +246,7 @@ QWidget* CustomersPage::buildPromotionsTab()
                                        QString(), sent);
     campaignsStack = new TableViewStack(campaignsTable, empty, sent);
     sentLayout->addWidget(campaignsStack, 1);
-    row->addWidget(sent, 6);
+    row->addWidget(sent, 1);
     return tab;
 }
 

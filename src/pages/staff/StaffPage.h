@@ -40,8 +40,8 @@ struct TaskItem;
 // actions, the department prompt, the role preview), StaffPageDirectory.cpp (the directory and
 // card rows, the credential dialogs, the card sheet), StaffPageRoles.cpp (the roles editor),
 // StaffPageTeam.cpp (the member editor, clock-in and tasks), StaffPagePayroll.cpp (the payroll
-// run, the payslip, the statutory remittances) and StaffPageStandIns.cpp (the openers whose
-// dialogs come with later work).
+// run, the payslip, the statutory remittances) and StaffPageRegisters.cpp (the HR registers:
+// advances, quotas, claims, the shift cash count and the welfare passbook).
 class StaffPage : public QWidget
 {
     Q_OBJECT

@@ -3,7 +3,10 @@
 #include "pages/staff/StaffPage.h"
 
 #include "pages/staff/registers/ChamaWelfareDialog.h"
+#include "pages/staff/registers/SalesQuotasDialog.h"
+#include "pages/staff/registers/ShiftCashCountDialog.h"
 #include "pages/staff/registers/StaffAdvancesDialog.h"
+#include "pages/staff/registers/StaffExpenseClaimsDialog.h"
 
 namespace zuvenika {
 
@@ -17,6 +20,24 @@ void StaffPage::openChamaWelfareLedgerDialog()
 {
     ensureBuilt();
     ChamaWelfareDialog::run(db, this);
+}
+
+void StaffPage::openSalesQuotasDialog()
+{
+    ensureBuilt();
+    SalesQuotasDialog::run(db, this);
+}
+
+void StaffPage::openStaffExpenseClaimsDialog()
+{
+    ensureBuilt();
+    StaffExpenseClaimsDialog::run(db, this);
+}
+
+void StaffPage::openShiftCashCountDialog()
+{
+    ensureBuilt();
+    ShiftCashCountDialog::run(db, this);
 }
 
 } // namespace zuvenika

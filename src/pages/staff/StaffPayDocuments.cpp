@@ -1,9 +1,11 @@
 #include "pages/staff/StaffPayDocuments.h"
 
+#include "core/MoneyText.h"
 #include "pages/staff/StaffRowParts.h"
 
 #include "services/printing/PdfFileWriter.h"
 #include "store/families/finance/StatutoryPayrollBreakdown.h"
+#include "store/families/ledgerops/ShiftCashDenominationCount.h"
 #include "store/payroll/PayrollRecord.h"
 #include "store/staff/StaffMember.h"
 
@@ -52,6 +54,25 @@ const char kCardLayout[] =
     "<tr style=\"background:#ECFDF5;\"><td><b>ANNUAL TOTALS</b></td><td align=\"right\"><b>%6</b></td>"
     "<td align=\"right\"><b>%7</b></td><td align=\"right\"><b>%8</b></td><td align=\"right\"><b>%9</b></td>"
     "<td align=\"right\"><b>%10</b></td></tr></table></body></html>";
+
+const char kHandoverLayout[] =
+    "<html><body style='font-family:sans-serif; padding:24px;'>"
+    "<h2>%1 — SHIFT HANDOVER CASH DENOMINATION SHEET (%2)</h2>"
+    "<p>Cashier: <b>%3</b> · Verified By: <b>%4</b> · Timestamp: %5</p>"
+    "<table width='100%' border='1' cellspacing='0' cellpadding='6' style='border-collapse:collapse; "
+    "border-color:#CBD5E1;'>"
+    "<tr style='background:#F1F5F9;'><th>Denomination</th><th>Pieces</th><th>Subtotal (%6)</th></tr>"
+    "<tr><td>1000 Notes</td><td align='right'>%7</td><td align='right'>%8</td></tr>"
+    "<tr><td>500 Notes</td><td align='right'>%9</td><td align='right'>%10</td></tr>"
+    "<tr><td>200 Notes</td><td align='right'>%11</td><td align='right'>%12</td></tr>"
+    "<tr><td>100 Notes</td><td align='right'>%13</td><td align='right'>%14</td></tr>"
+    "<tr><td>50 Notes &amp; Coins</td><td align='right'>%15+coins</td><td align='right'>%16</td></tr>"
+    "<tr style='background:#ECFDF5;'><td><b>PHYSICAL COUNTED TOTAL</b></td><td></td>"
+    "<td align='right'><b>%17</b></td></tr>"
+    "<tr><td>System Expected Drawer Cash</td><td></td><td align='right'>%18</td></tr>"
+    "<tr><td><b>VARIANCE (%19)</b></td><td></td><td align='right'><b>%20</b></td></tr></table>"
+    "<p style='margin-top:34px;'>Cashier Sign: ____________________ &nbsp;&nbsp; Supervisor Sign: "
+    "____________________</p></body></html>";
 
 QString payFigure(double v)
 {
@@ -132,6 +153,24 @@ QString StaffPayDocuments::p9CardHtml(const QList<CardMonth>& months, const QStr
                 {e(businessName), e(year), e(staffName), e(currency), rows, payFigure(total.gross),
                  payFigure(total.pension), payFigure(total.health), payFigure(total.housingLevy),
                  payFigure(total.paye)});
+}
+
+QString StaffPayDocuments::handoverSheetHtml(const ShiftCashDenominationCount& count, const QString& businessName)
+{
+    const auto e = [](const QString& s) { return s.toHtmlEscaped(); };
+    const auto pieces = [](int n) { return QString::number(n); };
+    const auto money = [](double v) { return moneyText(v); };
+    const double smallChange =
+        50.0 * count.n50 + 40.0 * count.c40 + 20.0 * count.c20 + 10.0 * count.c10 + 5.0 * count.c5 + 1.0 * count.c1;
+    // A created-at of minutes or less is printed as stored.
+    const QString at = count.created_at.left(16);
+    return fill(QString::fromUtf8(kHandoverLayout),
+                {e(businessName), e(count.count_number), e(count.cashier_name), e(count.supervisor_name), e(at),
+                 e(count.currency), pieces(count.n1000), money(1000.0 * count.n1000), pieces(count.n500),
+                 money(500.0 * count.n500), pieces(count.n200), money(200.0 * count.n200),
+                 pieces(count.n100), money(100.0 * count.n100), pieces(count.n50), money(smallChange),
+                 money(count.countedTotal()), money(count.system_expected_cash),
+                 e(ShiftCashDenominationCount::varianceStatus(count.variance())), money(count.variance())});
 }
 
 bool StaffPayDocuments::writePdf(const QString& path, const QString& html)

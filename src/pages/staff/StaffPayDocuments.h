@@ -6,11 +6,12 @@
 namespace zuvenika {
 
 struct PayrollRecord;
+struct ShiftCashDenominationCount;
 struct StaffMember;
 struct StatutoryPayrollBreakdown;
 
-// The payslip of one pay and the annual tax deduction card of one member, as HTML laid out for
-// an A4 PDF; every value is escaped and filled in one pass, so a value holding "%5" or "<b>"
+// The payslip of one pay, the annual tax deduction card of one member and the handover sheet of a
+// shift's cash count, as HTML laid out for an A4 PDF; every value is escaped and filled in one pass, so a value holding "%5" or "<b>"
 // prints as typed.
 class StaffPayDocuments
 {
@@ -33,6 +34,9 @@ public:
     };
     static QString p9CardHtml(const QList<CardMonth>& months, const QString& businessName, const QString& year,
                               const QString& staffName, const QString& currency);
+
+    // The signed denomination sheet of one recorded count, amounts in the sheet's own currency.
+    static QString handoverSheetHtml(const ShiftCashDenominationCount& count, const QString& businessName);
 
     // Writes the HTML as an A4 PDF through the one PDF writer; false when no whole file was written.
     static bool writePdf(const QString& path, const QString& html);

@@ -4,6 +4,7 @@
 #include "pages/staff/StaffRowParts.h"
 
 #include "core/Clock.h"
+#include "core/PermissionMatrix.h"
 #include "services/printing/WrittenFileOpener.h"
 #include "store/VaultDatabase.h"
 #include "store/families/finance/StatutoryPayrollBreakdown.h"

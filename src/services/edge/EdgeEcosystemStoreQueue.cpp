@@ -84,20 +84,16 @@ QJsonObject queueStateOf(const std::vector<QueueTicketRecord>& tickets)
 {
     QJsonArray serving;
     QJsonArray waiting;
-    // The ticket called last: the latest called_at (an empty one is the earliest), the later in
-    // queue order on a tie. The stamps are all of one fixed-width form, so text order is time order.
-    const QueueTicketRecord* calledLast = nullptr;
     for (const QueueTicketRecord& t : tickets) {
         if (t.isBeingServed()) {
             serving.append(queueTicketToJson(t));
-            if (!calledLast || t.called_at >= calledLast->called_at)
-                calledLast = &t;
         } else if (t.status == QLatin1String("waiting")) {
             QJsonObject obj = queueTicketToJson(t);
             obj.insert(QLatin1String("position"), int(waiting.size()) + 1);
             waiting.append(obj);
         }
     }
+    const QueueTicketRecord* calledLast = ticketCalledLast(tickets);
     return QJsonObject{
         {QLatin1String("ok"), true},
         {QLatin1String("now_serving"), calledLast ? queueTicketToJson(*calledLast) : QJsonObject()},

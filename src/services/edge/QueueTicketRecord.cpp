@@ -44,4 +44,14 @@ QJsonObject queueTicketToJson(const QueueTicketRecord& t)
     };
 }
 
+const QueueTicketRecord* ticketCalledLast(const std::vector<QueueTicketRecord>& tickets)
+{
+    // The stamps are all of one fixed-width form, so text order is time order.
+    const QueueTicketRecord* calledLast = nullptr;
+    for (const QueueTicketRecord& t : tickets)
+        if (t.isBeingServed() && (!calledLast || t.called_at >= calledLast->called_at))
+            calledLast = &t;
+    return calledLast;
+}
+
 } // namespace zuvenika

@@ -3,6 +3,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <vector>
+
 namespace zuvenika {
 
 // One numbered ticket of the service queue, from its issue until the queue is cleared of it.
@@ -28,5 +30,10 @@ struct QueueTicketRecord
 // exact, when given: whether obj is exactly the stored form (its keys with their types, no other).
 QueueTicketRecord queueTicketFromJson(const QJsonObject& obj, bool* exact = nullptr);
 QJsonObject queueTicketToJson(const QueueTicketRecord& ticket);
+
+// The ticket being called or served that was called last: the latest called_at (an empty one is
+// the earliest), the later in queue order on a tie. Null when none is being called or served.
+// The queue state and the queue display both name this ticket as the one now serving.
+const QueueTicketRecord* ticketCalledLast(const std::vector<QueueTicketRecord>& tickets);
 
 } // namespace zuvenika

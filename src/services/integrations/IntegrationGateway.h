@@ -143,6 +143,10 @@ public:
                                          const QString& shopName);
     static QJsonObject buildMSpaceSmsPayload(const MSpaceSmsConfig& config, const QString& phone,
                                              const QString& message);
+    // What sendSms answers when the channel is switched off, and when its user name, sender id or
+    // API key is blank.
+    static QString mspaceSwitchedOffText();
+    static QString mspaceSettingsMissingText();
     // The phone is read with the business's country.
     void sendSms(const QString& phone, const QString& message, const MessageDispatchCallback& onDone);
     void checkMSpaceBalance(const MessageDispatchCallback& onDone);
@@ -161,8 +165,10 @@ public:
     // nothing). Fire and forget: a later save uploads them again.
     void syncIntegrationsToCloud();
     // Stores the replies the cloud collected as inbound feedback and calls back once with the
-    // number of entries new to this computer (0 when nothing could be fetched). An entry already
+    // number of entries new to this computer: 0 when nothing is new or without a cloud session,
+    // kFeedbackPullFailed when the request failed or its reply could not be read. An entry already
     // stored keeps the reply written here and takes only what the cloud sends of it.
+    static constexpr int kFeedbackPullFailed = -1;
     void pullInboundFeedbackFromCloud(const std::function<void(int)>& callback);
 
     // --- Addresses of the outside services: the settings mspace_sms_base_url, whatsapp_api_base_url

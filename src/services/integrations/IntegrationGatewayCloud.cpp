@@ -88,14 +88,17 @@ void IntegrationGateway::pullInboundFeedbackFromCloud(const std::function<void(i
     }
     QPointer<IntegrationGateway> self(this);
     api->get(QStringLiteral("/integrations/feedback"), {}, [self, done](const ApiResponse& response) {
-        if (!self || !response.ok || !self->storeUsable()) {
-            done(0);
+        // A reply without its list cannot be told from an empty inbox only by guessing: it is a
+        // failure, so the inbox is not reported as up to date when nothing could be read.
+        const QJsonValue list = response.data.value(QStringLiteral("data"));
+        if (!self || !response.ok || !list.isArray() || !self->storeUsable()) {
+            done(kFeedbackPullFailed);
             return;
         }
         VaultDatabase& db = *self->store;
         const QString tenantId = db.currentTenantId();
         int added = 0;
-        const QJsonArray entries = response.data.value(QStringLiteral("data")).toArray();
+        const QJsonArray entries = list.toArray();
         for (const QJsonValue& value : entries) {
             const QJsonObject element = value.toObject();
             const QString id = PulledValue::text(element.value(QStringLiteral("id")));

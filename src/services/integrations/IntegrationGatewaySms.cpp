@@ -109,12 +109,21 @@ QJsonObject IntegrationGateway::buildMSpaceSmsPayload(const MSpaceSmsConfig& con
     };
 }
 
+QString IntegrationGateway::mspaceSwitchedOffText()
+{
+    return QStringLiteral("SMS sending is switched off in Settings -> SMS, WhatsApp & M-Pesa; nothing was sent.");
+}
+
+QString IntegrationGateway::mspaceSettingsMissingText()
+{
+    return QStringLiteral("Enter your MSpace Username, Sender ID, and API Key in Settings -> SMS, WhatsApp & M-Pesa.");
+}
+
 void IntegrationGateway::sendSms(const QString& phone, const QString& message, const MessageDispatchCallback& onDone)
 {
     const MSpaceSmsConfig config = loadMSpaceConfig();
     if (!config.enabled) {
-        report(onDone, false, QString(),
-               QStringLiteral("SMS sending is switched off in Settings -> SMS, WhatsApp & M-Pesa; nothing was sent."));
+        report(onDone, false, QString(), mspaceSwitchedOffText());
         return;
     }
     const QString digits = normalizePhoneDigits(phone, tenantCountry());
@@ -124,8 +133,7 @@ void IntegrationGateway::sendSms(const QString& phone, const QString& message, c
     }
     const QString apiKey = config.apiKey.trimmed();
     if (config.username.trimmed().isEmpty() || apiKey.isEmpty() || config.senderId.trimmed().isEmpty()) {
-        report(onDone, false, QString(),
-               QStringLiteral("Enter your MSpace Username, Sender ID, and API Key in Settings -> SMS, WhatsApp & M-Pesa."));
+        report(onDone, false, QString(), mspaceSettingsMissingText());
         return;
     }
 

@@ -307,7 +307,15 @@ QByteArray CryptoVault::encryptUtf8(const QByteArray& utf8, const QByteArray& co
     const QByteArray blob = aeadEncrypt(masterKey, utf8, context);
     if (blob.isEmpty())
         return {};
-    return kFieldPrefix.toLatin1() + blob.toBase64();
+    // The prefix and the base64 text (the standard alphabet, padded, no line breaks) written into
+    // one buffer: a value of megabytes is not made twice and copied once more.
+    const QByteArray prefix = kFieldPrefix.toLatin1();
+    QByteArray out(prefix.size() + 4 * ((blob.size() + 2) / 3), Qt::Uninitialized);
+    std::memcpy(out.data(), prefix.constData(), size_t(prefix.size()));
+    // It ends the text with a NUL, which lands on the array's own terminator.
+    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data() + prefix.size()),
+                    reinterpret_cast<const unsigned char*>(blob.constData()), int(blob.size()));
+    return out;
 }
 
 QString CryptoVault::decryptString(const QString& stored, const QByteArray& context, bool* ok) const

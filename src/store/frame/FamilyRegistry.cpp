@@ -48,7 +48,6 @@ const FamilyDescriptor kDeclared[] = {
     {"camel_milk_spray_dry_lots_"},
     {"car_dealership_sales_deals_"},
     {"car_park_barrier_tickets_"},
-    {"car_wash_bay_tickets_"},
     {"carbon_credit_mrv_batches_"},
     {"cargo_parcel_waybills_"},
     {"carpet_rug_cleaning_tickets_"},

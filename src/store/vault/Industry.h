@@ -12,3 +12,5 @@
     // the entry in place with its number and the member's shares and loan balance after it, with
     // the audit event "chama_welfare_tx" in the same commit. False with the reason in error.
     bool recordChamaWelfareTransaction(const QString& tenantId, ChamaWelfareEntry& entry, QString* error = nullptr);
+    // The car-wash bay tickets, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<CarWashBayQueueTicket> getCarWashBayTickets(const QString& tenantId) const;

@@ -54,8 +54,9 @@
                                       ExpenseBill* outBill = nullptr);
 
     // Monthly sales targets: the target (not below 0) and the accelerator bonus percentage (0 to 50)
-    // paid on the sales above it. Nothing is stored for a blank staff id or month.
-    void setStaffMonthlyQuota(const QString& tenantId, const QString& staffId, const QString& month,
+    // paid on the sales above it. Nothing is stored for a blank staff id or month; true when the
+    // quota was stored.
+    bool setStaffMonthlyQuota(const QString& tenantId, const QString& staffId, const QString& month,
                               double targetRevenue, double acceleratorBonusPct);
     // The target; outBonusPct receives the accelerator percentage. 0 and 0 without a quota.
     double getStaffMonthlyQuota(const QString& tenantId, const QString& staffId, const QString& month,

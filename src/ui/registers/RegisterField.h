@@ -100,6 +100,9 @@ struct RegisterField
     bool clearButton = false;    // a line edit offers its clear button
     const char* style = nullptr; // the field's own style sheet
     const RegisterAction* action = nullptr;
+    // A free-text field emptied after the register's action stored its record (clearAfterWrite);
+    // every other field keeps its value, ready for the next record.
+    bool clearedAfterWrite = false;
 };
 
 // A form panel above the table: its look, its spacing and its fields.

@@ -390,6 +390,14 @@ QWidget* RegisterFormFields::widget(Field field) const
     return widgets.at(std::size_t(field.at));
 }
 
+void RegisterFormFields::clearAfterWrite() const
+{
+    for (std::size_t i = 0; i < spec.fields.size() && i < widgets.size(); ++i)
+        if (spec.fields[i].clearedAfterWrite)
+            if (auto* line = qobject_cast<QLineEdit*>(widgets[i]))
+                line->clear();
+}
+
 QLineEdit* RegisterFormFields::edit(Field field) const
 {
     return qobject_cast<QLineEdit*>(widget(field));

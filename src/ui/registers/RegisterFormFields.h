@@ -68,6 +68,9 @@ public:
     // order, a slot's widgets at its place (made after the form, they would otherwise come last).
     void orderTabs() const;
 
+    // After the action stored its record: the fields marked clearedAfterWrite are emptied, the
+    // others keep their values.
+    void clearAfterWrite() const;
     // The pass of RegisterForm::keepWhole over the form's widgets.
     static void keepControlsWhole(QWidget* panel);
 

@@ -708,15 +708,23 @@ private slots:
         QCOMPARE(a.refreshCount(), before + 1);
     }
 
-    // The page's placeholders open their stand-in dialog and record the call.
-    void standInOpeners()
+    // The page's register openers open their own registers: none stands in any more.
+    void noStandInOpeners()
     {
         StaffFixture f;
         QVERIFY(f.open());
-        f.whenShown<QDialog>([](QDialog* d) { d->reject(); });
-        f.page().openSalesQuotasDialog();
-        QCOMPARE(PlaceholderCalls::matching(QStringLiteral("StaffPage::")),
-                 QStringList{"StaffPage::openSalesQuotasDialog()"});
+        f.member(QStringLiteral("Achieng Odhiambo"));
+        int shown = 0;
+        for (void (StaffPage::*opener)() : {&StaffPage::openSalesQuotasDialog, &StaffPage::openStaffExpenseClaimsDialog,
+                                            &StaffPage::openShiftCashCountDialog}) {
+            f.whenShown<QDialog>([&shown](QDialog* d) {
+                ++shown;
+                d->reject();
+            });
+            (f.page().*opener)();
+        }
+        QCOMPARE(shown, 3);
+        QCOMPARE(PlaceholderCalls::matching(QStringLiteral("StaffPage::")), QStringList());
     }
 };
 

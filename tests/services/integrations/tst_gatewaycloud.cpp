@@ -102,18 +102,19 @@ class TstGatewayCloud : public QObject
                 out << r.json().value("provider").toString();
         return out;
     }
-    // The count the inbox pull calls back with, -1 when it did not call back once.
+    // The count the inbox pull calls back with, kNoSingleCall when it did not call back once.
+    static constexpr int kNoSingleCall = -1000;
     int pullInbox()
     {
         int calls = 0;
-        int count = -1;
+        int count = kNoSingleCall;
         gateway->pullInboundFeedbackFromCloud([&](int n) {
             ++calls;
             count = n;
         });
         [&] { QVERIFY(QTest::qWaitFor([&] { return calls > 0; }, 5000)); }();
         QTest::qWait(20);
-        return calls == 1 ? count : -1;
+        return calls == 1 ? count : kNoSingleCall;
     }
 
 private slots:
@@ -258,6 +259,7 @@ private slots:
         QTest::addColumn<Reply>("reply");
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("requests");
+        QTest::addColumn<int>("result"); // what the pull calls back with
         const QJsonArray three{
             QJsonObject{{"id", "fb-1"}, {"customer_name", "Wanjiru"}, {"customer_phone", "254712000111"},
                         {"customer_email", "w@mail.example"}, {"channel", "whatsapp"}, {"sentiment", "positive"},
@@ -265,13 +267,20 @@ private slots:
             QJsonObject{{"customer_name", "No id"}, {"message", "skipped"}},
             QJsonObject{{"id", 77}, {"customer_name", 5}, {"channel", QJsonValue::Null}, {"rating", "3"},
                         {"message", "Queue was long"}}};
-        QTest::newRow("two of three stored") << kCloudToken << Reply::json(200, QJsonObject{{"data", three}}) << 2 << 1;
-        QTest::newRow("empty inbox") << kCloudToken << Reply::json(200, QJsonObject{{"data", QJsonArray()}}) << 0 << 1;
-        QTest::newRow("request fails") << kCloudToken << Reply::json(500, QJsonObject{{"data", three}}) << 0 << 1;
-        QTest::newRow("not a JSON object") << kCloudToken << Reply::raw(200, "[1, 2]") << 0 << 1;
-        QTest::newRow("signed out") << "" << Reply::json(200, QJsonObject{{"data", three}}) << 0 << 0;
+        QTest::newRow("two of three stored") << kCloudToken << Reply::json(200, QJsonObject{{"data", three}}) << 2 << 1 << 2;
+        QTest::newRow("empty inbox") << kCloudToken << Reply::json(200, QJsonObject{{"data", QJsonArray()}}) << 0 << 1 << 0;
+        QTest::newRow("request fails") << kCloudToken << Reply::json(500, QJsonObject{{"data", three}}) << 0 << 1
+                                        << IntegrationGateway::kFeedbackPullFailed;
+        // The cloud client asks once more after a connection closed without a reply.
+        QTest::newRow("connection closed unanswered") << kCloudToken << Reply::closeWithoutAnswer() << 0 << 2
+                                                      << IntegrationGateway::kFeedbackPullFailed;
+        QTest::newRow("not a JSON object") << kCloudToken << Reply::raw(200, "[1, 2]") << 0 << 1
+                                           << IntegrationGateway::kFeedbackPullFailed;
+        QTest::newRow("no list in the reply") << kCloudToken << Reply::json(200, QJsonObject{{"data", "none"}}) << 0
+                                              << 1 << IntegrationGateway::kFeedbackPullFailed;
+        QTest::newRow("signed out") << "" << Reply::json(200, QJsonObject{{"data", three}}) << 0 << 0 << 0;
         QTest::newRow("local session") << "local-owner-session-9f" << Reply::json(200, QJsonObject{{"data", three}})
-                                       << 0 << 0;
+                                       << 0 << 0 << 0;
     }
     void inbox()
     {
@@ -279,7 +288,7 @@ private slots:
         QFETCH(Reply, reply);
         https->setReply("/integrations/feedback", reply);
         signIn(token, *https);
-        QTEST(pullInbox(), "count");
+        QTEST(pullInbox(), "result");
         settle();
         QTEST(https->requestCount("/integrations/feedback"), "requests");
         if (https->requestCount("/integrations/feedback") > 0) {

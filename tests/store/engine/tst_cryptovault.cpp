@@ -213,6 +213,33 @@ private slots:
         QCOMPARE(v.decryptString(v.encryptString(unicode, "u"), "u", &ok), unicode);
     }
 
+    // The field form of a UTF-8 value: the prefix, then the cipher text in padded standard Base64
+    // (as the string form writes it), whatever the padding its length needs; it reads back.
+    void utf8FieldForm_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("no padding") << 2; // 30 bytes of cipher text
+        QTest::newRow("two =") << 3;      // 31
+        QTest::newRow("one =") << 1;      // 29
+        QTest::newRow("a megabyte") << (1 << 20);
+    }
+    void utf8FieldForm()
+    {
+        QFETCH(int, length);
+        CryptoVault v;
+        QVERIFY(v.initialize(freshDir("utf8fields"), nullptr));
+        const QByteArray plain(length, 'k');
+        const QByteArray field = v.encryptUtf8(plain, "c");
+        QVERIFY(field.startsWith("ENC1:"));
+        const QByteArray text = field.mid(5);
+        QCOMPARE(text.size(), 4 * ((12 + length + 16 + 2) / 3));
+        QCOMPARE(QByteArray::fromBase64(text).toBase64(), text);
+        QCOMPARE(qstrlen(field.constData()), size_t(field.size()));
+        bool ok = false;
+        QCOMPARE(v.decryptString(QString::fromLatin1(field), "c", &ok), QString::fromLatin1(plain));
+        QVERIFY(ok);
+    }
+
     void notInitialised()
     {
         CryptoVault v;

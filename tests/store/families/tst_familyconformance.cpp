@@ -483,7 +483,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
               return db.settleExternalReferralPayout(t, id, "Cash", nullptr);
           }}},
         {"staff_sales_quotas_",
-         {silent([t](VaultDatabase& db, int n) { db.setStaffMonthlyQuota(t, "s1", kConformanceMonth, 1000 * n, 5); }),
+         {answers([t](VaultDatabase& db, int n) { return db.setStaffMonthlyQuota(t, "s1", kConformanceMonth, 1000 * n, 5); }),
           {}}},
         // Read here only: the loan operations that write it are still to be built.
         {"business_loan_facilities_", {{}, {}}},
@@ -559,6 +559,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
               return db.recordChamaWelfareTransaction(t, e, nullptr);
           }),
           {}}},
+        {"car_wash_bay_tickets_", {{}, {}}},
         {"stock_transfers_",
          {answers([t](VaultDatabase& db, int) {
               StockTransferRecord r;

@@ -39,7 +39,7 @@ constexpr RegisterField kAdvanceFields[] = {
     {.kind = AdvanceKind::Money, .text = "Monthly Recovery ", .row = 1, .minimum = 100, .maximum = 50000000,
      .start = 5000},
     {.kind = AdvanceKind::Text, .text = "Reason / approval note (optional)...", .row = 1, .stretch = 1,
-     .width = RegisterField::Width::Placeholder},
+     .width = RegisterField::Width::Placeholder, .clearedAfterWrite = true},
     {.kind = AdvanceKind::Action, .row = 1, .action = &kAdvanceIssue},
 };
 
@@ -161,7 +161,7 @@ void StaffAdvancesDialog::issue()
         dialog.notSaved(QString());
         return;
     }
-    reason->clear();
+    dialog.fields().clearAfterWrite();
     dialog.refill();
     page.refresh();
     dialog.notify(QStringLiteral("Disbursed \u2014 ") + advance.advance_number,

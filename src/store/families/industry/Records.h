@@ -4,6 +4,7 @@
 // its own header beside this one.
 namespace zuvenika {
 
+struct CarWashBayQueueTicket;
 struct ChamaWelfareEntry;
 
 } // namespace zuvenika

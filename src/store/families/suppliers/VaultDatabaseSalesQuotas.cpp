@@ -23,12 +23,12 @@ QString quotaKey(const QString& staffId, const QString& month)
 
 } // namespace
 
-void VaultDatabase::setStaffMonthlyQuota(const QString& tenantId, const QString& staffId, const QString& month,
+bool VaultDatabase::setStaffMonthlyQuota(const QString& tenantId, const QString& staffId, const QString& month,
                                          double targetRevenue, double acceleratorBonusPct)
 {
     if (staffId.trimmed().isEmpty() || month.trimmed().isEmpty())
-        return;
-    FamilyFrame::operation(*this, [&] {
+        return false;
+    return FamilyFrame::operation(*this, [&] {
         FamilyMap quotas(*this, FamilyRegistry::staffSalesQuotas, tenantId);
         if (quotas.unreadable())
             return false;

@@ -69,8 +69,8 @@ private slots:
 
     void keys()
     {
-        db().setStaffMonthlyQuota("", " s1 ", " 2025-03 ", 1000, 5);
-        db().setStaffMonthlyQuota("", "s1", "2025-03", 2000, 7);
+        QVERIFY(db().setStaffMonthlyQuota("", " s1 ", " 2025-03 ", 1000, 5));
+        QVERIFY(db().setStaffMonthlyQuota("", "s1", "2025-03", 2000, 7));
         QCOMPARE(db().getSecret("staff_sales_quotas_t1"),
                  QStringLiteral(R"({"2025-03:s1":{"accelerator_bonus_pct":7,"target_revenue":2000}})"));
         double pct = -1;
@@ -78,8 +78,8 @@ private slots:
         QCOMPARE(pct, 7.0);
         QCOMPARE(db().getStaffMonthlyQuota("", "s1", "2025-04", &pct), 0.0);
         QCOMPARE(pct, 0.0);
-        db().setStaffMonthlyQuota("", "  ", "2025-03", 1, 1);
-        db().setStaffMonthlyQuota("", "s2", " ", 1, 1);
+        QVERIFY(!db().setStaffMonthlyQuota("", "  ", "2025-03", 1, 1));
+        QVERIFY(!db().setStaffMonthlyQuota("", "s2", " ", 1, 1));
         QCOMPARE(db().getSecret("staff_sales_quotas_t1"),
                  QStringLiteral(R"({"2025-03:s1":{"accelerator_bonus_pct":7,"target_revenue":2000}})"));
     }
@@ -96,7 +96,7 @@ private slots:
         QVERIFY(db().setSecret("staff_sales_quotas_t1", stored));
         int signals_ = 0;
         connect(&db(), &VaultDatabase::dataChanged, this, [&] { ++signals_; });
-        db().setStaffMonthlyQuota("", "s1", "2025-03", 1000, 5);
+        QVERIFY(!db().setStaffMonthlyQuota("", "s1", "2025-03", 1000, 5));
         QCOMPARE(db().getSecret("staff_sales_quotas_t1"), stored);
         QCOMPARE(db().getStaffMonthlyQuota("", "s1", "2025-03"), 0.0);
         QCOMPARE(signals_, 0);
