@@ -122,7 +122,11 @@
 
 // The industry ledgers (store/families/industry/).
 #define ZUVENIKA_INDUSTRY_FAMILIES(X) \
-    X(chamaWelfareLedger, .prefix = "chama_welfare_ledger_", .numberCodes = "CHM-SAV", .noun = "register")
+    X(chamaWelfareLedger, .prefix = "chama_welfare_ledger_", .numberCodes = "CHM-SAV", .noun = "register") \
+    X(academyFeeEnrollments, .prefix = "academy_fee_enrollments_", .numberCodes = "EDU-FEE", .noun = "register") \
+    /* written by the partner equity operations */ \
+    X(partnerEquityDistributions, .prefix = "partner_equity_distributions_", .numberCodes = "EQT-DIV", \
+      .noun = "register")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

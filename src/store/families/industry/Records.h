@@ -4,6 +4,8 @@
 // its own header beside this one.
 namespace zuvenika {
 
+struct AcademyFeeEnrollment;
 struct ChamaWelfareEntry;
+struct PartnerEquityDistribution;
 
 } // namespace zuvenika
