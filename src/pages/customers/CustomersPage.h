@@ -43,7 +43,8 @@ class VaultDatabase;
 // Split by area: CustomersPage.cpp (construction, the coalesced refresh, rights, cards and
 // tables), CustomersPageLayout.cpp (the widgets), CustomersPageEditor.cpp (the customer editor
 // and removal), CustomersPagePayment.cpp (debt repayment), CustomersPageStatement.cpp (the
-// statement: HTML, PDF, dialog, print and reminder), CustomersPageRegisters.cpp (the operations
+// statement: HTML, PDF, dialog, print and reminder), CustomersPageAccounts.cpp (the wallets,
+// memberships, credit notes and academy fee registers), CustomersPageRegisters.cpp (the operations
 // still to come).
 class CustomersPage : public QWidget
 {
@@ -80,6 +81,7 @@ public slots:
     void openCustomerWalletDialog();
     void openMembershipsDialog();
     void openCustomerCreditNotesDialog();
+    void openAcademyFeeEnrollmentsDialog();
 
 signals:
     void openIntegrationsSettingsRequested();

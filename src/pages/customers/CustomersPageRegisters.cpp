@@ -13,9 +13,6 @@ void CustomersPage::openLogFeedbackDialog() {}
 void CustomersPage::openReplyFeedbackDialog(const CustomerFeedback&) {}
 void CustomersPage::syncFeedbackInbox() {}
 void CustomersPage::openLoyaltyRulesDialog() {}
-void CustomersPage::openCustomerWalletDialog() {}
-void CustomersPage::openMembershipsDialog() {}
-void CustomersPage::openCustomerCreditNotesDialog() {}
 // clang-format on
 
 } // namespace zuvenika
