@@ -2,8 +2,8 @@
 // recovery, in one write) with 10,000 pays and breakdowns already stored, against the same with
 // 100, two stores timed in turn in each round.
 //
-// Target: at most 40x. The breakdowns of a tenant are one stored map written whole, so a save
-// grows with the map; the record and the recovery do not.
+// Target: at most 40x. Each breakdown is kept under its own key, so a save writes its own and not
+// the tenant's others.
 #include "BenchData.h"
 #include "BenchTiming.h"
 
@@ -11,8 +11,6 @@
 #include "store/families/finance/StaffSalaryAdvance.h"
 #include "store/families/finance/StatutoryPayrollBreakdown.h"
 #include "store/frame/FamilyFrame.h"
-#include "store/frame/FamilyMap.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/payroll/PayrollRecord.h"
 
 #include <QCoreApplication>
@@ -52,17 +50,16 @@ std::unique_ptr<VaultDatabase> payrollStore(const QString& name, int n, QString*
                                        QStringLiteral("Bench Owner")))
         return nullptr;
     const QString tenant = db->currentTenantId();
-    // One write for the filling: the pays, then the breakdown map at once.
+    // One write for the filling: each pay with its breakdown.
     const bool filled = FamilyFrame::operation(*db, [&] {
-        FamilyMap meta(*db, FamilyRegistry::payrollStatutoryMeta, tenant);
         for (int i = 0; i < n; ++i) {
             const PayrollRecord p = benchPay(tenant, i);
-            if (!db->upsertPayrollRecord(p, false))
+            if (!db->upsertPayrollRecord(p, false)
+                || !db->savePayrollStatutoryMeta(tenant, p.id, VaultDatabase::computeStatutoryPayroll(
+                                                                   p.basic_salary, 0, 0, QStringLiteral("KE_STATUTORY"))))
                 return false;
-            meta.set(p.id, statutoryBreakdownToJson(VaultDatabase::computeStatutoryPayroll(
-                               p.basic_salary, 0, 0, QStringLiteral("KE_STATUTORY"))));
         }
-        return meta.save(*db);
+        return true;
     });
     StaffSalaryAdvance loan;
     loan.staff_id = QStringLiteral("staff-timed");

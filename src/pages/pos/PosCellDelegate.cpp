@@ -8,12 +8,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
-#include <QHelpEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -59,12 +56,10 @@ std::unique_ptr<QPushButton> posCellMakeButton(const PaintedButton& b)
 PosCellDelegate::PosCellDelegate(QAbstractItemView* view_)
     : TableCellWidgetDelegate(view_)
     , view(view_)
+    , viewport(view_->viewport())
     , stamps(kPosCellStampCount)
-    , sizes(kPosCellStampCount)
+    , pointer(view_)
 {
-    view->setMouseTracking(true);
-    view->viewport()->setMouseTracking(true);
-    viewport = view->viewport();
     viewport->installEventFilter(this);
 }
 
@@ -72,13 +67,9 @@ PosCellDelegate::~PosCellDelegate() = default;
 
 QSize PosCellDelegate::buttonSize(const PaintedButton& b) const
 {
-    const QString key = posCellButtonKey(b);
-    if (const QSize* known = sizes.object(key))
-        return *known;
-    QSize size;
-    if (b.fixedWidth > 0) {
-        size = QSize(b.fixedWidth, b.height);
-    } else {
+    return stamps.size(posCellButtonKey(b), [&b] {
+        if (b.fixedWidth > 0)
+            return QSize(b.fixedWidth, b.height);
         // As wide as the bold text and icon need (the rule of every table action cell), and never
         // narrower than the styled button asks to be.
         QFont f(IconFont::uiFontFamily());
@@ -88,30 +79,15 @@ QSize PosCellDelegate::buttonSize(const PaintedButton& b) const
         if (b.glyph != 0)
             needed = b.text.isEmpty() ? qMax(qMax(b.glyphSize, 13), 16) + 18 : needed + qMax(b.glyphSize, 13) + 6;
         const std::unique_ptr<QPushButton> sample = posCellMakeButton(b);
-        size = QSize(std::max({needed, b.minWidth, sample->sizeHint().width()}), b.height);
-    }
-    sizes.insert(key, new QSize(size));
-    return size;
+        return QSize(std::max({needed, b.minWidth, sample->sizeHint().width()}), b.height);
+    });
 }
 
 QPixmap PosCellDelegate::stamp(const PaintedButton& b, const QSize& size, bool hoveredNow, bool pressedNow) const
 {
     const qreal ratio = view ? view->devicePixelRatioF() : qApp->devicePixelRatio();
-    const QString key = posCellButtonKey(b) + u'|' + QString::number(size.width()) + u'x'
-        + QString::number(size.height()) + u'|' + QString::number(int(hoveredNow)) + QString::number(int(pressedNow))
-        + u'|' + QString::number(ratio);
-    if (const QPixmap* known = stamps.object(key))
-        return *known;
-    std::unique_ptr<QPushButton> button = posCellMakeButton(b);
-    button->setFixedSize(size);
-    button->setAttribute(Qt::WA_UnderMouse, hoveredNow && b.enabled);
-    button->setDown(pressedNow && b.enabled);
-    QPixmap pixmap(size * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    button->render(&pixmap, QPoint(), QRegion(), QWidget::DrawChildren);
-    stamps.insert(key, new QPixmap(pixmap));
-    return pixmap;
+    return stamps.stamp(
+        posCellButtonKey(b), [&b] { return posCellMakeButton(b); }, size, hoveredNow, pressedNow, ratio);
 }
 
 QList<QRect> PosCellDelegate::layoutButtons(const QRect& cell, const PaintedButtonRow& row) const
@@ -234,9 +210,8 @@ void PosCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const QList<QRect> rects = layoutButtons(option.rect, row);
     for (int i = 0; i < row.buttons.size(); ++i) {
         const PaintedButton& b = row.buttons.at(i);
-        const bool isHovered = hovered.index == index && hovered.id == b.id;
-        const bool isPressed = isHovered && pressed.index == index && pressed.id == b.id;
-        painter->drawPixmap(rects.at(i).topLeft(), stamp(b, rects.at(i).size(), isHovered, isPressed));
+        painter->drawPixmap(rects.at(i).topLeft(),
+                            stamp(b, rects.at(i).size(), pointer.isHovered(index, b.id), pointer.isPressed(index, b.id)));
     }
 }
 
@@ -285,9 +260,9 @@ QRect PosCellDelegate::buttonRect(const QModelIndex& index, int id) const
     return {};
 }
 
-PosCellDelegate::Hit PosCellDelegate::hitAt(const QPoint& pos) const
+PaintedButtonPointer::Hit PosCellDelegate::hitAt(const QPoint& pos) const
 {
-    Hit hit;
+    PaintedButtonPointer::Hit hit;
     if (!view)
         return hit;
     const QModelIndex index = view->indexAt(pos);
@@ -301,27 +276,11 @@ PosCellDelegate::Hit PosCellDelegate::hitAt(const QPoint& pos) const
             hit.index = index;
             hit.id = row.buttons.at(i).id;
             hit.enabled = row.buttons.at(i).enabled;
-            hit.toolTip = row.buttons.at(i).toolTip;
+            hit.tip = row.buttons.at(i).toolTip;
             break;
         }
     }
     return hit;
-}
-
-void PosCellDelegate::setHovered(const Hit& hit)
-{
-    if (hit.index == hovered.index && hit.id == hovered.id)
-        return;
-    const QModelIndex before = hovered.index;
-    hovered = hit;
-    if (before.isValid())
-        view->viewport()->update(view->visualRect(before));
-    if (hit.index.isValid())
-        view->viewport()->update(view->visualRect(hit.index));
-    if (hit.index.isValid() && hit.enabled)
-        view->viewport()->setCursor(Qt::PointingHandCursor);
-    else
-        view->viewport()->unsetCursor();
 }
 
 bool PosCellDelegate::eventFilter(QObject* watched, QEvent* event)
@@ -330,58 +289,11 @@ bool PosCellDelegate::eventFilter(QObject* watched, QEvent* event)
     // when the view is no view any more: neither it nor its viewport may be asked anything then.
     if (!view || watched != viewport || !qobject_cast<QAbstractItemView*>(viewport->parent()))
         return TableCellWidgetDelegate::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseMove: {
-        const auto* me = static_cast<QMouseEvent*>(event);
-        setHovered(hitAt(me->position().toPoint()));
-        break;
-    }
-    case QEvent::Leave:
-        setHovered(Hit());
-        break;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        const auto* me = static_cast<QMouseEvent*>(event);
-        if (me->button() != Qt::LeftButton)
-            break;
-        const Hit hit = hitAt(me->position().toPoint());
-        if (hit.id < 0)
-            break;
-        // A press on a button belongs to the button alone: no selection, no row double-click.
-        pressed = hit.enabled ? hit : Hit();
-        setHovered(hit);
-        if (hit.index.isValid())
-            view->viewport()->update(view->visualRect(hit.index));
-        return true;
-    }
-    case QEvent::MouseButtonRelease: {
-        const auto* me = static_cast<QMouseEvent*>(event);
-        if (me->button() != Qt::LeftButton || !pressed.index.isValid())
-            break;
-        const Hit hit = hitAt(me->position().toPoint());
-        const Hit was = pressed;
-        pressed = Hit();
-        if (was.index.isValid())
-            view->viewport()->update(view->visualRect(was.index));
-        if (hit.index == was.index && hit.id == was.id)
-            emit buttonClicked(was.index, was.id);
-        return true;
-    }
-    case QEvent::ToolTip: {
-        const auto* he = static_cast<QHelpEvent*>(event);
-        const Hit hit = hitAt(he->pos());
-        if (hit.id < 0)
-            break;
-        if (hit.toolTip.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(he->globalPos(), hit.toolTip, view->viewport(), buttonRect(hit.index, hit.id));
-        return true;
-    }
-    default:
-        break;
-    }
-    return TableCellWidgetDelegate::eventFilter(watched, event);
+    const bool taken = pointer.viewportEvent(
+        event, [this](const QPoint& pos) { return hitAt(pos); },
+        [this](const PaintedButtonPointer::Hit& hit) { return buttonRect(hit.index, hit.id); },
+        [this](const PaintedButtonPointer::Hit& hit) { emit buttonClicked(hit.index, hit.id); });
+    return taken || TableCellWidgetDelegate::eventFilter(watched, event);
 }
 
 } // namespace zuvenika

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ui/tables/PaintedButtonPointer.h"
+#include "ui/tables/PaintedButtonStamps.h"
 #include "ui/tables/TableCellWidgetDelegate.h"
 
-#include <QCache>
-#include <QPersistentModelIndex>
 #include <QPixmap>
 
 class QAbstractItemView;
@@ -48,28 +48,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Hit
-    {
-        QPersistentModelIndex index;
-        int id = -1;
-        bool enabled = false;
-        QString toolTip;
-    };
     QList<QRect> layoutButtons(const QRect& cell, const PaintedButtonRow& row) const;
     QSize buttonSize(const PaintedButton& button) const;
     QPixmap stamp(const PaintedButton& button, const QSize& size, bool hovered, bool pressed) const;
-    Hit hitAt(const QPoint& viewportPos) const;
-    void setHovered(const Hit& hit);
+    PaintedButtonPointer::Hit hitAt(const QPoint& viewportPos) const;
     void paintChip(QPainter* painter, const QRect& cell, const PaintedChip& chip) const;
     void paintColouredText(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
                            const QColor& colour) const;
 
     QAbstractItemView* view = nullptr;
     QWidget* viewport = nullptr; // the view's viewport when the delegate was made, which it watches
-    mutable QCache<QString, QPixmap> stamps;
-    mutable QCache<QString, QSize> sizes;
-    Hit hovered;
-    Hit pressed;
+    mutable PaintedButtonStamps stamps;
+    PaintedButtonPointer pointer;
 };
 
 } // namespace zuvenika

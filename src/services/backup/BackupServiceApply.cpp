@@ -212,7 +212,7 @@ private:
         for (const QLatin1String& prefix : BackupFamilyStores::prefixes()) {
             const QString member = BackupFamilyStores::memberKey(prefix);
             const QString text = root.value(member).toString();
-            if (!text.isEmpty() && !store.setSecret(prefix + tenant, text)) {
+            if (!text.isEmpty() && !store.restoreFamilyStoreText(prefix, tenant, text)) {
                 failure = member + QStringLiteral(": the family store could not be written.");
                 return false;
             }

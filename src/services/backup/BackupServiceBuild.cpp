@@ -204,7 +204,7 @@ public:
         QElapsedTimer clock;
         clock.start();
         for (const QLatin1String& prefix : BackupFamilyStores::prefixes())
-            text(BackupFamilyStores::memberKey(prefix), store.getSecret(prefix + tenant, QString()));
+            text(BackupFamilyStores::memberKey(prefix), store.familyStoreText(prefix, tenant));
         addTime(&BackupBuildTimes::reads, clock);
     }
 

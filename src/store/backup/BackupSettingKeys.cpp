@@ -1,6 +1,7 @@
 #include "store/backup/BackupSettingKeys.h"
 
 #include "store/backup/BackupFamilyStores.h"
+#include "store/frame/FamilyRegistry.h"
 
 #include <QByteArray>
 #include <QStringView>
@@ -218,6 +219,13 @@ const std::vector<Compiled>& compiled()
         for (const QLatin1String& prefix : BackupFamilyStores::prefixes()) {
             patterns.push_back(QByteArray(prefix.data(), prefix.size()) + "#counter_{T}");
             familyRules.push_back({patterns.back().constData(), Carried::Tenant});
+        }
+        // A family kept one entry a key travels gathered into its store's member.
+        for (const FamilyDescriptor* family : FamilyRegistry::built()) {
+            if (!family->entryKeys)
+                continue;
+            patterns.push_back(QByteArray(family->prefix) + "#rec:{*}_{T}");
+            familyRules.push_back({patterns.back().constData(), Carried::FamilyStore});
         }
         // The month budgets and the opening float are families of the store kept as settings.
         for (const char* prefix : {"monthly_budgets_", "register_opening_float_"}) {

@@ -10,6 +10,8 @@
 #include "store/counter/ZReportRecord.h"
 #include "store/documents/DocumentRows.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/frame/FamilyEntries.h"
+#include "store/frame/FamilyRegistry.h"
 
 #include <QLatin1String>
 
@@ -165,6 +167,22 @@ qint64 VaultDatabase::readDocumentsForBackup(const QString& tenantId, int worker
     for (std::thread& t : threads)
         t.join();
     return read;
+}
+
+QString VaultDatabase::familyStoreText(const QString& prefix, const QString& tenantId) const
+{
+    const FamilyDescriptor* family = FamilyRegistry::familyOfKey(prefix);
+    if (family && family->entryKeys && prefix == QLatin1String(family->prefix))
+        return FamilyEntries::wholeText(*this, *family, tenantId);
+    return getSecret(prefix + tenantId, QString());
+}
+
+bool VaultDatabase::restoreFamilyStoreText(const QString& prefix, const QString& tenantId, const QString& text)
+{
+    const FamilyDescriptor* family = FamilyRegistry::familyOfKey(prefix);
+    if (family && family->entryKeys && prefix == QLatin1String(family->prefix))
+        return FamilyEntries::putWholeText(*this, *family, tenantId, text);
+    return setSecret(prefix + tenantId, text);
 }
 
 QStringList VaultDatabase::keyValueKeys() const

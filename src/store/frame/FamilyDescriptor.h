@@ -45,6 +45,9 @@ struct FamilyDescriptor
     // nothing stored, and the next change writes over it, where the family's own rules read it so;
     // otherwise it is refused and kept. A value that cannot be read or decrypted is always refused.
     bool unreadableReadsEmpty = false;
+    // A map kept one entry a key (FamilyEntries.h), so a change writes its own entry and not the
+    // whole map; a map stored whole under the family key by an earlier version still reads.
+    bool entryKeys = false;
 };
 
 } // namespace zuvenika

@@ -8,21 +8,61 @@
 
 #include <QJsonArray>
 #include <QJsonParseError>
+#include <QUrl>
 
 #include <sqlite3.h>
 
 namespace zuvenika {
 
 FamilyFrame::FamilyFrame(const VaultDatabase& store, const FamilyDescriptor& family, const QString& tenantId,
-                         const QString& month)
+                         const QString& month, const QString& entry)
     : store(store)
     , lock(&store.mutex)
     , d(family)
     , tenantId(family.deviceWide ? QString() : store.tenantOr(tenantId))
 {
+    if (!entry.isEmpty()) {
+        // No "_" inside the id's part: the key ends with "_" and the tenant, and only there.
+        keyText = entryPrefix() + QString::fromLatin1(QUrl::toPercentEncoding(entry, QByteArray(), "_")) + u'_'
+            + this->tenantId;
+        return;
+    }
     keyText = QLatin1String(d.prefix) + this->tenantId;
     if (d.monthKey)
         keyText += u'_' + month;
+}
+
+QString FamilyFrame::entryPrefix() const
+{
+    return QLatin1String(d.prefix) + QStringLiteral("#rec:");
+}
+
+QStringList FamilyFrame::entryIds() const
+{
+    QStringList ids;
+    if (!store.db)
+        return ids;
+    const QString head = entryPrefix();
+    const QString tail = u'_' + tenantId;
+    // The keys from "...#rec:" up to "...#rec;", the next text in key order.
+    StatementGuard q(store.db, "SELECT k FROM secure_kv WHERE k > ? AND k < ? ORDER BY k;");
+    q.bind(1, head);
+    q.bind(2, head.left(head.size() - 1) + u';');
+    while (q.next()) {
+        const QString key = q.text(0);
+        if (!key.endsWith(tail))
+            continue;
+        const QString encoded = key.mid(head.size(), key.size() - head.size() - tail.size());
+        if (!encoded.isEmpty() && !encoded.contains(u'_')) // else another tenant's, whose id ends so
+            ids.append(QUrl::fromPercentEncoding(encoded.toLatin1()));
+    }
+    return ids;
+}
+
+bool FamilyFrame::remove(VaultDatabase& writable, QString* error)
+{
+    detach();
+    return writable.removeSecret(keyText) || failSaving(error, QLatin1String(d.noun));
 }
 
 FamilyFrame::State FamilyFrame::read()

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QMutexLocker>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <initializer_list>
@@ -24,9 +25,11 @@ public:
     enum class State { Absent, Present, Unreadable };
 
     // An empty tenant is the current one; any other is used as given, spaces and all. A device-wide
-    // family has no tenant.
+    // family has no tenant. With an entry, the key is that one entry's of a family kept one entry a
+    // key: the prefix, "#rec:", the id (percent-encoded, "_" too), "_" and the tenant, so that a
+    // reset and a backup take it for the tenant's, as they do its counter.
     FamilyFrame(const VaultDatabase& store, const FamilyDescriptor& family, const QString& tenantId,
-                const QString& month = QString());
+                const QString& month = QString(), const QString& entry = QString());
 
     const FamilyDescriptor& family() const { return d; }
     const QString& tenant() const { return tenantId; }
@@ -61,6 +64,11 @@ public:
     // The counter of a number "CODE-digits" with one of the family's codes, else 0.
     qint64 counterOf(const QString& number) const;
 
+    // The ids of the entries the tenant holds under their own keys, in key order (entry families).
+    QStringList entryIds() const;
+    // Removes the key in a savepoint of the caller's writer.
+    bool remove(VaultDatabase& writable, QString* error);
+
     // The first of the family's number codes: the one a new record is numbered with.
     QString firstCode() const;
 
@@ -80,6 +88,7 @@ public:
 private:
     void noteUnreadable();
     QString counterKey() const;
+    QString entryPrefix() const;
 
     const VaultDatabase& store;
     QMutexLocker<QRecursiveMutex> lock;

@@ -77,7 +77,7 @@
     X(recurringSchedules, .prefix = "recurring_schedules_", .numberCodes = "REC-SCH", .wordsErrors = false, \
       .noun = "recurring schedules") \
     X(payrollStatutoryMeta, .prefix = "payroll_statutory_meta_", .shape = Shape::Map, .wordsErrors = false, \
-      .noun = "statutory breakdowns") \
+      .noun = "statutory breakdowns", .entryKeys = true) \
     X(staffAdvances, .prefix = "staff_advances_", .numberCodes = "ADV", .wordsErrors = false, \
       .noun = "salary advances") \
     X(fixedAssets, .prefix = "fixed_assets_", .numberCodes = "AST", .wordsErrors = false, .noun = "fixed assets") \

@@ -15,6 +15,10 @@
     // payload. Refused (false, error) when the id belongs to another tenant or another report of
     // the tenant holds the sequence. Nothing is queued for sync.
     bool restoreZReport(const ZReportRecord& report, QString* error = nullptr);
+    // A record-family store of the tenant as one text, as a backup carries it (a family kept one
+    // entry a key is gathered into one map), and the restore that puts such a text back whole.
+    QString familyStoreText(const QString& prefix, const QString& tenantId) const;
+    bool restoreFamilyStoreText(const QString& prefix, const QString& tenantId, const QString& text);
     // Every key of the key-value table, in key order (values are not read).
     QStringList keyValueKeys() const;
     // The tenant's documents in the order they were stored (oldest first, the reverse of

@@ -4,23 +4,20 @@
 #include "ui/registers/RegisterTableModel.h"
 #include "ui/registers/RegisterTableView.h"
 #include "ui/UiKit.h"
+#include "ui/tables/PaintedButtonStamps.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QCache>
 #include <QFocusEvent>
-#include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
-#include <QToolTip>
 
 #include <algorithm>
 #include <memory>
@@ -68,15 +65,9 @@ std::unique_ptr<QPushButton> rowActionButton(const RegisterAction& a, bool enabl
 
 // Sizes and pixmaps by look, kept for the program: a register shows the same few buttons each
 // time it opens.
-QCache<QString, QSize>& rowActionSizes()
+PaintedButtonStamps& rowActionStamps()
 {
-    static QCache<QString, QSize> sizes(256);
-    return sizes;
-}
-
-QCache<QString, QPixmap>& rowActionStamps()
-{
-    static QCache<QString, QPixmap> stamps(256);
+    static PaintedButtonStamps stamps;
     return stamps;
 }
 
@@ -113,9 +104,8 @@ RegisterRowActions::RegisterRowActions(RegisterTableView* view_, RegisterTableMo
     , model(model_)
     , columns(std::move(columns_))
     , stateOf(std::move(state))
+    , pointer(view_)
 {
-    view->setMouseTracking(true);
-    viewport->setMouseTracking(true);
     viewport->installEventFilter(this);
     view->installEventFilter(this);
     // Reached with Tab, never by a click elsewhere in the dialog.
@@ -163,35 +153,20 @@ QString RegisterRowActions::text(const QModelIndex& index, int i) const
 
 QSize RegisterRowActions::buttonSize(const RegisterAction& a, bool enabled) const
 {
-    const QString key = rowActionKey(a, enabled);
-    if (const QSize* known = rowActionSizes().object(key))
-        return *known;
-    const std::unique_ptr<QPushButton> sample = rowActionButton(a, enabled);
-    const QSize size(std::max(sample->sizeHint().width(), sample->minimumWidth()),
+    return rowActionStamps().size(rowActionKey(a, enabled), [&a, enabled] {
+        const std::unique_ptr<QPushButton> sample = rowActionButton(a, enabled);
+        return QSize(std::max(sample->sizeHint().width(), sample->minimumWidth()),
                      a.height > 0 ? a.height : kRowActionHeight);
-    rowActionSizes().insert(key, new QSize(size));
-    return size;
+    });
 }
 
 QPixmap RegisterRowActions::stamp(const RegisterAction& a, bool enabled, const QSize& size, bool hoveredNow,
                                   bool pressedNow) const
 {
     const qreal ratio = viewport ? viewport->devicePixelRatioF() : qApp->devicePixelRatio();
-    const QString key = rowActionKey(a, enabled) + u'|' + QString::number(size.width()) + u'x'
-        + QString::number(size.height()) + u'|' + QString::number(int(hoveredNow && enabled))
-        + QString::number(int(pressedNow && enabled)) + u'|' + QString::number(ratio);
-    if (const QPixmap* known = rowActionStamps().object(key))
-        return *known;
-    const std::unique_ptr<QPushButton> button = rowActionButton(a, enabled);
-    button->setFixedSize(size);
-    button->setAttribute(Qt::WA_UnderMouse, hoveredNow && enabled);
-    button->setDown(pressedNow && enabled);
-    QPixmap pixmap(size * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    button->render(&pixmap, QPoint(), QRegion(), QWidget::DrawChildren);
-    rowActionStamps().insert(key, new QPixmap(pixmap));
-    return pixmap;
+    return rowActionStamps().stamp(
+        rowActionKey(a, enabled), [&a, enabled] { return rowActionButton(a, enabled); }, size,
+        hoveredNow && enabled, pressedNow && enabled, ratio);
 }
 
 std::vector<QRect> RegisterRowActions::layout(const QRect& cell, const std::vector<RegisterRow::Action>& actions) const
@@ -240,10 +215,9 @@ void RegisterRowActions::paint(QPainter* painter, const QStyleOptionViewItem& op
     for (int i = 0; i < int(actions.size()); ++i) {
         const RegisterAction& a = *actions[std::size_t(i)].action;
         const bool enabled = stateOf ? stateOf(a).enabled : true;
-        const bool isHovered = hovered.index == index && hovered.i == i;
-        const bool isPressed = isHovered && pressed.index == index && pressed.i == i;
         const QRect& r = rects[std::size_t(i)];
-        painter->drawPixmap(r.topLeft(), stamp(a, enabled, r.size(), isHovered, isPressed));
+        painter->drawPixmap(r.topLeft(),
+                            stamp(a, enabled, r.size(), pointer.isHovered(index, i), pointer.isPressed(index, i)));
         if (ringed && i == focused) {
             // The keyboard's place: a ring around the button Space or Enter presses.
             painter->save();
@@ -268,9 +242,9 @@ bool RegisterRowActions::trigger(const QModelIndex& index, int i)
     return true;
 }
 
-RegisterRowActions::Hit RegisterRowActions::hitAt(const QPoint& pos) const
+PaintedButtonPointer::Hit RegisterRowActions::hitAt(const QPoint& pos) const
 {
-    Hit hit;
+    PaintedButtonPointer::Hit hit;
     if (!view)
         return hit;
     const QModelIndex index = view->indexAt(pos);
@@ -280,8 +254,11 @@ RegisterRowActions::Hit RegisterRowActions::hitAt(const QPoint& pos) const
     const std::vector<QRect> rects = layout(view->visualRect(index), actions);
     for (int i = 0; i < int(rects.size()); ++i)
         if (rects[std::size_t(i)].contains(pos)) {
+            const State s = state(index, i);
             hit.index = index;
-            hit.i = i;
+            hit.id = i;
+            hit.enabled = s.enabled;
+            hit.tip = s.tip;
             break;
         }
     return hit;
@@ -291,20 +268,6 @@ void RegisterRowActions::update(const QModelIndex& index) const
 {
     if (view && viewport && index.isValid())
         viewport->update(view->visualRect(index));
-}
-
-void RegisterRowActions::setHovered(const Hit& hit)
-{
-    if (hit.index == hovered.index && hit.i == hovered.i)
-        return;
-    const QModelIndex before = hovered.index;
-    hovered = hit;
-    update(before);
-    update(hit.index);
-    if (viewport && hit.index.isValid() && state(hit.index, hit.i).enabled)
-        viewport->setCursor(Qt::PointingHandCursor);
-    else if (viewport)
-        viewport->unsetCursor();
 }
 
 bool RegisterRowActions::keyPress(int key)
@@ -361,57 +324,14 @@ bool RegisterRowActions::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched != viewport)
         return QObject::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseMove:
-        setHovered(hitAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
-        break;
-    case QEvent::Leave:
-        setHovered(Hit());
-        break;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        const auto* me = static_cast<QMouseEvent*>(event);
-        if (me->button() != Qt::LeftButton)
-            break;
-        const Hit hit = hitAt(me->position().toPoint());
-        if (hit.i < 0)
-            break;
-        // A press on a button belongs to the button alone: no selection, no row double-click.
-        pressed = state(hit.index, hit.i).enabled ? hit : Hit();
-        setHovered(hit);
-        update(hit.index);
-        return true;
-    }
-    case QEvent::MouseButtonRelease: {
-        const auto* me = static_cast<QMouseEvent*>(event);
-        if (me->button() != Qt::LeftButton || !pressed.index.isValid())
-            break;
-        const Hit hit = hitAt(me->position().toPoint());
-        const Hit was = pressed;
-        pressed = Hit();
-        update(was.index);
-        if (hit.index == was.index && hit.i == was.i) {
-            focused = was.i;
-            trigger(was.index, was.i);
-        }
-        return true;
-    }
-    case QEvent::ToolTip: {
-        const auto* he = static_cast<QHelpEvent*>(event);
-        const Hit hit = hitAt(he->pos());
-        if (hit.i < 0)
-            break;
-        const QString tip = state(hit.index, hit.i).tip;
-        if (tip.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(he->globalPos(), tip, viewport, actionRect(hit.index, hit.i));
-        return true;
-    }
-    default:
-        break;
-    }
-    return QObject::eventFilter(watched, event);
+    const bool taken = pointer.viewportEvent(
+        event, [this](const QPoint& pos) { return hitAt(pos); },
+        [this](const PaintedButtonPointer::Hit& hit) { return actionRect(hit.index, hit.id); },
+        [this](const PaintedButtonPointer::Hit& hit) {
+            focused = hit.id;
+            trigger(hit.index, hit.id);
+        });
+    return taken || QObject::eventFilter(watched, event);
 }
 
 } // namespace zuvenika

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/registers/RegisterRow.h"
+#include "ui/tables/PaintedButtonPointer.h"
 
 #include <QObject>
 #include <QPersistentModelIndex>
@@ -69,17 +70,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Hit
-    {
-        QPersistentModelIndex index;
-        int i = -1;
-    };
     const std::vector<RegisterRow::Action>& actionsOf(const QModelIndex& index) const;
     QSize buttonSize(const RegisterAction& action, bool enabled) const;
     QPixmap stamp(const RegisterAction& action, bool enabled, const QSize& size, bool hovered, bool pressed) const;
     std::vector<QRect> layout(const QRect& cell, const std::vector<RegisterRow::Action>& actions) const;
-    Hit hitAt(const QPoint& pos) const;
-    void setHovered(const Hit& hit);
+    PaintedButtonPointer::Hit hitAt(const QPoint& pos) const;
     void update(const QModelIndex& index) const;
     bool keyPress(int key);
 
@@ -88,8 +83,7 @@ private:
     RegisterTableModel* model = nullptr;
     std::vector<int> columns;
     StateOf stateOf;
-    Hit hovered;
-    Hit pressed;
+    PaintedButtonPointer pointer;
     int focused = 0;
 };
 

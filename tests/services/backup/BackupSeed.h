@@ -17,6 +17,7 @@
 #include "store/ledger/JournalEntry.h"
 #include "store/ledger/LedgerAccount.h"
 #include "store/ledger/Vendor.h"
+#include "store/families/finance/StatutoryPayrollBreakdown.h"
 #include "store/payroll/LeaveRequest.h"
 #include "store/payroll/PayrollRecord.h"
 #include "store/payroll/TaskItem.h"
@@ -314,6 +315,9 @@ inline bool seedWholeBusiness(VaultDatabase& db, const QString& t)
     draft.status = QStringLiteral("draft");
     draft.paid_at.clear();
     ok = db.upsertPayrollRecord(draft, false, &error) && ok;
+    // Each pay's statutory breakdown, kept under a key of its own.
+    ok = db.savePayrollStatutoryMeta(t, paid.id, VaultDatabase::computeStatutoryPayroll(30000, 2000, 0, "KE_STATUTORY"))
+        && db.savePayrollStatutoryMeta(t, draft.id, VaultDatabase::computeStatutoryPayroll(30000, 0, 0, "FLAT_10")) && ok;
     Department d;
     d.id = QStringLiteral("dept-bakery");
     d.tenant_id = t;

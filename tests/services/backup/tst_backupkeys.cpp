@@ -82,6 +82,7 @@ private slots:
         QTest::newRow("opening float") << "register_opening_float_" + t << "register_opening_float_";
         QTest::newRow("industry code key") << "industry_code_key_" + t << "industry_code_key_";
         QTest::newRow("a family store") << "layaway_plans_" + t << "";
+        QTest::newRow("a breakdown kept on its own") << "payroll_statutory_meta_#rec:pay-1_" + t << "";
         QTest::newRow("the default budget store") << "monthly_budgets_default_" + t << "";
         QTest::newRow("another tenant's counter") << "document_number_counter:invoice:someone-else" << "";
         QTest::newRow("session token") << "auth_token" << "";
@@ -141,6 +142,25 @@ private slots:
     {
         QFETCH(QString, stored);
         QVERIFY2(BackupSettingKeys::ruleOf(stored), qPrintable(stored));
+    }
+
+    // A family kept one entry a key travels in its store's member, gathered: each entry's key is a
+    // family store's, whatever the id and tenant hold.
+    void entryKeysAreFamilyStores_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("a pay") << "payroll_statutory_meta_#rec:pay-1_" + kKeysTenant;
+        QTest::newRow("an id with an encoded underscore") << "payroll_statutory_meta_#rec:pay%5F1_" + kKeysTenant;
+        QTest::newRow("a tenant with an underscore") << QStringLiteral("payroll_statutory_meta_#rec:pay-1_shop_1");
+    }
+    void entryKeysAreFamilyStores()
+    {
+        QFETCH(QString, stored);
+        const BackupSettingKeys::Rule* rule = BackupSettingKeys::ruleOf(stored);
+        QVERIFY2(rule, qPrintable(stored));
+        QCOMPARE(rule->carried, BackupSettingKeys::Carried::FamilyStore);
+        QCOMPARE(BackupSettingKeys::ruleOf("payroll_statutory_meta_#counter_" + kKeysTenant)->carried,
+                 BackupSettingKeys::Carried::Tenant);
     }
 
     void everyRuleSaysWhy()

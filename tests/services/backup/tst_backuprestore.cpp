@@ -7,6 +7,8 @@
 
 #include "services/backup/BackupRecordJson.h"
 
+#include <QJsonDocument>
+
 #include <algorithm>
 
 using namespace zuvenika;
@@ -59,6 +61,18 @@ QList<QList<QByteArray>> tenantRecords(VaultDatabase& db, const QString& t)
         customers << (c.id + c.price_tier + QString::number(c.tier_discount_percent)).toUtf8();
     all << customers;
     return all;
+}
+
+// The statutory breakdowns of the seeded pays, as stored JSON (both must be there).
+QStringList breakdowns(VaultDatabase& db, const QString& t)
+{
+    QStringList out;
+    for (const char* id : {"pay-paid", "pay-draft", "pay-next"}) {
+        StatutoryPayrollBreakdown b;
+        if (db.getPayrollStatutoryMeta(t, QLatin1String(id), &b))
+            out << QString::fromUtf8(QJsonDocument(statutoryBreakdownToJson(b)).toJson(QJsonDocument::Compact));
+    }
+    return out;
 }
 
 QMap<QString, double> balances(VaultDatabase& db, const QString& t)
@@ -137,6 +151,13 @@ private slots:
             QCOMPARE(fresh->getSecret(key), original->getSecret(key));
         QCOMPARE(fresh->openingFloatAmount(), 750.0);
         QCOMPARE(fresh->tenantConfig().id, kShop);
+        // The statutory breakdowns, each kept under its own key, travel in their store's member and
+        // read the same; the next save keeps them.
+        QCOMPARE(breakdowns(original.store(), kShop).size(), 2);
+        QCOMPARE(breakdowns(fresh.store(), kShop), breakdowns(original.store(), kShop));
+        QVERIFY(fresh->savePayrollStatutoryMeta(kShop, QStringLiteral("pay-next"),
+                                                VaultDatabase::computeStatutoryPayroll(1000, 0, 0, "NONE")));
+        QCOMPARE(breakdowns(fresh.store(), kShop).mid(0, 2), breakdowns(original.store(), kShop));
 
         // Numbers go on after the restored ones and never repeat.
         QCOMPARE(fresh->nextDocumentNumber(kShop, QStringLiteral("receipt")),
@@ -182,6 +203,7 @@ private slots:
         QCOMPARE(here->getSecret(QStringLiteral("layaway_plans_") + kOtherShop),
                  original->getSecret(QStringLiteral("layaway_plans_") + kShop));
         QCOMPARE(here->getSecret(QStringLiteral("industry_code_key_") + kOtherShop), QStringLiteral("k3y-of-the-tenant"));
+        QCOMPARE(breakdowns(here.store(), kOtherShop), breakdowns(original.store(), kShop));
         QCOMPARE(here->getZReports(kOtherShop).size(), size_t(3));
         QCOMPARE(here->tenantConfig().id, kOtherShop);
         QVERIFY(here->getCustomers(kShop).isEmpty());

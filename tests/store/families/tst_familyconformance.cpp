@@ -397,9 +397,9 @@ const QHash<QString, FamilyDriver>& familyDrivers()
           }),
           [t](VaultDatabase& db, const QString& id) { return db.deleteRecurringSchedule(t, id); }}},
         {"payroll_statutory_meta_",
-         {silent([t](VaultDatabase& db, int n) {
-              db.savePayrollStatutoryMeta(t, QStringLiteral("pay-%1").arg(n),
-                                          VaultDatabase::computeStatutoryPayroll(50000, 0, 0, "KE_STATUTORY"));
+         {answers([t](VaultDatabase& db, int n) {
+              return db.savePayrollStatutoryMeta(t, QStringLiteral("pay-%1").arg(n),
+                                                 VaultDatabase::computeStatutoryPayroll(50000, 0, 0, "KE_STATUTORY"));
           }),
           {}}},
         {"staff_advances_",
@@ -749,7 +749,12 @@ class TstFamilyConformance : public QObject
         QVERIFY2(familyDrivers().contains(prefix), qPrintable("no conformance entry for " + prefix));
         driver = familyDrivers().value(prefix);
     }
-    QString stored() { return db().getSecret(familyKey(*family)); }
+    // The family's value as one text (a family kept one entry a key gathered into one map).
+    QString stored()
+    {
+        return family->entryKeys ? db().familyStoreText(QLatin1String(family->prefix), kConformanceTenant)
+                                 : db().getSecret(familyKey(*family));
+    }
     // One record made through the family's operation, which must succeed.
     void make(int n)
     {
@@ -929,9 +934,11 @@ private slots:
                 reached << it.key();
         QVERIFY(reached.contains(QStringLiteral("secure_kv")));
         for (const QString& table : std::as_const(reached)) {
-            const QString when = table == QLatin1String("secure_kv")
-                ? QStringLiteral(" WHEN NEW.k = '%1'").arg(familyKey(*family))
-                : QString();
+            // A family kept one entry a key writes its entries' keys, not the family key.
+            const QString entries = QLatin1String(family->prefix) + QStringLiteral("#rec:");
+            const QString when = table != QLatin1String("secure_kv") ? QString()
+                : family->entryKeys ? QStringLiteral(" WHEN substr(NEW.k, 1, %1) = '%2'").arg(entries.size()).arg(entries)
+                                    : QStringLiteral(" WHEN NEW.k = '%1'").arg(familyKey(*family));
             RawSqlite raw(t->dbPath());
             QVERIFY(raw.exec(QStringLiteral("CREATE TRIGGER fault_i BEFORE INSERT ON \"%1\"%2 BEGIN SELECT "
                                             "RAISE(ABORT, 'fault'); END;")

@@ -4,8 +4,8 @@
 #include "store/VaultDatabase.h"
 
 #include "store/families/finance/StatutoryPayrollBreakdown.h"
+#include "store/frame/FamilyEntries.h"
 #include "store/frame/FamilyFrame.h"
-#include "store/frame/FamilyMap.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/payroll/PayrollRecord.h"
 
@@ -82,13 +82,9 @@ bool VaultDatabase::savePayrollStatutoryMeta(const QString& tenantId, const QStr
 {
     if (payrollId.isEmpty())
         return false;
-    return FamilyFrame::operation(*this, [&] {
-        FamilyMap meta(*this, FamilyRegistry::payrollStatutoryMeta, tenantId);
-        if (meta.unreadable())
-            return false;
-        meta.set(payrollId, statutoryBreakdownToJson(breakdown));
-        return meta.save(*this);
-    });
+    // Each pay's breakdown under its own key: a save writes its own, whatever the tenant holds.
+    FamilyEntries meta(*this, FamilyRegistry::payrollStatutoryMeta, tenantId);
+    return meta.set(*this, payrollId, statutoryBreakdownToJson(breakdown));
 }
 
 bool VaultDatabase::recordPayrollPayment(const PayrollRecord& record, const StatutoryPayrollBreakdown& breakdown,
@@ -122,12 +118,12 @@ bool VaultDatabase::getPayrollStatutoryMeta(const QString& tenantId, const QStri
 {
     if (payrollId.isEmpty())
         return false;
-    const FamilyMap meta(*this, FamilyRegistry::payrollStatutoryMeta, tenantId);
-    const auto it = meta.value().constFind(payrollId);
-    if (it == meta.value().constEnd())
+    const FamilyEntries meta(*this, FamilyRegistry::payrollStatutoryMeta, tenantId);
+    QJsonObject stored;
+    if (meta.read(payrollId, &stored) != FamilyFrame::State::Present)
         return false;
     if (out)
-        *out = statutoryBreakdownFromJson(it->toObject());
+        *out = statutoryBreakdownFromJson(stored);
     return true;
 }
 

@@ -2,15 +2,31 @@
 // bands and relief, flat withholding, none), inputs held at 0, and the breakdown kept per payroll
 // record.
 #include "FinanceChecks.h"
+#include "RawSqlite.h"
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
 #include "store/families/finance/StatutoryPayrollBreakdown.h"
 
+#include <QJsonDocument>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <utility>
 
 using namespace zuvenika;
 using namespace zuvenika::test;
+
+namespace {
+
+const QString kEntryOfPay1 = QStringLiteral("payroll_statutory_meta_#rec:pay-1_t1");
+
+QString compact(const QJsonObject& o)
+{
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
 
 class TstStatutoryPayroll : public QObject
 {
@@ -93,14 +109,116 @@ private slots:
         QVERIFY(!db().getPayrollStatutoryMeta("t1", "pay-2", &untouched));
         QVERIFY(!db().getPayrollStatutoryMeta("t1", "", &untouched));
         QCOMPARE(untouched.regime, QStringLiteral("as it was"));
-        QCOMPARE(json::parseObject(rawValue(t->dbPath(), "payroll_statutory_meta_t1")).size(), 0); // stored encrypted
-        QVERIFY(db().getSecret("payroll_statutory_meta_t1").startsWith("{\"pay-1\":{"));
+        // Each pay's breakdown under a key of its own, stored encrypted.
+        QVERIFY(rawValue(t->dbPath(), kEntryOfPay1).size() > 0);
+        QCOMPARE(json::parseObject(rawValue(t->dbPath(), kEntryOfPay1)).size(), 0);
+        QCOMPARE(json::parseObject(db().getSecret(kEntryOfPay1)).value("regime").toString(), QStringLiteral("FLAT_10"));
+        QVERIFY(db().getSecret("payroll_statutory_meta_t1").isEmpty());
 
         // A stored value that is no map is left as it is.
         QVERIFY(db().setSecret("payroll_statutory_meta_t1", "[1,2]"));
-        db().savePayrollStatutoryMeta("t1", "pay-3", first);
+        QVERIFY(!db().savePayrollStatutoryMeta("t1", "pay-3", first));
         QCOMPARE(db().getSecret("payroll_statutory_meta_t1"), QStringLiteral("[1,2]"));
         QVERIFY(!db().getPayrollStatutoryMeta("t1", "pay-1", nullptr));
+    }
+
+    // A store of an earlier version holds the tenant's breakdowns as one map. It reads the same;
+    // the first save moves every breakdown to its own key and drops the map, in one transaction,
+    // with one notice; a save that fails leaves the map and everything else as they were.
+    void aStoreOfOneMapMovesOnItsFirstSave_data()
+    {
+        QTest::addColumn<QString>("failing"); // the key whose write fails, or none
+        QTest::newRow("moved") << QString();
+        QTest::newRow("a moved breakdown fails") << QStringLiteral("payroll_statutory_meta_#rec:pay-2_t1");
+        QTest::newRow("the new breakdown fails") << QStringLiteral("payroll_statutory_meta_#rec:pay-3_t1");
+        QTest::newRow("dropping the map fails") << QStringLiteral("payroll_statutory_meta_t1");
+    }
+    void aStoreOfOneMapMovesOnItsFirstSave()
+    {
+        QFETCH(QString, failing);
+        const StatutoryPayrollBreakdown a = VaultDatabase::computeStatutoryPayroll(50000, 0, 0, "KE_STATUTORY");
+        const StatutoryPayrollBreakdown b = VaultDatabase::computeStatutoryPayroll(60000, 0, 500, "FLAT_10");
+        // As the earlier version wrote it: one compact map, ids in key order.
+        const QString oldMap = QStringLiteral("{\"pay-1\":%1,\"pay-2\":%2}")
+                                   .arg(compact(statutoryBreakdownToJson(a)), compact(statutoryBreakdownToJson(b)));
+        QVERIFY(db().setSecret("payroll_statutory_meta_t1", oldMap));
+        QVERIFY(t->reopen());
+        StatutoryPayrollBreakdown read;
+        QVERIFY(db().getPayrollStatutoryMeta("t1", "pay-2", &read));
+        QCOMPARE(compact(statutoryBreakdownToJson(read)), compact(statutoryBreakdownToJson(b)));
+
+        if (!failing.isEmpty()) {
+            RawSqlite raw(t->dbPath());
+            for (const char* when : {"INSERT", "UPDATE", "DELETE"})
+                QVERIFY(raw.exec(QStringLiteral("CREATE TRIGGER fault_%1 BEFORE %1 ON secure_kv WHEN %2.k = '%3' "
+                                                "BEGIN SELECT RAISE(ABORT, 'fault'); END;")
+                                     .arg(QLatin1String(when), QLatin1String(qstrcmp(when, "DELETE") ? "NEW" : "OLD"),
+                                          failing)));
+        }
+        const QStringList keysBefore = db().keyValueKeys();
+        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        const StatutoryPayrollBreakdown c = VaultDatabase::computeStatutoryPayroll(70000, 0, 0, "NONE");
+        QCOMPARE(db().savePayrollStatutoryMeta("t1", "pay-3", c), failing.isEmpty());
+        QCOMPARE(changed.count(), failing.isEmpty() ? 1 : 0);
+        if (!failing.isEmpty()) {
+            QCOMPARE(db().keyValueKeys(), keysBefore);
+            QCOMPARE(db().getSecret("payroll_statutory_meta_t1"), oldMap);
+            QVERIFY(!db().getPayrollStatutoryMeta("t1", "pay-3", nullptr));
+        } else {
+            QVERIFY(db().getSecret("payroll_statutory_meta_t1").isEmpty());
+            for (const char* id : {"pay-1", "pay-2", "pay-3"})
+                QVERIFY2(!db().getSecret(QStringLiteral("payroll_statutory_meta_#rec:%1_t1").arg(id)).isEmpty(), id);
+        }
+        QVERIFY(t->reopen()); // read from the file, not from what the store kept
+        for (const auto& [id, expected] : {std::pair{"pay-1", a}, std::pair{"pay-2", b}}) {
+            QVERIFY2(db().getPayrollStatutoryMeta("t1", id, &read), id);
+            QCOMPARE(compact(statutoryBreakdownToJson(read)), compact(statutoryBreakdownToJson(expected)));
+        }
+        QCOMPARE(db().getPayrollStatutoryMeta("t1", "pay-3", &read), failing.isEmpty());
+    }
+
+    // A map put back by a restore stands over the breakdowns kept one a key, and the next save
+    // moves it over them.
+    void aRestoredMapStandsOverKeptBreakdowns()
+    {
+        const StatutoryPayrollBreakdown kept = VaultDatabase::computeStatutoryPayroll(50000, 0, 0, "KE_STATUTORY");
+        const StatutoryPayrollBreakdown restored = VaultDatabase::computeStatutoryPayroll(40000, 0, 0, "FLAT_10");
+        QVERIFY(db().savePayrollStatutoryMeta("t1", "pay-1", kept));
+        QVERIFY(db().savePayrollStatutoryMeta("t1", "pay-2", kept));
+        QVERIFY(db().restoreFamilyStoreText("payroll_statutory_meta_", "t1",
+                                            QStringLiteral("{\"pay-1\":%1}").arg(compact(statutoryBreakdownToJson(restored)))));
+        StatutoryPayrollBreakdown read;
+        QVERIFY(db().getPayrollStatutoryMeta("t1", "pay-1", &read));
+        QCOMPARE(read.regime, QStringLiteral("FLAT_10"));
+        QVERIFY(!db().getPayrollStatutoryMeta("t1", "pay-2", nullptr)); // the restore replaced them whole
+        QVERIFY(db().savePayrollStatutoryMeta("t1", "pay-3", kept));
+        QVERIFY(db().getPayrollStatutoryMeta("t1", "pay-1", &read));
+        QCOMPARE(read.regime, QStringLiteral("FLAT_10"));
+        QCOMPARE(json::parseObject(db().familyStoreText("payroll_statutory_meta_", "t1")).keys(),
+                 (QStringList{"pay-1", "pay-3"}));
+    }
+
+    // One breakdown that cannot be read is refused and kept byte for byte; the others still read.
+    void anUnreadableBreakdownIsKept_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("no JSON") << R"({"regime":)";
+        QTest::newRow("not an object") << R"([1,2])";
+    }
+    void anUnreadableBreakdownIsKept()
+    {
+        QFETCH(QString, damage);
+        const StatutoryPayrollBreakdown b = VaultDatabase::computeStatutoryPayroll(50000, 0, 0, "KE_STATUTORY");
+        QVERIFY(db().savePayrollStatutoryMeta("t1", "pay-1", b));
+        QVERIFY(db().savePayrollStatutoryMeta("t1", "pay-2", b));
+        QVERIFY(db().setSecret(kEntryOfPay1, damage));
+        const QString rawBefore = rawValue(t->dbPath(), kEntryOfPay1);
+        QVERIFY(!db().getPayrollStatutoryMeta("t1", "pay-1", nullptr));
+        QVERIFY(!db().savePayrollStatutoryMeta("t1", "pay-1", b));
+        QCOMPARE(rawValue(t->dbPath(), kEntryOfPay1), rawBefore);
+        QCOMPARE(db().getSecret(kEntryOfPay1), damage);
+        QVERIFY(db().getPayrollStatutoryMeta("t1", "pay-2", nullptr));
+        QVERIFY(db().savePayrollStatutoryMeta("t1", "pay-3", b));
     }
 };
 
