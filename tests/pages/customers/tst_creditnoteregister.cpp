@@ -14,6 +14,7 @@
 #include "store/items/InventoryItem.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
@@ -164,7 +165,8 @@ private slots:
         f.customer("<b>Juma</b> & Sons");
         QTemporaryDir dir;
         const QString good = dir.filePath("note.pdf");
-        const QString bad = dir.filePath("missing/folder/note.pdf");
+        const QString bad = dir.filePath("taken.pdf");
+        QVERIFY(QDir().mkpath(bad + QStringLiteral(".part"))); // the part file's name is taken
         RecordingUrlHandler opened({QStringLiteral("file")});
         QStringList badToast;
         QVERIFY(withCrmRegister(
@@ -174,7 +176,10 @@ private slots:
                 clearToastsOn(d);
                 for (const QString& path : {good, bad}) {
                     QCoreApplication::processEvents();
-                    whenModalShowsWithin<QFileDialog>(d, [&](QFileDialog* save) { chooseFile(save, path); });
+                    whenModalShowsWithin<QFileDialog>(d, [&](QFileDialog* save) {
+                    chooseFile(save, path);
+                    static_cast<QDialog*>(save)->done(QDialog::Accepted);
+                });
                     crmButtons(d, " PDF").value(0)->click();
                     QCoreApplication::processEvents();
                 }
