@@ -293,7 +293,8 @@ void DevicesEcosystemPage::registerWithHost()
 
 void DevicesEcosystemPage::onRegistrationReply(QNetworkReply* reply)
 {
-    const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll());
+    // An abandoned request (the time-out) has nothing to read.
+    const QJsonDocument doc = QJsonDocument::fromJson(reply->isOpen() ? reply->readAll() : QByteArray());
     const QJsonObject answer = doc.isObject() ? doc.object() : QJsonObject();
     if (reply->error() == QNetworkReply::NoError && answer.value(QStringLiteral("ok")).toBool(false)) {
         UiKit::showToast(this, QStringLiteral("Connected to LAN Host Server!"),
