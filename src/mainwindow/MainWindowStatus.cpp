@@ -6,7 +6,7 @@
 #include "core/AppLocale.h"
 #include "core/PermissionMatrix.h"
 #include "dialogs/FirstLaunchWizardDialog.h"
-#include "dialogs/placeholders/LiveMonitorDialog.h"
+#include "dialogs/monitor/LiveMonitorDialog.h"
 #include "dialogs/ShiftCheckInDialog.h"
 #include "pages/placeholders/IndustryHubPage.h"
 #include "pages/reports/ReportsPage.h"

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 class QAbstractButton;
 class QAbstractItemDelegate;
@@ -56,6 +57,18 @@ public:
     // For a row that several KPI cards share: their titles and captions wrap on a narrow window
     // rather than being cut.
     static void wrapKpiCardTexts(QBoxLayout* row);
+    // One KPI card of a row: what makeKpiCard takes, its value label handed back through value.
+    struct KpiCardSpec
+    {
+        const char* title;
+        const char* caption;
+        char32_t glyph;
+        const char* accent;
+        QLabel** value;
+        std::function<void()> onClick;
+    };
+    // The cards side by side with equal stretch (no margins, spacing 16), their texts wrapping.
+    static QWidget* makeKpiRow(QWidget* parent, std::initializer_list<KpiCardSpec> cards);
     static QWidget* makePageHeader(const QString& title, const QString& subtitle, char32_t glyph,
                                    const QString& accent, QWidget* parent, QHBoxLayout** actions = nullptr);
     // A push button with a glyph of the icon font before its text and the hand cursor, as the

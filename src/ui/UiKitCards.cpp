@@ -10,6 +10,20 @@
 
 namespace zuvenika {
 
+QWidget* UiKit::makeKpiRow(QWidget* parent, std::initializer_list<KpiCardSpec> cards)
+{
+    auto* holder = new QWidget(parent);
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(16);
+    for (const KpiCardSpec& c : cards)
+        row->addWidget(makeKpiCard(QString::fromUtf8(c.title), QString::fromUtf8(c.caption), c.glyph,
+                                   QString::fromLatin1(c.accent), c.value, holder, c.onClick),
+                       1);
+    wrapKpiCardTexts(row);
+    return holder;
+}
+
 void UiKit::wrapKpiCardTexts(QBoxLayout* row)
 {
     for (int i = 0; i < row->count(); ++i)

@@ -2,6 +2,7 @@
 
 #include "dialogs/HelpManualDialog.h"
 #include "dialogs/ShiftCheckInDialog.h"
+#include "dialogs/monitor/LiveMonitorDialog.h"
 #include "services/placeholders/PlaceholderCalls.h"
 
 #include <QApplication>
@@ -14,9 +15,9 @@
 
 namespace zuvenika::test {
 
-// The window's own dialogs that a test does not drive itself: each time the shift check-in or the
-// user guide shows, notes "ShiftCheckInDialog::exec(mandatory|optional)" or
-// "HelpManualDialog::open(<chapter>)" in the call log (in order with the other calls) and closes
+// The window's own dialogs that a test does not drive itself: each time the shift check-in, the
+// user guide or the phone pairing dialog shows, notes "ShiftCheckInDialog::exec(mandatory|optional)",
+// "HelpManualDialog::open(<chapter>)" or "LiveMonitorDialog::exec()" in the call log (in order with the other calls) and closes
 // it without an answer, as Escape on a dialog that lets itself be closed does. A test that wants
 // to act in the check-in sets onShift, which then gets the dialog instead of the close.
 class StartupDialogWatch : public QObject
@@ -44,6 +45,10 @@ public:
                 seen = modal;
                 PlaceholderCalls::record(QStringLiteral("HelpManualDialog::open(%1)").arg(guide->currentChapter()));
                 guide->done(QDialog::Rejected);
+            } else if (auto* monitor = qobject_cast<LiveMonitorDialog*>(modal)) {
+                seen = modal;
+                PlaceholderCalls::record(QStringLiteral("LiveMonitorDialog::exec()"));
+                monitor->done(QDialog::Rejected);
             } else {
                 return;
             }

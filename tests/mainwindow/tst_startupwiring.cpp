@@ -19,9 +19,9 @@
 #include "dialogs/CloudSignInDialog.h"
 #include "dialogs/FirstLaunchWizardDialog.h"
 #include "mainwindow/MainWindow.h"
-#include "pages/placeholders/AnalyticsFxPage.h"
+#include "pages/analytics/AnalyticsFxPage.h"
 #include "pages/customers/CustomersPage.h"
-#include "pages/placeholders/DashboardPage.h"
+#include "pages/dashboard/DashboardPage.h"
 #include "pages/devices/DevicesEcosystemPage.h"
 #include "pages/reports/ReportsPage.h"
 #include "pages/settings/SettingsPage.h"
@@ -407,8 +407,9 @@ private slots:
                                         << QStringList{"DocumentsPage filters(invoice, unpaid)"} << 0 << 0 << -2;
         QTest::newRow("analytics link") << "analyticsNavigate" << "inventory"
                                         << QStringList() << 0 << 0 << -2;
+        // The pairing dialog asks the relay for a fresh snapshot as it opens.
         QTest::newRow("phone monitor asked") << "openMobileMonitorRequested" << "accounting"
-                                             << QStringList{"LiveMonitorDialog::exec()"} << 0 << 0 << -2;
+                                             << QStringList{"LiveMonitorDialog::exec()"} << 1 << 0 << -2;
         QTest::newRow("setup wizard asked") << "openSetupWizardRequested" << "accounting"
                                             << QStringList{"FirstLaunchWizardDialog::exec()"} << 0 << 0 << -2;
         QTest::newRow("shop reset") << "shopResetCompleted" << "dashboard" << QStringList() << 1 << 1 << -2;

@@ -103,7 +103,7 @@ AfterSaleOutput PosPage::runSaleDevices(const PosCheckoutRun& run, const Financi
     AfterSaleOutput output;
     output.receiptWanted = printing;
     output.drawerWanted = drawerWanted;
-    const QDeadlineTimer window(SpooledJob::kFollowMs);
+    const QDeadlineTimer window(SpooledJob::followMs());
     if (drawerWanted && !drawerByPrinter)
         output.drawer = hardwareManager->startCashDrawerPulse(window);
 

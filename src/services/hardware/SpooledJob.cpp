@@ -25,6 +25,8 @@ namespace {
 
 constexpr int kLookEveryMs = 100;
 
+std::atomic<int> spooledJobFollowMs{SpooledJob::kFollowMs};
+
 // The follows of every job, each on a thread of the pool; waited for when the process ends, so a
 // pulse still on its way is cancelled rather than left in its queue.
 QThreadPool& followThreads()
@@ -78,11 +80,21 @@ SpooledJob::SpooledJob(QString queue, Kind kind)
 {
 }
 
+int SpooledJob::followMs()
+{
+    return spooledJobFollowMs.load();
+}
+
+void SpooledJob::setFollowMs(std::optional<int> standIn)
+{
+    spooledJobFollowMs.store(standIn.value_or(kFollowMs));
+}
+
 std::shared_ptr<SpooledJob> SpooledJob::start(const QString& spooler, const QString& queue, const QByteArray& bytes,
                                               bool raw, Kind kind, const QStringList& options,
                                               std::optional<QDeadlineTimer> answerBy)
 {
-    const QDeadlineTimer due = answerBy ? *answerBy : QDeadlineTimer(kFollowMs);
+    const QDeadlineTimer due = answerBy ? *answerBy : QDeadlineTimer(followMs());
     std::shared_ptr<SpooledJob> job(new SpooledJob(queue, kind));
     job->printingSystem = HardwarePlatform::current().printing;
     const PrintingSystem& printing = *job->printingSystem;

@@ -35,6 +35,9 @@ public:
 
     // How long the cashier waits for a job's answer.
     static constexpr int kFollowMs = 3000;
+    // The wait in use: kFollowMs unless a test on a slow, loaded printing system lengthens it.
+    static int followMs();
+    static void setFollowMs(std::optional<int> standIn);
     // How long a job still at work then is followed on, counted from its hand-over.
     static constexpr int kBackgroundMs = 15000;
 

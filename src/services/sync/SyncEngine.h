@@ -63,6 +63,13 @@ public:
     // Sets the state and reports it with the tenant's pending count, also when nothing changed.
     void setState(State state, const QString& message);
 
+    // Whether the last heartbeat reached the cloud relay, and the local time ("HH:mm:ss") of the
+    // last one that did (empty before the first).
+    bool relayOnline() const { return relayReachable; }
+    QString relayPushedAt() const { return relayDisplayTime; }
+    // The host name of the cloud the heartbeats go to.
+    QString cloudHost() const;
+
     // The LAN server port the heartbeat reports; the main window sets it once its server listens.
     quint16 lanPort() const { return lanServerPort; }
     void setLanPort(quint16 port);

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
+#include <QUrl>
 
 namespace zuvenika {
 
@@ -40,6 +41,11 @@ void SyncEngine::onDataChanged()
 {
     if (!applyingRelayedEdits)
         heartbeatDebounce->start();
+}
+
+QString SyncEngine::cloudHost() const
+{
+    return QUrl(api ? api->baseUrl() : ApiClient::defaultBaseUrl()).host();
 }
 
 void SyncEngine::pushMonitorHeartbeat()

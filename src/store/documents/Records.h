@@ -5,5 +5,6 @@
 namespace zuvenika {
 
 struct FinancialDocument;
+struct SettledSaleTotals;
 
 } // namespace zuvenika

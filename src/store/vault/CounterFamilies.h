@@ -123,6 +123,8 @@
 
     // Service job cards in stored order (newest first).
     std::vector<ServiceJobCard> getServiceJobCards(const QString& tenantId) const;
+    // The same cards shared with the store's cache, for a board that shows a few of them.
+    SharedRecords<ServiceJobCard> sharedServiceJobCards(const QString& tenantId) const;
     // New at the front, or over the stored card with the same id; takeParts moves the parts out of
     // stock (pass it only with the upsert that first records them). The card is completed in place.
     bool upsertServiceJobCard(const QString& tenantId, ServiceJobCard& card, bool takeParts);

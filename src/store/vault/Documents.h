@@ -14,6 +14,9 @@
                                    QString* error = nullptr);
     static QString recordChangedText();
     QList<FinancialDocument> getDocuments(const QString& tenantId, const QString& docType) const;
+    // The sums of every settled sale of the tenant (a receipt, or a paid invoice; neither void nor
+    // money on account). Only the totals, type, status and, where it decides, the metadata are read.
+    SettledSaleTotals settledSaleTotals(const QString& tenantId) const;
     // The tenant's newest documents of every type, newest first, at most limit of them (none for a
     // limit below 1): only those rows are read and decrypted.
     QList<FinancialDocument> getNewestDocuments(const QString& tenantId, int limit) const;

@@ -14,3 +14,5 @@
     bool recordChamaWelfareTransaction(const QString& tenantId, ChamaWelfareEntry& entry, QString* error = nullptr);
     // The car-wash bay tickets, newest first; empty when nothing is stored or it cannot be read.
     std::vector<CarWashBayQueueTicket> getCarWashBayTickets(const QString& tenantId) const;
+    // The same tickets shared with the store's cache, for a board that shows a few of them.
+    SharedRecords<CarWashBayQueueTicket> sharedCarWashBayTickets(const QString& tenantId) const;

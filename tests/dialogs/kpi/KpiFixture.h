@@ -135,6 +135,7 @@ public:
         return files.openAs(kTenant) && ShopOperators::signInOwner(store(), kTenant, businessName);
     }
     VaultDatabase& store() { return files.store(); }
+    QString dbPath() const { return files.dbPath(); }
     bool operateAs(const QMap<QString, AccessLevel>& levels)
     {
         return ShopOperators::operateAs(store(), kTenant, levels);

@@ -16,6 +16,7 @@
 
 #include "services/hardware/HardwareManager.h"
 #include "services/hardware/HardwareRoleConfig.h"
+#include "services/hardware/SpooledJob.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/items/InventoryItem.h"
 
@@ -229,6 +230,19 @@ private slots:
             QTimer::singleShot(1000, [&] { cups->command("cancel", {"-a", queue}); });
         if (setup == "deleted")
             QTimer::singleShot(1000, [&] { cups->command("lpadmin", {"-x", queue}); });
+
+        // A switched-off printer is known only once the printing system has run the job's filters
+        // and its backend found nobody there: on a loaded machine that outlasts the till's wait,
+        // and the receipt would honestly read "still printing".
+        struct FollowWindow
+        {
+            explicit FollowWindow(bool longer)
+            {
+                if (longer)
+                    SpooledJob::setFollowMs(8000);
+            }
+            ~FollowWindow() { SpooledJob::setFollowMs(std::nullopt); }
+        } follow(setup == "off");
 
         Till till;
         QTemporaryDir out;

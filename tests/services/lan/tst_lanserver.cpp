@@ -190,13 +190,11 @@ private slots:
         QTest::newRow("options without a key") << QStringList{"-X", "OPTIONS"} << "/api/lan/queue"
                                                << "HTTP/1.1 204 No Content\r\n" + kJsonHeaders
                                                       + "Content-Length: 0\r\n\r\n";
-        TenantConfig shop;
-        shop.name = QStringLiteral("Duka Bora");
-        const QByteArray page = LanSyncServer::buildQueueDisplayPage(shop, QString()).toUtf8();
+        // %PAGE% stands for the queue display page of the shop and its key, %LENGTH% for its size.
         QTest::newRow("html page") << QStringList{"-H", "X-Monitor-Key: %KEY%"} << "/queue"
-                                   << "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
-                                      "Cache-Control: no-store\r\nConnection: close\r\nContent-Length: "
-                                          + QByteArray::number(page.size()) + "\r\n\r\n" + page;
+                                   << QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
+                                                 "Cache-Control: no-store\r\nConnection: close\r\nContent-Length: "
+                                                 "%LENGTH%\r\n\r\n%PAGE%");
     }
     void curlSeesTheRepliesByteForByte()
     {
@@ -208,6 +206,8 @@ private slots:
             QSKIP("curl is not installed (scripts/install-deps.sh installs it)");
         for (QString& a : args)
             a.replace("%KEY%", key);
+        const QByteArray page = LanSyncServer::buildQueueDisplayPage(f->store().tenantConfig(), key).toUtf8();
+        expected.replace("%LENGTH%", QByteArray::number(page.size())).replace("%PAGE%", page);
         QProcess p;
         p.start(curl, QStringList{"-sS", "-i", "--path-as-is", "--noproxy", "*"} + args + QStringList{base() + path});
         QVERIFY(QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning; }, 10000));
@@ -586,7 +586,7 @@ private slots:
         QTest::addColumn<QString>("fragment");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("verified");
-        QTest::newRow("the key") << "%KEY%" << "Service Queue Display: this page is not built yet" << 1;
+        QTest::newRow("the key") << "%KEY%" << "Next In Queue" << 1;
         QTest::newRow("a wrong key") << "not-the-key" << "Pairing Key Required" << 0;
         QTest::newRow("no fragment") << "" << "Pairing Key Required" << 0;
     }
@@ -622,7 +622,8 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning; }, 60000));
         const QString dom = QString::fromUtf8(p.readAllStandardOutput());
         QVERIFY2(dom.contains(shown), qPrintable(dom.left(400)));
-        QCOMPARE(connected.count(), verified);
+        // The page that comes back then polls with the same key: each poll counts too.
+        QCOMPARE(connected.count() > 0, verified == 1);
         if (verified)
             QCOMPARE(connected.first().at(1).toString(), QStringLiteral("/display/queue"));
     }
@@ -846,5 +847,5 @@ private slots:
     }
 };
 
-ZUVENIKA_TEST_GUILESS_MAIN(TstLanServer)
+ZUVENIKA_TEST_MAIN(TstLanServer)
 #include "tst_lanserver.moc"

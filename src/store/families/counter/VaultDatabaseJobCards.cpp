@@ -105,6 +105,11 @@ std::vector<ServiceJobCard> VaultDatabase::getServiceJobCards(const QString& ten
     return JobCards::get(*this, kJobCards, tenantId);
 }
 
+SharedRecords<ServiceJobCard> VaultDatabase::sharedServiceJobCards(const QString& tenantId) const
+{
+    return JobCards::shared(*this, kJobCards, tenantId);
+}
+
 bool VaultDatabase::upsertServiceJobCard(const QString& tenantId, ServiceJobCard& card, bool takeParts)
 {
     if (card.customer_name.trimmed().isEmpty() || card.asset_description.trimmed().isEmpty())

@@ -25,4 +25,9 @@ std::vector<CarWashBayQueueTicket> VaultDatabase::getCarWashBayTickets(const QSt
     return FamilyList<CarWashBayQueueTicket>::get(*this, kCarWashTickets, tenantId);
 }
 
+SharedRecords<CarWashBayQueueTicket> VaultDatabase::sharedCarWashBayTickets(const QString& tenantId) const
+{
+    return FamilyList<CarWashBayQueueTicket>::shared(*this, kCarWashTickets, tenantId);
+}
+
 } // namespace zuvenika

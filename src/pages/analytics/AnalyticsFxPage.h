@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace zuvenika {
+
+class CoalescedRefresh;
+class TableViewStack;
+class VaultDatabase;
+
+// "Reports & Currency": the all-time figures (paid sales, tax, stock value and its margin, each
+// opening its drill-down), a currency converter over the saved exchange rates, and the table of
+// those rates with the dialog that adds or replaces one. Rates are kept per device, one per pair.
+// The widgets are built when the page first shows.
+class AnalyticsFxPage : public QWidget
+{
+    Q_OBJECT
+public:
+    // vault is not owned.
+    AnalyticsFxPage(VaultDatabase* vault, QWidget* parent = nullptr);
+
+    // How many times the page has read the store, for telling one refresh from many.
+    int refreshCount() const { return refreshes; }
+
+signals:
+    void navigateRequested(const QString& pageKey);
+
+public slots:
+    void refresh();
+    void recomputeFx();
+    void addOrUpdateFxRate();
+
+protected:
+    void setVisible(bool visible) override;
+
+private:
+    friend class AnalyticsFxPageTestAccess;
+
+    void ensureBuilt();
+    void buildLayout();
+    QWidget* buildKpiRow();
+    QWidget* buildConverterCard();
+    void fillRates();
+    void openKpiDetail(int mode);
+    QString baseCurrency() const;
+
+    VaultDatabase* vault = nullptr;
+    CoalescedRefresh* scheduler = nullptr;
+    bool built = false;
+    int refreshes = 0;
+
+    QLabel* paidSalesValue = nullptr;
+    QLabel* taxValue = nullptr;
+    QLabel* inventoryValue = nullptr;
+    QLabel* profitValue = nullptr;
+    QWidget* kpiRow = nullptr;
+    QWidget* converterCard = nullptr;
+    QPushButton* updateRateButton = nullptr;
+    QDoubleSpinBox* amountSpin = nullptr;
+    QComboBox* fromCombo = nullptr;
+    QComboBox* toCombo = nullptr;
+    QLabel* resultLabel = nullptr;
+    QTableWidget* ratesTable = nullptr;
+    TableViewStack* ratesStack = nullptr;
+};
+
+} // namespace zuvenika

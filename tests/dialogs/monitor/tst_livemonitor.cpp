@@ -1,0 +1,328 @@
+// The phone pairing dialog over a real store, a LAN server listening on 127.0.0.1 and a sync engine
+// whose cloud is a loopback stand-in: the LAN and relay texts as they change, the QR code read
+// back with zbarimg, the channel, the copy and open actions, and the key rotation with its rights,
+// its question and a store that refuses it.
+#include "../kpi/KpiFixture.h"
+#include "../../mainwindow/CloudEngine.h"
+#include "FreeLoopbackPorts.h"
+#include "OutputReaders.h"
+#include "RawSqlite.h"
+#include "RecordingUrlHandler.h"
+#include "TestRegistry.h"
+
+#include "dialogs/monitor/LiveMonitorDialog.h"
+#include "services/lan/LanInterfaces.h"
+#include "services/lan/LanSyncServer.h"
+
+#include <QClipboard>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTcpSocket>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace zuvenika {
+
+class LiveMonitorDialogTestAccess
+{
+public:
+    explicit LiveMonitorDialogTestAccess(LiveMonitorDialog& dialog)
+        : d(dialog)
+    {
+    }
+    QString lanStatus() const { return d.lanStatusLabel->text(); }
+    QString lanActivity() const { return d.lanActivityLabel->text(); }
+    QString relay() const { return d.relayStatusLabel->text(); }
+    QString channel() const { return d.channelLabel->text(); }
+    QString link() const { return d.pairingLink; }
+    QImage qr() const { return d.qrLabel->pixmap().toImage(); }
+    QPushButton* rotate() const { return d.rotateButton; }
+    QPushButton* button(const QString& text) const
+    {
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+            if (b->text() == text)
+                return b;
+        return nullptr;
+    }
+
+private:
+    LiveMonitorDialog& d;
+};
+
+} // namespace zuvenika
+
+namespace {
+
+LanInterface wifi(const QString& name, const QString& address)
+{
+    LanInterface i;
+    i.name = name;
+    i.addresses = {QHostAddress(address)};
+    return i;
+}
+
+// What zbarimg reads from the picture, on the white card it is shown on.
+QString decoded(const QImage& image)
+{
+    QImage onCard(image.size(), QImage::Format_RGB32);
+    onCard.fill(Qt::white);
+    QPainter(&onCard).drawImage(0, 0, image);
+    return QString::fromUtf8(decodeQrImage(onCard));
+}
+
+// Answers the next question box with the button given.
+void answerQuestion(QObject* context, QMessageBox::StandardButton answer, QString* asked = nullptr)
+{
+    whenModalShowsWithin<QMessageBox>(context, [=](QMessageBox* box) {
+        if (asked)
+            *asked = box->windowTitle() + QStringLiteral(" | ") + box->text();
+        box->button(answer)->click();
+    });
+}
+
+} // namespace
+
+class TstLiveMonitor : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<KpiFixture> f;
+    std::unique_ptr<LanSyncServer> server;
+    std::unique_ptr<LiveMonitorDialog> dialog;
+    std::unique_ptr<LiveMonitorDialogTestAccess> a;
+
+    LiveMonitorDialogTestAccess& open(SyncEngine* engine = nullptr, LanSyncServer* lan = nullptr)
+    {
+        a.reset();
+        dialog = std::make_unique<LiveMonitorDialog>(&f->store(), engine, lan);
+        dialog->show();
+        if (!QTest::qWaitForWindowExposed(dialog.get()))
+            qWarning("the live monitor did not show");
+        a = std::make_unique<LiveMonitorDialogTestAccess>(*dialog);
+        return *a;
+    }
+    bool listen()
+    {
+        server = std::make_unique<LanSyncServer>(&f->store());
+        return server->start(FreeLoopbackPorts::tcpRun(LanSyncServer::kPortsTried));
+    }
+    // One request with the pairing key, as a phone on the network would send it.
+    void phoneAsks()
+    {
+        QTcpSocket s;
+        s.connectToHost(QHostAddress::LocalHost, server->port());
+        QVERIFY(s.waitForConnected(3000));
+        s.write("GET /api/lan/queue HTTP/1.1\r\nX-Monitor-Key: " + f->store().monitorPairingToken().toUtf8() + "\r\n\r\n");
+        QVERIFY(QTest::qWaitFor([&] { return s.state() == QAbstractSocket::UnconnectedState; }, 5000));
+    }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<KpiFixture>();
+        QVERIFY(f->open());
+    }
+    void cleanup()
+    {
+        a.reset();
+        dialog.reset();
+        server.reset();
+        f.reset();
+        LanInterfaces::setStandIn(std::nullopt);
+    }
+
+    void lanStatusNamesEveryAddress()
+    {
+        LanInterfaces::setStandIn(std::vector<LanInterface>{wifi("wlan0", "192.168.1.20"), wifi("eth0", "10.0.0.7")});
+        QVERIFY(listen());
+        const QString port = QString::number(server->port());
+        QCOMPARE(open(nullptr, server.get()).lanStatus(),
+                 QStringLiteral("Listening on http://192.168.1.20:%1  ·  http://10.0.0.7:%1").arg(port));
+
+        LanInterfaces::setStandIn(std::vector<LanInterface>{});
+        dialog->refreshPairingView();
+        QCOMPARE(a->lanStatus(),
+                 QStringLiteral("Listening on port %1 (connect to Wi-Fi/Ethernet for LAN pairing)").arg(port));
+    }
+
+    void stoppedServerStillGivesALinkForTheDefaultPort_data()
+    {
+        QTest::addColumn<bool>("withServer");
+        QTest::newRow("stopped server") << true;
+        QTest::newRow("no server") << false;
+    }
+    void stoppedServerStillGivesALinkForTheDefaultPort()
+    {
+        QFETCH(bool, withServer);
+        LanInterfaces::setStandIn(std::vector<LanInterface>{wifi("wlan0", "192.168.1.20")});
+        if (withServer) {
+            QVERIFY(listen());
+            server->stop();
+        }
+        open(nullptr, withServer ? server.get() : nullptr);
+        QCOMPARE(a->lanStatus(), QStringLiteral("Local LAN listener inactive"));
+        QCOMPARE(a->lanActivity(), QStringLiteral("Waiting for phone on same Wi-Fi — zero internet needed on LAN."));
+        QCOMPARE(a->link(), LanSyncServer::buildPairingUrl(&f->store(), 8945));
+        QVERIFY(a->link().contains(QStringLiteral("192.168.1.20%3A8945")) || a->link().contains(QStringLiteral("192.168.1.20:8945")));
+        QCOMPARE(decoded(a->qr()), a->link());
+    }
+
+    void qrCodeCarriesTheLinkWithTheKeyAfterTheHash()
+    {
+        QVERIFY(listen());
+        open(nullptr, server.get());
+        const QString key = f->store().monitorPairingToken();
+        const QString link = a->link();
+        QCOMPARE(decoded(a->qr()), link);
+        const qsizetype hash = link.indexOf(u'#');
+        QVERIFY(hash > 0);
+        QVERIFY(!link.left(hash).contains(key));
+        QVERIFY(link.mid(hash).contains(key));
+        QCOMPARE(a->qr().size(), QSize(236, 236));
+
+        const QString channel = a->channel();
+        QVERIFY(channel.startsWith(QStringLiteral("CHANNEL ID: ")));
+        const QString id = channel.mid(12);
+        QCOMPARE(id.size(), 12);
+        QCOMPARE(id, LanSyncServer::pairIdForToken(key).left(12).toUpper());
+        QCOMPARE(id, id.toUpper());
+    }
+
+    void activityFollowsTheFirstAuthenticatedRequest()
+    {
+        QVERIFY(listen());
+        open(nullptr, server.get());
+        QCOMPARE(a->lanActivity(), QStringLiteral("Waiting for phone on same Wi-Fi — zero internet needed on LAN."));
+        phoneAsks();
+        QVERIFY(QTest::qWaitFor([&] { return a->lanActivity().startsWith(QStringLiteral("Connected")); }, 5000));
+        QCOMPARE(a->lanActivity(), QStringLiteral("Connected over LAN: 1 syncs (last phone 127.0.0.1 at %1)")
+                                       .arg(server->lastRequestTime()));
+        QVERIFY(!server->lastRequestTime().isEmpty());
+    }
+
+    void relayTextFollowsTheHeartbeat()
+    {
+        CloudEngine cloud;
+        QVERIFY(cloud.start(f->store()));
+        open(cloud.engine.get());
+        // The dialog asks for a heartbeat as it opens; the stand-in answers it.
+        QVERIFY(cloud.cloud.waitFor(StandInCloud::kHeartbeat, 1));
+        QVERIFY(QTest::qWaitFor([&] { return a->relay().startsWith(QStringLiteral("Online")); }, 5000));
+        QCOMPARE(a->relay(), QStringLiteral("Online & synced with 127.0.0.1  ·  Last update pushed at %1")
+                                 .arg(cloud.engine->relayPushedAt()));
+
+        cloud.cloud.setAnswer(StandInCloud::kHeartbeat, StandInCloud::Answer::Fail);
+        QPushButton* push = a->button(QStringLiteral("  Refresh Cloud Relay Now"));
+        QVERIFY(push);
+        push->click();
+        QCOMPARE(toastTextsOn(dialog.get()),
+                 (QStringList{"Pushing live snapshot", "Updating cloud relay with latest shop figures..."}));
+        QVERIFY(cloud.cloud.waitFor(StandInCloud::kHeartbeat, 2));
+        QVERIFY(QTest::qWaitFor([&] { return a->relay().startsWith(QStringLiteral("Ready")); }, 5000));
+        QCOMPARE(a->relay(), QStringLiteral("Ready — automatically streams over internet whenever this computer is online."));
+    }
+
+    void copyAndOpenTheLink()
+    {
+        // The monitor page of a cloud on this computer, which a loopback-only run may open.
+        QVERIFY(f->store().setSecret(QStringLiteral("api_base_url"), QStringLiteral("http://127.0.0.1:8787")));
+        open();
+        QVERIFY(a->link().startsWith(QStringLiteral("http://127.0.0.1:8787/")));
+        RecordingUrlHandler browser;
+        a->button(QStringLiteral("  Copy Monitor Link"))->click();
+        QCOMPARE(QApplication::clipboard()->text(), a->link());
+        QCOMPARE(toastTextsOn(dialog.get()),
+                 (QStringList{"Monitor link copied", "Send securely to your phone or open in any browser."}));
+        a->button(QStringLiteral("  Open Web Dashboard"))->click();
+        QCOMPARE(browser.urls(), QList<QUrl>{QUrl(a->link())});
+        // The key never shows in a toast.
+        for (const QString& text : toastTextsOn(dialog.get()))
+            QVERIFY(!text.contains(f->store().monitorPairingToken()));
+    }
+
+    void viewOnlyMayNotRotate()
+    {
+        QVERIFY(f->operateAs({{"sync.monitor", AccessLevel::ViewOnly}}));
+        open();
+        QVERIFY(!a->rotate()->isEnabled());
+        QCOMPARE(a->rotate()->toolTip(),
+                 QStringLiteral("Only administrators with Mobile Pairing write access can rotate the QR key"));
+        const QString key = f->store().monitorPairingToken();
+        bool asked = false;
+        whenModalShowsWithin<QMessageBox>(dialog.get(), [&](QMessageBox* box) {
+            asked = true;
+            box->reject();
+        });
+        dialog->onRotateKey();
+        QTest::qWait(50);
+        QVERIFY(!asked);
+        QCOMPARE(f->store().monitorPairingToken(), key);
+    }
+
+    void rotationAskedFirst_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("no keeps everything") << false;
+        QTest::newRow("yes rotates") << true;
+    }
+    void rotationAskedFirst()
+    {
+        QFETCH(bool, yes);
+        CloudEngine cloud;
+        QVERIFY(cloud.start(f->store()));
+        open(cloud.engine.get());
+        QVERIFY(cloud.cloud.waitFor(StandInCloud::kHeartbeat, 1));
+        QTest::qWait(100);
+        QCOMPARE(a->rotate()->toolTip(), QStringLiteral("Disconnect all previously paired phones and issue a new QR code"));
+        const QString key = f->store().monitorPairingToken();
+        const QString link = a->link();
+        const QString channel = a->channel();
+        const QImage qr = a->qr();
+        QString asked;
+        answerQuestion(dialog.get(), yes ? QMessageBox::Yes : QMessageBox::No, &asked);
+        a->rotate()->click();
+        QCOMPARE(asked, QStringLiteral("Rotate Mobile Pairing QR Key? | Rotating the security key immediately "
+                                       "disconnects any previously paired phones. You will need to scan the new QR "
+                                       "code to reconnect.\n\nContinue?"));
+        QCOMPARE(f->store().monitorPairingToken() != key, yes);
+        QCOMPARE(a->link() != link, yes);
+        QCOMPARE(a->channel() != channel, yes);
+        QCOMPARE(a->qr() != qr, yes);
+        if (yes) {
+            QCOMPARE(toastTextsOn(dialog.get()),
+                     (QStringList{"New QR security key generated", "Previous mobile monitor links have been revoked."}));
+            QCOMPARE(decoded(a->qr()), a->link());
+            // The new key's proofs go to the relay at once.
+            QVERIFY(cloud.cloud.waitFor(StandInCloud::kHeartbeat, 2));
+        } else {
+            QVERIFY(toastTextsOn(dialog.get()).isEmpty());
+        }
+    }
+
+    void refusedRotationKeepsTheView()
+    {
+        open();
+        const QString key = f->store().monitorPairingToken();
+        const QString link = a->link();
+        const QString channel = a->channel();
+        {
+            RawSqlite raw(f->dbPath());
+            QVERIFY(raw.exec("CREATE TRIGGER keep_pairing_key BEFORE UPDATE ON secure_kv "
+                             "WHEN NEW.k LIKE 'monitor_pairing_token_%' BEGIN SELECT RAISE(ABORT, 'kept'); END;"));
+            QVERIFY(raw.exec("CREATE TRIGGER keep_pairing_key_new BEFORE INSERT ON secure_kv "
+                             "WHEN NEW.k LIKE 'monitor_pairing_token_%' BEGIN SELECT RAISE(ABORT, 'kept'); END;"));
+        }
+        answerQuestion(dialog.get(), QMessageBox::Yes);
+        a->rotate()->click();
+        QCOMPARE(toastTextsOn(dialog.get()),
+                 (QStringList{"Not saved", "The pairing key could not be replaced; the current key stays in force."}));
+        QVERIFY(newestToastIsWarningOn(dialog.get()));
+        QCOMPARE(f->store().monitorPairingToken(), key);
+        QCOMPARE(a->link(), link);
+        QCOMPARE(a->channel(), channel);
+    }
+};
+
+ZUVENIKA_TEST_MAIN(TstLiveMonitor)
+#include "tst_livemonitor.moc"

@@ -1,0 +1,318 @@
+// The analytics and currency page over a real store: the all-time figures and what counts as a
+// sale, the converter over saved rates in both directions, the rate dialog replacing a pair, the
+// rights of its two keys, the time shown for a rate, a rate the store refuses and the drill-downs.
+#include "../../dialogs/kpi/KpiFixture.h"
+#include "RawSqlite.h"
+#include "TestRegistry.h"
+
+#include "pages/analytics/AnalyticsFxPage.h"
+#include "store/counter/FxRate.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QSignalSpy>
+#include <QTableWidget>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace zuvenika {
+
+class AnalyticsFxPageTestAccess
+{
+public:
+    explicit AnalyticsFxPageTestAccess(AnalyticsFxPage& page)
+        : p(page)
+    {
+    }
+    QStringList kpis() const
+    {
+        return {p.paidSalesValue->text(), p.taxValue->text(), p.inventoryValue->text(), p.profitValue->text()};
+    }
+    QWidget* kpiRow() const { return p.kpiRow; }
+    QWidget* converter() const { return p.converterCard; }
+    QPushButton* updateRate() const { return p.updateRateButton; }
+    QDoubleSpinBox* amount() const { return p.amountSpin; }
+    QComboBox* from() const { return p.fromCombo; }
+    QComboBox* to() const { return p.toCombo; }
+    QString result() const { return p.resultLabel->text(); }
+    QTableWidget* rates() const { return p.ratesTable; }
+    TableViewStack* ratesStack() const { return p.ratesStack; }
+    QStringList rateRows() const
+    {
+        QStringList rows;
+        for (int r = 0; r < p.ratesTable->rowCount(); ++r)
+            rows << p.ratesTable->item(r, 0)->text() + u' ' + p.ratesTable->item(r, 1)->text() + u' '
+                    + p.ratesTable->item(r, 2)->text();
+        return rows;
+    }
+
+private:
+    AnalyticsFxPage& p;
+};
+
+} // namespace zuvenika
+
+namespace {
+
+FxRate rate(const QString& from, const QString& to, double value, const QString& at = "2026-03-09T06:15:00Z")
+{
+    FxRate r;
+    r.base_currency = from;
+    r.target_currency = to;
+    r.rate = value;
+    r.cached_at = at;
+    return r;
+}
+
+// Saves the rate dialog with the codes and rate given.
+void answerRateDialog(QObject* context, const QString& from, const QString& to, double value)
+{
+    whenModalShowsWithin<QDialog>(context, [=](QDialog* d) {
+        d->findChild<QComboBox*>("FxFrom")->setCurrentText(from);
+        d->findChild<QComboBox*>("FxTo")->setCurrentText(to);
+        d->findChild<QDoubleSpinBox*>("FxRateValue")->setValue(value);
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+            if (b->text() == QLatin1String("Save"))
+                b->click();
+    });
+}
+
+} // namespace
+
+class TstAnalyticsFxPage : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<KpiFixture> f;
+    std::unique_ptr<AnalyticsFxPage> page;
+    std::unique_ptr<AnalyticsFxPageTestAccess> a;
+
+    AnalyticsFxPageTestAccess& show()
+    {
+        a.reset();
+        page = std::make_unique<AnalyticsFxPage>(&f->store());
+        page->resize(1280, 860);
+        page->show();
+        if (!QTest::qWaitForWindowExposed(page.get()))
+            qWarning("the analytics page did not show");
+        a = std::make_unique<AnalyticsFxPageTestAccess>(*page);
+        return *a;
+    }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<KpiFixture>();
+        QVERIFY(f->open());
+    }
+    void cleanup()
+    {
+        a.reset();
+        page.reset();
+        f.reset();
+    }
+
+    void converterUsesTheSavedRates_data()
+    {
+        QTest::addColumn<QList<FxRate>>("saved");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("direct rate") << QList<FxRate>{rate("KES", "USD", 0.00775)} << "KES" << "USD" << "= USD 77.50";
+        QTest::newRow("reverse rate divides") << QList<FxRate>{rate("USD", "KES", 129)} << "KES" << "USD" << "= USD 77.52";
+        QTest::newRow("no rate") << QList<FxRate>{} << "KES" << "USD" << "= USD 10,000.00";
+        QTest::newRow("equal codes with a saved pair") << QList<FxRate>{rate("KES", "KES", 2)} << "KES" << "KES"
+                                                       << "= KES 10,000.00";
+        QTest::newRow("zero ignored both ways") << QList<FxRate>{rate("KES", "USD", 0), rate("USD", "KES", 0)} << "KES"
+                                                << "USD" << "= USD 10,000.00";
+        QTest::newRow("zero direct, reverse used") << QList<FxRate>{rate("KES", "USD", 0), rate("USD", "KES", 129)}
+                                                   << "KES" << "USD" << "= USD 77.52";
+    }
+    void converterUsesTheSavedRates()
+    {
+        QFETCH(QList<FxRate>, saved);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, result);
+        for (const FxRate& r : saved)
+            QVERIFY(f->store().upsertFxRate(r));
+        show();
+        QCOMPARE(a->amount()->value(), 10000.0);
+        a->from()->setCurrentText(from);
+        a->to()->setCurrentText(to);
+        QCOMPARE(a->result(), result);
+    }
+
+    void swapExchangesTheCodes()
+    {
+        QVERIFY(f->store().upsertFxRate(rate("KES", "USD", 0.00775)));
+        show();
+        QCOMPARE(a->result(), QStringLiteral("= USD 77.50"));
+        for (QPushButton* b : page->findChildren<QPushButton*>())
+            if (b->toolTip() == QLatin1String("Swap currencies"))
+                b->click();
+        QCOMPARE(a->from()->currentText(), QStringLiteral("USD"));
+        QCOMPARE(a->to()->currentText(), QStringLiteral("KES"));
+        QCOMPARE(a->result(), QStringLiteral("= KES 1,290,322.58"));
+        // The pickers offer the supported codes, the Zimbabwe gold among them.
+        QCOMPARE(a->from()->count(), supportedCurrencyCodes().size());
+        QVERIFY(a->from()->findText(QStringLiteral("ZWG")) >= 0);
+    }
+
+    void savingAPairReplacesIt()
+    {
+        show();
+        QVERIFY(a->ratesStack()->currentWidget() != a->rates());
+        answerRateDialog(page.get(), "KES", "USD", 0.00775);
+        a->updateRate()->click();
+        QCOMPARE(toastTextsOn(page.get()), (QStringList{"Exchange rate saved", "KES → USD"}));
+        answerRateDialog(page.get(), "KES", "EUR", 0.0071);
+        a->updateRate()->click();
+        answerRateDialog(page.get(), "KES", "USD", 0.0081);
+        a->updateRate()->click();
+        // One row a pair, by target code, the table shown.
+        QCOMPARE(a->rateRows(), (QStringList{"KES EUR 0.0071", "KES USD 0.0081"}));
+        QCOMPARE(a->ratesStack()->currentWidget(), static_cast<QWidget*>(a->rates()));
+        QCOMPARE(a->result(), QStringLiteral("= USD 81.00"));
+    }
+
+    void rateTimesShownLocallyOrAsStored()
+    {
+        QVERIFY(f->store().upsertFxRate(rate("KES", "EUR", 0.0071, "2026-03-09T06:15:00Z")));
+        QVERIFY(f->store().upsertFxRate(rate("KES", "USD", 0.0077, "yesterday morning")));
+        show();
+        QCOMPARE(a->rates()->item(0, 3)->text(), QStringLiteral("09 Mar 2026, 09:15"));
+        QCOMPARE(a->rates()->item(1, 3)->text(), QStringLiteral("yesterday morning"));
+    }
+
+    void refusedRateShowsNotSaved()
+    {
+        show();
+        {
+            RawSqlite raw(f->dbPath());
+            QVERIFY(raw.exec("CREATE TRIGGER refuse_rates BEFORE INSERT ON fx_rates BEGIN SELECT RAISE(ABORT, 'no'); END;"));
+        }
+        answerRateDialog(page.get(), "KES", "USD", 0.00775);
+        a->updateRate()->click();
+        QCOMPARE(toastTextsOn(page.get()), (QStringList{"Not saved", "The change could not be stored."}));
+        QVERIFY(newestToastIsWarningOn(page.get()));
+        QCOMPARE(a->rates()->rowCount(), 0);
+    }
+
+    void figuresCountOnlySettledSales()
+    {
+        f->doc("R-1", "receipt", "paid", 1160);
+        f->doc("R-2", "receipt", "sent", 580); // a receipt counts whatever its status
+        f->doc("I-1", "invoice", "paid", 2320);
+        f->doc("I-2", "invoice", "partial", 999);
+        f->doc("R-V", "receipt", "void", 700);
+        f->doc("CN-1", "credit_note", "paid", 300);
+        f->doc("PO-1", "purchase_order", "paid", 400);
+        f->doc("R-D", "receipt", "paid", 250, [](FinancialDocument& d) { d.metadata = R"({"is_debt_repayment":true})"; });
+        f->doc("R-W", "receipt", "paid", 260, [](FinancialDocument& d) { d.metadata = R"({"is_wallet_topup":true})"; });
+        f->doc("I-S", "invoice", "paid", 270, [](FinancialDocument& d) { d.metadata = R"({"deferred_schedule_id":"ds-1"})"; });
+        f->doc("R-M", "receipt", "paid", 116, [](FinancialDocument& d) { d.metadata = R"({"till":"2"})"; });
+        f->item("Unga", 10, 2, 200, 150);
+        f->item("Chumvi", 5, 2, 40, 60); // costs more than it sells for
+        const QStringList kpis = show().kpis();
+        QCOMPARE(kpis.at(0), QStringLiteral("KES 4,176.00"));
+        QCOMPARE(kpis.at(1), QStringLiteral("KES 576.00"));
+        QCOMPARE(kpis.at(2), QStringLiteral("KES 2,200.00"));
+        QCOMPARE(kpis.at(3), QStringLiteral("KES 400.00")); // 2,200 at price less 1,800 at cost
+    }
+
+    void potentialProfitNeverBelowZero()
+    {
+        f->item("Chumvi", 5, 2, 40, 60);
+        QCOMPARE(show().kpis().at(2), QStringLiteral("KES 200.00"));
+        QCOMPARE(a->kpis().at(3), QStringLiteral("KES 0.00"));
+    }
+
+    void rightsOfBothKeys_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("kpis");
+        QTest::addColumn<bool>("converter");
+        QTest::addColumn<bool>("mayUpdate");
+        QTest::newRow("full") << "pos" << int(AccessLevel::FullAccess) << true << true << true;
+        QTest::newRow("revenue hidden") << "analytics.revenue" << int(AccessLevel::Locked) << false << true << true;
+        QTest::newRow("fx view-only") << "analytics.fx" << int(AccessLevel::ViewOnly) << true << true << false;
+        QTest::newRow("fx hidden") << "analytics.fx" << int(AccessLevel::Locked) << true << false << false;
+    }
+    void rightsOfBothKeys()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, level);
+        QFETCH(bool, kpis);
+        QFETCH(bool, converter);
+        QFETCH(bool, mayUpdate);
+        QVERIFY(f->operateAs({{key, AccessLevel(level)}}));
+        show();
+        QCOMPARE(a->kpiRow()->isVisible(), kpis);
+        QCOMPARE(a->converter()->isVisible(), converter);
+        QCOMPARE(a->updateRate()->isVisible(), converter);
+        QCOMPARE(a->updateRate()->isEnabled(), mayUpdate);
+        QCOMPARE(a->updateRate()->toolTip(), mayUpdate ? QString() : QStringLiteral("View-only access for your current role"));
+        if (converter && !mayUpdate) {
+            // The empty state's action is refused alike, without a dialog.
+            bool opened = false;
+            whenModalShowsWithin<QDialog>(page.get(), [&](QDialog* d) {
+                opened = true;
+                d->reject();
+            });
+            emit a->ratesStack()->emptyStateWidget()->actionClicked();
+            QTest::qWait(50);
+            QVERIFY(!opened);
+            QCOMPARE(toastTextsOn(page.get()),
+                     (QStringList{"View-only access",
+                                  "Your current role can convert currencies, but cannot update saved exchange rates."}));
+            QVERIFY(newestToastIsWarningOn(page.get()));
+        }
+    }
+
+    void cardsOpenTheirModes()
+    {
+        show();
+        QSignalSpy navigated(page.get(), &AnalyticsFxPage::navigateRequested);
+        QList<QFrame*> cards;
+        for (QFrame* c : a->kpiRow()->findChildren<QFrame*>())
+            if (c->parentWidget() == a->kpiRow())
+                cards << c;
+        QCOMPARE(cards.size(), 4);
+        QList<int> modes;
+        for (QFrame* card : cards) {
+            whenModalShowsWithin<KpiDetailDialog>(page.get(), [&](KpiDetailDialog* d) {
+                modes << d->detailMode();
+                emit d->navigateRequested(QStringLiteral("inventory:all"));
+                d->reject();
+            });
+            QTest::mouseClick(card, Qt::LeftButton);
+        }
+        QCOMPARE(modes, (QList<int>{4, 5, 6, 6}));
+        QCOMPARE(navigated.size(), 4);
+    }
+
+    void refreshesAreCoalescedAndLazyWhileHidden()
+    {
+        show();
+        const int first = page->refreshCount();
+        for (int i = 0; i < 4; ++i)
+            emit f->store().dataChanged();
+        emit f->store().permissionsChanged();
+        KpiFixture::settle();
+        QCOMPARE(page->refreshCount(), first + 1);
+        page->hide();
+        f->doc("R-L", "receipt", "paid", 500);
+        KpiFixture::settle();
+        QCOMPARE(page->refreshCount(), first + 1);
+        page->show();
+        KpiFixture::settle();
+        QCOMPARE(page->refreshCount(), first + 2);
+        QCOMPARE(a->kpis().at(0), QStringLiteral("KES 500.00"));
+    }
+};
+
+ZUVENIKA_TEST_MAIN(TstAnalyticsFxPage)
+#include "tst_analyticsfxpage.moc"

@@ -1,0 +1,108 @@
+// The dashboard (for the owner and for a cashier) and the analytics and currency page as the user
+// sees them, at the window's default page size and at 1366 x 768, over a morning's trade: nothing
+// cut or off screen. The shots are saved when ZUVENIKA_SHOTS_OUT names a folder.
+#include "../../dialogs/kpi/KpiFixture.h"
+#include "ShotsOut.h"
+#include "TestRegistry.h"
+
+#include "pages/analytics/AnalyticsFxPage.h"
+#include "pages/dashboard/DashboardPage.h"
+#include "store/counter/FxRate.h"
+#include "ui/theme/Theme.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+void fillMorning(KpiFixture& f)
+{
+    const char* const customers[] = {"Wanjiku Stores", "", "Otieno Hardware & Sons", "Mama Njeri", "", "Kamau Agencies"};
+    const char* const statuses[] = {"paid", "paid", "sent", "paid", "void", "draft"};
+    for (int i = 0; i < 12; ++i)
+        f.doc(QStringLiteral("%1-%2").arg(i % 3 == 2 ? "INV" : "RCP").arg(2041 + i), i % 3 == 2 ? "invoice" : "receipt",
+              statuses[i % 6], 180 + i * 1415.5, [&](FinancialDocument& d) {
+                  d.customer_name = QString::fromUtf8(customers[i % 6]);
+                  d.created_at = KpiFixture::at(QDate(2026, 3, 10 - i / 3), QTime(8, 55).addSecs(-i * 900));
+              });
+    f.item("Maize Flour 2kg", 3, 12, 210, 165);
+    f.item("Cooking Oil 1L", 0, 8, 380, 300);
+    f.item("Sugar 1kg", 4, 20, 175, 140, [](InventoryItem& it) { it.unit = "bags"; });
+    f.item("Long Grain Rice Basmati Premium 5kg", 2.5, 6, 1150, 900, [](InventoryItem& it) { it.unit = "kg"; });
+    f.item("Bread 400g", 60, 10, 65, 50);
+    FxRate usd;
+    usd.base_currency = "KES";
+    usd.target_currency = "USD";
+    usd.rate = 0.00775;
+    usd.cached_at = "2026-03-10T05:40:00Z";
+    f.store().upsertFxRate(usd);
+    FxRate eur = usd;
+    eur.target_currency = "EUR";
+    eur.rate = 0.00712;
+    f.store().upsertFxRate(eur);
+}
+
+} // namespace
+
+class TstOverviewShots : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanupTestCase() { Theme::apply(*qApp, false); }
+
+    void shots_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("dark");
+        for (const QSize size : {QSize(1360, 860), QSize(1366, 768)})
+            for (const char* view : {"dashboard_owner", "dashboard_cashier", "analytics"})
+                for (const bool dark : {false, true})
+                    QTest::addRow("%s %dx%d %s", view, size.width(), size.height(), dark ? "dark" : "light")
+                        << QString::fromLatin1(view) << size << dark;
+    }
+    void shots()
+    {
+        QFETCH(QString, view);
+        QFETCH(QSize, size);
+        QFETCH(bool, dark);
+        Theme::apply(*qApp, dark);
+        KpiFixture f;
+        QVERIFY(f.open());
+        fillMorning(f);
+        if (view == "dashboard_cashier")
+            QVERIFY(f.operateAs({{"dashboard.kpis", AccessLevel::Locked},
+                                 {"documents.invoices", AccessLevel::ViewOnly},
+                                 {"inventory.stock_adjust", AccessLevel::ViewOnly}}));
+        std::unique_ptr<QWidget> page;
+        if (view == "analytics")
+            page = std::make_unique<AnalyticsFxPage>(&f.store());
+        else
+            page = std::make_unique<DashboardPage>(&f.store(), nullptr);
+        page->resize(size);
+        page->move(0, 0);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QTest::qWait(120);
+        const QString cut = firstCutControl(page.get());
+        const QString outside = firstButtonOutside(page.get());
+        const QImage shot = grabAsShown(page.get());
+        QVERIFY(saveShotIfAsked(shot, QStringLiteral("%1_%2x%3_%4.png")
+                                          .arg(view)
+                                          .arg(size.width())
+                                          .arg(size.height())
+                                          .arg(dark ? "dark" : "light")));
+        QCOMPARE(cut, QString());
+        QCOMPARE(outside, QString());
+        QCOMPARE(page->size(), size);
+        for (QScrollArea* scroll : page->findChildren<QScrollArea*>())
+            QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+    }
+};
+
+ZUVENIKA_TEST_MAIN(TstOverviewShots)
+#include "tst_overviewshots.moc"

@@ -1,0 +1,819 @@
+// The LAN server's four web pages in a real browser: headless chromium loads them from the server on
+// 127.0.0.1 through a relay that records every request, so the tests see what the server saw (the
+// key only ever in a header) and what the user sees (the page's DOM, its chime count, its polls).
+// Also the workshop board's figures, read straight from the server.
+#include "FreeLoopbackPorts.h"
+#include "HeadlessChromium.h"
+#include "RecordingRelay.h"
+#include "StoreFixture.h"
+#include "TestRegistry.h"
+
+#include "services/edge/CaptureEventRecord.h"
+#include "services/edge/EdgeEcosystemStore.h"
+#include "services/edge/QueueTicketRecord.h"
+#include "services/lan/LanInterfaces.h"
+#include "services/lan/LanSyncServer.h"
+#include "store/VaultDatabase.h"
+#include "store/families/counter/ServiceJobCard.h"
+#include "store/families/industry/CarWashBayQueueTicket.h"
+#include "store/settings/TenantConfig.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+const QDateTime kPagesMorning(QDate(2026, 3, 16), QTime(7, 30), Qt::UTC);
+const char kRefusedKeyText[] = "Invalid or expired pairing key. Re-scan the QR code in Zuvenika Rovez Desktop.";
+
+// The stored job cards, newest first: card n is "JOB-000n", with its status.
+QString jobCardsJson(const QStringList& statuses)
+{
+    QJsonArray cards;
+    for (qsizetype i = statuses.size(); i >= 1; --i) {
+        ServiceJobCard c;
+        c.id = QStringLiteral("card-%1").arg(i);
+        c.job_number = QStringLiteral("JOB-%1").arg(i, 4, 10, QLatin1Char('0'));
+        c.customer_name = QStringLiteral("Customer %1").arg(i);
+        c.asset_description = QStringLiteral("Asset %1").arg(i);
+        c.serial_or_plate = i % 2 ? QStringLiteral("KDA %1P").arg(i) : QString();
+        c.technician_name = QStringLiteral("Otieno");
+        c.status = statuses.at(i - 1);
+        cards.append(serviceJobCardToJson(c));
+    }
+    return QString::fromUtf8(QJsonDocument(cards).toJson(QJsonDocument::Compact));
+}
+
+// The stored car-wash tickets, newest first: ticket n is "CAR-WSH-000n", with its status.
+QString carWashJson(const QStringList& statuses)
+{
+    QJsonArray tickets;
+    for (qsizetype i = statuses.size(); i >= 1; --i) {
+        CarWashBayQueueTicket t;
+        t.id = QStringLiteral("wash-%1").arg(i);
+        t.ticket_number = QStringLiteral("CAR-WSH-%1").arg(i, 4, 10, QLatin1Char('0'));
+        t.vehicle_plate_number = QStringLiteral("KCB %1Z").arg(100 + i);
+        t.bay_label = QStringLiteral("Bay %1").arg(1 + i % 3);
+        t.washer_staff_name = QStringLiteral("Juma");
+        t.status = statuses.at(i - 1);
+        tickets.append(carWashBayQueueTicketToJson(t));
+    }
+    return QString::fromUtf8(QJsonDocument(tickets).toJson(QJsonDocument::Compact));
+}
+
+QString scriptText(const QString& text)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+}
+
+// The request line of one recorded connection ("GET /path HTTP/1.1").
+QByteArray sentLine(const QByteArray& request)
+{
+    return request.left(request.indexOf("\r\n"));
+}
+
+QByteArray sentBody(const QByteArray& request)
+{
+    return request.mid(request.indexOf("\r\n\r\n") + 4);
+}
+
+} // namespace
+
+class TstLanPages : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<StoreFixture> f;
+    std::unique_ptr<LanSyncServer> server;
+    std::unique_ptr<RecordingRelay> relay;
+    std::unique_ptr<HeadlessChromium> browser;
+    QString whyNoBrowser;
+    QString key;
+
+    VaultDatabase& db() { return f->store(); }
+
+    QString address(const QString& path, const QString& fragmentKey) const
+    {
+        QString url = QStringLiteral("http://127.0.0.1:%1%2").arg(relay->port()).arg(path);
+        if (!fragmentKey.isEmpty())
+            url += "#key=" + QString::fromLatin1(QUrl::toPercentEncoding(fragmentKey));
+        return url;
+    }
+    bool load(const QString& path, QSize viewport = QSize(1280, 800), bool mobile = false)
+    {
+        relay->clear();
+        return browser->open(address(path, key), viewport, mobile)
+            && browser->waitFor(QStringLiteral("!!document.getElementById('send') || !!document.querySelector('.grid')"
+                                               " || document.body.dataset.polls > 0"));
+    }
+    QString text(const QString& expression) { return browser->eval(expression).toString(); }
+    QString textOf(const QString& id)
+    {
+        return text(QStringLiteral("document.getElementById('%1').textContent").arg(id));
+    }
+    void setInput(const QString& id, const QString& value)
+    {
+        browser->eval(QStringLiteral("document.getElementById('%1').value = %2").arg(id, scriptText(value)));
+    }
+    void click(const QString& selector)
+    {
+        browser->eval(QStringLiteral("document.querySelector(%1).click()").arg(scriptText(selector)));
+    }
+    // The recorded API calls: each connection's bytes whose target begins with "/api/".
+    // Every recorded request but the browser's own asking for an icon.
+    QList<QByteArray> pageRequests() const
+    {
+        QList<QByteArray> out;
+        for (const QByteArray& r : relay->requests())
+            if (!sentLine(r).contains(" /favicon.ico "))
+                out << r;
+        return out;
+    }
+    QList<QByteArray> apiCalls() const
+    {
+        QList<QByteArray> out;
+        for (const QByteArray& r : relay->requests())
+            if (sentLine(r).contains(" /api/"))
+                out << r;
+        return out;
+    }
+    // Lets the page run for a while without looking at it (its polls keep going).
+    void idle(int ms) { browser->waitFor(QStringLiteral("false"), ms); }
+    void rotateKey()
+    {
+        QString error;
+        QVERIFY(!db().rotateMonitorPairingToken(&error).isEmpty());
+        QVERIFY(error.isEmpty());
+    }
+    void issue(const QString& department, const QString& customer, int count = 1)
+    {
+        for (int i = 0; i < count; ++i)
+            EdgeEcosystemStore::issueQueueTicket(&db(), department, customer);
+    }
+    QString callNext(const QString& point)
+    {
+        QueueTicketRecord called;
+        return EdgeEcosystemStore::callNextQueueTicket(&db(), point, QString(), &called) ? called.ticket_number
+                                                                                         : QString();
+    }
+    void saveShot(const QString& name)
+    {
+        const QString out = qEnvironmentVariable("ZUVENIKA_SHOTS_OUT");
+        if (out.isEmpty())
+            return;
+        QDir().mkpath(out);
+        QFile file(QDir(out).filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(browser->screenshot());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(qgetenv("ZUVENIKA_LOOPBACK_ONLY"), QByteArray("1"));
+        browser = std::make_unique<HeadlessChromium>();
+        if (!browser->start(&whyNoBrowser))
+            browser.reset();
+    }
+    void cleanupTestCase() { browser.reset(); }
+
+    void init()
+    {
+        f = std::make_unique<StoreFixture>(kPagesMorning);
+        QVERIFY(f->openAs("t1"));
+        TenantConfig config = db().tenantConfig();
+        config.name = QStringLiteral("Duka Bora");
+        QVERIFY(db().saveTenantConfig(config));
+        key = db().monitorPairingToken();
+        QVERIFY(!key.isEmpty());
+        LanInterfaces::setStandIn(std::vector<LanInterface>{});
+        server = std::make_unique<LanSyncServer>(&db());
+        const quint16 first = FreeLoopbackPorts::tcpRun(LanSyncServer::kPortsTried);
+        QVERIFY(first);
+        QVERIFY(server->start(first));
+        relay = std::make_unique<RecordingRelay>(server->port());
+        QVERIFY(relay->listen());
+    }
+    void cleanup()
+    {
+        relay.reset();
+        server.reset();
+        LanInterfaces::setStandIn(std::nullopt);
+        f.reset();
+    }
+
+    // ---- the board's figures, from the server alone ----
+
+    void boardSnapshot_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QStringList>("cards");
+        QTest::addColumn<QStringList>("tickets");
+        QTest::addColumn<QStringList>("jobNumbers"); // first and last shown
+        QTest::addColumn<int>("jobCount");
+        QTest::addColumn<int>("washCount");
+        QStringList twenty;
+        for (int i = 1; i <= 20; ++i)
+            twenty << (i == 20 || i == 7 ? "collected" : "in_progress");
+        QStringList washes;
+        for (int i = 1; i <= 20; ++i)
+            washes << (i % 2 ? "completed" : "in_bay");
+        QTest::newRow("nothing stored") << true << QStringList() << QStringList() << QStringList() << 0 << 0;
+        QTest::newRow("collected cards left out, 18 of each")
+            << true << twenty << washes << QStringList{"JOB-0019", "JOB-0001"} << 18 << 18;
+        QTest::newRow("closed store") << false << twenty << washes << QStringList() << 0 << 0;
+    }
+    void boardSnapshot()
+    {
+        QFETCH(bool, open);
+        QFETCH(QStringList, cards);
+        QFETCH(QStringList, tickets);
+        QFETCH(QStringList, jobNumbers);
+        QFETCH(int, jobCount);
+        QFETCH(int, washCount);
+        QVERIFY(db().setSecret("service_job_cards_t1", jobCardsJson(cards)));
+        QVERIFY(db().setSecret("car_wash_bay_tickets_t1", carWashJson(tickets)));
+        if (!open)
+            db().close();
+        const QJsonObject board = LanSyncServer::buildWorkshopBoardSnapshot(&db());
+        QCOMPARE(board.keys(), (QStringList{"car_wash", "job_cards", "ok"}));
+        QCOMPARE(board.value("ok"), QJsonValue(true));
+        const QJsonArray jobs = board.value("job_cards").toArray();
+        const QJsonArray wash = board.value("car_wash").toArray();
+        QCOMPARE(jobs.size(), jobCount);
+        QCOMPARE(wash.size(), washCount);
+        for (const QJsonValue& j : jobs)
+            QVERIFY(j.toObject().value("status").toString() != QLatin1String("collected"));
+        if (!jobNumbers.isEmpty()) {
+            QCOMPARE(jobs.first().toObject().value("job_number").toString(), jobNumbers.first());
+            QCOMPARE(jobs.last().toObject().value("job_number").toString(), jobNumbers.last());
+            QCOMPARE(jobs.first().toObject(),
+                     (QJsonObject{{"job_number", "JOB-0019"},
+                                  {"customer", "Customer 19"},
+                                  {"asset", "Asset 19"},
+                                  {"serial_or_plate", "KDA 19P"},
+                                  {"technician", "Otieno"},
+                                  {"status", "in_progress"}}));
+            QCOMPARE(wash.first().toObject(),
+                     (QJsonObject{{"ticket_number", "CAR-WSH-0020"},
+                                  {"bay", "Bay 3"},
+                                  {"plate", "KCB 120Z"},
+                                  {"package", "Executive Full Wash & Vacuum"},
+                                  {"washer", "Juma"},
+                                  {"status", "in_bay"}}));
+        }
+        QCOMPARE(LanSyncServer::buildWorkshopBoardSnapshot(nullptr),
+                 (QJsonObject{{"ok", true}, {"job_cards", QJsonArray()}, {"car_wash", QJsonArray()}}));
+    }
+
+    // The key goes into the page's script as a string, whatever it holds.
+    void keyIsAScriptString()
+    {
+        TenantConfig shop;
+        const QString page = LanSyncServer::buildKioskPage(shop, QStringLiteral("k\"</script><b>&'"));
+        QVERIFY(page.contains(QStringLiteral("const KEY = \"k\\\"\\u003c/script>\\u003cb>&'\";")));
+        QVERIFY(!page.contains(QStringLiteral("</script><b>")));
+    }
+
+    // ---- in the browser ----
+
+    // Through the page a browser gets without a key: the fragment's key is asked for again in the
+    // header, the page comes back, and every call it makes carries the key in the header alone.
+    void keyTravelsInTheHeaderOnly_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("act");  // what a user does once the page is shown
+        QTest::addColumn<QString>("done"); // true once the page's call is answered
+        QTest::newRow("companion")
+            << "/companion"
+            << "Duka Bora — Phone Capture Companion"
+            << "document.getElementById('plate').value='kda 1a';document.getElementById('send').click()"
+            << "document.getElementById('status').textContent !== ''";
+        QTest::newRow("queue display") << "/display/queue"
+                                       << "Duka Bora — Service Queue Display"
+                                       << ""
+                                       << "document.body.dataset.polls > 0";
+        QTest::newRow("kiosk") << "/display/kiosk"
+                               << "Duka Bora — Self-Service Kiosk"
+                               << "document.querySelector('.grid button').click()"
+                               << "document.body.dataset.tickets > 0";
+        QTest::newRow("board") << "/display/board"
+                               << "Duka Bora — Live Workshop & Bay Status Board"
+                               << ""
+                               << "document.body.dataset.polls > 0";
+    }
+    void keyTravelsInTheHeaderOnly()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QFETCH(QString, act);
+        QFETCH(QString, done);
+        if (!browser)
+            QSKIP(qPrintable(whyNoBrowser));
+        QVERIFY(load(path));
+        QCOMPARE(text("document.title"), title);
+        if (!act.isEmpty())
+            browser->eval(act);
+        QVERIFY(browser->waitFor(done));
+        const QList<QByteArray> seen = pageRequests();
+        QVERIFY(seen.size() >= 3);
+        QCOMPARE(sentLine(seen.at(0)), "GET " + path.toUtf8() + " HTTP/1.1");
+        QVERIFY(!seen.at(0).contains("X-Monitor-Key"));
+        QCOMPARE(sentLine(seen.at(1)), "GET " + path.toUtf8() + " HTTP/1.1");
+        QVERIFY(seen.at(1).contains("X-Monitor-Key: " + key.toUtf8() + "\r\n"));
+        for (const QByteArray& r : seen) {
+            QVERIFY2(!sentLine(r).contains(key.toUtf8()), sentLine(r).constData());
+            QVERIFY2(!sentLine(r).contains("key="), sentLine(r).constData());
+        }
+        const QList<QByteArray> calls = apiCalls();
+        QVERIFY(!calls.isEmpty());
+        for (const QByteArray& r : calls)
+            QVERIFY2(r.contains("X-Monitor-Key: " + key.toUtf8() + "\r\n"), sentLine(r).constData());
+    }
+
+    void withoutTheKeyThePairingTextStays_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("fragment");
+        QTest::newRow("companion, no fragment") << "/companion"
+                                                << "";
+        QTest::newRow("board, no fragment") << "/display/board"
+                                            << "";
+        QTest::newRow("queue display, a wrong key") << "/display/queue"
+                                                    << "not-the-key";
+    }
+    void withoutTheKeyThePairingTextStays()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, fragment);
+        if (!browser)
+            QSKIP(qPrintable(whyNoBrowser));
+        relay->clear();
+        QVERIFY(browser->open(address(path, fragment)));
+        idle(1000);
+        QVERIFY(text("document.body.textContent").contains("Pairing Key Required"));
+        QVERIFY(apiCalls().isEmpty());
+    }
+
+    // After the key is rotated on the desktop an open page gets the refusal: what it then shows.
+    void aRotatedKeyEmptiesThePage_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("queue display") << "/display/queue";
+        QTest::newRow("board") << "/display/board";
+        QTest::newRow("companion") << "/companion";
+        QTest::newRow("kiosk") << "/display/kiosk";
+    }
+    void aRotatedKeyEmptiesThePage()
+    {
+        QFETCH(QString, path);
+        if (!browser)
+            QSKIP(qPrintable(whyNoBrowser));
+        issue("General", "Amina", 3);
+        QVERIFY(!callNext("Counter 2").isEmpty());
+        QVERIFY(db().setSecret("service_job_cards_t1", jobCardsJson({"in_progress"})));
+        QVERIFY(db().setSecret("car_wash_bay_tickets_t1", carWashJson({"in_bay"})));
+        QVERIFY(load(path));
+        if (path == "/display/queue")
+            QVERIFY(browser->waitFor("document.getElementById('waitPill').textContent === '2 Waiting'"));
+        if (path == "/display/board")
+            QVERIFY(browser->waitFor("document.querySelectorAll('#jobs .badge').length === 1"));
+        rotateKey();
+        if (path == "/display/queue") {
+            QVERIFY(browser->waitFor("document.getElementById('nowNumber').textContent === '---'", 6000));
+            QCOMPARE(textOf("waitPill"), QStringLiteral("0 Waiting"));
+            QCOMPARE(textOf("waitList"), QStringLiteral("No customers waiting in queue"));
+            QCOMPARE(textOf("nowPoint"), QStringLiteral("Ready for Next Customer"));
+        } else if (path == "/display/board") {
+            QVERIFY(browser->waitFor("document.getElementById('jobs').textContent === 'No active job cards'", 8000));
+            QCOMPARE(textOf("wash"), QStringLiteral("No vehicles in wash bays"));
+        } else if (path == "/companion") {
+            setInput("plate", "KDA 1A");
+            click("#send");
+            QVERIFY(browser->waitFor("document.getElementById('status').textContent !== ''"));
+            QCOMPARE(textOf("status"), QString::fromUtf8(kRefusedKeyText));
+        } else {
+            click(".grid button");
+            idle(1500);
+            QCOMPARE(browser->eval("document.getElementById('overlay').classList.contains('open')"), QJsonValue(false));
+            QCOMPARE(apiCalls().size(), 1);
+        }
+    }
+
+    // The business name as the page's title and header: the product's name without one, and every
+    // character of it shown as typed.
+    void businessNameShownLiterally_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("header"); // an element showing the name
+        QTest::newRow("queue display, no name") << "/display/queue"
+                                                << ""
+                                                << "Zuvenika Rovez — Service Queue Display"
+                                                << ".biz";
+        QTest::newRow("kiosk, no name") << "/display/kiosk"
+                                        << "   "
+                                        << "Zuvenika Rovez — Self-Service Kiosk"
+                                        << "h1";
+        QTest::newRow("board, & and <") << "/display/board"
+                                        << "Mama & <Sons> Garage"
+                                        << "Mama & <Sons> Garage — Live Workshop & Bay Status Board"
+                                        << "h1";
+        QTest::newRow("companion, markup") << "/companion"
+                                           << "Fundi <b>Bora</b> & Co"
+                                           << "Fundi <b>Bora</b> & Co — Phone Capture Companion"
+                                           << ".biz";
+    }
+    void businessNameShownLiterally()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        QFETCH(QString, header);
+        if (!browser)
+            QSKIP(qPrintable(whyNoBrowser));
+        TenantConfig config = db().tenantConfig();
+        config.name = name;
+        QVERIFY(db().saveTenantConfig(config));
+        QVERIFY(load(path));
+        QCOMPARE(text("document.title"), title);
+        const QString shown = name.trimmed().isEmpty() ? QStringLiteral("Zuvenika Rovez") : name;
+        QVERIFY(text(QStringLiteral("document.querySelector('%1').textContent").arg(header)).startsWith(shown));
+        QCOMPARE(browser->eval(QStringLiteral("document.querySelectorAll('%1 *').length").arg(header)).toInt(), 0);
+        QVERIFY(text("document.querySelector('.logo img').src").startsWith("data:image/png;base64,"));
+    }
+
+    // A customer name holding markup is shown as its text, on the served ticket and in the list.
+    void markupInATicketIsShownAsText()
+    {
+        if (!browser)
+            QSKIP(qPrintable(whyNoBrowser));
+        const QString name = QStringLiteral("<img src=x onerror=window.ranMarkup=1>");
+        issue("General", name, 2);
+        QVERIFY(!callNext("Counter 1").isEmpty());
+        QVERIFY(load("/display/queue"));
+        QVERIFY(browser->waitFor("document.getElementById('waitPill').textContent === '1 Waiting'"));
+        QCOMPARE(textOf("nowLine"), "General · " + name);
+        QVERIFY(textOf("waitList").contains(name));
+        QCOMPARE(browser->eval("document.querySelectorAll('img').length").toInt(), 1); // the logo
+        idle(300);
+        QCOMPARE(browser->eval("window.ranMarkup === undefined"), QJsonValue(true));
+    }
+
+    // The first poll shows the served ticket silently; a new served ticket on a later poll chimes
+    // once, and the next poll that finds the same ticket does not chime again.
+    void aNewServedTicketChimesOnce()
+    {
+        if (!browser)
+            QSKIP(qPrintable(whyNoBrowser));
+        issue("Cashier", "Amina", 2);
+        const QString first = callNext("Till 3");
+        QVERIFY(!first.isEmpty());
+        QVERIFY(load("/display/queue"));
+        QCOMPARE(textOf("nowNumber"), first);
+        QCOMPARE(textOf("nowPoint"), QStringLiteral("Till 3"));
+        QCOMPARE(textOf("nowLine"), QStringLiteral("Cashier · Amina"));
+        QVERIFY(textOf("clock") != QLatin1String("--:--:--"));
+        QCOMPARE(text("document.body.dataset.chimes"), QStringLiteral("0"));
+        const QString second = callNext("Till 3");
+        QVERIFY(!second.isEmpty() && second != first);
+        QVERIFY(browser->waitFor(
+            QStringLiteral("document.getElementById('nowNumber').textContent === %1").arg(scriptText(second)), 6000));
+        QCOMPARE(text("document.body.dataset.chimes"), QStringLiteral("1"));
+        const int polls = text("document.body.dataset.polls").toInt();
+        QVERIFY(browser->waitFor(QStringLiteral("document.body.dataset.polls > %1").arg(polls), 6000));
+        QCOMPARE(text("document.body.dataset.chimes"), QStringLiteral("1"));
+    }
+
+    void queueStates_data()
+    {
+        QTest::addColumn<int>("waiting");
+        QTest::addColumn<bool>("serve");
+        QTest::addColumn<QString>("number"); // "*" any ticket number
+        QTest::addColumn<QString>("point");
+        QTest::addColumn<QString>("pill");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("nobody served or waiting") << 0 << false << "---"
+                                                  << "Ready for Next Customer"
+                                                  << "0 Waiting" << 0;
+        QTest::newRow("twelve waiting") << 12 << false << "---"
+                                        << "Ready for Next Customer"
+                                        << "12 Waiting" << 10;
+        QTest::newRow("served, service point empty") << 2 << true << "*"
+                                                     << "Counter 1"
+                                                     << "1 Waiting" << 1;
+    }
+    void queueStates()
+    {
+        QFETCH(int, waiting);
+        QFETCH(bool, serve);
+        QFETCH(QString, number);
+        QFETCH(QString, point);
+        QFETCH(QString, pill);
+        QFETCH(int, rows);
+        if (!browser)
+            QSKIP(qPrintable(whyNoBrowser));
+        issue("General", QString(), waiting);
+        if (serve)
+            QVERIFY(!callNext(QString()).isEmpty());
+        QVERIFY(load("/display/queue"));
+        if (number != "*")
+            QCOMPARE(textOf("nowNumber"), number);
+        QCOMPARE(textOf("nowPoint"), point);
+        QCOMPARE(textOf("waitPill"), pill);
+        QCOMPARE(browser->eval("document.querySelectorAll('#waitList .row').length").toInt(), rows);
+        for (int i = 0; i < rows; ++i) {
+            const QString row = QStringLiteral("document.querySelectorAll('#waitList .row')[%1]").arg(i);
+            QCOMPARE(text(row + ".querySelector('.pill').textContent"), QStringLiteral("Pos %1").arg(i + 1));
+            QCOMPARE(text(row + ".querySelector('.pos').textContent"), QStringLiteral("#%1").arg(i + 1));
+        }
+        if (!rows)
+            QCOMPARE(textOf("waitList"), QStringLiteral("No customers waiting in queue"));
+    }
+
+    // A poll that fails changes nothing but the clock.
+    void aFailedPollMovesOnlyTheClock()
+    {
+        if (!browser)
+            QSKIP(qPrintable(whyNoBrowser));
+        issue("General", "Amina", 3);
+        QVERIFY(!callNext("Counter 4").isEmpty());
+        QVERIFY(load("/display/queue"));
+        const QString before = text("document.querySelector('main').innerHTML");
+        const QString clock = textOf("clock");
+        server->stop();
+        server.reset();
+        QVERIFY(browser->waitFor(
+            QStringLiteral("document.getElementById('clock').textContent !== %1").arg(scriptText(clock)), 6000));
+        idle(2500);
+        QCOMPARE(text("document.querySelector('main').innerHTML"), before);
+    }
+
+    // A department button asks for a ticket in its own name and shows it; the overlay closes on
+    // "Done" or by itself after 7 seconds.
+    void kioskIssuesATicket()
+    {
+        if (!browser)
+            QSKIP(qPrintable(whyNoBrowser));
+        issue("Cashier", QString(), 2); // two before this one
+        QVERIFY(load("/display/kiosk"));
+        setInput("name", "  Amina Hassan  ");
+        click(".grid button.green");
+        QVERIFY(browser->waitFor("document.getElementById('overlay').classList.contains('open')"));
+        const QueueTicketRecord t = EdgeEcosystemStore::getQueueTickets(&db()).back();
+        QCOMPARE(t.department, QStringLiteral("Cashier & Payments"));
+        QCOMPARE(t.customer_name, QStringLiteral("Amina Hassan"));
+        QCOMPARE(QJsonDocument::fromJson(sentBody(apiCalls().last())).object(),
+                 (QJsonObject{{"department", "Cashier & Payments"}, {"customer_name", "Amina Hassan"}}));
+        QCOMPARE(textOf("tNumber"), t.ticket_number);
+        QCOMPARE(textOf("tDept"), QStringLiteral("Cashier & Payments"));
+        QCOMPARE(textOf("tPos"), QStringLiteral("3"));
+        QCOMPARE(browser->eval("document.getElementById('name').value").toString(), QString());
+        click("#done");
+        QCOMPARE(browser->eval("document.getElementById('overlay').classList.contains('open')"), QJsonValue(false));
+        click(".grid button.purple");
+        QVERIFY(browser->waitFor("document.body.dataset.tickets == 2"));
+        idle(6000);
+        QCOMPARE(browser->eval("document.getElementById('overlay').classList.contains('open')"), QJsonValue(true));
+        QVERIFY(browser->waitFor("!document.getElementById('overlay').classList.contains('open')", 3000));
+    }
+
+    void kioskShowsNothingWithoutATicket_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("the key refused") << "rotate";
+        QTest::newRow("the computer gone") << "stop";
+    }
+    void kioskShowsNothingWithoutATicket()
+    {
+        QFETCH(QString, how);
+        if (!browser)
+            QSKIP(qPrintable(whyNoBrowser));
+        QVERIFY(load("/display/kiosk"));
+        if (how == "rotate")
+            rotateKey();
+        else
+            server.reset();
+        setInput("name", "Baraka");
+        click(".grid button");
+        idle(1500);
+        QCOMPARE(browser->eval("document.getElementById('overlay').classList.contains('open')"), QJsonValue(false));
+        QCOMPARE(browser->eval("document.getElementById('name').value").toString(), QStringLiteral("Baraka"));
+    }
+
+    // Each mode sends its own fields and raw text; the plate and barcode modes empty their input.
+    void companionSendsEachMode_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("inputs"); // id=value
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<QJsonObject>("fields");
+        QTest::addColumn<QString>("emptied"); // the input emptied after success, or ""
+        QTest::newRow("plate in lower case")
+            << "plate" << QStringList{"plate= kda 482p ", "plateName=Baraka"} << "kda 482p"
+            << QJsonObject{{"plate", "KDA 482P"}, {"full_name", "Baraka"}} << "plate";
+        QTest::newRow("id card, phone left empty")
+            << "id_card"
+            << QStringList{"idText=ID NO 34567890 JANE WANJIKU", "idName=Jane Wanjiku", "idNumber=34567890",
+                           "idDob=1990-04-01"}
+            << "ID NO 34567890 JANE WANJIKU"
+            << QJsonObject{{"full_name", "Jane Wanjiku"}, {"id_number", "34567890"}, {"dob", "1990-04-01"}} << "";
+        QTest::newRow("receipt with a total")
+            << "receipt" << QStringList{"rcText=Paid KES 4,500.50 to Naivas", "rcVendor=Naivas", "rcTotal=4500.50"}
+            << "Paid KES 4,500.50 to Naivas" << QJsonObject{{"vendor", "Naivas"}, {"total", 4500.5}} << "";
+        QTest::newRow("receipt, total unreadable") << "receipt" << QStringList{"rcVendor=Naivas", "rcTotal=abc"} << ""
+                                                   << QJsonObject{{"vendor", "Naivas"}, {"total", 0.0}} << "";
+        QTest::newRow("barcode") << "barcode" << QStringList{"code=6161101560012"} << "6161101560012"
+                                 << QJsonObject{{"barcode", "6161101560012"}} << "code";
+    }
+    void companionSendsEachMode()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, raw);
+        QFETCH(QJsonObject, fields);
+        QFETCH(QString, emptied);
+        if (!browser)
+            QSKIP(qPrintable(whyNoBrowser));
+        QVERIFY(load("/companion"));
+        click(QStringLiteral(".tabs button[data-mode='%1']").arg(mode));
+        for (const QString& input : inputs)
+            setInput(input.section('=', 0, 0), input.section('=', 1));
+        click("#send");
+        QVERIFY(browser->waitFor("document.getElementById('status').textContent !== ''"));
+        const QJsonObject sent = QJsonDocument::fromJson(sentBody(apiCalls().last())).object();
+        QCOMPARE(sent.value("capture_type").toString(), mode);
+        QCOMPARE(sent.value("raw_text").toString(), raw);
+        QCOMPARE(sent.value("fields").toObject(), fields);
+        QCOMPARE(sent.value("image_base64").toString(), QString());
+        QCOMPARE(sent.value("source_device").toString(), QStringLiteral("Phone Web Companion"));
+        const CaptureEventRecord stored = EdgeEcosystemStore::getRecentCaptures(&db()).front();
+        QCOMPARE(textOf("status"),
+                 "Sent to Desktop! Extracted: "
+                     + QString::fromUtf8(QJsonDocument(stored.parsed_fields).toJson(QJsonDocument::Compact)));
+        QCOMPARE(text("document.getElementById('status').className"), QStringLiteral("ok"));
+        for (const QString& input : inputs) {
+            const QString id = input.section('=', 0, 0);
+            const QString value =
+                browser->eval(QStringLiteral("document.getElementById('%1').value").arg(id)).toString();
+            QCOMPARE(value, id == emptied ? QString() : input.section('=', 1));
+        }
+    }
+
+    void companionNeedsSomethingToSend()
+    {
+        if (!browser)
+            QSKIP(qPrintable(whyNoBrowser));
+        QVERIFY(load("/companion"));
+        setInput("plate", "   ");
+        click("#send");
+        QCOMPARE(textOf("status"), QStringLiteral("Enter text or snap a photo first."));
+        idle(500);
+        QVERIFY(apiCalls().isEmpty());
+    }
+
+    // A photo is reduced on the phone: at most 900 pixels wide, as JPEG; the preview goes after it is sent.
+    void companionSendsAReducedPhoto_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("sent");
+        QTest::newRow("wide") << QSize(2000, 1200) << QSize(900, 540);
+        QTest::newRow("already small") << QSize(640, 480) << QSize(640, 480);
+    }
+    void companionSendsAReducedPhoto()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, sent);
+        if (!browser)
+            QSKIP(qPrintable(whyNoBrowser));
+        QTemporaryDir dir;
+        QImage image(picture, QImage::Format_RGB32);
+        image.fill(QColor(0x1E, 0x3A, 0x8A));
+        QPainter(&image).fillRect(QRect(QPoint(0, 0), picture / 2), Qt::yellow);
+        const QString path = dir.filePath("plate.png");
+        QVERIFY(image.save(path));
+        QVERIFY(load("/companion", QSize(390, 844), true));
+        QVERIFY(browser->setFiles("#photo", {path}));
+        QVERIFY(browser->waitFor("document.getElementById('preview').classList.contains('shown')"));
+        click("#send");
+        QVERIFY(browser->waitFor("document.getElementById('status').className === 'ok'"));
+        const QByteArray jpeg = QByteArray::fromBase64(
+            QJsonDocument::fromJson(sentBody(apiCalls().last())).object().value("image_base64").toString().toLatin1());
+        QVERIFY(jpeg.startsWith("\xFF\xD8\xFF"));
+        QCOMPARE(QImage::fromData(jpeg, "JPEG").size(), sent);
+        QCOMPARE(browser->eval("document.getElementById('preview').classList.contains('shown')"), QJsonValue(false));
+    }
+
+    void companionSaysWhenTheComputerIsGone()
+    {
+        if (!browser)
+            QSKIP(qPrintable(whyNoBrowser));
+        QVERIFY(load("/companion"));
+        server.reset();
+        setInput("plate", "KDA 482P");
+        click("#send");
+        QVERIFY(browser->waitFor("document.getElementById('status').textContent !== ''"));
+        QCOMPARE(textOf("status"),
+                 QStringLiteral("Connection failed. Ensure phone and computer are on the same Wi-Fi."));
+        QCOMPARE(browser->eval("document.getElementById('plate').value").toString(), QStringLiteral("KDA 482P"));
+    }
+
+    // Collected cards are left out, 18 of 19 open ones shown (the newest), and a completed wash
+    // ticket has a green badge.
+    void boardShowsOpenCardsAndEveryWash()
+    {
+        if (!browser)
+            QSKIP(qPrintable(whyNoBrowser));
+        QStringList cards(19, QStringLiteral("in_progress"));
+        cards[4] = QStringLiteral("ready");
+        cards << QStringLiteral("collected"); // the newest
+        QVERIFY(db().setSecret("service_job_cards_t1", jobCardsJson(cards)));
+        QVERIFY(db().setSecret("car_wash_bay_tickets_t1", carWashJson({"completed", "in_bay"})));
+        QVERIFY(load("/display/board"));
+        QCOMPARE(browser->eval("document.querySelectorAll('#jobs tr').length").toInt(), 18);
+        QCOMPARE(text("document.querySelector('#jobs tr td').textContent"), QStringLiteral("JOB-0019"));
+        QVERIFY(!text("document.getElementById('jobs').textContent").contains("JOB-0020"));
+        QVERIFY(!text("document.getElementById('jobs').textContent").contains("JOB-0001"));
+        // Card 18 has no serial or plate: its asset stands in.
+        QCOMPARE(text("document.querySelectorAll('#jobs tr')[1].children[1].textContent"), QStringLiteral("Asset 18"));
+        QCOMPARE(text("[...document.querySelectorAll('#jobs .badge.green')].map(b => b.textContent).join()"),
+                 QStringLiteral("READY"));
+        QCOMPARE(
+            text("[...document.querySelectorAll('#wash tr')].map(r => r.textContent).join('|')"),
+            QStringLiteral(
+                "Bay 3KCB 102ZExecutive Full Wash & VacuumIN_BAY|Bay 2KCB 101ZExecutive Full Wash & VacuumCOMPLETED"));
+        QCOMPARE(text("document.querySelector('#wash tr:last-child .badge').className"), QStringLiteral("badge green"));
+        QCOMPARE(text("document.querySelector('#wash tr:first-child .badge').className"), QStringLiteral("badge"));
+    }
+
+    // The four pages at a phone's and a TV's size, with a queue, job cards and wash tickets, for
+    // looking at (saved when ZUVENIKA_SHOTS_OUT names a folder).
+    void pagesAsShown_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("mobile");
+        const struct
+        {
+            const char* name;
+            QSize size;
+            bool mobile;
+        } screens[] = {{"phone", QSize(390, 844), true}, {"tv", QSize(1920, 1080), false}};
+        for (const auto& s : screens)
+            for (const char* path : {"/companion", "/display/queue", "/display/kiosk", "/display/board"})
+                QTest::addRow("%s %s", path, s.name) << QString::fromLatin1(path) << s.size << s.mobile;
+    }
+    void pagesAsShown()
+    {
+        QFETCH(QString, path);
+        QFETCH(QSize, size);
+        QFETCH(bool, mobile);
+        if (!browser)
+            QSKIP(qPrintable(whyNoBrowser));
+        TenantConfig config = db().tenantConfig();
+        config.name = QStringLiteral("Kilimani Auto Care & Wash");
+        QVERIFY(db().saveTenantConfig(config));
+        issue("Workshop & Service Bay", "Otieno Kamau", 3);
+        issue("Cashier & Payments", "Amina", 9);
+        QVERIFY(!callNext("Bay Desk 2").isEmpty());
+        QStringList cards{"received", "diagnosing", "in_progress", "ready", "in_progress", "collected", "ready"};
+        QVERIFY(db().setSecret("service_job_cards_t1", jobCardsJson(cards)));
+        QVERIFY(db().setSecret("car_wash_bay_tickets_t1", carWashJson({"completed", "in_bay", "in_bay", "completed"})));
+        QVERIFY(load(path, size, mobile));
+        if (path == "/companion")
+            browser->eval("document.getElementById('status').textContent = 'Sent to Desktop! Extracted: "
+                          "{\"plate\":\"KDA 482P\"}';"
+                          "document.getElementById('status').className = 'ok'");
+        // Nothing runs past the viewport's width.
+        QVERIFY(browser
+                    ->eval("[...document.querySelectorAll('body *')].every("
+                           "e => e.getBoundingClientRect().right <= window.innerWidth + 1)")
+                    .toBool());
+        const QString name = path.mid(path.lastIndexOf('/') + 1) + (mobile ? "-phone.png" : "-tv.png");
+        saveShot("lan-" + name);
+        if (path == "/display/kiosk") {
+            click(".grid button.amber");
+            QVERIFY(browser->waitFor("document.getElementById('overlay').classList.contains('open')"));
+            saveShot("lan-kiosk-ticket" + QString(mobile ? "-phone.png" : "-tv.png"));
+        }
+    }
+};
+
+ZUVENIKA_TEST_MAIN(TstLanPages)
+#include "tst_lanpages.moc"
