@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -104,8 +105,8 @@ void DevicesEcosystemPage::ensureBuilt()
     sectionStack->addWidget(buildCaptureTab());
     sectionStack->addWidget(buildCamerasTab());
     sectionStack->addWidget(buildIoTTab());
-    sectionStack->addWidget(buildDisplaysQueueTab());
-    sectionStack->addWidget(buildMultiTerminalTab());
+    sectionStack->addWidget(scrollable(buildDisplaysQueueTab()));
+    sectionStack->addWidget(scrollable(buildMultiTerminalTab()));
     page->addWidget(sectionStack, 1);
     connect(tabBar, &SegmentedBar::currentChanged, sectionStack, &QStackedWidget::setCurrentIndex);
     tabBar->setCurrentIndex(0);
@@ -175,7 +176,8 @@ void DevicesEcosystemPage::applyPermissions()
         return;
     const PermissionMatrix matrix = store->activePermissions();
     for (int i = 0; i < int(kDeviceTabs.size()); ++i)
-        tabBar->setSegmentVisible(i, matrix.effectiveLevel(QString::fromLatin1(kDeviceTabs[i].key)) > AccessLevel::Locked);
+        tabBar->setSegmentVisible(i,
+                                  matrix.effectiveLevel(QString::fromLatin1(kDeviceTabs[i].key)) > AccessLevel::Locked);
 
     const auto gate = [&matrix](QWidget* w, const char* key) {
         if (w)
@@ -239,6 +241,17 @@ void DevicesEcosystemPage::replaceCellWidget(QTableWidget* table, int row, int c
     table->setCellWidget(row, column, cell);
 }
 
+QWidget* DevicesEcosystemPage::scrollable(QWidget* tab)
+{
+    // Up and down only: on a laptop screen the tables keep a usable height and the tab scrolls.
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(tab);
+    return scroll;
+}
+
 QTableWidgetItem* DevicesEcosystemPage::readOnlyItem(const QString& text)
 {
     auto* item = new QTableWidgetItem(text);
@@ -271,8 +284,8 @@ QWidget* DevicesEcosystemPage::buildPendingTab(const QString& what)
     v->setContentsMargins(0, 6, 0, 0);
     v->setSpacing(14);
     QVBoxLayout* cardLayout = nullptr;
-    v->addWidget(makeDeviceCard(what, QStringLiteral("This tab is not available in this version yet."), tab,
-                                &cardLayout));
+    v->addWidget(
+        makeDeviceCard(what, QStringLiteral("This tab is not available in this version yet."), tab, &cardLayout));
     v->addStretch(1);
     return tab;
 }
@@ -294,10 +307,16 @@ QWidget* DevicesEcosystemPage::buildIoTTab()
     return buildPendingTab(QStringLiteral("IoT sensor readings and their alerts will appear here."));
 }
 
-void DevicesEcosystemPage::refreshCaptureTab() {}
+void DevicesEcosystemPage::refreshCaptureTab()
+{
+}
 
-void DevicesEcosystemPage::refreshCamerasTab() {}
+void DevicesEcosystemPage::refreshCamerasTab()
+{
+}
 
-void DevicesEcosystemPage::refreshIoTTab() {}
+void DevicesEcosystemPage::refreshIoTTab()
+{
+}
 
 } // namespace zuvenika

@@ -67,11 +67,12 @@ private:
     void connectServiceSignals();
 
     // A titled card; content goes into the layout handed back.
-    static QFrame* makeDeviceCard(const QString& title, const QString& caption, QWidget* parent,
-                                  QVBoxLayout** layout);
+    static QFrame* makeDeviceCard(const QString& title, const QString& caption, QWidget* parent, QVBoxLayout** layout);
     // The tabs the phone-capture, camera and sensor work fills; until then they say what they
     // will hold.
     QWidget* buildPendingTab(const QString& what);
+    // The tab inside a scroll area that scrolls up and down only.
+    QWidget* scrollable(QWidget* tab);
 
     QWidget* buildCaptureTab();
     QWidget* buildCamerasTab();

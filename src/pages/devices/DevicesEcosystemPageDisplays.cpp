@@ -98,6 +98,7 @@ QWidget* DevicesEcosystemPage::buildDisplaysQueueTab()
                                               QStringLiteral("ASSIGNED DISPLAY ROLE"), QStringLiteral("LAUNCH")});
     UiKit::styleTable(displaysTable, 48);
     displaysTable->setMaximumHeight(170);
+    displaysTable->setMinimumHeight(120);
     QHeaderView* dh = displaysTable->horizontalHeader();
     dh->setSectionResizeMode(0, QHeaderView::Stretch);
     dh->setSectionResizeMode(1, QHeaderView::ResizeToContents);
@@ -132,19 +133,25 @@ QWidget* DevicesEcosystemPage::buildDisplaysQueueTab()
     card->addLayout(links);
     v->addWidget(mapper);
 
+    // The Now Serving label and the service point, then the queue's actions: one row would not
+    // fit a laptop screen whole.
     auto* queueRow = new QHBoxLayout;
     nowServingLabel = new QLabel(QStringLiteral("Now Serving: ---"), tab);
     nowServingLabel->setTextFormat(Qt::PlainText);
     nowServingLabel->setStyleSheet(QStringLiteral(
         "QLabel { background: rgba(37,99,235,0.14); color: #1D4ED8; border-radius: 10px; padding: 7px 14px; "
         "font-size: 13.5px; font-weight: 800; }"));
+    nowServingLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     queueRow->addWidget(nowServingLabel);
+    queueRow->addStretch(1);
     queueRow->addWidget(new QLabel(QStringLiteral("Service Point:"), tab));
     servicePointField = new QLineEdit(kDefaultCounter, tab);
     servicePointField->setMaximumWidth(150);
+    servicePointField->setMinimumWidth(150);
     servicePointField->setMinimumHeight(36);
     queueRow->addWidget(servicePointField);
-    queueRow->addStretch(1);
+    v->addLayout(queueRow);
+    auto* actionRow = new QHBoxLayout;
     issueTicketButton = new QPushButton(QStringLiteral("  + Issue Queue Ticket"), tab);
     issueTicketButton->setObjectName(QStringLiteral("PrimaryBtn"));
     issueTicketButton->setIcon(IconFont::icon(0xF067, Qt::white, 12));
@@ -154,12 +161,13 @@ QWidget* DevicesEcosystemPage::buildDisplaysQueueTab()
     clearCompletedButton = new QPushButton(QStringLiteral("  Clear Completed"), tab);
     for (QPushButton* b : {issueTicketButton, callNextButton, clearCompletedButton}) {
         b->setCursor(Qt::PointingHandCursor);
-        queueRow->addWidget(b);
+        actionRow->addWidget(b);
     }
+    actionRow->addStretch(1);
     connect(issueTicketButton, &QPushButton::clicked, this, &DevicesEcosystemPage::openIssueTicketModal);
     connect(callNextButton, &QPushButton::clicked, this, &DevicesEcosystemPage::callNextCustomer);
     connect(clearCompletedButton, &QPushButton::clicked, this, &DevicesEcosystemPage::clearCompletedTickets);
-    v->addLayout(queueRow);
+    v->addLayout(actionRow);
 
     ticketsTable = new QTableWidget(0, 6, tab);
     ticketsTable->setHorizontalHeaderLabels({QStringLiteral("TICKET #"), QStringLiteral("DEPARTMENT"),
@@ -169,6 +177,7 @@ QWidget* DevicesEcosystemPage::buildDisplaysQueueTab()
     QHeaderView* th = ticketsTable->horizontalHeader();
     for (int c = 0; c < 6; ++c)
         th->setSectionResizeMode(c, c == 2 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    ticketsTable->setMinimumHeight(260);
     v->addWidget(ticketsTable, 1);
     return tab;
 }
@@ -179,9 +188,10 @@ void DevicesEcosystemPage::refreshDisplaysQueueTab()
         return;
     const quint16 port = lanPort();
     const std::array<QLineEdit*, 3> fields{queueUrlField, kioskUrlField, boardUrlField};
-    for (int row = 0; row < int(kDisplayLinks.size()); ++row)
-        fields[row]->setText(
-            LanSyncServer::buildDisplayUrl(store, QString::fromLatin1(kDisplayLinks[row].mode), port));
+    for (int row = 0; row < int(kDisplayLinks.size()); ++row) {
+        fields[row]->setText(LanSyncServer::buildDisplayUrl(store, QString::fromLatin1(kDisplayLinks[row].mode), port));
+        fields[row]->setCursorPosition(0); // the address, not the key's end, in view
+    }
     activeDisplaysLabel->setText(
         QStringLiteral("%1 Secondary Display Window(s) Active").arg(displayManager->activeDisplayCount()));
 
@@ -192,14 +202,14 @@ void DevicesEcosystemPage::refreshDisplaysQueueTab()
     displaysTable->setRowCount(int(screens.size()));
     for (int row = 0; row < int(screens.size()); ++row) {
         const QScreen* screen = screens.at(row);
-        displaysTable->setItem(row, 0,
-                               readOnlyItem(QStringLiteral("Screen %1: %2%3")
-                                             .arg(row + 1)
-                                             .arg(screen->name(), screen == primary ? QStringLiteral(" (Primary)")
-                                                                                    : QString())));
-        displaysTable->setItem(row, 1, readOnlyItem(QStringLiteral("%1 × %2")
-                                                     .arg(screen->geometry().width())
-                                                     .arg(screen->geometry().height())));
+        displaysTable->setItem(
+            row, 0,
+            readOnlyItem(QStringLiteral("Screen %1: %2%3")
+                             .arg(row + 1)
+                             .arg(screen->name(), screen == primary ? QStringLiteral(" (Primary)") : QString())));
+        displaysTable->setItem(
+            row, 1,
+            readOnlyItem(QStringLiteral("%1 × %2").arg(screen->geometry().width()).arg(screen->geometry().height())));
         auto* roles = new QComboBox;
         for (const DisplayRoleChoice& role : kDisplayRoles)
             roles->addItem(QString::fromUtf8(role.label), QString::fromLatin1(role.key));
@@ -228,7 +238,8 @@ void DevicesEcosystemPage::refreshDisplaysQueueTab()
         const QueueTicketRecord& t = tickets[row];
         ticketsTable->setItem(row, 0, readOnlyItem(t.ticket_number));
         ticketsTable->setItem(row, 1, readOnlyItem(t.department));
-        ticketsTable->setItem(row, 2, readOnlyItem(t.customer_name.isEmpty() ? QStringLiteral("Walk-in") : t.customer_name));
+        ticketsTable->setItem(row, 2,
+                              readOnlyItem(t.customer_name.isEmpty() ? QStringLiteral("Walk-in") : t.customer_name));
         ticketsTable->setItem(row, 3, readOnlyItem(t.service_point.isEmpty() ? QStringLiteral("—") : t.service_point));
         QTableWidgetItem* status = readOnlyItem(t.status.toUpper());
         if (t.status == QLatin1String("calling") || t.status == QLatin1String("serving"))
@@ -240,7 +251,8 @@ void DevicesEcosystemPage::refreshDisplaysQueueTab()
         ticketsTable->setItem(row, 4, status);
         QWidget* actions = makeActionCell();
         if (full && t.status != QLatin1String("completed")) {
-            QPushButton* complete = addCellButton(actions, QStringLiteral("Complete"), QStringLiteral("TableActionBtn"));
+            QPushButton* complete =
+                addCellButton(actions, QStringLiteral("Complete"), QStringLiteral("TableActionBtn"));
             const QString id = t.id;
             connect(complete, &QPushButton::clicked, this, [this, id] { completeTicket(id); });
         }

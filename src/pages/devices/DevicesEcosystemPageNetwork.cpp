@@ -15,6 +15,7 @@
 #include "ui/widgets/ModernToggle.h"
 
 #include <QClipboard>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -37,6 +38,34 @@
 namespace zuvenika {
 
 namespace {
+
+// Stacks a splitter's two sides while the watched widget is narrower than the given width.
+class SplitterOrientationFollower : public QObject
+{
+public:
+    SplitterOrientationFollower(QSplitter* splitter, QWidget* watched, int sideBySideWidth)
+        : QObject(splitter)
+        , splitter(splitter)
+        , sideBySideWidth(sideBySideWidth)
+    {
+        watched->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            const Qt::Orientation wanted =
+                static_cast<QWidget*>(watched)->width() >= sideBySideWidth ? Qt::Horizontal : Qt::Vertical;
+            if (splitter->orientation() != wanted)
+                splitter->setOrientation(wanted);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QSplitter* splitter = nullptr;
+    int sideBySideWidth = 0;
+};
 
 const QString kHostOnlineStyle = QStringLiteral("QLabel { font-weight: 800; color: #059669; }");
 const QString kHostOfflineStyle = QStringLiteral("QLabel { font-weight: 700; color: #64748B; }");
@@ -96,23 +125,23 @@ QWidget* DevicesEcosystemPage::buildMultiTerminalTab()
                                                QStringLiteral("STATUS"), QStringLiteral("ACTIONS")});
     UiKit::styleTable(terminalsTable, 46);
     for (int c = 0; c < 6; ++c)
-        terminalsTable->horizontalHeader()->setSectionResizeMode(c, c == 2 ? QHeaderView::Stretch
-                                                                           : QHeaderView::ResizeToContents);
+        terminalsTable->horizontalHeader()->setSectionResizeMode(
+            c, c == 2 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
     left->addWidget(terminalsTable, 1);
 
     QVBoxLayout* right = nullptr;
-    QFrame* clientCard = makeDeviceCard(
-        QStringLiteral("Connect as Client Service Point (Zero-Config Auto-Discovery)"),
-        QStringLiteral("Detected Zuvenika Host Servers on your Wi-Fi / LAN appear below automatically:"), splitter,
-        &right);
+    QFrame* clientCard =
+        makeDeviceCard(QStringLiteral("Connect as Client Service Point (Zero-Config Auto-Discovery)"),
+                       QStringLiteral("Detected Zuvenika Host Servers on your Wi-Fi / LAN appear below automatically:"),
+                       splitter, &right);
     hostsTable = new QTableWidget(0, 4, clientCard);
     hostsTable->setHorizontalHeaderLabels({QStringLiteral("COMPANY / HOST"), QStringLiteral("LAN IP"),
                                            QStringLiteral("VERSION"), QStringLiteral("CONNECT")});
     UiKit::styleTable(hostsTable, 44);
     hostsTable->setMaximumHeight(160);
     for (int c = 0; c < 4; ++c)
-        hostsTable->horizontalHeader()->setSectionResizeMode(c, c == 0 ? QHeaderView::Stretch
-                                                                       : QHeaderView::ResizeToContents);
+        hostsTable->horizontalHeader()->setSectionResizeMode(
+            c, c == 0 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
     right->addWidget(hostsTable);
     auto* form = new QFormLayout;
     hostUrlField = new QLineEdit(EdgeEcosystemStore::clientHostUrl(store), clientCard);
@@ -124,7 +153,8 @@ QWidget* DevicesEcosystemPage::buildMultiTerminalTab()
     lanServicePointField->setMinimumHeight(34);
     form->addRow(QStringLiteral("This Service Point:"), lanServicePointField);
     right->addLayout(form);
-    registerButton = new QPushButton(QStringLiteral("  Connect & Register Service Point"), clientCard);
+    // "&&": a button shows one "&" for two (a single one would mark a shortcut letter).
+    registerButton = new QPushButton(QStringLiteral("  Connect && Register Service Point"), clientCard);
     registerButton->setObjectName(QStringLiteral("PrimaryBtn"));
     registerButton->setIcon(IconFont::icon(0xF1EB, Qt::white, 12));
     registerButton->setCursor(Qt::PointingHandCursor);
@@ -137,6 +167,10 @@ QWidget* DevicesEcosystemPage::buildMultiTerminalTab()
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     v->addWidget(splitter, 1);
+    terminalsTable->setMinimumHeight(200);
+    hostsTable->setMinimumHeight(120);
+    // Side by side only where both tables fit whole; on a narrower window one above the other.
+    new SplitterOrientationFollower(splitter, tab, 1500);
     return tab;
 }
 
@@ -169,8 +203,8 @@ void DevicesEcosystemPage::refreshMultiTerminalTab()
         const LanTerminalRecord& t = terminals[row];
         terminalsTable->setItem(row, 0, readOnlyItem(t.terminal_name));
         terminalsTable->setItem(row, 1, readOnlyItem(t.service_point));
-        terminalsTable->setItem(row, 2, readOnlyItem(t.operator_name + QStringLiteral(" (") + t.role_slug
-                                                     + QStringLiteral(")")));
+        terminalsTable->setItem(
+            row, 2, readOnlyItem(t.operator_name + QStringLiteral(" (") + t.role_slug + QStringLiteral(")")));
         terminalsTable->setItem(row, 3, readOnlyItem(t.ip_address));
         const bool approved = t.status == QLatin1String("approved");
         QTableWidgetItem* status =
@@ -199,8 +233,8 @@ void DevicesEcosystemPage::refreshMultiTerminalTab()
     hostsTable->setRowCount(int(hosts.size()));
     for (int row = 0; row < int(hosts.size()); ++row) {
         const DiscoveredLanHost& h = hosts.at(row);
-        hostsTable->setItem(row, 0, readOnlyItem(h.companyName + QStringLiteral(" (") + h.hostName
-                                                 + QStringLiteral(")")));
+        hostsTable->setItem(row, 0,
+                            readOnlyItem(h.companyName + QStringLiteral(" (") + h.hostName + QStringLiteral(")")));
         hostsTable->setItem(row, 1, readOnlyItem(QStringLiteral("%1:%2").arg(h.ipAddress).arg(h.port)));
         hostsTable->setItem(row, 2, readOnlyItem(h.version));
         QWidget* cell = makeActionCell();

@@ -48,7 +48,10 @@ public:
         LanInterfaces::setStandIn(std::nullopt);
     }
 
-    bool open() { return files.openAs(kTenant) && ShopOperators::signInOwner(store(), kTenant, QStringLiteral("Duka la Mama")); }
+    bool open()
+    {
+        return files.openAs(kTenant) && ShopOperators::signInOwner(store(), kTenant, QStringLiteral("Duka la Mama"));
+    }
 
     // The page, built, at the size given (1280 x 860 unless told).
     DevicesEcosystemPage& page(const QSize& size = QSize(1280, 860))
@@ -76,17 +79,20 @@ public:
         QJsonArray list;
         for (const QueueTicketRecord& t : tickets)
             list.append(queueTicketToJson(t));
-        store().setSecret(QStringLiteral("edge_service_queue"), QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)));
+        store().setSecret(QStringLiteral("edge_service_queue"),
+                          QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)));
     }
     void storeTerminals(const std::vector<LanTerminalRecord>& terminals)
     {
         QJsonArray list;
         for (const LanTerminalRecord& t : terminals)
             list.append(lanTerminalToJson(t));
-        store().setSecret(QStringLiteral("edge_lan_terminals"), QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)));
+        store().setSecret(QStringLiteral("edge_lan_terminals"),
+                          QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)));
     }
-    static QueueTicketRecord ticket(const QString& number, const QString& status, const QString& servicePoint = QString(),
-                                    const QString& calledAt = QString(), const QString& customer = QString())
+    static QueueTicketRecord ticket(const QString& number, const QString& status,
+                                    const QString& servicePoint = QString(), const QString& calledAt = QString(),
+                                    const QString& customer = QString())
     {
         QueueTicketRecord t;
         t.id = QStringLiteral("id-") + number;

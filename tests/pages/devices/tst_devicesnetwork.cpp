@@ -9,8 +9,8 @@
 
 #include "store/settings/TenantConfig.h"
 
-#include <QGuiApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QHostInfo>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -69,7 +69,8 @@ private slots:
     {
         f->page().show();
         QVERIFY(f->a().hostToggle()->isChecked());
-        QCOMPARE(f->a().hostStatus()->text(), QStringLiteral("ONLINE · Accepting Atomic Commits on Port 8945 + UDP Discovery 8946"));
+        QCOMPARE(f->a().hostStatus()->text(),
+                 QStringLiteral("ONLINE · Accepting Atomic Commits on Port 8945 + UDP Discovery 8946"));
         QCOMPARE(f->a().sequenceBadge()->text(), QStringLiteral("Atomic WAL Sequence: #0"));
         QCOMPARE(f->a().hostEndpoint()->text(), QStringLiteral("http://127.0.0.1:8945"));
         QCOMPARE(f->a().lanServicePoint()->text(), QStringLiteral("Counter 1 (Main)"));
@@ -96,13 +97,17 @@ private slots:
         f->a().hostToggle()->click();
         QVERIFY(!EdgeEcosystemStore::isHostServerEnabled(&f->store()));
         QCOMPARE(f->a().hostStatus()->text(), QStringLiteral("OFFLINE · Standalone Mode"));
-        QCOMPARE(toasts(), (QStringList{"LAN Host Server Disabled", "This workstation is no longer accepting client terminal commits."}));
+        QCOMPARE(toasts(),
+                 (QStringList{"LAN Host Server Disabled",
+                              "This workstation is no longer accepting client terminal commits."}));
         QVERIFY(!f->beacon->isListening());
         clearToastsOn(&f->page());
         f->a().hostToggle()->click();
         QVERIFY(EdgeEcosystemStore::isHostServerEnabled(&f->store()));
-        QCOMPARE(toasts(), (QStringList{"LAN Host Server Enabled",
-                                        "Broadcasting zero-config discovery on UDP 8946 & accepting atomic commits on HTTP 8945."}));
+        QCOMPARE(
+            toasts(),
+            (QStringList{"LAN Host Server Enabled",
+                         "Broadcasting zero-config discovery on UDP 8946 & accepting atomic commits on HTTP 8945."}));
     }
 
     void aStoredModeMovesTheSwitchSilently()
@@ -126,12 +131,24 @@ private slots:
         QTest::addColumn<QString>("colour");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("after");
-        LanTerminalRecord approved{"desk-2", "Till Two", "Counter 2", "Till Two", "cashier", "192.168.1.31", "approved", "", 12};
-        LanTerminalRecord revoked{"desk-3", "Till Three", "Counter 3", "Wanjiku", "manager", "192.168.1.32", "revoked", "", 0};
-        LanTerminalRecord capital{"desk-4", "Till Four", "Counter 4", "Otieno", "cashier", "192.168.1.33", "Approved", "", 3};
-        QTest::newRow("approved") << approved << "APPROVED (12 ops)" << "#059669" << "Revoke" << "revoked";
-        QTest::newRow("revoked") << revoked << "REVOKED (0 ops)" << "#dc2626" << "Approve" << "approved";
-        QTest::newRow("other letter case") << capital << "APPROVED (3 ops)" << "#dc2626" << "Approve" << "approved";
+        LanTerminalRecord approved{"desk-2",       "Till Two", "Counter 2", "Till Two", "cashier",
+                                   "192.168.1.31", "approved", "",          12};
+        LanTerminalRecord revoked{"desk-3",       "Till Three", "Counter 3", "Wanjiku", "manager",
+                                  "192.168.1.32", "revoked",    "",          0};
+        LanTerminalRecord capital{"desk-4",       "Till Four", "Counter 4", "Otieno", "cashier",
+                                  "192.168.1.33", "Approved",  "",          3};
+        QTest::newRow("approved") << approved << "APPROVED (12 ops)"
+                                  << "#059669"
+                                  << "Revoke"
+                                  << "revoked";
+        QTest::newRow("revoked") << revoked << "REVOKED (0 ops)"
+                                 << "#dc2626"
+                                 << "Approve"
+                                 << "approved";
+        QTest::newRow("other letter case") << capital << "APPROVED (3 ops)"
+                                           << "#dc2626"
+                                           << "Approve"
+                                           << "approved";
     }
     void terminalRows()
     {
@@ -158,8 +175,10 @@ private slots:
 
     void viewOnlyStillTakesAnAnnouncedHost()
     {
-        f->storeTerminals({LanTerminalRecord{"desk-2", "Till Two", "Counter 2", "Till Two", "cashier", "192.168.1.31"}});
-        QVERIFY(ShopOperators::operateAs(f->store(), DevicesPageFixture::kTenant, {{"devices.network", AccessLevel::ViewOnly}}));
+        f->storeTerminals(
+            {LanTerminalRecord{"desk-2", "Till Two", "Counter 2", "Till Two", "cashier", "192.168.1.31"}});
+        QVERIFY(ShopOperators::operateAs(f->store(), DevicesPageFixture::kTenant,
+                                         {{"devices.network", AccessLevel::ViewOnly}}));
         f->page().show();
         QCOMPARE(f->a().terminals()->rowCount(), 1);
         QVERIFY(f->a().terminals()->cellWidget(0, 5)->findChildren<QPushButton*>().isEmpty());
@@ -167,8 +186,9 @@ private slots:
         QVERIFY(!f->a().registerButton()->isEnabled());
         // An announcement heard on the beacon's loopback listener.
         QVERIFY(f->beacon->isListening());
-        const QByteArray datagram = R"({"magic":"ZUVENIKA_SERVER_V1","host_name":"front-desk","company_name":"<b>x</b>",)"
-                                    R"("ip":"192.168.1.20","port":8945,"version":"3.1.0"})";
+        const QByteArray datagram =
+            R"({"magic":"ZUVENIKA_SERVER_V1","host_name":"front-desk","company_name":"<b>x</b>",)"
+            R"("ip":"192.168.1.20","port":8945,"version":"3.1.0"})";
         QVERIFY(LoopbackUdpPeer::sendTo(LanClusterBeacon::endpoints().listenPort, datagram));
         QTRY_COMPARE(f->a().hosts()->rowCount(), 1);
         QCOMPARE(f->a().hosts()->item(0, 0)->text(), QStringLiteral("<b>x</b> (front-desk)"));
@@ -182,23 +202,29 @@ private slots:
 
     void registeringWithTheHost_data()
     {
-        QTest::addColumn<QString>("hostKey");   // empty: the desk's own
+        QTest::addColumn<QString>("hostKey"); // empty: the desk's own
         QTest::addColumn<bool>("hostMode");
-        QTest::addColumn<QString>("slashes");   // typed after the address
+        QTest::addColumn<QString>("slashes"); // typed after the address
         QTest::addColumn<QString>("label");
         QTest::addColumn<QStringList>("toast"); // %SEQ% the host's sequence
-        QTest::newRow("same key") << "" << true << "" << " Bay 1 "
-                                  << QStringList{"Connected to LAN Host Server!", "Registered with <b>x</b> (Cluster Seq #0)"};
+        QTest::newRow("same key") << "" << true << ""
+                                  << " Bay 1 "
+                                  << QStringList{"Connected to LAN Host Server!",
+                                                 "Registered with <b>x</b> (Cluster Seq #0)"};
         QTest::newRow("trailing slashes, empty label")
-            << "" << true << "///" << "  "
-            << QStringList{"Connected to LAN Host Server!", "Registered with <b>x</b> (Cluster Seq #0)"};
-        QTest::newRow("another key") << "a-different-pairing-key-0123456789" << true << "" << "Bay 1"
-                                     << QStringList{"Host Registration Failed",
-                                                    "Invalid or expired pairing key. Re-scan the QR code in Zuvenika Rovez Desktop."};
-        QTest::newRow("host mode off") << "" << false << "/" << "Bay 1"
-                                       << QStringList{"Host Registration Failed",
-                                                      "Host Server Mode is currently disabled on this computer. Enable it in "
-                                                      "Devices -> Multi-Terminal Server."};
+            << "" << true << "///"
+            << "  " << QStringList{"Connected to LAN Host Server!", "Registered with <b>x</b> (Cluster Seq #0)"};
+        QTest::newRow("another key")
+            << "a-different-pairing-key-0123456789" << true << ""
+            << "Bay 1"
+            << QStringList{"Host Registration Failed",
+                           "Invalid or expired pairing key. Re-scan the QR code in Zuvenika Rovez Desktop."};
+        QTest::newRow("host mode off") << "" << false << "/"
+                                       << "Bay 1"
+                                       << QStringList{
+                                              "Host Registration Failed",
+                                              "Host Server Mode is currently disabled on this computer. Enable it in "
+                                              "Devices -> Multi-Terminal Server."};
     }
     void registeringWithTheHost()
     {
@@ -239,8 +265,9 @@ private slots:
         f->page().show();
         LoopbackHttpServer standIn;
         QVERIFY(standIn.listen());
-        standIn.setReply(QStringLiteral("/api/lan/cluster/register"),
-                         LoopbackHttpServer::Reply::json(200, {{"ok", true}, {"company_name", "Duka"}, {"cluster_seq", 41}}));
+        standIn.setReply(
+            QStringLiteral("/api/lan/cluster/register"),
+            LoopbackHttpServer::Reply::json(200, {{"ok", true}, {"company_name", "Duka"}, {"cluster_seq", 41}}));
         f->a().hostUrl()->setText(standIn.baseUrl() + "/");
         f->a().lanServicePoint()->setText(QString());
         clearToastsOn(&f->page());
@@ -259,7 +286,8 @@ private slots:
         QCOMPARE(body.value("service_point").toString(), QStringLiteral("Counter 2"));
         QCOMPARE(body.value("role_slug").toString(), f->store().activeRoleSlug());
         QCOMPARE(body.value("operator_name").toString(), f->store().activeOperatorDisplayName());
-        QTRY_COMPARE(toasts(), (QStringList{"Connected to LAN Host Server!", "Registered with Duka (Cluster Seq #41)"}));
+        QTRY_COMPARE(toasts(),
+                     (QStringList{"Connected to LAN Host Server!", "Registered with Duka (Cluster Seq #41)"}));
     }
 
     void aSilentHostTimesOut()

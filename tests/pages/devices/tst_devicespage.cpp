@@ -82,14 +82,17 @@ private slots:
         QTest::addColumn<int>("current");
         QTest::addColumn<bool>("queueActions");
         const AccessLevel L = AccessLevel::Locked, V = AccessLevel::ViewOnly;
-        QTest::newRow("cameras view only") << DeviceLevels{{"devices.cameras", V}} << QList<bool>{true, true, true, true, true}
-                                           << 0 << true;
-        QTest::newRow("capture hidden") << DeviceLevels{{"devices.capture", L}} << QList<bool>{false, true, true, true, true}
-                                        << 1 << true;
-        QTest::newRow("displays view only") << DeviceLevels{{"devices.displays", V}}
-                                            << QList<bool>{true, true, true, true, true} << 0 << false;
-        QTest::newRow("all hidden") << DeviceLevels{{"devices.capture", L}, {"devices.cameras", L}, {"devices.iot", L},
-                                              {"devices.displays", L}, {"devices.network", L}}
+        QTest::newRow("cameras view only")
+            << DeviceLevels{{"devices.cameras", V}} << QList<bool>{true, true, true, true, true} << 0 << true;
+        QTest::newRow("capture hidden") << DeviceLevels{{"devices.capture", L}}
+                                        << QList<bool>{false, true, true, true, true} << 1 << true;
+        QTest::newRow("displays view only")
+            << DeviceLevels{{"devices.displays", V}} << QList<bool>{true, true, true, true, true} << 0 << false;
+        QTest::newRow("all hidden") << DeviceLevels{{"devices.capture", L},
+                                                    {"devices.cameras", L},
+                                                    {"devices.iot", L},
+                                                    {"devices.displays", L},
+                                                    {"devices.network", L}}
                                     << QList<bool>{false, false, false, false, false} << 0 << false;
     }
     void tabsFollowTheRights()
@@ -138,7 +141,8 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(int, current);
-        QVERIFY(ShopOperators::operateAs(f->store(), DevicesPageFixture::kTenant, {{"devices.capture", AccessLevel::Locked}}));
+        QVERIFY(ShopOperators::operateAs(f->store(), DevicesPageFixture::kTenant,
+                                         {{"devices.capture", AccessLevel::Locked}}));
         f->page().show();
         QCOMPARE(f->a().bar()->currentIndex(), 1);
         // Changes made behind the page's back show after the call, whatever the index.
@@ -206,7 +210,8 @@ private slots:
         QTest::addColumn<std::vector<QueueTicketRecord>>("tickets");
         QTest::addColumn<QString>("label");
         using F = DevicesPageFixture;
-        QTest::newRow("none called") << std::vector{F::ticket("A-001", "waiting"), F::ticket("A-002", "completed", "Counter 2")}
+        QTest::newRow("none called") << std::vector{F::ticket("A-001", "waiting"),
+                                                    F::ticket("A-002", "completed", "Counter 2")}
                                      << "Now Serving: ---";
         QTest::newRow("two calling, the later call wins")
             << std::vector{F::ticket("A-001", "calling", "Counter 2", "2026-03-10T09:05:00"),
@@ -254,13 +259,14 @@ private slots:
         QTest::newRow("waiting walk-in") << F::ticket("A-001", "waiting")
                                          << QStringList{"A-001", "General", "Walk-in", "—", "WAITING"} << "" << true;
         QTest::newRow("calling") << F::ticket("A-002", "calling", "Counter 4", "2026-03-10T09:05:00", "Otieno")
-                                 << QStringList{"A-002", "General", "Otieno", "Counter 4", "CALLING"} << "#2563eb" << true;
+                                 << QStringList{"A-002", "General", "Otieno", "Counter 4", "CALLING"} << "#2563eb"
+                                 << true;
         QTest::newRow("completed") << F::ticket("A-003", "completed", "Counter 4", "", "Achieng")
                                    << QStringList{"A-003", "General", "Achieng", "Counter 4", "COMPLETED"} << "#059669"
                                    << false;
-        QTest::newRow("markup stays text") << F::ticket("A-004", "waiting", "<b>Bay</b>", "", "<img src=x>")
-                                           << QStringList{"A-004", "General", "<img src=x>", "<b>Bay</b>", "WAITING"}
-                                           << "" << true;
+        QTest::newRow("markup stays text")
+            << F::ticket("A-004", "waiting", "<b>Bay</b>", "", "<img src=x>")
+            << QStringList{"A-004", "General", "<img src=x>", "<b>Bay</b>", "WAITING"} << "" << true;
     }
     void ticketRows()
     {
@@ -284,7 +290,8 @@ private slots:
     void viewOnlyHasNoQueueActions()
     {
         f->storeTickets({DevicesPageFixture::ticket("A-001", "waiting")});
-        QVERIFY(ShopOperators::operateAs(f->store(), DevicesPageFixture::kTenant, {{"devices.displays", AccessLevel::ViewOnly}}));
+        QVERIFY(ShopOperators::operateAs(f->store(), DevicesPageFixture::kTenant,
+                                         {{"devices.displays", AccessLevel::ViewOnly}}));
         f->page().show();
         QVERIFY(!DevicesEcosystemPageTestAccess::cellButton(f->a().tickets(), 0, 5, "Complete"));
         QVERIFY(!f->a().issueButton()->isEnabled());
@@ -303,13 +310,12 @@ private slots:
         QTest::addColumn<QStringList>("toast");
         QTest::addColumn<QString>("stored"); // the service point of the first ticket after
         using F = DevicesPageFixture;
-        QTest::newRow("blank service point") << std::vector{F::ticket("A-001", "waiting")} << "   "
-                                             << QStringList{"Calling A-001", "Assigned to Counter 1 — customer displays updated."}
-                                             << "Counter 1";
-        QTest::newRow("typed service point") << std::vector{F::ticket("A-001", "completed", "Counter 9"), F::ticket("A-002", "waiting")}
-                                             << " Bay 2 "
-                                             << QStringList{"Calling A-002", "Assigned to Bay 2 — customer displays updated."}
-                                             << "Counter 9";
+        QTest::newRow("blank service point")
+            << std::vector{F::ticket("A-001", "waiting")} << "   "
+            << QStringList{"Calling A-001", "Assigned to Counter 1 — customer displays updated."} << "Counter 1";
+        QTest::newRow("typed service point")
+            << std::vector{F::ticket("A-001", "completed", "Counter 9"), F::ticket("A-002", "waiting")} << " Bay 2 "
+            << QStringList{"Calling A-002", "Assigned to Bay 2 — customer displays updated."} << "Counter 9";
         QTest::newRow("only completed") << std::vector{F::ticket("A-001", "completed", "Counter 9")} << "Counter 1"
                                         << QStringList{"Queue Empty", "No waiting tickets to call."} << "Counter 9";
     }
@@ -341,8 +347,14 @@ private slots:
         QTest::addColumn<QString>("customer");
         QTest::addColumn<QString>("filedUnder");
         QTest::addColumn<QString>("shownCustomer");
-        QTest::newRow("walk-in") << "Cashier & Payments" << "" << "Cashier & Payments" << "Walk-in";
-        QTest::newRow("blank department") << "   " << " KDA 482P " << "General" << "KDA 482P";
+        QTest::newRow("walk-in") << "Cashier & Payments"
+                                 << ""
+                                 << "Cashier & Payments"
+                                 << "Walk-in";
+        QTest::newRow("blank department") << "   "
+                                          << " KDA 482P "
+                                          << "General"
+                                          << "KDA 482P";
     }
     void issuingATicket()
     {
@@ -364,8 +376,9 @@ private slots:
         QCOMPARE(tickets.size(), size_t(1));
         QCOMPARE(tickets.front().department, filedUnder);
         QCOMPARE(f->a().tickets()->item(0, 2)->text(), shownCustomer);
-        QCOMPARE(toastTextsOn(&f->page()),
-                 (QStringList{"Ticket Issued: " + tickets.front().ticket_number, filedUnder + " — live on Queue Display."}));
+        QCOMPARE(
+            toastTextsOn(&f->page()),
+            (QStringList{"Ticket Issued: " + tickets.front().ticket_number, filedUnder + " — live on Queue Display."}));
     }
 
     void completeRedrawsFromItsOwnClick()
@@ -397,7 +410,8 @@ private slots:
             f->a().displays()->launchDisplay(0, "queue_tv", false, QString(), QString()));
         const int redraws = window->refreshCount();
         QNetworkAccessManager nam;
-        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/api/lan/queue/ticket").arg(f->server->port())));
+        QNetworkRequest request(
+            QUrl(QStringLiteral("http://127.0.0.1:%1/api/lan/queue/ticket").arg(f->server->port())));
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
         request.setRawHeader("X-Monitor-Key", f->store().monitorPairingToken().toUtf8());
         QNetworkReply* reply = nam.post(request, R"({"department":"Pharmacy","customer_name":"<img src=x>"})");
@@ -475,9 +489,12 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("title");
-        QTest::newRow("queue") << 0 << "queue" << "Queue TV URL: Copied";
-        QTest::newRow("kiosk") << 1 << "kiosk" << "Touch Kiosk URL: Copied";
-        QTest::newRow("board") << 2 << "board" << "Workshop Board URL: Copied";
+        QTest::newRow("queue") << 0 << "queue"
+                               << "Queue TV URL: Copied";
+        QTest::newRow("kiosk") << 1 << "kiosk"
+                               << "Touch Kiosk URL: Copied";
+        QTest::newRow("board") << 2 << "board"
+                               << "Workshop Board URL: Copied";
     }
     void displayLinks()
     {
@@ -500,8 +517,9 @@ private slots:
         QCOMPARE(copies.size(), 3);
         copies.at(row)->click();
         QCOMPARE(QGuiApplication::clipboard()->text(), link);
-        QCOMPARE(toastTextsOn(&f->page()),
-                 (QStringList{title, QStringLiteral("Open this URL on any Rovez TV or tablet browser on the same Wi-Fi.")}));
+        QCOMPARE(
+            toastTextsOn(&f->page()),
+            (QStringList{title, QStringLiteral("Open this URL on any Rovez TV or tablet browser on the same Wi-Fi.")}));
     }
 };
 
