@@ -5,6 +5,8 @@
 namespace zuvenika {
 
 struct CarWashBayQueueTicket;
+struct AcademyFeeEnrollment;
 struct ChamaWelfareEntry;
+struct PartnerEquityDistribution;
 
 } // namespace zuvenika
