@@ -78,6 +78,55 @@ bool NetworkGate::allowUrl(const QUrl& url, QString* error)
     return true;
 }
 
+bool NetworkGate::lanPeerAllowed(const QString& host, bool loopbackOnlyMode, QString* error)
+{
+    const QString h = stripBrackets(host);
+    if (h.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("No host given.");
+        return false;
+    }
+    if (isLoopbackHost(h))
+        return true;
+    if (loopbackOnlyMode) {
+        if (error)
+            *error = blockedText(host.trimmed());
+        return false;
+    }
+    QHostAddress addr;
+    bool privateAddress = false;
+    if (addr.setAddress(h)) {
+        if (addr.protocol() == QAbstractSocket::IPv6Protocol) {
+            bool mapped = false;
+            const QHostAddress v4(addr.toIPv4Address(&mapped));
+            if (mapped)
+                addr = v4;
+        }
+        privateAddress = addr.isInSubnet(QHostAddress(QStringLiteral("10.0.0.0")), 8)
+                         || addr.isInSubnet(QHostAddress(QStringLiteral("172.16.0.0")), 12)
+                         || addr.isInSubnet(QHostAddress(QStringLiteral("192.168.0.0")), 16)
+                         || addr.isInSubnet(QHostAddress(QStringLiteral("169.254.0.0")), 16)
+                         || addr.isInSubnet(QHostAddress(QStringLiteral("fe80::")), 10);
+    }
+    if (!privateAddress && error)
+        *error = QStringLiteral("%1 is not an address of the local network (10.x, 172.16-31.x, 192.168.x or "
+                                "link-local); devices of the shop's network are reached by such an address only.")
+                     .arg(host.trimmed());
+    return privateAddress;
+}
+
+bool NetworkGate::allowLanPeer(const QString& host, QString* error)
+{
+    return lanPeerAllowed(host, loopbackOnly(), error);
+}
+
+bool NetworkGate::allowLanPeerUrl(const QUrl& url, QString* error)
+{
+    if (url.isValid() && url.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0)
+        return allowLanPeer(url.host(), error);
+    return allowUrl(url, error);
+}
+
 bool NetworkGate::allowBroadcast(QString* error)
 {
     if (loopbackOnly()) {

@@ -6,7 +6,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "core/PermissionMatrix.h"
-#include "pages/placeholders/DevicesEcosystemPage.h"
+#include "pages/devices/DevicesEcosystemPage.h"
 #include "pages/pos/PosPage.h"
 #include "services/edge/CaptureEventRecord.h"
 #include "store/VaultDatabase.h"

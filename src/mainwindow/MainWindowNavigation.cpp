@@ -5,7 +5,7 @@
 
 #include "core/AppLocale.h"
 #include "core/PermissionMatrix.h"
-#include "pages/placeholders/DevicesEcosystemPage.h"
+#include "pages/devices/DevicesEcosystemPage.h"
 #include "pages/documents/DocumentsPage.h"
 #include "pages/placeholders/IndustryHubPage.h"
 #include "pages/inventory/InventoryPage.h"

@@ -3,7 +3,7 @@
 
 #include "dialogs/CloudSignInDialog.h"
 #include "dialogs/SwitchOperatorDialog.h"
-#include "pages/placeholders/DevicesEcosystemPage.h"
+#include "pages/devices/DevicesEcosystemPage.h"
 #include "pages/pos/PosPage.h"
 #include "services/sync/SyncEngine.h"
 #include "services/lan/LanClusterBeacon.h"

@@ -66,6 +66,49 @@ private slots:
         QCOMPARE(error.isEmpty(), allowed);
     }
 
+    // Peers of the shop's network, judged on the host and the mode alone (no look-up, no socket).
+    void lanPeers_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("loopbackOnly");
+        QTest::addColumn<bool>("allowed");
+        const QList<std::pair<const char*, bool>> normal = {
+            {"http://192.168.1.20:8945/x", true}, {"http://10.0.0.5/x", true},     {"http://172.16.0.1/x", true},
+            {"http://169.254.3.4/x", true},       {"http://[fe80::1]:8945/x", true}, {"http://127.0.0.1:8945/x", true},
+            {"http://172.32.0.1/x", false},       {"http://8.8.8.8/x", false},      {"http://dns.google/x", false},
+            {"http://[::ffff:8.8.8.8]/x", false}, {"https://api.example.com/x", true},
+        };
+        for (const auto& [url, allowed] : normal)
+            QTest::newRow(qPrintable(QStringLiteral("normal %1").arg(QLatin1String(url)))) << url << false << allowed;
+        const QList<std::pair<const char*, bool>> loopback = {
+            {"http://127.0.0.1:8945/x", true},     {"http://[::1]:8945/x", true}, {"http://localhost:8945/x", true},
+            {"http://192.168.1.20:8945/x", false}, {"http://10.0.0.5/x", false},  {"http://[fe80::1]/x", false},
+            {"https://api.example.com/x", false},
+        };
+        for (const auto& [url, allowed] : loopback)
+            QTest::newRow(qPrintable(QStringLiteral("loopback-only %1").arg(QLatin1String(url)))) << url << true << allowed;
+    }
+    void lanPeers()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, loopbackOnly);
+        QFETCH(bool, allowed);
+        const QUrl u(url);
+        QString error;
+        if (u.scheme() == QLatin1String("http")) {
+            // Raw TCP to the same host follows the same rule.
+            QCOMPARE(NetworkGate::lanPeerAllowed(u.host(), loopbackOnly, &error), allowed);
+            QCOMPARE(error.isEmpty(), allowed);
+        }
+        qputenv("ZUVENIKA_LOOPBACK_ONLY", loopbackOnly ? "1" : "0");
+        error.clear();
+        QCOMPARE(NetworkGate::allowLanPeerUrl(u, &error), allowed);
+        QCOMPARE(error.isEmpty(), allowed);
+        // Everywhere else plain http stays loopback only.
+        if (u.scheme() == QLatin1String("http") && !NetworkGate::isLoopbackHost(u.host()))
+            QVERIFY(!NetworkGate::allowUrl(u));
+    }
+
     void datagrams_data()
     {
         QTest::addColumn<QString>("to");

@@ -13,7 +13,7 @@
 #include "dialogs/pos/MpesaManualDialog.h"
 #include "dialogs/pos/SplitTenderDialog.h"
 #include "mainwindow/MainWindow.h"
-#include "pages/placeholders/DevicesEcosystemPage.h"
+#include "pages/devices/DevicesEcosystemPage.h"
 #include "services/edge/CaptureEventRecord.h"
 #include "store/sales/PosCartItem.h"
 #include "ui/theme/Theme.h"

@@ -21,7 +21,9 @@
 #include "pages/analytics/AnalyticsFxPage.h"
 #include "pages/customers/CustomersPage.h"
 #include "pages/dashboard/DashboardPage.h"
-#include "pages/placeholders/DevicesEcosystemPage.h"
+#include "dialogs/displays/DisplayScreenManager.h"
+#include "pages/devices/DevicesEcosystemPage.h"
+#include "services/edge/EdgeEcosystemStore.h"
 #include "pages/documents/DocumentsPage.h"
 #include "pages/placeholders/IndustryHubPage.h"
 #include "pages/inventory/InventoryPage.h"
@@ -318,7 +320,7 @@ private slots:
                                                   << QStringList{"DocumentsPage filters(, )"} << "untouched" << false;
         QTest::newRow("point of sale") << "pos" << "pos" << "Point of Sale" << QStringList() << "untouched" << true;
         QTest::newRow("devices") << "devices" << "devices" << "Devices & IoT"
-                                 << QStringList{"DevicesEcosystemPage::refreshAll()"} << "untouched" << false;
+                                 << QStringList{"devices queue: all shown"} << "untouched" << false;
         QTest::newRow("an argument other pages ignore") << "reports:today" << "reports" << "Reports Center"
                                                         << QStringList() << "untouched" << false;
     }
@@ -339,12 +341,25 @@ private slots:
                     out << c;
             if (const QString filters = documentFilters(a->documentsPage()); !filters.isEmpty())
                 out << filters;
+            // The devices page redrew when its queue table holds every ticket stored, the one
+            // issued just before the switch included.
+            for (QTableWidget* t : a->devicesPage()->findChildren<QTableWidget*>())
+                if (t->horizontalHeaderItem(0) && t->horizontalHeaderItem(0)->text() == QStringLiteral("TICKET #")
+                    && t->rowCount() > 0)
+                    out << (size_t(t->rowCount()) == EdgeEcosystemStore::getQueueTickets(&f->store()).size()
+                                ? QStringLiteral("devices queue: all shown")
+                                : QStringLiteral("devices queue: stale"));
             return out;
+        };
+        const auto issueTicket = [this, &key] {
+            if (key == QLatin1String("devices"))
+                EdgeEcosystemStore::issueQueueTicket(&f->store(), QStringLiteral("General"), QString());
         };
         InventoryPageTestAccess inventory(*a->inventoryPage());
         inventory.markFilters();
         typeIntoScanField(*a);
         stirDocumentFilters(a->documentsPage());
+        issueTicket();
         PlaceholderCalls::clear();
         QVERIFY(w->switchToPage(key));
         QCOMPARE(a->currentPageKey(), page);
@@ -358,6 +373,7 @@ private slots:
         inventory.markFilters();
         typeIntoScanField(*a);
         stirDocumentFilters(a->documentsPage());
+        issueTicket();
         PlaceholderCalls::clear();
         QVERIFY(w->switchToPage(key));
         QCOMPARE(pageCalls(), calls);
@@ -800,10 +816,10 @@ private slots:
         QTest::addColumn<QStringList>("calls");
         QTest::newRow("during a logout")
             << true
-            << QStringList{"DevicesEcosystemPage::closeAllExternalDisplays()"};
+            << QStringList{"display windows closed"};
         QTest::newRow("closing the program")
             << false
-            << QStringList{"DevicesEcosystemPage::closeAllExternalDisplays()"};
+            << QStringList{"display windows closed"};
     }
     void closeRunsItsSteps()
     {
@@ -822,6 +838,11 @@ private slots:
         QVERIFY(f->store().setSecret("backup_on_exit", "1"));
         const QString wal = f->files().dbPath() + "-wal";
         QVERIFY(QFileInfo(wal).size() > 0);
+        // A queue screen open on the devices page's display manager.
+        auto* displays = a->devicesPage()->findChild<DisplayScreenManager*>();
+        QVERIFY(displays);
+        QPointer<QWidget> screen = displays->launchDisplay(0, QStringLiteral("queue_tv"), false, QString(), QString());
+        QVERIFY(screen && screen->isVisible());
         a->setLoggingOut(loggingOut);
         PlaceholderCalls::clear();
         // Run inside the application's own event loop, which the close of the program ends. As in
@@ -836,8 +857,10 @@ private slots:
         QVERIFY(!w->isVisible());
         QStringList closeCalls;
         for (const QString& c : PlaceholderCalls::all())
-            if (c.startsWith("DevicesEcosystemPage::") || c.startsWith("SyncVaultPage::"))
+            if (c.startsWith("SyncVaultPage::"))
                 closeCalls << c;
+        if (!screen || !screen->isVisible())
+            closeCalls << QStringLiteral("display windows closed");
         QCOMPARE(closeCalls, calls);
         QVERIFY(!a->clusterBeacon()->isListening()); // the beacon stopped hearing other hosts
         const QStringList written = QDir(safeFolder.path()).entryList({"ZuvenikaRovez_AutoBackup_*_app_exit.bkp"}, QDir::Files);

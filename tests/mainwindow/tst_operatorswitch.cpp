@@ -7,6 +7,9 @@
 #include "ModalDriver.h"
 #include "ShotsOut.h"
 #include "TestRegistry.h"
+
+#include "dialogs/displays/DisplayScreenManager.h"
+#include "pages/devices/DevicesEcosystemPage.h"
 #include "WindowFixture.h"
 
 #include "core/Clock.h"
@@ -32,6 +35,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QPointer>
 #include <QTest>
 
 using namespace zuvenika;
@@ -66,16 +70,10 @@ void switchWhenAsked(const QString& staffId, const QString& pin, QStringList* se
     });
 }
 
-// The stops of a logout the stand-ins record, in the order they were asked for (the LAN server's
-// and the beacon's are seen on them).
-QStringList serviceStops()
+// Whether the queue screen the test opened on the devices page is still on show.
+bool screenOnShow(const QPointer<QWidget>& screen)
 {
-    const QStringList stops = {"DevicesEcosystemPage::closeAllExternalDisplays()"};
-    QStringList seen;
-    for (const QString& c : PlaceholderCalls::all())
-        if (stops.contains(c))
-            seen << c;
-    return seen;
+    return screen && screen->isVisible();
 }
 
 } // namespace
@@ -222,6 +220,10 @@ private slots:
         MainWindowTestAccess a(w);
         QVERIFY(cloud.settle());
         QSignalSpy ended(&w, &MainWindow::sessionLoggedOut);
+        // A queue screen open on the devices page's display manager: a logout closes it.
+        QPointer<QWidget> screen = a.devicesPage()->findChild<DisplayScreenManager*>()->launchDisplay(
+            0, QStringLiteral("queue_tv"), false, QString(), QString());
+        QVERIFY(screenOnShow(screen));
         PlaceholderCalls::clear();
 
         QString title;
@@ -258,8 +260,7 @@ private slots:
         QString customer;
         f->store().loadPosCartDraft(&customer, nullptr, nullptr);
         QCOMPARE(customer, endsSession ? QString() : QStringLiteral("Mary Njeri"));
-        const QStringList stops = {"DevicesEcosystemPage::closeAllExternalDisplays()"};
-        QCOMPARE(serviceStops(), endsSession ? stops : QStringList());
+        QCOMPARE(screenOnShow(screen), !endsSession);
         QCOMPARE(a.clusterBeacon()->isListening(), !endsSession);
         if (endsSession)
             QVERIFY(!a.lanServer()->isListening());

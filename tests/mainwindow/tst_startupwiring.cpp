@@ -22,7 +22,7 @@
 #include "pages/analytics/AnalyticsFxPage.h"
 #include "pages/customers/CustomersPage.h"
 #include "pages/dashboard/DashboardPage.h"
-#include "pages/placeholders/DevicesEcosystemPage.h"
+#include "pages/devices/DevicesEcosystemPage.h"
 #include "pages/reports/ReportsPage.h"
 #include "pages/settings/SettingsPage.h"
 #include "pages/staff/StaffPage.h"

@@ -75,7 +75,7 @@ PeripheralList LanPrinterProbe::probe(const QStringList& hosts, const std::share
 {
     QStringList allowed;
     for (const QString& h : hosts)
-        if (NetworkGate::allowHost(h))
+        if (NetworkGate::allowLanPeer(h))
             allowed << h;
     std::map<int, DiscoveredPeripheral> found;
     for (int start = 0; start < allowed.size(); start += kBatchSize) {

@@ -142,6 +142,11 @@ bool RawTcpSender::send(const QString& host, quint16 port, const QByteArray& byt
         addresses = QHostInfo::fromName(host).addresses();
     if (addresses.isEmpty())
         return fail(connectPrefix + QStringLiteral("Host not found"));
+    // A printer is a peer of the shop's network: only the private addresses a name stands for.
+    addresses.removeIf(
+        [&gateError](const QHostAddress& a) { return !NetworkGate::allowLanPeer(a.toString(), &gateError); });
+    if (addresses.isEmpty())
+        return fail(connectPrefix + gateError);
 
     const QDeadlineTimer connectDeadline(kConnectTimeoutMs);
     int code = ETIMEDOUT;

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "core/AccessLevel.h"
+#include "services/edge/CaptureEventRecord.h"
+
+#include <QString>
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QPushButton;
+class QStackedWidget;
+class QTableWidget;
+class QTableWidgetItem;
+class QVBoxLayout;
+
+namespace zuvenika {
+
+class DisplayScreenManager;
+class HardwareManager;
+class LanClusterBeacon;
+class LanSyncServer;
+class ModernToggle;
+class SegmentedBar;
+class VaultDatabase;
+
+// The devices page: the desktop's edge devices under five tabs (phone capture, cameras, sensors,
+// customer displays with the service queue, and the desks of the shop's network), each shown by
+// the role's level of its own key. It owns the one display manager of the program and one HTTP
+// client the tabs share.
+//
+// Its widgets are built on first show, so that signing in does not wait for them; until then the
+// permission pass and the refreshes have nothing to do (building runs both). Once built, it
+// redraws a tab when the LAN server, the beacon or the display manager says its data changed.
+//
+// Split by tab: DevicesEcosystemPage.cpp (the shell), DevicesEcosystemPageDisplays.cpp (screens
+// and the service queue) and DevicesEcosystemPageNetwork.cpp (host mode, terminals, hosts heard
+// and registering with a host).
+class DevicesEcosystemPage : public QWidget
+{
+    Q_OBJECT
+public:
+    DevicesEcosystemPage(VaultDatabase* store, LanSyncServer* lanServer, LanClusterBeacon* beacon,
+                         HardwareManager* hardware, QWidget* parent = nullptr);
+    ~DevicesEcosystemPage() override;
+
+    void setVisible(bool visible) override;
+
+    void refreshAll();
+    void applyPermissions();
+    // Makes a shown tab current (any other index changes nothing), then refreshes all five.
+    void openSection(int index);
+    void closeAllExternalDisplays();
+
+    void openIssueTicketModal();
+
+signals:
+    void rovezCaptureAutofillRequested(const zuvenika::CaptureEventRecord& event);
+
+private:
+    friend class DevicesEcosystemPageTestAccess;
+
+    void ensureBuilt();
+    void connectServiceSignals();
+
+    // A titled card; content goes into the layout handed back.
+    static QFrame* makeDeviceCard(const QString& title, const QString& caption, QWidget* parent, QVBoxLayout** layout);
+    // The tabs the phone-capture, camera and sensor work fills; until then they say what they
+    // will hold.
+    QWidget* buildPendingTab(const QString& what);
+    // The tab inside a scroll area that scrolls up and down only.
+    QWidget* scrollable(QWidget* tab);
+
+    QWidget* buildCaptureTab();
+    QWidget* buildCamerasTab();
+    QWidget* buildIoTTab();
+    QWidget* buildDisplaysQueueTab();
+    QWidget* buildMultiTerminalTab();
+    void refreshCaptureTab();
+    void refreshCamerasTab();
+    void refreshIoTTab();
+    void refreshDisplaysQueueTab();
+    void refreshMultiTerminalTab();
+
+    // The displays and queue tab's actions.
+    void launchDisplayFromRow(int row, bool fullScreen);
+    void callNextCustomer();
+    void completeTicket(const QString& ticketId);
+    void clearCompletedTickets();
+    void copyDisplayLink(int row);
+    // The network tab's actions.
+    void onHostModeToggled(bool on);
+    void copyHostUrl();
+    void registerWithHost();
+    void onRegistrationReply(QNetworkReply* reply);
+
+    // The role's level of a key now; locked without a store.
+    AccessLevel level(const QString& key) const;
+    // The port the LAN links name: the server's, or 8945 without one.
+    quint16 lanPort() const;
+    // Puts a fresh cell widget into a table; the old one goes after the current event, since a
+    // refresh may run from a click on a button inside it.
+    static void replaceCellWidget(QTableWidget* table, int row, int column, QWidget* cell);
+    // What the tabs' tables are made of: a text cell the user cannot edit, and an action cell
+    // (a row of buttons) with its buttons.
+    static QTableWidgetItem* readOnlyItem(const QString& text);
+    static QWidget* makeActionCell();
+    static QPushButton* addCellButton(QWidget* cell, const QString& text, const QString& styleRole);
+
+    VaultDatabase* store = nullptr;
+    LanSyncServer* lanServer = nullptr;
+    LanClusterBeacon* beacon = nullptr;
+    HardwareManager* hardware = nullptr;
+    DisplayScreenManager* displayManager = nullptr;
+    QNetworkAccessManager* http = nullptr;
+    bool built = false;
+
+    SegmentedBar* tabBar = nullptr;
+    QStackedWidget* sectionStack = nullptr;
+
+    // Cameras and sensors: the actions the permission pass gates, once those tabs exist.
+    QPushButton* scanCamerasButton = nullptr;
+    QPushButton* addCameraButton = nullptr;
+    QPushButton* addSensorButton = nullptr;
+
+    // Displays and queue.
+    QLabel* activeDisplaysLabel = nullptr;
+    QTableWidget* displaysTable = nullptr;
+    QLineEdit* queueUrlField = nullptr;
+    QLineEdit* kioskUrlField = nullptr;
+    QLineEdit* boardUrlField = nullptr;
+    QLabel* nowServingLabel = nullptr;
+    QLineEdit* servicePointField = nullptr;
+    QPushButton* issueTicketButton = nullptr;
+    QPushButton* callNextButton = nullptr;
+    QPushButton* clearCompletedButton = nullptr;
+    QTableWidget* ticketsTable = nullptr;
+
+    // Multi-terminal network.
+    ModernToggle* hostModeToggle = nullptr;
+    QLabel* hostStatusLabel = nullptr;
+    QLabel* clusterSeqBadge = nullptr;
+    QLineEdit* hostEndpointField = nullptr;
+    QTableWidget* terminalsTable = nullptr;
+    QTableWidget* hostsTable = nullptr;
+    QLineEdit* hostUrlField = nullptr;
+    QLineEdit* lanServicePointField = nullptr;
+    QPushButton* registerButton = nullptr;
+};
+
+} // namespace zuvenika
