@@ -124,7 +124,9 @@
 #define ZUVENIKA_INDUSTRY_FAMILIES(X) \
     X(chamaWelfareLedger, .prefix = "chama_welfare_ledger_", .numberCodes = "CHM-SAV", .noun = "register") \
     /* also read by the kiosk, the status boards and the LAN workshop board */ \
-    X(carWashBayTickets, .prefix = "car_wash_bay_tickets_", .numberCodes = "CAR-WSH", .noun = "car-wash tickets")
+    X(carWashBayTickets, .prefix = "car_wash_bay_tickets_", .numberCodes = "CAR-WSH", .noun = "car-wash tickets") \
+    /* also opened from the foreign vendor bills desk of the analytics page */ \
+    X(fxBureauCounterDeals, .prefix = "fx_bureau_counter_deals_", .numberCodes = "FX-BUR", .noun = "bureau deals")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -32,6 +32,7 @@
 #include "store/families/finance/StaffSalaryAdvance.h"
 #include "store/families/finance/StatutoryPayrollBreakdown.h"
 #include "store/families/industry/ChamaWelfareEntry.h"
+#include "store/families/industry/FxBureauCounterDeal.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -560,6 +561,13 @@ const QHash<QString, FamilyDriver>& familyDrivers()
           }),
           {}}},
         {"car_wash_bay_tickets_", {{}, {}}},
+        {"fx_bureau_counter_deals_",
+         {answers([t](VaultDatabase& db, int) {
+              FxBureauCounterDeal d;
+              d.foreign_amount = 100;
+              return db.executeFxBureauCounterDeal(t, d, nullptr, nullptr);
+          }),
+          {}}},
         {"stock_transfers_",
          {answers([t](VaultDatabase& db, int) {
               StockTransferRecord r;

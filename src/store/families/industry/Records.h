@@ -6,5 +6,6 @@ namespace zuvenika {
 
 struct CarWashBayQueueTicket;
 struct ChamaWelfareEntry;
+struct FxBureauCounterDeal;
 
 } // namespace zuvenika
