@@ -35,6 +35,11 @@ public slots:
     void refresh();
     void recomputeFx();
     void addOrUpdateFxRate();
+    // The currency bureau's counter desk, run modally over the page; the page's figures follow
+    // every deal at once.
+    void openFxBureauCounterDeskDialog();
+    // The foreign vendor bills desk; its header leads on to the bureau desk once it has closed.
+    void openForeignVendorBillsFxDialog();
 
 protected:
     void setVisible(bool visible) override;

@@ -3,6 +3,7 @@
 #include "pages/staff/StaffRowParts.h"
 
 #include "core/Clock.h"
+#include "core/PermissionMatrix.h"
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
 
