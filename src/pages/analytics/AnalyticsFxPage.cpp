@@ -8,6 +8,7 @@
 #include "dialogs/kpi/KpiDetailDialog.h"
 #include "pages/analytics/desks/ForeignBillsDeskDialog.h"
 #include "pages/analytics/desks/FxBureauDeskDialog.h"
+#include "pages/analytics/desks/ReferralAgentsDeskDialog.h"
 #include "store/VaultDatabase.h"
 #include "store/counter/FxRate.h"
 #include "store/documents/SettledSaleTotals.h"
@@ -132,6 +133,13 @@ QWidget* AnalyticsFxPage::buildConverterCard()
                                      "auto-post Realized FX Gain/Loss to GL"));
     connect(bills, &QPushButton::clicked, this, &AnalyticsFxPage::openForeignVendorBillsFxDialog);
     header->addWidget(bills);
+    auto* agents = UiKit::makeIconButton(card, QStringLiteral("  Referral Agents && Brokers (AGT)"), 0xF0C0,
+                                         QStringLiteral("#7C3AED"), 12);
+    agents->setObjectName(QStringLiteral("ReferralAgentsButton"));
+    agents->setToolTip(QStringLiteral("Track external referral brokers, architects, tour guides & clinicians with WHT "
+                                      "deduction & commission payouts"));
+    connect(agents, &QPushButton::clicked, this, &AnalyticsFxPage::openExternalReferralAgentsDialog);
+    header->addWidget(agents);
     body->addLayout(header);
 
     auto* panel = new QFrame(card);
@@ -341,6 +349,11 @@ void AnalyticsFxPage::openForeignVendorBillsFxDialog()
 {
     ForeignBillsDeskDialog::run(
         vault, this, [this] { refresh(); }, [this] { openFxBureauCounterDeskDialog(); });
+}
+
+void AnalyticsFxPage::openExternalReferralAgentsDialog()
+{
+    ReferralAgentsDeskDialog::run(vault, this);
 }
 
 } // namespace zuvenika

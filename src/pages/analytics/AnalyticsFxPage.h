@@ -40,6 +40,8 @@ public slots:
     void openFxBureauCounterDeskDialog();
     // The foreign vendor bills desk; its header leads on to the bureau desk once it has closed.
     void openForeignVendorBillsFxDialog();
+    // The desk of the commissions owed to outside referral agents.
+    void openExternalReferralAgentsDialog();
 
 protected:
     void setVisible(bool visible) override;
