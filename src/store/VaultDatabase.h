@@ -131,7 +131,8 @@ public:
     // The books' own registers: petty cash, retainers, statutory remittances, shift cash counts,
     // staff expense claims, bank deposit slips
 #include "store/vault/LedgerOps.h"
-    // The industry ledgers: the staff welfare passbook, the car-wash bay tickets
+    // The industry ledgers: the staff welfare passbook, the car-wash bay tickets and the academy term
+    // fees
 #include "store/vault/Industry.h"
     // What the encrypted backup needs: one operation for a whole restore, row counts, Z reports
     // restored as sealed, the list of keys

@@ -47,8 +47,8 @@ class VaultDatabase;
 // statement: HTML, PDF, dialog, print and reminder), CustomersPageCampaigns.cpp (the promotions
 // composer and its broadcast), CustomersPageMessages.cpp (the direct message and the batch
 // reminders), CustomersPageFeedback.cpp (logging, replying and the cloud inbox),
-// CustomersPageLoyalty.cpp (the loyalty rules), CustomersPageRegisters.cpp (the operations still
-// to come).
+// CustomersPageLoyalty.cpp (the loyalty rules), CustomersPageAccounts.cpp (the wallets,
+// memberships, credit notes and academy fee registers).
 class CustomersPage : public QWidget
 {
     Q_OBJECT
@@ -84,6 +84,7 @@ public slots:
     void openCustomerWalletDialog();
     void openMembershipsDialog();
     void openCustomerCreditNotesDialog();
+    void openAcademyFeeEnrollmentsDialog();
 
 signals:
     void openIntegrationsSettingsRequested();

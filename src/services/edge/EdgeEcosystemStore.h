@@ -7,6 +7,7 @@
 #include "services/edge/LanTerminalRecord.h"
 #include "services/edge/QueueTicketRecord.h"
 
+#include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
@@ -85,6 +86,8 @@ public:
     // ok, now_serving (the ticket called last), now_serving_list, waiting (with positions) and
     // the two counts.
     static QJsonObject queueStateToJson(VaultDatabase* db);
+    // The same as compact JSON text, the bytes a reply carries.
+    static QByteArray queueStateCompactJson(VaultDatabase* db);
 
     // Recent captures, newest first.
     static std::vector<CaptureEventRecord> getRecentCaptures(VaultDatabase* db);

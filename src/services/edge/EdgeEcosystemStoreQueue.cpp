@@ -6,6 +6,8 @@
 
 #include <QDate>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QMutex>
 
 #include <limits>
 
@@ -75,6 +77,63 @@ void makeRoomForOne(std::vector<QueueTicketRecord>& tickets, const QDate& today)
         const QDate day = QDate::fromString(t.created_at.left(10), Qt::ISODate);
         return !day.isValid() || day < today;
     });
+}
+
+// The state of these tickets, in queue order.
+QJsonObject queueStateOf(const std::vector<QueueTicketRecord>& tickets)
+{
+    QJsonArray serving;
+    QJsonArray waiting;
+    for (const QueueTicketRecord& t : tickets) {
+        if (t.isBeingServed()) {
+            serving.append(queueTicketToJson(t));
+        } else if (t.status == QLatin1String("waiting")) {
+            QJsonObject obj = queueTicketToJson(t);
+            obj.insert(QLatin1String("position"), int(waiting.size()) + 1);
+            waiting.append(obj);
+        }
+    }
+    const QueueTicketRecord* calledLast = ticketCalledLast(tickets);
+    return QJsonObject{
+        {QLatin1String("ok"), true},
+        {QLatin1String("now_serving"), calledLast ? queueTicketToJson(*calledLast) : QJsonObject()},
+        {QLatin1String("now_serving_list"), serving},
+        {QLatin1String("waiting"), waiting},
+        {QLatin1String("waiting_count"), int(waiting.size())},
+        {QLatin1String("serving_count"), int(serving.size())},
+    };
+}
+
+// The queue state with the stored list it was made from. Displays and phones poll the queue
+// several times a second each, while the list changes only when a ticket is issued or called; the
+// store hands out the same shared list until it is written again, so the state is made once per
+// change.
+struct KeptQueueState
+{
+    SharedRecords<QJsonObject> source; // null: made from no stored list, never reused
+    QJsonObject state;
+    QByteArray compact;
+};
+
+KeptQueueState keptQueueState(VaultDatabase* db)
+{
+    static QMutex guard;
+    static KeptQueueState kept;
+    const SharedRecords<QJsonObject> source = kQueueList.sharedObjects(db);
+    if (source) {
+        QMutexLocker lock(&guard);
+        if (kept.source == source)
+            return kept;
+    }
+    KeptQueueState made;
+    made.state = queueStateOf(source ? kQueueList.entriesOf(*source) : std::vector<QueueTicketRecord>());
+    made.compact = QJsonDocument(made.state).toJson(QJsonDocument::Compact);
+    if (source) {
+        made.source = source;
+        QMutexLocker lock(&guard);
+        kept = made;
+    }
+    return made;
 }
 
 } // namespace
@@ -174,27 +233,12 @@ void EdgeEcosystemStore::clearCompletedQueueTickets(VaultDatabase* db)
 
 QJsonObject EdgeEcosystemStore::queueStateToJson(VaultDatabase* db)
 {
-    QJsonArray serving;
-    QJsonArray waiting;
-    const std::vector<QueueTicketRecord> tickets = getQueueTickets(db);
-    for (const QueueTicketRecord& t : tickets) {
-        if (t.isBeingServed()) {
-            serving.append(queueTicketToJson(t));
-        } else if (t.status == QLatin1String("waiting")) {
-            QJsonObject obj = queueTicketToJson(t);
-            obj.insert(QLatin1String("position"), int(waiting.size()) + 1);
-            waiting.append(obj);
-        }
-    }
-    const QueueTicketRecord* calledLast = ticketCalledLast(tickets);
-    return QJsonObject{
-        {QLatin1String("ok"), true},
-        {QLatin1String("now_serving"), calledLast ? queueTicketToJson(*calledLast) : QJsonObject()},
-        {QLatin1String("now_serving_list"), serving},
-        {QLatin1String("waiting"), waiting},
-        {QLatin1String("waiting_count"), int(waiting.size())},
-        {QLatin1String("serving_count"), int(serving.size())},
-    };
+    return keptQueueState(db).state;
+}
+
+QByteArray EdgeEcosystemStore::queueStateCompactJson(VaultDatabase* db)
+{
+    return keptQueueState(db).compact;
 }
 
 } // namespace zuvenika

@@ -39,15 +39,20 @@ public:
     static bool usable(const VaultDatabase* db) { return db && db->isOpen(); }
 
     // The entries as stored. Takes no lock.
-    std::vector<T> load(const VaultDatabase* db) const { return readEntries(db, nullptr); }
+    std::vector<T> load(const VaultDatabase* db) const { return readEntries(list.read(db), nullptr); }
 
     // The stored objects themselves, no record read from them (none filled in, none dropped).
     std::vector<QJsonObject> storedObjects(const VaultDatabase* db) const { return list.read(db); }
+    // The same, shared with the store's cache: the pointer stays the same until the list is
+    // written again, so a reader can keep what it made of them. Null for a null or closed store.
+    SharedRecords<QJsonObject> sharedObjects(const VaultDatabase* db) const { return list.readShared(db); }
+    // The entries that load reads from these stored objects.
+    std::vector<T> entriesOf(const std::vector<QJsonObject>& elements) const { return readEntries(elements, nullptr); }
 
     std::vector<T> loadForChange(const VaultDatabase* db) const
     {
         readForChange.clear();
-        return readEntries(db, id ? &readForChange : nullptr);
+        return readEntries(list.read(db), id ? &readForChange : nullptr);
     }
 
     void save(VaultDatabase* db, const std::vector<T>& records) const
@@ -74,10 +79,9 @@ private:
         QJsonObject element;
     };
 
-    std::vector<T> readEntries(const VaultDatabase* db, QHash<QString, ReadEntry>* readEntriesOut) const
+    std::vector<T> readEntries(const std::vector<QJsonObject>& elements, QHash<QString, ReadEntry>* readEntriesOut) const
     {
         std::vector<T> out;
-        const std::vector<QJsonObject> elements = list.read(db);
         out.reserve(elements.size());
         for (const QJsonObject& element : elements) {
             bool exact = false;

@@ -276,7 +276,12 @@ void LanSyncServer::handleHttpRequest(QTcpSocket* socket, const QByteArray& byte
 void LanSyncServer::sendJsonResponse(QTcpSocket* socket, int status, const QByteArray& reason,
                                      const QJsonObject& body)
 {
-    const QByteArray payload = status == 204 ? QByteArray() : QJsonDocument(body).toJson(QJsonDocument::Compact);
+    sendJsonText(socket, status, reason,
+                 status == 204 ? QByteArray() : QJsonDocument(body).toJson(QJsonDocument::Compact));
+}
+
+void LanSyncServer::sendJsonText(QTcpSocket* socket, int status, const QByteArray& reason, const QByteArray& payload)
+{
     QByteArray reply = replyHead(status, reason);
     reply += "Content-Type: application/json; charset=utf-8\r\n"
              "Access-Control-Allow-Origin: *\r\n"

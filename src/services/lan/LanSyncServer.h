@@ -143,6 +143,8 @@ private:
     void dispatch(QTcpSocket* socket, const LanHttpRequest& request, const QString& key, const QString& peer);
     void sendUnauthorized(QTcpSocket* socket, const QString& path);
     void sendJsonResponse(QTcpSocket* socket, int status, const QByteArray& reason, const QJsonObject& body);
+    // A body already in compact JSON text.
+    void sendJsonText(QTcpSocket* socket, int status, const QByteArray& reason, const QByteArray& payload);
     void sendHtmlResponse(QTcpSocket* socket, int status, const QByteArray& reason, const QString& page);
     void finish(QTcpSocket* socket, const QByteArray& reply);
 

@@ -169,7 +169,7 @@ void LanSyncServer::dispatch(QTcpSocket* socket, const LanHttpRequest& request, 
         return;
     }
     if (get && is("/api/lan/queue")) {
-        sendJsonResponse(socket, 200, "OK", EdgeEcosystemStore::queueStateToJson(store));
+        sendJsonText(socket, 200, "OK", EdgeEcosystemStore::queueStateCompactJson(store));
         return;
     }
     if (post && is("/api/lan/queue/ticket")) {

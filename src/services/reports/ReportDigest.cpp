@@ -118,6 +118,20 @@ private:
     qsizetype used = bytes.size();
 };
 
+// A long table's cells lie scattered over the heap, each list and text a block of its own, and are
+// read once, in order: asking for them a few rows ahead lets the reads overlap instead of waiting
+// on each in turn. Only a hint: nothing is read that the seal would not read anyway.
+void prefetchRowsAhead(const QList<ReportTableRow>& rows, qsizetype j)
+{
+    constexpr qsizetype kListsAhead = 8;
+    constexpr qsizetype kTextsAhead = 4;
+    if (j + kListsAhead < rows.size())
+        __builtin_prefetch(rows.at(j + kListsAhead).cells.constData());
+    if (j + kTextsAhead < rows.size())
+        for (const QString& cell : rows.at(j + kTextsAhead).cells)
+            __builtin_prefetch(cell.constData());
+}
+
 void writeSeal(SealWriter& w, const TypesetDocument& d)
 {
     w.text(d.businessName).text(d.logoBase64).text(d.addressLine).text(d.taxId).text(d.taxAuthorityLabel);
@@ -136,7 +150,10 @@ void writeSeal(SealWriter& w, const TypesetDocument& d)
         for (const ReportTableColumn& c : t.columns)
             w.text(c.title).number(c.weight).number(c.alignment).number(c.monospace);
         w.count(t.rows.size());
-        for (const ReportTableRow& r : t.rows) {
+        const qsizetype rows = t.rows.size();
+        for (qsizetype j = 0; j < rows; ++j) {
+            prefetchRowsAhead(t.rows, j);
+            const ReportTableRow& r = t.rows.at(j);
             w.count(r.cells.size());
             for (const QString& cell : r.cells)
                 w.text(cell);

@@ -10,6 +10,7 @@
 #include "store/staff/StaffMember.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 #include <QTime>
 
@@ -119,8 +120,13 @@ void StaffRegisterBody::fill(const ReportBuildContext& context, TypesetDocument&
     log.rows.reserve(shifts.size() + 1);
     double totalHours = 0;
     int onShift = 0;
-    // The stored status words repeat down a long log: each is upper-cased once, then shared.
+    // The stored status words repeat down a long log: each is upper-cased once, then shared. So do
+    // the names and the durations: each row shares the text of the first with the same one, so a
+    // long log keeps a few hundred such texts instead of one of each per row.
     QString status, statusShown;
+    QHash<QString, QString> names;
+    qint64 lastSeconds = -1;
+    QString lastHours;
     for (const AttendanceRecord& a : shifts) {
         // A check-in that does not read belongs to every period: such a record is never hidden.
         // Durations are taken between the stored times; only the shown times and days are local.
@@ -138,10 +144,17 @@ void StaffRegisterBody::fill(const ReportBuildContext& context, TypesetDocument&
             status = a.status;
             statusShown = status.toUpper();
         }
+        auto name = names.constFind(a.staff_name);
+        if (name == names.cend())
+            name = names.insert(a.staff_name, a.staff_name);
+        if (seconds != lastSeconds) {
+            lastSeconds = seconds;
+            lastHours = shiftHoursText(seconds);
+        }
         log.rows << ReportTableRow{
-            .cells = {a.staff_name, checkIn.valid ? registerStamp(checkIn, context.english) : QString(),
+            .cells = {*name, checkIn.valid ? registerStamp(checkIn, context.english) : QString(),
                       open ? QStringLiteral("Active Shift") : (end.valid ? registerStamp(end, context.english) : QString()),
-                      shiftHoursText(seconds), open ? QStringLiteral("ON DUTY") : statusShown},
+                      lastHours, open ? QStringLiteral("ON DUTY") : statusShown},
             .style = ReportRowStyle::Normal,
             .indent = 0};
         totalHours += hours;

@@ -17,7 +17,6 @@ namespace {
 // Families that later work builds on the frame: only the prefix and the reset class are fixed now.
 // Master data (prices, places, kits, memberships) is kept by a transactions-only reset.
 const FamilyDescriptor kDeclared[] = {
-    {"academy_fee_enrollments_"},
     {"advertising_spot_campaigns_"},
     {"advocate_client_trust_matters_"},
     {"agri_drone_spray_missions_"},
@@ -141,7 +140,6 @@ const FamilyDescriptor kDeclared[] = {
     {"optical_refraction_lab_orders_"},
     {"osh_safety_training_cohorts_"},
     {"packaging_print_run_orders_"},
-    {"partner_equity_distributions_"},
     {"pathology_pcr_lab_batches_"},
     {"pediatric_therapy_iep_plans_"},
     {"pet_boarding_kennel_stays_"},

@@ -42,6 +42,13 @@ std::vector<QJsonObject> DeviceJsonList::read(const VaultDatabase* store) const
     return FamilyList<QJsonObject>::get(*store, *family, kDeviceListElements, QString());
 }
 
+SharedRecords<QJsonObject> DeviceJsonList::readShared(const VaultDatabase* store) const
+{
+    if (!deviceListUsable(store))
+        return {};
+    return FamilyList<QJsonObject>::shared(*store, *family, kDeviceListElements, QString());
+}
+
 void DeviceJsonList::write(VaultDatabase* store, const std::vector<QJsonObject>& elements) const
 {
     if (!deviceListUsable(store))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/frame/SharedRecords.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -26,6 +28,9 @@ public:
     DeviceJsonList& operator=(const DeviceJsonList&) = delete;
 
     std::vector<QJsonObject> read(const VaultDatabase* store) const;
+    // The same elements as the store's cache keeps them, not copied: one holder of them sees the
+    // same pointer until the list is written again. Null for a null or closed store.
+    SharedRecords<QJsonObject> readShared(const VaultDatabase* store) const;
     void write(VaultDatabase* store, const std::vector<QJsonObject>& elements) const;
 
 private:

@@ -75,6 +75,8 @@
 
     // Customer prepayment wallets: a balance per customer and a ledger of every movement.
     double getCustomerWalletBalance(const QString& tenantId, const QString& customerId) const;
+    // Every customer's balance by customer id (none below 0), read once for a list of customers.
+    QHash<QString, double> getCustomerWalletBalances(const QString& tenantId) const;
     std::vector<CustomerWalletLedgerEntry> getCustomerWalletLedger(const QString& tenantId,
                                                                    const QString& customerId) const;
     // A deposit with its paid receipt and ledger entry, all or nothing.

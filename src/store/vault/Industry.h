@@ -24,3 +24,18 @@
     // with the reason in error.
     bool executeFxBureauCounterDeal(const QString& tenantId, FxBureauCounterDeal& deal, FinancialDocument* receipt,
                                     QString* error = nullptr);
+
+    // Academy term fees, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<AcademyFeeEnrollment> getAcademyFeeEnrollments(const QString& tenantId) const;
+    // Enrols a trainee for a term, completing the enrollment in place: its number, the deposit held
+    // within the net fee, and (when a net fee is owed) the "sent" term invoice with the deposit paid
+    // on it, copied to documentOut as stored. The invoice, the payment and the audit event
+    // "academy_fee_enrolled" commit with the enrollment or nothing does. False with the reason.
+    bool enrollAcademyStudentTermFee(const QString& tenantId, AcademyFeeEnrollment& enrollment,
+                                     const QString& paymentMethod, FinancialDocument* documentOut,
+                                     QString* error = nullptr);
+    // Collects an instalment (capped at the balance) on the enrollment's invoice, with the audit
+    // event "academy_fee_installment", in one commit. False with the reason.
+    bool recordAcademyFeeInstallment(const QString& tenantId, const QString& enrollmentId, double amount,
+                                     const QString& paymentMethod, const QString& reference,
+                                     QString* error = nullptr);

@@ -3,6 +3,7 @@
 // the one called last; the bound on stored tickets; and issues from two threads at once.
 #include "TestRegistry.h"
 #include "StoreFixture.h"
+#include "TempStore.h"
 
 #include "core/Clock.h"
 #include "services/edge/EdgeEcosystemStore.h"
@@ -45,6 +46,26 @@ QString ticketJson(const QString& id, const QString& number, const QString& stat
     t.created_at = createdAt;
     t.called_at = calledAt;
     return QString::fromUtf8(QJsonDocument(queueTicketToJson(t)).toJson(QJsonDocument::Compact));
+}
+
+// The state's waiting and served ticket numbers, and whether the reply text is the state's.
+QStringList queueView(const QStringList& waiting, const QStringList& serving, bool textIsState = true)
+{
+    return {"waiting " + waiting.join(' '), "serving " + serving.join(' '),
+            textIsState ? QStringLiteral("text is the state") : QStringLiteral("text differs")};
+}
+
+QStringList queueView(VaultDatabase* db)
+{
+    const auto numbers = [](const QJsonValue& list) {
+        QStringList out;
+        for (const QJsonValue& v : list.toArray())
+            out << v.toObject().value("ticket_number").toString();
+        return out;
+    };
+    const QJsonObject state = EdgeEcosystemStore::queueStateToJson(db);
+    return queueView(numbers(state.value("waiting")), numbers(state.value("now_serving_list")),
+                     EdgeEcosystemStore::queueStateCompactJson(db) == QJsonDocument(state).toJson(QJsonDocument::Compact));
 }
 
 } // namespace
@@ -211,6 +232,54 @@ private slots:
         QCOMPARE(QJsonDocument(EdgeEcosystemStore::queueStateToJson(db)).toJson(QJsonDocument::Compact),
                  QByteArray(R"({"now_serving":{},"now_serving_list":[],"ok":true,"serving_count":0,)"
                             R"("waiting":[],"waiting_count":0})"));
+    }
+
+    // Reads of an unchanged queue share one state: each way the stored queue changes shows at the
+    // next read, in the object and in the reply text alike, and another store's queue is its own.
+    void stateFollowsEveryChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("waiting"); // ticket numbers after the change
+        QTest::addColumn<QStringList>("serving");
+        QTest::newRow("issued") << "issue" << QStringList{"A-001", "A-002", "A-003"} << QStringList();
+        QTest::newRow("called") << "call" << QStringList{"A-002"} << QStringList{"A-001"};
+        QTest::newRow("status set") << "serve second" << QStringList{"A-001"} << QStringList{"A-002"};
+        QTest::newRow("completed") << "complete first" << QStringList{"A-002"} << QStringList();
+        QTest::newRow("written over") << "write" << QStringList{"B-009"} << QStringList();
+        QTest::newRow("reopened after a write") << "write and reopen" << QStringList{"B-009"} << QStringList();
+    }
+    void stateFollowsEveryChange()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, waiting);
+        QFETCH(QStringList, serving);
+        TempStore other;
+        QVERIFY(other.open());
+        EdgeEcosystemStore::issueQueueTicket(&other.store(), QStringLiteral("Pharmacy"), QString());
+        issue({"", ""});
+        QCOMPARE(queueView(db), queueView({"A-001", "A-002"}, {}));
+        QCOMPARE(queueView(db), queueView({"A-001", "A-002"}, {}));
+        const std::vector<QueueTicketRecord> tickets = EdgeEcosystemStore::getQueueTickets(db);
+        const QString written = '[' + ticketJson("t9", "B-009", "waiting", "2026-03-15T09:00:00") + ']';
+        if (change == QLatin1String("issue"))
+            issue({""});
+        else if (change == QLatin1String("call"))
+            QVERIFY(EdgeEcosystemStore::callNextQueueTicket(db, QStringLiteral("Counter 1"), QString(), nullptr));
+        else if (change == QLatin1String("serve second"))
+            QVERIFY(EdgeEcosystemStore::updateQueueTicketStatus(db, tickets[1].id, QStringLiteral("serving"), "Bay 2"));
+        else if (change == QLatin1String("complete first"))
+            QVERIFY(EdgeEcosystemStore::updateQueueTicketStatus(db, tickets[0].id, QStringLiteral("completed"), ""));
+        else
+            QVERIFY(db->setSecret(kQueueKey, written));
+        if (change == QLatin1String("write and reopen")) {
+            QVERIFY(f->reopen());
+            db = &f->store();
+        }
+        const QStringList expected = queueView(waiting, serving);
+        QCOMPARE(queueView(&other.store()), queueView({"P-001"}, {}));
+        QCOMPARE(queueView(db), expected);
+        QCOMPARE(queueView(&other.store()), queueView({"P-001"}, {}));
+        QCOMPARE(queueView(db), expected);
     }
 
     // The stored queue as ids with status and call time; now_serving is the ticket called last.

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -265,6 +266,18 @@ private slots:
         ScopedHardwarePlatform platform(std::make_shared<StandInPrintingSystem>(queues, defaultQueue));
         HardwareManager hw(&t->store());
         configure(hw, {"printer_rj11", QString(), receiptPrinter});
+        // A temporary folder of this test's own: tests running beside it spool drawer pulses too.
+        QTemporaryDir ownTemp;
+        QVERIFY(ownTemp.isValid());
+        const bool tmpWasSet = qEnvironmentVariableIsSet("TMPDIR");
+        const QByteArray tmpBefore = qgetenv("TMPDIR");
+        qputenv("TMPDIR", ownTemp.path().toLocal8Bit());
+        const auto restoreTmp = qScopeGuard([&] {
+            if (tmpWasSet)
+                qputenv("TMPDIR", tmpBefore);
+            else
+                qunsetenv("TMPDIR");
+        });
         const QStringList tempBefore = QDir::temp().entryList({"zuvenika_drawer_*"}, QDir::Files);
         QString text;
         const bool opened = hw.openCashDrawerNow(&text);

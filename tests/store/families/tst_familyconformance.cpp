@@ -31,6 +31,7 @@
 #include "store/families/finance/RecurringInvoiceSchedule.h"
 #include "store/families/finance/StaffSalaryAdvance.h"
 #include "store/families/finance/StatutoryPayrollBreakdown.h"
+#include "store/families/industry/AcademyFeeEnrollment.h"
 #include "store/families/industry/ChamaWelfareEntry.h"
 #include "store/families/industry/FxBureauCounterDeal.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
@@ -568,6 +569,20 @@ const QHash<QString, FamilyDriver>& familyDrivers()
               return db.executeFxBureauCounterDeal(t, d, nullptr, nullptr);
           }),
           {}}},
+        {"academy_fee_enrollments_",
+         {answers([t](VaultDatabase& db, int n) {
+              AcademyFeeEnrollment e;
+              e.student_name = QStringLiteral("Trainee %1").arg(n);
+              e.course_or_cohort_name = QStringLiteral("Class B Driving");
+              e.gross_tuition_fee = 1000;
+              e.amount_paid = 200;
+              return db.enrollAcademyStudentTermFee(t, e, "Cash", nullptr, nullptr);
+          }),
+          [t](VaultDatabase& db, const QString& id) {
+              return db.recordAcademyFeeInstallment(t, id, 100, "Cash", "", nullptr);
+          }}},
+        // Read here only: the partner equity operations that write it are still to be built.
+        {"partner_equity_distributions_", {{}, {}}},
         {"stock_transfers_",
          {answers([t](VaultDatabase& db, int) {
               StockTransferRecord r;

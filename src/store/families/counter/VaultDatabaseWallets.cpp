@@ -49,6 +49,15 @@ double VaultDatabase::getCustomerWalletBalance(const QString& tenantId, const QS
     return balanceIn(FamilyMap(*this, FamilyRegistry::customerWallets, tenantId), id);
 }
 
+QHash<QString, double> VaultDatabase::getCustomerWalletBalances(const QString& tenantId) const
+{
+    const FamilyMap wallets(*this, FamilyRegistry::customerWallets, tenantId);
+    QHash<QString, double> balances;
+    for (auto it = wallets.value().constBegin(); it != wallets.value().constEnd(); ++it)
+        balances.insert(it.key(), std::max(it.value().toDouble(0), 0.0));
+    return balances;
+}
+
 std::vector<CustomerWalletLedgerEntry> VaultDatabase::getCustomerWalletLedger(const QString& tenantId,
                                                                               const QString& customerId) const
 {

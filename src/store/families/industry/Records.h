@@ -5,7 +5,9 @@
 namespace zuvenika {
 
 struct CarWashBayQueueTicket;
+struct AcademyFeeEnrollment;
 struct ChamaWelfareEntry;
+struct PartnerEquityDistribution;
 struct FxBureauCounterDeal;
 
 } // namespace zuvenika

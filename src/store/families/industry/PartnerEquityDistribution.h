@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+namespace zuvenika {
+
+// A partner's capital injection into the business, or a partner's share of a dividend pool paid
+// out less withholding tax.
+struct PartnerEquityDistribution
+{
+    PartnerEquityDistribution();
+
+    QString id;
+    QString tenant_id;
+    QString record_number; // "EQT-DIV-0001"
+    QString partner_name;
+    double ownership_share_percent;
+    QString entry_type; // "dividend_distribution" or "capital_injection"
+    double gross_pool_or_call_amount;
+    double partner_gross_share;
+    double withholding_tax_percent;
+    QString payment_method;
+    QString journal_number;
+    QString currency;
+    QString created_at;
+};
+
+PartnerEquityDistribution partnerEquityDistributionFromJson(const QJsonObject& obj);
+QJsonObject partnerEquityDistributionToJson(const PartnerEquityDistribution& entry);
+
+} // namespace zuvenika

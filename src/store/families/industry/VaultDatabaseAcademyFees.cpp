@@ -1,0 +1,145 @@
+// Academy term fees: a trainee enrolled for one term of a course is billed the net fee (the gross
+// tuition less any bursary) on a "sent" invoice, with the deposit paid on it at once; later
+// instalments are paid on the same invoice until the balance is cleared.
+#include "store/VaultDatabase.h"
+
+#include "core/MoneyText.h"
+#include "store/common/OperationHelpers.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/families/FamilyPostings.h"
+#include "store/families/industry/AcademyFeeEnrollment.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
+
+#include <algorithm>
+
+namespace zuvenika {
+
+namespace {
+
+using Enrollments = FamilyList<AcademyFeeEnrollment>;
+const FamilySpec<AcademyFeeEnrollment> kEnrollments{
+    .family = FamilyRegistry::academyFeeEnrollments,
+    .codec = {academyFeeEnrollmentFromJson, academyFeeEnrollmentToJson, &AcademyFeeEnrollment::id,
+              &AcademyFeeEnrollment::enrollment_number},
+    .tenant = &AcademyFeeEnrollment::tenant_id,
+    .currency = &AcademyFeeEnrollment::currency,
+    .created = &AcademyFeeEnrollment::created_at,
+    .notFound = "Academy fee enrollment not found.",
+};
+
+QString feeAmount(double value)
+{
+    return moneyText(value, {.grouped = false});
+}
+
+QString feeMethod(const QString& method)
+{
+    return method.trimmed().isEmpty() ? QStringLiteral("M-Pesa") : method;
+}
+
+// The term invoice of the net fee. It charges no tax, so its line carries none.
+FamilyPostings::Document termInvoice(const AcademyFeeEnrollment& e)
+{
+    FamilyPostings::Document inv;
+    inv.type = QStringLiteral("invoice");
+    inv.status = QStringLiteral("sent");
+    inv.currency = e.currency;
+    const QString code = e.trainee_code.trimmed();
+    inv.customerName = e.student_name.trimmed() + (code.isEmpty() ? QString() : QStringLiteral(" [") + code + u']');
+    inv.customerPhone = e.student_phone.trimmed();
+    inv.notes = QStringLiteral("%1 — %2 (%3) · Gross Tuition %4 %5 less Bursary/Scholarship %4 %6")
+                    .arg(e.enrollment_number, e.course_or_cohort_name, e.term_label, e.currency,
+                         feeAmount(e.gross_tuition_fee), feeAmount(e.bursary_scholarship_amount));
+    inv.lineName = e.course_or_cohort_name.trimmed() + QStringLiteral(" (") + e.term_label + QStringLiteral(" Net Tuition)");
+    inv.unit = QStringLiteral("term");
+    inv.amount = e.netFee();
+    return inv;
+}
+
+bool payOnInvoice(VaultDatabase& store, const QString& tenant, const QString& invoiceId, double amount,
+                  const QString& method, const QString& reference, QString* error)
+{
+    QString own;
+    if (store.recordInvoicePayment(tenant, invoiceId, amount, feeMethod(method), reference, QString(), &own))
+        return true;
+    return FamilyFrame::failSaving(error, QStringLiteral("payment"));
+}
+
+} // namespace
+
+std::vector<AcademyFeeEnrollment> VaultDatabase::getAcademyFeeEnrollments(const QString& tenantId) const
+{
+    return Enrollments::get(*this, kEnrollments, tenantId);
+}
+
+bool VaultDatabase::enrollAcademyStudentTermFee(const QString& tenantId, AcademyFeeEnrollment& enrollment,
+                                                const QString& paymentMethod, FinancialDocument* documentOut,
+                                                QString* error)
+{
+    FinancialDocument invoice;
+    const auto check = [&](Enrollments&, AcademyFeeEnrollment& e) {
+        if (!FamilyFrame::filled({e.student_name, e.course_or_cohort_name}))
+            return failWith(error, QStringLiteral("Enter student/trainee name and course or cohort name."));
+        if (!(e.gross_tuition_fee > 0.005) || e.bursary_scholarship_amount > e.gross_tuition_fee + 0.01)
+            return failWith(error, QStringLiteral("Gross tuition must be positive and bursary/scholarship cannot "
+                                                  "exceed gross tuition."));
+        return true;
+    };
+    const auto enrol = [&](Enrollments& list, AcademyFeeEnrollment& e) {
+        const QString& tenant = list.tenant();
+        if (e.term_label.trimmed().isEmpty())
+            e.term_label = QStringLiteral("Term 1");
+        e.amount_paid = std::clamp(e.amount_paid, 0.0, e.netFee());
+        if (e.netFee() > 0.005) {
+            if (!FamilyPostings::document(*this, tenant, termInvoice(e), &invoice, error))
+                return false;
+            e.invoice_id = invoice.id;
+            e.invoice_doc_number = invoice.doc_number;
+            if (e.amount_paid > 0.005
+                && !payOnInvoice(*this, tenant, invoice.id, e.amount_paid, paymentMethod, e.enrollment_number, error))
+                return false;
+            findDocument(tenant, invoice.id, &invoice);
+        }
+        const QString summary = QStringLiteral("Enrolled %1 (%2 · %3 · Net Fee %4 %5 · Bursary %4 %6)")
+                                    .arg(e.enrollment_number, e.student_name, e.course_or_cohort_name, e.currency,
+                                         feeAmount(e.netFee()), feeAmount(e.bursary_scholarship_amount));
+        return FamilyPostings::audit(*this, tenant, QStringLiteral("academy_fee_enrolled"), QStringLiteral("info"),
+                                     summary, error);
+    };
+    if (!Enrollments::create(*this, kEnrollments, tenantId, enrollment, error, {.check = check, .step = enrol}))
+        return false;
+    if (documentOut && !enrollment.invoice_id.isEmpty())
+        *documentOut = invoice;
+    return true;
+}
+
+bool VaultDatabase::recordAcademyFeeInstallment(const QString& tenantId, const QString& enrollmentId, double amount,
+                                                const QString& paymentMethod, const QString& reference,
+                                                QString* error)
+{
+    if (!(amount > 0.005))
+        return failWith(error, QStringLiteral("Fee installment amount must be greater than zero."));
+    const auto collect = [&](Enrollments& list, AcademyFeeEnrollment& e) {
+        const QString& tenant = list.tenant();
+        const double due = e.balanceDue();
+        if (due <= 0.005)
+            return failWith(error, QStringLiteral("This trainee's term fee is already paid in full."));
+        const double paid = std::min(amount, due);
+        // An invoice that is no longer stored takes nothing; the enrollment still counts the money.
+        FinancialDocument invoice;
+        if (!e.invoice_id.isEmpty() && findDocument(tenant, e.invoice_id, &invoice)
+            && !payOnInvoice(*this, tenant, invoice.id, paid, paymentMethod,
+                             reference.isEmpty() ? e.enrollment_number : reference, error))
+            return false;
+        e.amount_paid += paid;
+        const QString summary = QStringLiteral("Collected %1 %2 on %3 (%4 · Exam Cleared: %5)")
+                                    .arg(e.currency, feeAmount(paid), e.enrollment_number, e.student_name,
+                                         e.clearedForExam() ? QStringLiteral("YES") : QStringLiteral("NO"));
+        return FamilyPostings::audit(*this, tenant, QStringLiteral("academy_fee_installment"), QStringLiteral("info"),
+                                     summary, error);
+    };
+    return Enrollments::update(*this, kEnrollments, tenantId, enrollmentId, nullptr, error, {.step = collect});
+}
+
+} // namespace zuvenika
