@@ -5,6 +5,7 @@
 #include "pages/accounting/registers/BudgetsVarianceDialog.h"
 #include "pages/accounting/registers/FixedAssetsDialog.h"
 #include "pages/accounting/registers/FleetFuelLogDialog.h"
+#include "pages/accounting/registers/PartnerEquityDialog.h"
 #include "pages/accounting/registers/PettyCashImprestDialog.h"
 #include "pages/accounting/registers/PostDatedChequesDialog.h"
 #include "pages/accounting/registers/PurchaseReturnsDialog.h"
@@ -73,7 +74,12 @@ void AccountingPage::openPettyCashImprestDialog()
 void AccountingPage::openBankDepositSlipsDialog() {}
 void AccountingPage::openDeferredRevenueDialog() {}
 void AccountingPage::openBusinessLoansDialog() {}
-void AccountingPage::openPartnerEquityDividendsDialog() {}
 // clang-format on
+
+void AccountingPage::openPartnerEquityDividendsDialog()
+{
+    if (db)
+        PartnerEquityDialog::run(*db, this, [this] { refresh(); });
+}
 
 } // namespace zuvenika

@@ -39,3 +39,13 @@
     bool recordAcademyFeeInstallment(const QString& tenantId, const QString& enrollmentId, double amount,
                                      const QString& paymentMethod, const QString& reference,
                                      QString* error = nullptr);
+
+    // The partners' capital injections and dividend payouts, newest first; empty when nothing is
+    // stored or it cannot be read.
+    std::vector<PartnerEquityDistribution> getPartnerEquityDistributions(const QString& tenantId) const;
+    // Posts a capital injection or a dividend, completing the entry in place: the partner's gross
+    // share of the pool, its number and the journal's number. The journal (copied to journalOut)
+    // and the audit event "partner_equity_dividend" commit with the entry or nothing does. False
+    // with the reason in error.
+    bool recordPartnerEquityOrDividend(const QString& tenantId, PartnerEquityDistribution& entry,
+                                       JournalEntry* journalOut = nullptr, QString* error = nullptr);

@@ -10,6 +10,7 @@
 
 #include "store/families/finance/FixedAssetRecord.h"
 #include "store/families/finance/PostDatedChequeRecord.h"
+#include "store/families/industry/PartnerEquityDistribution.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
 #include "store/families/stock/SupplierPurchaseReturn.h"
 #include "store/families/suppliers/FleetVehicleLogEntry.h"
@@ -180,6 +181,20 @@ void fillFinanceRegisters(AccountingFixture& f)
     payOut(QStringLiteral("Office Cleaner"), QStringLiteral("Drinking water, tea & milk"), 1240);
     db.replenishPettyCashToCeiling(t, QStringLiteral("1020"), nullptr, nullptr);
     payOut(QStringLiteral("Kenya Post"), QStringLiteral("Postage of supplier statements"), 360);
+
+    const auto partner = [&](const QString& name, double share, const QString& type, const QString& method) {
+        PartnerEquityDistribution e;
+        e.partner_name = name;
+        e.ownership_share_percent = share;
+        e.entry_type = type;
+        e.gross_pool_or_call_amount = 500000;
+        e.payment_method = method;
+        db.recordPartnerEquityOrDividend(t, e, nullptr, nullptr);
+    };
+    partner(QStringLiteral("Wanjiru Kamau"), 40, QStringLiteral("capital_injection"), QStringLiteral("M-Pesa"));
+    partner(QStringLiteral("Otieno Ochieng Holdings Ltd"), 35, QStringLiteral("dividend_distribution"),
+            QStringLiteral("Bank Transfer"));
+    partner(QStringLiteral("Amina Hassan"), 25, QStringLiteral("dividend_distribution"), QStringLiteral("Bank Transfer"));
 }
 
 } // namespace
@@ -324,7 +339,7 @@ private slots:
         QCOMPARE(cut, QString());
     }
 
-    // The cheque, fleet, purchase-return and petty cash registers with records, at the size they
+    // The cheque, fleet, purchase-return, petty cash and partner equity registers with records, at the size they
     // open at and on a 1366 x 768 screen.
     void financeRegistersShowWhole_data()
     {
@@ -337,9 +352,10 @@ private slots:
             QStringLiteral("Fleet, Delivery Vehicle Fuel & Service Maintenance Log (FLT)"),
             QStringLiteral("Supplier Purchase Returns & Debit Notes (PRN-XXXX)"),
             QStringLiteral("Petty Cash Float Custodian Box & Imprest Replenishment (PCV)"),
+            QStringLiteral("Multi-Partner Equity Capital Calls & Dividend Profit Distributions (EQT-DIV)"),
         };
-        const char* const names[] = {"cheques", "fleet", "returns", "pettycash"};
-        for (int i = 0; i < 4; ++i)
+        const char* const names[] = {"cheques", "fleet", "returns", "pettycash", "equity"};
+        for (int i = 0; i < 5; ++i)
             for (const QSize& size : {QSize(), QSize(1366, 768)})
                 QTest::addRow("%s %s", names[i], size.isValid() ? "1366" : "default")
                     << i << titles[i] << size
@@ -367,7 +383,8 @@ private slots:
                 case 0: page.openPostDatedChequesDialog(); break;
                 case 1: page.openFleetFuelLogsDialog(); break;
                 case 2: page.openPurchaseReturnsDialog(); break;
-                default: page.openPettyCashImprestDialog(); break;
+                case 3: page.openPettyCashImprestDialog(); break;
+                default: page.openPartnerEquityDividendsDialog(); break;
                 }
             },
             [&](QDialog* d) {

@@ -32,6 +32,7 @@
 #include "store/families/finance/StaffSalaryAdvance.h"
 #include "store/families/finance/StatutoryPayrollBreakdown.h"
 #include "store/families/industry/AcademyFeeEnrollment.h"
+#include "store/families/industry/PartnerEquityDistribution.h"
 #include "store/families/industry/ChamaWelfareEntry.h"
 #include "store/families/industry/FxBureauCounterDeal.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
@@ -581,8 +582,14 @@ const QHash<QString, FamilyDriver>& familyDrivers()
           [t](VaultDatabase& db, const QString& id) {
               return db.recordAcademyFeeInstallment(t, id, 100, "Cash", "", nullptr);
           }}},
-        // Read here only: the partner equity operations that write it are still to be built.
-        {"partner_equity_distributions_", {{}, {}}},
+        {"partner_equity_distributions_",
+         {answers([t](VaultDatabase& db, int n) {
+              PartnerEquityDistribution e;
+              e.partner_name = QStringLiteral("Partner %1").arg(n);
+              e.gross_pool_or_call_amount = 1000;
+              return db.recordPartnerEquityOrDividend(t, e, nullptr, nullptr);
+          }),
+          {}}},
         {"stock_transfers_",
          {answers([t](VaultDatabase& db, int) {
               StockTransferRecord r;

@@ -3,6 +3,8 @@
 #include "core/AppConstants.h"
 #include "store/frame/FamilyFields.h"
 
+#include <algorithm>
+
 namespace zuvenika {
 
 namespace {
@@ -29,6 +31,18 @@ const json::FieldRow<Equity> kEquityFields[] = {
 PartnerEquityDistribution::PartnerEquityDistribution()
 {
     json::setDefaults<Equity>(*this, kEquityFields);
+}
+
+double PartnerEquityDistribution::withholdingTax() const
+{
+    if (entry_type != QLatin1String("dividend_distribution"))
+        return 0;
+    return std::clamp(withholding_tax_percent, 0.0, 50.0) / 100.0 * partner_gross_share;
+}
+
+double PartnerEquityDistribution::netCash() const
+{
+    return std::max(partner_gross_share - withholdingTax(), 0.0);
 }
 
 PartnerEquityDistribution partnerEquityDistributionFromJson(const QJsonObject& obj)

@@ -6,7 +6,8 @@
 namespace zuvenika {
 
 // A partner's capital injection into the business, or a partner's share of a dividend pool paid
-// out less withholding tax.
+// out less withholding tax. The tax and the net cash are worked out from the stored amounts, the
+// same way for the register's table, its toast and the posting.
 struct PartnerEquityDistribution
 {
     PartnerEquityDistribution();
@@ -24,6 +25,11 @@ struct PartnerEquityDistribution
     QString journal_number;
     QString currency;
     QString created_at;
+
+    // Only a dividend withholds: the rate held to 0..50 percent of the gross share.
+    double withholdingTax() const;
+    // The gross share less the tax, not below 0.
+    double netCash() const;
 };
 
 PartnerEquityDistribution partnerEquityDistributionFromJson(const QJsonObject& obj);

@@ -1,0 +1,120 @@
+// Partner equity: a partner's share of a capital call is booked into the owner's capital, a share of
+// a dividend pool out of the drawings, with the tax withheld kept as owed and the rest paid out.
+#include "store/VaultDatabase.h"
+
+#include "core/MoneyText.h"
+#include "store/common/OperationHelpers.h"
+#include "store/families/FamilyPostings.h"
+#include "store/families/industry/PartnerEquityDistribution.h"
+#include "store/frame/FamilyList.h"
+#include "store/frame/FamilyRegistry.h"
+#include "store/ledger/JournalEntry.h"
+#include "store/ledger/JournalLine.h"
+#include "store/ledger/LedgerAccountHelpers.h"
+
+#include <algorithm>
+
+namespace zuvenika {
+
+namespace {
+
+using EquityList = FamilyList<PartnerEquityDistribution>;
+const FamilySpec<PartnerEquityDistribution> kEquity{
+    .family = FamilyRegistry::partnerEquityDistributions,
+    .codec = {partnerEquityDistributionFromJson, partnerEquityDistributionToJson, &PartnerEquityDistribution::id,
+              &PartnerEquityDistribution::record_number},
+    .tenant = &PartnerEquityDistribution::tenant_id,
+    .currency = &PartnerEquityDistribution::currency,
+    .created = &PartnerEquityDistribution::created_at,
+};
+
+QString plainAmount(double value)
+{
+    return moneyText(value, {.grouped = false});
+}
+
+QString onePlace(double value)
+{
+    return QString::number(value, 'f', 1);
+}
+
+// The partner's part of the pool, unless the caller gave the share itself.
+void computeGrossShare(PartnerEquityDistribution& e)
+{
+    if (e.partner_gross_share > 0.005 || !(e.gross_pool_or_call_amount > 0.005))
+        return;
+    const double share =
+        e.ownership_share_percent < 0.01 ? 0.0001 : std::min(e.ownership_share_percent, 100.0) / 100.0;
+    e.partner_gross_share = e.gross_pool_or_call_amount * share;
+}
+
+// The lines of the entry's journal, with its memo; a capital call takes no tax.
+QList<JournalLine> equityLines(PartnerEquityDistribution& e, QString* memo)
+{
+    const QString cash = cashAccountCodeForPaymentMethod(e.payment_method);
+    const QString cashName = cashAccountNameForCode(cash);
+    const double gross = e.partner_gross_share;
+    if (e.entry_type == QLatin1String("capital_injection")) {
+        e.withholding_tax_percent = 0;
+        *memo = QStringLiteral("Partner Capital Injection %1 — %2 (%3% Equity)")
+                    .arg(e.record_number, e.partner_name, onePlace(e.ownership_share_percent));
+        return {JournalLine{cash, cashName, gross, 0, QString()},
+                JournalLine{QStringLiteral("3000"), QStringLiteral("Owner's Capital & Opening Equity"), 0, gross,
+                            QString()}};
+    }
+    e.entry_type = QStringLiteral("dividend_distribution");
+    *memo = QStringLiteral("Partner Dividend / Profit Distribution %1 — %2 (%3% share · WHT %4%)")
+                .arg(e.record_number, e.partner_name, onePlace(e.ownership_share_percent),
+                     onePlace(e.withholding_tax_percent));
+    QList<JournalLine> lines{JournalLine{QStringLiteral("3100"), QStringLiteral("Owner's Drawings / Distributions"),
+                                         gross, 0, QString()}};
+    if (e.withholdingTax() > 0.005)
+        lines.append(JournalLine{QStringLiteral("2100"), QStringLiteral("VAT / Sales Tax Payable"), 0,
+                                 e.withholdingTax(), QString()});
+    if (e.netCash() > 0.005)
+        lines.append(JournalLine{cash, cashName, 0, e.netCash(), QString()});
+    return lines;
+}
+
+} // namespace
+
+std::vector<PartnerEquityDistribution> VaultDatabase::getPartnerEquityDistributions(const QString& tenantId) const
+{
+    return EquityList::get(*this, kEquity, tenantId);
+}
+
+bool VaultDatabase::recordPartnerEquityOrDividend(const QString& tenantId, PartnerEquityDistribution& entry,
+                                                  JournalEntry* journalOut, QString* error)
+{
+    JournalEntry journal;
+    const auto check = [&](EquityList&, PartnerEquityDistribution& e) {
+        e.partner_name = e.partner_name.trimmed();
+        if (e.partner_name.isEmpty())
+            return failWith(error, QStringLiteral("Enter partner or shareholder full name."));
+        computeGrossShare(e);
+        if (!(e.partner_gross_share > 0.005))
+            return failWith(error,
+                            QStringLiteral("Partner capital injection or dividend share amount must be positive."));
+        return true;
+    };
+    const auto post = [&](EquityList& list, PartnerEquityDistribution& e) {
+        const QString& tenant = list.tenant();
+        QString memo;
+        const QList<JournalLine> lines = equityLines(e, &memo);
+        if (!FamilyPostings::journalLines(*this, tenant, memo, lines, QString(), nullptr, &e.journal_number,
+                                          &journal))
+            return failWith(error, QStringLiteral("Failed to post Partner Equity / Dividend GL journal."));
+        const QString summary = QStringLiteral("Posted %1 (%2 · %3 · Gross %4 %5 · Net Cash %4 %6)")
+                                    .arg(e.record_number, e.partner_name, e.entry_type, e.currency,
+                                         plainAmount(e.partner_gross_share), plainAmount(e.netCash()));
+        return FamilyPostings::audit(*this, tenant, QStringLiteral("partner_equity_dividend"), QStringLiteral("info"),
+                                     summary, error);
+    };
+    if (!EquityList::create(*this, kEquity, tenantId, entry, error, {.check = check, .step = post}))
+        return false;
+    if (journalOut)
+        *journalOut = journal;
+    return true;
+}
+
+} // namespace zuvenika
