@@ -6,6 +6,9 @@
 #include "core/MoneyText.h"
 #include "core/PermissionMatrix.h"
 #include "dialogs/kpi/KpiDetailDialog.h"
+#include "pages/analytics/desks/ForeignBillsDeskDialog.h"
+#include "pages/analytics/desks/FxBureauDeskDialog.h"
+#include "pages/analytics/desks/ReferralAgentsDeskDialog.h"
 #include "store/VaultDatabase.h"
 #include "store/counter/FxRate.h"
 #include "store/documents/SettledSaleTotals.h"
@@ -123,6 +126,20 @@ QWidget* AnalyticsFxPage::buildConverterCard()
     title->setObjectName(QStringLiteral("SectionTitle"));
     header->addWidget(title);
     header->addStretch(1);
+    auto* bills = UiKit::makeIconButton(card, QStringLiteral("  Foreign Bills && Realized FX (FX-SET)"), 0xF0AC,
+                                        QStringLiteral("#0284C7"), 12);
+    bills->setObjectName(QStringLiteral("ForeignBillsButton"));
+    bills->setToolTip(QStringLiteral("Book USD/EUR/GBP/CNY supplier bills at spot rate, settle at wire-date rate & "
+                                     "auto-post Realized FX Gain/Loss to GL"));
+    connect(bills, &QPushButton::clicked, this, &AnalyticsFxPage::openForeignVendorBillsFxDialog);
+    header->addWidget(bills);
+    auto* agents = UiKit::makeIconButton(card, QStringLiteral("  Referral Agents && Brokers (AGT)"), 0xF0C0,
+                                         QStringLiteral("#7C3AED"), 12);
+    agents->setObjectName(QStringLiteral("ReferralAgentsButton"));
+    agents->setToolTip(QStringLiteral("Track external referral brokers, architects, tour guides & clinicians with WHT "
+                                      "deduction & commission payouts"));
+    connect(agents, &QPushButton::clicked, this, &AnalyticsFxPage::openExternalReferralAgentsDialog);
+    header->addWidget(agents);
     body->addLayout(header);
 
     auto* panel = new QFrame(card);
@@ -321,6 +338,22 @@ void AnalyticsFxPage::openKpiDetail(int mode)
     KpiDetailDialog dialog(KpiDetailDialog::Mode(mode), vault, nullptr, this);
     connect(&dialog, &KpiDetailDialog::navigateRequested, this, &AnalyticsFxPage::navigateRequested);
     dialog.exec();
+}
+
+void AnalyticsFxPage::openFxBureauCounterDeskDialog()
+{
+    FxBureauDeskDialog::run(vault, this, [this] { refresh(); });
+}
+
+void AnalyticsFxPage::openForeignVendorBillsFxDialog()
+{
+    ForeignBillsDeskDialog::run(
+        vault, this, [this] { refresh(); }, [this] { openFxBureauCounterDeskDialog(); });
+}
+
+void AnalyticsFxPage::openExternalReferralAgentsDialog()
+{
+    ReferralAgentsDeskDialog::run(vault, this);
 }
 
 } // namespace zuvenika

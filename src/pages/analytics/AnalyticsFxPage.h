@@ -35,6 +35,13 @@ public slots:
     void refresh();
     void recomputeFx();
     void addOrUpdateFxRate();
+    // The currency bureau's counter desk, run modally over the page; the page's figures follow
+    // every deal at once.
+    void openFxBureauCounterDeskDialog();
+    // The foreign vendor bills desk; its header leads on to the bureau desk once it has closed.
+    void openForeignVendorBillsFxDialog();
+    // The desk of the commissions owed to outside referral agents.
+    void openExternalReferralAgentsDialog();
 
 protected:
     void setVisible(bool visible) override;

@@ -105,7 +105,6 @@ const FamilyDescriptor kDeclared[] = {
     {"franchise_royalty_contracts_"},
     {"fumigation_compliance_schedules_"},
     {"funeral_parlour_cases_"},
-    {"fx_bureau_counter_deals_"},
     {"geotech_soil_core_jobs_"},
     {"geothermal_wellhead_service_jobs_"},
     {"glass_aluminum_fab_orders_"},

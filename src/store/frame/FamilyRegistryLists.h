@@ -128,7 +128,9 @@
     X(academyFeeEnrollments, .prefix = "academy_fee_enrollments_", .numberCodes = "EDU-FEE", .noun = "register") \
     /* written by the partner equity operations */ \
     X(partnerEquityDistributions, .prefix = "partner_equity_distributions_", .numberCodes = "EQT-DIV", \
-      .noun = "register")
+      .noun = "register") \
+    /* also opened from the foreign vendor bills desk of the analytics page */ \
+    X(fxBureauCounterDeals, .prefix = "fx_bureau_counter_deals_", .numberCodes = "FX-BUR", .noun = "bureau deals")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -16,6 +16,14 @@
     std::vector<CarWashBayQueueTicket> getCarWashBayTickets(const QString& tenantId) const;
     // The same tickets shared with the store's cache, for a board that shows a few of them.
     SharedRecords<CarWashBayQueueTicket> sharedCarWashBayTickets(const QString& tenantId) const;
+    // The currency bureau's counter deals, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<FxBureauCounterDeal> getFxBureauCounterDeals(const QString& tenantId) const;
+    // Numbers and keeps a deal (completed in place: id, number "FX-BUR-", "Walk-in FX Client" for a
+    // blank name, base currency, time), with a paid receipt for a spread above 0.01 (copied to
+    // receipt when given) and the audit event "fx_bureau_counter_deal", all in one commit. False
+    // with the reason in error.
+    bool executeFxBureauCounterDeal(const QString& tenantId, FxBureauCounterDeal& deal, FinancialDocument* receipt,
+                                    QString* error = nullptr);
 
     // Academy term fees, newest first; empty when nothing is stored or it cannot be read.
     std::vector<AcademyFeeEnrollment> getAcademyFeeEnrollments(const QString& tenantId) const;

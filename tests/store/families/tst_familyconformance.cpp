@@ -34,6 +34,7 @@
 #include "store/families/industry/AcademyFeeEnrollment.h"
 #include "store/families/industry/PartnerEquityDistribution.h"
 #include "store/families/industry/ChamaWelfareEntry.h"
+#include "store/families/industry/FxBureauCounterDeal.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -562,6 +563,13 @@ const QHash<QString, FamilyDriver>& familyDrivers()
           }),
           {}}},
         {"car_wash_bay_tickets_", {{}, {}}},
+        {"fx_bureau_counter_deals_",
+         {answers([t](VaultDatabase& db, int) {
+              FxBureauCounterDeal d;
+              d.foreign_amount = 100;
+              return db.executeFxBureauCounterDeal(t, d, nullptr, nullptr);
+          }),
+          {}}},
         {"academy_fee_enrollments_",
          {answers([t](VaultDatabase& db, int n) {
               AcademyFeeEnrollment e;

@@ -18,7 +18,7 @@ using namespace zuvenika::test;
 
 namespace {
 
-const QString kTenant = QStringLiteral("t1");
+const QString kResetTenant = QStringLiteral("t1");
 const QString kOther = QStringLiteral("t2");
 
 enum Op { TransactionsReset, FullReset, Flush };
@@ -158,11 +158,11 @@ class TstShopReset : public QObject
 
     void fillAll()
     {
-        fillTenant(kTenant);
+        fillTenant(kResetTenant);
         fillTenant(kOther);
         for (const KeyCase& k : kKeys)
-            if (!hasKey(keyFor(k, kTenant)))
-                QVERIFY(db().setSecret(keyFor(k, kTenant), QStringLiteral("value")));
+            if (!hasKey(keyFor(k, kResetTenant)))
+                QVERIFY(db().setSecret(keyFor(k, kResetTenant), QStringLiteral("value")));
         QVERIFY(db().setSecret(QStringLiteral("pos_parked_carts_t2"), QStringLiteral("value")));
         QVERIFY(db().upsertFxRate(FxRate{"KES", "USD", 0.0077, QString()}));
     }
@@ -190,7 +190,7 @@ class TstShopReset : public QObject
             const QString table = QLatin1String(c.table);
             QVERIFY2(mineBefore.value(table) > 0, c.table);
             const int expected = c.emptiedBy(op) ? 0 : mineBefore.value(table);
-            QVERIFY2(rows(c.table, kTenant) == expected, c.table);
+            QVERIFY2(rows(c.table, kResetTenant) == expected, c.table);
             QVERIFY2(rows(c.table, kOther) == otherBefore.value(table), c.table);
         }
     }
@@ -200,7 +200,7 @@ private slots:
     {
         t = std::make_unique<TempStore>();
         QVERIFY(t->open());
-        useTenant(kTenant);
+        useTenant(kResetTenant);
     }
     void cleanup() { t.reset(); }
 
@@ -218,23 +218,23 @@ private slots:
         QFETCH(QString, scope);
         QFETCH(bool, full);
         fillAll();
-        const auto mine = countsOf(kTenant);
+        const auto mine = countsOf(kResetTenant);
         const auto other = countsOf(kOther);
         const int fxBefore = RawSqlite(t->dbPath(), true).scalar("SELECT COUNT(*) FROM fx_rates").toInt();
         QVERIFY(fxBefore > 0);
         QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
 
         QString error;
-        QVERIFY2(db().resetShopData(kTenant, scope, &error), qPrintable(error));
+        QVERIFY2(db().resetShopData(kResetTenant, scope, &error), qPrintable(error));
         QCOMPARE(changed.count(), 1);
 
         checkTables(full ? FullReset : TransactionsReset, mine, other);
         QCOMPARE(RawSqlite(t->dbPath(), true).scalar("SELECT COUNT(*) FROM fx_rates").toInt(), fxBefore);
         for (const KeyCase& k : kKeys) {
-            const QString key = keyFor(k, kTenant);
+            const QString key = keyFor(k, kResetTenant);
             QVERIFY2(hasKey(key) == !(full ? k.full : k.transactions), qPrintable(key));
         }
-        QCOMPARE(db().currentTenantId(), kTenant);
+        QCOMPARE(db().currentTenantId(), kResetTenant);
     }
 
     // What the owner sees after a reset: held carts, tabs and drafts gone, a new pairing key.
@@ -245,7 +245,7 @@ private slots:
         cart.label = "Table 4";
         cart.cart_json = "[]";
         cart.item_count = 1;
-        QVERIFY(db().parkPosCart(kTenant, cart));
+        QVERIFY(db().parkPosCart(kResetTenant, cart));
         PosCartItem line;
         line.item.id = "i1";
         line.item.name = "Coffee";
@@ -255,7 +255,7 @@ private slots:
         const QString key = db().monitorPairingToken();
 
         QVERIFY(db().resetShopData(QString(), "transactions_only")); // empty: the current tenant
-        QVERIFY(db().getParkedPosCarts(kTenant).isEmpty());
+        QVERIFY(db().getParkedPosCarts(kResetTenant).isEmpty());
         QVERIFY(db().loadPosCartDraft(nullptr, nullptr, nullptr).isEmpty());
         QVERIFY(db().loadDocumentDraft().isEmpty());
         QVERIFY(db().monitorPairingToken() != key);
@@ -264,16 +264,16 @@ private slots:
     void flushEmptiesTheSyncedRecords()
     {
         fillAll();
-        const auto mine = countsOf(kTenant);
+        const auto mine = countsOf(kResetTenant);
         const auto other = countsOf(kOther);
         QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
 
         QString error;
-        QVERIFY2(db().flushTenantData(kTenant, &error), qPrintable(error));
+        QVERIFY2(db().flushTenantData(kResetTenant, &error), qPrintable(error));
         QCOMPARE(changed.count(), 1);
         checkTables(Flush, mine, other);
         for (const KeyCase& k : kKeys)
-            QVERIFY2(hasKey(keyFor(k, kTenant)), k.key);
+            QVERIFY2(hasKey(keyFor(k, kResetTenant)), k.key);
 
         // The snapshot taken just before holds what was deleted.
         RawSqlite snapshot(t->snapshotPath(1), true);
@@ -293,14 +293,14 @@ private slots:
         raw(QStringLiteral("INSERT INTO sync_outbox(tenant_id, entity_type, operation, payload_enc, status, created_at) "
                            "VALUES('t1', 'document', 'upsert', '', '%1', 'x');")
                 .arg(status));
-        const auto mine = countsOf(kTenant);
+        const auto mine = countsOf(kResetTenant);
         const QList<bool> snapshots = snapshotsPresent();
         QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
 
         QString error;
-        QVERIFY(!db().flushTenantData(kTenant, &error));
+        QVERIFY(!db().flushTenantData(kResetTenant, &error));
         QVERIFY(error.contains(QLatin1String("not been sent")));
-        QCOMPARE(countsOf(kTenant), mine);
+        QCOMPARE(countsOf(kResetTenant), mine);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(snapshotsPresent(), snapshots); // no generation pushed out for nothing
 
@@ -308,8 +308,8 @@ private slots:
         raw("UPDATE sync_outbox SET status = 'synced' WHERE tenant_id = 't1';");
         raw("INSERT INTO sync_outbox(tenant_id, entity_type, operation, payload_enc, status, created_at) "
             "VALUES('t2', 'document', 'upsert', '', 'pending', 'x');");
-        QVERIFY2(db().flushTenantData(kTenant, &error), qPrintable(error));
-        QCOMPARE(rows("documents", kTenant), 0);
+        QVERIFY2(db().flushTenantData(kResetTenant, &error), qPrintable(error));
+        QCOMPARE(rows("documents", kResetTenant), 0);
         QCOMPARE(rows("sync_outbox", kOther), 2);
     }
 
@@ -368,18 +368,18 @@ private slots:
         QFETCH(QString, trigger);
         fillAll();
         raw("CREATE TRIGGER hold " + trigger + ";");
-        const auto mine = countsOf(kTenant);
+        const auto mine = countsOf(kResetTenant);
         QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
 
         QString error;
-        const bool ok = op == Flush ? db().flushTenantData(kTenant, &error)
-                                    : db().resetShopData(kTenant, op == FullReset ? "full" : "transactions_only", &error);
+        const bool ok = op == Flush ? db().flushTenantData(kResetTenant, &error)
+                                    : db().resetShopData(kResetTenant, op == FullReset ? "full" : "transactions_only", &error);
         QVERIFY(!ok);
         QVERIFY(!error.isEmpty());
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(countsOf(kTenant), mine);
+        QCOMPARE(countsOf(kResetTenant), mine);
         for (const KeyCase& k : kKeys)
-            QVERIFY2(hasKey(keyFor(k, kTenant)), k.key);
+            QVERIFY2(hasKey(keyFor(k, kResetTenant)), k.key);
     }
 
     void refusedWithoutATenantOrAStore()
@@ -389,11 +389,11 @@ private slots:
         QVERIFY(!db().resetShopData("  ", "full", &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(!db().flushTenantData("", &error));
-        QCOMPARE(rows("documents", kTenant), 1);
+        QCOMPARE(rows("documents", kResetTenant), 1);
 
         t->store().close();
-        QVERIFY(!db().resetShopData(kTenant, "full", &error));
-        QVERIFY(!db().flushTenantData(kTenant, &error));
+        QVERIFY(!db().resetShopData(kResetTenant, "full", &error));
+        QVERIFY(!db().flushTenantData(kResetTenant, &error));
     }
 };
 

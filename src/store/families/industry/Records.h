@@ -8,5 +8,6 @@ struct CarWashBayQueueTicket;
 struct AcademyFeeEnrollment;
 struct ChamaWelfareEntry;
 struct PartnerEquityDistribution;
+struct FxBureauCounterDeal;
 
 } // namespace zuvenika
