@@ -232,12 +232,11 @@ QFrame* DevicesEcosystemPage::makeDeviceCard(const QString& title, const QString
 
 void DevicesEcosystemPage::replaceCellWidget(QTableWidget* table, int row, int column, QWidget* cell)
 {
-    // setCellWidget deletes the old widget at once; take it out first and let it go later.
-    if (QWidget* old = table->cellWidget(row, column)) {
+    // The table lets the old widget go after the current event, so a refresh may run from a click
+    // on a button inside it. It stays in the page until then, only hidden: taking it out of the
+    // page at once would walk the page's whole focus chain for every row.
+    if (QWidget* old = table->cellWidget(row, column))
         old->hide();
-        old->setParent(nullptr);
-        old->deleteLater();
-    }
     table->setCellWidget(row, column, cell);
 }
 
