@@ -5,6 +5,7 @@
 // button lies outside the window. The pictures are saved when ZUVENIKA_SHOTS_OUT names a folder.
 #include "LoopbackHttpServer.h"
 #include "MainWindowTestAccess.h"
+#include "ModalDriver.h"
 #include "ShotsOut.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
@@ -14,16 +15,17 @@
 #include "services/edge/CameraDevice.h"
 #include "services/edge/EdgeEcosystemStore.h"
 #include "services/edge/IoTSensorRecord.h"
-#include "services/edge/RovezCaptureParser.h"
 #include "services/edge/LanTerminalRecord.h"
+#include "services/edge/RovezCaptureParser.h"
 #include "ui/theme/Theme.h"
 #include "ui/widgets/SegmentedBar.h"
 
 #include <QBuffer>
+#include <QDialog>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QPainter>
 #include <QTableWidget>
-#include <QJsonDocument>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -218,6 +220,44 @@ private slots:
         QTest::qWait(100);
         QVERIFY(saveShotIfAsked(grabAsShown(&w), QStringLiteral("devices-%1-end.png").arg(QTest::currentDataTag())));
         QTRY_COMPARE_WITH_TIMEOUT(firstCutControl(page), QString(), 3000);
+    }
+
+    void deviceDialogsAsShown_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("add-camera") << 1 << "Add IP / RTSP / USB Camera";
+        QTest::newRow("sensor-reading") << 2 << "Add / Simulate IoT Sensor Reading";
+    }
+    void deviceDialogsAsShown()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, title);
+        WindowFixture f;
+        QVERIFY(f.openPastTheWizard());
+        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindowTestAccess a(w);
+        w.resize(1366, 768);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.switchToPage(QStringLiteral("devices")));
+        DevicesEcosystemPage* page = a.devicesPage();
+        page->openSection(tab);
+        QString cut = QStringLiteral("never shown");
+        bool inside = false;
+        whenModalTitled(&w, title, [&](QDialog* d) {
+            QTest::qWait(200);
+            QVERIFY(saveShotIfAsked(grabAsShown(d), QStringLiteral("devices-dialog-%1.png").arg(QTest::currentDataTag())));
+            cut = firstCutControl(d);
+            inside = w.frameGeometry().contains(d->frameGeometry().center());
+            d->reject();
+        });
+        if (tab == 1)
+            page->openAddCameraModal();
+        else
+            page->openAddIoTReadingModal();
+        QCOMPARE(cut, QString());
+        QVERIFY(inside);
     }
 };
 

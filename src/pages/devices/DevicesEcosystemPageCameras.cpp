@@ -242,6 +242,8 @@ void DevicesEcosystemPage::openAddCameraModal()
     auto* urlEdit = new QLineEdit(&dialog);
     urlEdit->setPlaceholderText(
         QStringLiteral("e.g. http://192.168.1.50/ISAPI/Streaming/channels/1/picture or rtsp://..."));
+    // The example address shows whole.
+    urlEdit->setMinimumWidth(urlEdit->fontMetrics().horizontalAdvance(urlEdit->placeholderText()) + 96);
     form->addRow(QStringLiteral("URL / Device Path *:"), urlEdit);
     v->addLayout(form);
 
