@@ -107,6 +107,21 @@ QByteArray gatePicture()
     return bytes;
 }
 
+// Shows the window (at 1366 x 768 for a laptop, else at its own size) on the devices page at that
+// tab; null when the window or the page did not come up.
+DevicesEcosystemPage* showDevicesTab(MainWindow& w, bool laptop, int tab)
+{
+    if (laptop)
+        w.resize(1366, 768);
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w) || !w.switchToPage(QStringLiteral("devices")))
+        return nullptr;
+    DevicesEcosystemPage* page = MainWindowTestAccess(w).devicesPage();
+    if (page)
+        page->openSection(tab);
+    return page;
+}
+
 } // namespace
 
 class TstDevicesShots : public QObject
@@ -140,14 +155,8 @@ private slots:
         if (who == QLatin1String("view-only"))
             QVERIFY(f.operateWith({{QStringLiteral("devices"), 1}, {QStringLiteral("dashboard"), 2}}));
         MainWindow w(&f.store(), nullptr, nullptr);
-        MainWindowTestAccess a(w);
-        if (laptop)
-            w.resize(1366, 768);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(w.switchToPage(QStringLiteral("devices")));
-        DevicesEcosystemPage* page = a.devicesPage();
-        page->openSection(tab);
+        DevicesEcosystemPage* page = showDevicesTab(w, laptop, tab);
+        QVERIFY(page);
         QCOMPARE(page->findChild<SegmentedBar*>()->currentIndex(), tab);
         QTest::qWait(400); // the page's fade and its first paint
         WindowFixture::clearToasts(&w);
@@ -186,14 +195,8 @@ private slots:
         QVERIFY(f.openPastTheWizard());
         fillCapturesCamerasAndSensors(f, camera.baseUrl() + QStringLiteral("/snapshot.jpg"));
         MainWindow w(&f.store(), nullptr, nullptr);
-        MainWindowTestAccess a(w);
-        if (laptop)
-            w.resize(1366, 768);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(w.switchToPage(QStringLiteral("devices")));
-        DevicesEcosystemPage* page = a.devicesPage();
-        page->openSection(tab);
+        DevicesEcosystemPage* page = showDevicesTab(w, laptop, tab);
+        QVERIFY(page);
         QTest::qWait(400);
         if (tab == 1) {
             auto* table = page->findChild<QStackedWidget*>()->currentWidget()->findChild<QTableWidget*>();
@@ -236,13 +239,8 @@ private slots:
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
         MainWindow w(&f.store(), nullptr, nullptr);
-        MainWindowTestAccess a(w);
-        w.resize(1366, 768);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(w.switchToPage(QStringLiteral("devices")));
-        DevicesEcosystemPage* page = a.devicesPage();
-        page->openSection(tab);
+        DevicesEcosystemPage* page = showDevicesTab(w, true, tab);
+        QVERIFY(page);
         QString cut = QStringLiteral("never shown");
         bool inside = false;
         whenModalTitled(&w, title, [&](QDialog* d) {
