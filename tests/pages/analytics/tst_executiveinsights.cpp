@@ -407,6 +407,20 @@ private slots:
             }
         }));
     }
+
+    // The printed pack as a reader sees its first page: one page for a small shop, every section
+    // on it.
+    void lookAtThePrintedPack()
+    {
+        setTenant(QStringLiteral("Kim & <Jo> Hardware"), QStringLiteral("KES"));
+        seedSales();
+        const QString path = dir.filePath(QStringLiteral("look.pdf"));
+        QVERIFY(fx.page->exportExecutiveBoardPackPdf(path));
+        QCOMPARE(pdfPages(path), 1);
+        const QImage page = pdfPageImage(path, 1, 80);
+        QVERIFY(!page.isNull());
+        QVERIFY(saveShotIfAsked(page, QStringLiteral("executive_board_pack_page1.png")));
+    }
 };
 
 ZUVENIKA_TEST_MAIN(TstExecutiveInsights)

@@ -25,7 +25,8 @@ constexpr const char* kPackHead =
     "th { background: #F1F5F9; color: #334155; font-size: 8.5pt; text-align: left; padding: 6px 8px; "
     "border-bottom: 1px solid #CBD5E1; }"
     "td { padding: 6px 8px; border-bottom: 1px solid #E2E8F0; font-size: 9pt; }"
-    ".right { text-align: right; }"
+    // Figures stay on one line ("KES 1,600.00", never "KES" over "1,600.00"); names wrap instead.
+    ".right { text-align: right; white-space: nowrap; }"
     ".kpi { background: #F8FAFC; border: 1px solid #E2E8F0; padding: 10px; }</style></head><body>";
 
 QString escaped(const QString& text)
