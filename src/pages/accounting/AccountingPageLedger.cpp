@@ -3,6 +3,7 @@
 #include "pages/accounting/AccountingPage.h"
 
 #include "pages/accounting/registers/BudgetsVarianceDialog.h"
+#include "pages/accounting/registers/DeferredRevenueDialog.h"
 #include "pages/accounting/registers/FixedAssetsDialog.h"
 #include "pages/accounting/registers/FleetFuelLogDialog.h"
 #include "pages/accounting/registers/PartnerEquityDialog.h"
@@ -41,6 +42,12 @@ void AccountingPage::openFleetFuelLogsDialog()
         FleetFuelLogDialog::run(*db, this, [this] { refresh(); });
 }
 
+void AccountingPage::openDeferredRevenueDialog()
+{
+    if (db)
+        DeferredRevenueDialog::run(*db, this, [this] { refresh(); });
+}
+
 void AccountingPage::openPurchaseReturnsDialog()
 {
     if (db)
@@ -72,7 +79,6 @@ void AccountingPage::openPettyCashImprestDialog()
 
 // clang-format off
 void AccountingPage::openBankDepositSlipsDialog() {}
-void AccountingPage::openDeferredRevenueDialog() {}
 void AccountingPage::openBusinessLoansDialog() {}
 // clang-format on
 
