@@ -3,6 +3,7 @@
 // window), and a deposit voucher's page. ZUVENIKA_SHOTS_OUT names a folder for the pictures.
 #include "AccountingFixture.h"
 #include "OutputReaders.h"
+#include "PageShots.h"
 #include "ShotsOut.h"
 #include "TestRegistry.h"
 
@@ -101,24 +102,11 @@ private slots:
         const bool retainers = title.startsWith(QLatin1String("Deferred"));
         retainers ? fillRetainers(f) : fillSlips(f);
         AccountingPage& page = f.page();
-        page.resize(1112, 800);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(showInRoom(page, QSize(1112, 800)));
         QString cut = QStringLiteral("not shown");
         const bool shown = f.withRegister(
             title, [&] { retainers ? page.openDeferredRevenueDialog() : page.openBankDepositSlipsDialog(); },
-            [&](QDialog* d) {
-                if (size.isValid()) {
-                    d->move(0, 0);
-                    d->resize(size);
-                }
-                QVERIFY(QTest::qWaitForWindowExposed(d));
-                QTest::qWait(150);
-                cut = firstCutControl(d);
-                if (cut.isEmpty())
-                    cut = firstButtonOutside(d);
-                QVERIFY(saveShotIfAsked(grabAsShown(d), file));
-            });
+            [&](QDialog* d) { cut = registerShot(d, size, file); });
         QVERIFY(shown);
         QCOMPARE(cut, QString());
     }
