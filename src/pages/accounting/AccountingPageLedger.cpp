@@ -3,6 +3,7 @@
 #include "pages/accounting/AccountingPage.h"
 
 #include "pages/accounting/registers/BudgetsVarianceDialog.h"
+#include "pages/accounting/registers/BusinessLoansDialog.h"
 #include "pages/accounting/registers/FixedAssetsDialog.h"
 #include "pages/accounting/registers/FleetFuelLogDialog.h"
 #include "pages/accounting/registers/PartnerEquityDialog.h"
@@ -73,8 +74,13 @@ void AccountingPage::openPettyCashImprestDialog()
 // clang-format off
 void AccountingPage::openBankDepositSlipsDialog() {}
 void AccountingPage::openDeferredRevenueDialog() {}
-void AccountingPage::openBusinessLoansDialog() {}
 // clang-format on
+
+void AccountingPage::openBusinessLoansDialog()
+{
+    if (db)
+        BusinessLoansDialog::run(*db, this, [this] { refresh(); });
+}
 
 void AccountingPage::openPartnerEquityDividendsDialog()
 {
