@@ -69,6 +69,8 @@
     // Loan facilities, newest first, as the loan operations store them; empty when nothing is
     // stored or it cannot be read.
     std::vector<BusinessLoanFacility> getBusinessLoanFacilities(const QString& tenantId) const;
+    // The same facilities shared with the store's cache, for a register that only shows them.
+    SharedRecords<BusinessLoanFacility> sharedBusinessLoanFacilities(const QString& tenantId) const;
     // Registers a disbursed loan, completing the facility in place (id, number "FIN-LOAN-", start
     // date, currency, "active"): the money account named by its disbursement method against the
     // loan payable (2500), copied to journalOut, and the audit event "business_loan_disbursed",

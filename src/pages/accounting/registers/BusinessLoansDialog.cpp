@@ -167,7 +167,7 @@ QString BusinessLoansDialog::repaymentQuestion(const BusinessLoanFacility& loan)
 void BusinessLoansDialog::fill()
 {
     dialog.setRecords(
-        dialog.store().getBusinessLoanFacilities(dialog.tenant()),
+        dialog.store().sharedBusinessLoanFacilities(dialog.tenant()),
         [this](const BusinessLoanFacility& loan, RegisterRow& row) {
             row.setRecordNumber(loan.loan_number);
             row.setCell(1,

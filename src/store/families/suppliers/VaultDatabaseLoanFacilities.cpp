@@ -61,6 +61,11 @@ std::vector<BusinessLoanFacility> VaultDatabase::getBusinessLoanFacilities(const
     return LoanList::get(*this, kLoans, tenantId);
 }
 
+SharedRecords<BusinessLoanFacility> VaultDatabase::sharedBusinessLoanFacilities(const QString& tenantId) const
+{
+    return LoanList::shared(*this, kLoans, tenantId);
+}
+
 bool VaultDatabase::registerBusinessLoanDisbursement(const QString& tenantId, BusinessLoanFacility& facility,
                                                      JournalEntry* journalOut, QString* error)
 {
