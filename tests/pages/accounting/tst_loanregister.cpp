@@ -280,26 +280,17 @@ private slots:
     void rightsOfTheChart_data() { addRegisterRightsRows(); }
     void rightsOfTheChart()
     {
-        QFETCH(int, level);
-        QFETCH(bool, opens);
-        QFETCH(bool, writes);
         AccountingFixture f;
         QVERIFY(f.open());
         storedLoan(f, QStringLiteral("Equity Bank"), 120000, 12, 12);
-        QVERIFY(f.operateAs({{QStringLiteral("accounting.coa"), AccessLevel(level)}}));
-        f.page();
-        f.clearToasts();
-        const bool shown = f.withRegister(
-            kLoansTitle, [&] { f.page().openBusinessLoansDialog(); },
-            [&](QDialog* d) {
+        checkRegisterRights(
+            f, QStringLiteral("accounting.coa"), kLoansTitle, [&] { f.page().openBusinessLoansDialog(); },
+            [&](QDialog* d, bool writes) {
                 QCOMPARE(buttonWithText(d, kRegisterText)->isEnabled(), writes);
                 QWidget* pay = cellWidget(registerTable(d), 0, 5);
                 QVERIFY(pay);
                 QCOMPARE(pay->findChild<QPushButton*>()->isEnabled(), writes);
             });
-        QCOMPARE(shown, opens);
-        if (!opens)
-            QCOMPARE(f.toasts(), QStringList({"Restricted", "Your current role cannot open this register."}));
     }
 
     // With a loan part repaid, a cleared one and a new one, at the size it opens at and on a
