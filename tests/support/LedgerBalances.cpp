@@ -1,6 +1,7 @@
 #include "LedgerBalances.h"
 
 #include "store/VaultDatabase.h"
+#include "store/ledger/JournalEntry.h"
 #include "store/ledger/LedgerAccount.h"
 #include "store/ledger/TrialBalanceCheck.h"
 
@@ -22,6 +23,15 @@ QString nonZeroBalances(VaultDatabase& store, const QString& tenantId)
     if (!check.balanced())
         out << QStringLiteral("difference=") + QString::number(check.difference, 'f', 2);
     return out.join(u' ');
+}
+
+QString journalLinesText(const JournalEntry& entry)
+{
+    QStringList out;
+    for (const JournalLine& l : entry.lines)
+        out << QStringLiteral("%1 %2/%3").arg(l.account_code, QString::number(l.debit, 'f', 2),
+                                               QString::number(l.credit, 'f', 2));
+    return out.join(QStringLiteral(", "));
 }
 
 } // namespace zuvenika::test

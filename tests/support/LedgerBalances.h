@@ -4,6 +4,7 @@
 
 namespace zuvenika {
 class VaultDatabase;
+struct JournalEntry;
 }
 
 namespace zuvenika::test {
@@ -12,5 +13,8 @@ namespace zuvenika::test {
 // that is not at 0, by code, amounts with two decimals; a difference left between debits and
 // credits is added as "difference=amount".
 QString nonZeroBalances(VaultDatabase& store, const QString& tenantId);
+
+// A journal's lines as "code debit/credit" (two decimals each), joined by ", ".
+QString journalLinesText(const JournalEntry& entry);
 
 } // namespace zuvenika::test

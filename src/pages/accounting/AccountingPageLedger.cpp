@@ -1,9 +1,9 @@
-// The finance registers and the debit note's PDF. Those of later work have empty bodies until
-// then: their buttons open nothing yet.
+// The finance registers and the debit note's PDF.
 #include "pages/accounting/AccountingPage.h"
 
 #include "pages/accounting/registers/BankDepositSlipsDialog.h"
 #include "pages/accounting/registers/BudgetsVarianceDialog.h"
+#include "pages/accounting/registers/BusinessLoansDialog.h"
 #include "pages/accounting/registers/DeferredRevenueDialog.h"
 #include "pages/accounting/registers/FixedAssetsDialog.h"
 #include "pages/accounting/registers/FleetFuelLogDialog.h"
@@ -102,9 +102,11 @@ void AccountingPage::openPettyCashImprestDialog()
         PettyCashImprestDialog::run(*db, this, [this] { refresh(); });
 }
 
-// clang-format off
-void AccountingPage::openBusinessLoansDialog() {}
-// clang-format on
+void AccountingPage::openBusinessLoansDialog()
+{
+    if (db)
+        BusinessLoansDialog::run(*db, this, [this] { refresh(); });
+}
 
 void AccountingPage::openPartnerEquityDividendsDialog()
 {

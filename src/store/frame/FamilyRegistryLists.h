@@ -102,7 +102,7 @@
       .noun = "sales quotas") \
     /* numbered and written by the loan operations */ \
     X(businessLoanFacilities, .prefix = "business_loan_facilities_", .elements = Elements::Skipped, \
-      .numberCodes = "FIN-LOAN", .wordsErrors = false, .noun = "loan facilities")
+      .numberCodes = "FIN-LOAN", .noun = "register")
 
 // The record families of the books' own registers (store/families/ledgerops/).
 #define ZUVENIKA_LEDGEROPS_FAMILIES(X) \

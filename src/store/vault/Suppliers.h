@@ -66,5 +66,22 @@
     std::vector<StaffQuotaLeaderboardEntry> computeStaffQuotaLeaderboard(const QString& tenantId,
                                                                          const QString& month) const;
 
-    // Loan facilities, newest first, as the loan operations store them.
+    // Loan facilities, newest first, as the loan operations store them; empty when nothing is
+    // stored or it cannot be read.
     std::vector<BusinessLoanFacility> getBusinessLoanFacilities(const QString& tenantId) const;
+    // The same facilities shared with the store's cache, for a register that only shows them.
+    SharedRecords<BusinessLoanFacility> sharedBusinessLoanFacilities(const QString& tenantId) const;
+    // Registers a disbursed loan, completing the facility in place (id, number "FIN-LOAN-", start
+    // date, currency, "active"): the money account named by its disbursement method against the
+    // loan payable (2500), copied to journalOut, and the audit event "business_loan_disbursed",
+    // all in one commit. False with the reason in error.
+    bool registerBusinessLoanDisbursement(const QString& tenantId, BusinessLoanFacility& facility,
+                                          JournalEntry* journalOut = nullptr, QString* error = nullptr);
+    // Repays the facility's next instalment from the payment method's money account: the principal
+    // part as a journal off the loan payable (copied to journalOut), the interest as a paid expense
+    // bill on 6900 (copied to billOut), the facility's counts and the audit event
+    // "loan_installment_repaid", all in one commit; the loan is "repaid" once 0.05 or less is owed.
+    // False with the reason in error.
+    bool recordLoanInstallmentRepayment(const QString& tenantId, const QString& facilityId,
+                                        const QString& paymentMethod, JournalEntry* journalOut = nullptr,
+                                        ExpenseBill* billOut = nullptr, QString* error = nullptr);

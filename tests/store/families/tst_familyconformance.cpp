@@ -46,6 +46,7 @@
 #include "store/families/stock/ProductionBatchOrder.h"
 #include "store/families/stock/StockWastageRecord.h"
 #include "store/families/stock/SupplierPurchaseReturn.h"
+#include "store/families/suppliers/BusinessLoanFacility.h"
 #include "store/families/suppliers/ExternalOutworkOrder.h"
 #include "store/families/suppliers/ExternalReferralPayout.h"
 #include "store/families/suppliers/FleetVehicleLogEntry.h"
@@ -488,8 +489,16 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"staff_sales_quotas_",
          {answers([t](VaultDatabase& db, int n) { return db.setStaffMonthlyQuota(t, "s1", kConformanceMonth, 1000 * n, 5); }),
           {}}},
-        // Read here only: the loan operations that write it are still to be built.
-        {"business_loan_facilities_", {{}, {}}},
+        {"business_loan_facilities_",
+         {answers([t](VaultDatabase& db, int) {
+              BusinessLoanFacility f;
+              f.lender_name = QStringLiteral("KCB");
+              f.principal_amount = 12000;
+              return db.registerBusinessLoanDisbursement(t, f, nullptr, nullptr);
+          }),
+          [t](VaultDatabase& db, const QString& id) {
+              return db.recordLoanInstallmentRepayment(t, id, "Cash", nullptr, nullptr, nullptr);
+          }}},
         {"petty_cash_vouchers_",
          {answers([t](VaultDatabase& db, int) {
               PettyCashVoucherEntry v;
@@ -701,6 +710,8 @@ const NoticeCase kNoticeCases[] = {
     {"equipment hire check-in", recordOf("equipment_rentals_"), onRecord("equipment_rentals_"),
      "Inventory item saved"},
     {"insurance split claim", {}, creates("insurance_split_claims_"), "Saved RCP-202603-0001"},
+    {"loan instalment with its interest bill", recordOf("business_loan_facilities_"),
+     onRecord("business_loan_facilities_"), "Posted journal JRN-0002"},
     {"expense claim reimbursed in cash", recordOf("staff_expense_claims_"), onRecord("staff_expense_claims_"),
      "Saved EXP-202603-0001"},
     {"bank deposit with its safe drop", {}, creates("bank_deposit_slips_"), "Posted journal JRN-0001"},

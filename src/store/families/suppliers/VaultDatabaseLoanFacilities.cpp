@@ -1,25 +1,171 @@
-// The business loan facility list: read here; the loan operations number, change and store it.
+// Business loans: a disbursement raises the loan payable against the money account it arrived in;
+// each instalment repays part of the principal by a journal and pays the month's interest as an
+// expense bill, until the loan is cleared.
 #include "store/VaultDatabase.h"
 
+#include "core/Clock.h"
+#include "core/MoneyText.h"
+#include "store/common/OperationHelpers.h"
+#include "store/families/FamilyPostings.h"
 #include "store/families/suppliers/BusinessLoanFacility.h"
 #include "store/frame/FamilyList.h"
 #include "store/frame/FamilyRegistry.h"
+#include "store/ledger/ExpenseBill.h"
+#include "store/ledger/JournalEntry.h"
+#include "store/ledger/JournalLine.h"
+#include "store/ledger/LedgerAccountHelpers.h"
 
 namespace zuvenika {
 
 namespace {
 
+using LoanList = FamilyList<BusinessLoanFacility>;
 const FamilySpec<BusinessLoanFacility> kLoans{
     .family = FamilyRegistry::businessLoanFacilities,
     .codec = {businessLoanFacilityFromJson, businessLoanFacilityToJson, &BusinessLoanFacility::id,
               &BusinessLoanFacility::loan_number},
+    .tenant = &BusinessLoanFacility::tenant_id,
+    .currency = &BusinessLoanFacility::currency,
+    .created = &BusinessLoanFacility::created_at,
+    .status = &BusinessLoanFacility::status,
+    .initialStatus = "active",
+    .notFound = "Loan facility not found.",
 };
+
+const QString kLoanPayable = QStringLiteral("2500");
+const QString kLoanPayableName = QStringLiteral("Bank & Asset-Finance Loans");
+const QString kLoanInterest = QStringLiteral("6900");
+const QString kLoanInterestName = QStringLiteral("Loan Interest & Finance Charges");
+
+QString loanAmount(double value)
+{
+    return moneyText(value, {.grouped = false});
+}
+
+// The chart (seeded when the tenant has none) with the loan's two accounts, before a journal names them.
+bool ensureLoanAccounts(VaultDatabase& store, const QString& tenant, const QString& currency)
+{
+    if (!store.ensureDefaultChartOfAccounts(tenant))
+        return false;
+    ensureLedgerAccount(&store, tenant, kLoanPayable, kLoanPayableName, QStringLiteral("Liability"),
+                        QStringLiteral("LoanPayable"), currency);
+    ensureLedgerAccount(&store, tenant, kLoanInterest, kLoanInterestName, QStringLiteral("Expense"),
+                        QStringLiteral("OperatingExpense"), currency);
+    return true;
+}
 
 } // namespace
 
 std::vector<BusinessLoanFacility> VaultDatabase::getBusinessLoanFacilities(const QString& tenantId) const
 {
-    return FamilyList<BusinessLoanFacility>::get(*this, kLoans, tenantId);
+    return LoanList::get(*this, kLoans, tenantId);
+}
+
+SharedRecords<BusinessLoanFacility> VaultDatabase::sharedBusinessLoanFacilities(const QString& tenantId) const
+{
+    return LoanList::shared(*this, kLoans, tenantId);
+}
+
+bool VaultDatabase::registerBusinessLoanDisbursement(const QString& tenantId, BusinessLoanFacility& facility,
+                                                     JournalEntry* journalOut, QString* error)
+{
+    JournalEntry journal;
+    const auto check = [&](LoanList&, BusinessLoanFacility& f) {
+        if (f.lender_name.trimmed().isEmpty() || !(f.principal_amount > 0.005))
+            return failWith(error, QStringLiteral("Enter lender institution name and loan principal amount."));
+        return true;
+    };
+    const auto post = [&](LoanList& list, BusinessLoanFacility& f) {
+        const QString& tenant = list.tenant();
+        f.tenor_months = f.instalmentCount();
+        if (f.start_date.isEmpty())
+            f.start_date = Clock::today().toString(Qt::ISODate);
+        if (!ensureLoanAccounts(*this, tenant, f.currency))
+            return FamilyFrame::failSaving(error, QStringLiteral("journal"));
+        const QString money = cashAccountCodeForPaymentMethod(f.disbursement_method);
+        const QString memo =
+            QStringLiteral("Loan Disbursement %1 (%2 · %3% p.a. · %4m)")
+                .arg(f.loan_number, f.lender_name, QString::number(f.annual_interest_rate_percent, 'f', 1),
+                     QString::number(f.tenor_months));
+        const QList<JournalLine> lines{
+            JournalLine{money, cashAccountNameForCode(money), f.principal_amount, 0, QString()},
+            JournalLine{kLoanPayable, kLoanPayableName, 0, f.principal_amount, QString()}};
+        if (!FamilyPostings::journalLines(*this, tenant, memo, lines, QString(), error, nullptr, &journal,
+                                          f.start_date))
+            return false;
+        const QString summary = QStringLiteral("Registered Loan %1 (%2 · Principal %3 %4 · EMI %3 %5)")
+                                    .arg(f.loan_number, f.lender_name, f.currency, loanAmount(f.principal_amount),
+                                         loanAmount(f.instalment()));
+        return FamilyPostings::audit(*this, tenant, QStringLiteral("business_loan_disbursed"), QStringLiteral("info"),
+                                     summary, error);
+    };
+    if (!LoanList::create(*this, kLoans, tenantId, facility, error, {.check = check, .step = post}))
+        return false;
+    if (journalOut)
+        *journalOut = journal;
+    return true;
+}
+
+bool VaultDatabase::recordLoanInstallmentRepayment(const QString& tenantId, const QString& facilityId,
+                                                   const QString& paymentMethod, JournalEntry* journalOut,
+                                                   ExpenseBill* billOut, QString* error)
+{
+    JournalEntry journal;
+    ExpenseBill bill;
+    const auto repay = [&](LoanList& list, BusinessLoanFacility& f) {
+        if (f.outstandingPrincipal() <= 0.01)
+            return failWith(error, QStringLiteral("This loan facility has already been repaid in full."));
+        const QString& tenant = list.tenant();
+        const BusinessLoanFacility::Split split = f.nextInstalment();
+        const int number = f.installments_paid + 1;
+        const QString money = cashAccountCodeForPaymentMethod(paymentMethod);
+        const QString failed = QStringLiteral("Failed to post loan amortization journal.");
+        if (!ensureLoanAccounts(*this, tenant, f.currency))
+            return failWith(error, failed);
+        if (split.principal > 0.001) {
+            const QString memo = QStringLiteral("Loan Principal EMI #%1/%2 — %3 (%4 · Interest %5 booked to GL 6900)")
+                                     .arg(QString::number(number), QString::number(f.tenor_months), f.loan_number,
+                                          f.lender_name, loanAmount(split.interest));
+            const QList<JournalLine> lines{
+                JournalLine{kLoanPayable, kLoanPayableName, split.principal, 0, QString()},
+                JournalLine{money, cashAccountNameForCode(money), 0, split.principal, QString()}};
+            if (!FamilyPostings::journalLines(*this, tenant, memo, lines, QString(), nullptr, nullptr, &journal))
+                return failWith(error, failed);
+        }
+        if (split.interest > 0.005) {
+            FamilyPostings::Bill spec;
+            spec.vendorName = f.lender_name;
+            spec.accountCode = kLoanInterest;
+            spec.accountName = kLoanInterestName;
+            spec.paidFrom = money;
+            spec.paymentMethod = paymentMethod.isEmpty() ? QStringLiteral("Bank Transfer") : paymentMethod;
+            spec.currency = f.currency;
+            spec.amount = split.interest;
+            spec.notes = QStringLiteral("%1 Installment #%2 Interest Portion (Principal repaid separately: %3 %4)")
+                             .arg(f.loan_number, QString::number(number), f.currency, loanAmount(split.principal));
+            if (!FamilyPostings::paidBill(*this, tenant, spec, &bill, error))
+                return false;
+        }
+        f.installments_paid = number;
+        f.principal_repaid_to_date += split.principal;
+        f.interest_paid_to_date += split.interest;
+        if (f.outstandingPrincipal() <= 0.05) {
+            f.principal_repaid_to_date = f.principal_amount;
+            f.status = QStringLiteral("repaid");
+        }
+        const QString summary = QStringLiteral("Repaid EMI #%1 on %2 (Principal %3 %4 + Interest %3 %5)")
+                                    .arg(QString::number(f.installments_paid), f.loan_number, f.currency,
+                                         loanAmount(split.principal), loanAmount(split.interest));
+        return FamilyPostings::audit(*this, tenant, QStringLiteral("loan_installment_repaid"), QStringLiteral("info"),
+                                     summary, error);
+    };
+    if (!LoanList::update(*this, kLoans, tenantId, facilityId, nullptr, error, {.step = repay}))
+        return false;
+    if (journalOut)
+        *journalOut = journal;
+    if (billOut)
+        *billOut = bill;
+    return true;
 }
 
 } // namespace zuvenika

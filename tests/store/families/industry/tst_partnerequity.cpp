@@ -28,14 +28,6 @@ PartnerEquityDistribution partnerEntry(const QString& type = "dividend_distribut
     return e;
 }
 
-QString linesText(const JournalEntry& entry)
-{
-    QStringList out;
-    for (const JournalLine& l : entry.lines)
-        out << QStringLiteral("%1 %2/%3").arg(l.account_code, QString::number(l.debit, 'f', 2),
-                                               QString::number(l.credit, 'f', 2));
-    return out.join(QStringLiteral(", "));
-}
 
 } // namespace
 
@@ -119,7 +111,7 @@ private slots:
         QCOMPARE(e.netCash(), 200000.0 - withheld);
         QVERIFY(!journal.entry_number.isEmpty());
         QCOMPARE(e.journal_number, journal.entry_number);
-        QCOMPARE(linesText(journal), lines);
+        QCOMPARE(journalLinesText(journal), lines);
         for (const JournalLine& l : journal.lines)
             QVERIFY(l.memo.isEmpty());
         const std::vector<PartnerEquityDistribution> stored = db().getPartnerEquityDistributions("");
