@@ -305,6 +305,7 @@ void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
     // Titles that take two lines where their column is narrower than they are: on a laptop's
     // screen every column keeps its title whole.
     records->horizontalHeader()->setFixedHeight(46);
+    records->updateGeometries();
     static_cast<MeasuredHeaderView*>(records->horizontalHeader())->setTitlesWrap(true);
     // Measured in that padding from the first row on (the measures are kept).
     records->ensurePolished();
