@@ -282,6 +282,11 @@ void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
         titles << QString::fromUtf8(c.title);
     model = new RegisterTableModel(titles, this);
     records = new RegisterTableView(this);
+    // Narrower padding than other tables. Set while the view is bare: set later, it would polish
+    // the header, the scroll bars and the viewport again and lay the columns out anew.
+    records->setStyleSheet(
+        QStringLiteral("QTableView::item { padding: 8px %1px; } QHeaderView::section { padding: 4px %1px; }")
+            .arg(RegisterCellDelegate::kCellPadding));
     records->setHorizontalHeader(new MeasuredHeaderView(records));
     records->setModel(model);
     auto* cells = new RegisterCellDelegate(model, records);
@@ -297,12 +302,10 @@ void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
         });
         cells->setRowActions(rowActions);
     }
-    // Narrower padding than other tables, and titles that take two lines where their column is
-    // narrower than they are: on a laptop's screen every column keeps its title whole.
-    records->setStyleSheet(
-        QStringLiteral("QTableView::item { padding: 8px %1px; } QHeaderView::section { padding: 4px %1px; }")
-            .arg(RegisterCellDelegate::kCellPadding));
+    // Titles that take two lines where their column is narrower than they are: on a laptop's
+    // screen every column keeps its title whole.
     records->horizontalHeader()->setFixedHeight(46);
+    records->updateGeometries();
     static_cast<MeasuredHeaderView*>(records->horizontalHeader())->setTitlesWrap(true);
     // Measured in that padding from the first row on (the measures are kept).
     records->ensurePolished();

@@ -16,6 +16,9 @@ public:
     // The row's height to show its cells whole, as resizeRowToContents would make it.
     int fittedRowHeight(int row) const;
     void fitRow(int row);
+    // Places the header and the rows' room again, as a change of style would: after the header's
+    // height changes, so the first showing measures the rows in view in the room they will have.
+    using QTableView::updateGeometries;
 };
 
 } // namespace zuvenika
