@@ -1,0 +1,308 @@
+// The three start switches: which one runs instead of the application, the installer's answer file,
+// and that no mode touches the user's own workspace or a running instance. The modes run as child
+// processes: the real program in a sandbox of its own (home, data, cache, config and temporary
+// folders), and the installer in a child of this test program, where a timer answers its wizard.
+#include "TestRegistry.h"
+#include "ProgramSandbox.h"
+#include "ModalDriver.h"
+#include "app/InstallerMode.h"
+#include "OutputReaders.h"
+#include "TempStore.h"
+#include "services/integrations/IntegrationGateway.h"
+#include "services/integrations/PaystackMpesaConfig.h"
+#include "services/integrations/PosPaymentMethodsConfig.h"
+#include "store/counter/HospitalityTab.h"
+#include "store/families/counter/PromoVoucherRule.h"
+#include "store/families/counter/LayawayRecord.h"
+#include "store/items/InventoryItem.h"
+#include "store/sales/PosCartItem.h"
+#include "store/sales/SerialUnitRecord.h"
+#include "app/SingleInstanceChannel.h"
+#include "dialogs/InstallerWizardDialog.h"
+#include "store/engine/CryptoVault.h"
+#include "store/VaultDatabase.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QLocalServer>
+#include <QProcess>
+#include <QPushButton>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+
+struct ModeRun
+{
+    int code = -1;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    QString trace;
+};
+
+ModeRun runChild(const QString& program, const QProcessEnvironment& env, const QStringList& args,
+                 int timeoutMs = 60000)
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    ModeRun r;
+    // The stand-in instance of a case keeps its own loop turning while the child runs.
+    QElapsedTimer clock;
+    clock.start();
+    while (!p.waitForFinished(50)) {
+        QCoreApplication::processEvents();
+        if (p.state() == QProcess::NotRunning)
+            break;
+        if (clock.elapsed() > timeoutMs) {
+            p.kill();
+            p.waitForFinished();
+            r.trace = QString::fromUtf8(p.readAllStandardError()) + "\n<timed out>";
+            return r;
+        }
+    }
+    r.code = p.exitCode();
+    r.status = p.exitStatus();
+    r.trace = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+ModeRun runProgram(const QProcessEnvironment& env, const QStringList& args, int timeoutMs = 60000)
+{
+    return runChild(QStringLiteral(ZUVENIKA_EXE), env, args, timeoutMs);
+}
+
+// Every file under a folder with its size and modification time.
+QStringList folderState(const QString& dir)
+{
+    QStringList out;
+    QDirIterator it(dir, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo fi = it.fileInfo();
+        out << QDir(dir).relativeFilePath(fi.filePath()) + " " + QString::number(fi.size()) + " "
+                   + QString::number(fi.lastModified().toMSecsSinceEpoch());
+    }
+    out.sort();
+    return out;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// In the child: answers the wizard ("confirm:<shortcut><association><launch>" or "cancel"), then
+// runs the installer on the arguments that follow.
+int runInstallerChild(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QString answer = QString::fromLocal8Bit(argv[2]);
+    QStringList args{QString::fromLocal8Bit(argv[0])};
+    for (int i = 3; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    whenModalShows<InstallerWizardDialog>([answer](InstallerWizardDialog* wizard) {
+        std::fprintf(stderr, "proposed: %s\n", qPrintable(wizard->installDirectory()));
+        if (!answer.startsWith("confirm:")) {
+            wizard->reject();
+            return;
+        }
+        const QString choices = answer.mid(8);
+        const QList<QCheckBox*> boxes = wizard->findChildren<QCheckBox*>();
+        for (int i = 0; i < boxes.size() && i < choices.size(); ++i)
+            boxes.at(i)->setChecked(choices.at(i) == '1');
+        for (QPushButton* b : wizard->findChildren<QPushButton*>())
+            if (b->text() == "Install")
+                b->click();
+    });
+    return runInstallerMode(args);
+}
+
+} // namespace
+
+class TstStartModes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { useThrowawayStretching(); }
+
+    void installerAnswerFile_data()
+    {
+        QTest::addColumn<QStringList>("modeArgs"); // "<result>" stands for the result file's path
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QByteArray>("earlier"); // content of the result file before the run
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("expected"); // "<home>" for the sandbox home; empty: no file
+        const QByteArray earlier = "INSTALL_DIR=/somewhere/much/longer/than/the/new/line\nDESKTOP_SHORTCUT=0\n"
+                                   "FILE_ASSOC=1\nLAUNCH_AFTER=0\nEXTRA=left from an older installer\n";
+        const QByteArray chosen = "INSTALL_DIR=/opt/zr\nDESKTOP_SHORTCUT=1\nFILE_ASSOC=0\nLAUNCH_AFTER=1\n";
+        QTest::newRow("confirmed") << QStringList{"--setup-wizard", "/opt/zr", "<result>"} << "confirm:101"
+                                   << QByteArray() << 0 << chosen;
+        QTest::newRow("longer earlier file truncated")
+            << QStringList{"--setup-wizard", "/opt/zr", "<result>"} << "confirm:101" << earlier << 0 << chosen;
+        QTest::newRow("spaces only: home folder")
+            << QStringList{"--setup-wizard", "   ", "<result>"} << "confirm:111" << QByteArray() << 0
+            << QByteArray("INSTALL_DIR=<home>/.local/lib/zuvenika-rovez\nDESKTOP_SHORTCUT=1\nFILE_ASSOC=1\n"
+                          "LAUNCH_AFTER=1\n");
+        QTest::newRow("spaces around")
+            << QStringList{"--setup-wizard", "  /opt/my shop  ", "<result>"} << "confirm:000" << QByteArray() << 0
+            << QByteArray("INSTALL_DIR=/opt/my shop\nDESKTOP_SHORTCUT=0\nFILE_ASSOC=0\nLAUNCH_AFTER=0\n");
+        QTest::newRow("no result file, confirmed")
+            << QStringList{"--setup-wizard", "/opt/zr"} << "confirm:101" << QByteArray() << 0 << QByteArray();
+        QTest::newRow("no result file, cancelled")
+            << QStringList{"--setup-wizard", "/opt/zr"} << "cancel" << QByteArray() << 1 << QByteArray();
+        QTest::newRow("switch alone, cancelled") << QStringList{"--setup-wizard"} << "cancel" << QByteArray() << 1
+                                                 << QByteArray();
+        QTest::newRow("cancel keeps earlier file")
+            << QStringList{"--setup-wizard", "/opt/zr", "<result>"} << "cancel" << earlier << 1 << earlier;
+        QTest::newRow("result folder missing")
+            << QStringList{"--setup-wizard", "/opt/zr", "<missing>"} << "confirm:101" << QByteArray() << 3
+            << QByteArray();
+    }
+    void installerAnswerFile()
+    {
+        QFETCH(QStringList, modeArgs);
+        QFETCH(QString, answer);
+        QFETCH(QByteArray, earlier);
+        QFETCH(int, code);
+        QFETCH(QByteArray, expected);
+        ProgramSandbox box;
+        const QString out = box.root.path() + "/out";
+        QVERIFY(QDir().mkpath(out));
+        const QString result = out + "/install-result.txt";
+        const QString missing = box.root.path() + "/no/such/folder/install-result.txt";
+        if (!earlier.isEmpty()) {
+            QFile f(result);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(earlier);
+        }
+        modeArgs.replaceInStrings("<result>", result);
+        modeArgs.replaceInStrings("<missing>", missing);
+
+        const ModeRun r = runChild(QCoreApplication::applicationFilePath(), box.env(""),
+                                   selfArguments(QStringList{"--installer-child", answer} + modeArgs));
+        QVERIFY2(r.status == QProcess::NormalExit, qPrintable(r.trace));
+        QVERIFY2(r.code == code, qPrintable(QString::number(r.code) + "\n" + r.trace));
+        expected.replace("<home>", box.home().toUtf8());
+        if (expected.isEmpty()) {
+            QCOMPARE(QDir(out).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+            QVERIFY(!QFile::exists(missing));
+        } else {
+            QCOMPARE(readAll(result), expected);
+        }
+        if (modeArgs.size() < 2 || modeArgs.at(1).trimmed().isEmpty())
+            QVERIFY2(r.trace.contains("proposed: " + box.home() + "/.local/lib/zuvenika-rovez"), qPrintable(r.trace));
+    }
+
+    // Which switch runs which mode, and what starts as usual instead.
+    void switchesDispatch_data()
+    {
+        QTest::addColumn<QStringList>("args"); // "<out>" stands for a fresh output folder
+        QTest::addColumn<QString>("mode");     // the trace line of the mode; empty: a normal start
+        QTest::addColumn<int>("code");
+        QTest::newRow("installer alone") << QStringList{"--setup-wizard"} << "mode: installer" << 1;
+        QTest::newRow("installer with folder and file")
+            << QStringList{"--setup-wizard", "/opt/zr", "<out>/result.txt"} << "mode: installer" << 1;
+        QTest::newRow("help images without folder") << QStringList{"--capture-help-shots"} << "" << 0;
+        QTest::newRow("interface without folder") << QStringList{"--verify-ui-screenshots"} << "" << 0;
+    }
+    void switchesDispatch()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, mode);
+        QFETCH(int, code);
+        ProgramSandbox box;
+        box.seedSession(true);
+        args.replaceInStrings("<out>", box.root.path() + "/out");
+        const ModeRun r = runProgram(box.env(mode.isEmpty() ? "quit" : "1"), args);
+        QVERIFY2(r.status == QProcess::NormalExit && r.code == code, qPrintable(r.trace));
+        if (mode.isEmpty()) {
+            // An ordinary launch argument: the window opens on the user's workspace and is handed it.
+            QVERIFY2(r.trace.contains("store-open: " + box.dataDir()), qPrintable(r.trace));
+            QVERIFY2(r.trace.contains("external-argument: " + args.first()), qPrintable(r.trace));
+            QVERIFY(!r.trace.contains("mode: "));
+        } else {
+            QVERIFY2(r.trace.contains(mode), qPrintable(r.trace));
+            QVERIFY(!r.trace.contains("store-open"));
+        }
+        if (args.first() == "--setup-wizard") {
+            const QString proposed = args.size() > 1 ? args.at(1) : box.home() + "/.local/lib/zuvenika-rovez";
+            QVERIFY2(r.trace.contains("installer-wizard: " + proposed), qPrintable(r.trace));
+            QVERIFY(!QFile::exists(box.root.path() + "/out/result.txt"));
+        }
+    }
+
+    // A mode leaves the user's workspace and a running instance alone, whether or not they exist.
+    void modesLeaveWorkspaceAndInstanceAlone_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("seeded");
+        QTest::addColumn<int>("code");
+        const QStringList installer{"--setup-wizard", "/opt/zr", "<out>/result.txt"};
+        QTest::newRow("installer, workspace there") << installer << true << 1;
+        QTest::newRow("installer, no workspace") << installer << false << 1;
+    }
+    void modesLeaveWorkspaceAndInstanceAlone()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, seeded);
+        QFETCH(int, code);
+        ProgramSandbox box;
+        if (seeded)
+            box.seedSession(true);
+        const QStringList before = folderState(box.dataDir());
+        args.replaceInStrings("<out>", box.root.path() + "/out");
+        const QProcessEnvironment env = box.env("1");
+
+        // A running instance as a later launch would find it.
+        QLocalServer standIn;
+        QVERIFY(standIn.listen(box.tmp() + "/" + SingleInstanceChannel::serverName()));
+        QSignalSpy connections(&standIn, &QLocalServer::newConnection);
+
+        const ModeRun r = runProgram(env, args);
+        QVERIFY2(r.status == QProcess::NormalExit && r.code == code, qPrintable(r.trace));
+        QCoreApplication::processEvents();
+        QCOMPARE(connections.count(), 0);
+        QVERIFY(!standIn.hasPendingConnections());
+        QVERIFY2(!r.trace.contains("store-open") && !r.trace.contains("handed-over")
+                     && !r.trace.contains("instance-channel"),
+                 qPrintable(r.trace));
+        const QString mode = args.first() == "--setup-wizard"       ? "mode: installer"
+                             : args.first() == "--capture-help-shots" ? "mode: help-shots"
+                                                                      : "mode: interface-shots";
+        QVERIFY2(r.trace.contains(mode), qPrintable(r.trace));
+        if (seeded)
+            QCOMPARE(folderState(box.dataDir()), before);
+        else
+            QVERIFY(!QDir(box.dataDir()).exists());
+    }
+
+};
+
+static int runArea(int argc, char** argv)
+{
+    if (argc >= 3 && qstrcmp(argv[1], "--installer-child") == 0)
+        return runInstallerChild(argc, argv);
+    QCoreApplication app(argc, argv);
+    TstStartModes t;
+    return QTest::qExec(&t, argc, argv);
+}
+ZUVENIKA_TEST_REGISTER(runArea)
+
+#include "tst_startmodes.moc"
