@@ -1,5 +1,6 @@
 #include "app/AppStartup.h"
 
+#include "app/HelpShotsMode.h"
 #include "app/InstallerMode.h"
 #include "app/SessionLauncher.h"
 #include "app/SingleInstanceChannel.h"
@@ -90,6 +91,8 @@ StartMode startModeOf(const QStringList& args)
     const QString& first = args.at(1);
     if (first == QLatin1String("--setup-wizard"))
         return StartMode::Installer;
+    if (args.size() >= 3 && first == QLatin1String("--capture-help-shots"))
+        return StartMode::HelpShots;
     return StartMode::Normal;
 }
 
@@ -120,6 +123,9 @@ int runStartMode(int argc, char** argv)
         code = runInstallerMode(args);
         break;
     case StartMode::HelpShots:
+        StartupTrace::note(QStringLiteral("mode: help-shots"));
+        code = runHelpShotsMode(args);
+        break;
     case StartMode::InterfaceShots:
     case StartMode::Normal:
         break;

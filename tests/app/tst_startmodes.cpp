@@ -5,7 +5,9 @@
 #include "TestRegistry.h"
 #include "ProgramSandbox.h"
 #include "ModalDriver.h"
+#include "app/HelpShotsMode.h"
 #include "app/InstallerMode.h"
+#include "app/ScreenshotWorkspace.h"
 #include "OutputReaders.h"
 #include "TempStore.h"
 #include "services/integrations/IntegrationGateway.h"
@@ -106,6 +108,38 @@ QByteArray readAll(const QString& path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+const QStringList kHelpFiles = {
+    "raw_01_getting_started.png",      "raw_02_pos_checkout.png",         "raw_03_mpesa_payments.png",
+    "raw_04_inventory_manufacturing.png", "raw_05_documents_invoicing.png", "raw_06_accounting_reports.png",
+    "raw_07_customers_crm_sms.png",    "raw_08_team_rbac_payroll.png",    "raw_09_hardware_sync_iot.png",
+    "raw_10_security_backup_reset.png"};
+
+QStringList filesIn(const QString& dir, const QStringList& filter = {})
+{
+    QStringList list = QDir(dir).entryList(filter, QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    return list;
+}
+
+QSize pngSize(const QString& path)
+{
+    QImageReader reader(path);
+    return reader.format() == "png" ? reader.size() : QSize();
+}
+
+// A store seeded as both screenshot modes start.
+struct DemoStore
+{
+    DemoStore()
+    {
+        if (!temp.open())
+            return;
+        ScreenshotWorkspace::seedDemoOwnerWithShift(temp.store());
+    }
+    VaultDatabase& store() { return temp.store(); }
+    QString tenant() { return temp.store().currentTenantId(); }
+    TempStore temp;
+};
 
 // In the child: answers the wizard ("confirm:<shortcut><association><launch>" or "cancel"), then
 // runs the installer on the arguments that follow.
@@ -257,6 +291,8 @@ private slots:
         const QStringList installer{"--setup-wizard", "/opt/zr", "<out>/result.txt"};
         QTest::newRow("installer, workspace there") << installer << true << 1;
         QTest::newRow("installer, no workspace") << installer << false << 1;
+        QTest::newRow("help images, workspace there") << QStringList{"--capture-help-shots", "<out>"} << true << 0;
+        QTest::newRow("help images, no workspace") << QStringList{"--capture-help-shots", "<out>"} << false << 0;
     }
     void modesLeaveWorkspaceAndInstanceAlone()
     {
@@ -291,6 +327,113 @@ private slots:
             QCOMPARE(folderState(box.dataDir()), before);
         else
             QVERIFY(!QDir(box.dataDir()).exists());
+    }
+
+    void helpImages_data()
+    {
+        QTest::addColumn<QString>("blocked"); // a folder standing where this picture goes
+        QTest::addColumn<int>("code");
+        QTest::newRow("all written") << "" << 0;
+        QTest::newRow("one picture blocked") << "raw_05_documents_invoicing.png" << 3;
+    }
+    void helpImages()
+    {
+        QFETCH(QString, blocked);
+        QFETCH(int, code);
+        ProgramSandbox box;
+        const QString out = box.root.path() + "/pictures/help/raw";
+        if (!blocked.isEmpty())
+            QVERIFY(QDir().mkpath(out + "/" + blocked));
+        const ModeRun r = runProgram(box.env("1"), {"--capture-help-shots", out});
+        QVERIFY2(r.status == QProcess::NormalExit && r.code == code, qPrintable(QString::number(r.code) + r.trace));
+        QVERIFY2(!r.trace.contains("shot-skipped"), qPrintable(r.trace));
+        QStringList expected = kHelpFiles;
+        expected.removeAll(blocked);
+        QCOMPARE(filesIn(out), expected);
+        QSet<QByteArray> seen;
+        for (const QString& name : expected) {
+            QCOMPARE(pngSize(out + "/" + name), QSize(1520, 960));
+            seen.insert(readAll(out + "/" + name));
+        }
+        QCOMPARE(seen.size(), expected.size()); // no two pictures alike
+    }
+
+    void helpSeedingSettings()
+    {
+        DemoStore demo;
+        seedHelpShotsWorkspace(demo.store());
+        IntegrationGateway gateway(&demo.store(), nullptr);
+        const PaystackMpesaConfig paystack = gateway.loadPaystackConfig();
+        QVERIFY(paystack.enabled && paystack.verified);
+        QCOMPARE(paystack.publicKey, QString("yr_fake_trial_pelikano_bay_5926"));
+        QCOMPARE(paystack.verifiedHash, IntegrationGateway::computePaystackHash(paystack));
+        QVERIFY(gateway.isPaystackVerified(paystack));
+        QCOMPARE(gateway.activeMpesaProvider(), QString("paystack"));
+        const PosPaymentMethodsConfig tenders = gateway.loadPosPaymentMethodsConfig();
+        QVERIFY(tenders.cash && tenders.mpesaStk && tenders.mpesaManual && tenders.card && tenders.bankTransfer
+                && tenders.credit && tenders.wallet && tenders.splitTender);
+        QVERIFY2(tenders.mpesaManualHint.contains("554433"), qPrintable(tenders.mpesaManualHint));
+        QCOMPARE(demo.store().getSecret("first_launch_wizard_completed"), QString("true"));
+        QCOMPARE(demo.store().getSecret("dark_mode"), QString("false"));
+    }
+
+    void helpSeedingCartDraft_data()
+    {
+        QTest::addColumn<int>("activeItems"); // -1: as the demo business has them
+        QTest::newRow("demo business") << -1;
+        QTest::newRow("one active item") << 1;
+        QTest::newRow("no active item") << 0;
+    }
+    void helpSeedingCartDraft()
+    {
+        QFETCH(int, activeItems);
+        DemoStore demo;
+        QList<InventoryItem> items = demo.store().getInventoryItems(demo.tenant(), true);
+        QVERIFY(items.size() >= 2);
+        if (activeItems >= 0) {
+            for (int i = activeItems; i < items.size(); ++i) {
+                InventoryItem off = items.at(i);
+                off.is_active = false;
+                QVERIFY(demo.store().upsertInventoryItem(off, false));
+            }
+            items = items.mid(0, activeItems);
+        }
+        seedHelpShotsWorkspace(demo.store());
+        QString name, phone, method;
+        const QList<PosCartItem> cart = demo.store().loadPosCartDraft(&name, &phone, &method);
+        QCOMPARE(cart.size(), qMin<qsizetype>(items.size(), 2));
+        for (int i = 0; i < cart.size(); ++i) {
+            QCOMPARE(cart.at(i).item.id, items.at(i).id);
+            QCOMPARE(cart.at(i).qty, i == 0 ? 2.0 : 1.0);
+        }
+        if (!cart.isEmpty()) {
+            QCOMPARE(method, QString("M-Pesa"));
+            QVERIFY(!name.isEmpty() && !phone.isEmpty());
+        }
+    }
+
+    void screenshotModesWithoutTemporaryFolder_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("help images") << "--capture-help-shots";
+    }
+    void screenshotModesWithoutTemporaryFolder()
+    {
+        QFETCH(QString, mode);
+        ProgramSandbox box;
+        // A plain file as the temporary folder: nothing can be made in it, whoever runs the test.
+        const QString blocker = box.root.path() + "/tmp-is-a-file";
+        QFile f(blocker);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QProcessEnvironment env = box.env("1");
+        env.insert("TMPDIR", blocker);
+        const QString out = box.root.path() + "/made/for/pictures";
+        const ModeRun r = runProgram(env, {mode, out});
+        QVERIFY2(r.status == QProcess::NormalExit && r.code == 2, qPrintable(QString::number(r.code) + r.trace));
+        QVERIFY(QFileInfo(out).isDir());
+        QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QVERIFY2(!r.trace.contains("window-shown") && !r.trace.contains("shot:"), qPrintable(r.trace));
     }
 
 };
