@@ -2,6 +2,7 @@
 
 #include "app/HelpShotsMode.h"
 #include "app/InstallerMode.h"
+#include "app/InterfaceShotsMode.h"
 #include "app/SessionLauncher.h"
 #include "app/SingleInstanceChannel.h"
 #include "app/StartupTrace.h"
@@ -93,6 +94,8 @@ StartMode startModeOf(const QStringList& args)
         return StartMode::Installer;
     if (args.size() >= 3 && first == QLatin1String("--capture-help-shots"))
         return StartMode::HelpShots;
+    if (args.size() >= 3 && first == QLatin1String("--verify-ui-screenshots"))
+        return StartMode::InterfaceShots;
     return StartMode::Normal;
 }
 
@@ -127,6 +130,9 @@ int runStartMode(int argc, char** argv)
         code = runHelpShotsMode(args);
         break;
     case StartMode::InterfaceShots:
+        StartupTrace::note(QStringLiteral("mode: interface-shots"));
+        code = runInterfaceShotsMode(args);
+        break;
     case StartMode::Normal:
         break;
     }

@@ -4,18 +4,12 @@
 #include "app/StartupTrace.h"
 #include "mainwindow/MainWindow.h"
 #include "pages/settings/SettingsPage.h"
-#include "services/ApiClient.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "services/integrations/PaystackMpesaConfig.h"
 #include "services/integrations/PosPaymentMethodsConfig.h"
-#include "services/sync/SyncEngine.h"
 #include "store/sales/PosCartItem.h"
 #include "store/VaultDatabase.h"
-#include "ui/theme/Theme.h"
 
-#include <QApplication>
-
-#include <memory>
 
 namespace zuvenika {
 
@@ -43,12 +37,6 @@ const HelpShot kHelpShots[] = {
     {"settings", &SettingsPage::openHardwareSection, 350, "raw_09_hardware_sync_iot.png"},
     {"settings", &SettingsPage::openSecuritySection, 350, "raw_10_security_backup_reset.png"},
 };
-
-void applyLightTheme()
-{
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        Theme::apply(*app, false);
-}
 
 } // namespace
 
@@ -94,17 +82,8 @@ int runHelpShotsMode(const QStringList& args)
         return 2;
     VaultDatabase& store = workspace.store();
     seedHelpShotsWorkspace(store);
-    applyLightTheme();
-
-    auto api = std::make_unique<ApiClient>(&store);
-    auto sync = std::make_unique<SyncEngine>(&store, api.get());
-    auto window = std::make_unique<MainWindow>(&store, api.get(), sync.get());
-    window->resize(kHelpWindowSize);
-    window->show();
-    QCoreApplication::processEvents();
-    // A window that fitted itself to a smaller screen is put back to the pictures' size.
-    if (window->size() != kHelpWindowSize)
-        window->resize(kHelpWindowSize);
+    ScreenshotWorkspace::applyTheme(false);
+    MainWindow* window = workspace.openMainWindow(kHelpWindowSize);
 
     for (const HelpShot& shot : kHelpShots) {
         window->switchToPage(QString::fromLatin1(shot.page));
@@ -118,10 +97,6 @@ int runHelpShotsMode(const QStringList& args)
         workspace.save(window->grab().toImage(), QString::fromLatin1(shot.file));
     }
 
-    // The window and its pages go before the store closes, so their last saves land.
-    window.reset();
-    sync.reset();
-    api.reset();
     workspace.close();
     return workspace.exitCode();
 }

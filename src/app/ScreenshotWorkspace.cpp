@@ -1,10 +1,15 @@
 #include "app/ScreenshotWorkspace.h"
 
 #include "app/StartupTrace.h"
+#include "mainwindow/MainWindow.h"
+#include "services/ApiClient.h"
+#include "services/sync/SyncEngine.h"
 #include "store/staff/AttendanceRecord.h"
 #include "store/settings/UserProfile.h"
 #include "store/VaultDatabase.h"
+#include "ui/theme/Theme.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QImage>
@@ -46,8 +51,27 @@ bool ScreenshotWorkspace::open()
     return true;
 }
 
+MainWindow* ScreenshotWorkspace::openMainWindow(const QSize& size)
+{
+    cloud = std::make_unique<ApiClient>(db.get());
+    sync = std::make_unique<SyncEngine>(db.get(), cloud.get());
+    window = std::make_unique<MainWindow>(db.get(), cloud.get(), sync.get());
+    window->resize(size);
+    window->show();
+    QCoreApplication::processEvents();
+    if (window->size() != size)
+        window->resize(size);
+    return window.get();
+}
+
 void ScreenshotWorkspace::close()
 {
+    if (window) {
+        window->close();
+        window.reset();
+    }
+    sync.reset();
+    cloud.reset();
     if (db) {
         db->close();
         db.reset();
@@ -83,6 +107,12 @@ void ScreenshotWorkspace::wait(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+void ScreenshotWorkspace::applyTheme(bool dark)
+{
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        Theme::apply(*app, dark);
 }
 
 void ScreenshotWorkspace::noteSkipped(const QString& what)

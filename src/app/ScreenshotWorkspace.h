@@ -5,12 +5,17 @@
 
 #include <memory>
 
+#include <QSize>
+
 class QImage;
 class QTemporaryDir;
 class QWidget;
 
 namespace zuvenika {
 
+class ApiClient;
+class MainWindow;
+class SyncEngine;
 class VaultDatabase;
 
 // What the two screenshot modes share: the output folder (the second argument, made with its
@@ -31,7 +36,12 @@ public:
     // store could not be opened (the mode then ends with exit code 2, before any window).
     bool open();
     VaultDatabase& store() { return *db; }
-    // Closes the temporary store and removes its folder; the windows on it must be gone.
+    // A cloud client, a sync engine and the main window on the temporary store, the window shown
+    // at the pictures' size (put back to it when it fitted itself to a smaller screen).
+    MainWindow* openMainWindow(const QSize& size);
+    ApiClient* api() const { return cloud.get(); }
+    // The main window and its pages go first, so their last saves land; then the sync engine, the
+    // cloud client, the temporary store and its folder.
     void close();
 
     // A name with a leading "/" is appended to the folder as it stands, one without after a "/".
@@ -45,6 +55,7 @@ public:
 
     // A local event loop for ms milliseconds: timers, layouts and deferred work run meanwhile.
     static void wait(int ms);
+    static void applyTheme(bool dark);
     // Notes through the start-up trace that part of a step did not find what it pictures.
     static void noteSkipped(const QString& what);
 
@@ -56,6 +67,9 @@ private:
     QString outputDir;
     std::unique_ptr<QTemporaryDir> temp;
     std::unique_ptr<VaultDatabase> db;
+    std::unique_ptr<ApiClient> cloud;
+    std::unique_ptr<SyncEngine> sync;
+    std::unique_ptr<MainWindow> window;
     bool unwritten = false;
 };
 

@@ -7,6 +7,7 @@
 #include "ModalDriver.h"
 #include "app/HelpShotsMode.h"
 #include "app/InstallerMode.h"
+#include "app/InterfaceShotRecords.h"
 #include "app/ScreenshotWorkspace.h"
 #include "OutputReaders.h"
 #include "TempStore.h"
@@ -115,6 +116,33 @@ const QStringList kHelpFiles = {
     "raw_07_customers_crm_sms.png",    "raw_08_team_rbac_payroll.png",    "raw_09_hardware_sync_iot.png",
     "raw_10_security_backup_reset.png"};
 
+// The series' pictures: the dialogs' own, three of a size of their own, the rest of the main window.
+const QStringList kDialogShots = {"07_edit_product_modal.png", "22_pos_cash_tendered_modal.png",
+                                  "11_kpi_detail_sales_light.png", "12_kpi_detail_lowstock_light.png",
+                                  "16_credential_studio_themes.png", "18_quickbooks_migration_studio.png",
+                                  "21_first_launch_wizard_light.png", "25_auth_window_no_demo_forgot_password.png",
+                                  "26_auth_create_business_aligned.png", "33_branded_installer_wizard_terms.png"};
+const QStringList kWindowShots = {
+    "01_overview_light.png", "02_cloud_backups.png", "03_settings_kra_dropdown.png", "04_about_legal_terms.png",
+    "05_overview_dark.png", "06_inventory_table.png", "08_pos_catalog.png", "13_rbac_cashier_pos_light.png",
+    "14_rbac_cashier_documents_readonly.png", "15_pos_cart_stepper_light.png", "17_accounting_bills_light.png",
+    "19_documents_submenus_lpo_light.png", "20_settings_quickbooks_integrations.png",
+    "23_jasper_reports_trial_balance.png", "28_sync_vault_automated_and_cloud_backups.png",
+    "29_pos_wholesale_loyalty_credit.png", "30_customers_debt_loyalty_statement.png", "31_pos_counter_power_pack.png",
+    "32_inventory_barcode_expiry.png", "34_pos_hospitality_tables_kot.png", "35_software_update_banner_light.png",
+    "36_inventory_subcategories_and_variants.png", "37_pos_layaway_jobcards_serials.png",
+    "38_pos_promos_rep_safedrop.png", "39_inventory_autoreorder_header.png", "40_pos_scale_containers_bookings.png",
+    "41_accounting_budgets_assets.png", "42_analytics_executive_studio_header.png", "43_customers_wallets_header.png",
+    "44_accounting_cheques_header.png", "45_staff_advances_header.png"};
+
+QStringList interfaceFiles()
+{
+    QStringList all = kDialogShots + kWindowShots;
+    all << "24_jasper_report_a4_sheet_full.png" << "27_dashboard_empty_state_clean.png";
+    all.sort();
+    return all;
+}
+
 QStringList filesIn(const QString& dir, const QStringList& filter = {})
 {
     QStringList list = QDir(dir).entryList(filter, QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
@@ -125,6 +153,26 @@ QSize pngSize(const QString& path)
 {
     QImageReader reader(path);
     return reader.format() == "png" ? reader.size() : QSize();
+}
+
+double meanLightness(const QString& path)
+{
+    const QImage image = QImage(path).scaled(136, 86).convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            sum += qGray(image.pixel(x, y));
+    return sum / (image.width() * image.height());
+}
+
+bool allWhite(const QImage& image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); y += 3)
+        for (int x = 0; x < rgb.width(); x += 3)
+            if (rgb.pixel(x, y) != qRgb(255, 255, 255))
+                return false;
+    return true;
 }
 
 // A store seeded as both screenshot modes start.
@@ -293,6 +341,8 @@ private slots:
         QTest::newRow("installer, no workspace") << installer << false << 1;
         QTest::newRow("help images, workspace there") << QStringList{"--capture-help-shots", "<out>"} << true << 0;
         QTest::newRow("help images, no workspace") << QStringList{"--capture-help-shots", "<out>"} << false << 0;
+        QTest::newRow("interface, workspace there") << QStringList{"--verify-ui-screenshots", "<out>"} << true << 0;
+        QTest::newRow("interface, no workspace") << QStringList{"--verify-ui-screenshots", "<out>"} << false << 0;
     }
     void modesLeaveWorkspaceAndInstanceAlone()
     {
@@ -412,10 +462,54 @@ private slots:
         }
     }
 
+    void interfaceSeries_data()
+    {
+        QTest::addColumn<bool>("statementBlocked"); // a folder standing at the statement's path
+        QTest::newRow("all written") << false;
+        QTest::newRow("statement blocked") << true;
+    }
+    void interfaceSeries()
+    {
+        QFETCH(bool, statementBlocked);
+        ProgramSandbox box;
+        const QString out = box.root.path() + "/pictures/ui/series";
+        const QString pdf = out + "/sample_customer_statement.pdf";
+        if (statementBlocked)
+            QVERIFY(QDir().mkpath(pdf));
+        const ModeRun r = runProgram(box.env("1"), {"--verify-ui-screenshots", out}, 180000);
+        QVERIFY2(r.status == QProcess::NormalExit && r.code == (statementBlocked ? 3 : 0),
+                 qPrintable(QString::number(r.code) + r.trace));
+        QVERIFY2(!r.trace.contains("shot-skipped") && !r.trace.contains("stray dialog"), qPrintable(r.trace));
+        QVERIFY2(r.trace.contains("cashier: signed in EMP-0002"), qPrintable(r.trace));
+        QCOMPARE(filesIn(out, {"*.png"}), interfaceFiles());
+        for (const QString& name : kWindowShots)
+            QVERIFY2(pngSize(out + "/" + name) == QSize(1360, 860), qPrintable(name));
+        for (const QString& name : kDialogShots) {
+            const QSize size = pngSize(out + "/" + name);
+            QVERIFY2(size.isValid() && size != QSize(1360, 860), qPrintable(name));
+        }
+        QCOMPARE(pngSize(out + "/27_dashboard_empty_state_clean.png"), QSize(1240, 860));
+        QCOMPARE(pngSize(out + "/24_jasper_report_a4_sheet_full.png"), QSize(1190, 1684));
+        QVERIFY(!allWhite(QImage(out + "/24_jasper_report_a4_sheet_full.png")));
+        QVERIFY(meanLightness(out + "/05_overview_dark.png") + 40 < meanLightness(out + "/01_overview_light.png"));
+        if (statementBlocked) {
+            QVERIFY(QFileInfo(pdf).isDir());
+            QVERIFY2(r.trace.contains("not written: " + pdf), qPrintable(r.trace));
+            return;
+        }
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains("STATEMENT OF ACCOUNT"), qPrintable(text));
+        QVERIFY2(text.contains("Baraka Wholesale Traders"), qPrintable(text));
+        QVERIFY2(text.contains("0722418305"), qPrintable(text));
+        const QSizeF page = pdfPageSizePoints(pdf);
+        QVERIFY2(qAbs(page.width() - 595) < 2 && qAbs(page.height() - 842) < 2, qPrintable(QString::number(page.width())));
+    }
+
     void screenshotModesWithoutTemporaryFolder_data()
     {
         QTest::addColumn<QString>("mode");
         QTest::newRow("help images") << "--capture-help-shots";
+        QTest::newRow("interface") << "--verify-ui-screenshots";
     }
     void screenshotModesWithoutTemporaryFolder()
     {
@@ -436,6 +530,74 @@ private slots:
         QVERIFY2(!r.trace.contains("window-shown") && !r.trace.contains("shot:"), qPrintable(r.trace));
     }
 
+    void interfaceRecordsReadBack()
+    {
+        DemoStore demo;
+        VaultDatabase& db = demo.store();
+        const QString t = demo.tenant();
+        const Customer shop = InterfaceShotRecords::seedWholesale(db);
+        QVERIFY(InterfaceShotRecords::seedVariantItem(db));
+        QVERIFY(InterfaceShotRecords::seedSerialLayawayAndJobCard(db));
+        QVERIFY(InterfaceShotRecords::seedRepVoucherAndDelivery(db, shop));
+        QVERIFY(InterfaceShotRecords::seedScaleContainerAndBooking(db, shop));
+        QVERIFY(InterfaceShotRecords::seedDairyItem(db));
+        QHash<QString, InventoryItem> bySku;
+        for (const InventoryItem& item : db.getInventoryItems(t, false))
+            bySku.insert(item.sku, item);
+        const InventoryItem bale = bySku.value("WS-FLOUR-2KG");
+        QCOMPARE(bale.barcode, InterfaceShotRecords::wholesaleBarcode());
+        QCOMPARE(bale.wholesale_price, 185.0);
+        QCOMPARE(bale.wholesale_min_qty, 6.0);
+        QCOMPARE(bySku.value("SHRT-OXF").variants.size(), 3);
+        QCOMPARE(bySku.value("SHRT-OXF").variants.at(2).unit_price, 1650.0);
+        const InventoryItem phone = bySku.value("SAM-A55");
+        QVERIFY(phone.track_serials);
+        QCOMPARE(db.getSerialUnits(t, phone.id, "in_stock").size(), 2);
+        QCOMPARE(bySku.value("FEFO-MILK-500").daysToExpiry(), 9);
+        double balance = -1;
+        for (const PromoVoucherRule& rule : db.getPromoVoucherRules(t))
+            if (rule.code == InterfaceShotRecords::voucherCode())
+                balance = rule.remaining_balance;
+        QCOMPARE(balance, 2500.0);
+        Customer stored;
+        QVERIFY(db.findCustomerById(t, shop.id, &stored));
+        QCOMPARE(stored.opening_debt, 3500.0);
+        QCOMPARE(stored.credit_limit, 25000.0);
+        QCOMPARE(db.getLayawayRecords(t).size(), 1);
+        QCOMPARE(db.getLayawayRecords(t).front().amount_paid, 15000.0);
+    }
+
+    void hospitalityTabsOnlyWithMoreThanTen_data()
+    {
+        QTest::addColumn<int>("removed"); // built-in spaces taken away first
+        QTest::addColumn<int>("changed");
+        QTest::newRow("fourteen spaces") << 0 << 2;
+        QTest::newRow("eleven spaces") << 3 << 2;
+        QTest::newRow("ten spaces") << 4 << 0;
+    }
+    void hospitalityTabsOnlyWithMoreThanTen()
+    {
+        QFETCH(int, removed);
+        QFETCH(int, changed);
+        DemoStore demo;
+        VaultDatabase& db = demo.store();
+        QList<HospitalityTab> tabs = db.getHospitalityTabs(demo.tenant());
+        for (int i = 0; i < removed; ++i)
+            QVERIFY(db.deleteHospitalitySpace(demo.tenant(), tabs.at(tabs.size() - 1 - i).id));
+        const QList<HospitalityTab> before = db.getHospitalityTabs(demo.tenant());
+        QCOMPARE(InterfaceShotRecords::fillHospitalityTabs(db), changed);
+        const QList<HospitalityTab> after = db.getHospitalityTabs(demo.tenant());
+        QCOMPARE(after.size(), before.size());
+        if (changed == 0) {
+            for (const HospitalityTab& tab : after)
+                QVERIFY(tab.items.isEmpty());
+            return;
+        }
+        QCOMPARE(after.at(0).guest_name, QString("Table 1 Walk-in Party"));
+        QCOMPARE(after.at(0).items.size(), 2);
+        QCOMPARE(after.at(10).guest_name, QString("Suite Guest"));
+        QVERIFY(after.at(10).items.at(0).kot_printed);
+    }
 };
 
 static int runArea(int argc, char** argv)
