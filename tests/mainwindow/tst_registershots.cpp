@@ -728,7 +728,7 @@ private slots:
                 d->resize(1366, 768);
                 d->move(d->screen()->availableGeometry().topLeft()); // as a laptop's window fills it
             }
-            QTest::qWait(300); // the window manager repaints after a resize
+            settleShown(window, 300); // the window manager repaints after a resize
             const QString cut = firstCutControl(window);
             if (!cut.isEmpty())
                 wrong << what + QStringLiteral(" cut: ") + cut;

@@ -9,6 +9,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -24,6 +25,7 @@
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTest>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QWidget>
@@ -274,6 +276,46 @@ inline bool saveShotIfAsked(const QImage& shot, const QString& fileName)
         return true;
     QDir().mkpath(out);
     return shot.save(QDir(out).filePath(fileName));
+}
+
+// Where everything in the window stands: each shown widget's place and size, and each header's
+// section sizes.
+inline QByteArray layoutSignature(const QWidget* window)
+{
+    QByteArray out;
+    const auto add = [&](const QWidget* w) {
+        const QRect r = w->geometry();
+        out += QByteArray::number(r.x()) + ',' + QByteArray::number(r.y()) + ',' + QByteArray::number(r.width()) + ','
+            + QByteArray::number(r.height()) + (w->isVisible() ? ';' : '!');
+        if (const auto* h = qobject_cast<const QHeaderView*>(w))
+            for (int i = 0; i < h->count(); ++i)
+                out += QByteArray::number(h->sectionSize(i)) + ' ';
+    };
+    add(window);
+    for (const QWidget* w : window->findChildren<QWidget*>())
+        add(w);
+    return out;
+}
+
+// Lets a window settle after it was shown or resized, for at most ms. Under a real display the
+// window manager's repaint comes in its own time, told by no event: the whole time. Offscreen
+// nothing but the window's own posted events moves it: until its layout has held still for three
+// turns of the event loop.
+inline void settleShown(const QWidget* window, int ms)
+{
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        QTest::qWait(ms);
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray last;
+    for (int still = 0; still < 3 && clock.elapsed() < ms;) {
+        QTest::qWait(10);
+        const QByteArray now = layoutSignature(window);
+        still = now == last ? still + 1 : 0;
+        last = now;
+    }
 }
 
 } // namespace zuvenika::test

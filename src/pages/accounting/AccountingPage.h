@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QComboBox;
 class QDateEdit;
 class QDialog;
@@ -128,10 +130,14 @@ private:
     void rebuildExpensesTable();
     void onExpenseButton(const QModelIndex& index, int button);
     void deleteExpenseBill(const ExpenseBill& row);
-    // The stored record behind a row's copy; a "Record changed" warning and a refresh when it is
-    // gone (or, with mustBeOpen, no longer owes anything).
+    // The stored record behind a row's copy: false when it is gone (or, with mustBeOpen, no longer
+    // owes anything).
     bool rereadBill(const ExpenseBill& row, bool mustBeOpen, ExpenseBill* stored);
     void staleRecord();
+    // The start every form over a listed record shares: the page built and a store there, and,
+    // with rereads, the record read again as stored now (reread); a record gone since the list was
+    // shown gets the "Record changed" warning and a refresh. False when the form must not open.
+    bool readyToOpen(bool rereads, const std::function<bool()>& reread);
 
     // Suppliers tab (AccountingPageVendors.cpp).
     void rebuildVendorsTable();

@@ -33,15 +33,11 @@ void AccountingPage::rebuildCoaAndJournals()
 
 void AccountingPage::openAccountDialog(const LedgerAccount* existing)
 {
-    ensureBuilt();
-    if (!db)
+    LedgerAccount stored;
+    const auto reread = [&] { return db->findLedgerAccount(db->currentTenantId(), existing->id, &stored); };
+    if (!readyToOpen(existing != nullptr, reread))
         return;
     const QString tenantId = db->currentTenantId();
-    LedgerAccount stored;
-    if (existing && !db->findLedgerAccount(tenantId, existing->id, &stored)) {
-        staleRecord();
-        return;
-    }
     const bool editing = existing != nullptr;
 
     QDialog dialog(this);

@@ -99,8 +99,16 @@ void AccountingPage::staleRecord()
 
 bool AccountingPage::rereadBill(const ExpenseBill& row, bool mustBeOpen, ExpenseBill* stored)
 {
-    if (!db->findExpenseBill(tenant.isEmpty() ? db->currentTenantId() : tenant, row.id, stored)
-        || (mustBeOpen && !ExpenseTableModel::isOpen(*stored))) {
+    return db->findExpenseBill(tenant.isEmpty() ? db->currentTenantId() : tenant, row.id, stored)
+        && (!mustBeOpen || ExpenseTableModel::isOpen(*stored));
+}
+
+bool AccountingPage::readyToOpen(bool rereads, const std::function<bool()>& reread)
+{
+    ensureBuilt();
+    if (!db)
+        return false;
+    if (rereads && !reread()) {
         staleRecord();
         return false;
     }
@@ -110,13 +118,10 @@ bool AccountingPage::rereadBill(const ExpenseBill& row, bool mustBeOpen, Expense
 void AccountingPage::openExpenseBillDialog(const ExpenseBill* existing, const QString& prefillVendorName,
                                            const QString& defaultRecordType)
 {
-    ensureBuilt();
-    if (!db)
+    ExpenseBill stored;
+    if (!readyToOpen(existing != nullptr, [&] { return rereadBill(*existing, false, &stored); }))
         return;
     const QString tenantId = db->currentTenantId();
-    ExpenseBill stored;
-    if (existing && !rereadBill(*existing, false, &stored))
-        return;
     const bool editing = existing != nullptr;
 
     QDialog dialog(this);
@@ -268,13 +273,10 @@ void AccountingPage::openExpenseBillDialog(const ExpenseBill* existing, const QS
 
 void AccountingPage::openPayBillDialog(const ExpenseBill& bill)
 {
-    ensureBuilt();
-    if (!db)
+    ExpenseBill stored;
+    if (!readyToOpen(true, [&] { return rereadBill(bill, true, &stored); }))
         return;
     const QString tenantId = db->currentTenantId();
-    ExpenseBill stored;
-    if (!rereadBill(bill, true, &stored))
-        return;
     QDialog dialog(this);
     dialog.setWindowTitle(QStringLiteral("Pay Supplier Bill \u2014 ") + stored.ref_number);
     QFormLayout* form = AccountingForm::frame(dialog, 440);

@@ -75,15 +75,10 @@ void AccountingPage::onVendorButton(const QModelIndex& index, int button)
 
 void AccountingPage::openVendorDialog(const Vendor* existing)
 {
-    ensureBuilt();
-    if (!db)
+    Vendor stored;
+    if (!readyToOpen(existing != nullptr, [&] { return db->findVendor(db->currentTenantId(), existing->id, &stored); }))
         return;
     const QString tenantId = db->currentTenantId();
-    Vendor stored;
-    if (existing && !db->findVendor(tenantId, existing->id, &stored)) {
-        staleRecord();
-        return;
-    }
     const bool editing = existing != nullptr;
 
     QDialog dialog(this);

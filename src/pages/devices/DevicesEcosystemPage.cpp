@@ -29,6 +29,10 @@ namespace zuvenika {
 
 namespace {
 
+// What an action cell offers and what its buttons act on, kept on the cell between redraws.
+const char* const kActionKind = "zuvenikaActionKind";
+const char* const kActionTarget = "zuvenikaActionTarget";
+
 struct DeviceTab
 {
     const char* label;
@@ -232,13 +236,33 @@ QFrame* DevicesEcosystemPage::makeDeviceCard(const QString& title, const QString
 
 void DevicesEcosystemPage::replaceCellWidget(QTableWidget* table, int row, int column, QWidget* cell)
 {
-    // setCellWidget deletes the old widget at once; take it out first and let it go later.
-    if (QWidget* old = table->cellWidget(row, column)) {
+    // The table lets the old widget go after the current event, so a refresh may run from a click
+    // on a button inside it. It stays in the page until then, only hidden: taking it out of the
+    // page at once would walk the page's whole focus chain for every row.
+    if (QWidget* old = table->cellWidget(row, column))
         old->hide();
-        old->setParent(nullptr);
-        old->deleteLater();
-    }
     table->setCellWidget(row, column, cell);
+}
+
+QWidget* DevicesEcosystemPage::actionCell(QTableWidget* table, int row, int column, const QString& kind,
+                                          const QString& target, const std::function<void(QWidget* cell)>& fill)
+{
+    QWidget* cell = table->cellWidget(row, column);
+    const QVariant kept = cell ? cell->property(kActionKind) : QVariant();
+    if (!kept.isValid() || kept.toString() != kind) {
+        cell = makeActionCell();
+        cell->setProperty(kActionKind, kind);
+        if (fill)
+            fill(cell);
+        replaceCellWidget(table, row, column, UiKit::polishTableActionCell(cell));
+    }
+    cell->setProperty(kActionTarget, target);
+    return cell;
+}
+
+QString DevicesEcosystemPage::actionTarget(const QWidget* cell)
+{
+    return cell ? cell->property(kActionTarget).toString() : QString();
 }
 
 QWidget* DevicesEcosystemPage::scrollable(QWidget* tab)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -104,6 +106,12 @@ private:
     // Puts a fresh cell widget into a table; the old one goes after the current event, since a
     // refresh may run from a click on a button inside it.
     static void replaceCellWidget(QTableWidget* table, int row, int column, QWidget* cell);
+    // A row's action cell: the one of the last redraw when it offers the same actions (`kind`),
+    // else a fresh one that `fill` gives its buttons. Either way it then acts on `target`, which
+    // its buttons read from the cell when clicked, so a redraw of unchanged rows builds nothing.
+    static QWidget* actionCell(QTableWidget* table, int row, int column, const QString& kind, const QString& target,
+                               const std::function<void(QWidget* cell)>& fill);
+    static QString actionTarget(const QWidget* cell);
     // What the tabs' tables are made of: a text cell the user cannot edit, and an action cell
     // (a row of buttons) with its buttons.
     static QTableWidgetItem* readOnlyItem(const QString& text);

@@ -249,14 +249,16 @@ void DevicesEcosystemPage::refreshDisplaysQueueTab()
         else
             status->setForeground(tableColour);
         ticketsTable->setItem(row, 4, status);
-        QWidget* actions = makeActionCell();
-        if (full && t.status != QLatin1String("completed")) {
-            QPushButton* complete =
-                addCellButton(actions, QStringLiteral("Complete"), QStringLiteral("TableActionBtn"));
-            const QString id = t.id;
-            connect(complete, &QPushButton::clicked, this, [this, id] { completeTicket(id); });
-        }
-        replaceCellWidget(ticketsTable, row, 5, UiKit::polishTableActionCell(actions));
+        const bool canComplete = full && t.status != QLatin1String("completed");
+        actionCell(ticketsTable, row, 5, canComplete ? QStringLiteral("complete") : QString(), t.id,
+                   [this, canComplete](QWidget* cell) {
+                       if (!canComplete)
+                           return;
+                       QPushButton* complete =
+                           addCellButton(cell, QStringLiteral("Complete"), QStringLiteral("TableActionBtn"));
+                       connect(complete, &QPushButton::clicked, this,
+                               [this, cell] { completeTicket(actionTarget(cell)); });
+                   });
     }
 
     // The ticket called last, the one the queue screens name too.

@@ -211,20 +211,19 @@ void DevicesEcosystemPage::refreshMultiTerminalTab()
             readOnlyItem(QStringLiteral("%1 (%2 ops)").arg(t.status.toUpper()).arg(t.commits_count));
         status->setForeground(QColor(approved ? QStringLiteral("#059669") : QStringLiteral("#DC2626")));
         terminalsTable->setItem(row, 4, status);
-        QWidget* cell = makeActionCell();
-        if (full) {
-            QPushButton* action = addCellButton(cell, approved ? QStringLiteral("Revoke") : QStringLiteral("Approve"),
-                                                QStringLiteral("TableActionBtn"));
-            const QString id = t.terminal_id;
+        const QString action = !full ? QString() : approved ? QStringLiteral("Revoke") : QStringLiteral("Approve");
+        actionCell(terminalsTable, row, 5, action, t.terminal_id, [this, action, approved](QWidget* cell) {
+            if (action.isEmpty())
+                return;
+            QPushButton* button = addCellButton(cell, action, QStringLiteral("TableActionBtn"));
             const QString next = approved ? QStringLiteral("revoked") : QStringLiteral("approved");
-            connect(action, &QPushButton::clicked, this, [this, id, next] {
+            connect(button, &QPushButton::clicked, this, [this, cell, next] {
                 if (level(QStringLiteral("devices.network")) != AccessLevel::FullAccess)
                     return;
-                EdgeEcosystemStore::setTerminalStatus(store, id, next);
+                EdgeEcosystemStore::setTerminalStatus(store, actionTarget(cell), next);
                 refreshMultiTerminalTab();
             });
-        }
-        replaceCellWidget(terminalsTable, row, 5, UiKit::polishTableActionCell(cell));
+        });
     }
 
     if (!beacon)
@@ -237,11 +236,12 @@ void DevicesEcosystemPage::refreshMultiTerminalTab()
                             readOnlyItem(h.companyName + QStringLiteral(" (") + h.hostName + QStringLiteral(")")));
         hostsTable->setItem(row, 1, readOnlyItem(QStringLiteral("%1:%2").arg(h.ipAddress).arg(h.port)));
         hostsTable->setItem(row, 2, readOnlyItem(h.version));
-        QWidget* cell = makeActionCell();
-        QPushButton* use = addCellButton(cell, QStringLiteral("Use Host"), QStringLiteral("TableActionBtn"));
-        const QString url = QStringLiteral("http://%1:%2").arg(h.ipAddress).arg(h.port);
-        connect(use, &QPushButton::clicked, this, [this, url] { hostUrlField->setText(url); });
-        replaceCellWidget(hostsTable, row, 3, UiKit::polishTableActionCell(cell));
+        actionCell(
+            hostsTable, row, 3, QStringLiteral("use"), QStringLiteral("http://%1:%2").arg(h.ipAddress).arg(h.port),
+            [this](QWidget* cell) {
+                QPushButton* use = addCellButton(cell, QStringLiteral("Use Host"), QStringLiteral("TableActionBtn"));
+                connect(use, &QPushButton::clicked, this, [this, cell] { hostUrlField->setText(actionTarget(cell)); });
+            });
     }
 }
 

@@ -5,8 +5,8 @@
 
 #include "AccountingPageTestAccess.h"
 #include "ModalDriver.h"
-#include "PageFixture.h"
-#include "ToastReader.h"
+#include "PageDriving.h"
+#include "PageFixtureOf.h"
 
 #include "core/PermissionMatrix.h"
 #include "store/VaultDatabase.h"
@@ -26,13 +26,13 @@
 
 namespace zuvenika::test {
 
-class AccountingFixture : public PageFixture
+class AccountingFixture : public PageFixtureOf<AccountingFixture, AccountingPage, AccountingPageTestAccess>
 {
 public:
     static inline const QString kTenant = QStringLiteral("tenant-books-1");
 
     AccountingFixture()
-        : PageFixture(kTenant)
+        : PageFixtureOf(kTenant)
     {
     }
 
@@ -42,10 +42,7 @@ public:
     // Hands the shop to a staff member whose role has these levels (every other key full access).
     bool operateAs(const QMap<QString, AccessLevel>& levels)
     {
-        PermissionMatrix m(AccessLevel::FullAccess);
-        for (auto it = levels.cbegin(); it != levels.cend(); ++it)
-            m.setLevel(it.key(), it.value(), false);
-        return operateAsNewRole(QStringLiteral("Books Role"), m.toJsonString());
+        return operateWithLevels(QStringLiteral("Books Role"), levels);
     }
     bool operateAsJson(const QString& json) { return operateAsNewRole(QStringLiteral("Books Role"), json); }
 
@@ -91,101 +88,19 @@ public:
         return b;
     }
 
-    // The page over what is stored so far, its first rebuild done.
+    // The page over what is stored so far (over that sync engine when it is made now), its first
+    // rebuild done.
     AccountingPage& page(SyncEngine* sync = nullptr)
     {
-        if (!pagePtr) {
-            pagePtr = std::make_unique<AccountingPage>(&store(), sync);
-            pagePtr->resize(1360, 800);
-            access = std::make_unique<AccountingPageTestAccess>(*pagePtr);
-            pagePtr->refresh();
-            settle();
-        }
-        return *pagePtr;
+        if (sync)
+            syncEngine = sync;
+        return PageFixtureOf::page();
     }
-    AccountingPageTestAccess& a()
-    {
-        page();
-        return *access;
-    }
-    // Lets the coalesced rebuild run.
-    void settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    }
-
-    QStringList toasts() { return toastTextsOn(page().window()); }
-    void clearToasts() { clearToastsOn(page().window()); }
-
-    // Runs open (which shows a modal form), hands the form to fill once it shows, then clicks the
-    // button with that text; the form's toasts are noted before it closes. Returns whether the
-    // form was still open after the click (it is then closed).
-    bool driveForm(const std::function<void()>& open, const std::function<void(QDialog*)>& fill,
-                   const QString& buttonText, QStringList* formToasts = nullptr)
-    {
-        bool stayedOpen = false;
-        whenModalShows<QDialog>([&](QDialog* d) {
-            if (fill)
-                fill(d);
-            for (QPushButton* b : d->findChildren<QPushButton*>())
-                if (b->text() == buttonText) {
-                    b->click();
-                    break;
-                }
-            stayedOpen = d->isVisible();
-            if (formToasts)
-                *formToasts = toastTextsOn(d);
-            if (stayedOpen)
-                d->reject();
-        });
-        open();
-        settle();
-        return stayedOpen;
-    }
-
-    // Opens a register from the page (open() calls its opener) and hands it to body once it
-    // shows; true when it showed.
-    bool withRegister(const QString& title, const std::function<void()>& open,
-                      const std::function<void(QDialog*)>& body = {})
-    {
-        page();
-        bool shown = false;
-        QObject watch;
-        whenModalTitled(&watch, title, [&](QDialog* d) {
-            shown = true;
-            if (body)
-                body(d);
-        });
-        open();
-        settle();
-        return shown;
-    }
+    std::unique_ptr<AccountingPage> makePage() { return std::make_unique<AccountingPage>(&store(), syncEngine); }
 
 private:
-    std::unique_ptr<AccountingPage> pagePtr;
-    std::unique_ptr<AccountingPageTestAccess> access;
+    SyncEngine* syncEngine = nullptr;
 };
-
-// The button of that text among the widget's children, or null.
-inline QPushButton* buttonWithText(const QWidget* w, const QString& text)
-{
-    for (QPushButton* b : w->findChildren<QPushButton*>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
-}
-
-// The rows of a register's rights test: the level of its key, whether it opens, whether it writes.
-inline void addRegisterRightsRows()
-{
-    QTest::addColumn<int>("level");
-    QTest::addColumn<bool>("opens");
-    QTest::addColumn<bool>("writes");
-    QTest::newRow("full access") << int(AccessLevel::FullAccess) << true << true;
-    QTest::newRow("view only") << int(AccessLevel::ViewOnly) << true << false;
-    QTest::newRow("no access") << int(AccessLevel::Locked) << false << false;
-}
 
 // A record set-up run before a table row's check.
 using BooksSetup = std::function<void(AccountingFixture&)>;

@@ -3,6 +3,7 @@
 // the new tenant's empty tabs, then each tab with records, the bill form and the statement dialog;
 // nothing cut short. ZUVENIKA_SHOTS_OUT names a folder for the pictures.
 #include "AccountingFixture.h"
+#include "PageShots.h"
 #include "ShotsOut.h"
 #include "TestRegistry.h"
 
@@ -206,15 +207,7 @@ class TstAccountingShots : public QObject
 private slots:
     void initTestCase() { Theme::apply(*qApp, false); } // as the program looks
 
-    void tabsShowWhole_data()
-    {
-        QTest::addColumn<bool>("records");
-        QTest::addColumn<QSize>("size");
-        for (const bool records : {false, true})
-            for (const QSize& size : {QSize(1112, 800), QSize(1118, 690)})
-                QTest::addRow("%s %dx%d", records ? "records" : "empty", size.width(), size.height())
-                    << records << size;
-    }
+    void tabsShowWhole_data() { addPageRoomRows(); }
     void tabsShowWhole()
     {
         QFETCH(bool, records);
@@ -224,26 +217,20 @@ private slots:
         if (records)
             fillBooks(f);
         AccountingPage& page = f.page();
-        page.resize(size);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        // A window of its own starts at what the header asks with every text; the page then
-        // takes the room the main window would give it.
-        page.resize(size);
-        QCoreApplication::processEvents();
+        QVERIFY(showInRoom(page, size));
         QCOMPARE(page.size(), size); // nothing holds the page wider than that room
         static const char* const names[] = {"expenses", "suppliers", "chart", "reconciliation"};
         for (int tab = 0; tab < 4; ++tab) {
             f.a().tabs()->setCurrentIndex(tab);
             if (records && tab == 3)
                 f.a().statementBalance()->setValue(-48500); // a statement that differs from the books
-            QTest::qWait(120);
-            QVERIFY(saveShotIfAsked(grabAsShown(&page),
-                                    QStringLiteral("accounting_%1_%2_%3x%4.png")
-                                        .arg(records ? "records" : "empty", names[tab])
-                                        .arg(size.width())
-                                        .arg(size.height())));
-            QCOMPARE(firstCutControl(&page), QString());
+            QCOMPARE(shotOf(&page,
+                            QStringLiteral("accounting_%1_%2_%3x%4.png")
+                                .arg(records ? "records" : "empty", names[tab])
+                                .arg(size.width())
+                                .arg(size.height()),
+                            120),
+                     QString());
         }
     }
 
@@ -260,12 +247,7 @@ private slots:
             QString cut = QStringLiteral("not shown");
             f.driveForm(
                 open,
-                [&](QDialog* d) {
-                    QVERIFY(QTest::qWaitForWindowExposed(d));
-                    QTest::qWait(120);
-                    cut = firstCutControl(d);
-                    QVERIFY(saveShotIfAsked(grabAsShown(d), name));
-                },
+                [&](QDialog* d) { cut = shotOf(d, name, 120); },
                 QStringLiteral("Cancel"));
             QCOMPARE(cut, QString());
         };
@@ -311,18 +293,7 @@ private slots:
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QString cut = QStringLiteral("not shown");
-        const auto shoot = [&](QDialog* d) {
-            if (size.isValid()) {
-                d->move(0, 0); // the whole screen, as a maximised window has it
-                d->resize(size);
-            }
-            QVERIFY(QTest::qWaitForWindowExposed(d));
-            QTest::qWait(150);
-            cut = firstCutControl(d);
-            if (cut.isEmpty())
-                cut = firstButtonOutside(d);
-            QVERIFY(saveShotIfAsked(grabAsShown(d), file));
-        };
+        const auto shoot = [&](QDialog* d) { cut = registerShot(d, size, file); };
         QObject watch;
         whenModalTitled(&watch, title, [&](QDialog* d) {
             if (form.isEmpty()) {
@@ -387,18 +358,7 @@ private slots:
                 default: page.openPartnerEquityDividendsDialog(); break;
                 }
             },
-            [&](QDialog* d) {
-                if (size.isValid()) {
-                    d->move(0, 0);
-                    d->resize(size);
-                }
-                QVERIFY(QTest::qWaitForWindowExposed(d));
-                QTest::qWait(150);
-                cut = firstCutControl(d);
-                if (cut.isEmpty())
-                    cut = firstButtonOutside(d);
-                QVERIFY(saveShotIfAsked(grabAsShown(d), file));
-            });
+            [&](QDialog* d) { cut = registerShot(d, size, file); });
         QVERIFY(shown);
         QCOMPARE(cut, QString());
     }

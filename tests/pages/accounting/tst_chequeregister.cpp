@@ -368,25 +368,16 @@ private slots:
     void rightsOfTheChart_data() { addRegisterRightsRows(); }
     void rightsOfTheChart()
     {
-        QFETCH(int, level);
-        QFETCH(bool, opens);
-        QFETCH(bool, writes);
         AccountingFixture f;
         QVERIFY(f.open());
         savedCheque(f, QStringLiteral("incoming_customer"), QStringLiteral("Deni"), 3000, QStringLiteral("2026-03-20"));
-        QVERIFY(f.operateAs({{QStringLiteral("accounting.coa"), AccessLevel(level)}}));
-        f.page();
-        f.clearToasts();
-        const bool shown = f.withRegister(
-            kChequeTitle, [&] { f.page().openPostDatedChequesDialog(); },
-            [&](QDialog* d) {
-                QCOMPARE(buttonWithText(d, QStringLiteral("  + Log Post-Dated Cheque"))->isEnabled(), writes);
-                QCOMPARE(rowAction(d, 0, QStringLiteral(" Clear"))->isEnabled(), writes);
-                QCOMPARE(rowAction(d, 0, QStringLiteral(" Bounce"))->isEnabled(), writes);
-            });
-        QCOMPARE(shown, opens);
-        if (!opens)
-            QCOMPARE(f.toasts(), QStringList({"Restricted", "Your current role cannot open this register."}));
+        checkRegisterRights(f, QStringLiteral("accounting.coa"), kChequeTitle,
+                            [&] { f.page().openPostDatedChequesDialog(); }, [&](QDialog* d, bool writes) {
+                                QCOMPARE(buttonWithText(d, QStringLiteral("  + Log Post-Dated Cheque"))->isEnabled(),
+                                         writes);
+                                QCOMPARE(rowAction(d, 0, QStringLiteral(" Clear"))->isEnabled(), writes);
+                                QCOMPARE(rowAction(d, 0, QStringLiteral(" Bounce"))->isEnabled(), writes);
+                            });
     }
 };
 

@@ -308,41 +308,20 @@ private slots:
         QCOMPARE(int(f.store().getFixedAssets(AccountingFixture::kTenant).size()), left);
     }
 
-    void rightsOfTheChart_data()
-    {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<bool>("opens");
-        QTest::addColumn<bool>("writes");
-        QTest::newRow("full access") << int(AccessLevel::FullAccess) << true << true;
-        QTest::newRow("view only") << int(AccessLevel::ViewOnly) << true << false;
-        QTest::newRow("no access") << int(AccessLevel::Locked) << false << false;
-    }
+    void rightsOfTheChart_data() { addRegisterRightsRows(); }
     void rightsOfTheChart()
     {
-        QFETCH(int, level);
-        QFETCH(bool, opens);
-        QFETCH(bool, writes);
         AccountingFixture f;
         QVERIFY(f.open());
         savedAsset(f, assetOf(QStringLiteral("Isuzu Van"), 120000));
-        QVERIFY(f.operateAs({{QStringLiteral("accounting.coa"), AccessLevel(level)}}));
-        f.page();
-        f.clearToasts();
-        bool shown = false;
-        QObject watch;
-        whenModalTitled(&watch, kAssetRegisterTitle, [&](QDialog* d) {
-            shown = true;
-            QPushButton* post = assetButton(d, QStringLiteral("  Post Depreciation (2026-03)"));
-            QCOMPARE(post->isEnabled(), writes);
-            QCOMPARE(assetButton(d, QStringLiteral("  + Register Asset"))->isEnabled(), writes);
-            QCOMPARE(rowActionEnabled(registerTable(d), 0, 6), writes);
-            QVERIFY(assetButton(d, QStringLiteral("Close"))->isEnabled());
-        });
-        f.page().openFixedAssetsDialog();
-        f.settle();
-        QCOMPARE(shown, opens);
-        if (!opens)
-            QCOMPARE(f.toasts(), QStringList({"Restricted", "Your current role cannot open this register."}));
+        checkRegisterRights(f, QStringLiteral("accounting.coa"), kAssetRegisterTitle,
+                            [&] { f.page().openFixedAssetsDialog(); }, [&](QDialog* d, bool writes) {
+                                QCOMPARE(assetButton(d, QStringLiteral("  Post Depreciation (2026-03)"))->isEnabled(),
+                                         writes);
+                                QCOMPARE(assetButton(d, QStringLiteral("  + Register Asset"))->isEnabled(), writes);
+                                QCOMPARE(rowActionEnabled(registerTable(d), 0, 6), writes);
+                                QVERIFY(assetButton(d, QStringLiteral("Close"))->isEnabled());
+                            });
         QCOMPARE(f.store().getFixedAssets(AccountingFixture::kTenant).front().accumulated_depreciation, 0.0);
     }
 };

@@ -149,20 +149,13 @@ private slots:
     void rightsOfTheChart_data() { addRegisterRightsRows(); }
     void rightsOfTheChart()
     {
-        QFETCH(int, level);
-        QFETCH(bool, opens);
-        QFETCH(bool, writes);
         AccountingFixture f;
         QVERIFY(f.open());
-        QVERIFY(f.operateAs({{QStringLiteral("accounting.coa"), AccessLevel(level)}}));
-        f.page();
-        f.clearToasts();
-        const bool shown = f.withRegister(
-            kEquityTitle, [&] { f.page().openPartnerEquityDividendsDialog(); },
-            [&](QDialog* d) { QCOMPARE(buttonWithText(d, kPostText)->isEnabled(), writes); });
-        QCOMPARE(shown, opens);
-        if (!opens)
-            QCOMPARE(f.toasts(), QStringList({"Restricted", "Your current role cannot open this register."}));
+        checkRegisterRights(f, QStringLiteral("accounting.coa"), kEquityTitle,
+                            [&] { f.page().openPartnerEquityDividendsDialog(); },
+                            [&](QDialog* d, bool writes) {
+                                QCOMPARE(buttonWithText(d, kPostText)->isEnabled(), writes);
+                            });
     }
 };
 

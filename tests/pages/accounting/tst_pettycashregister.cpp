@@ -200,24 +200,14 @@ private slots:
     void rightsOfTheChart_data() { addRegisterRightsRows(); }
     void rightsOfTheChart()
     {
-        QFETCH(int, level);
-        QFETCH(bool, opens);
-        QFETCH(bool, writes);
         AccountingFixture f;
         QVERIFY(f.open());
-        QVERIFY(f.operateAs({{QStringLiteral("accounting.coa"), AccessLevel(level)}}));
-        f.page();
-        f.clearToasts();
-        const bool shown = f.withRegister(
-            kPettyTitle, [&] { f.page().openPettyCashImprestDialog(); },
-            [&](QDialog* d) {
-                for (const char* text :
-                     {"  Set Imprest Ceiling", "  Replenish Float to Ceiling", "  Issue Petty Cash Voucher (PCV)"})
-                    QCOMPARE(buttonWithText(d, QString::fromUtf8(text))->isEnabled(), writes);
-            });
-        QCOMPARE(shown, opens);
-        if (!opens)
-            QCOMPARE(f.toasts(), QStringList({"Restricted", "Your current role cannot open this register."}));
+        checkRegisterRights(f, QStringLiteral("accounting.coa"), kPettyTitle,
+                            [&] { f.page().openPettyCashImprestDialog(); }, [&](QDialog* d, bool writes) {
+                                for (const char* text : {"  Set Imprest Ceiling", "  Replenish Float to Ceiling",
+                                                         "  Issue Petty Cash Voucher (PCV)"})
+                                    QCOMPARE(buttonWithText(d, QString::fromUtf8(text))->isEnabled(), writes);
+                            });
     }
 };
 

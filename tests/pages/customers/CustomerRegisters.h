@@ -16,17 +16,7 @@ namespace zuvenika::test {
 inline bool withCrmRegister(CustomersFixture& f, const QString& title, const std::function<void()>& open,
                             const std::function<void(QDialog*)>& body = {})
 {
-    f.page();
-    bool shown = false;
-    QObject watch;
-    whenModalTitled(&watch, title, [&](QDialog* d) {
-        shown = true;
-        if (body)
-            body(d);
-    });
-    open();
-    f.settle();
-    return shown;
+    return f.withRegister(title, open, body);
 }
 
 // The buttons of that text on show in the dialog (a refilled row's old ones are not), in the order made.

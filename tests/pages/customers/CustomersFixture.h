@@ -7,8 +7,8 @@
 #include "CustomersPageTestAccess.h"
 #include "LoopbackHttpServer.h"
 #include "ModalDriver.h"
-#include "PageFixture.h"
-#include "ToastReader.h"
+#include "PageDriving.h"
+#include "PageFixtureOf.h"
 
 #include "core/PermissionMatrix.h"
 #include "services/ApiClient.h"
@@ -28,19 +28,19 @@
 
 namespace zuvenika::test {
 
-class CustomersFixture : public PageFixture
+class CustomersFixture : public PageFixtureOf<CustomersFixture, CustomersPage, CustomersPageTestAccess>
 {
 public:
     static inline const QString kTenant = QStringLiteral("tenant-crm-1");
     static inline const QString kSmsPath = QStringLiteral("/smsapi/v2/sendtext");
 
     CustomersFixture()
-        : PageFixture(kTenant)
+        : PageFixtureOf(kTenant)
     {
     }
     ~CustomersFixture()
     {
-        pagePtr.reset();
+        dropPage();
         QTest::qWait(20); // nothing left modal or armed for the next test
     }
 
@@ -49,10 +49,7 @@ public:
     // Hands the shop to a staff member whose role has these levels (every other key full access).
     bool operateAs(const QMap<QString, AccessLevel>& levels)
     {
-        PermissionMatrix m(AccessLevel::FullAccess);
-        for (auto it = levels.cbegin(); it != levels.cend(); ++it)
-            m.setLevel(it.key(), it.value(), false);
-        return operateAsNewRole(QStringLiteral("Counter Role"), m.toJsonString());
+        return operateWithLevels(QStringLiteral("Counter Role"), levels);
     }
     bool operateAsJson(const QString& json) { return operateAsNewRole(QStringLiteral("Counter Role"), json); }
 
@@ -102,79 +99,15 @@ public:
         return c;
     }
 
-    // The page over what is stored so far, its first rebuild done.
-    CustomersPage& page()
-    {
-        if (!pagePtr) {
-            pagePtr = std::make_unique<CustomersPage>(&store(), gateway.get());
-            pagePtr->resize(1360, 800);
-            access = std::make_unique<CustomersPageTestAccess>(*pagePtr);
-            pagePtr->refresh();
-            settle();
-        }
-        return *pagePtr;
-    }
-    CustomersPageTestAccess& a()
-    {
-        page();
-        return *access;
-    }
-    // Deletes the page (as logging out does), leaving the store and gateway.
-    void dropPage()
-    {
-        access.reset();
-        pagePtr.reset();
-    }
-    void settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    }
+    std::unique_ptr<CustomersPage> makePage() { return std::make_unique<CustomersPage>(&store(), gateway.get()); }
 
-    QStringList toasts() { return toastTextsOn(page().window()); }
-    void clearToasts() { clearToastsOn(page().window()); }
-
-    // Runs open (which shows a modal dialog), hands the dialog to fill once it shows, then clicks
-    // the button with that text (none: leaves it to fill); the dialog's toasts are noted before
-    // it closes. Returns whether the dialog was still open after the click (it is then closed).
-    bool driveForm(const std::function<void()>& open, const std::function<void(QDialog*)>& fill,
-                   const QString& buttonText, QStringList* formToasts = nullptr)
-    {
-        bool stayedOpen = false;
-        whenModalShows<QDialog>([&](QDialog* d) {
-            if (fill)
-                fill(d);
-            if (!buttonText.isEmpty())
-                for (QPushButton* b : d->findChildren<QPushButton*>())
-                    if (b->text() == buttonText) {
-                        b->click();
-                        break;
-                    }
-            stayedOpen = d->isVisible();
-            if (formToasts)
-                *formToasts = toastTextsOn(d);
-            if (stayedOpen)
-                d->reject();
-        });
-        open();
-        settle();
-        return stayedOpen;
-    }
-    static QPushButton* buttonNamed(QWidget* in, const QString& text)
-    {
-        for (QPushButton* b : in->findChildren<QPushButton*>())
-            if (b->text() == text)
-                return b;
-        return nullptr;
-    }
+    static QPushButton* buttonNamed(QWidget* in, const QString& text) { return buttonWithText(in, text); }
 
     LoopbackHttpServer peer;
 
 private:
     std::unique_ptr<ApiClient> api;
     std::unique_ptr<IntegrationGateway> gateway;
-    std::unique_ptr<CustomersPage> pagePtr;
-    std::unique_ptr<CustomersPageTestAccess> access;
 };
 
 // A record set-up run before a table row's check.

@@ -2,6 +2,7 @@
 // a few records, at the size it opens at and on a 1366 x 768 screen: nothing cut short, no button
 // outside the window. ZUVENIKA_SHOTS_OUT names a folder for the pictures.
 #include "CustomerRegisters.h"
+#include "PageShots.h"
 #include "ShotsOut.h"
 #include "TestRegistry.h"
 
@@ -144,18 +145,7 @@ private slots:
                     break;
                 }
             },
-            [&](QDialog* d) {
-                if (size.isValid()) {
-                    d->move(0, 0);
-                    d->resize(size);
-                }
-                QVERIFY(QTest::qWaitForWindowExposed(d));
-                QTest::qWait(150);
-                cut = firstCutControl(d);
-                if (cut.isEmpty())
-                    cut = firstButtonOutside(d);
-                QVERIFY(saveShotIfAsked(grabAsShown(d), file));
-            });
+            [&](QDialog* d) { cut = registerShot(d, size, file); });
         QVERIFY(shown);
         QCOMPARE(cut, QString());
     }

@@ -3,6 +3,7 @@
 // directory of twenty customers, the other two tabs, then the editor, the repayment form and the
 // statement; nothing cut short. ZUVENIKA_SHOTS_OUT names a folder for the pictures.
 #include "CustomersFixture.h"
+#include "PageShots.h"
 #include "ShotsOut.h"
 #include "TestRegistry.h"
 
@@ -78,15 +79,7 @@ class TstCustomersShots : public QObject
 private slots:
     void initTestCase() { Theme::apply(*qApp, false); } // as the program looks
 
-    void tabsShowWhole_data()
-    {
-        QTest::addColumn<bool>("records");
-        QTest::addColumn<QSize>("size");
-        for (const bool records : {false, true})
-            for (const QSize& size : {QSize(1112, 800), QSize(1118, 690)})
-                QTest::addRow("%s %dx%d", records ? "records" : "empty", size.width(), size.height())
-                    << records << size;
-    }
+    void tabsShowWhole_data() { addPageRoomRows(); }
     void tabsShowWhole()
     {
         QFETCH(bool, records);
@@ -96,20 +89,17 @@ private slots:
         if (records)
             fillDirectory(f);
         CustomersPage& page = f.page();
-        page.resize(size);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        page.resize(size);
-        QCoreApplication::processEvents();
+        QVERIFY(showInRoom(page, size));
         static const char* const names[] = {"directory", "promotions", "feedback"};
         for (int tab = 0; tab < 3; ++tab) {
             f.a().tabs()->setCurrentIndex(tab);
-            QTest::qWait(350);
-            QVERIFY(saveShotIfAsked(grabAsShown(&page), QStringLiteral("customers_%1_%2_%3x%4.png")
-                                                            .arg(records ? "records" : "empty", names[tab])
-                                                            .arg(size.width())
-                                                            .arg(size.height())));
-            QCOMPARE(firstCutControl(&page), QString());
+            QCOMPARE(shotOf(&page,
+                            QStringLiteral("customers_%1_%2_%3x%4.png")
+                                .arg(records ? "records" : "empty", names[tab])
+                                .arg(size.width())
+                                .arg(size.height()),
+                            350),
+                     QString());
         }
         QCOMPARE(page.size(), size); // nothing holds the page wider than that room
     }
@@ -128,10 +118,7 @@ private slots:
             QString cut = QStringLiteral("not shown");
             f.driveForm(open,
                         [&](QDialog* d) {
-                            QVERIFY(QTest::qWaitForWindowExposed(d));
-                            QTest::qWait(120);
-                            cut = firstCutControl(d);
-                            QVERIFY(saveShotIfAsked(grabAsShown(d), name));
+                            cut = shotOf(d, name, 120);
                             d->reject();
                         },
                         QString());

@@ -128,32 +128,16 @@ private slots:
         QVERIFY(f.store().getCustomerWalletLedger("", "").empty());
     }
 
-    void rights_data()
-    {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<bool>("opens");
-        QTest::addColumn<bool>("writes");
-        QTest::newRow("full access") << int(AccessLevel::FullAccess) << true << true;
-        QTest::newRow("view only") << int(AccessLevel::ViewOnly) << true << false;
-        QTest::newRow("no access") << int(AccessLevel::Locked) << false << false;
-    }
+    void rights_data() { addRegisterRightsRows(); }
     void rights()
     {
-        QFETCH(int, level);
-        QFETCH(bool, opens);
-        QFETCH(bool, writes);
         CustomersFixture f;
         QVERIFY(f.open());
         f.customer("Achieng");
-        QVERIFY(f.operateAs({{"customers.directory", AccessLevel(level)}}));
-        bool depositEnabled = false;
-        const bool shown = withCrmRegister(
-            f, kWalletTitle, [&] { f.page().openCustomerWalletDialog(); },
-            [&](QDialog* d) { depositEnabled = crmButtons(d, "  + Record Wallet Deposit").value(0)->isEnabled(); });
-        QCOMPARE(shown, opens);
-        QCOMPARE(depositEnabled, writes);
-        if (!opens)
-            QCOMPARE(f.toasts(), QStringList({"Restricted", "Your current role cannot open this register."}));
+        checkRegisterRights(f, "customers.directory", kWalletTitle, [&] { f.page().openCustomerWalletDialog(); },
+                            [&](QDialog* d, bool writes) {
+                                QCOMPARE(crmButtons(d, "  + Record Wallet Deposit").value(0)->isEnabled(), writes);
+                            });
     }
 
     void noCustomersOpensNothing()

@@ -13,6 +13,8 @@
 #include <QGuiApplication>
 #include <QHostInfo>
 #include <QJsonObject>
+#include <QMap>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -171,6 +173,29 @@ private slots:
         QTest::mouseClick(b, Qt::LeftButton);
         QCOMPARE(EdgeEcosystemStore::getTerminals(&f->store()).front().status, after);
         QCOMPARE(t->item(0, 4)->text().section(' ', 0, 0), after.toUpper());
+    }
+
+    // A kept "Revoke" acts on the terminal its row shows after a redraw that moved the rows.
+    void aKeptActionActsOnTheRowsTerminal()
+    {
+        const LanTerminalRecord two{"desk-2",  "Till Two",     "Counter 2", "Till Two",
+                                    "cashier", "192.168.1.31", "approved"};
+        const LanTerminalRecord three{"desk-3",  "Till Three",   "Counter 3", "Wanjiku",
+                                      "manager", "192.168.1.32", "approved"};
+        f->storeTerminals({two, three});
+        f->page().show();
+        QPointer<QWidget> cell = f->a().terminals()->cellWidget(0, 5);
+        f->storeTerminals({three, two});
+        emit f->server->clusterUpdated();
+        QCOMPARE(f->a().terminals()->item(0, 0)->text(), QStringLiteral("Till Three"));
+        QCOMPARE(f->a().terminals()->cellWidget(0, 5), cell.data()); // kept, not built again
+        QTest::mouseClick(DevicesEcosystemPageTestAccess::cellButton(f->a().terminals(), 0, 5, "Revoke"),
+                          Qt::LeftButton);
+        QMap<QString, QString> status;
+        for (const LanTerminalRecord& t : EdgeEcosystemStore::getTerminals(&f->store()))
+            status.insert(t.terminal_id, t.status);
+        QCOMPARE(status, (QMap<QString, QString>{{"desk-2", "approved"}, {"desk-3", "revoked"}}));
+        QVERIFY(DevicesEcosystemPageTestAccess::cellButton(f->a().terminals(), 0, 5, "Approve"));
     }
 
     void viewOnlyStillTakesAnAnnouncedHost()

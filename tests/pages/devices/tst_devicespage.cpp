@@ -402,6 +402,38 @@ private slots:
         QCOMPARE(f->a().nowServing()->text(), QStringLiteral("Now Serving: ---"));
     }
 
+    // A redraw keeps a row's "Complete" when the row still offers it; the kept button must then
+    // complete the ticket the row shows now, not the one it was made for.
+    void aKeptCompleteActsOnTheRowsTicket_data()
+    {
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QString>("completed");
+        QTest::newRow("order swapped") << QStringList{"A-002", "A-001"} << "A-002";
+        QTest::newRow("a new ticket first") << QStringList{"A-003", "A-001"} << "A-003";
+    }
+    void aKeptCompleteActsOnTheRowsTicket()
+    {
+        QFETCH(QStringList, after);
+        QFETCH(QString, completed);
+        f->storeTickets(
+            {DevicesPageFixture::ticket("A-001", "waiting"), DevicesPageFixture::ticket("A-002", "waiting")});
+        f->page().show();
+        QPointer<QWidget> cell = f->a().tickets()->cellWidget(0, 5);
+        std::vector<QueueTicketRecord> redrawn;
+        for (const QString& number : after)
+            redrawn.push_back(DevicesPageFixture::ticket(number, "waiting"));
+        f->storeTickets(redrawn);
+        emit f->server->queueUpdated();
+        QCOMPARE(f->a().tickets()->item(0, 0)->text(), after.front());
+        QCOMPARE(f->a().tickets()->cellWidget(0, 5), cell.data()); // kept, not built again
+        QTest::mouseClick(DevicesEcosystemPageTestAccess::cellButton(f->a().tickets(), 0, 5, "Complete"),
+                          Qt::LeftButton);
+        for (const QueueTicketRecord& t : EdgeEcosystemStore::getQueueTickets(&f->store()))
+            QCOMPARE(t.status, t.ticket_number == completed ? QStringLiteral("completed") : QStringLiteral("waiting"));
+        QCOMPARE(f->a().tickets()->item(0, 4)->text(), QStringLiteral("COMPLETED"));
+        QVERIFY(!DevicesEcosystemPageTestAccess::cellButton(f->a().tickets(), 0, 5, "Complete"));
+    }
+
     void aTicketFromTheNetworkShowsWithoutAClick()
     {
         f->page().show();
