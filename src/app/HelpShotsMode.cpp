@@ -7,9 +7,8 @@
 #include "services/integrations/IntegrationGateway.h"
 #include "services/integrations/PaystackMpesaConfig.h"
 #include "services/integrations/PosPaymentMethodsConfig.h"
-#include "store/sales/PosCartItem.h"
 #include "store/VaultDatabase.h"
-
+#include "store/sales/PosCartItem.h"
 
 namespace zuvenika {
 
@@ -91,7 +90,8 @@ int runHelpShotsMode(const QStringList& args)
             if (SettingsPage* settings = window->settingsPageView())
                 (settings->*shot.section)();
             else
-                ScreenshotWorkspace::noteSkipped(QStringLiteral("settings section of ") + QString::fromLatin1(shot.file));
+                ScreenshotWorkspace::noteSkipped(QStringLiteral("settings section of ")
+                                                 + QString::fromLatin1(shot.file));
         }
         ScreenshotWorkspace::wait(shot.waitMs);
         workspace.save(window->grab().toImage(), QString::fromLatin1(shot.file));

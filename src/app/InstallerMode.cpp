@@ -20,8 +20,7 @@ QString flag(bool on)
 
 } // namespace
 
-QByteArray installerResultText(const QString& directory, bool desktopShortcut, bool fileAssociation,
-                               bool launchAfter)
+QByteArray installerResultText(const QString& directory, bool desktopShortcut, bool fileAssociation, bool launchAfter)
 {
     return QStringLiteral("INSTALL_DIR=%1\nDESKTOP_SHORTCUT=%2\nFILE_ASSOC=%3\nLAUNCH_AFTER=%4\n")
         .arg(directory, flag(desktopShortcut), flag(fileAssociation), flag(launchAfter))

@@ -10,7 +10,6 @@ namespace zuvenika {
 int runInstallerMode(const QStringList& args);
 
 // The four lines the installer script reads.
-QByteArray installerResultText(const QString& directory, bool desktopShortcut, bool fileAssociation,
-                               bool launchAfter);
+QByteArray installerResultText(const QString& directory, bool desktopShortcut, bool fileAssociation, bool launchAfter);
 
 } // namespace zuvenika

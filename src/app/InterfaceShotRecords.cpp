@@ -1,5 +1,6 @@
 #include "app/InterfaceShotRecords.h"
 
+#include "store/VaultDatabase.h"
 #include "store/counter/HospitalityTab.h"
 #include "store/counter/ParkedCartSummary.h"
 #include "store/documents/DocumentLineItem.h"
@@ -12,7 +13,6 @@
 #include "store/items/Category.h"
 #include "store/items/InventoryItem.h"
 #include "store/staff/StaffMember.h"
-#include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
 
 #include <QDate>
@@ -81,7 +81,8 @@ bool InterfaceShotRecords::giveFirstItemPicture(VaultDatabase& store)
 
 Customer InterfaceShotRecords::seedWholesale(VaultDatabase& store)
 {
-    InventoryItem bale = newItem(store, QStringLiteral("WS-FLOUR-2KG"), QStringLiteral("Jogoo Maize Meal 2kg Bale (12 x 2kg)"));
+    InventoryItem bale =
+        newItem(store, QStringLiteral("WS-FLOUR-2KG"), QStringLiteral("Jogoo Maize Meal 2kg Bale (12 x 2kg)"));
     bale.barcode = wholesaleBarcode();
     bale.stock_qty = 120;
     bale.unit_price = 210;
@@ -118,7 +119,8 @@ bool InterfaceShotRecords::parkCounterCart(VaultDatabase& store)
 
 bool InterfaceShotRecords::seedDairyItem(VaultDatabase& store)
 {
-    InventoryItem milk = newItem(store, QStringLiteral("FEFO-MILK-500"), QStringLiteral("Fresh Dairy Milk 500ml Pouch"));
+    InventoryItem milk =
+        newItem(store, QStringLiteral("FEFO-MILK-500"), QStringLiteral("Fresh Dairy Milk 500ml Pouch"));
     milk.barcode = QStringLiteral("616110555222");
     milk.stock_qty = 48;
     milk.unit_price = 65;
@@ -186,8 +188,8 @@ bool InterfaceShotRecords::seedSerialLayawayAndJobCard(VaultDatabase& store)
     bool ok = store.upsertInventoryItem(phone, true);
     ok = store.registerSerialUnits(tenant, phone.id, QString(), {firstSerial(), QStringLiteral("358911092234002")}, 12,
                                    true)
-             == 2
-         && ok;
+            == 2
+        && ok;
 
     LayawayRecord plan;
     plan.customer_name = QStringLiteral("Mercy Chebet");

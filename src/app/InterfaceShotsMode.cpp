@@ -1,16 +1,16 @@
 #include "app/InterfaceShotsMode.h"
 
+#include "BuildConfig.h"
 #include "app/AuthWindow.h"
 #include "app/InterfaceShotRecords.h"
 #include "app/ScreenshotWorkspace.h"
 #include "app/StartupTrace.h"
-#include "BuildConfig.h"
 #include "core/CredentialType.h"
 #include "dialogs/CredentialStudioDialog.h"
 #include "dialogs/FirstLaunchWizardDialog.h"
 #include "dialogs/InstallerWizardDialog.h"
-#include "dialogs/kpi/KpiDetailDialog.h"
 #include "dialogs/QuickBooksImportDialog.h"
+#include "dialogs/kpi/KpiDetailDialog.h"
 #include "mainwindow/MainWindow.h"
 #include "pages/customers/CustomersPage.h"
 #include "pages/dashboard/DashboardPage.h"
@@ -25,8 +25,8 @@
 #include "services/reports/TypesetReportEngine.h"
 #include "services/sync/SyncEngine.h"
 #include "services/update/SoftwareUpdateCheck.h"
-#include "store/staff/StaffMember.h"
 #include "store/VaultDatabase.h"
+#include "store/staff/StaffMember.h"
 #include "ui/overlays/AboutOverlay.h"
 #include "ui/theme/Theme.h"
 #include "ui/widgets/SegmentedBar.h"
@@ -295,7 +295,8 @@ void editProductModal(Series& s)
     auto* timer = new QTimer(s.window);
     timer->setSingleShot(true);
     armModalGrab(s, timer, 140, QStringLiteral("/07_edit_product_modal.png"), nullptr);
-    if (!clickPaintedButton(inventory, [](const PaintedButton& b) { return b.toolTip == QLatin1String("Edit product"); }))
+    if (!clickPaintedButton(inventory,
+                            [](const PaintedButton& b) { return b.toolTip == QLatin1String("Edit product"); }))
         ScreenshotWorkspace::noteSkipped(QStringLiteral("button Edit product"));
     ScreenshotWorkspace::wait(160);
     timer->deleteLater();
@@ -337,9 +338,8 @@ void settingsTaxDropdown(Series& s)
     settings->openFiscalSection();
     ScreenshotWorkspace::wait(220);
     s.image = s.window->grab().toImage();
-    QComboBox* combo = firstCombo(settings, [](QComboBox* c) {
-        return c->count() > 7 && c->itemText(0).contains(QLatin1String("KRA"));
-    });
+    QComboBox* combo = firstCombo(
+        settings, [](QComboBox* c) { return c->count() > 7 && c->itemText(0).contains(QLatin1String("KRA")); });
     if (combo)
         paintOpenList(s.image, s.window, combo, 120);
     else
@@ -355,8 +355,8 @@ void cashierSignIn(Series& s)
 {
     StaffMember cashier;
     QString tenant;
-    if (s.store.authenticateLocalStaff(QStringLiteral("EMP-0002"), QString::fromLatin1(build::demo::cashierPin), &cashier,
-                                       &tenant)) {
+    if (s.store.authenticateLocalStaff(QStringLiteral("EMP-0002"), QString::fromLatin1(build::demo::cashierPin),
+                                       &cashier, &tenant)) {
         s.store.setActiveOperatorStaffId(cashier.id);
         StartupTrace::note(QStringLiteral("cashier: signed in ") + cashier.employee_id);
     } else {
@@ -537,8 +537,9 @@ void updatePreview(Series& s)
     if (SoftwareUpdateCheck* check = s.window->softwareUpdateCheck())
         check->simulateSoftwareUpdateForPreview(
             QStringLiteral("2.0.0"),
-            QStringLiteral("Includes 100-Pack Enterprise Milestone: Gym/Co-Work Turnstile, Borehole Depth Billing, Scrap "
-                           "Weigh-In, Milling Toll & Franchise Royalties."));
+            QStringLiteral(
+                "Includes 100-Pack Enterprise Milestone: Gym/Co-Work Turnstile, Borehole Depth Billing, Scrap "
+                "Weigh-In, Milling Toll & Franchise Royalties."));
     else
         ScreenshotWorkspace::noteSkipped(QStringLiteral("software update check"));
     showPage(s, "settings");
@@ -648,9 +649,7 @@ const std::vector<Step>& steps()
              showPage(s, "inventory");
          },
          240, "/32_inventory_barcode_expiry.png", Grab::Window, nullptr},
-        {[](Series& s) {
-             showSubject(s, new InstallerWizardDialog(QStringLiteral("/opt/zuvenika-rovez"), s.window));
-         },
+        {[](Series& s) { showSubject(s, new InstallerWizardDialog(QStringLiteral("/opt/zuvenika-rovez"), s.window)); },
          220, "/33_branded_installer_wizard_terms.png", Grab::Subject, closeSubject},
         {[](Series& s) {
              InterfaceShotRecords::fillHospitalityTabs(s.store);
@@ -724,7 +723,8 @@ public:
                 return;
             }
             if (modal && since.elapsed() >= kStrayDialogMs) {
-                StartupTrace::note(QStringLiteral("stray dialog closed: ") + QString::fromLatin1(modal->metaObject()->className()));
+                StartupTrace::note(QStringLiteral("stray dialog closed: ")
+                                   + QString::fromLatin1(modal->metaObject()->className()));
                 closeWidget(modal);
             }
         });

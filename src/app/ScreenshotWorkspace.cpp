@@ -4,9 +4,9 @@
 #include "mainwindow/MainWindow.h"
 #include "services/ApiClient.h"
 #include "services/sync/SyncEngine.h"
-#include "store/staff/AttendanceRecord.h"
-#include "store/settings/UserProfile.h"
 #include "store/VaultDatabase.h"
+#include "store/settings/UserProfile.h"
+#include "store/staff/AttendanceRecord.h"
 #include "ui/theme/Theme.h"
 
 #include <QApplication>

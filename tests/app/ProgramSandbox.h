@@ -1,8 +1,8 @@
 #pragma once
 
 #include "TestRegistry.h"
-#include "store/engine/CryptoVault.h"
 #include "store/VaultDatabase.h"
+#include "store/engine/CryptoVault.h"
 
 #include <QDir>
 #include <QProcessEnvironment>

@@ -2,28 +2,28 @@
 // and that no mode touches the user's own workspace or a running instance. The modes run as child
 // processes: the real program in a sandbox of its own (home, data, cache, config and temporary
 // folders), and the installer in a child of this test program, where a timer answers its wizard.
-#include "TestRegistry.h"
-#include "ProgramSandbox.h"
 #include "ModalDriver.h"
+#include "OutputReaders.h"
+#include "ProgramSandbox.h"
+#include "TempStore.h"
+#include "TestRegistry.h"
 #include "app/HelpShotsMode.h"
 #include "app/InstallerMode.h"
 #include "app/InterfaceShotRecords.h"
 #include "app/ScreenshotWorkspace.h"
-#include "OutputReaders.h"
-#include "TempStore.h"
+#include "app/SingleInstanceChannel.h"
+#include "dialogs/InstallerWizardDialog.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "services/integrations/PaystackMpesaConfig.h"
 #include "services/integrations/PosPaymentMethodsConfig.h"
+#include "store/VaultDatabase.h"
 #include "store/counter/HospitalityTab.h"
-#include "store/families/counter/PromoVoucherRule.h"
+#include "store/engine/CryptoVault.h"
 #include "store/families/counter/LayawayRecord.h"
+#include "store/families/counter/PromoVoucherRule.h"
 #include "store/items/InventoryItem.h"
 #include "store/sales/PosCartItem.h"
 #include "store/sales/SerialUnitRecord.h"
-#include "app/SingleInstanceChannel.h"
-#include "dialogs/InstallerWizardDialog.h"
-#include "store/engine/CryptoVault.h"
-#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -49,7 +49,6 @@ using namespace zuvenika::test;
 
 namespace {
 
-
 struct ModeRun
 {
     int code = -1;
@@ -57,8 +56,7 @@ struct ModeRun
     QString trace;
 };
 
-ModeRun runChild(const QString& program, const QProcessEnvironment& env, const QStringList& args,
-                 int timeoutMs = 60000)
+ModeRun runChild(const QString& program, const QProcessEnvironment& env, const QStringList& args, int timeoutMs = 60000)
 {
     QProcess p;
     p.setProcessEnvironment(env);
@@ -98,7 +96,7 @@ QStringList folderState(const QString& dir)
         it.next();
         const QFileInfo fi = it.fileInfo();
         out << QDir(dir).relativeFilePath(fi.filePath()) + " " + QString::number(fi.size()) + " "
-                   + QString::number(fi.lastModified().toMSecsSinceEpoch());
+                + QString::number(fi.lastModified().toMSecsSinceEpoch());
     }
     out.sort();
     return out;
@@ -110,35 +108,55 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-const QStringList kHelpFiles = {
-    "raw_01_getting_started.png",      "raw_02_pos_checkout.png",         "raw_03_mpesa_payments.png",
-    "raw_04_inventory_manufacturing.png", "raw_05_documents_invoicing.png", "raw_06_accounting_reports.png",
-    "raw_07_customers_crm_sms.png",    "raw_08_team_rbac_payroll.png",    "raw_09_hardware_sync_iot.png",
-    "raw_10_security_backup_reset.png"};
+const QStringList kHelpFiles = {"raw_01_getting_started.png",     "raw_02_pos_checkout.png",
+                                "raw_03_mpesa_payments.png",      "raw_04_inventory_manufacturing.png",
+                                "raw_05_documents_invoicing.png", "raw_06_accounting_reports.png",
+                                "raw_07_customers_crm_sms.png",   "raw_08_team_rbac_payroll.png",
+                                "raw_09_hardware_sync_iot.png",   "raw_10_security_backup_reset.png"};
 
 // The series' pictures: the dialogs' own, three of a size of their own, the rest of the main window.
-const QStringList kDialogShots = {"07_edit_product_modal.png", "22_pos_cash_tendered_modal.png",
-                                  "11_kpi_detail_sales_light.png", "12_kpi_detail_lowstock_light.png",
-                                  "16_credential_studio_themes.png", "18_quickbooks_migration_studio.png",
-                                  "21_first_launch_wizard_light.png", "25_auth_window_no_demo_forgot_password.png",
+const QStringList kDialogShots = {"07_edit_product_modal.png",           "22_pos_cash_tendered_modal.png",
+                                  "11_kpi_detail_sales_light.png",       "12_kpi_detail_lowstock_light.png",
+                                  "16_credential_studio_themes.png",     "18_quickbooks_migration_studio.png",
+                                  "21_first_launch_wizard_light.png",    "25_auth_window_no_demo_forgot_password.png",
                                   "26_auth_create_business_aligned.png", "33_branded_installer_wizard_terms.png"};
-const QStringList kWindowShots = {
-    "01_overview_light.png", "02_cloud_backups.png", "03_settings_kra_dropdown.png", "04_about_legal_terms.png",
-    "05_overview_dark.png", "06_inventory_table.png", "08_pos_catalog.png", "13_rbac_cashier_pos_light.png",
-    "14_rbac_cashier_documents_readonly.png", "15_pos_cart_stepper_light.png", "17_accounting_bills_light.png",
-    "19_documents_submenus_lpo_light.png", "20_settings_quickbooks_integrations.png",
-    "23_jasper_reports_trial_balance.png", "28_sync_vault_automated_and_cloud_backups.png",
-    "29_pos_wholesale_loyalty_credit.png", "30_customers_debt_loyalty_statement.png", "31_pos_counter_power_pack.png",
-    "32_inventory_barcode_expiry.png", "34_pos_hospitality_tables_kot.png", "35_software_update_banner_light.png",
-    "36_inventory_subcategories_and_variants.png", "37_pos_layaway_jobcards_serials.png",
-    "38_pos_promos_rep_safedrop.png", "39_inventory_autoreorder_header.png", "40_pos_scale_containers_bookings.png",
-    "41_accounting_budgets_assets.png", "42_analytics_executive_studio_header.png", "43_customers_wallets_header.png",
-    "44_accounting_cheques_header.png", "45_staff_advances_header.png"};
+const QStringList kWindowShots = {"01_overview_light.png",
+                                  "02_cloud_backups.png",
+                                  "03_settings_kra_dropdown.png",
+                                  "04_about_legal_terms.png",
+                                  "05_overview_dark.png",
+                                  "06_inventory_table.png",
+                                  "08_pos_catalog.png",
+                                  "13_rbac_cashier_pos_light.png",
+                                  "14_rbac_cashier_documents_readonly.png",
+                                  "15_pos_cart_stepper_light.png",
+                                  "17_accounting_bills_light.png",
+                                  "19_documents_submenus_lpo_light.png",
+                                  "20_settings_quickbooks_integrations.png",
+                                  "23_jasper_reports_trial_balance.png",
+                                  "28_sync_vault_automated_and_cloud_backups.png",
+                                  "29_pos_wholesale_loyalty_credit.png",
+                                  "30_customers_debt_loyalty_statement.png",
+                                  "31_pos_counter_power_pack.png",
+                                  "32_inventory_barcode_expiry.png",
+                                  "34_pos_hospitality_tables_kot.png",
+                                  "35_software_update_banner_light.png",
+                                  "36_inventory_subcategories_and_variants.png",
+                                  "37_pos_layaway_jobcards_serials.png",
+                                  "38_pos_promos_rep_safedrop.png",
+                                  "39_inventory_autoreorder_header.png",
+                                  "40_pos_scale_containers_bookings.png",
+                                  "41_accounting_budgets_assets.png",
+                                  "42_analytics_executive_studio_header.png",
+                                  "43_customers_wallets_header.png",
+                                  "44_accounting_cheques_header.png",
+                                  "45_staff_advances_header.png"};
 
 QStringList interfaceFiles()
 {
     QStringList all = kDialogShots + kWindowShots;
-    all << "24_jasper_report_a4_sheet_full.png" << "27_dashboard_empty_state_clean.png";
+    all << "24_jasper_report_a4_sheet_full.png"
+        << "27_dashboard_empty_state_clean.png";
     all.sort();
     return all;
 }
@@ -249,13 +267,12 @@ private slots:
             << QStringList{"--setup-wizard", "/opt/zr"} << "confirm:101" << QByteArray() << 0 << QByteArray();
         QTest::newRow("no result file, cancelled")
             << QStringList{"--setup-wizard", "/opt/zr"} << "cancel" << QByteArray() << 1 << QByteArray();
-        QTest::newRow("switch alone, cancelled") << QStringList{"--setup-wizard"} << "cancel" << QByteArray() << 1
-                                                 << QByteArray();
+        QTest::newRow("switch alone, cancelled")
+            << QStringList{"--setup-wizard"} << "cancel" << QByteArray() << 1 << QByteArray();
         QTest::newRow("cancel keeps earlier file")
             << QStringList{"--setup-wizard", "/opt/zr", "<result>"} << "cancel" << earlier << 1 << earlier;
-        QTest::newRow("result folder missing")
-            << QStringList{"--setup-wizard", "/opt/zr", "<missing>"} << "confirm:101" << QByteArray() << 3
-            << QByteArray();
+        QTest::newRow("result folder missing") << QStringList{"--setup-wizard", "/opt/zr", "<missing>"} << "confirm:101"
+                                               << QByteArray() << 3 << QByteArray();
     }
     void installerAnswerFile()
     {
@@ -369,9 +386,9 @@ private slots:
         QVERIFY2(!r.trace.contains("store-open") && !r.trace.contains("handed-over")
                      && !r.trace.contains("instance-channel"),
                  qPrintable(r.trace));
-        const QString mode = args.first() == "--setup-wizard"       ? "mode: installer"
-                             : args.first() == "--capture-help-shots" ? "mode: help-shots"
-                                                                      : "mode: interface-shots";
+        const QString mode = args.first() == "--setup-wizard" ? "mode: installer"
+            : args.first() == "--capture-help-shots"          ? "mode: help-shots"
+                                                              : "mode: interface-shots";
         QVERIFY2(r.trace.contains(mode), qPrintable(r.trace));
         if (seeded)
             QCOMPARE(folderState(box.dataDir()), before);
@@ -502,7 +519,8 @@ private slots:
         QVERIFY2(text.contains("Baraka Wholesale Traders"), qPrintable(text));
         QVERIFY2(text.contains("0722418305"), qPrintable(text));
         const QSizeF page = pdfPageSizePoints(pdf);
-        QVERIFY2(qAbs(page.width() - 595) < 2 && qAbs(page.height() - 842) < 2, qPrintable(QString::number(page.width())));
+        QVERIFY2(qAbs(page.width() - 595) < 2 && qAbs(page.height() - 842) < 2,
+                 qPrintable(QString::number(page.width())));
     }
 
     void screenshotModesWithoutTemporaryFolder_data()
