@@ -1,5 +1,8 @@
 #include "app/AppStartup.h"
 
+#include "app/HelpShotsMode.h"
+#include "app/InstallerMode.h"
+#include "app/InterfaceShotsMode.h"
 #include "app/SessionLauncher.h"
 #include "app/SingleInstanceChannel.h"
 #include "app/StartupTrace.h"
@@ -78,6 +81,66 @@ int showOpenFailure(const QString& reason)
     return 1;
 }
 
+enum class StartMode { Normal, Installer, HelpShots, InterfaceShots };
+
+// The first argument picks a mode that runs instead of the application; the two screenshot
+// switches need their output folder, and without it they are ordinary launch arguments.
+StartMode startModeOf(const QStringList& args)
+{
+    if (args.size() < 2)
+        return StartMode::Normal;
+    const QString& first = args.at(1);
+    if (first == QLatin1String("--setup-wizard"))
+        return StartMode::Installer;
+    if (args.size() >= 3 && first == QLatin1String("--capture-help-shots"))
+        return StartMode::HelpShots;
+    if (args.size() >= 3 && first == QLatin1String("--verify-ui-screenshots"))
+        return StartMode::InterfaceShots;
+    return StartMode::Normal;
+}
+
+QStringList rawArguments(int argc, char** argv)
+{
+    QStringList out;
+    for (int i = 0; i < argc; ++i)
+        out << QString::fromLocal8Bit(argv[i]);
+    return out;
+}
+
+// A mode never opens the user's store, probes no running instance and opens no channel of its own:
+// it runs on the application object and the fonts alone, and its code ends the process.
+int runStartMode(int argc, char** argv)
+{
+    auto app = std::make_unique<ZuvenikaApplication>(argc, argv);
+    StartupTrace::note(QStringLiteral("application"));
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    setWindowIcon();
+    IconFont::init();
+    StartupTrace::note(QStringLiteral("fonts"));
+
+    const QStringList args = QCoreApplication::arguments();
+    int code = 0;
+    switch (startModeOf(args)) {
+    case StartMode::Installer:
+        StartupTrace::note(QStringLiteral("mode: installer"));
+        code = runInstallerMode(args);
+        break;
+    case StartMode::HelpShots:
+        StartupTrace::note(QStringLiteral("mode: help-shots"));
+        code = runHelpShotsMode(args);
+        break;
+    case StartMode::InterfaceShots:
+        StartupTrace::note(QStringLiteral("mode: interface-shots"));
+        code = runInterfaceShotsMode(args);
+        break;
+    case StartMode::Normal:
+        break;
+    }
+    StartupTrace::note(QStringLiteral("mode-exit: ") + QString::number(code));
+    app.reset();
+    return code;
+}
+
 } // namespace
 
 int runZuvenika(int argc, char** argv)
@@ -85,6 +148,8 @@ int runZuvenika(int argc, char** argv)
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     StartupTrace::note(QStringLiteral("process-start"));
     setIdentity(); // plain settings, valid before the application object; the data folder follows from them
+    if (startModeOf(rawArguments(argc, argv)) != StartMode::Normal)
+        return runStartMode(argc, argv);
 
     // The store opens on a worker thread (key, integrity check, schema) while this thread brings up
     // the application object, decodes the icon, loads the fonts and applies the light look; nothing

@@ -122,6 +122,10 @@ public:
     void openSoftwareUpdaterDialog(bool autoCheck);
     void refreshUpdateBanner();
 
+    // Non-owning access for the start-up modes; either may be null.
+    SettingsPage* settingsPageView() const { return settingsPage; }
+    SoftwareUpdateCheck* softwareUpdateCheck() const { return updateCheck; }
+
 signals:
     void sessionLoggedOut();
 

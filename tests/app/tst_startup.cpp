@@ -3,6 +3,7 @@
 // executable in its own home, data, cache and temporary folders (the instance socket lives in the
 // temporary folder, so cases never meet each other or a real instance).
 #include "TestRegistry.h"
+#include "ProgramSandbox.h"
 #include "app/SingleInstanceChannel.h"
 #include "store/engine/CryptoVault.h"
 #include "store/VaultDatabase.h"
@@ -17,41 +18,9 @@
 #include <memory>
 
 using namespace zuvenika;
+using namespace zuvenika::test;
 
 namespace {
-
-class Sandbox
-{
-public:
-    Sandbox() { QVERIFY(root.isValid()); }
-
-    QString dataDir() const { return root.path() + "/share/ZuvenikaRovez/Zuvenika Rovez"; }
-
-    // A session the launcher resumes, so that the program goes straight to the main window.
-    void seedSession() const
-    {
-        VaultDatabase db;
-        QVERIFY(db.open(dataDir()));
-        QVERIFY(db.setAuthToken("cloud-session-token"));
-        db.close();
-    }
-    QString tmp() const { return root.path() + "/tmp"; }
-
-    QProcessEnvironment env(const QByteArray& trace = "1") const
-    {
-        QDir().mkpath(tmp());
-        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        e.insert("HOME", root.path());
-        e.insert("XDG_DATA_HOME", root.path() + "/share");
-        e.insert("XDG_CACHE_HOME", root.path() + "/cache");
-        e.insert("XDG_CONFIG_HOME", root.path() + "/config");
-        e.insert("TMPDIR", tmp());
-        e.insert("ZUVENIKA_STARTUP_TRACE", QString::fromLatin1(trace));
-        return e;
-    }
-
-    QTemporaryDir root;
-};
 
 struct Run
 {
@@ -123,7 +92,7 @@ private slots:
 
     void startsOpensStoreAndShowsWindow()
     {
-        Sandbox box;
+        ProgramSandbox box;
         QVERIFY(!QDir(box.dataDir()).exists());
         const Run r = runToEnd(box.env("quit"), {});
         QVERIFY2(r.status == QProcess::NormalExit && r.code == 0, qPrintable(r.trace));
@@ -151,7 +120,7 @@ private slots:
     {
         QFETCH(QString, stored);
         QFETCH(QString, theme);
-        Sandbox box;
+        ProgramSandbox box;
         {
             VaultDatabase db;
             QVERIFY(db.open(box.dataDir()));
@@ -165,7 +134,7 @@ private slots:
 
     void unopenableStoreShowsMessageAndExits1()
     {
-        Sandbox box;
+        ProgramSandbox box;
         // A file where the data folder should be: the store cannot be created there.
         QDir().mkpath(QFileInfo(box.dataDir()).absolutePath());
         QFile blocker(box.dataDir());
@@ -188,13 +157,13 @@ private slots:
 
     void secondLaunchHandsOver()
     {
-        Sandbox first;
+        ProgramSandbox first;
         first.seedSession();
         Primary primary(first.env("1"));
         QVERIFY2(primary.waitFor("window-shown"), qPrintable(primary.trace));
 
         // The second launch has a data folder of its own, which it must never create.
-        Sandbox second;
+        ProgramSandbox second;
         QProcessEnvironment env = second.env("1");
         env.insert("TMPDIR", first.tmp());
 
@@ -237,7 +206,7 @@ private slots:
 
     void leftoverSocketDoesNotBlock()
     {
-        Sandbox box;
+        ProgramSandbox box;
         // What a crashed instance leaves behind: the socket file without a server.
         QDir().mkpath(box.tmp());
         const QString stale = box.tmp() + "/" + SingleInstanceChannel::serverName();
