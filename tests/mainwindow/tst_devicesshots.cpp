@@ -1,21 +1,31 @@
 // The devices page as a user sees it in the window, at the window's own size and at 1366 x 768:
 // the displays and queue tab with three tickets (one calling), and the network tab in host mode
-// with two terminals, for the owner and for a view-only role. Nothing shown is cut short and no
+// with two terminals, for the owner and for a view-only role; the capture tab with five captures,
+// the cameras tab previewing a stand-in camera's picture, and the sensor tab with one alert. Nothing shown is cut short and no
 // button lies outside the window. The pictures are saved when ZUVENIKA_SHOTS_OUT names a folder.
+#include "LoopbackHttpServer.h"
 #include "MainWindowTestAccess.h"
+#include "ModalDriver.h"
 #include "ShotsOut.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
 
 #include "mainwindow/MainWindow.h"
 #include "pages/devices/DevicesEcosystemPage.h"
+#include "services/edge/CameraDevice.h"
 #include "services/edge/EdgeEcosystemStore.h"
+#include "services/edge/IoTSensorRecord.h"
 #include "services/edge/LanTerminalRecord.h"
+#include "services/edge/RovezCaptureParser.h"
 #include "ui/theme/Theme.h"
 #include "ui/widgets/SegmentedBar.h"
 
+#include <QBuffer>
+#include <QDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPainter>
+#include <QTableWidget>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -40,6 +50,76 @@ void fillQueueAndTerminals(WindowFixture& f)
                                                          "192.168.1.44", "revoked", "2026-03-10T08:40:00", 0}));
     f.store().setSecret(QStringLiteral("edge_lan_terminals"),
                         QString::fromUtf8(QJsonDocument(terminals).toJson(QJsonDocument::Compact)));
+}
+
+void fillCapturesCamerasAndSensors(WindowFixture& f, const QString& cameraUrl)
+{
+    VaultDatabase* db = &f.store();
+    const std::pair<const char*, const char*> captures[] = {
+        {"plate", "Vehicle detected: KDK 482P"},
+        {"barcode", "6001234567890"},
+        {"receipt", "SAMPLE SUPERMARKET LTD\nM-Pesa Ref UB84K9X2M1\nTOTAL KES 3,450.00"},
+        {"id_card", "FULL NAMES: SAMPLE CARD HOLDER\nID NUMBER: 10203040"},
+        {"plate", "KDA 120B at the gate"},
+    };
+    for (const auto& [type, text] : captures)
+        EdgeEcosystemStore::appendCaptureEvent(db, RovezCaptureParser::buildCaptureEvent(QString::fromLatin1(type),
+                                                                                         QString::fromUtf8(text), {},
+                                                                                         {}, "Phone Companion"));
+    CameraDevice gate;
+    gate.name = QStringLiteral("Main Gate ANPR");
+    gate.url = cameraUrl;
+    gate.last_plate = QStringLiteral("KDK 482P");
+    EdgeEcosystemStore::saveCamera(db, gate);
+    CameraDevice till;
+    till.name = QStringLiteral("Till Counter");
+    till.role = QStringLiteral("pos_counter");
+    till.protocol = QStringLiteral("rtsp");
+    till.url = QStringLiteral("rtsp://192.168.1.51/stream1");
+    EdgeEcosystemStore::saveCamera(db, till);
+    EdgeEcosystemStore::ingestIoTReading(db, "FRIDGE-01", "Vaccine Fridge", "temperature", 9.4, "°C", "192.168.1.70", 2,
+                                         8, true);
+    EdgeEcosystemStore::ingestIoTReading(db, "SCALE-02", "Butchery Scale", "weight_scale", 12.35, "kg", "192.168.1.71",
+                                         IoTSensorRecord::kNoMinimum, IoTSensorRecord::kNoMaximum, true);
+    EdgeEcosystemStore::ingestIoTReading(db, "TANK-03", "Diesel Tank", "fuel_tank", 640, "L", "192.168.1.72", 200,
+                                         5000, true);
+}
+
+// What the stand-in camera sends: a gate scene of its own making.
+QByteArray gatePicture()
+{
+    QImage image(640, 360, QImage::Format_RGB32);
+    image.fill(QColor(QStringLiteral("#334155")));
+    QPainter p(&image);
+    p.fillRect(QRect(0, 240, 640, 120), QColor(QStringLiteral("#1E293B")));
+    p.fillRect(QRect(220, 150, 200, 60), QColor(QStringLiteral("#FACC15")));
+    p.setPen(Qt::black);
+    QFont font = p.font();
+    font.setPixelSize(34);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(QRect(220, 150, 200, 60), Qt::AlignCenter, QStringLiteral("KDK 482P"));
+    p.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
+
+// Shows the window (at 1366 x 768 for a laptop, else at its own size) on the devices page at that
+// tab; null when the window or the page did not come up.
+DevicesEcosystemPage* showDevicesTab(MainWindow& w, bool laptop, int tab)
+{
+    if (laptop)
+        w.resize(1366, 768);
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w) || !w.switchToPage(QStringLiteral("devices")))
+        return nullptr;
+    DevicesEcosystemPage* page = MainWindowTestAccess(w).devicesPage();
+    if (page)
+        page->openSection(tab);
+    return page;
 }
 
 } // namespace
@@ -75,14 +155,8 @@ private slots:
         if (who == QLatin1String("view-only"))
             QVERIFY(f.operateWith({{QStringLiteral("devices"), 1}, {QStringLiteral("dashboard"), 2}}));
         MainWindow w(&f.store(), nullptr, nullptr);
-        MainWindowTestAccess a(w);
-        if (laptop)
-            w.resize(1366, 768);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(w.switchToPage(QStringLiteral("devices")));
-        DevicesEcosystemPage* page = a.devicesPage();
-        page->openSection(tab);
+        DevicesEcosystemPage* page = showDevicesTab(w, laptop, tab);
+        QVERIFY(page);
         QCOMPARE(page->findChild<SegmentedBar*>()->currentIndex(), tab);
         QTest::qWait(400); // the page's fade and its first paint
         WindowFixture::clearToasts(&w);
@@ -97,6 +171,91 @@ private slots:
         QTest::qWait(100);
         QVERIFY(saveShotIfAsked(grabAsShown(&w), QStringLiteral("devices-%1-end.png").arg(QTest::currentDataTag())));
         QTRY_COMPARE_WITH_TIMEOUT(firstCutControl(page), QString(), 3000);
+    }
+
+    void deviceTabsAsShown_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("laptop");
+        const char* names[] = {"capture", "cameras", "sensors"};
+        for (int tab : {0, 1, 2})
+            for (bool laptop : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("owner-%1-%2")
+                                             .arg(QLatin1String(names[tab]), laptop ? "1366x768" : "own-size")))
+                    << tab << laptop;
+    }
+    void deviceTabsAsShown()
+    {
+        QFETCH(int, tab);
+        QFETCH(bool, laptop);
+        LoopbackHttpServer camera;
+        camera.setReply(QStringLiteral("/snapshot.jpg"), LoopbackHttpServer::Reply::raw(200, gatePicture(), "image/jpeg"));
+        QVERIFY(camera.listen());
+        WindowFixture f;
+        QVERIFY(f.openPastTheWizard());
+        fillCapturesCamerasAndSensors(f, camera.baseUrl() + QStringLiteral("/snapshot.jpg"));
+        MainWindow w(&f.store(), nullptr, nullptr);
+        DevicesEcosystemPage* page = showDevicesTab(w, laptop, tab);
+        QVERIFY(page);
+        QTest::qWait(400);
+        if (tab == 1) {
+            auto* table = page->findChild<QStackedWidget*>()->currentWidget()->findChild<QTableWidget*>();
+            QVERIFY(table && table->rowCount() == 2);
+            QPushButton* preview = nullptr;
+            for (QPushButton* b : table->cellWidget(0, 5)->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("Preview"))
+                    preview = b;
+            QVERIFY(preview);
+            preview->click();
+            QTRY_VERIFY(camera.requestCount(QStringLiteral("/snapshot.jpg")) == 1);
+            QTest::qWait(300);
+        }
+        WindowFixture::clearToasts(&w);
+        QVERIFY(saveShotIfAsked(grabAsShown(&w), QStringLiteral("devices-%1.png").arg(QTest::currentDataTag())));
+        QTRY_COMPARE_WITH_TIMEOUT(firstCutControl(page), QString(), 3000);
+        QCOMPARE(firstButtonOutside(&w), QString());
+        // A tab that scrolls: its end too (the cameras tab's preview under the table on a laptop).
+        auto* scroll = qobject_cast<QScrollArea*>(page->findChild<QStackedWidget*>()->currentWidget());
+        if (!scroll)
+            return;
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        QTest::qWait(100);
+        QVERIFY(saveShotIfAsked(grabAsShown(&w), QStringLiteral("devices-%1-end.png").arg(QTest::currentDataTag())));
+        QTRY_COMPARE_WITH_TIMEOUT(firstCutControl(page), QString(), 3000);
+    }
+
+    void deviceDialogsAsShown_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("add-camera") << 1 << "Add IP / RTSP / USB Camera";
+        QTest::newRow("sensor-reading") << 2 << "Add / Simulate IoT Sensor Reading";
+    }
+    void deviceDialogsAsShown()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, title);
+        WindowFixture f;
+        QVERIFY(f.openPastTheWizard());
+        MainWindow w(&f.store(), nullptr, nullptr);
+        DevicesEcosystemPage* page = showDevicesTab(w, true, tab);
+        QVERIFY(page);
+        QString cut = QStringLiteral("never shown");
+        bool inside = false;
+        whenModalTitled(&w, title, [&](QDialog* d) {
+            QTest::qWait(200);
+            QVERIFY(saveShotIfAsked(grabAsShown(d), QStringLiteral("devices-dialog-%1.png").arg(QTest::currentDataTag())));
+            cut = firstCutControl(d);
+            inside = w.frameGeometry().contains(d->frameGeometry().center());
+            d->reject();
+        });
+        if (tab == 1)
+            page->openAddCameraModal();
+        else
+            page->openAddIoTReadingModal();
+        QCOMPARE(cut, QString());
+        QVERIFY(inside);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "dialogs/displays/DisplayScreenManager.h"
 #include "pages/devices/DevicesEcosystemPage.h"
+#include "services/edge/CameraDevice.h"
 #include "ui/widgets/ModernToggle.h"
 #include "ui/widgets/SegmentedBar.h"
 
@@ -32,6 +33,28 @@ public:
     void launchFromRow(int row, bool fullScreen) { p.launchDisplayFromRow(row, fullScreen); }
     void refreshMultiTerminalTab() { p.refreshMultiTerminalTab(); }
 
+    void refreshCaptureTab() { p.refreshCaptureTab(); }
+    void refreshCamerasTab() { p.refreshCamerasTab(); }
+    void refreshIoTTab() { p.refreshIoTTab(); }
+    void preview(const CameraDevice& camera) { p.previewCameraSnapshot(camera); }
+
+    QLabel* pairingQr() const { return p.pairingQrLabel; }
+    QLineEdit* companionLink() const { return p.companionLinkField; }
+    QLineEdit* scannerField() const { return p.scannerTestField; }
+    QTableWidget* captures() const { return p.capturesTable; }
+
+    QPushButton* scanCamerasButton() const { return p.scanCamerasButton; }
+    QPushButton* addCameraButton() const { return p.addCameraButton; }
+    QLineEdit* anprWebhook() const { return p.anprWebhookField; }
+    QTableWidget* cameras() const { return p.camerasTable; }
+    QLabel* previewPicture() const { return p.previewLabel; }
+    QLabel* previewCaption() const { return p.previewCaption; }
+
+    QLabel* alertBadge() const { return p.iotAlertBadge; }
+    QLineEdit* iotEndpoint() const { return p.iotEndpointField; }
+    QPushButton* addSensorButton() const { return p.addSensorButton; }
+    QTableWidget* sensors() const { return p.sensorsTable; }
+
     QLabel* activeDisplaysLabel() const { return p.activeDisplaysLabel; }
     QTableWidget* displaysTable() const { return p.displaysTable; }
     QLineEdit* linkField(int row) const
@@ -54,6 +77,15 @@ public:
     QLineEdit* hostUrl() const { return p.hostUrlField; }
     QLineEdit* lanServicePoint() const { return p.lanServicePointField; }
     QPushButton* registerButton() const { return p.registerButton; }
+
+    // The texts of a table's column, top to bottom (empty for a cell without an item).
+    static QStringList columnTexts(QTableWidget* table, int column)
+    {
+        QStringList out;
+        for (int r = 0; r < table->rowCount(); ++r)
+            out << (table->item(r, column) ? table->item(r, column)->text() : QString());
+        return out;
+    }
 
     // The button of that text in a table cell, or null.
     static QPushButton* cellButton(QTableWidget* table, int row, int column, const QString& text)

@@ -31,6 +31,7 @@ class JournalTableModel;
 class PageRefresh;
 class PaymentTableModel;
 class PosCellDelegate;
+struct BankDepositSlipRecord;
 struct SupplierPurchaseReturn;
 class SegmentedBar;
 class SyncEngine;
@@ -86,6 +87,8 @@ public slots:
     // Writes one return's debit note (A4); true only when this call wrote the file.
     bool exportPurchaseReturnPdf(const SupplierPurchaseReturn& ret, const QString& path) const;
     void openBankDepositSlipsDialog();
+    // Writes one slip's deposit voucher (A4); true only when this call wrote the file.
+    bool exportBankDepositSlipPdf(const BankDepositSlipRecord& slip, const QString& path) const;
     void openFleetFuelLogsDialog();
     void openPettyCashImprestDialog();
     void openDeferredRevenueDialog();

@@ -2,7 +2,9 @@
 // then: their buttons open nothing yet.
 #include "pages/accounting/AccountingPage.h"
 
+#include "pages/accounting/registers/BankDepositSlipsDialog.h"
 #include "pages/accounting/registers/BudgetsVarianceDialog.h"
+#include "pages/accounting/registers/DeferredRevenueDialog.h"
 #include "pages/accounting/registers/FixedAssetsDialog.h"
 #include "pages/accounting/registers/FleetFuelLogDialog.h"
 #include "pages/accounting/registers/PartnerEquityDialog.h"
@@ -11,6 +13,7 @@
 #include "pages/accounting/registers/PurchaseReturnsDialog.h"
 #include "services/printing/PdfFileWriter.h"
 #include "store/VaultDatabase.h"
+#include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/stock/SupplierPurchaseReturn.h"
 
 #include <QFont>
@@ -41,6 +44,12 @@ void AccountingPage::openFleetFuelLogsDialog()
         FleetFuelLogDialog::run(*db, this, [this] { refresh(); });
 }
 
+void AccountingPage::openDeferredRevenueDialog()
+{
+    if (db)
+        DeferredRevenueDialog::run(*db, this, [this] { refresh(); });
+}
+
 void AccountingPage::openPurchaseReturnsDialog()
 {
     if (db)
@@ -64,6 +73,29 @@ bool AccountingPage::exportPurchaseReturnPdf(const SupplierPurchaseReturn& ret, 
                                     QFont(QStringLiteral("Inter"), 10), false);
 }
 
+void AccountingPage::openBankDepositSlipsDialog()
+{
+    if (db)
+        BankDepositSlipsDialog::run(*db, this, [this] { refresh(); },
+                                    [this](const BankDepositSlipRecord& slip, const QString& path) {
+                                        return exportBankDepositSlipPdf(slip, path);
+                                    });
+}
+
+bool AccountingPage::exportBankDepositSlipPdf(const BankDepositSlipRecord& slip, const QString& path) const
+{
+    if (path.trimmed().isEmpty())
+        return false;
+    QString business = db ? db->tenantConfig().name : QString();
+    if (business.isEmpty())
+        business = QStringLiteral("Zuvenika Rovez");
+    PdfFileWriter::PageSetup page;
+    page.size = QPageSize(QPageSize::A4);
+    page.title = QStringLiteral("Bank Deposit Voucher ") + slip.deposit_number;
+    return PdfFileWriter::writeHtml(path, BankDepositSlipsDialog::voucherHtml(slip, business), page,
+                                    QFont(QStringLiteral("Inter"), 10), false);
+}
+
 void AccountingPage::openPettyCashImprestDialog()
 {
     if (db)
@@ -71,8 +103,6 @@ void AccountingPage::openPettyCashImprestDialog()
 }
 
 // clang-format off
-void AccountingPage::openBankDepositSlipsDialog() {}
-void AccountingPage::openDeferredRevenueDialog() {}
 void AccountingPage::openBusinessLoansDialog() {}
 // clang-format on
 

@@ -9,6 +9,8 @@
 #include "pages/analytics/desks/ForeignBillsDeskDialog.h"
 #include "pages/analytics/desks/FxBureauDeskDialog.h"
 #include "pages/analytics/desks/ReferralAgentsDeskDialog.h"
+#include "pages/analytics/insights/ExecutiveInsights.h"
+#include "pages/analytics/insights/ExecutiveInsightsDialog.h"
 #include "store/VaultDatabase.h"
 #include "store/counter/FxRate.h"
 #include "store/documents/SettledSaleTotals.h"
@@ -86,6 +88,13 @@ void AnalyticsFxPage::buildLayout()
         QStringLiteral("Reports & Currency"),
         QStringLiteral("Executive category profit margins, staff sales leaderboard, dead-stock audit & multi-currency FX"),
         0xF201, QStringLiteral("#10B981"), this, &actions));
+    studioButton = UiKit::makeIconButton(this, QStringLiteral("  Executive Profit && Dead-Stock Studio"), 0xF521,
+                                         QStringLiteral("#7C3AED"), 13,
+                                         QStringLiteral("Category Gross Margins, Cashier / Sales Rep Leaderboard, Dead "
+                                                        "Stock (60d+) & 1-Click Executive Board Pack PDF"));
+    studioButton->setObjectName(QStringLiteral("ExecutiveStudioButton"));
+    connect(studioButton, &QPushButton::clicked, this, &AnalyticsFxPage::openExecutiveInsightsDialog);
+    actions->addWidget(studioButton);
     updateRateButton = UiKit::makeIconButton(this, QStringLiteral("  Update Exchange Rate"), 0xF0AC,
                                              QStringLiteral("#FFFFFF"), 14);
     updateRateButton->setObjectName(QStringLiteral("PrimaryBtn"));
@@ -215,7 +224,9 @@ void AnalyticsFxPage::refresh()
 
     const PermissionMatrix rights = vault->activePermissions();
     const AccessLevel fx = rights.effectiveLevel(QStringLiteral("analytics.fx"));
-    kpiRow->setVisible(rights.effectiveLevel(QStringLiteral("analytics.revenue")) > AccessLevel::Locked);
+    const bool revenue = rights.effectiveLevel(QStringLiteral("analytics.revenue")) > AccessLevel::Locked;
+    kpiRow->setVisible(revenue);
+    studioButton->setVisible(revenue);
     converterCard->setVisible(fx > AccessLevel::Locked);
     updateRateButton->setVisible(fx > AccessLevel::Locked);
     updateRateButton->setEnabled(fx == AccessLevel::FullAccess);
@@ -338,6 +349,22 @@ void AnalyticsFxPage::openKpiDetail(int mode)
     KpiDetailDialog dialog(KpiDetailDialog::Mode(mode), vault, nullptr, this);
     connect(&dialog, &KpiDetailDialog::navigateRequested, this, &AnalyticsFxPage::navigateRequested);
     dialog.exec();
+}
+
+void AnalyticsFxPage::openExecutiveInsightsDialog()
+{
+    if (!vault)
+        return;
+    ExecutiveInsightsDialog studio(ExecutiveInsights::read(vault),
+                                   [this](const QString& path) { return exportExecutiveBoardPackPdf(path); }, this);
+    studio.exec();
+}
+
+bool AnalyticsFxPage::exportExecutiveBoardPackPdf(const QString& path) const
+{
+    if (!vault || path.trimmed().isEmpty())
+        return false;
+    return ExecutiveInsights::read(vault).writeBoardPack(path);
 }
 
 void AnalyticsFxPage::openFxBureauCounterDeskDialog()

@@ -28,6 +28,10 @@ public:
     // How many times the page has read the store, for telling one refresh from many.
     int refreshCount() const { return refreshes; }
 
+    // The three analyses with their summary figures as an A4 PDF at path, read afresh from the
+    // store and written whole; false without a store, for a blank path, or when nothing was written.
+    bool exportExecutiveBoardPackPdf(const QString& path) const;
+
 signals:
     void navigateRequested(const QString& pageKey);
 
@@ -35,6 +39,9 @@ public slots:
     void refresh();
     void recomputeFx();
     void addOrUpdateFxRate();
+    // The studio of category margins, the salesperson leaderboard and dead stock, run modally over
+    // the page; nothing without a store.
+    void openExecutiveInsightsDialog();
     // The currency bureau's counter desk, run modally over the page; the page's figures follow
     // every deal at once.
     void openFxBureauCounterDeskDialog();
@@ -68,6 +75,7 @@ private:
     QLabel* profitValue = nullptr;
     QWidget* kpiRow = nullptr;
     QWidget* converterCard = nullptr;
+    QPushButton* studioButton = nullptr;
     QPushButton* updateRateButton = nullptr;
     QDoubleSpinBox* amountSpin = nullptr;
     QComboBox* fromCombo = nullptr;

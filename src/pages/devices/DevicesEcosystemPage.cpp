@@ -13,6 +13,7 @@
 #include "ui/widgets/ModernToggle.h"
 #include "ui/widgets/SegmentedBar.h"
 
+#include <QDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -106,8 +107,8 @@ void DevicesEcosystemPage::ensureBuilt()
     page->addWidget(tabBar, 0);
 
     sectionStack = new QStackedWidget(this);
-    sectionStack->addWidget(buildCaptureTab());
-    sectionStack->addWidget(buildCamerasTab());
+    sectionStack->addWidget(scrollable(buildCaptureTab()));
+    sectionStack->addWidget(scrollable(buildCamerasTab()));
     sectionStack->addWidget(buildIoTTab());
     sectionStack->addWidget(scrollable(buildDisplaysQueueTab()));
     sectionStack->addWidget(scrollable(buildMultiTerminalTab()));
@@ -301,46 +302,19 @@ QPushButton* DevicesEcosystemPage::addCellButton(QWidget* cell, const QString& t
     return b;
 }
 
-QWidget* DevicesEcosystemPage::buildPendingTab(const QString& what)
+QPushButton* DevicesEcosystemPage::addDialogButtons(QDialog* dialog, QVBoxLayout* layout, const QString& primaryText)
 {
-    auto* tab = new QWidget(this);
-    auto* v = new QVBoxLayout(tab);
-    v->setContentsMargins(0, 6, 0, 0);
-    v->setSpacing(14);
-    QVBoxLayout* cardLayout = nullptr;
-    v->addWidget(
-        makeDeviceCard(what, QStringLiteral("This tab is not available in this version yet."), tab, &cardLayout));
-    v->addStretch(1);
-    return tab;
-}
-
-// The phone-capture, camera and sensor tabs come with their own work; until then each is an
-// empty tab that says what it will hold, and their refreshers draw nothing.
-QWidget* DevicesEcosystemPage::buildCaptureTab()
-{
-    return buildPendingTab(QStringLiteral("Phone capture, pairing and barcode scanners will appear here."));
-}
-
-QWidget* DevicesEcosystemPage::buildCamerasTab()
-{
-    return buildPendingTab(QStringLiteral("Registered cameras and number-plate recognition will appear here."));
-}
-
-QWidget* DevicesEcosystemPage::buildIoTTab()
-{
-    return buildPendingTab(QStringLiteral("IoT sensor readings and their alerts will appear here."));
-}
-
-void DevicesEcosystemPage::refreshCaptureTab()
-{
-}
-
-void DevicesEcosystemPage::refreshCamerasTab()
-{
-}
-
-void DevicesEcosystemPage::refreshIoTTab()
-{
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
+    connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    buttons->addWidget(cancel);
+    auto* primary = new QPushButton(primaryText, dialog);
+    primary->setObjectName(QStringLiteral("PrimaryBtn"));
+    primary->setDefault(true);
+    buttons->addWidget(primary);
+    layout->addLayout(buttons);
+    return primary;
 }
 
 } // namespace zuvenika

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -21,6 +22,7 @@ class QVBoxLayout;
 
 namespace zuvenika {
 
+struct CameraDevice;
 class DisplayScreenManager;
 class HardwareManager;
 class LanClusterBeacon;
@@ -38,9 +40,11 @@ class VaultDatabase;
 // permission pass and the refreshes have nothing to do (building runs both). Once built, it
 // redraws a tab when the LAN server, the beacon or the display manager says its data changed.
 //
-// Split by tab: DevicesEcosystemPage.cpp (the shell), DevicesEcosystemPageDisplays.cpp (screens
-// and the service queue) and DevicesEcosystemPageNetwork.cpp (host mode, terminals, hosts heard
-// and registering with a host).
+// Split by tab: DevicesEcosystemPage.cpp (the shell), DevicesEcosystemPageCapture.cpp (phone
+// pairing, sample captures, the scanner test and recent captures), DevicesEcosystemPageCameras.cpp
+// (the camera register and its snapshot preview), DevicesEcosystemPageIoT.cpp (sensors and their
+// alerts), DevicesEcosystemPageDisplays.cpp (screens and the service queue) and
+// DevicesEcosystemPageNetwork.cpp (host mode, terminals, hosts heard and registering with a host).
 class DevicesEcosystemPage : public QWidget
 {
     Q_OBJECT
@@ -58,6 +62,12 @@ public:
     void closeAllExternalDisplays();
 
     void openIssueTicketModal();
+    void openAddCameraModal();
+    void openAddIoTReadingModal();
+
+    // What a camera preview reads at most, and how long it may take in all.
+    static constexpr qint64 kMaxSnapshotBytes = qint64(16) * 1024 * 1024;
+    static constexpr int kMaxSnapshotMs = 15000;
 
 signals:
     void rovezCaptureAutofillRequested(const zuvenika::CaptureEventRecord& event);
@@ -70,9 +80,6 @@ private:
 
     // A titled card; content goes into the layout handed back.
     static QFrame* makeDeviceCard(const QString& title, const QString& caption, QWidget* parent, QVBoxLayout** layout);
-    // The tabs the phone-capture, camera and sensor work fills; until then they say what they
-    // will hold.
-    QWidget* buildPendingTab(const QString& what);
     // The tab inside a scroll area that scrolls up and down only.
     QWidget* scrollable(QWidget* tab);
 
@@ -87,6 +94,17 @@ private:
     void refreshDisplaysQueueTab();
     void refreshMultiTerminalTab();
 
+    // The capture tab's actions.
+    void addSampleCapture(int sample);
+    void captureScannerInput();
+    void detectScanners();
+    void copyCompanionLink();
+    // The cameras tab's actions.
+    void previewCameraSnapshot(const CameraDevice& camera);
+    void onSnapshotReply(QNetworkReply* reply, const QString& cameraName, const QString& url, const QByteArray& body,
+                         const QString& stopReason);
+    void scanForCameras();
+    void copyAnprWebhook();
     // The displays and queue tab's actions.
     void launchDisplayFromRow(int row, bool fullScreen);
     void callNextCustomer();
@@ -117,6 +135,8 @@ private:
     static QTableWidgetItem* readOnlyItem(const QString& text);
     static QWidget* makeActionCell();
     static QPushButton* addCellButton(QWidget* cell, const QString& text, const QString& styleRole);
+    // A dialog's closing row: "Cancel" (rejects) and the primary button, handed back.
+    static QPushButton* addDialogButtons(QDialog* dialog, QVBoxLayout* layout, const QString& primaryText);
 
     VaultDatabase* store = nullptr;
     LanSyncServer* lanServer = nullptr;
@@ -129,10 +149,25 @@ private:
     SegmentedBar* tabBar = nullptr;
     QStackedWidget* sectionStack = nullptr;
 
-    // Cameras and sensors: the actions the permission pass gates, once those tabs exist.
+    // Phone capture and scanners.
+    QLabel* pairingQrLabel = nullptr;
+    QLineEdit* companionLinkField = nullptr;
+    QLineEdit* scannerTestField = nullptr;
+    QTableWidget* capturesTable = nullptr;
+
+    // Cameras.
     QPushButton* scanCamerasButton = nullptr;
     QPushButton* addCameraButton = nullptr;
+    QLineEdit* anprWebhookField = nullptr;
+    QTableWidget* camerasTable = nullptr;
+    QLabel* previewLabel = nullptr;
+    QLabel* previewCaption = nullptr;
+
+    // Sensors.
+    QLabel* iotAlertBadge = nullptr;
+    QLineEdit* iotEndpointField = nullptr;
     QPushButton* addSensorButton = nullptr;
+    QTableWidget* sensorsTable = nullptr;
 
     // Displays and queue.
     QLabel* activeDisplaysLabel = nullptr;

@@ -24,7 +24,8 @@ ReportTableRow positionRow(const QStringList& cells, ReportRowStyle style, int i
 
 void BalanceSheetBody::fill(const ReportBuildContext& context, TypesetDocument& d)
 {
-    const QList<LedgerAccount> accounts = context.store->computeChartOfAccountsWithBalances(context.tenantId);
+    // The documents' share from the totals their writers keep, not from every document again.
+    const QList<LedgerAccount> accounts = context.store->computeChartOfAccountsFromKeptTotals(context.tenantId);
     double assets = 0, liabilities = 0, equityAccounts = 0, income = 0, costs = 0;
     for (const LedgerAccount& a : accounts) {
         const QString& type = a.account_type;

@@ -16,6 +16,40 @@ qint64 floorDiv(qint64 a, qint64 b)
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
 }
 
+// Days since 1 Jan 1970 of a Gregorian date of a year from 1 on, and back, in whole-number steps
+// of 400, 100 and 4 years: the calendar QDate counts in.
+qint64 daysFromCivil(int year, int month, int day)
+{
+    const qint64 y = year - (month <= 2 ? 1 : 0);
+    const qint64 era = (y >= 0 ? y : y - 399) / 400;
+    const qint64 yearOfEra = y - era * 400;
+    const qint64 dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const qint64 dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+void civilFromDays(qint64 days, int* year, int* month, int* day)
+{
+    const qint64 z = days + 719468;
+    const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
+    const qint64 dayOfEra = z - era * 146097;
+    const qint64 yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const qint64 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const qint64 mp = (5 * dayOfYear + 2) / 153;
+    *day = int(dayOfYear - (153 * mp + 2) / 5 + 1);
+    *month = int(mp < 10 ? mp + 3 : mp - 9);
+    *year = int(yearOfEra + era * 400 + (*month <= 2 ? 1 : 0));
+}
+
+bool isGregorianDate(int year, int month, int day)
+{
+    static constexpr int kDaysInMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12 || day < 1)
+        return false;
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    return day <= kDaysInMonth[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
 // The value of `count` decimal digits at `at`, or -1 when one is not a digit.
 int digitsAt(QStringView s, qsizetype at, int count)
 {
@@ -43,7 +77,7 @@ bool readIsoInstant(QStringView s, qint64* utcMSecs)
     const int minute = digitsAt(s, 14, 2);
     const int second = digitsAt(s, 17, 2);
     if (year < 1 || month < 0 || day < 0 || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0
-        || second > 59 || !QDate::isValid(year, month, day))
+        || second > 59 || !isGregorianDate(year, month, day))
         return false;
     qsizetype at = 19;
     int msec = 0;
@@ -64,7 +98,7 @@ bool readIsoInstant(QStringView s, qint64* utcMSecs)
     } else {
         return false;
     }
-    const qint64 days = QDate(year, month, day).toJulianDay() - kEpochJulianDay;
+    const qint64 days = daysFromCivil(year, month, day);
     *utcMSecs = days * kMSecsPerDay + ((hour * 60LL + minute) * 60 + second - offsetSecs) * 1000 + msec;
     return true;
 }
@@ -78,6 +112,7 @@ RegisterTimeReader::LocalTime fieldsOf(const QDateTime& local)
     t.valid = true;
     t.utcMSecs = local.toMSecsSinceEpoch();
     t.date = local.date();
+    t.date.getDate(&t.year, &t.month, &t.day);
     t.hour = time.hour();
     t.minute = time.minute();
     t.second = time.second();
@@ -92,20 +127,52 @@ RegisterTimeReader::LocalTime RegisterTimeReader::throughQt(QStringView stored)
     return fieldsOf(QDateTime::fromString(stored.toString(), Qt::ISODateWithMs).toLocalTime());
 }
 
+// The offset an instant's local fields show: what toLocalTime() writes, less the instant itself.
+int RegisterTimeReader::offsetAt(qint64 utcMSecs)
+{
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(utcMSecs, Qt::UTC).toLocalTime();
+    if (!local.isValid())
+        return kNoSteadyOffset;
+    const qint64 localMSecs =
+        (local.date().toJulianDay() - kEpochJulianDay) * kMSecsPerDay + local.time().msecsSinceStartOfDay();
+    return int((localMSecs - utcMSecs) / 1000);
+}
+
+int RegisterTimeReader::keptOffset(qint64 hour)
+{
+    RecentHour& slot = recent[size_t(hour & (kRecentHours - 1))];
+    if (slot.hour == hour)
+        return slot.offset;
+    const auto known = hourOffsets.constFind(hour);
+    if (known == hourOffsets.constEnd())
+        return kNotKept;
+    slot = {hour, *known};
+    return *known;
+}
+
 int RegisterTimeReader::offsetOfHour(qint64 hour)
 {
-    const auto known = hourOffsets.constFind(hour);
-    if (known != hourOffsets.constEnd())
-        return *known;
-    // Zones change their offset at most once within an hour, so the same offset at its first and
-    // last second holds for the whole hour.
-    const QDateTime first = QDateTime::fromMSecsSinceEpoch(hour * kMSecsPerHour, Qt::UTC).toLocalTime();
-    const QDateTime last =
-        QDateTime::fromMSecsSinceEpoch(hour * kMSecsPerHour + kMSecsPerHour - 1, Qt::UTC).toLocalTime();
-    const int offset = first.isValid() && last.isValid() && first.offsetFromUtc() == last.offsetFromUtc()
-        ? first.offsetFromUtc()
-        : kNoSteadyOffset;
+    const int kept = keptOffset(hour);
+    if (kept != kNotKept)
+        return kept;
+    // Zones change their offset at most once within an hour, so the same offset at two instants an
+    // hour apart holds between them. A neighbour kept at one offset already gives the shared end.
+    const qint64 first = hour * kMSecsPerHour;
+    const qint64 last = first + kMSecsPerHour - 1;
+    int offset = kNoSteadyOffset;
+    const int before = keptOffset(hour - 1);
+    const int after = before == kNotKept || before == kNoSteadyOffset ? keptOffset(hour + 1) : kNotKept;
+    if (before != kNotKept && before != kNoSteadyOffset && offsetAt(last) == before) {
+        offset = before;
+    } else if (after != kNotKept && after != kNoSteadyOffset && offsetAt(first) == after) {
+        offset = after;
+    } else {
+        const int atFirst = offsetAt(first);
+        if (atFirst != kNoSteadyOffset && atFirst == offsetAt(last))
+            offset = atFirst;
+    }
     hourOffsets.insert(hour, offset);
+    recent[size_t(hour & (kRecentHours - 1))] = {hour, offset};
     return offset;
 }
 
@@ -118,8 +185,10 @@ RegisterTimeReader::LocalTime RegisterTimeReader::atUtc(qint64 utcMSecs)
     const qint64 days = floorDiv(local, kMSecsPerDay);
     const qint64 inDay = local - days * kMSecsPerDay;
     LocalTime t;
+    civilFromDays(days, &t.year, &t.month, &t.day);
+    // QDate has no year 0: a day before year 1 is left to Qt, as is one QDate cannot hold.
     t.date = QDate::fromJulianDay(days + kEpochJulianDay);
-    if (!t.date.isValid())
+    if (t.year < 1 || !t.date.isValid())
         return fieldsOf(QDateTime::fromMSecsSinceEpoch(utcMSecs, Qt::UTC).toLocalTime());
     t.valid = true;
     t.utcMSecs = utcMSecs;

@@ -11,17 +11,30 @@ namespace zuvenika {
 
 namespace {
 
-// Writes the seal's bytes into one growing buffer, or, given a hash, into a small buffer handed to
-// the hash whenever it fills: a report of 100,000 rows then never holds its ten megabytes at once.
+// Writes the seal's bytes into one growing buffer, or, given a hash, into a small buffer of its own
+// handed to the hash whenever it fills: a report of 100,000 rows then never holds its ten megabytes
+// at once, and sealing takes no large block from the heap (only a cell longer than the buffer
+// grows one).
 class SealWriter
 {
 public:
-    SealWriter() = default;
+    SealWriter()
+        : grown(kPrefix.toByteArray())
+    {
+        buf = grown.data();
+        cap = grown.size();
+        used = cap;
+    }
     explicit SealWriter(Sha256Stream* hash)
         : hash(hash)
     {
-        bytes.resize(kHashedChunk);
+        buf = chunk;
+        cap = kHashedChunk;
+        used = kPrefix.size();
+        std::memcpy(buf, kPrefix.data(), size_t(used));
     }
+    SealWriter(const SealWriter&) = delete;
+    SealWriter& operator=(const SealWriter&) = delete;
     // Its UTF-8 length, then the bytes. A large report seals hundreds of thousands of cells, most
     // of them plain ASCII, which is written straight into room made once for the cell.
     SealWriter& text(const QString& value)
@@ -38,17 +51,17 @@ public:
                 const QByteArray utf8 = value.toUtf8();
                 out = writeNumber(start, utf8.size());
                 *out++ = ':';
-                used = out - bytes.data();
+                used = out - buf;
                 std::memcpy(room(utf8.size() + 1), utf8.constData(), size_t(utf8.size()));
                 used += utf8.size();
-                bytes[used++] = ';';
+                buf[used++] = ';';
                 return *this;
             }
             out[i] = char(in[i].unicode());
         }
         out += n;
         *out++ = ';';
-        used = out - bytes.data();
+        used = out - buf;
         return *this;
     }
     // A whole number as number() writes it.
@@ -56,7 +69,7 @@ public:
     {
         char* out = writeNumber(room(kNumberRoom + 1), value);
         *out++ = ';';
-        used = out - bytes.data();
+        used = out - buf;
         return *this;
     }
     SealWriter& number(double value)
@@ -66,7 +79,7 @@ public:
         std::memcpy(out, digits.constData(), size_t(digits.size()));
         out += digits.size();
         *out++ = ';';
-        used = out - bytes.data();
+        used = out - buf;
         return *this;
     }
     SealWriter& count(qsizetype value)
@@ -75,37 +88,45 @@ public:
         *out++ = '#';
         out = writeNumber(out, value);
         *out++ = ';';
-        used = out - bytes.data();
+        used = out - buf;
         return *this;
     }
+    // The whole bytes; only without a hash.
     QByteArray take()
     {
-        bytes.truncate(used);
-        return std::move(bytes);
+        grown.truncate(used);
+        return std::move(grown);
     }
     // What is still in the buffer, handed to the hash.
     void flush()
     {
         if (hash && used > 0)
-            hash->add(QByteArrayView(bytes.constData(), used));
+            hash->add(QByteArrayView(buf, used));
         used = 0;
     }
 
 private:
     static constexpr qsizetype kNumberRoom = 24;
-    static constexpr qsizetype kHashedChunk = 64 * 1024;
+    static constexpr qsizetype kHashedChunk = 16 * 1024;
+    static constexpr QByteArrayView kPrefix = "zuvenika-report-seal/1;";
 
     // At least `n` bytes free after what is written: the buffer handed to the hash when there is
     // one, else grown by doubling.
     char* room(qsizetype n)
     {
-        if (used + n > bytes.size()) {
+        if (used + n > cap) {
             if (hash)
                 flush();
-            if (used + n > bytes.size())
-                bytes.resize(std::max(used + n, 2 * bytes.size()));
+            if (used + n > cap) {
+                const bool wasChunk = buf == chunk;
+                grown.resize(std::max(used + n, 2 * cap));
+                if (wasChunk)
+                    std::memcpy(grown.data(), chunk, size_t(used));
+                buf = grown.data();
+                cap = grown.size();
+            }
         }
-        return bytes.data() + used;
+        return buf + used;
     }
     // Decimal digits, as QByteArray::number writes them.
     static char* writeNumber(char* out, qint64 value)
@@ -114,8 +135,11 @@ private:
     }
 
     Sha256Stream* hash = nullptr;
-    QByteArray bytes = QByteArrayLiteral("zuvenika-report-seal/1;");
-    qsizetype used = bytes.size();
+    QByteArray grown;
+    char* buf = nullptr;
+    qsizetype cap = 0;
+    qsizetype used = 0;
+    char chunk[kHashedChunk];
 };
 
 // A long table's cells lie scattered over the heap, each list and text a block of its own, and are

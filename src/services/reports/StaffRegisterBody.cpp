@@ -30,8 +30,7 @@ QString registerStamp(const RegisterTimeReader::LocalTime& at, const QLocale& en
 {
     static const char16_t* const months[] = {u"Jan", u"Feb", u"Mar", u"Apr", u"May", u"Jun",
                                              u"Jul", u"Aug", u"Sep", u"Oct", u"Nov", u"Dec"};
-    int year = 0, month = 0, day = 0;
-    at.date.getDate(&year, &month, &day);
+    const int year = at.year, month = at.month, day = at.day;
     if (year < 1000 || year > 9999)
         return english.toString(QDateTime(at.date, QTime(at.hour, at.minute, at.second, at.msec), Qt::UTC),
                                 QStringLiteral("dd MMM yyyy, HH:mm"));

@@ -46,8 +46,10 @@ void TrialBalanceBody::fill(const ReportBuildContext& context, TypesetDocument& 
     d.subtitle = QStringLiteral("Verification of Debit and Credit balances across all active Chart of Accounts ledgers.");
     d.periodText = QStringLiteral("As at ") + context.english.toString(context.to, QStringLiteral("dd MMM yyyy"));
 
-    // The books' own balances: what they leave between debits and credits stays a difference.
-    const QList<LedgerAccount> accounts = context.store->computeChartOfAccountsWithBalances(context.tenantId);
+    // The books' own balances: what they leave between debits and credits stays a difference. The
+    // documents' share comes from the totals their writers keep, so the statement costs the same
+    // however many documents the shop holds.
+    const QList<LedgerAccount> accounts = context.store->computeChartOfAccountsFromKeptTotals(context.tenantId);
 
     ReportTable t;
     t.section = QStringLiteral("§ 1");

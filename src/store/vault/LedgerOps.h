@@ -29,6 +29,8 @@
 
     // Bank deposit slips, newest first.
     std::vector<BankDepositSlipRecord> getBankDepositSlips(const QString& tenantId) const;
+    // The same records shared with the store's cache, for a register that only shows them.
+    SharedRecords<BankDepositSlipRecord> sharedBankDepositSlips(const QString& tenantId) const;
     // Numbers the slip and moves its cash out of the drawer account into the bank account by journal
     // (cheques already stand in the bank; they move only to another bank account); the cash also
     // leaves the open drawer as a safe drop when asked.

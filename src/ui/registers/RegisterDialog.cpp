@@ -678,7 +678,8 @@ void RegisterDialog::placeWidget(int row, int column, QWidget* widget)
 void RegisterDialog::fitRowButton(QPushButton* button)
 {
     button->setFixedHeight(28);
-    if (button->objectName() == QLatin1String("PrimaryBtn") || button->objectName() == QLatin1String("DangerBtn"))
+    const QString look = button->objectName();
+    if (look == QLatin1String("PrimaryBtn") || look == QLatin1String("DangerBtn") || look == QLatin1String("AccentBtn"))
         button->setStyleSheet(QStringLiteral("padding: 2px 12px;"));
 }
 

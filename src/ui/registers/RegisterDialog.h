@@ -148,7 +148,7 @@ public:
     // Puts a widget in a cell now, for the inputs every row needs at once (read back later); it
     // stays until the rows are replaced.
     void placeWidget(int row, int column, QWidget* widget);
-    // A row's button: 28 pixels high, and for an action or danger button the padding that fits that height
+    // A row's button: 28 pixels high, and for an action, accent or danger button the padding that fits that height
     // (the action style's is for full-height buttons and would cut the text).
     static void fitRowButton(QPushButton* button);
 

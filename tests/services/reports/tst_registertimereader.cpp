@@ -50,6 +50,7 @@ void compareWithQt(const RegisterTimeReader::LocalTime& got, const QString& stor
         return;
     QCOMPARE(got.utcMSecs, qt.toMSecsSinceEpoch());
     QCOMPARE(got.date, qt.date());
+    QCOMPARE(QDate(got.year, got.month, got.day), qt.date());
     QCOMPARE(QTime(got.hour, got.minute, got.second, got.msec), qt.time());
 }
 
@@ -130,16 +131,22 @@ private slots:
     }
 
     // A log over two years, one time every 7 minutes 13 seconds, read with one reader: each hour's
-    // kept offset must serve every time in it, through both of each year's changes.
+    // kept offset must serve every time in it, through both of each year's changes. The store gives
+    // a log newest first, so it is read both ways: each new hour then meets a kept neighbour on
+    // either side.
     void longLogAsQDateTime_data()
     {
         QTest::addColumn<QByteArray>("zone");
-        for (const char* zone : {"Europe/Berlin", "Australia/Lord_Howe", "America/St_Johns", "Asia/Kathmandu"})
-            QTest::newRow(zone) << QByteArray(zone);
+        QTest::addColumn<bool>("newestFirst");
+        for (const char* zone : {"Europe/Berlin", "Australia/Lord_Howe", "America/St_Johns", "Asia/Kathmandu"}) {
+            QTest::addRow("%s, oldest first", zone) << QByteArray(zone) << false;
+            QTest::addRow("%s, newest first", zone) << QByteArray(zone) << true;
+        }
     }
     void longLogAsQDateTime()
     {
         QFETCH(QByteArray, zone);
+        QFETCH(bool, newestFirst);
         const LocalZone local(zone);
         // The zone really is the process's: a summer and a winter time differ.
         const QDateTime june(QDate(2025, 6, 15), QTime(12, 0), Qt::UTC);
@@ -150,11 +157,14 @@ private slots:
             QCOMPARE(june.toLocalTime().offsetFromUtc(), 5 * 3600 + 45 * 60);
         RegisterTimeReader reader;
         const QDateTime start(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC);
-        for (qint64 step = 0; step < 2LL * 366 * 24 * 60 / 7; ++step) {
+        constexpr qint64 kSteps = 2LL * 366 * 24 * 60 / 7;
+        for (qint64 i = 0; i < kSteps; ++i) {
+            const qint64 step = newestFirst ? kSteps - 1 - i : i;
             const QString stored = start.addMSecs(step * 433'007).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
             const RegisterTimeReader::LocalTime got = reader.read(stored);
             const QDateTime qt = QDateTime::fromString(stored, Qt::ISODateWithMs).toLocalTime();
             if (got.utcMSecs != qt.toMSecsSinceEpoch() || got.date != qt.date()
+                || QDate(got.year, got.month, got.day) != qt.date()
                 || QTime(got.hour, got.minute, got.second, got.msec) != qt.time())
                 QFAIL(qPrintable(stored + QStringLiteral(" reads ") + got.date.toString(Qt::ISODate) + u' '
                                  + QTime(got.hour, got.minute, got.second, got.msec).toString(Qt::ISODateWithMs)

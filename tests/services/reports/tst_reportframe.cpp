@@ -14,6 +14,7 @@
 #include "store/settings/TenantConfig.h"
 #include "store/settings/UserProfile.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -461,6 +462,41 @@ private slots:
         }
         }
         QVERIFY(ReportDigest::of(d) != source.digest);
+    }
+
+    // The seal is hashed piece by piece as it is written: it must equal the hash of the whole
+    // bytes however the texts fall across the pieces, a text longer than a piece included.
+    void sealIsTheHashOfTheWholeBytes_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("longText");
+        QTest::addColumn<bool>("plainLetters");
+        QTest::newRow("two tables") << 0 << 0 << true;
+        QTest::newRow("rows across many pieces") << 20000 << 0 << true;
+        QTest::newRow("a logo longer than a piece") << 0 << 300000 << true;
+        QTest::newRow("a long cell of other letters") << 3000 << 70000 << false;
+    }
+    void sealIsTheHashOfTheWholeBytes()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, longText);
+        QFETCH(bool, plainLetters);
+        TypesetDocument d = test::twoTableReport();
+        const QString letters = plainLetters ? QStringLiteral("Ab0+/") : QStringLiteral("Ä€ñ—ß");
+        QString text;
+        for (int i = 0; i < longText; ++i)
+            text += letters.at(i % letters.size());
+        d.logoBase64 = plainLetters ? text : QString();
+        for (int i = 0; i < rows; ++i)
+            d.tables[1].rows << ReportTableRow{.cells = {QString::number(i), letters.repeated(i % 7), text.left(i % 300)},
+                                               .style = ReportRowStyle::Normal,
+                                               .indent = i % 3};
+        if (!plainLetters)
+            d.tables[0].rows[0].cells[0] = text;
+        const QByteArray whole = ReportDigest::serialised(d);
+        QVERIFY(whole.startsWith("zuvenika-report-seal/1;"));
+        QCOMPARE(ReportDigest::of(d),
+                 QString::fromLatin1(QCryptographicHash::hash(whole, QCryptographicHash::Sha256).toHex().left(24)).toUpper());
     }
 
     // The seal leaves out what it cannot cover: itself, the QR text and the page count.

@@ -3,6 +3,8 @@
 #include "core/AppConstants.h"
 #include "store/frame/FamilyFields.h"
 
+#include <algorithm>
+
 namespace zuvenika {
 
 namespace {
@@ -32,6 +34,16 @@ const json::FieldRow<DRS> kDeferredRevenueScheduleFields[] = {
 DeferredRevenueSchedule::DeferredRevenueSchedule()
 {
     json::setDefaults<DRS>(*this, kDeferredRevenueScheduleFields);
+}
+
+double DeferredRevenueSchedule::remainingUnearned() const
+{
+    return std::max(total_retainer_amount - recognized_amount, 0.0);
+}
+
+double DeferredRevenueSchedule::nominalMonthlySlice() const
+{
+    return total_retainer_amount / std::max(term_months, 1);
 }
 
 DeferredRevenueSchedule deferredRevenueScheduleFromJson(const QJsonObject& obj)

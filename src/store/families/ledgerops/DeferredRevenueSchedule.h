@@ -26,6 +26,11 @@ struct DeferredRevenueSchedule
     QString status;
     QString currency;
     QString created_at;
+
+    // What is still held as unearned: the total less what was recognised, not below 0.
+    double remainingUnearned() const;
+    // One month's share of the total (the whole total for a term below one month).
+    double nominalMonthlySlice() const;
 };
 
 DeferredRevenueSchedule deferredRevenueScheduleFromJson(const QJsonObject& obj);

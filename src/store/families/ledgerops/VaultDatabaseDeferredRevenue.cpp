@@ -36,11 +36,6 @@ const FamilySpec<DeferredRevenueSchedule> kRetainers{
 const QString kUnearnedCode = QStringLiteral("2400");
 const QString kUnearnedName = QStringLiteral("Unearned Revenue & Retainers");
 
-double remainingOf(const DeferredRevenueSchedule& s)
-{
-    return std::max(s.total_retainer_amount - s.recognized_amount, 0.0);
-}
-
 void ensureUnearnedAccount(VaultDatabase& store, const QString& tenant, const QString& currency)
 {
     store.ensureDefaultChartOfAccounts(tenant);
@@ -86,7 +81,7 @@ bool VaultDatabase::recordUpfrontCustomerRetainer(const QString& tenantId, Defer
         done.term_months = std::max(done.term_months, 1);
         if (done.start_date.isEmpty())
             done.start_date = Clock::today().toString(Qt::ISODate);
-        done.status = remainingOf(done) <= 0.01 ? QStringLiteral("fully_recognized") : QStringLiteral("active");
+        done.status = done.remainingUnearned() <= 0.01 ? QStringLiteral("fully_recognized") : QStringLiteral("active");
         ensureUnearnedAccount(*this, tenant, done.currency);
         FamilyPostings::Journal j;
         j.memo = QString::fromUtf8("Upfront Retainer %1 (%2 — %3m Unearned Liability)")
@@ -119,10 +114,10 @@ bool VaultDatabase::recognizeDeferredRevenueSlice(const QString& tenantId, const
 {
     JournalEntry posted;
     const auto recognize = [&](RetainerSchedules& list, DeferredRevenueSchedule& s) {
-        const double remaining = remainingOf(s);
+        const double remaining = s.remainingUnearned();
         if (remaining <= 0.005)
             return failWith(error, QStringLiteral("This retainer schedule has already been 100% recognized."));
-        double slice = amount > 0.005 ? amount : s.total_retainer_amount / std::max(s.term_months, 1);
+        double slice = amount > 0.005 ? amount : s.nominalMonthlySlice();
         slice = std::min(slice, remaining);
         const QString& tenant = list.tenant();
         ensureUnearnedAccount(*this, tenant, s.currency);
@@ -141,7 +136,7 @@ bool VaultDatabase::recognizeDeferredRevenueSlice(const QString& tenantId, const
         ++s.recognized_months;
         s.recognized_amount += slice;
         s.last_recognized_journal_number = posted.entry_number;
-        if (remainingOf(s) <= 0.01) {
+        if (s.remainingUnearned() <= 0.01) {
             s.recognized_amount = s.total_retainer_amount;
             s.status = QStringLiteral("fully_recognized");
         }
@@ -149,7 +144,7 @@ bool VaultDatabase::recognizeDeferredRevenueSlice(const QString& tenantId, const
                                      QStringLiteral("info"),
                                      QStringLiteral("Recognized %1 %2 from Retainer %3 (Remaining Unearned: %1 %4)")
                                          .arg(s.currency, moneyText(slice, {.grouped = false}), s.schedule_number,
-                                              moneyText(remainingOf(s), {.grouped = false})),
+                                              moneyText(s.remainingUnearned(), {.grouped = false})),
                                      error);
     };
     const bool saved = RetainerSchedules::update(*this, kRetainers, tenantId, scheduleId, nullptr, error,

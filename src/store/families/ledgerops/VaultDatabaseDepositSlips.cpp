@@ -56,6 +56,11 @@ std::vector<BankDepositSlipRecord> VaultDatabase::getBankDepositSlips(const QStr
     return DepositSlips::get(*this, kSlips, tenantId);
 }
 
+SharedRecords<BankDepositSlipRecord> VaultDatabase::sharedBankDepositSlips(const QString& tenantId) const
+{
+    return DepositSlips::shared(*this, kSlips, tenantId);
+}
+
 bool VaultDatabase::recordBankDepositSlip(const QString& tenantId, BankDepositSlipRecord& record,
                                           bool deductCashFromDrawer, QString* error)
 {

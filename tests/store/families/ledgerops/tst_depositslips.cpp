@@ -119,6 +119,18 @@ private slots:
         QVERIFY(db().getJournalEntries("t1").isEmpty());
     }
 
+    // Fractions of a cent that add up to more than half a cent make a slip; the cash part is too
+    // small to leave the drawer, and nothing is big enough to post.
+    void fractionsMakeASlipWithoutADrop()
+    {
+        BankDepositSlipRecord s = slip(0.004, 0.002);
+        QVERIFY(db().recordBankDepositSlip("", s, true, nullptr));
+        QCOMPARE(s.deposit_number, QStringLiteral("BNK-DEP-0001"));
+        QVERIFY(s.journal_number.isEmpty());
+        QVERIFY(db().getCashDrawerMovements("").empty());
+        QCOMPARE(db().getBankDepositSlips("").size(), std::size_t(1));
+    }
+
     // Without the safe drop the drawer keeps its cash; a second slip numbers on.
     void noSafeDropNumbersOn()
     {
