@@ -37,13 +37,13 @@ using namespace zuvenika::bench;
 namespace {
 
 const QString kBooksTenant = QStringLiteral("tenant-books-bench");
-constexpr int kItems = 100000;
+constexpr int kBooksReportsItems = 100000;
 constexpr int kShifts = 100000;
 constexpr int kPayslips = 10000;
-constexpr int kStaff = 60;
+constexpr int kBooksReportsStaff = 60;
 constexpr int kVendors = 2000;
 constexpr int kBills = 100000;
-constexpr int kDocuments = 100000;
+constexpr int kBooksReportsDocuments = 100000;
 
 // A shift every ten minutes from 1 Jan 2025 (UTC), eight hours long; the last one still open.
 QDateTime shiftStart(int i)
@@ -55,8 +55,8 @@ bool fillBooks(VaultDatabase& db, QString* error)
 {
     const QString iso = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ");
     QList<InventoryItem> items;
-    items.reserve(kItems);
-    for (int i = 0; i < kItems; ++i) {
+    items.reserve(kBooksReportsItems);
+    for (int i = 0; i < kBooksReportsItems; ++i) {
         InventoryItem item;
         item.id = QStringLiteral("books-item-%1").arg(i);
         item.tenant_id = kBooksTenant;
@@ -73,7 +73,7 @@ bool fillBooks(VaultDatabase& db, QString* error)
     return db.runAsOneOperation(
         QString(),
         [&] {
-            for (int i = 0; i < kStaff; ++i) {
+            for (int i = 0; i < kBooksReportsStaff; ++i) {
                 StaffMember m;
                 m.id = QStringLiteral("books-staff-%1").arg(i);
                 m.tenant_id = kBooksTenant;
@@ -85,8 +85,8 @@ bool fillBooks(VaultDatabase& db, QString* error)
                 AttendanceRecord a;
                 a.id = QStringLiteral("books-shift-%1").arg(i);
                 a.tenant_id = kBooksTenant;
-                a.staff_member_id = QStringLiteral("books-staff-%1").arg(i % kStaff);
-                a.staff_name = QStringLiteral("Team member %1").arg(i % kStaff);
+                a.staff_member_id = QStringLiteral("books-staff-%1").arg(i % kBooksReportsStaff);
+                a.staff_name = QStringLiteral("Team member %1").arg(i % kBooksReportsStaff);
                 a.check_in = shiftStart(i).toString(iso);
                 a.check_out = i == kShifts - 1 ? QString() : shiftStart(i).addSecs(8 * 3600).toString(iso);
                 if (!db.upsertAttendance(a, false))
@@ -96,9 +96,9 @@ bool fillBooks(VaultDatabase& db, QString* error)
                 PayrollRecord p;
                 p.id = QStringLiteral("books-pay-%1").arg(i);
                 p.tenant_id = kBooksTenant;
-                p.staff_member_id = QStringLiteral("books-staff-%1").arg(i % kStaff);
-                p.staff_name = QStringLiteral("Team member %1").arg(i % kStaff);
-                p.pay_period = QDate(2015, 1, 1).addMonths(i / kStaff).toString(QStringLiteral("yyyy-MM"));
+                p.staff_member_id = QStringLiteral("books-staff-%1").arg(i % kBooksReportsStaff);
+                p.staff_name = QStringLiteral("Team member %1").arg(i % kBooksReportsStaff);
+                p.pay_period = QDate(2015, 1, 1).addMonths(i / kBooksReportsStaff).toString(QStringLiteral("yyyy-MM"));
                 p.basic_salary = 30000 + i % 20 * 1000;
                 p.allowances = 2000;
                 p.deductions = 4200;
@@ -134,9 +134,9 @@ bool fillBooks(VaultDatabase& db, QString* error)
                 if (!db.upsertExpenseBill(b, false, error))
                     return false;
             }
-            for (int i = 0; i < kDocuments; ++i) {
+            for (int i = 0; i < kBooksReportsDocuments; ++i) {
                 const FinancialDocument d =
-                    benchOneLineSale(kBooksTenant, QStringLiteral("books-doc-"), QStringLiteral("books-item-"), kItems,
+                    benchOneLineSale(kBooksTenant, QStringLiteral("books-doc-"), QStringLiteral("books-item-"), kBooksReportsItems,
                                      i, shiftStart(0).addSecs(300LL * i));
                 if (!db.saveDocument(d, false, error))
                     return false;
@@ -157,7 +157,7 @@ std::unique_ptr<VaultDatabase> openBooks(QString* error)
                                owner.name = QStringLiteral("Amina Wanjiru");
                                std::printf("making the shop: %d items, %d shifts, %d payslips, %d vendors, %d bills, "
                                            "%d documents\n",
-                                           kItems, kShifts, kPayslips, kVendors, kBills, kDocuments);
+                                           kBooksReportsItems, kShifts, kPayslips, kVendors, kBills, kBooksReportsDocuments);
                                std::fflush(stdout);
                                return db.saveTenantConfig(config) && db.saveUserProfile(owner)
                                    && db.ensureDefaultChartOfAccounts(kBooksTenant, why) && fillBooks(db, why);
@@ -240,7 +240,7 @@ int zuvenika_bench_books_reports_main(int argc, char** argv)
     const TypesetDocument& valuation = cases[0].document;
     const TypesetDocument& staff = cases[1].document;
     const TypesetDocument& payables = cases[2].document;
-    if (rows(valuation, 0) != kItems || rows(staff, 0) != kShifts || rows(staff, 1) != kPayslips
+    if (rows(valuation, 0) != kBooksReportsItems || rows(staff, 0) != kShifts || rows(staff, 1) != kPayslips
         || rows(payables, 0) != kVendors || cases[3].document.reference != QLatin1String("FIN-BS")
         || rows(cases[4].document, 0) != cases[4].records) {
         std::printf("wrong reports: %lld items, %lld shifts, %lld payslips, %lld payees, %s, %lld accounts\n",

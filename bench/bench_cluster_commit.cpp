@@ -23,7 +23,7 @@ using namespace zuvenika::bench;
 
 namespace {
 
-constexpr int kRounds = 25;
+constexpr int kClusterCommitRounds = 25;
 const QString kLog = QStringLiteral("edge_cluster_commit_log");
 const QString kTerminals = QStringLiteral("edge_lan_terminals");
 
@@ -139,7 +139,7 @@ int zuvenika_bench_cluster_commit_main(int argc, char** argv)
     if (!prepare(full, QStringLiteral("cluster_full"), 200, true)
         || !prepare(empty, QStringLiteral("cluster_empty"), 1, false))
         return 1;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < kClusterCommitRounds; ++round) {
         if (!commitOnce(full, round))
             return 1;
         // The empty host stays empty: its log goes before each round, outside the timing.

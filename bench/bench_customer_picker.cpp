@@ -25,7 +25,7 @@ namespace {
 
 // The directory and history written straight into the file, then a few customers and their
 // invoices through the store, so some documents really name their customers (by id and by phone).
-std::unique_ptr<VaultDatabase> preparedStore(const QString& name, qint64 customers, qint64 documents, QString* error)
+std::unique_ptr<VaultDatabase> preparedStoreCustomerPicker(const QString& name, qint64 customers, qint64 documents, QString* error)
 {
     auto db = BenchData::openStoreWith(name, customers - 20, documents - 40, error);
     if (!db)
@@ -91,7 +91,7 @@ int zuvenika_bench_customer_picker_main(int argc, char** argv)
     for (int s = 0; s < 2; ++s) {
         QString error;
         auto db =
-            preparedStore(s == 0 ? QStringLiteral("customer_picker_big") : QStringLiteral("customer_picker_small"),
+            preparedStoreCustomerPicker(s == 0 ? QStringLiteral("customer_picker_big") : QStringLiteral("customer_picker_small"),
                           customers[s], documents[s], &error);
         bool opened = false;
         ms[s] = db ? medianOpenMs(db.get(), s == 0 ? 5 : 15, &opened) : 0;

@@ -22,7 +22,7 @@ using zuvenika::Theme;
 namespace {
 
 constexpr int kLabels = 2000;
-constexpr int kRounds = 5;
+constexpr int kDarkAdaptRounds = 5;
 
 // Inline sheets as pages write them: dark text colours, a few that paint their own light
 // background, a few already light, one rich-text value in every seven.
@@ -67,7 +67,7 @@ double showDialogMs(int* rewritten = nullptr)
     return ms;
 }
 
-double median(std::vector<double> v)
+double medianDarkAdapt(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -83,17 +83,17 @@ int zuvenika_bench_dark_adapt_main(int argc, char** argv)
 
     std::vector<double> light, dark;
     int rewritten = 0;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < kDarkAdaptRounds; ++round) {
         Theme::apply(app, false);
         light.push_back(showDialogMs());
         Theme::apply(app, true);
         dark.push_back(showDialogMs(&rewritten));
     }
-    const double l = median(light);
-    const double d = median(dark);
+    const double l = medianDarkAdapt(light);
+    const double d = medianDarkAdapt(dark);
     std::printf("show a dialog of %d labels with inline styles (median of %d): light %.1f ms, dark %.1f ms "
                 "(%d label sheets rewritten in dark)\n",
-                kLabels, kRounds, l, d, rewritten);
+                kLabels, kDarkAdaptRounds, l, d, rewritten);
     std::printf("ratio dark_adapt = %.2f (target <= 1.5)\n", d / l);
     return 0;
 }

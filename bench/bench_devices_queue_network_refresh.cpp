@@ -85,7 +85,7 @@ bool announce(LanClusterBeacon& beacon, quint16 listenPort, int hosts)
     return beacon.discoveredHosts().size() == hosts;
 }
 
-struct Shop
+struct DevicesQueueNetworkRefreshShop
 {
     std::unique_ptr<VaultDatabase> db;
     std::unique_ptr<LanClusterBeacon> beacon;
@@ -133,8 +133,8 @@ int zuvenika_bench_devices_queue_network_refresh_main(int argc, char** argv)
         return 1;
     }
     QString error;
-    Shop small;
-    Shop large;
+    DevicesQueueNetworkRefreshShop small;
+    DevicesQueueNetworkRefreshShop large;
     if (!small.open(QStringLiteral("devices-refresh-small"), 20, 2, 1, &error)
         || !large.open(QStringLiteral("devices-refresh-large"), 2000, 200, 64, &error)) {
         std::printf("setup failed: %s\n", qPrintable(error));

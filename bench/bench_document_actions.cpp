@@ -24,7 +24,7 @@ using zuvenika::bench::medianUsPerCall;
 
 namespace {
 
-constexpr int kRounds = 5;
+constexpr int kDocumentActionsRounds = 5;
 
 struct Timings
 {
@@ -61,7 +61,7 @@ bool measure(qint64 documents, Timings* out)
     }
     QList<FinancialDocument> invoices;
     QList<FinancialDocument> quotes;
-    for (int i = 0; i < kRounds; ++i) {
+    for (int i = 0; i < kDocumentActionsRounds; ++i) {
         invoices << openDocument(*db, QStringLiteral("invoice"), QStringLiteral("BINV-%1").arg(i));
         quotes << openDocument(*db, QStringLiteral("quote"), QStringLiteral("BQUO-%1").arg(i));
     }
@@ -75,9 +75,9 @@ bool measure(qint64 documents, Timings* out)
     });
     presser.start(0);
     int p = 0, q = 0;
-    out->paymentUs = medianUsPerCall(kRounds, 1, [&] { page->openPaymentDialog(invoices.at(p++)); });
-    out->conversionUs = medianUsPerCall(kRounds, 1, [&] { page->convertQuoteToInvoice(quotes.at(q++)); });
-    out->statementUs = medianUsPerCall(kRounds, 1, [&] { page->openGenerateStatementDialog(); });
+    out->paymentUs = medianUsPerCall(kDocumentActionsRounds, 1, [&] { page->openPaymentDialog(invoices.at(p++)); });
+    out->conversionUs = medianUsPerCall(kDocumentActionsRounds, 1, [&] { page->convertQuoteToInvoice(quotes.at(q++)); });
+    out->statementUs = medianUsPerCall(kDocumentActionsRounds, 1, [&] { page->openGenerateStatementDialog(); });
     presser.stop();
     const int statements = int(db->getDocuments(db->currentTenantId(), QStringLiteral("financial_statement")).size());
     const int paid = int(std::count_if(invoices.begin(), invoices.end(), [&](const FinancialDocument& d) {
@@ -91,7 +91,7 @@ bool measure(qint64 documents, Timings* out)
                 "(%d paid, %d statements)\n",
                 documents, out->paymentUs / 1000.0, out->conversionUs / 1000.0, out->statementUs / 1000.0, paid,
                 statements);
-    return paid == kRounds && statements == kRounds;
+    return paid == kDocumentActionsRounds && statements == kDocumentActionsRounds;
 }
 
 } // namespace

@@ -24,7 +24,7 @@ using namespace zuvenika::bench;
 
 namespace {
 
-constexpr int kRounds = 25;
+constexpr int kEdgeStoreChangeRounds = 25;
 
 // 2,000 tickets, all finished, so that each issue drops the oldest and the queue stays at its bound.
 QString fullQueue()
@@ -93,7 +93,7 @@ int zuvenika_bench_edge_store_change_main(int argc, char** argv)
     QRandomGenerator random(42);
     queueStore->setSecret(QStringLiteral("edge_service_queue"), fullQueue());
     std::vector<CaptureEventRecord> captures;
-    for (int i = 0; i < EdgeEcosystemStore::kMaxRecentCaptures + kRounds; ++i)
+    for (int i = 0; i < EdgeEcosystemStore::kMaxRecentCaptures + kEdgeStoreChangeRounds; ++i)
         captures.push_back(capture(random));
     for (int i = 0; i < EdgeEcosystemStore::kMaxRecentCaptures; ++i)
         EdgeEcosystemStore::appendCaptureEvent(captureStore.get(), captures[std::size_t(i)]);
@@ -101,7 +101,7 @@ int zuvenika_bench_edge_store_change_main(int argc, char** argv)
     const qsizetype captureChars = captureStore->getSecret(QStringLiteral("edge_recent_captures")).size();
 
     std::vector<double> issue, issueBare, append, appendBare;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < kEdgeStoreChangeRounds; ++round) {
         issue.push_back(ms([&] { EdgeEcosystemStore::issueQueueTicket(queueStore.get(), "Pharmacy", "Amina"); }));
         issueBare.push_back(ms([&] { bareChange(*queueStore, "edge_service_queue"); }));
         const CaptureEventRecord& next = captures[std::size_t(EdgeEcosystemStore::kMaxRecentCaptures + round)];

@@ -16,7 +16,7 @@ using namespace zuvenika::bench;
 
 namespace {
 
-const QString kTenant = QStringLiteral("bench-tenant");
+const QString kEmployeeNumberingTenant = QStringLiteral("bench-tenant");
 
 std::unique_ptr<VaultDatabase> storeWithStaff(int staff)
 {
@@ -28,10 +28,10 @@ std::unique_ptr<VaultDatabase> storeWithStaff(int staff)
         return nullptr;
     }
     TenantConfig tc;
-    tc.id = kTenant;
+    tc.id = kEmployeeNumberingTenant;
     tc.name = QStringLiteral("Savannah Premium Enterprises Ltd");
     store->saveTenantConfig(tc);
-    if (!BenchData::fillStaffRaw(store->databasePath(), kTenant, staff, &error)) {
+    if (!BenchData::fillStaffRaw(store->databasePath(), kEmployeeNumberingTenant, staff, &error)) {
         std::fprintf(stderr, "cannot fill staff: %s\n", qPrintable(error));
         return nullptr;
     }

@@ -23,7 +23,7 @@ constexpr int kOpenPeriodReceipts = 500;
 
 // The history written straight into the file, a closure after it and the period's receipts through
 // the store, each of 100.
-std::unique_ptr<VaultDatabase> preparedStore(const QString& name, qint64 documents, QString* error)
+std::unique_ptr<VaultDatabase> preparedStoreExpectedDrawerCash(const QString& name, qint64 documents, QString* error)
 {
     auto db = BenchData::openStoreWith(name, 0, documents - kOpenPeriodReceipts, error);
     if (!db)
@@ -67,7 +67,7 @@ int zuvenika_bench_expected_drawer_cash_main(int argc, char** argv)
     Run runs[2] = {{"expected_drawer_cash_big", 100000}, {"expected_drawer_cash_small", 1000}};
     for (Run& run : runs) {
         QString error;
-        auto db = preparedStore(QString::fromLatin1(run.name), run.documents, &error);
+        auto db = preparedStoreExpectedDrawerCash(QString::fromLatin1(run.name), run.documents, &error);
         double cash = 0;
         if (db)
             run.us = medianUsPerCall(9, 3, [&] { cash = db->computeExpectedShiftDrawerCash(QString()); });

@@ -3,6 +3,7 @@
 // against writing the same records through the same writers in one operation without any matching,
 // into a copy of that store, the two timed in turn: the matching must cost little beside the writes.
 #include "BackupBench.h"
+#include "BenchTiming.h"
 #include "ImportBench.h"
 
 #include "services/quickbooks/QuickBooksImporter.h"
@@ -53,15 +54,6 @@ bool writeWithoutMatching(VaultDatabase& db, const QuickBooksImportBatch& batch)
         }
         return true;
     });
-}
-
-template <typename Body>
-double msOf(Body&& body)
-{
-    QElapsedTimer t;
-    t.start();
-    body();
-    return double(t.nsecsElapsed()) / 1e6;
 }
 
 } // namespace

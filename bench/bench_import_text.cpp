@@ -20,7 +20,7 @@ using namespace zuvenika::bench;
 
 namespace {
 
-QString day(int i)
+QString dayImportText(int i)
 {
     return QStringLiteral("%1/%2/2024").arg(1 + i % 12, 2, 10, QLatin1Char('0')).arg(1 + i % 28, 2, 10, QLatin1Char('0'));
 }
@@ -43,7 +43,7 @@ QString iifFile(int records)
             t += QStringLiteral("TRNS\tINVOICE\t%1\tAccounts Receivable\tCustomer %2\t1160\t\t\n"
                                 "SPL\tINVOICE\t%1\tSales\t\t-1000\t\tMaize flour\t-2\t500\n"
                                 "SPL\tINVOICE\t%1\tVAT Payable\t\t-160\t\tVAT\t\t\nENDTRNS\n")
-                     .arg(day(i))
+                     .arg(dayImportText(i))
                      .arg(i);
         }
     }
@@ -88,7 +88,7 @@ QString csvFile(int records)
     QString t = QStringLiteral("Transaction Type,Date,Num,Name,Memo/Description,Amount,Open Balance\n");
     for (int i = 0; i < records; ++i)
         t += QStringLiteral("%1,%2,,\"Customer %3, Ltd\",Rice and sugar,\"1,%4.00\",0.00\r\n")
-                 .arg(i % 2 ? QStringLiteral("Invoice") : QStringLiteral("Sales Receipt"), day(i))
+                 .arg(i % 2 ? QStringLiteral("Invoice") : QStringLiteral("Sales Receipt"), dayImportText(i))
                  .arg(i)
                  .arg(100 + i % 900);
     return t;

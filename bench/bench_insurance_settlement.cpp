@@ -17,7 +17,7 @@ using namespace zuvenika;
 
 namespace {
 
-constexpr int kRounds = 25;
+constexpr int kInsuranceSettlementRounds = 25;
 
 // A store of that many documents with kRounds open claims, each with its panel invoice.
 std::unique_ptr<VaultDatabase> storeWith(qint64 documents, QStringList* claimIds)
@@ -28,7 +28,7 @@ std::unique_ptr<VaultDatabase> storeWith(qint64 documents, QStringList* claimIds
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return nullptr;
     }
-    for (int i = 0; i < kRounds; ++i) {
+    for (int i = 0; i < kInsuranceSettlementRounds; ++i) {
         InsuranceSplitClaimRecord claim;
         claim.patient_or_client_name = QStringLiteral("Patient %1").arg(i);
         claim.insurer_panel_name = QStringLiteral("Jubilee Health");
@@ -64,7 +64,7 @@ int zuvenika_bench_insurance_settlement_main(int argc, char** argv)
     if (!small || !large)
         return 1;
     std::vector<double> smallTimes, largeTimes;
-    for (int i = 0; i < kRounds; ++i) {
+    for (int i = 0; i < kInsuranceSettlementRounds; ++i) {
         smallTimes.push_back(settleOnce(*small, smallIds[i]));
         largeTimes.push_back(settleOnce(*large, largeIds[i]));
         if (smallTimes.back() < 0 || largeTimes.back() < 0) {

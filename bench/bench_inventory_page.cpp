@@ -25,11 +25,11 @@ using namespace zuvenika::bench;
 
 namespace {
 
-constexpr qint64 kItems = 10000;
-constexpr int kRounds = 15;
-const QString kTenant = QStringLiteral("local-default-tenant");
+constexpr qint64 kInventoryPageItems = 10000;
+constexpr int kInventoryPageRounds = 15;
+const QString kInventoryPageTenant = QStringLiteral("local-default-tenant");
 
-void settle()
+void settleInventoryPage()
 {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
@@ -50,22 +50,22 @@ int zuvenika_bench_inventory_page_main(int argc, char** argv)
             return 1;
         }
     }
-    if (!BenchData::fillItemsRaw(QDir(dir).filePath(QStringLiteral("zuvenika_vault.db")), kTenant, kItems, nullptr,
+    if (!BenchData::fillItemsRaw(QDir(dir).filePath(QStringLiteral("zuvenika_vault.db")), kInventoryPageTenant, kInventoryPageItems, nullptr,
                                  &error)) {
         std::printf("setup failed: %s\n", qPrintable(error));
         return 1;
     }
     auto db = std::make_unique<VaultDatabase>();
-    if (!db->open(dir, &error) || !BenchData::signInOwner(*db, kTenant, "Bench Shop", "Bench Owner")) {
+    if (!db->open(dir, &error) || !BenchData::signInOwner(*db, kInventoryPageTenant, "Bench Shop", "Bench Owner")) {
         std::printf("setup failed: %s\n", qPrintable(error));
         return 1;
     }
     auto page = std::make_unique<InventoryPage>(db.get());
     page->resize(1360, 860);
     page->show();
-    settle();
+    settleInventoryPage();
     QLineEdit* search = page->findChild<QLineEdit*>();
-    if (!search || db->getInventoryItems(kTenant, true).size() != kItems) {
+    if (!search || db->getInventoryItems(kInventoryPageTenant, true).size() != kInventoryPageItems) {
         std::printf("setup failed: the page or its items are missing\n");
         return 1;
     }
@@ -76,23 +76,23 @@ int zuvenika_bench_inventory_page_main(int argc, char** argv)
     const QString query = QStringLiteral("item ");
     std::vector<double> reads, refreshes, searches;
     QElapsedTimer t;
-    for (int r = 0; r < kRounds; ++r) {
+    for (int r = 0; r < kInventoryPageRounds; ++r) {
         t.start();
-        if (db->getInventoryItems(kTenant, true).size() != kItems)
+        if (db->getInventoryItems(kInventoryPageTenant, true).size() != kInventoryPageItems)
             std::printf("the read lost items\n");
         reads.push_back(double(t.nsecsElapsed()) / 1000.0);
         t.start();
         page->refresh();
-        settle();
+        settleInventoryPage();
         refreshes.push_back(double(t.nsecsElapsed()) / 1000.0);
         t.start();
         for (QChar c : query) {
             QTest::keyClick(search, c.toLatin1());
-            settle();
+            settleInventoryPage();
         }
         searches.push_back(double(t.nsecsElapsed()) / 1000.0);
         search->clear();
-        settle();
+        settleInventoryPage();
     }
     const double readUs = medianOf(reads);
     const double refreshUs = medianOf(refreshes);
@@ -101,7 +101,7 @@ int zuvenika_bench_inventory_page_main(int argc, char** argv)
     const double refreshRatio = refreshUs / readUs;
     const double searchRatio = searchUs / readUs;
     std::printf("%lld items: store read %.0f us, page refresh %.0f us, five-key search %.0f us\n",
-                static_cast<long long>(kItems), readUs, refreshUs, searchUs);
+                static_cast<long long>(kInventoryPageItems), readUs, refreshUs, searchUs);
     std::printf("refresh vs read = %.2f; five-key search vs read = %.2f (each target <= 2)\n", refreshRatio,
                 searchRatio);
     page.reset();

@@ -24,7 +24,7 @@ using namespace zuvenika;
 namespace {
 
 const QString kBenchJobTenant = QStringLiteral("bench-tenant");
-constexpr int kRounds = 25;
+constexpr int kJobcardBillRounds = 25;
 
 std::unique_ptr<VaultDatabase> storeWithCards(int n, std::vector<QString>* ids)
 {
@@ -98,7 +98,7 @@ int zuvenika_bench_jobcard_bill_main(int argc, char** argv)
     const QString key = QStringLiteral("service_job_cards_") + kBenchJobTenant;
     const QString smallValue = small->getSecret(key), largeValue = large->getSecret(key);
     std::vector<double> opSmall, opLarge, bareSmall, bareLarge;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < kJobcardBillRounds; ++round) {
         // Each round bills a card not billed yet, from the middle of the list.
         opSmall.push_back(billOnce(*small, smallIds[std::size_t(50 + round)]));
         opLarge.push_back(billOnce(*large, largeIds[std::size_t(5000 + round)]));

@@ -27,7 +27,7 @@ using namespace zuvenika;
 namespace {
 
 constexpr int kStored = 10000;
-constexpr int kRounds = 5;
+constexpr int kLanBoardVsQueueRounds = 5;
 constexpr int kRequestsPerRound = 200;
 
 // One GET on a new connection, served by this thread's event loop while it waits; the
@@ -68,7 +68,7 @@ double round(quint16 port, const QByteArray& request)
     return total / kRequestsPerRound;
 }
 
-double median(std::vector<double> v)
+double medianLanBoardVsQueue(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -148,7 +148,7 @@ int zuvenika_bench_lan_board_vs_queue_main(int argc, char** argv)
     // Rounds in turn, queue first then board, then the other way round; the median round counts.
     std::vector<double> queueUs;
     std::vector<double> boardUs;
-    for (int r = 0; r < kRounds; ++r) {
+    for (int r = 0; r < kLanBoardVsQueueRounds; ++r) {
         const bool queueFirst = r % 2 == 0;
         const double a = round(server.port(), queueFirst ? queue : board);
         const double b = round(server.port(), queueFirst ? board : queue);
@@ -159,9 +159,9 @@ int zuvenika_bench_lan_board_vs_queue_main(int argc, char** argv)
         queueUs.push_back(queueFirst ? a : b);
         boardUs.push_back(queueFirst ? b : a);
     }
-    const double q = median(queueUs);
-    const double b = median(boardUs);
-    std::printf("GET /api/lan/queue (empty queue): %.1f us a request (median of %d rounds of %d)\n", q, kRounds,
+    const double q = medianLanBoardVsQueue(queueUs);
+    const double b = medianLanBoardVsQueue(boardUs);
+    std::printf("GET /api/lan/queue (empty queue): %.1f us a request (median of %d rounds of %d)\n", q, kLanBoardVsQueueRounds,
                 kRequestsPerRound);
     std::printf("GET /api/lan/board (10,000 + 10,000 stored): %.1f us a request\n", b);
     std::printf("ratio lan_board_vs_queue = %.2f (target <= 3)\n", b / q);

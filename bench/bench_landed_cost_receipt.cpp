@@ -23,7 +23,7 @@ struct Catalogue
     QStringList ids;
 };
 
-Catalogue storeWith(int items)
+Catalogue storeWithLandedCostReceipt(int items)
 {
     Catalogue c;
     c.store = bench::BenchData::openStoreWithItems(QStringLiteral("landed_cost_%1").arg(items), items, &c.ids);
@@ -58,8 +58,8 @@ double receiveUs(Catalogue& c, bool* ok)
 int zuvenika_bench_landed_cost_receipt_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    Catalogue big = storeWith(10000);
-    Catalogue small = storeWith(100);
+    Catalogue big = storeWithLandedCostReceipt(10000);
+    Catalogue small = storeWithLandedCostReceipt(100);
     if (!big.store || !small.store) {
         std::printf("setup failed\n");
         return 1;

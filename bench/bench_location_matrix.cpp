@@ -21,7 +21,7 @@ using namespace zuvenika;
 
 namespace {
 
-constexpr int kItems = 2000;
+constexpr int kLocationMatrixItems = 2000;
 
 // Three more places beside the two seeded, and entries as transfers leave them: every item at two
 // of the other four locations, half of them at the default location too.
@@ -57,8 +57,8 @@ int zuvenika_bench_location_matrix_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QStringList ids;
-    auto store = bench::BenchData::openStoreWithItems(QStringLiteral("location_matrix"), kItems, &ids);
-    if (!store || ids.size() != kItems) {
+    auto store = bench::BenchData::openStoreWithItems(QStringLiteral("location_matrix"), kLocationMatrixItems, &ids);
+    if (!store || ids.size() != kLocationMatrixItems) {
         std::printf("setup failed\n");
         return 1;
     }
@@ -82,14 +82,14 @@ int zuvenika_bench_location_matrix_main(int argc, char** argv)
         const QList<InventoryItem> items = store->getInventoryItems(tenant, false);
         const QJsonObject parsed = QJsonDocument::fromJson(store->getSecret(key).toUtf8()).object();
         baseline.push_back(double(t.nsecsElapsed()) / 1e6);
-        if (items.size() != kItems || parsed.size() != locations.size()) {
+        if (items.size() != kLocationMatrixItems || parsed.size() != locations.size()) {
             std::printf("the baseline read lost data\n");
             return 1;
         }
     }
     const double m = bench::medianOf(matrix), b = bench::medianOf(baseline);
-    std::printf("getLocationStockQty for %d cells: %.2f ms (median; sum %.0f)\n", kItems * 5, m, sum / 15);
-    std::printf("getInventoryItems of %d items and one parse of the location stock: %.2f ms\n", kItems, b);
+    std::printf("getLocationStockQty for %d cells: %.2f ms (median; sum %.0f)\n", kLocationMatrixItems * 5, m, sum / 15);
+    std::printf("getInventoryItems of %d items and one parse of the location stock: %.2f ms\n", kLocationMatrixItems, b);
     std::printf("ratio location_matrix = %.2f (target <= 3)\n", m / b);
     return 0;
 }

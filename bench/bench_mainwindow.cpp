@@ -33,7 +33,7 @@ using namespace zuvenika;
 
 namespace {
 
-constexpr int kRounds = 15;
+constexpr int kMainwindowRounds = 15;
 constexpr int kEntries = 14;
 
 // Notes the first paint of the widget it watches.
@@ -61,7 +61,7 @@ bool waitForPaint(QWidget* widget)
     return watch.painted;
 }
 
-void settle()
+void settleMainwindow()
 {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -97,7 +97,7 @@ double plainWindowMs()
         return -1;
     const double ms = timer.nsecsElapsed() / 1e6;
     window.reset();
-    settle();
+    settleMainwindow();
     return ms;
 }
 
@@ -128,11 +128,11 @@ double signInToWindowMs(VaultDatabase* store)
         told = true;
     }
     slot.reset();
-    settle();
+    settleMainwindow();
     return ms;
 }
 
-double median(std::vector<double> v)
+double medianMainwindow(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -170,7 +170,7 @@ int zuvenika_bench_mainwindow_main(int argc, char** argv)
     if (plainWindowMs() < 0 || signInToWindowMs(&store) < 0)
         return 1;
     std::vector<double> plain, real;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < kMainwindowRounds; ++round) {
         plain.push_back(plainWindowMs());
         real.push_back(signInToWindowMs(&store));
         if (plain.back() < 0 || real.back() < 0) {
@@ -178,10 +178,10 @@ int zuvenika_bench_mainwindow_main(int argc, char** argv)
             return 1;
         }
     }
-    const double p = median(plain);
-    const double r = median(real);
+    const double p = medianMainwindow(plain);
+    const double r = medianMainwindow(real);
     std::printf("plain window with %d pages and %d buttons: %.1f ms; sign-in to main window: %.1f ms (median of %d)\n",
-                kEntries, kEntries, p, r, kRounds);
+                kEntries, kEntries, p, r, kMainwindowRounds);
     std::printf("ratio signin_to_main_window = %.2f (target <= 3)\n", r / p);
     return 0;
 }

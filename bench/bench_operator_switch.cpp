@@ -38,10 +38,10 @@ using namespace zuvenika::bench;
 
 namespace {
 
-constexpr int kRounds = 15;
-const QString kTenant = QStringLiteral("bench-tenant");
+constexpr int kOperatorSwitchRounds = 15;
+const QString kOperatorSwitchTenant = QStringLiteral("bench-tenant");
 
-struct Shop
+struct OperatorSwitchShop
 {
     QString name;
     qint64 staff = 0;
@@ -50,7 +50,7 @@ struct Shop
 };
 
 // Runs the loop until nothing is left to do: posted events, deferred deletions, layout and paint.
-void settle()
+void settleOperatorSwitch()
 {
     for (int i = 0; i < 4; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -77,7 +77,7 @@ QList<IndustryModuleEntry> hubModules(int n)
 }
 
 // The median milliseconds of one switch in that shop; -1 when the shop could not be set up.
-double switchMs(const Shop& shop, QString* seen)
+double switchMs(const OperatorSwitchShop& shop, QString* seen)
 {
     const QString dir = BenchData::workDir(QStringLiteral("operator-switch-") + shop.name);
     QDir(dir).removeRecursively();
@@ -88,8 +88,8 @@ double switchMs(const Shop& shop, QString* seen)
             return -1;
     }
     const QString dbPath = QDir(dir).filePath(QStringLiteral("zuvenika_vault.db"));
-    if (!BenchData::fillItemsRaw(dbPath, kTenant, 1000, nullptr, &error)
-        || !BenchData::fillStaffRaw(dbPath, kTenant, shop.staff, &error)) {
+    if (!BenchData::fillItemsRaw(dbPath, kOperatorSwitchTenant, 1000, nullptr, &error)
+        || !BenchData::fillStaffRaw(dbPath, kOperatorSwitchTenant, shop.staff, &error)) {
         std::printf("fill failed: %s\n", qPrintable(error));
         return -1;
     }
@@ -98,11 +98,11 @@ double switchMs(const Shop& shop, QString* seen)
         return -1;
     StaffMember target;
     target.id = VaultDatabase::newUuid();
-    target.tenant_id = kTenant;
+    target.tenant_id = kOperatorSwitchTenant;
     target.name = QStringLiteral("Brian Otieno");
     target.employee_id = QStringLiteral("EMP-9001");
     target.role_name = QStringLiteral("Manager"); // sees the modules and the three operational pages
-    if (!BenchData::signInOwner(*db, kTenant, QStringLiteral("Duka Bora"), QStringLiteral("Amina Wanjiru"))
+    if (!BenchData::signInOwner(*db, kOperatorSwitchTenant, QStringLiteral("Duka Bora"), QStringLiteral("Amina Wanjiru"))
         || !db->upsertStaffMember(target, false)
         || !db->setSecret(QStringLiteral("first_launch_wizard_completed"), QStringLiteral("true"))
         || !BusinessModuleCatalog::setEnterpriseVerticalsEnabled(db.get(), true)
@@ -121,12 +121,12 @@ double switchMs(const Shop& shop, QString* seen)
         access.hubPage()->activeHubModulesResult = hubModules(shop.hubModules);
         emit access.hubPage()->activeHubModulesChanged();
         window.show();
-        settle();
+        settleOperatorSwitch();
 
         std::vector<double> times;
-        for (int round = 0; round <= kRounds; ++round) {
+        for (int round = 0; round <= kOperatorSwitchRounds; ++round) {
             db->setActiveOperatorStaffId(QString()); // the owner again, not measured
-            settle();
+            settleOperatorSwitch();
             QElapsedTimer timer;
             test::whenModalShows<SwitchOperatorDialog>([&timer, &target](SwitchOperatorDialog* d) {
                 auto* picker = d->findChild<QComboBox*>();
@@ -139,7 +139,7 @@ double switchMs(const Shop& shop, QString* seen)
                 go->click(); // the owner hands over to a member without a PIN: nothing to verify
             });
             window.openSwitchOperatorDialog();
-            settle();
+            settleOperatorSwitch();
             const double ms = timer.nsecsElapsed() / 1e6;
             if (db->activeOperatorStaffId() != target.id)
                 return -1;
@@ -168,8 +168,8 @@ int zuvenika_bench_operator_switch_main(int argc, char** argv)
     QStringList allPacks;
     for (const BusinessModulePack& pack : BusinessModuleCatalog::allPacks())
         allPacks << pack.id;
-    const Shop small{QStringLiteral("small"), 20, {QStringLiteral("general")}, 0};
-    const Shop large{QStringLiteral("large"), 2000, allPacks, 200};
+    const OperatorSwitchShop small{QStringLiteral("small"), 20, {QStringLiteral("general")}, 0};
+    const OperatorSwitchShop large{QStringLiteral("large"), 2000, allPacks, 200};
 
     QString smallSeen;
     QString largeSeen;
@@ -181,7 +181,7 @@ int zuvenika_bench_operator_switch_main(int argc, char** argv)
     }
     std::printf("operator switch, until idle (median of %d): 20 staff, general pack, no hub modules: %.1f ms (%s); "
                 "2,000 staff, %lld packs, 200 hub modules: %.1f ms (%s)\n",
-                kRounds, s, qPrintable(smallSeen), qlonglong(allPacks.size()), l, qPrintable(largeSeen));
+                kOperatorSwitchRounds, s, qPrintable(smallSeen), qlonglong(allPacks.size()), l, qPrintable(largeSeen));
     std::printf("ratio operator_switch = %.2f (target <= 2)\n", l / s);
     return 0;
 }

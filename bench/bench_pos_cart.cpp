@@ -26,7 +26,7 @@ using zuvenika::bench::PosBench;
 
 namespace {
 
-constexpr int kRounds = 15;
+constexpr int kPosCartRounds = 15;
 
 // A shop's page with a cart of `lines` lines, and the change timed on it.
 class CartOf
@@ -82,7 +82,7 @@ int zuvenika_bench_pos_cart_main(int argc, char** argv)
     small.changeUs();
     large.changeUs();
     std::vector<double> smallUs, largeUs;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < kPosCartRounds; ++round) {
         smallUs.push_back(small.changeUs());
         largeUs.push_back(large.changeUs());
     }

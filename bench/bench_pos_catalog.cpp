@@ -31,7 +31,7 @@ struct CatalogFigures
     double scanUs = 0;
 };
 
-bool measure(qint64 items, CatalogFigures* out)
+bool measurePosCatalog(qint64 items, CatalogFigures* out)
 {
     PosBench shop(QStringLiteral("pos-catalog-%1").arg(items), items);
     if (!shop.ready()) {
@@ -88,7 +88,7 @@ int zuvenika_bench_pos_catalog_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     CatalogFigures small, large;
-    if (!measure(1000, &small) || !measure(100000, &large))
+    if (!measurePosCatalog(1000, &small) || !measurePosCatalog(100000, &large))
         return 1;
     const double keystroke = large.keystrokeUs / small.keystrokeUs;
     const double scan = large.scanUs / small.scanUs;

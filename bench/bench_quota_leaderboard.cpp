@@ -17,8 +17,8 @@ using namespace zuvenika;
 
 namespace {
 
-constexpr int kRounds = 5;
-constexpr int kStaff = 20;
+constexpr int kQuotaLeaderboardRounds = 5;
+constexpr int kQuotaLeaderboardStaff = 20;
 const QString kMonth = QStringLiteral("2025-03");
 
 } // namespace
@@ -28,7 +28,7 @@ int zuvenika_bench_quota_leaderboard_main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QString error;
     auto store = bench::BenchData::openStoreWith(QStringLiteral("quota_leaderboard"), 0, 100000, &error);
-    if (!store || !bench::BenchData::fillStaffRaw(store->databasePath(), store->currentTenantId(), kStaff, &error)) {
+    if (!store || !bench::BenchData::fillStaffRaw(store->databasePath(), store->currentTenantId(), kQuotaLeaderboardStaff, &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
@@ -40,7 +40,7 @@ int zuvenika_bench_quota_leaderboard_main(int argc, char** argv)
     std::size_t rows = 0;
     qsizetype documents = 0;
     std::vector<double> reads, boards;
-    for (int r = 0; r < kRounds; ++r) {
+    for (int r = 0; r < kQuotaLeaderboardRounds; ++r) {
         QElapsedTimer t;
         t.start();
         documents = store->getDocuments(tenant, QString()).size();
@@ -50,11 +50,11 @@ int zuvenika_bench_quota_leaderboard_main(int argc, char** argv)
         boards.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     const double read = bench::medianOf(reads), board = bench::medianOf(boards);
-    if (rows != std::size_t(kStaff) || documents < 100000) {
+    if (rows != std::size_t(kQuotaLeaderboardStaff) || documents < 100000) {
         std::fprintf(stderr, "%zu rows over %lld documents\n", rows, qlonglong(documents));
         return 1;
     }
-    std::printf("getDocuments: %.1f ms; computeStaffQuotaLeaderboard for %d staff: %.1f ms\n", read, kStaff, board);
+    std::printf("getDocuments: %.1f ms; computeStaffQuotaLeaderboard for %d staff: %.1f ms\n", read, kQuotaLeaderboardStaff, board);
     std::printf("ratio quota_leaderboard = %.2f (target <= 1.5)\n", board / read);
     return 0;
 }

@@ -41,9 +41,9 @@ using namespace zuvenika::bench;
 
 namespace {
 
-constexpr int kRounds = 3;
-const QString kTenant = QStringLiteral("bench-restore-tenant");
-const QString kPassword = QStringLiteral("bench restore password");
+constexpr int kRestoreWithWindowRounds = 3;
+const QString kRestoreWithWindowTenant = QStringLiteral("bench-restore-tenant");
+const QString kRestoreWithWindowPassword = QStringLiteral("bench restore password");
 
 // The backup's JSON: what a shop of this size writes, in the sections it fills.
 QByteArray backupJson()
@@ -91,7 +91,7 @@ QByteArray backupJson()
     const QJsonObject root{{"version", BackupService::kFormatVersion},
                            {"app_version", "bench"},
                            {"exported_at", "2026-03-01T08:00:00.000Z"},
-                           {"tenant_id", kTenant},
+                           {"tenant_id", kRestoreWithWindowTenant},
                            {"currency", "KES"},
                            {"categories", shelves},
                            {"inventory", items},
@@ -105,7 +105,7 @@ bool writeBackupFile(const QString& path)
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QByteArray magic(BackupService::kMagic, 7);
     const QByteArray bytes = magic + 'P'
-        + CryptoVault::encryptWithPassphrase(BackupService::compressPayload(backupJson()), kPassword, magic);
+        + CryptoVault::encryptWithPassphrase(BackupService::compressPayload(backupJson()), kRestoreWithWindowPassword, magic);
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
@@ -121,13 +121,13 @@ std::unique_ptr<VaultDatabase> emptyShop(const QString& name)
         std::printf("no store: %s\n", qPrintable(error));
         return nullptr;
     }
-    if (!BenchData::signInOwner(*db, kTenant, QStringLiteral("Duka Bora"), QStringLiteral("Amina Wanjiru"))
+    if (!BenchData::signInOwner(*db, kRestoreWithWindowTenant, QStringLiteral("Duka Bora"), QStringLiteral("Amina Wanjiru"))
         || !db->setSecret(QStringLiteral("first_launch_wizard_completed"), QStringLiteral("true")))
         return nullptr;
     return db;
 }
 
-void settle()
+void settleRestoreWithWindow()
 {
     for (int i = 0; i < 4; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -144,7 +144,7 @@ double plainRestoreMs(const QString& path, int round)
     QString error;
     QElapsedTimer timer;
     timer.start();
-    const int count = BackupService::restoreBackupFile(*db, path, kPassword, &error);
+    const int count = BackupService::restoreBackupFile(*db, path, kRestoreWithWindowPassword, &error);
     const double ms = timer.nsecsElapsed() / 1e6;
     if (count != 20000) {
         std::printf("the plain restore gave %d: %s\n", count, qPrintable(error));
@@ -175,7 +175,7 @@ WindowRound windowRestore(const QString& path, int round)
         return out;
     bool ok = false;
     db->startShiftCheckIn(QString(), QStringLiteral("Amina Wanjiru"), 0, &ok); // no check-in asked at start
-    if (!ok || !db->setSecret(QStringLiteral("backup_passphrase"), kPassword))
+    if (!ok || !db->setSecret(QStringLiteral("backup_passphrase"), kRestoreWithWindowPassword))
         return out;
     {
         MainWindow window(db.get(), nullptr, nullptr);
@@ -185,7 +185,7 @@ WindowRound windowRestore(const QString& path, int round)
                 std::printf("page %s did not show\n", qPrintable(key));
                 return out;
             }
-            settle();
+            settleRestoreWithWindow();
         }
         auto* page = window.findChild<SyncVaultPage*>();
         auto* inventory = window.findChild<InventoryPage*>();
@@ -212,9 +212,9 @@ WindowRound windowRestore(const QString& path, int round)
             return out;
         }
         out.toToastMs = timer.nsecsElapsed() / 1e6;
-        settle();
+        settleRestoreWithWindow();
         out.toIdleMs = timer.nsecsElapsed() / 1e6;
-        if (db->getDocuments(kTenant, QString()).size() != 10000) {
+        if (db->getDocuments(kRestoreWithWindowTenant, QString()).size() != 10000) {
             std::printf("the window's restore did not write the documents\n");
             out.toToastMs = -1;
             return out;
@@ -249,7 +249,7 @@ int zuvenika_bench_restore_with_window_main(int argc, char** argv)
     std::vector<double> toToast;
     std::vector<double> toIdle;
     QString refreshes;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < kRestoreWithWindowRounds; ++round) {
         const double p = plainRestoreMs(path, round);
         const WindowRound w = windowRestore(path, round);
         if (p < 0 || w.toToastMs < 0)
@@ -269,7 +269,7 @@ int zuvenika_bench_restore_with_window_main(int argc, char** argv)
     std::printf("%s\n", qPrintable(refreshes));
     std::printf("medians of %d: plain restore %.0f ms; through the window, Restore to toast %.0f ms, to idle %.0f ms "
                 "(idle against plain %.2f)\n",
-                kRounds, p, t, i, i / p);
+                kRestoreWithWindowRounds, p, t, i, i / p);
     std::printf("ratio restore_with_window_vs_store = %.2f (target <= 1.5)\n", t / p);
     return 0;
 }

@@ -20,12 +20,12 @@ using namespace zuvenika;
 
 namespace {
 
-constexpr int kSheets = 10000;
+constexpr int kRfqRegisterSheets = 10000;
 
 bool storeSheets(VaultDatabase& store)
 {
     QJsonArray list;
-    for (int i = kSheets; i >= 1; --i) {
+    for (int i = kRfqRegisterSheets; i >= 1; --i) {
         SupplierRfqSheet s;
         s.id = QStringLiteral("rfq-%1").arg(i);
         s.tenant_id = store.currentTenantId();
@@ -73,7 +73,7 @@ int zuvenika_bench_rfq_register_main(int argc, char** argv)
     QWidget page;
     page.resize(1360, 800);
     std::size_t seen = store->getSupplierRfqs(QString()).size();
-    if (seen != std::size_t(kSheets)) {
+    if (seen != std::size_t(kRfqRegisterSheets)) {
         std::printf("the stored sheets were not read back (%zu)\n", seen);
         return 1;
     }
@@ -86,7 +86,7 @@ int zuvenika_bench_rfq_register_main(int argc, char** argv)
         open.push_back(openOnce(*store, page));
     }
     const double g = bench::medianOf(getter), o = bench::medianOf(open);
-    std::printf("getSupplierRfqs over %d sheets: %.2f ms; opening the RFQ register: %.2f ms\n", kSheets, g, o);
+    std::printf("getSupplierRfqs over %d sheets: %.2f ms; opening the RFQ register: %.2f ms\n", kRfqRegisterSheets, g, o);
     std::printf("ratio rfq_register_open_vs_getter = %.2f (target <= 3)\n", o / g);
     return 0;
 }

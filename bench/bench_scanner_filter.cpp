@@ -23,7 +23,7 @@ using namespace zuvenika;
 namespace {
 
 constexpr int kPresses = 10000;
-constexpr int kRounds = 5;
+constexpr int kScannerFilterRounds = 5;
 
 class EmptyFilter : public QObject
 {
@@ -79,13 +79,13 @@ int zuvenika_bench_scanner_filter_main(int argc, char** argv)
 
     // Interleaved rounds; the best of each side, so a busy moment of the machine counts for neither.
     double bestEmpty = 1e9, bestFilter = 1e9;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < kScannerFilterRounds; ++round) {
         bestEmpty = std::min(bestEmpty, perPressUs(&empty, target));
         bestFilter = std::min(bestFilter, perPressUs(&hw, target));
     }
     std::printf("key press with the scanner filter: %.2f us; with an empty filter: %.2f us (%d presses, %d scans "
                 "in the last round)\n",
-                bestFilter, bestEmpty, kPresses, scans / kRounds);
+                bestFilter, bestEmpty, kPresses, scans / kScannerFilterRounds);
     std::printf("ratio scanner_filter = %.2f (target <= 5)\n", bestFilter / bestEmpty);
     return 0;
 }

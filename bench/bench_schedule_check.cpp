@@ -22,7 +22,7 @@ using zuvenika::bench::medianUsPerCall;
 
 namespace {
 
-struct Shop
+struct ScheduleCheckShop
 {
     QString name;
     std::unique_ptr<VaultDatabase> db;
@@ -30,7 +30,7 @@ struct Shop
     QString folder;
 };
 
-bool makeShop(Shop& shop, const QString& name, qint64 documents, QString* error)
+bool makeShop(ScheduleCheckShop& shop, const QString& name, qint64 documents, QString* error)
 {
     shop.name = name;
     shop.db = BenchData::openStoreWith(name, 0, documents, error);
@@ -59,8 +59,8 @@ int zuvenika_bench_schedule_check_main(int argc, char** argv)
     // One fixed moment for both, so neither comes due while it is timed.
     Clock::setFixedNow(QDateTime::currentDateTimeUtc());
     QString error;
-    Shop large;
-    Shop empty;
+    ScheduleCheckShop large;
+    ScheduleCheckShop empty;
     std::printf("making the stores...\n");
     std::fflush(stdout);
     if (!makeShop(large, QStringLiteral("schedule-check-1m"), 1000000, &error)
@@ -77,7 +77,7 @@ int zuvenika_bench_schedule_check_main(int argc, char** argv)
     const double e = bench::medianOf(emptyUs);
     const double l = bench::medianOf(largeUs);
     const qsizetype written = QDir(large.folder).entryList(QDir::Files).size() + QDir(empty.folder).entryList(QDir::Files).size();
-    for (Shop* s : {&large, &empty}) {
+    for (ScheduleCheckShop* s : {&large, &empty}) {
         s->page.reset();
         s->db.reset();
         BenchData::workDir(s->name);

@@ -96,7 +96,7 @@ double medianOf(std::vector<double> v)
 }
 
 // The median launch time; with steps given, also the median time of each milestone of the program.
-double median(const QString& exe, const QProcessEnvironment& env, int runs,
+double medianStartup(const QString& exe, const QProcessEnvironment& env, int runs,
               QList<QPair<QString, std::vector<double>>>* steps = nullptr)
 {
     std::vector<double> v;
@@ -201,9 +201,9 @@ int zuvenika_bench_startup_main(int argc, char** argv)
 
     QList<QPair<QString, std::vector<double>>> emptySteps;
     QList<QPair<QString, std::vector<double>>> bigSteps;
-    const double bareMs = median(bare, sandboxEnv(bareRoot), 9);
-    const double emptyMs = median(exe, sandboxEnv(emptyRoot), 9, &emptySteps);
-    const double bigMs = median(exe, sandboxEnv(bigRoot), 5, &bigSteps);
+    const double bareMs = medianStartup(bare, sandboxEnv(bareRoot), 9);
+    const double emptyMs = medianStartup(exe, sandboxEnv(emptyRoot), 9, &emptySteps);
+    const double bigMs = medianStartup(exe, sandboxEnv(bigRoot), 5, &bigSteps);
     const double unwrapMs = keyUnwrapMs(emptyRoot, 9);
     if (bareMs <= 0 || emptyMs < 0 || bigMs < 0)
         return 1;

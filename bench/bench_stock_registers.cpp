@@ -29,8 +29,8 @@ using namespace zuvenika::bench;
 
 namespace {
 
-constexpr int kRecords = 10000;
-const QString kTenant = QStringLiteral("local-default-tenant");
+constexpr int kStockRegistersRecords = 10000;
+const QString kStockRegistersTenant = QStringLiteral("local-default-tenant");
 
 QString numbered(const char* code, int i)
 {
@@ -38,12 +38,12 @@ QString numbered(const char* code, int i)
 }
 
 template <typename R>
-bool fill(VaultDatabase& db, const FamilyDescriptor& family, const FamilyCodec<R>& codec,
+bool fillStockRegisters(VaultDatabase& db, const FamilyDescriptor& family, const FamilyCodec<R>& codec,
           const std::function<R(int)>& make)
 {
     return VaultDatabaseTestAccess::writeTransaction(db, [&] {
         FamilyList<R> list(db, family, codec, QString());
-        for (int i = 0; i < kRecords; ++i)
+        for (int i = 0; i < kStockRegistersRecords; ++i)
             list.append(make(i));
         return list.save(db);
     });
@@ -54,7 +54,7 @@ bool fillAll(VaultDatabase& db, const QString& itemId)
     const auto batch = [&](int i) {
         ProductionBatchOrder b;
         b.id = VaultDatabase::newUuid();
-        b.batch_number = numbered("MFG", kRecords - 1 - i);
+        b.batch_number = numbered("MFG", kStockRegistersRecords - 1 - i);
         b.finished_item_id = itemId;
         b.finished_item_name = QStringLiteral("Bar Soap 800g");
         b.planned_qty = 120;
@@ -73,7 +73,7 @@ bool fillAll(VaultDatabase& db, const QString& itemId)
     const auto loadout = [&](int i) {
         ConsignmentLoadout l;
         l.id = VaultDatabase::newUuid();
-        l.consignment_number = numbered("CSG", kRecords - 1 - i);
+        l.consignment_number = numbered("CSG", kStockRegistersRecords - 1 - i);
         l.party_name = QStringLiteral("Otieno Wanjala");
         l.vehicle_or_route = QStringLiteral("KDA 123X");
         l.item_id = itemId;
@@ -88,7 +88,7 @@ bool fillAll(VaultDatabase& db, const QString& itemId)
     const auto writeOff = [&](int i) {
         StockWastageRecord w;
         w.id = VaultDatabase::newUuid();
-        w.wastage_number = numbered("WST", kRecords - 1 - i);
+        w.wastage_number = numbered("WST", kStockRegistersRecords - 1 - i);
         w.item_id = itemId;
         w.item_name = QStringLiteral("Brookside Fresh Milk 500ml");
         w.qty_written_off = 4;
@@ -100,15 +100,15 @@ bool fillAll(VaultDatabase& db, const QString& itemId)
         w.created_at = QStringLiteral("2026-01-01T08:00:00.000Z");
         return w;
     };
-    return fill<ProductionBatchOrder>(db, FamilyRegistry::productionBatches,
+    return fillStockRegisters<ProductionBatchOrder>(db, FamilyRegistry::productionBatches,
                                       {productionBatchOrderFromJson, productionBatchOrderToJson,
                                        &ProductionBatchOrder::id, &ProductionBatchOrder::batch_number},
                                       batch)
-        && fill<ConsignmentLoadout>(db, FamilyRegistry::consignmentLoadouts,
+        && fillStockRegisters<ConsignmentLoadout>(db, FamilyRegistry::consignmentLoadouts,
                                     {consignmentLoadoutFromJson, consignmentLoadoutToJson, &ConsignmentLoadout::id,
                                      &ConsignmentLoadout::consignment_number},
                                     loadout)
-        && fill<StockWastageRecord>(db, FamilyRegistry::stockWastage,
+        && fillStockRegisters<StockWastageRecord>(db, FamilyRegistry::stockWastage,
                                     {stockWastageRecordFromJson, stockWastageRecordToJson, &StockWastageRecord::id,
                                      &StockWastageRecord::wastage_number},
                                     writeOff);
@@ -138,7 +138,7 @@ int zuvenika_bench_stock_registers_main(int argc, char** argv)
     QDir(dir).removeRecursively();
     VaultDatabase db;
     QString error;
-    if (!db.open(dir, &error) || !BenchData::signInOwner(db, kTenant, "Bench Shop", "Bench Owner")) {
+    if (!db.open(dir, &error) || !BenchData::signInOwner(db, kStockRegistersTenant, "Bench Shop", "Bench Owner")) {
         std::printf("setup failed: %s\n", qPrintable(error));
         return 1;
     }

@@ -22,18 +22,18 @@ using namespace zuvenika;
 
 namespace {
 
-const QString kTenant = QStringLiteral("bench-tenant");
-constexpr int kItems = 2000;
+const QString kStockTakeTenant = QStringLiteral("bench-tenant");
+constexpr int kStockTakeItems = 2000;
 
 std::unique_ptr<VaultDatabase> storeWithItems()
 {
     auto store = bench::OperationsBench::freshStore(QStringLiteral("stock_take"));
     if (!store)
         return nullptr;
-    for (int i = 0; i < kItems; ++i) {
+    for (int i = 0; i < kStockTakeItems; ++i) {
         InventoryItem item;
         item.id = QStringLiteral("item-%1").arg(i, 6, 10, QLatin1Char('0'));
-        item.tenant_id = kTenant;
+        item.tenant_id = kStockTakeTenant;
         item.name = QStringLiteral("Item %1").arg(i, 6, 10, QLatin1Char('0'));
         item.stock_qty = 100;
         item.unit_price = 120;
@@ -67,7 +67,7 @@ struct Run
 };
 
 // One commit that moves the first `lines` items between 100 and 99, then the page's catch-up.
-Run commitOnce(VaultDatabase& store, InventoryPageTestAccess& page, int lines, int round)
+Run commitOnceStockTake(VaultDatabase& store, InventoryPageTestAccess& page, int lines, int round)
 {
     const double from = round % 2 ? 99 : 100;
     const QList<StockCountLine> count = countLines(lines, from, round % 2 ? 100 : 99);
@@ -75,7 +75,7 @@ Run commitOnce(VaultDatabase& store, InventoryPageTestAccess& page, int lines, i
     const int before = page.refreshes();
     QElapsedTimer t;
     t.start();
-    const bool ok = store.commitPhysicalStockTake(kTenant, count, QString(), &journal);
+    const bool ok = store.commitPhysicalStockTake(kStockTakeTenant, count, QString(), &journal);
     Run run{double(t.nsecsElapsed()) / 1e6, 0};
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
@@ -101,8 +101,8 @@ int zuvenika_bench_stock_take_main(int argc, char** argv)
     int rebuildsFew = 0, rebuildsMany = 0;
     const int rounds = 8; // even: each store ends where it began
     for (int round = 0; round < rounds; ++round) {
-        const Run s = commitOnce(*store, access, 20, round);
-        const Run l = commitOnce(*store, access, kItems, round);
+        const Run s = commitOnceStockTake(*store, access, 20, round);
+        const Run l = commitOnceStockTake(*store, access, kStockTakeItems, round);
         if (s.rebuilds < 0 || l.rebuilds < 0) {
             std::printf("a commit was refused\n");
             return 1;
@@ -113,10 +113,10 @@ int zuvenika_bench_stock_take_main(int argc, char** argv)
         rebuildsMany = std::max(rebuildsMany, l.rebuilds);
     }
     const double s = bench::medianOf(few), l = bench::medianOf(many);
-    std::printf("commitPhysicalStockTake over %d items: %.2f ms for 20 changed lines; %.2f ms for %d\n", kItems, s, l,
-                kItems);
+    std::printf("commitPhysicalStockTake over %d items: %.2f ms for 20 changed lines; %.2f ms for %d\n", kStockTakeItems, s, l,
+                kStockTakeItems);
     std::printf("page rebuilds per commit: at most %d (20 lines), %d (%d lines) (target 1)\n", rebuildsFew,
-                rebuildsMany, kItems);
+                rebuildsMany, kStockTakeItems);
     std::printf("ratio stock_take_2000_vs_20 = %.2f (target <= 150)\n", l / s);
     return 0;
 }

@@ -23,14 +23,14 @@ using zuvenika::bench::medianUsPerCall;
 
 namespace {
 
-struct Shop
+struct SyncPageRefreshShop
 {
     QString name;
     std::unique_ptr<VaultDatabase> db;
     std::unique_ptr<SyncVaultPage> page;
 };
 
-bool makeShop(Shop& shop, const QString& name, qint64 documents, qint64 synced, QString* error)
+bool makeShopSyncPageRefresh(SyncPageRefreshShop& shop, const QString& name, qint64 documents, qint64 synced, QString* error)
 {
     shop.name = name;
     shop.db = BenchData::openStoreWith(name, 0, documents, error); // in a fresh workDir(name)
@@ -58,12 +58,12 @@ int zuvenika_bench_sync_page_refresh_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QString error;
-    Shop large;
-    Shop small;
+    SyncPageRefreshShop large;
+    SyncPageRefreshShop small;
     std::printf("making the stores...\n");
     std::fflush(stdout);
-    if (!makeShop(large, QStringLiteral("sync-page-1m"), 1000000, 1000000, &error)
-        || !makeShop(small, QStringLiteral("sync-page-1k"), 1000, 1000, &error)) {
+    if (!makeShopSyncPageRefresh(large, QStringLiteral("sync-page-1m"), 1000000, 1000000, &error)
+        || !makeShopSyncPageRefresh(small, QStringLiteral("sync-page-1k"), 1000, 1000, &error)) {
         std::printf("setup failed: %s\n", qPrintable(error));
         return 1;
     }
@@ -78,7 +78,7 @@ int zuvenika_bench_sync_page_refresh_main(int argc, char** argv)
     std::sort(largeUs.begin(), largeUs.end());
     const double smallMedian = smallUs[smallUs.size() / 2];
     const double largeMedian = largeUs[largeUs.size() / 2];
-    for (Shop* s : {&large, &small}) {
+    for (SyncPageRefreshShop* s : {&large, &small}) {
         s->page.reset();
         s->db.reset();
         BenchData::workDir(s->name); // empties the folder

@@ -21,11 +21,11 @@
 
 using namespace zuvenika;
 using namespace zuvenika::bench;
-using Reply = test::LoopbackHttpServer::Reply;
+using SyncPullReply = test::LoopbackHttpServer::Reply;
 
 namespace {
 
-QByteArray replyOf(int n, const QString& prefix)
+QByteArray replyOfSyncPull(int n, const QString& prefix)
 {
     QJsonArray items;
     for (int i = 0; i < n; ++i)
@@ -55,7 +55,7 @@ int zuvenika_bench_sync_pull_main(int argc, char** argv)
         std::printf("store failed: %s\n", qPrintable(s.error()));
         return 1;
     }
-    s.cloud().setHandler([](const test::LoopbackHttpServer::Request&) { return Reply::json(200, QJsonObject()); });
+    s.cloud().setHandler([](const test::LoopbackHttpServer::Request&) { return SyncPullReply::json(200, QJsonObject()); });
 
     // The small pulls run between the large ones, so that both meet the same load of the machine
     // and the same size of the store (every pull inserts new records).
@@ -65,7 +65,7 @@ int zuvenika_bench_sync_pull_main(int argc, char** argv)
     int pullNo = 0;
     const auto pullOnce = [&](int c, bool keep) {
         const int changesBefore = s.dataChangedCount();
-        const double t = s.timedPull(replyOf(sizes[c], QStringLiteral("p%1-").arg(pullNo++)));
+        const double t = s.timedPull(replyOfSyncPull(sizes[c], QStringLiteral("p%1-").arg(pullNo++)));
         if (t < 0)
             return false;
         changed[c] = s.dataChangedCount() - changesBefore;

@@ -23,7 +23,7 @@
 
 using namespace zuvenika;
 using namespace zuvenika::bench;
-using Reply = test::LoopbackHttpServer::Reply;
+using SyncPushReply = test::LoopbackHttpServer::Reply;
 
 namespace {
 
@@ -42,17 +42,17 @@ test::LoopbackHttpServer::Handler standInCloud(bool leaveLastUnconfirmed)
                 results.append(QJsonObject{{"local_uuid", mutations[i].toObject().value("local_uuid")},
                                            {"status", confirm ? "synced" : "rejected"}});
             }
-            return Reply::json(200, QJsonObject{{"results", results}});
+            return SyncPushReply::json(200, QJsonObject{{"results", results}});
         }
         if (r.path == QLatin1String("/sync/pull"))
-            return Reply::json(200, QJsonObject{{"server_time", "2026-03-01T09:30:00Z"}});
+            return SyncPushReply::json(200, QJsonObject{{"server_time", "2026-03-01T09:30:00Z"}});
         if (r.path == QLatin1String("/sync/fx-rates"))
-            return Reply::json(200, QJsonObject{{"rates", QJsonArray()}});
-        return Reply::json(200, QJsonObject());
+            return SyncPushReply::json(200, QJsonObject{{"rates", QJsonArray()}});
+        return SyncPushReply::json(200, QJsonObject());
     };
 }
 
-double median(std::vector<double> v)
+double medianSyncPush(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
@@ -90,8 +90,8 @@ void printParts(SyncBench& s, bool topUp)
         s.store().settleOutboxPush(ids, {});
         settles.push_back(t.nsecsElapsed() / 1e6);
     }
-    std::printf("  of which reading the 50 oldest: %.2f ms, marking 50 synced: %.2f ms (medians)\n", median(reads),
-                median(settles));
+    std::printf("  of which reading the 50 oldest: %.2f ms, marking 50 synced: %.2f ms (medians)\n", medianSyncPush(reads),
+                medianSyncPush(settles));
 }
 
 } // namespace
@@ -127,7 +127,7 @@ int zuvenika_bench_sync_push_main(int argc, char** argv)
                 times[b].push_back(t);
         }
     }
-    double pushMs[2] = {median(times[0]), median(times[1])};
+    double pushMs[2] = {medianSyncPush(times[0]), medianSyncPush(times[1])};
     for (int b = 0; b < 2; ++b) {
         std::printf("push of 50 %s: %.2f ms (median of %d)\n",
                     b ? "with 100,000 pending and 1,000,000 synced" : "with 50 pending and no history", pushMs[b],

@@ -23,9 +23,9 @@ using namespace zuvenika;
 
 namespace {
 
-const QString kTenant = QStringLiteral("bench-tenant");
+const QString kWastageTenant = QStringLiteral("bench-tenant");
 
-std::unique_ptr<VaultDatabase> storeWith(int n)
+std::unique_ptr<VaultDatabase> storeWithWastage(int n)
 {
     const QString dir = bench::BenchData::workDir(QStringLiteral("wastage_%1").arg(n));
     QDir(dir).removeRecursively();
@@ -34,7 +34,7 @@ std::unique_ptr<VaultDatabase> storeWith(int n)
     if (!store->open(dir, nullptr))
         return nullptr;
     TenantConfig config;
-    config.id = kTenant;
+    config.id = kWastageTenant;
     store->saveTenantConfig(config);
     const FamilyCodec<StockWastageRecord> codec{stockWastageRecordFromJson, stockWastageRecordToJson,
                                                 &StockWastageRecord::id, &StockWastageRecord::wastage_number};
@@ -43,7 +43,7 @@ std::unique_ptr<VaultDatabase> storeWith(int n)
         for (int i = 0; i < n; ++i) {
             InventoryItem item;
             item.id = QStringLiteral("item-%1").arg(i, 6, 10, QLatin1Char('0'));
-            item.tenant_id = kTenant;
+            item.tenant_id = kWastageTenant;
             item.name = QStringLiteral("Item %1").arg(i, 6, 10, QLatin1Char('0'));
             item.sku = item.id.toUpper();
             item.stock_qty = 1e9;
@@ -53,7 +53,7 @@ std::unique_ptr<VaultDatabase> storeWith(int n)
                 return false;
             StockWastageRecord r;
             r.id = VaultDatabase::newUuid();
-            r.tenant_id = kTenant;
+            r.tenant_id = kWastageTenant;
             r.wastage_number = QStringLiteral("WST-%1").arg(i + 1, 4, 10, QLatin1Char('0'));
             r.item_id = item.id;
             r.item_name = item.name;
@@ -100,12 +100,12 @@ double bareSetSecretOnce(VaultDatabase& store, const QString& value)
 int zuvenika_bench_wastage_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    auto small = storeWith(100);
-    auto large = storeWith(10000);
+    auto small = storeWithWastage(100);
+    auto large = storeWithWastage(10000);
     if (!small || !large)
         return 1;
-    const QString smallValue = small->getSecret(QStringLiteral("stock_wastage_") + kTenant);
-    const QString largeValue = large->getSecret(QStringLiteral("stock_wastage_") + kTenant);
+    const QString smallValue = small->getSecret(QStringLiteral("stock_wastage_") + kWastageTenant);
+    const QString largeValue = large->getSecret(QStringLiteral("stock_wastage_") + kWastageTenant);
     std::vector<double> opSmall, opLarge, bareSmall, bareLarge;
     for (int round = 0; round < 25; ++round) {
         opSmall.push_back(writeOffOnce(*small));

@@ -35,11 +35,11 @@ using namespace zuvenika::bench;
 
 namespace {
 
-constexpr int kRounds = 41;
-const QString kTenant = QStringLiteral("bench-tenant");
+constexpr int kWorkspaceRefreshRounds = 41;
+const QString kWorkspaceRefreshTenant = QStringLiteral("bench-tenant");
 
 // Runs the loop until nothing is left to do: posted events, deferred deletions, layout and paint.
-void settle()
+void settleWorkspaceRefresh()
 {
     for (int i = 0; i < 4; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -49,7 +49,7 @@ void settle()
 
 // The median milliseconds of one refresh with that many items; -1 when the shop could not be set
 // up or the refresh did not show.
-double refreshMs(qint64 items, QString* seen)
+double refreshMsWorkspaceRefresh(qint64 items, QString* seen)
 {
     const QString dir = BenchData::workDir(QStringLiteral("workspace-refresh-%1").arg(items));
     QDir(dir).removeRecursively();
@@ -59,7 +59,7 @@ double refreshMs(qint64 items, QString* seen)
         if (!schema.open(dir, &error))
             return -1;
     }
-    if (!BenchData::fillItemsRaw(QDir(dir).filePath(QStringLiteral("zuvenika_vault.db")), kTenant, items, nullptr,
+    if (!BenchData::fillItemsRaw(QDir(dir).filePath(QStringLiteral("zuvenika_vault.db")), kWorkspaceRefreshTenant, items, nullptr,
                                  &error)) {
         std::printf("fill failed: %s\n", qPrintable(error));
         return -1;
@@ -68,7 +68,7 @@ double refreshMs(qint64 items, QString* seen)
     if (!db->open(dir, &error))
         return -1;
     const QString ownerName = QStringLiteral("Amina Wanjiru");
-    if (!BenchData::signInOwner(*db, kTenant, QStringLiteral("Duka Bora"), ownerName)
+    if (!BenchData::signInOwner(*db, kWorkspaceRefreshTenant, QStringLiteral("Duka Bora"), ownerName)
         || !db->setSecret(QStringLiteral("first_launch_wizard_completed"), QStringLiteral("true"))
         || !db->setSecret(QStringLiteral("app_language"), QStringLiteral("sw")))
         return -1;
@@ -85,14 +85,14 @@ double refreshMs(qint64 items, QString* seen)
         window.show();
         if (!window.switchToPage(QStringLiteral("pos")))
             return -1;
-        settle();
+        settleWorkspaceRefresh();
         const qsizetype held = PosPageTestAccess(*access.posPage()).catalogItems().size();
         if (held != items) {
             std::printf("the sale screen holds %lld items, not %lld\n", qlonglong(held), qlonglong(items));
             return -1;
         }
         std::vector<double> times;
-        for (int round = 0; round <= kRounds; ++round) {
+        for (int round = 0; round <= kWorkspaceRefreshRounds; ++round) {
             // A new name each round, so each refresh has something to show.
             tenant.name = QStringLiteral("Duka Bora %1").arg(round);
             if (!db->saveTenantConfig(tenant))
@@ -104,7 +104,7 @@ double refreshMs(qint64 items, QString* seen)
             if (access.workspaceTitleLabel()->text() != tenant.name
                 || access.pageTitleLabel()->text() != QStringLiteral("Sehemu ya Mauzo (POS)"))
                 return -1;
-            settle(); // the sale screen's reload, not timed
+            settleWorkspaceRefresh(); // the sale screen's reload, not timed
             if (round > 0) // the first round warms up
                 times.push_back(ms);
         }
@@ -128,15 +128,15 @@ int zuvenika_bench_workspace_refresh_main(int argc, char** argv)
 
     QString smallSeen;
     QString largeSeen;
-    const double s = refreshMs(100, &smallSeen);
-    const double l = refreshMs(10000, &largeSeen);
+    const double s = refreshMsWorkspaceRefresh(100, &smallSeen);
+    const double l = refreshMsWorkspaceRefresh(10000, &largeSeen);
     if (s <= 0 || l <= 0) {
         std::printf("a shop could not be set up or a refresh did not show\n");
         return 1;
     }
     std::printf("workspace refresh of one data change, Swahili, point of sale on show (median of %d): "
                 "100 items: %.2f ms (%s); 10,000 items: %.2f ms (%s)\n",
-                kRounds, s, qPrintable(smallSeen), l, qPrintable(largeSeen));
+                kWorkspaceRefreshRounds, s, qPrintable(smallSeen), l, qPrintable(largeSeen));
     std::printf("ratio workspace_refresh = %.2f (target <= 2)\n", l / s);
     return 0;
 }

@@ -25,7 +25,7 @@ struct Case
     std::vector<double> ms;
 };
 
-double msPerRead(const QByteArray& workbook, int calls, QStringList* warnings)
+double msPerReadXlsxBomb(const QByteArray& workbook, int calls, QStringList* warnings)
 {
     return medianUsPerCall(1, calls,
                            [&] {
@@ -54,14 +54,14 @@ int zuvenika_bench_xlsx_bomb_main(int argc, char** argv)
 
     QStringList warnings;
     for (Case& c : cases)
-        msPerRead(c.workbook, 1, &warnings); // warm-up
+        msPerReadXlsxBomb(c.workbook, 1, &warnings); // warm-up
     for (int round = 0; round < 7; ++round)
         for (Case& c : cases)
-            c.ms.push_back(msPerRead(c.workbook, 3, &warnings));
+            c.ms.push_back(msPerReadXlsxBomb(c.workbook, 3, &warnings));
     const double honest = medianOf(cases.front().ms);
     double worst = 0;
     for (Case& c : cases) {
-        msPerRead(c.workbook, 1, &warnings);
+        msPerReadXlsxBomb(c.workbook, 1, &warnings);
         const double ms = medianOf(c.ms);
         std::printf("%-24s %8lld bytes: %7.1f ms per read (%.2f times the honest one)%s\n", c.name,
                     static_cast<long long>(c.workbook.size()), ms, ms / honest,

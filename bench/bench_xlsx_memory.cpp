@@ -24,7 +24,7 @@ using namespace zuvenika::bench;
 
 namespace {
 
-constexpr int kRows = 100000;
+constexpr int kXlsxMemoryRows = 100000;
 constexpr qint64 kPictureBytes = 44LL * 1024 * 1024;
 
 // A field of /proc/self/status in bytes.
@@ -68,7 +68,7 @@ int runPhase(const QString& phase, const QString& workbookPath)
         QuickBooksImporterTestAccess::parseExcelXlsxBytes(workbook, QStringLiteral("bench.xlsx"), QStringLiteral("KES"),
                                                           QStringLiteral("1010"), batch);
     } else {
-        const QList<XlsxBench::Sheet> sheets = XlsxBench::sheets(kRows);
+        const QList<XlsxBench::Sheet> sheets = XlsxBench::sheets(kXlsxMemoryRows);
         for (const XlsxBench::Sheet& s : sheets)
             QuickBooksImporterTestAccess::parseTabularRowsIntoBatch(s.rows, s.name + QStringLiteral(" bench.xlsx"),
                                                                     QStringLiteral("KES"), QStringLiteral("1010"),
@@ -93,7 +93,7 @@ int zuvenika_bench_xlsx_memory_main(int argc, char** argv)
     const QString workbookPath = QDir(dir).filePath(QStringLiteral("bench.xlsx"));
 
     {
-        const QByteArray workbook = XlsxBench::workbook(XlsxBench::sheets(kRows), kPictureBytes);
+        const QByteArray workbook = XlsxBench::workbook(XlsxBench::sheets(kXlsxMemoryRows), kPictureBytes);
         QFile f(workbookPath);
         if (!f.open(QIODevice::WriteOnly) || f.write(workbook) != workbook.size()) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(workbookPath));

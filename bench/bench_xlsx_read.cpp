@@ -18,7 +18,7 @@ using namespace zuvenika::bench;
 namespace {
 
 // Milliseconds one read of the workbook takes, over `calls` reads in a row.
-double msPerRead(const QByteArray& workbook, int calls, qsizetype expectedRecords)
+double msPerReadXlsxRead(const QByteArray& workbook, int calls, qsizetype expectedRecords)
 {
     qsizetype records = 0;
     const double us = medianUsPerCall(1, calls, [&] {
@@ -43,12 +43,12 @@ int zuvenika_bench_xlsx_read_main(int argc, char** argv)
     const QByteArray large = XlsxBench::workbook(XlsxBench::sheets(100000));
     std::printf("workbooks: %lld bytes (1,000 rows), %lld bytes (100,000 rows)\n", static_cast<long long>(small.size()),
                 static_cast<long long>(large.size()));
-    msPerRead(small, 5, 800); // warm-up
+    msPerReadXlsxRead(small, 5, 800); // warm-up
     std::vector<double> smallMs;
     std::vector<double> largeMs;
     for (int round = 0; round < 5; ++round) {
-        smallMs.push_back(msPerRead(small, 20, 800));
-        largeMs.push_back(msPerRead(large, 1, 80000));
+        smallMs.push_back(msPerReadXlsxRead(small, 20, 800));
+        largeMs.push_back(msPerReadXlsxRead(large, 1, 80000));
     }
     const double s = medianOf(smallMs);
     const double l = medianOf(largeMs);
