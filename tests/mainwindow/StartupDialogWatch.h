@@ -1,16 +1,23 @@
 #pragma once
 
+#include "ModalsOnShow.h"
+
 #include "dialogs/HelpManualDialog.h"
 #include "dialogs/ShiftCheckInDialog.h"
 #include "dialogs/monitor/LiveMonitorDialog.h"
 #include "services/placeholders/PlaceholderCalls.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace zuvenika::test {
@@ -28,35 +35,16 @@ public:
         auto* timer = new QTimer(this);
         timer->setInterval(5);
         connect(timer, &QTimer::timeout, this, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal == seen)
-                return;
-            // The window under the dialog gets the keyboard back afterwards, as on a desktop.
-            QPointer<QWidget> under = modal->parentWidget() ? modal->parentWidget()->window() : nullptr;
-            if (auto* shift = qobject_cast<ShiftCheckInDialog*>(modal)) {
-                seen = modal;
-                PlaceholderCalls::record(QStringLiteral("ShiftCheckInDialog::exec(%1)")
-                                             .arg(shift->isMandatory() ? "mandatory" : "optional"));
-                if (onShift)
-                    onShift(shift);
-                else
-                    shift->done(QDialog::Rejected);
-            } else if (auto* guide = qobject_cast<HelpManualDialog*>(modal)) {
-                seen = modal;
-                PlaceholderCalls::record(QStringLiteral("HelpManualDialog::open(%1)").arg(guide->currentChapter()));
-                guide->done(QDialog::Rejected);
-            } else if (auto* monitor = qobject_cast<LiveMonitorDialog*>(modal)) {
-                seen = modal;
-                PlaceholderCalls::record(QStringLiteral("LiveMonitorDialog::exec()"));
-                monitor->done(QDialog::Rejected);
-            } else {
-                return;
-            }
-            if (under && under->isVisible() && !modal->isVisible())
-                QApplication::setActiveWindow(under);
+            failWhenUnanswered(QApplication::activeModalWidget());
+            for (QWidget* modal : modalsOnShow())
+                if (answer(modal))
+                    return;
         });
         timer->start();
     }
+
+    // A modal that nobody has closed within this time is taken as a test hanging on it.
+    static constexpr qint64 kUnansweredMs = 60000;
 
     std::function<void(ShiftCheckInDialog*)> onShift;
 
@@ -72,7 +60,69 @@ public:
     }
 
 private:
-    QPointer<QWidget> seen;
+    // Notes and closes the dialog when it is one of those above; false for any other.
+    bool answer(QWidget* modal)
+    {
+        if (!modal || wasSeen(modal))
+            return false;
+        // The window under the dialog gets the keyboard back afterwards, as on a desktop.
+        QPointer<QWidget> under = modal->parentWidget() ? modal->parentWidget()->window() : nullptr;
+        if (auto* shift = qobject_cast<ShiftCheckInDialog*>(modal)) {
+            seen << modal;
+            PlaceholderCalls::record(QStringLiteral("ShiftCheckInDialog::exec(%1)")
+                                         .arg(shift->isMandatory() ? "mandatory" : "optional"));
+            if (onShift)
+                onShift(shift);
+            else
+                shift->done(QDialog::Rejected);
+        } else if (auto* guide = qobject_cast<HelpManualDialog*>(modal)) {
+            seen << modal;
+            PlaceholderCalls::record(QStringLiteral("HelpManualDialog::open(%1)").arg(guide->currentChapter()));
+            guide->done(QDialog::Rejected);
+        } else if (auto* monitor = qobject_cast<LiveMonitorDialog*>(modal)) {
+            seen << modal;
+            PlaceholderCalls::record(QStringLiteral("LiveMonitorDialog::exec()"));
+            monitor->done(QDialog::Rejected);
+        } else {
+            return false;
+        }
+        if (under && under->isVisible() && !modal->isVisible())
+            QApplication::setActiveWindow(under);
+        return true;
+    }
+
+    bool wasSeen(QWidget* modal)
+    {
+        seen.removeAll(QPointer<QWidget>());
+        return std::any_of(seen.cbegin(), seen.cend(), [modal](const QPointer<QWidget>& p) { return p == modal; });
+    }
+
+    // A test waiting on something while a dialog it does not answer sits in exec() would wait until
+    // the run's own timeout: after a long while the test fails, naming the dialog, and the dialog
+    // is closed so that the run goes on.
+    void failWhenUnanswered(QWidget* modal)
+    {
+        if (modal != standing) {
+            standing = modal;
+            standingFor.start();
+            return;
+        }
+        if (!modal || standingFor.elapsed() < kUnansweredMs)
+            return;
+        const QString what = QStringLiteral("a modal %1 \"%2\" stayed unanswered for %3 s")
+                                 .arg(QString::fromLatin1(modal->metaObject()->className()), modal->windowTitle())
+                                 .arg(kUnansweredMs / 1000);
+        standing = nullptr;
+        QTest::qFail(qPrintable(what), __FILE__, __LINE__);
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->done(QDialog::Rejected);
+        else
+            modal->close();
+    }
+
+    QList<QPointer<QWidget>> seen;
+    QPointer<QWidget> standing;
+    QElapsedTimer standingFor;
 };
 
 } // namespace zuvenika::test

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ModalsOnShow.h"
+
 #include "dialogs/FirstLaunchWizardDialog.h"
 #include "services/placeholders/PlaceholderCalls.h"
 
@@ -20,10 +22,12 @@ public:
         auto* timer = new QTimer(this);
         timer->setInterval(5);
         connect(timer, &QTimer::timeout, this, [] {
-            if (auto* wizard = qobject_cast<FirstLaunchWizardDialog*>(QApplication::activeModalWidget())) {
-                PlaceholderCalls::record(QStringLiteral("FirstLaunchWizardDialog::exec()"));
-                wizard->reject();
-            }
+            for (QWidget* modal : modalsOnShow())
+                if (auto* wizard = qobject_cast<FirstLaunchWizardDialog*>(modal)) {
+                    PlaceholderCalls::record(QStringLiteral("FirstLaunchWizardDialog::exec()"));
+                    wizard->reject();
+                    return;
+                }
         });
         timer->start();
     }

@@ -305,6 +305,8 @@ private slots:
         Theme::apply(*qApp, false);
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
+        // Checked in: a start-up check-in coming late, on a busy machine, would close the menu.
+        QVERIFY(f.checkedInToday());
         stockTheInventoryShop(f.store());
         MainWindow w(&f.store(), nullptr, nullptr);
         MainWindowTestAccess a(w);

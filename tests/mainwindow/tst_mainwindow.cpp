@@ -721,7 +721,11 @@ private slots:
         QFETCH(bool, scanField);
         QFETCH(QString, dialog);
         QFETCH(int, section);
-        QVERIFY(f->openAsOwner());
+        // Past the wizard and checked in: otherwise the start-up dialogs, due 380 ms after the
+        // window is made, may come only once the click runs (when the cycle settles first) and
+        // land in the calls asked of the click.
+        QVERIFY(f->openPastTheWizard());
+        QVERIFY(f->checkedInToday());
         if (who == int(Who::Cashier))
             QVERIFY(!f->handTo("Brian Otieno", "Cashier").isEmpty());
         CloudEngine cloud;
