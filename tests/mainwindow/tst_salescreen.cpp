@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableView>
@@ -137,6 +138,14 @@ private slots:
         QVERIFY(total && shownWhole(total->parentWidget(), &w));
         QCOMPARE(firstCutControl(scroll->parentWidget()), QString()); // the whole sale card
         QCOMPARE(firstCutControl(catalog->parentWidget()->parentWidget()), QString()); // the catalogue card
+        // A field hint too long for its field shows whole in the field's tool tip.
+        for (QLineEdit* edit : pos->findChildren<QLineEdit*>()) {
+            const QString hint = edit->placeholderText();
+            if (!edit->isVisible() || !edit->text().isEmpty() || hint.isEmpty()
+                || edit->fontMetrics().horizontalAdvance(hint) <= shots::editRoom(edit))
+                continue;
+            QVERIFY2(edit->toolTip().contains(hint), qPrintable(hint));
+        }
 
         // The operator's name and the sales-rep picker.
         auto* name = w.findChild<QLabel*>(QStringLiteral("UserDockName"));

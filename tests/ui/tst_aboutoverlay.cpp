@@ -1,4 +1,5 @@
 // The about overlay: sections, size, dismissal, the legal PDF export and its toasts.
+#include "ShotsOut.h"
 #include "TestRegistry.h"
 #include "ui/overlays/AboutOverlay.h"
 #include "ui/legal/LegalDocuments.h"
@@ -123,6 +124,9 @@ void TestAboutOverlay::opensOnEachSection()
     for (QTextBrowser* b : page->findChildren<QTextBrowser*>())
         found = found || b->toPlainText().contains(marker);
     QVERIFY2(found, qPrintable(marker));
+    // A legal page's reference line shows whole beside its save button.
+    if (section != AboutOverlay::Section::AboutSupport)
+        QCOMPARE(test::firstCutControl(page), QString());
     QCOMPARE(overlay->geometry(), window.rect());
     // The overlay fades in and then drops its opacity effect.
     QVERIFY(overlay->graphicsEffect());

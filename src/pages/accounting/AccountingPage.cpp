@@ -64,6 +64,7 @@ void AccountingPage::showEvent(QShowEvent* event)
 {
     ensureBuilt();
     QWidget::showEvent(event);
+    fitHeaderButtons();
     refresher->shown();
 }
 

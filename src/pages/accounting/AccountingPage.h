@@ -175,6 +175,7 @@ private:
     QPushButton* chequesButton = nullptr;
     QPushButton* expenseButton = nullptr;
     int headerFullWidth = 0;
+    bool headerMeasured = false; // headerFullWidth measured in the style's fonts
     QPushButton* fleetButton = nullptr;
     QPushButton* returnsButton = nullptr;
     QPushButton* addSupplierButton = nullptr;

@@ -17,6 +17,7 @@
 #include "ui/tables/TableViewStack.h"
 #include "ui/theme/IconFont.h"
 #include "ui/widgets/CoalescedRefresh.h"
+#include "ui/widgets/ElidedLabel.h"
 #include "ui/widgets/EmptyStateWidget.h"
 #include "ui/widgets/RevenueChartWidget.h"
 
@@ -163,14 +164,14 @@ QWidget* DashboardPage::buildHeader()
     row->addWidget(IconFont::makeBadge(0xF200, QStringLiteral("#4F46E5"), 46, header), 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    greetingLabel = new QLabel(QStringLiteral("Good day"), header);
+    greetingLabel = new ElidedLabel(QStringLiteral("Good day"), header);
     greetingLabel->setObjectName(QStringLiteral("Muted"));
-    titleLabel = new QLabel(QStringLiteral("Zuvenika Rovez"), header);
+    titleLabel = new ElidedLabel(QStringLiteral("Zuvenika Rovez"), header);
     titleLabel->setObjectName(QStringLiteral("PageTitle"));
     texts->addWidget(greetingLabel);
     texts->addWidget(titleLabel);
-    row->addLayout(texts);
-    row->addStretch(1);
+    // The names shorten with "…" (whole in the tool tip) before the buttons leave the page.
+    row->addLayout(texts, 1);
 
     newSaleButton = UiKit::makeIconButton(header, QStringLiteral("  New Sale"), 0xF788, QStringLiteral("#FFFFFF"), 15);
     newSaleButton->setObjectName(QStringLiteral("AccentBtn"));
@@ -299,9 +300,6 @@ void DashboardPage::refresh()
     titleLabel->setText(profile.branch_name.trimmed().isEmpty()
                             ? business
                             : business + QStringLiteral(" — ") + profile.branch_name.trimmed());
-    // The header's first layout was made for the placeholder texts.
-    for (QLabel* label : {greetingLabel, titleLabel})
-        label->setMinimumWidth(label->sizeHint().width());
 
     todayValue->setText(moneyText(metrics.today_revenue, {currency}));
     monthValue->setText(moneyText(metrics.month_revenue, {currency, 0}));
@@ -338,7 +336,10 @@ void DashboardPage::fillLowStock(const DashboardMetrics& metrics, const QString&
     lowStockTable->setRowCount(int(metrics.low_stock_items.size()));
     for (int r = 0; r < lowStockTable->rowCount(); ++r) {
         const InventoryItem& item = metrics.low_stock_items.at(r);
-        lowStockTable->setItem(r, 0, boldItem(item.name, 600));
+        // The card is narrow beside the chart: a long name is cut there and shows whole on hover.
+        QTableWidgetItem* name = boldItem(item.name, 600);
+        name->setToolTip(item.name);
+        lowStockTable->setItem(r, 0, name);
         const QString remaining = QStringLiteral("%1 %2").arg(QString::number(item.stock_qty, 'g', 6), item.unit).trimmed();
         lowStockTable->setCellWidget(r, 1,
                                      IconFont::makePillChip(remaining, QStringLiteral("#D97706"),

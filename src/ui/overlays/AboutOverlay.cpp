@@ -287,8 +287,9 @@ QWidget* AboutOverlay::makeLegalDocumentPage(const LegalDocument& doc, QWidget* 
     auto* row = new QHBoxLayout;
     auto* ref = new QLabel(QStringLiteral("%1  ·  Governed by the Laws of Kenya").arg(doc.reference), page);
     ref->setObjectName(QStringLiteral("Caption"));
-    row->addWidget(ref);
-    row->addStretch();
+    // On a narrow card the reference breaks onto a second line rather than run under the button.
+    ref->setWordWrap(true);
+    row->addWidget(ref, 1);
     auto* save = new QPushButton(QStringLiteral("  Save Official PDF Copy"), page);
     save->setObjectName(QStringLiteral("TableActionBtn"));
     save->setIcon(IconFont::icon(0xF1C1, QColor(doc.accent), 12));

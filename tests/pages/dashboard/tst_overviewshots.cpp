@@ -64,6 +64,9 @@ private slots:
                 for (const bool dark : {false, true})
                     QTest::addRow("%s %dx%d %s", view, size.width(), size.height(), dark ? "dark" : "light")
                         << QString::fromLatin1(view) << size << dark;
+        // The room the first window size leaves the page beside the sidebar.
+        for (const char* view : {"dashboard_owner", "dashboard_cashier"})
+            QTest::addRow("%s in the window's room", view) << QString::fromLatin1(view) << QSize(1100, 770) << false;
     }
     void shots()
     {
