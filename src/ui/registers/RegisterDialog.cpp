@@ -282,6 +282,8 @@ void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
         titles << QString::fromUtf8(c.title);
     model = new RegisterTableModel(titles, this);
     records = new RegisterTableView(this);
+    // Placed once the first rows are in (setRows), not at each step of building it.
+    records->holdPlacing();
     // Narrower padding than other tables. Set while the view is bare: set later, it would polish
     // the header, the scroll bars and the viewport again and lay the columns out anew.
     records->setStyleSheet(
@@ -537,6 +539,7 @@ void RegisterDialog::setRows(int count, RegisterTableModel::Describe describe)
     model->setRows(count, std::move(describe));
     readyAt.assign(std::size_t(model->rowCount()), 0);
     fitColumns();
+    records->placeHeld();
     prepareRowsInView();
 }
 
@@ -675,6 +678,7 @@ void RegisterDialog::shareWidth()
 
 void RegisterDialog::placeWidget(int row, int column, QWidget* widget)
 {
+    records->placeHeld();
     records->setIndexWidget(model->index(row, column), widget);
 }
 
@@ -754,6 +758,7 @@ void RegisterDialog::prepareRowsInView()
 
 void RegisterDialog::prepareAllRows()
 {
+    records->placeHeld(); // rows fitted before the table shows, in the room they will have
     for (int r = 0; r < model->rowCount(); ++r)
         prepareRow(r);
 }
@@ -1028,6 +1033,7 @@ void RegisterDialog::applyOpening()
 
 int RegisterDialog::run()
 {
+    records->placeHeld(); // a register that never filled its rows
     applyOpening();
     return UiKit::execModuleDialog(*this);
 }
