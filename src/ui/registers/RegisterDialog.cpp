@@ -722,10 +722,16 @@ QPushButton* RegisterDialog::addRowButton(QHBoxLayout* cell, const RegisterActio
 
 QWidget* RegisterDialog::rowButton(const RegisterAction& action, std::function<void()> onClick, int sideMargin)
 {
-    QPushButton* button = makeButton(action, nullptr, std::move(onClick));
+    // Made in its cell, and the cell where the table places it: each move to another parent
+    // would take the table's style over the cell and its button again.
+    auto* cell = new QWidget(records->viewport());
+    auto* box = new QHBoxLayout(cell);
+    box->setContentsMargins(sideMargin, 2, sideMargin, 2);
+    QPushButton* button = makeButton(action, cell, std::move(onClick));
     if (action.height == 0)
         fitRowButton(button);
-    return buttonCell(button, sideMargin);
+    box->addWidget(button);
+    return cell;
 }
 
 void RegisterDialog::prepareRowsInView()
