@@ -290,6 +290,9 @@ void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
         QStringLiteral("QTableView::item { padding: 8px %1px; } QHeaderView::section { padding: 4px %1px; }")
             .arg(RegisterCellDelegate::kCellPadding));
     records->setHorizontalHeader(new MeasuredHeaderView(records));
+    // The rows' room shows after the header: as it first takes its size, the stretching column
+    // already has its own, so the rows in view are fitted once, in the widths they keep.
+    records->viewport()->raise();
     records->setModel(model);
     auto* cells = new RegisterCellDelegate(model, records);
     UiKit::styleTable(records, frame.rowHeight, cells);
