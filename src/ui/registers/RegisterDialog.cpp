@@ -282,12 +282,17 @@ void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
         titles << QString::fromUtf8(c.title);
     model = new RegisterTableModel(titles, this);
     records = new RegisterTableView(this);
+    // Placed once the first rows are in (setRows), not at each step of building it.
+    records->holdPlacing();
     // Narrower padding than other tables. Set while the view is bare: set later, it would polish
     // the header, the scroll bars and the viewport again and lay the columns out anew.
     records->setStyleSheet(
         QStringLiteral("QTableView::item { padding: 8px %1px; } QHeaderView::section { padding: 4px %1px; }")
             .arg(RegisterCellDelegate::kCellPadding));
     records->setHorizontalHeader(new MeasuredHeaderView(records));
+    // The rows' room shows after the header: as it first takes its size, the stretching column
+    // already has its own, so the rows in view are fitted once, in the widths they keep.
+    records->viewport()->raise();
     records->setModel(model);
     auto* cells = new RegisterCellDelegate(model, records);
     UiKit::styleTable(records, frame.rowHeight, cells);
@@ -537,6 +542,7 @@ void RegisterDialog::setRows(int count, RegisterTableModel::Describe describe)
     model->setRows(count, std::move(describe));
     readyAt.assign(std::size_t(model->rowCount()), 0);
     fitColumns();
+    records->placeHeld();
     prepareRowsInView();
 }
 
@@ -675,6 +681,7 @@ void RegisterDialog::shareWidth()
 
 void RegisterDialog::placeWidget(int row, int column, QWidget* widget)
 {
+    records->placeHeld();
     records->setIndexWidget(model->index(row, column), widget);
 }
 
@@ -718,10 +725,16 @@ QPushButton* RegisterDialog::addRowButton(QHBoxLayout* cell, const RegisterActio
 
 QWidget* RegisterDialog::rowButton(const RegisterAction& action, std::function<void()> onClick, int sideMargin)
 {
-    QPushButton* button = makeButton(action, nullptr, std::move(onClick));
+    // Made in its cell, and the cell where the table places it: each move to another parent
+    // would take the table's style over the cell and its button again.
+    auto* cell = new QWidget(records->viewport());
+    auto* box = new QHBoxLayout(cell);
+    box->setContentsMargins(sideMargin, 2, sideMargin, 2);
+    QPushButton* button = makeButton(action, cell, std::move(onClick));
     if (action.height == 0)
         fitRowButton(button);
-    return buttonCell(button, sideMargin);
+    box->addWidget(button);
+    return cell;
 }
 
 void RegisterDialog::prepareRowsInView()
@@ -754,6 +767,7 @@ void RegisterDialog::prepareRowsInView()
 
 void RegisterDialog::prepareAllRows()
 {
+    records->placeHeld(); // rows fitted before the table shows, in the room they will have
     for (int r = 0; r < model->rowCount(); ++r)
         prepareRow(r);
 }
@@ -1028,6 +1042,7 @@ void RegisterDialog::applyOpening()
 
 int RegisterDialog::run()
 {
+    records->placeHeld(); // a register that never filled its rows
     applyOpening();
     return UiKit::execModuleDialog(*this);
 }

@@ -40,6 +40,34 @@ int RegisterTableView::fittedRowHeight(int row) const
     return std::clamp(hint, rows->minimumSectionSize(), rows->maximumSectionSize());
 }
 
+void RegisterTableView::updateGeometries()
+{
+    if (holding) {
+        heldPlacing = true;
+        return;
+    }
+    QTableView::updateGeometries();
+}
+
+void RegisterTableView::placeHeld()
+{
+    if (!holding)
+        return;
+    holding = false;
+    if (heldPlacing) {
+        heldPlacing = false;
+        QTableView::updateGeometries();
+    }
+}
+
+void RegisterTableView::resizeEvent(QResizeEvent* event)
+{
+    // The view's own resize places everything (held or not).
+    holding = false;
+    heldPlacing = false;
+    QTableView::resizeEvent(event);
+}
+
 void RegisterTableView::fitRow(int row)
 {
     const int height = fittedRowHeight(row);

@@ -16,9 +16,20 @@ public:
     // The row's height to show its cells whole, as resizeRowToContents would make it.
     int fittedRowHeight(int row) const;
     void fitRow(int row);
-    // Places the header and the rows' room again, as a change of style would: after the header's
-    // height changes, so the first showing measures the rows in view in the room they will have.
-    using QTableView::updateGeometries;
+    // While a register is built, each change of model, scroll mode or column width would place
+    // the header and the rows' room anew, over a table nobody sees yet: held, they are placed
+    // once, when placeHeld() ends the hold or the table first takes its size, whichever comes first.
+    void holdPlacing() { holding = true; }
+    void placeHeld();
+    // Places the header and the rows' room again, as a change of style would (held, only noted).
+    void updateGeometries() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool holding = false;
+    bool heldPlacing = false;
 };
 
 } // namespace zuvenika
