@@ -103,10 +103,12 @@ public:
 
     bool ready() const
     {
+        // Up to 15 s: on a loaded machine the form took longer than the default five to become the
+        // active modal with its focus.
         return QTest::qWaitFor([this] {
             return QApplication::activeModalWidget() == dialog && QApplication::focusWidget()
                 && dialog->isAncestorOf(QApplication::focusWidget());
-        });
+        }, 15000);
     }
 
     // The edits' texts, then the amount boxes' values with two decimals.
