@@ -43,6 +43,8 @@
 #include <QTest>
 
 #include <cstdio>
+#include <map>
+#include <memory>
 
 using namespace zuvenika;
 using namespace zuvenika::test;
@@ -207,6 +209,29 @@ struct DemoStore
     TempStore temp;
 };
 
+// One run of a screenshot or installer mode in a sandbox of its own, with a running instance's
+// channel standing ready in it, and what the sandbox's workspace held before the run.
+struct SandboxedModeRun
+{
+    ProgramSandbox box;
+    QString out; // the mode's output folder
+    QStringList before;
+    ModeRun run;
+    int connections = -1;
+    bool pendingConnection = true;
+};
+
+// The two screenshot modes with an output folder that does not exist yet.
+QStringList helpArgs()
+{
+    return {"--capture-help-shots", "<root>/pictures/help/raw"};
+}
+
+QStringList interfaceArgs()
+{
+    return {"--verify-ui-screenshots", "<root>/pictures/ui/series"};
+}
+
 // In the child: answers the wizard ("confirm:<shortcut><association><launch>" or "cancel"), then
 // runs the installer on the arguments that follow.
 int runInstallerChild(int argc, char** argv)
@@ -239,8 +264,45 @@ class TstStartModes : public QObject
 {
     Q_OBJECT
 
+    // A whole picture series is the expensive part of this program: rows that ask the same run of
+    // a mode (the same arguments, workspace and blocked output) share it, each checking its own
+    // side of it. Filled on first use, so a function run alone still makes its own.
+    std::map<QString, std::unique_ptr<SandboxedModeRun>> modeRuns;
+
+    // args: "<root>" stands for the sandbox's folder; seeded: the user's workspace is there;
+    // blocked: a folder made where this output file goes. Null when the run could not be set up.
+    const SandboxedModeRun* sandboxedRun(QStringList args, bool seeded, const QString& blocked = QString())
+    {
+        const QString key = args.join(u'\n') + (seeded ? "\nseeded" : "\nempty") + "\n" + blocked;
+        if (const auto found = modeRuns.find(key); found != modeRuns.end())
+            return found->second.get();
+        auto m = std::make_unique<SandboxedModeRun>();
+        const QString root = m->box.root.path();
+        if (seeded)
+            m->box.seedSession(true);
+        m->before = folderState(m->box.dataDir());
+        args.replaceInStrings("<root>", root);
+        m->out = args.value(1).startsWith(root) ? args.value(1) : root + "/out";
+        args.replaceInStrings("<out>", root + "/out");
+        if (!blocked.isEmpty() && !QDir().mkpath(m->out + "/" + blocked))
+            return nullptr;
+        const QProcessEnvironment env = m->box.env("1");
+
+        // A running instance as a later launch would find it.
+        QLocalServer standIn;
+        if (!standIn.listen(m->box.tmp() + "/" + SingleInstanceChannel::serverName()))
+            return nullptr;
+        QSignalSpy connections(&standIn, &QLocalServer::newConnection);
+        m->run = runProgram(env, args, 180000);
+        QCoreApplication::processEvents();
+        m->connections = int(connections.count());
+        m->pendingConnection = standIn.hasPendingConnections();
+        return modeRuns.emplace(key, std::move(m)).first->second.get();
+    }
+
 private slots:
     void initTestCase() { useThrowawayStretching(); }
+    void cleanupTestCase() { modeRuns.clear(); }
 
     void installerAnswerFile_data()
     {
@@ -356,33 +418,22 @@ private slots:
         const QStringList installer{"--setup-wizard", "/opt/zr", "<out>/result.txt"};
         QTest::newRow("installer, workspace there") << installer << true << 1;
         QTest::newRow("installer, no workspace") << installer << false << 1;
-        QTest::newRow("help images, workspace there") << QStringList{"--capture-help-shots", "<out>"} << true << 0;
-        QTest::newRow("help images, no workspace") << QStringList{"--capture-help-shots", "<out>"} << false << 0;
-        QTest::newRow("interface, workspace there") << QStringList{"--verify-ui-screenshots", "<out>"} << true << 0;
-        QTest::newRow("interface, no workspace") << QStringList{"--verify-ui-screenshots", "<out>"} << false << 0;
+        QTest::newRow("help images, workspace there") << helpArgs() << true << 0;
+        QTest::newRow("help images, no workspace") << helpArgs() << false << 0;
+        QTest::newRow("interface, workspace there") << interfaceArgs() << true << 0;
+        QTest::newRow("interface, no workspace") << interfaceArgs() << false << 0;
     }
     void modesLeaveWorkspaceAndInstanceAlone()
     {
         QFETCH(QStringList, args);
         QFETCH(bool, seeded);
         QFETCH(int, code);
-        ProgramSandbox box;
-        if (seeded)
-            box.seedSession(true);
-        const QStringList before = folderState(box.dataDir());
-        args.replaceInStrings("<out>", box.root.path() + "/out");
-        const QProcessEnvironment env = box.env("1");
-
-        // A running instance as a later launch would find it.
-        QLocalServer standIn;
-        QVERIFY(standIn.listen(box.tmp() + "/" + SingleInstanceChannel::serverName()));
-        QSignalSpy connections(&standIn, &QLocalServer::newConnection);
-
-        const ModeRun r = runProgram(env, args);
+        const SandboxedModeRun* m = sandboxedRun(args, seeded);
+        QVERIFY(m);
+        const ModeRun& r = m->run;
         QVERIFY2(r.status == QProcess::NormalExit && r.code == code, qPrintable(r.trace));
-        QCoreApplication::processEvents();
-        QCOMPARE(connections.count(), 0);
-        QVERIFY(!standIn.hasPendingConnections());
+        QCOMPARE(m->connections, 0);
+        QVERIFY(!m->pendingConnection);
         QVERIFY2(!r.trace.contains("store-open") && !r.trace.contains("handed-over")
                      && !r.trace.contains("instance-channel"),
                  qPrintable(r.trace));
@@ -391,9 +442,9 @@ private slots:
                                                               : "mode: interface-shots";
         QVERIFY2(r.trace.contains(mode), qPrintable(r.trace));
         if (seeded)
-            QCOMPARE(folderState(box.dataDir()), before);
+            QCOMPARE(folderState(m->box.dataDir()), m->before);
         else
-            QVERIFY(!QDir(box.dataDir()).exists());
+            QVERIFY(!QDir(m->box.dataDir()).exists());
     }
 
     void helpImages_data()
@@ -407,11 +458,10 @@ private slots:
     {
         QFETCH(QString, blocked);
         QFETCH(int, code);
-        ProgramSandbox box;
-        const QString out = box.root.path() + "/pictures/help/raw";
-        if (!blocked.isEmpty())
-            QVERIFY(QDir().mkpath(out + "/" + blocked));
-        const ModeRun r = runProgram(box.env("1"), {"--capture-help-shots", out});
+        const SandboxedModeRun* m = sandboxedRun(helpArgs(), false, blocked);
+        QVERIFY(m);
+        const QString& out = m->out;
+        const ModeRun& r = m->run;
         QVERIFY2(r.status == QProcess::NormalExit && r.code == code, qPrintable(QString::number(r.code) + r.trace));
         QVERIFY2(!r.trace.contains("shot-skipped"), qPrintable(r.trace));
         QStringList expected = kHelpFiles;
@@ -488,12 +538,12 @@ private slots:
     void interfaceSeries()
     {
         QFETCH(bool, statementBlocked);
-        ProgramSandbox box;
-        const QString out = box.root.path() + "/pictures/ui/series";
+        const SandboxedModeRun* m =
+            sandboxedRun(interfaceArgs(), false, statementBlocked ? "sample_customer_statement.pdf" : "");
+        QVERIFY(m);
+        const QString& out = m->out;
         const QString pdf = out + "/sample_customer_statement.pdf";
-        if (statementBlocked)
-            QVERIFY(QDir().mkpath(pdf));
-        const ModeRun r = runProgram(box.env("1"), {"--verify-ui-screenshots", out}, 180000);
+        const ModeRun& r = m->run;
         QVERIFY2(r.status == QProcess::NormalExit && r.code == (statementBlocked ? 3 : 0),
                  qPrintable(QString::number(r.code) + r.trace));
         QVERIFY2(!r.trace.contains("shot-skipped") && !r.trace.contains("stray dialog"), qPrintable(r.trace));

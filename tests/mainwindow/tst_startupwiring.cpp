@@ -106,6 +106,17 @@ void standInReleaseSource(LoopbackHttpServer& source, VaultDatabase& store)
         store.setSecret("update_release_info_url", source.baseUrl() + "/desktop/latest.json");
 }
 
+// Until the window's start-up timers (the last at 650 ms) have all fired and the release check
+// they start has reached the stand-in source: on a loaded machine the dialogs that come first can
+// hold that request past the timers, so the wait ends on its arrival (the time still passes, so
+// that a step that should not run has had its chance to).
+void waitForStartupSteps()
+{
+    QTest::qWait(900);
+    // Not there by then: the callers say what came instead.
+    static_cast<void>(QTest::qWaitFor([] { return PlaceholderCalls::all().contains(kReleaseCheck); }, 10000));
+}
+
 // A window on a fresh shop, shown until its start-up timers have all fired; prints the calls.
 int runScreenshotModeChild(int argc, char** argv)
 {
@@ -120,8 +131,7 @@ int runScreenshotModeChild(int argc, char** argv)
     MainWindow w(&f.store(), nullptr, nullptr);
     logFiscalDiscoveryRuns(w);
     recordHardwareScans(w);
-    QTimer::singleShot(900, &app, [] { QCoreApplication::exit(0); });
-    app.exec();
+    waitForStartupSteps();
     for (const QString& c : startupCalls(PlaceholderCalls::all()))
         std::printf("CALL %s\n", qPrintable(c));
     return 0;
@@ -193,7 +203,7 @@ private slots:
             w.performLogout();
         else if (interruption == "store closed")
             f->store().close();
-        QTest::qWait(900);
+        waitForStartupSteps();
         // The release check has a timer of its own and may fire while a dialog's loop runs, so
         // only the dialogs' order is fixed; the check comes exactly once.
         QStringList seen = startupCalls(PlaceholderCalls::all());
