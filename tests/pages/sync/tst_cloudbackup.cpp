@@ -258,9 +258,15 @@ private slots:
         f.cloud.answer(CloudBackupStandIn::Kind::Status, reply);
         f.page().refreshCloudBackupStatus();
         QVERIFY(f.cloud.server().waitForRequests(1));
-        QTest::qWait(reply.silent ? 700 : 100);
-        QCOMPARE(a.cloudStatusLine()->text(), statusLine.isEmpty() ? statusBefore : statusLine);
-        QCOMPARE(a.cloudUsageLine()->text(), usageLine.isEmpty() ? usageBefore : usageLine);
+        const QString wantStatus = statusLine.isEmpty() ? statusBefore : statusLine;
+        const QString wantUsage = usageLine.isEmpty() ? usageBefore : usageLine;
+        if (wantStatus == statusBefore && wantUsage == usageBefore)
+            QTest::qWait(100); // nothing may change: a quiet span for the answer to be handled
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(
+                a.cloudStatusLine()->text() == wantStatus && a.cloudUsageLine()->text() == wantUsage, 5000);
+        QCOMPARE(a.cloudStatusLine()->text(), wantStatus);
+        QCOMPARE(a.cloudUsageLine()->text(), wantUsage);
         if (statusLine.startsWith(QStringLiteral("Offline")))
             QVERIFY(a.cloudStatusLine()->styleSheet().contains(QStringLiteral("#64748B")));
     }

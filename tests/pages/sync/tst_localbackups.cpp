@@ -63,11 +63,15 @@ QString epoch(qint64 seconds)
     return QString::number(at(seconds).toSecsSinceEpoch());
 }
 
-// Uploads that reached the stand-in (after letting them arrive), by trigger.
+// Uploads that reached the stand-in, by trigger. The page sends an upload within the call that
+// asks for it, so once none runs every one begun has been answered and so recorded; a short quiet
+// span after that would catch one started late.
 QStringList uploadTriggers(CloudPageFixture& f)
 {
-    QTest::qWait(300);
     QStringList triggers;
+    if (!QTest::qWaitFor([&] { return !f.a().uploadRunning(); }, 10000))
+        return {QStringLiteral("an upload still running")};
+    QTest::qWait(50);
     for (const LoopbackHttpServer::Request& r : f.cloud.requestsTo(CloudBackupStandIn::kUpload))
         triggers << r.json().value("trigger").toString();
     return triggers;

@@ -153,6 +153,25 @@ class TstLanPages : public QObject
     }
     // Lets the page run for a while without looking at it (its polls keep going).
     void idle(int ms) { browser->waitFor(QStringLiteral("false"), ms); }
+    // From now on the page counts its requests that have come back or failed, so a test can wait
+    // for the answer it expects nothing from instead of a fixed span.
+    void countSettledRequests()
+    {
+        browser->eval(QStringLiteral(
+            "if (!window.settledCount) { window.settledCount = {n: 0}; const send = window.fetch;"
+            " window.fetch = function () { return send.apply(this, arguments)"
+            ".finally(function () { window.settledCount.n++; }); }; }"));
+    }
+    int settledRequests() { return browser->eval(QStringLiteral("window.settledCount.n")).toInt(); }
+    // Waits until more than `before` requests have settled, then a short quiet span for the page's
+    // own handling of the answer.
+    bool settledPast(int before)
+    {
+        if (!browser->waitFor(QStringLiteral("window.settledCount.n > %1").arg(before), 6000))
+            return false;
+        idle(250);
+        return true;
+    }
     void rotateKey()
     {
         QString error;
@@ -365,7 +384,7 @@ private slots:
             QSKIP(qPrintable(whyNoBrowser));
         relay->clear();
         QVERIFY(browser->open(address(path, fragment)));
-        idle(1000);
+        idle(300); // a keyed page asks at once, as its script starts
         QVERIFY(text("document.body.textContent").contains("Pairing Key Required"));
         QVERIFY(apiCalls().isEmpty());
     }
@@ -408,8 +427,9 @@ private slots:
             QVERIFY(browser->waitFor("document.getElementById('status').textContent !== ''"));
             QCOMPARE(textOf("status"), QString::fromUtf8(kRefusedKeyText));
         } else {
+            countSettledRequests();
             click(".grid button");
-            idle(1500);
+            QVERIFY(settledPast(0));
             QCOMPARE(browser->eval("document.getElementById('overlay').classList.contains('open')"), QJsonValue(false));
             QCOMPARE(apiCalls().size(), 1);
         }
@@ -557,11 +577,13 @@ private slots:
         QVERIFY(load("/display/queue"));
         const QString before = text("document.querySelector('main').innerHTML");
         const QString clock = textOf("clock");
+        countSettledRequests();
+        const int settled = settledRequests();
         server->stop();
         server.reset();
         QVERIFY(browser->waitFor(
             QStringLiteral("document.getElementById('clock').textContent !== %1").arg(scriptText(clock)), 6000));
-        idle(2500);
+        QVERIFY(settledPast(settled)); // the failed poll
         QCOMPARE(text("document.querySelector('main').innerHTML"), before);
     }
 
@@ -611,8 +633,9 @@ private slots:
         else
             server.reset();
         setInput("name", "Baraka");
+        countSettledRequests();
         click(".grid button");
-        idle(1500);
+        QVERIFY(settledPast(0));
         QCOMPARE(browser->eval("document.getElementById('overlay').classList.contains('open')"), QJsonValue(false));
         QCOMPARE(browser->eval("document.getElementById('name').value").toString(), QStringLiteral("Baraka"));
     }

@@ -15,6 +15,8 @@
 #include "store/VaultDatabase.h"
 #include "store/settings/TenantConfig.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -28,6 +30,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -55,11 +58,34 @@ struct Exchange
     bool closed = false;
 };
 
+// Runs events until the condition holds or the time is up, as QTest::qWaitFor does but woken by
+// the next event instead of sleeping 10 ms a turn: hundreds of connections each cost only what the
+// server takes to answer.
+template<typename Condition>
+bool wokenWhen(Condition condition, int timeoutMs)
+{
+    QTimer deadline; // its firing wakes the loop at the end
+    deadline.setSingleShot(true);
+    deadline.start(timeoutMs);
+    while (!condition()) {
+        if (!deadline.isActive())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+bool connectedWithin(QTcpSocket& s, int timeoutMs)
+{
+    return wokenWhen([&] { return s.state() == QAbstractSocket::ConnectedState; }, timeoutMs);
+}
+
 // Everything the server sends until it closes the connection (or 5 s pass).
 QByteArray readUntilClosed(QTcpSocket& s)
 {
     QByteArray reply;
-    (void)QTest::qWaitFor(
+    (void)wokenWhen(
         [&] {
             reply += s.readAll();
             return s.state() == QAbstractSocket::UnconnectedState;
@@ -97,15 +123,16 @@ class TstLanServer : public QObject
         Exchange out;
         QTcpSocket s;
         s.connectToHost(server->listeningAddress(), server->port());
-        if (!QTest::qWaitFor([&] { return s.state() == QAbstractSocket::ConnectedState; }, 3000))
+        if (!connectedWithin(s, 3000))
             return out;
-        for (const QByteArray& p : pieces) {
-            s.write(p);
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            if (i > 0)
+                QTest::qWait(20);
+            s.write(pieces.at(i));
             s.flush();
-            QTest::qWait(20);
             out.reply += s.readAll();
         }
-        out.closed = QTest::qWaitFor(
+        out.closed = wokenWhen(
             [&] {
                 out.reply += s.readAll();
                 return s.state() == QAbstractSocket::UnconnectedState;
@@ -140,7 +167,7 @@ class TstLanServer : public QObject
             r.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
         QNetworkReply* reply = nam.sendCustomRequest(r, method, body);
         Reply out;
-        if (!QTest::qWaitFor([&] { return reply->isFinished(); }, 5000))
+        if (!wokenWhen([&] { return reply->isFinished(); }, 5000))
             return out;
         out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         out.contentType = reply->rawHeader("Content-Type");
@@ -787,7 +814,7 @@ private slots:
             if (!s.bind(QHostAddress(address), 0))
                 return -1;
             s.connectToHost(server->listeningAddress(), server->port());
-            if (!QTest::qWaitFor([&] { return s.state() == QAbstractSocket::ConnectedState; }, 3000))
+            if (!connectedWithin(s, 3000))
                 return -1;
             s.write("GET /api/lan/queue HTTP/1.1\r\n" + headers + "\r\n");
             return statusOf(readUntilClosed(s));

@@ -162,11 +162,14 @@ private slots:
     {
         QFETCH(QString, token);
         QVERIFY(f->store().setAuthToken(token));
+        // The debounce's length is not what this shows: a short one fires within the test.
+        f->engine->heartbeatDebounceTimer()->setInterval(50);
         queueOneChange(); // also a data change: the heartbeat's debounce runs
         f->engine->startPeriodicSync();
         f->engine->pushOutboxFast();
         f->engine->pushMonitorHeartbeat();
-        QTest::qWait(1400); // past the heartbeat's debounce
+        QTRY_VERIFY_WITH_TIMEOUT(!f->engine->heartbeatDebounceTimer()->isActive(), 5000); // it has fired
+        QTest::qWait(300); // time for anything it sent to reach the stand-in
         QCOMPARE(f->cloud.count(QString()), 0);
         QCOMPARE(f->reported.size(), 1);
         QCOMPARE(f->reported[0].state, State::Offline);
@@ -221,7 +224,7 @@ private slots:
         QVERIFY(f->store().setSecret("api_base_url", QStringLiteral("http://127.0.0.1:%1").arg(dead)));
         QSignalSpy offered(f->engine.get(), &SyncEngine::cloudSignInOffered);
         f->engine->synchronizeNow();
-        QTest::qWait(1000);
+        QTest::qWait(300); // a refused loopback connection fails at once; no offer follows it
         QCOMPARE(offered.count(), 0);
         QCOMPARE(f->reported.last().message, QStringLiteral("Signed in offline: sign in to the cloud to sync"));
     }
