@@ -2,8 +2,9 @@
 #include "store/VaultDatabase.h"
 #include "store/common/OperationHelpers.h"
 
-#include "store/engine/FilePermissions.h"
 #include "store/common/StatementGuard.h"
+#include "store/engine/FilePermissions.h"
+#include "store/engine/ScanCacheScope.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +29,11 @@ bool VaultDatabase::runIntegrityCheck(QString* error)
     if (!db)
         return false;
     QString detail;
-    const IntegrityResult r = checkIntegrity(&detail, nullptr);
+    IntegrityResult r = IntegrityResult::Unavailable;
+    {
+        const ScanCacheScope wholeFilePass(db);
+        r = checkIntegrity(&detail, nullptr);
+    }
     keepIntegrityResult(r, detail);
     if (error && (r != IntegrityResult::Unavailable || !detail.isEmpty()))
         *error = detail;
