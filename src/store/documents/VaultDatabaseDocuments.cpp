@@ -41,7 +41,7 @@ QList<FinancialDocument> VaultDatabase::getDocuments(const QString& tenantId, co
     const QString sql = QLatin1String(DocumentRows::selectColumns())
         + (docType.isEmpty() ? QLatin1String("WHERE tenant_id = ? ORDER BY created_at DESC;")
                              : QLatin1String("WHERE tenant_id = ? AND doc_type = ? ORDER BY created_at DESC;"));
-    StatementGuard q(db, sql);
+    StatementGuard q(db, sql, StatementGuard::Fixed);
     q.bind(1, tenantId);
     if (!docType.isEmpty())
         q.bind(2, docType);
@@ -56,8 +56,10 @@ QList<FinancialDocument> VaultDatabase::getNewestDocuments(const QString& tenant
     QList<FinancialDocument> out;
     if (!db || limit < 1)
         return out;
-    StatementGuard q(db, QLatin1String(DocumentRows::selectColumns())
-                             + QLatin1String("WHERE tenant_id = ? ORDER BY created_at DESC LIMIT ?;"));
+    StatementGuard q(db,
+                     QLatin1String(DocumentRows::selectColumns())
+                         + QLatin1String("WHERE tenant_id = ? ORDER BY created_at DESC LIMIT ?;"),
+                     StatementGuard::Fixed);
     q.bindAll(tenantId, limit);
     while (q.next())
         out.append(DocumentRows::fromRow(*this, q));
@@ -70,7 +72,8 @@ QList<FinancialDocument> VaultDatabase::getDocumentHeads(const QString& tenantId
     QList<FinancialDocument> out;
     if (!db)
         return out;
-    StatementGuard q(db, QLatin1String(DocumentRows::selectColumns()) + QLatin1String("WHERE tenant_id = ?;"));
+    StatementGuard q(db, QLatin1String(DocumentRows::selectColumns()) + QLatin1String("WHERE tenant_id = ?;"),
+                     StatementGuard::Fixed);
     q.bind(1, tenantId);
     while (q.next())
         out.append(DocumentRows::headFromRow(*this, q));
@@ -92,8 +95,10 @@ QList<FinancialDocument> VaultDatabase::getDocumentsCreatedAfter(const QString& 
     // A text that begins with a digit but is no time, from before that day, is not seen.
     const QString from = since.toUTC().addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
     const QLatin1String select(DocumentRows::selectColumns());
-    StatementGuard q(db, select + QLatin1String("WHERE tenant_id = ? AND created_at >= ? UNION ALL ") + select
-                             + QLatin1String("WHERE tenant_id = ? AND created_at < '0' ORDER BY 17 DESC;"));
+    StatementGuard q(db,
+                     select + QLatin1String("WHERE tenant_id = ? AND created_at >= ? UNION ALL ") + select
+                         + QLatin1String("WHERE tenant_id = ? AND created_at < '0' ORDER BY 17 DESC;"),
+                     StatementGuard::Fixed);
     q.bindAll(tenantId, from, tenantId);
     constexpr int kCreatedAtColumn = 16; // of selectColumns(): compared before anything is decrypted
     while (q.next()) {
@@ -111,8 +116,10 @@ bool VaultDatabase::findDocument(const QString& tenantId, const QString& localUu
         return false;
     // "+tenant_id" keeps the planner off the tenant's indexes, which would walk the tenant's
     // documents one by one: the id and the local id are looked up in their own indexes instead.
-    StatementGuard q(db, QLatin1String(DocumentRows::selectColumns())
-                             + QLatin1String("WHERE +tenant_id = ? AND (local_uuid = ? OR id = ?) LIMIT 1;"));
+    StatementGuard q(db,
+                     QLatin1String(DocumentRows::selectColumns())
+                         + QLatin1String("WHERE +tenant_id = ? AND (local_uuid = ? OR id = ?) LIMIT 1;"),
+                     StatementGuard::Fixed);
     if (!q.bindAll(tenantId, localUuidOrId, localUuidOrId).next())
         return false;
     if (out)
@@ -127,8 +134,10 @@ bool VaultDatabase::findDocumentByNumber(const QString& tenantId, const QString&
     if (!db || docNumber.isEmpty())
         return false;
     // Numbers are unique per tenant and type: the unique index answers without reading other rows.
-    StatementGuard q(db, QLatin1String(DocumentRows::selectColumns())
-                             + QLatin1String("WHERE tenant_id = ? AND doc_type = ? AND doc_number = ? LIMIT 1;"));
+    StatementGuard q(db,
+                     QLatin1String(DocumentRows::selectColumns())
+                         + QLatin1String("WHERE tenant_id = ? AND doc_type = ? AND doc_number = ? LIMIT 1;"),
+                     StatementGuard::Fixed);
     if (!q.bindAll(tenantId, docType, docNumber).next())
         return false;
     if (out)

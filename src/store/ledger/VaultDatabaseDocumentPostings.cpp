@@ -80,7 +80,8 @@ bool VaultDatabase::keepDocumentPostingUnlocked(const QString& docId)
 {
     if (!db)
         return false;
-    StatementGuard q(db, QLatin1String(DocumentRows::selectColumns()) + QLatin1String("WHERE id = ?;"));
+    StatementGuard q(db, QLatin1String(DocumentRows::selectColumns()) + QLatin1String("WHERE id = ?;"),
+                     StatementGuard::Fixed);
     if (!q.bind(1, docId).next())
         return false;
     return keepDocumentPostingUnlocked(DocumentRows::fromRow(*this, q));
