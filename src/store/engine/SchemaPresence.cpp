@@ -19,8 +19,8 @@ namespace {
 struct SchemaStep
 {
     enum Kind { Create, AddColumn, DropTrigger } kind;
-    QString first;  // object type (Create), table (AddColumn), trigger (DropTrigger)
-    QString second; // object name (Create), column (AddColumn)
+    QByteArray first;  // object type (Create), table (AddColumn), trigger (DropTrigger); lower case
+    QByteArray second; // object name (Create), column (AddColumn); lower case
 };
 
 // The steps of a statement text, or nullopt when one of its statements is of another form.
@@ -44,11 +44,11 @@ std::optional<QList<SchemaStep>> stepsOf(const char* sql)
         const QString text = QString::fromUtf8(statement).trimmed();
         statement.clear();
         if (auto m = create.match(text); m.hasMatch())
-            steps.append({SchemaStep::Create, m.captured(1).toLower(), m.captured(2).toLower()});
+            steps.append({SchemaStep::Create, m.captured(1).toLower().toUtf8(), m.captured(2).toLower().toUtf8()});
         else if (auto m = addColumn.match(text); m.hasMatch())
-            steps.append({SchemaStep::AddColumn, m.captured(1).toLower(), m.captured(2).toLower()});
+            steps.append({SchemaStep::AddColumn, m.captured(1).toLower().toUtf8(), m.captured(2).toLower().toUtf8()});
         else if (auto m = dropTrigger.match(text); m.hasMatch())
-            steps.append({SchemaStep::DropTrigger, m.captured(1).toLower(), QString()});
+            steps.append({SchemaStep::DropTrigger, m.captured(1).toLower().toUtf8(), QByteArray()});
         else
             return std::nullopt;
     }
@@ -75,47 +75,49 @@ std::optional<QList<SchemaStep>> cachedStepsOf(const char* sql)
 SchemaPresence::SchemaPresence(sqlite3* handle)
     : db(handle)
 {
-    if (!db)
-        return;
-    StatementGuard q(db, "SELECT lower(type), lower(name) FROM sqlite_master;");
-    while (q.next())
-        objects.insert(q.text(0) + u' ' + q.text(1));
-    readable = q.lastCode() == SQLITE_DONE;
 }
 
-bool SchemaPresence::readColumns() const
+bool SchemaPresence::hasTableOrColumn(const QByteArray& table, const QByteArray& column) const
 {
-    if (columnsRead)
-        return columnsReadable;
-    columnsRead = true;
-    StatementGuard q(db,
-                     "SELECT lower(m.name), lower(p.name) FROM sqlite_master m, pragma_table_info(m.name) p "
-                     "WHERE m.type = 'table';");
+    // SQLite's own lookup in the schema it has loaded: no statement runs. A view answers no.
+    return db
+        && sqlite3_table_column_metadata(db, "main", table.constData(), column.isEmpty() ? nullptr : column.constData(),
+                                         nullptr, nullptr, nullptr, nullptr, nullptr)
+        == SQLITE_OK;
+}
+
+bool SchemaPresence::readObjects() const
+{
+    if (objectsRead)
+        return objectsReadable;
+    objectsRead = true;
+    if (!db)
+        return false;
+    StatementGuard q(db, "SELECT type, name FROM sqlite_master WHERE type IN ('index', 'trigger');");
     while (q.next())
-        columns.insert(q.text(0) + u'.' + q.text(1));
-    columnsReadable = q.lastCode() == SQLITE_DONE;
-    return columnsReadable;
+        objects.insert((q.bytes(0) + ' ' + q.bytes(1)).toLower());
+    objectsReadable = q.lastCode() == SQLITE_DONE;
+    return objectsReadable;
 }
 
 bool SchemaPresence::covers(const char* sql) const
 {
-    if (!readable)
-        return false;
     const std::optional<QList<SchemaStep>> steps = cachedStepsOf(sql);
     if (!steps)
         return false;
     for (const SchemaStep& step : *steps) {
         switch (step.kind) {
         case SchemaStep::Create:
-            if (!objects.contains(step.first + u' ' + step.second))
+            if (step.first == "table" ? !hasTableOrColumn(step.second, QByteArray())
+                                      : !readObjects() || !objects.contains(step.first + ' ' + step.second))
                 return false;
             break;
         case SchemaStep::AddColumn:
-            if (!readColumns() || !columns.contains(step.first + u'.' + step.second))
+            if (!hasTableOrColumn(step.first, step.second))
                 return false;
             break;
         case SchemaStep::DropTrigger:
-            if (objects.contains(QStringLiteral("trigger ") + step.first))
+            if (!readObjects() || objects.contains("trigger " + step.first))
                 return false;
             break;
         }

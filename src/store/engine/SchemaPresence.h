@@ -1,15 +1,15 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSet>
-#include <QString>
 
 struct sqlite3;
 
 namespace zuvenika {
 
-// What the store's schema already holds, read once: the objects by type and name and, when first
-// asked, the columns of every table. Lets an open tell that a run of schema statements would change
-// nothing, so that they need not be parsed and run again on every open.
+// What the store's schema already holds, looked up in the schema SQLite has loaded (tables and
+// columns) or read once when first asked (indexes and triggers). Lets an open tell that a run of
+// schema statements would change nothing, so that they need not be parsed and run again.
 class SchemaPresence
 {
 public:
@@ -23,14 +23,13 @@ public:
     bool covers(const char* sql) const;
 
 private:
-    bool readColumns() const;
+    bool hasTableOrColumn(const QByteArray& table, const QByteArray& column) const;
+    bool readObjects() const;
 
     sqlite3* db = nullptr;
-    bool readable = false;
-    QSet<QString> objects; // "type name", lower case
-    mutable bool columnsRead = false;
-    mutable bool columnsReadable = false;
-    mutable QSet<QString> columns; // "table.column", lower case
+    mutable bool objectsRead = false;
+    mutable bool objectsReadable = false;
+    mutable QSet<QByteArray> objects; // "type name" of the indexes and triggers, lower case
 };
 
 } // namespace zuvenika
