@@ -8,7 +8,6 @@
 #include "store/common/StatementGuard.h"
 #include "store/common/TransactionGuard.h"
 #include "store/engine/FilePermissions.h"
-#include "store/engine/ScanCacheScope.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -277,8 +276,6 @@ bool VaultDatabase::open(const QString& directory, QString* error)
     if (!openConnection(error, &code))
         return false;
     applyConnectionPragmas();
-    // The check and the snapshot each read every page: the second finds them in memory.
-    const ScanCacheScope wholeFilePasses(db);
 
     QString detail;
     const IntegrityResult integrity = checkIntegrity(&detail, &code);

@@ -2,9 +2,8 @@
 #include "store/VaultDatabase.h"
 #include "store/common/OperationHelpers.h"
 
-#include "store/common/StatementGuard.h"
 #include "store/engine/FilePermissions.h"
-#include "store/engine/ScanCacheScope.h"
+#include "store/common/StatementGuard.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,11 +28,7 @@ bool VaultDatabase::runIntegrityCheck(QString* error)
     if (!db)
         return false;
     QString detail;
-    IntegrityResult r = IntegrityResult::Unavailable;
-    {
-        const ScanCacheScope wholeFilePass(db);
-        r = checkIntegrity(&detail, nullptr);
-    }
+    const IntegrityResult r = checkIntegrity(&detail, nullptr);
     keepIntegrityResult(r, detail);
     if (error && (r != IntegrityResult::Unavailable || !detail.isEmpty()))
         *error = detail;
