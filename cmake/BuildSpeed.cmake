@@ -11,3 +11,11 @@ if(CCACHE_PROGRAM)
   set(CMAKE_C_COMPILER_LAUNCHER ${_launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
 endif()
+
+# LLVM's linker when the compiler can use it: it links the large test programs in a sixth of the
+# time of the default linker. Without it the default linker does the same job.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" ZUVENIKA_HAVE_LLD)
+if(ZUVENIKA_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()

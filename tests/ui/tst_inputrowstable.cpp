@@ -11,7 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QtTest>
+#include <QTest>
 
 using namespace zuvenika;
 

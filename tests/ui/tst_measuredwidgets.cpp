@@ -9,7 +9,7 @@
 #include <QAbstractItemView>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 
 using namespace zuvenika;
 

@@ -20,7 +20,7 @@
 #include <QTimeEdit>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 using namespace zuvenika;
 

@@ -22,7 +22,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QtTest>
+#include <QTest>
 
 #include <set>
 

@@ -4,7 +4,7 @@
 
 #include <QImage>
 #include <QMouseEvent>
-#include <QtTest>
+#include <QTest>
 
 using namespace zuvenika;
 

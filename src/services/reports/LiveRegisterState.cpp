@@ -130,8 +130,8 @@ ZReportRecord LiveRegisterState::read(const VaultDatabase* store, double counted
     int unreadable = 0;
     // Every document is read, so that each one whose time does not read is told of, wherever its
     // text would sort; newest first, walked oldest first so the first and last numbers come out in
-    // order.
-    const QList<FinancialDocument> documents = store->getDocuments(tenant, QString());
+    // order. Only the columns and the metadata: the walk adds up nothing from lines or customers.
+    const QList<FinancialDocument> documents = store->getDocumentTotals(tenant);
     for (auto it = documents.crbegin(); it != documents.crend(); ++it) {
         const FinancialDocument& doc = *it;
         const QDateTime at = QDateTime::fromString(doc.created_at, Qt::ISODateWithMs);

@@ -23,7 +23,7 @@ const char* DocumentRows::selectColumns()
 }
 
 template <typename Row>
-FinancialDocument DocumentRows::headOf(const VaultDatabase& store, const Row& q)
+FinancialDocument DocumentRows::columnsOf(const Row& q)
 {
     FinancialDocument d;
     d.id = q.text(0);
@@ -36,12 +36,19 @@ FinancialDocument DocumentRows::headOf(const VaultDatabase& store, const Row& q)
     d.tax_total = q.real(7);
     d.discount_amt = q.real(8);
     d.grand_total = q.real(9);
-    d.customer_name = store.dec(kDoc, d.id, q.text(10));
     d.payment_method = q.text(13);
     d.created_at = q.text(16);
     d.updated_at = q.text(17);
     d.is_synced = q.integer(18) != 0;
     d.local_uuid = q.text(19);
+    return d;
+}
+
+template <typename Row>
+FinancialDocument DocumentRows::headOf(const VaultDatabase& store, const Row& q)
+{
+    FinancialDocument d = columnsOf(q);
+    d.customer_name = store.dec(kDoc, d.id, q.text(10));
     return d;
 }
 
@@ -68,6 +75,13 @@ FinancialDocument DocumentRows::headFromRow(const VaultDatabase& store, const St
 FinancialDocument DocumentRows::fromRow(const VaultDatabase& store, const StatementGuard& q)
 {
     return documentOf(store, q);
+}
+
+FinancialDocument DocumentRows::totalsFromRow(const VaultDatabase& store, const StatementGuard& q)
+{
+    FinancialDocument d = columnsOf(q);
+    d.metadata = store.dec(kDoc, d.id, q.text(20));
+    return d;
 }
 
 void DocumentRows::StoredRows::append(const StatementGuard& q)

@@ -29,6 +29,8 @@ public:
     static FinancialDocument fromRow(const VaultDatabase& store, const StatementGuard& q);
     // The row's header only: its columns and the customer name, nothing else decrypted or parsed.
     static FinancialDocument headFromRow(const VaultDatabase& store, const StatementGuard& q);
+    // The row's plain columns and its metadata: no lines, customer details or notes.
+    static FinancialDocument totalsFromRow(const VaultDatabase& store, const StatementGuard& q);
 
     // Rows' columns as stored (encrypted fields still sealed), copied while the statement is on
     // them, so that decrypting and parsing can run later on another thread. The texts of a batch
@@ -74,6 +76,8 @@ private:
     static FinancialDocument documentOf(const VaultDatabase& store, const Row& q);
     template <typename Row>
     static FinancialDocument headOf(const VaultDatabase& store, const Row& q);
+    template <typename Row>
+    static FinancialDocument columnsOf(const Row& q); // the columns stored in the clear
     static qint64 counterBase(const VaultDatabase& store, const QString& tenantId, const QString& docType,
                               bool* stored);
 };

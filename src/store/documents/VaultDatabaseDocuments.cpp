@@ -12,6 +12,18 @@
 
 namespace zuvenika {
 
+namespace {
+
+// The tenant's documents (of one type, unless it is empty), newest first.
+QString tenantDocumentsSql(const QString& docType)
+{
+    return QLatin1String(DocumentRows::selectColumns())
+        + (docType.isEmpty() ? QLatin1String("WHERE tenant_id = ? ORDER BY created_at DESC;")
+                             : QLatin1String("WHERE tenant_id = ? AND doc_type = ? ORDER BY created_at DESC;"));
+}
+
+} // namespace
+
 QString VaultDatabase::nextDocumentNumber(const QString& tenantId, const QString& docType) const
 {
     QMutexLocker lock(&mutex);
@@ -38,15 +50,26 @@ QList<FinancialDocument> VaultDatabase::getDocuments(const QString& tenantId, co
     QList<FinancialDocument> out;
     if (!db)
         return out;
-    const QString sql = QLatin1String(DocumentRows::selectColumns())
-        + (docType.isEmpty() ? QLatin1String("WHERE tenant_id = ? ORDER BY created_at DESC;")
-                             : QLatin1String("WHERE tenant_id = ? AND doc_type = ? ORDER BY created_at DESC;"));
-    StatementGuard q(db, sql, StatementGuard::Fixed);
+    StatementGuard q(db, tenantDocumentsSql(docType), StatementGuard::Fixed);
     q.bind(1, tenantId);
     if (!docType.isEmpty())
         q.bind(2, docType);
     while (q.next())
         out.append(DocumentRows::fromRow(*this, q));
+    return out;
+}
+
+QList<FinancialDocument> VaultDatabase::getDocumentTotals(const QString& tenantId) const
+{
+    QMutexLocker lock(&mutex);
+    QList<FinancialDocument> out;
+    if (!db)
+        return out;
+    // getDocuments' own statement, so that documents of one time come in the same order.
+    StatementGuard q(db, tenantDocumentsSql(QString()), StatementGuard::Fixed);
+    q.bind(1, tenantId);
+    while (q.next())
+        out.append(DocumentRows::totalsFromRow(*this, q));
     return out;
 }
 

@@ -14,6 +14,10 @@
                                    QString* error = nullptr);
     static QString recordChangedText();
     QList<FinancialDocument> getDocuments(const QString& tenantId, const QString& docType) const;
+    // The tenant's documents of every type in getDocuments' order (newest first), each with its
+    // columns and metadata only: lines, customer details and notes are neither read nor decrypted,
+    // so a walk over the whole history pays for what it adds up and nothing else.
+    QList<FinancialDocument> getDocumentTotals(const QString& tenantId) const;
     // The sums of every settled sale of the tenant (a receipt, or a paid invoice; neither void nor
     // money on account). Only the totals, type, status and, where it decides, the metadata are read.
     SettledSaleTotals settledSaleTotals(const QString& tenantId) const;

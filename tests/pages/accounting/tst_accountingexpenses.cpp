@@ -18,7 +18,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QMessageBox>
-#include <QtTest>
+#include <QTest>
 
 using namespace zuvenika;
 using namespace zuvenika::test;

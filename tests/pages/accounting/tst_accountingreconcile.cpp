@@ -9,7 +9,7 @@
 #include "pages/pos/PosCellDelegate.h"
 #include "store/ledger/LedgerAccount.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace zuvenika;
 using namespace zuvenika::test;

@@ -16,7 +16,7 @@
 #include <QDoubleSpinBox>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 using namespace zuvenika;
 using namespace zuvenika::test;

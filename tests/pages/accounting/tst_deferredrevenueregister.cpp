@@ -16,7 +16,7 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QtTest>
+#include <QTest>
 
 using namespace zuvenika;
 using namespace zuvenika::test;

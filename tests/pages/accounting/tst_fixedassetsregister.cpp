@@ -18,7 +18,7 @@
 #include <QMessageBox>
 #include <QSpinBox>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 using namespace zuvenika;
 using namespace zuvenika::test;

@@ -17,7 +17,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QtTest>
+#include <QTest>
 
 using namespace zuvenika;
 using namespace zuvenika::test;

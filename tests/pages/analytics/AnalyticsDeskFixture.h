@@ -12,7 +12,7 @@
 #include <QDialog>
 #include <QSize>
 #include <QString>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <memory>

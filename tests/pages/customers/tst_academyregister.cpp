@@ -8,7 +8,7 @@
 
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 using namespace zuvenika;
 using namespace zuvenika::test;

@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
-#include <QtTest>
+#include <QTest>
 
 using namespace zuvenika;
 using namespace zuvenika::test;

@@ -6,7 +6,7 @@
 
 #include <QDoubleSpinBox>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 using namespace zuvenika;
 using namespace zuvenika::test;

@@ -15,7 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QtTest>
+#include <QTest>
 
 using namespace zuvenika;
 using namespace zuvenika::test;

@@ -9,7 +9,7 @@
 #include "store/customers/CustomerFeedback.h"
 
 #include <QApplication>
-#include <QtTest>
+#include <QTest>
 
 using namespace zuvenika;
 using namespace zuvenika::test;

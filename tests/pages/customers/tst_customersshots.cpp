@@ -13,7 +13,7 @@
 #include "ui/theme/Theme.h"
 
 #include <QApplication>
-#include <QtTest>
+#include <QTest>
 
 using namespace zuvenika;
 using namespace zuvenika::test;

@@ -8,7 +8,7 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QtTest>
+#include <QTest>
 
 using namespace zuvenika;
 using namespace zuvenika::test;

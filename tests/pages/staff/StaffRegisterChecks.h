@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QSize>
 #include <QString>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

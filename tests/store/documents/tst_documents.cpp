@@ -1,6 +1,6 @@
 // Documents: numbering, saving and reading back, the line form, encryption, tenant isolation,
-// the metadata replacement, the cloud's own metadata and unique numbers on stores that already
-// hold repeats.
+// the list of totals, the metadata replacement, the cloud's own metadata and unique numbers on
+// stores that already hold repeats.
 #include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "StoreFiles.h"
@@ -286,6 +286,63 @@ private slots:
         QCOMPARE(all[0].created_at, QStringLiteral("2026-03-02T00:00:00.000Z"));
         QCOMPARE(all[2].created_at, QStringLiteral("2026-01-02T00:00:00.000Z"));
         QCOMPARE(db.getDocuments("t1", "quote").size(), 1);
+    }
+
+    void totalsListTheDocumentsInOrderWithoutLinesOrCustomers()
+    {
+        VaultDatabase& db = t->store();
+        // Two of one time, so that their order is getDocuments' too, not merely a sort by time.
+        const char* const times[] = {"2026-02-01T08:00:00.000Z", "2026-03-01T08:00:00.000Z",
+                                     "2026-03-01T08:00:00.000Z", "2026-01-01T08:00:00.000Z"};
+        int n = 0;
+        for (const char* at : times) {
+            ++n;
+            FinancialDocument d = makeDoc("t1", n % 2 ? "receipt" : "credit_note", QStringLiteral("DOC-%1").arg(n));
+            d.created_at = QString::fromLatin1(at);
+            d.status = "paid";
+            d.payment_method = "M-Pesa";
+            d.subtotal = 100 * n;
+            d.tax_total = 16 * n;
+            d.discount_amt = n;
+            d.grand_total = 116 * n;
+            d.customer_name = "Otieno";
+            d.customer_phone = "0722000333";
+            d.notes = "Collected at the gate";
+            if (n != 2)
+                d.metadata = QStringLiteral(R"({"refund_method":"Cash","n":%1})").arg(n);
+            DocumentLineItem line;
+            line.name = "Sugar 1kg";
+            line.quantity = n;
+            d.line_items = {line};
+            QVERIFY(db.saveDocument(d, false));
+        }
+        QVERIFY(db.saveDocument(makeDoc("t2", "receipt", "OTHER-1"), false));
+
+        const QList<FinancialDocument> full = db.getDocuments("t1", QString());
+        const QList<FinancialDocument> totals = db.getDocumentTotals("t1");
+        QCOMPARE(totals.size(), 4);
+        QCOMPARE(full.size(), totals.size());
+        for (qsizetype i = 0; i < totals.size(); ++i) {
+            const FinancialDocument& f = full[i];
+            const FinancialDocument& r = totals[i];
+            QCOMPARE(r.id, f.id);
+            QCOMPARE(r.doc_number, f.doc_number);
+            QCOMPARE(r.doc_type, f.doc_type);
+            QCOMPARE(r.status, f.status);
+            QCOMPARE(r.payment_method, f.payment_method);
+            QCOMPARE(r.created_at, f.created_at);
+            QCOMPARE(r.subtotal, f.subtotal);
+            QCOMPARE(r.tax_total, f.tax_total);
+            QCOMPARE(r.discount_amt, f.discount_amt);
+            QCOMPARE(r.grand_total, f.grand_total);
+            QCOMPARE(r.metadata, f.metadata);
+            QVERIFY(r.line_items.isEmpty());
+            QVERIFY(r.customer_name.isEmpty());
+            QVERIFY(r.customer_phone.isEmpty());
+            QVERIFY(r.notes.isEmpty());
+        }
+        QCOMPARE(totals[3].metadata, QStringLiteral(R"({"refund_method":"Cash","n":4})"));
+        QVERIFY(db.getDocumentTotals("nobody").isEmpty());
     }
 
     void metadataReplacementQueuesAnUpdate()
