@@ -54,7 +54,8 @@ qint64 VaultDatabase::countRowsForBackup(const QString& table, const QString& te
     for (const char* known : kTenantTables) {
         if (table != QLatin1String(known))
             continue;
-        StatementGuard q(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE tenant_id = ?;").arg(QLatin1String(known)));
+        StatementGuard q(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE tenant_id = ?;").arg(QLatin1String(known)),
+                         StatementGuard::Fixed);
         q.bind(1, tenantId);
         return q.next() ? q.int64(0) : -1;
     }
@@ -145,8 +146,10 @@ qint64 VaultDatabase::readDocumentsForBackup(const QString& tenantId, int worker
         threads.emplace_back(work);
     qint64 read = 0;
     {
-        StatementGuard q(db, QLatin1String(DocumentRows::selectColumns())
-                                 + QLatin1String("WHERE tenant_id = ? ORDER BY created_at ASC;"));
+        StatementGuard q(db,
+                         QLatin1String(DocumentRows::selectColumns())
+                             + QLatin1String("WHERE tenant_id = ? ORDER BY created_at ASC;"),
+                         StatementGuard::Fixed);
         q.bind(1, tenantId);
         Rows rows;
         qsizetype batches = 0;

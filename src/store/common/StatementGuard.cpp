@@ -122,6 +122,11 @@ StatementGuard::StatementGuard(sqlite3* db, const QString& sql)
     prepare(db, sql.toUtf8().constData(), false);
 }
 
+StatementGuard::StatementGuard(sqlite3* db, const QString& sql, FixedText)
+{
+    prepare(db, sql.toUtf8().constData(), true);
+}
+
 void StatementGuard::prepare(sqlite3* db, const char* sql, bool mayCache)
 {
     if (db && mayCache) {

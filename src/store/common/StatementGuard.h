@@ -20,14 +20,18 @@ void enableStatementCache(sqlite3* db);
 void releaseStatementCache(sqlite3* db);
 
 // One prepared statement, finalized (or, on a caching connection, reset, cleared and kept) when the
-// guard goes out of scope on every path. Statements given as QString are never kept, since those
-// are often built with varying text. Parameters are bound by position from 1; NULL columns read as
-// empty text or 0.
+// guard goes out of scope on every path. Statements given as QString are not kept, since those are
+// often built with varying text, unless marked Fixed: text joined from the program's own constants
+// only (a column list and a fixed clause), never from anything read or typed. Parameters are bound
+// by position from 1; NULL columns read as empty text or 0.
 class StatementGuard
 {
 public:
+    enum FixedText { Fixed };
+
     StatementGuard(sqlite3* db, const char* sql);
     StatementGuard(sqlite3* db, const QString& sql);
+    StatementGuard(sqlite3* db, const QString& sql, FixedText);
     ~StatementGuard();
     StatementGuard(const StatementGuard&) = delete;
     StatementGuard& operator=(const StatementGuard&) = delete;

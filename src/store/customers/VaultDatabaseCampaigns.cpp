@@ -145,8 +145,9 @@ QList<CustomerFeedback> VaultDatabase::getCustomerFeedback(const QString& tenant
     if (!db)
         return out;
     const auto open = [this](const QString& id, const QString& stored) { return dec(kFb, id, stored); };
-    StatementGuard q(db, QLatin1String(kFeedbackColumns)
-                             + QLatin1String(" WHERE tenant_id = ? ORDER BY created_at DESC LIMIT ?;"));
+    StatementGuard q(
+        db, QLatin1String(kFeedbackColumns) + QLatin1String(" WHERE tenant_id = ? ORDER BY created_at DESC LIMIT ?;"),
+        StatementGuard::Fixed);
     q.bindAll(tenantId, limit > 0 ? limit : -1);
     while (q.next())
         out.append(feedbackFromRow(q, open));

@@ -16,7 +16,8 @@ QList<Customer> VaultDatabase::getCustomers(const QString& tenantId) const
     if (!db)
         return out;
     const QJsonObject tiers = CustomerRows::tierMap(*this, tenantId);
-    StatementGuard q(db, QLatin1String(CustomerRows::selectColumns()) + QLatin1String("WHERE tenant_id = ?;"));
+    StatementGuard q(db, QLatin1String(CustomerRows::selectColumns()) + QLatin1String("WHERE tenant_id = ?;"),
+                     StatementGuard::Fixed);
     q.bind(1, tenantId);
     while (q.next())
         out.append(CustomerRows::fromRow(*this, q, tiers));
@@ -28,8 +29,9 @@ bool VaultDatabase::findCustomerById(const QString& tenantId, const QString& cus
     QMutexLocker lock(&mutex);
     if (!db || customerId.isEmpty())
         return false;
-    StatementGuard q(db, QLatin1String(CustomerRows::selectColumns())
-                             + QLatin1String("WHERE id = ? AND tenant_id = ? LIMIT 1;"));
+    StatementGuard q(
+        db, QLatin1String(CustomerRows::selectColumns()) + QLatin1String("WHERE id = ? AND tenant_id = ? LIMIT 1;"),
+        StatementGuard::Fixed);
     if (!q.bindAll(customerId, tenantId).next())
         return false;
     if (out)
@@ -50,9 +52,11 @@ bool VaultDatabase::findCustomerMatch(const QString& tenantId, const QString& ph
     // Candidates come from the keyed-hash index in directory order; each is checked on its
     // decrypted value, so a hash collision can never give a wrong customer.
     const auto firstMatch = [&](const char* column, const QString& lookup, const auto& matches) {
-        StatementGuard q(db, QLatin1String(CustomerRows::selectColumns())
-                                 + QStringLiteral("WHERE tenant_id = ? AND %1 = ? ORDER BY rowid;")
-                                       .arg(QLatin1String(column)));
+        StatementGuard q(
+            db,
+            QLatin1String(CustomerRows::selectColumns())
+                + QStringLiteral("WHERE tenant_id = ? AND %1 = ? ORDER BY rowid;").arg(QLatin1String(column)),
+            StatementGuard::Fixed);
         q.bindAll(tenantId, lookup);
         QJsonObject tiers;
         bool tiersRead = false;

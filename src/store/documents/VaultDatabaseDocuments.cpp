@@ -50,7 +50,7 @@ QList<FinancialDocument> VaultDatabase::getDocuments(const QString& tenantId, co
     QList<FinancialDocument> out;
     if (!db)
         return out;
-    StatementGuard q(db, tenantDocumentsSql(docType));
+    StatementGuard q(db, tenantDocumentsSql(docType), StatementGuard::Fixed);
     q.bind(1, tenantId);
     if (!docType.isEmpty())
         q.bind(2, docType);
@@ -66,7 +66,7 @@ QList<FinancialDocument> VaultDatabase::getDocumentTotals(const QString& tenantI
     if (!db)
         return out;
     // getDocuments' own statement, so that documents of one time come in the same order.
-    StatementGuard q(db, tenantDocumentsSql(QString()));
+    StatementGuard q(db, tenantDocumentsSql(QString()), StatementGuard::Fixed);
     q.bind(1, tenantId);
     while (q.next())
         out.append(DocumentRows::totalsFromRow(*this, q));
@@ -79,8 +79,10 @@ QList<FinancialDocument> VaultDatabase::getNewestDocuments(const QString& tenant
     QList<FinancialDocument> out;
     if (!db || limit < 1)
         return out;
-    StatementGuard q(db, QLatin1String(DocumentRows::selectColumns())
-                             + QLatin1String("WHERE tenant_id = ? ORDER BY created_at DESC LIMIT ?;"));
+    StatementGuard q(db,
+                     QLatin1String(DocumentRows::selectColumns())
+                         + QLatin1String("WHERE tenant_id = ? ORDER BY created_at DESC LIMIT ?;"),
+                     StatementGuard::Fixed);
     q.bindAll(tenantId, limit);
     while (q.next())
         out.append(DocumentRows::fromRow(*this, q));
@@ -93,7 +95,8 @@ QList<FinancialDocument> VaultDatabase::getDocumentHeads(const QString& tenantId
     QList<FinancialDocument> out;
     if (!db)
         return out;
-    StatementGuard q(db, QLatin1String(DocumentRows::selectColumns()) + QLatin1String("WHERE tenant_id = ?;"));
+    StatementGuard q(db, QLatin1String(DocumentRows::selectColumns()) + QLatin1String("WHERE tenant_id = ?;"),
+                     StatementGuard::Fixed);
     q.bind(1, tenantId);
     while (q.next())
         out.append(DocumentRows::headFromRow(*this, q));
@@ -115,8 +118,10 @@ QList<FinancialDocument> VaultDatabase::getDocumentsCreatedAfter(const QString& 
     // A text that begins with a digit but is no time, from before that day, is not seen.
     const QString from = since.toUTC().addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
     const QLatin1String select(DocumentRows::selectColumns());
-    StatementGuard q(db, select + QLatin1String("WHERE tenant_id = ? AND created_at >= ? UNION ALL ") + select
-                             + QLatin1String("WHERE tenant_id = ? AND created_at < '0' ORDER BY 17 DESC;"));
+    StatementGuard q(db,
+                     select + QLatin1String("WHERE tenant_id = ? AND created_at >= ? UNION ALL ") + select
+                         + QLatin1String("WHERE tenant_id = ? AND created_at < '0' ORDER BY 17 DESC;"),
+                     StatementGuard::Fixed);
     q.bindAll(tenantId, from, tenantId);
     constexpr int kCreatedAtColumn = 16; // of selectColumns(): compared before anything is decrypted
     while (q.next()) {
@@ -134,8 +139,10 @@ bool VaultDatabase::findDocument(const QString& tenantId, const QString& localUu
         return false;
     // "+tenant_id" keeps the planner off the tenant's indexes, which would walk the tenant's
     // documents one by one: the id and the local id are looked up in their own indexes instead.
-    StatementGuard q(db, QLatin1String(DocumentRows::selectColumns())
-                             + QLatin1String("WHERE +tenant_id = ? AND (local_uuid = ? OR id = ?) LIMIT 1;"));
+    StatementGuard q(db,
+                     QLatin1String(DocumentRows::selectColumns())
+                         + QLatin1String("WHERE +tenant_id = ? AND (local_uuid = ? OR id = ?) LIMIT 1;"),
+                     StatementGuard::Fixed);
     if (!q.bindAll(tenantId, localUuidOrId, localUuidOrId).next())
         return false;
     if (out)
@@ -150,8 +157,10 @@ bool VaultDatabase::findDocumentByNumber(const QString& tenantId, const QString&
     if (!db || docNumber.isEmpty())
         return false;
     // Numbers are unique per tenant and type: the unique index answers without reading other rows.
-    StatementGuard q(db, QLatin1String(DocumentRows::selectColumns())
-                             + QLatin1String("WHERE tenant_id = ? AND doc_type = ? AND doc_number = ? LIMIT 1;"));
+    StatementGuard q(db,
+                     QLatin1String(DocumentRows::selectColumns())
+                         + QLatin1String("WHERE tenant_id = ? AND doc_type = ? AND doc_number = ? LIMIT 1;"),
+                     StatementGuard::Fixed);
     if (!q.bindAll(tenantId, docType, docNumber).next())
         return false;
     if (out)

@@ -7,6 +7,7 @@
 #include "store/common/JsonFields.h"
 #include "store/common/StatementGuard.h"
 #include "store/common/TransactionGuard.h"
+#include "store/engine/SchemaPresence.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -90,7 +91,7 @@ bool VaultDatabase::ensurePaymentReferenceIndex(QString* error)
     QMutexLocker lock(&mutex);
     if (!db)
         return failWith(error, QStringLiteral("The store is not open."));
-    if (!execSql(db, kPaymentRefSchema, error))
+    if (!SchemaPresence(db).covers(kPaymentRefSchema) && !execSql(db, kPaymentRefSchema, error))
         return false;
     if (paymentReferenceIndexFilled(db) || !vault.isInitialised())
         return true;

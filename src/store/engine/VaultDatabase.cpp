@@ -29,9 +29,13 @@ const char* const kConnectionPragmas =
     "PRAGMA wal_autocheckpoint = 256;";
 
 // Tables whose rows are business data; a store with none of them is "empty" for the snapshot rule.
-const char* const kBusinessTables[] = {
-    "documents", "inventory_items", "customers", "staff_members", "vendors", "expenses_bills",
-    "journal_entries", "inventory_categories", "product_serials", "z_reports", "payroll_payments",
+const char* const kBusinessTableProbes[] = {
+    "SELECT 1 FROM documents LIMIT 1;",        "SELECT 1 FROM inventory_items LIMIT 1;",
+    "SELECT 1 FROM customers LIMIT 1;",        "SELECT 1 FROM staff_members LIMIT 1;",
+    "SELECT 1 FROM vendors LIMIT 1;",          "SELECT 1 FROM expenses_bills LIMIT 1;",
+    "SELECT 1 FROM journal_entries LIMIT 1;",  "SELECT 1 FROM inventory_categories LIMIT 1;",
+    "SELECT 1 FROM product_serials LIMIT 1;",  "SELECT 1 FROM z_reports LIMIT 1;",
+    "SELECT 1 FROM payroll_payments LIMIT 1;",
 };
 
 int primaryCode(int code)
@@ -316,8 +320,8 @@ bool VaultDatabase::open(const QString& directory, QString* error)
 
     // A recovered or empty store never pushes a good generation out of the rotation.
     bool hasData = false;
-    for (const char* table : kBusinessTables) {
-        StatementGuard q(db, QStringLiteral("SELECT 1 FROM %1 LIMIT 1;").arg(QLatin1String(table)));
+    for (const char* probe : kBusinessTableProbes) {
+        StatementGuard q(db, probe);
         if (q.next()) {
             hasData = true;
             break;

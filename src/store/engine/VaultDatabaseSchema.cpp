@@ -1,10 +1,16 @@
 // Schema and column migrations. There is no version number: every statement is safe to run on
 // every open (IF NOT EXISTS; a migration that finds its column already there fails and is ignored).
+// A store that already holds every table, index and column they make skips them: they would change
+// nothing, and parsing them again was much of an open's cost.
 #include "store/VaultDatabase.h"
 
 #include "store/common/StatementGuard.h"
 #include "store/engine/DocumentNumberIndex.h"
+#include "store/engine/SchemaPresence.h"
 #include "store/engine/ZReportSequence.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace zuvenika {
 
@@ -211,17 +217,24 @@ bool VaultDatabase::initSchema(QString* error)
     QMutexLocker lock(&mutex);
     if (!db)
         return false;
-    if (!execSql(db, kSchema, error))
-        return false;
-    for (const char* m : kMigrations) {
-        char* msg = nullptr;
-        sqlite3_exec(db, m, nullptr, nullptr, &msg);
-        sqlite3_free(msg);
-    }
-    for (const char* m : kLookupAdditions) {
-        char* msg = nullptr;
-        sqlite3_exec(db, m, nullptr, nullptr, &msg);
-        sqlite3_free(msg);
+    const SchemaPresence present(db);
+    const auto allPresent = [&](const auto& statements) {
+        return std::all_of(std::begin(statements), std::end(statements),
+                           [&](const char* sql) { return present.covers(sql); });
+    };
+    if (!present.covers(kSchema) || !allPresent(kMigrations) || !allPresent(kLookupAdditions)) {
+        if (!execSql(db, kSchema, error))
+            return false;
+        for (const char* m : kMigrations) {
+            char* msg = nullptr;
+            sqlite3_exec(db, m, nullptr, nullptr, &msg);
+            sqlite3_free(msg);
+        }
+        for (const char* m : kLookupAdditions) {
+            char* msg = nullptr;
+            sqlite3_exec(db, m, nullptr, nullptr, &msg);
+            sqlite3_free(msg);
+        }
     }
     // Document numbers are unique per tenant and type. An older store may hold repeats: those are
     // renamed (never dropped) and the owner is told through the audit log. When even that cannot

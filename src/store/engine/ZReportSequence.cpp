@@ -2,6 +2,7 @@
 #include "store/common/OperationHelpers.h"
 
 #include "store/common/StatementGuard.h"
+#include "store/engine/SchemaPresence.h"
 
 namespace zuvenika {
 
@@ -24,6 +25,11 @@ constexpr char kDropGuardTriggers[] =
 
 bool ZReportSequence::ensureUnique(sqlite3* db, QString* error)
 {
+    {
+        const SchemaPresence present(db);
+        if (present.covers(kUniqueIndex) && present.covers(kDropGuardTriggers))
+            return true; // the index is there and the triggers are gone
+    }
     QString indexError;
     if (execSql(db, kUniqueIndex, &indexError)) {
         // The index does the work now; the triggers of an earlier open are no longer needed.

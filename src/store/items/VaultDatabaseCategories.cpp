@@ -37,7 +37,8 @@ QList<Category> VaultDatabase::getCategories(const QString& tenantId) const
         QMutexLocker lock(&mutex);
         if (!db)
             return {};
-        StatementGuard q(db, QLatin1String(kCategoryColumns) + QLatin1String(" WHERE tenant_id = ? ORDER BY name ASC;"));
+        StatementGuard q(db, QLatin1String(kCategoryColumns) + QLatin1String(" WHERE tenant_id = ? ORDER BY name ASC;"),
+                         StatementGuard::Fixed);
         q.bind(1, tenantId);
         while (q.next())
             rows.append(categoryFromRow(q));

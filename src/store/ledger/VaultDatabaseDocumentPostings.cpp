@@ -9,6 +9,7 @@
 #include "store/common/TransactionGuard.h"
 #include "store/documents/DocumentRows.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/engine/SchemaPresence.h"
 #include "store/ledger/DocumentPosting.h"
 
 namespace zuvenika {
@@ -79,7 +80,8 @@ bool VaultDatabase::keepDocumentPostingUnlocked(const QString& docId)
 {
     if (!db)
         return false;
-    StatementGuard q(db, QLatin1String(DocumentRows::selectColumns()) + QLatin1String("WHERE id = ?;"));
+    StatementGuard q(db, QLatin1String(DocumentRows::selectColumns()) + QLatin1String("WHERE id = ?;"),
+                     StatementGuard::Fixed);
     if (!q.bind(1, docId).next())
         return false;
     return keepDocumentPostingUnlocked(DocumentRows::fromRow(*this, q));
@@ -90,7 +92,7 @@ bool VaultDatabase::ensureDocumentPostings(QString* error)
     QMutexLocker lock(&mutex);
     if (!db)
         return failWith(error, QStringLiteral("The store is not open."));
-    if (!execSql(db, kDocumentPostingsSchema, error))
+    if (!SchemaPresence(db).covers(kDocumentPostingsSchema) && !execSql(db, kDocumentPostingsSchema, error))
         return false;
     if (documentPostingsFilled(db) || !vault.isInitialised())
         return true;

@@ -285,8 +285,10 @@ QList<JournalEntry> VaultDatabase::getJournalEntries(const QString& tenantId) co
     if (!db)
         return out;
     const auto open = [this](const QString& id, const QString& stored) { return dec(kJrn, id, stored); };
-    StatementGuard q(db, QLatin1String(kJournalColumns)
-                             + QLatin1String(" WHERE tenant_id = ? ORDER BY entry_date DESC, created_at DESC;"));
+    StatementGuard q(db,
+                     QLatin1String(kJournalColumns)
+                         + QLatin1String(" WHERE tenant_id = ? ORDER BY entry_date DESC, created_at DESC;"),
+                     StatementGuard::Fixed);
     q.bind(1, tenantId);
     while (q.next())
         out.append(journalFromRow(q, open));
@@ -300,7 +302,8 @@ QList<JournalEntry> VaultDatabase::getJournalEntryHeads(const QString& tenantId)
     if (!db)
         return out;
     const auto unread = [](const QString&, const QString&) { return QString(); }; // no memo, no lines
-    StatementGuard q(db, QLatin1String(kJournalColumns) + QLatin1String(" WHERE tenant_id = ?;"));
+    StatementGuard q(db, QLatin1String(kJournalColumns) + QLatin1String(" WHERE tenant_id = ?;"),
+                     StatementGuard::Fixed);
     q.bind(1, tenantId);
     while (q.next())
         out.append(journalFromRow(q, unread));
@@ -369,9 +372,11 @@ QList<LedgerAccount> VaultDatabase::getLedgerAccounts(const QString& tenantId, b
     QList<LedgerAccount> out;
     if (!db)
         return out;
-    StatementGuard q(db, QLatin1String(kAccountColumns)
-                             + (activeOnly ? QLatin1String(" WHERE tenant_id = ? AND is_active = 1 ORDER BY code ASC;")
-                                           : QLatin1String(" WHERE tenant_id = ? ORDER BY code ASC;")));
+    StatementGuard q(db,
+                     QLatin1String(kAccountColumns)
+                         + (activeOnly ? QLatin1String(" WHERE tenant_id = ? AND is_active = 1 ORDER BY code ASC;")
+                                       : QLatin1String(" WHERE tenant_id = ? ORDER BY code ASC;")),
+                     StatementGuard::Fixed);
     q.bind(1, tenantId);
     while (q.next())
         out.append(accountFromRow(q));

@@ -152,8 +152,9 @@ QList<Vendor> VaultDatabase::getVendors(const QString& tenantId) const
     if (!db)
         return out;
     const auto open = [this](const QString& id, const QString& stored) { return dec(kVendor, id, stored); };
-    StatementGuard q(db, QLatin1String(kVendorColumns)
-                             + QLatin1String(" WHERE tenant_id = ? ORDER BY name COLLATE NOCASE ASC;"));
+    StatementGuard q(
+        db, QLatin1String(kVendorColumns) + QLatin1String(" WHERE tenant_id = ? ORDER BY name COLLATE NOCASE ASC;"),
+        StatementGuard::Fixed);
     q.bind(1, tenantId);
     while (q.next())
         out.append(vendorFromRow(q, open));
@@ -260,11 +261,13 @@ QList<ExpenseBill> VaultDatabase::getExpensesAndBills(const QString& tenantId, c
     if (!db)
         return out;
     const QString type = recordType.trimmed();
-    StatementGuard q(db, QLatin1String(kBillColumns)
-                             + (type.isEmpty()
-                                    ? QLatin1String("WHERE tenant_id = ? ORDER BY expense_date DESC, updated_at DESC;")
-                                    : QLatin1String("WHERE tenant_id = ? AND record_type = ? "
-                                                    "ORDER BY expense_date DESC, updated_at DESC;")));
+    StatementGuard q(db,
+                     QLatin1String(kBillColumns)
+                         + (type.isEmpty()
+                                ? QLatin1String("WHERE tenant_id = ? ORDER BY expense_date DESC, updated_at DESC;")
+                                : QLatin1String("WHERE tenant_id = ? AND record_type = ? "
+                                                "ORDER BY expense_date DESC, updated_at DESC;")),
+                     StatementGuard::Fixed);
     q.bind(1, tenantId);
     if (!type.isEmpty())
         q.bind(2, type);
@@ -280,7 +283,7 @@ QList<ExpenseBill> VaultDatabase::getExpenseBillHeads(const QString& tenantId) c
     QList<ExpenseBill> out;
     if (!db)
         return out;
-    StatementGuard q(db, QLatin1String(kBillColumns) + QLatin1String("WHERE tenant_id = ?;"));
+    StatementGuard q(db, QLatin1String(kBillColumns) + QLatin1String("WHERE tenant_id = ?;"), StatementGuard::Fixed);
     q.bind(1, tenantId);
     const auto unread = [](const QString&, const QString&) { return QString(); }; // the notes are not needed
     while (q.next())

@@ -40,7 +40,7 @@ QList<SyncOutboxEntry> VaultDatabase::getOutboxEntries(const QString& tenantId, 
     const QString sql = QLatin1String(kOutboxColumns)
         + (pendingOnly ? QLatin1String("WHERE tenant_id = ? AND status = 'pending' ORDER BY id ASC LIMIT 50;")
                        : QLatin1String("WHERE tenant_id = ? ORDER BY id DESC LIMIT 200;"));
-    StatementGuard q(db, sql);
+    StatementGuard q(db, sql, StatementGuard::Fixed);
     q.bind(1, tenantId);
     while (q.next()) {
         SyncOutboxEntry e;

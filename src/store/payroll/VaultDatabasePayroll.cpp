@@ -72,7 +72,9 @@ QList<PayrollRecord> VaultDatabase::getPayrollRecords(const QString& tenantId) c
     if (!db)
         return out;
     const auto open = [this](const QString& id, const QString& stored, bool* ok) { return dec(kPayroll, id, stored, ok); };
-    StatementGuard q(db, QLatin1String(kPayrollColumns) + QLatin1String(" WHERE tenant_id = ? ORDER BY pay_period DESC;"));
+    StatementGuard q(db,
+                     QLatin1String(kPayrollColumns) + QLatin1String(" WHERE tenant_id = ? ORDER BY pay_period DESC;"),
+                     StatementGuard::Fixed);
     q.bind(1, tenantId);
     while (q.next())
         out.append(payrollFromRow(q, open));

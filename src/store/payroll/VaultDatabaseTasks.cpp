@@ -54,7 +54,8 @@ QList<TaskItem> VaultDatabase::getTasks(const QString& tenantId) const
     QList<TaskItem> out;
     if (!db)
         return out;
-    StatementGuard q(db, QLatin1String(kTaskColumns) + QLatin1String(" WHERE tenant_id = ? ORDER BY created_at DESC;"));
+    StatementGuard q(db, QLatin1String(kTaskColumns) + QLatin1String(" WHERE tenant_id = ? ORDER BY created_at DESC;"),
+                     StatementGuard::Fixed);
     q.bind(1, tenantId);
     while (q.next())
         out.append(taskFromRow(q));
@@ -105,7 +106,8 @@ QList<LeaveRequest> VaultDatabase::getLeaveRequests(const QString& tenantId) con
     QList<LeaveRequest> out;
     if (!db)
         return out;
-    StatementGuard q(db, QLatin1String(kLeaveColumns) + QLatin1String(" WHERE tenant_id = ? ORDER BY start_date DESC;"));
+    StatementGuard q(db, QLatin1String(kLeaveColumns) + QLatin1String(" WHERE tenant_id = ? ORDER BY start_date DESC;"),
+                     StatementGuard::Fixed);
     q.bind(1, tenantId);
     while (q.next())
         out.append(leaveFromRow(q));

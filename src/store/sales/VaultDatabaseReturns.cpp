@@ -375,9 +375,11 @@ QList<FinancialDocument> VaultDatabase::getReturnableSales(const QString& tenant
     if (!db || limit <= 0)
         return out;
     // Newest first along the tenant's date index, stopping at the limit: older sales are never read.
-    StatementGuard q(db, QLatin1String(DocumentRows::selectColumns())
-                             + QLatin1String("WHERE tenant_id = ? AND doc_type IN ('receipt', 'invoice') "
-                                             "AND status <> 'void' ORDER BY created_at DESC;"));
+    StatementGuard q(db,
+                     QLatin1String(DocumentRows::selectColumns())
+                         + QLatin1String("WHERE tenant_id = ? AND doc_type IN ('receipt', 'invoice') "
+                                         "AND status <> 'void' ORDER BY created_at DESC;"),
+                     StatementGuard::Fixed);
     q.bind(1, tenantOr(tenantId));
     while (out.size() < limit && q.next()) {
         FinancialDocument doc = DocumentRows::fromRow(*this, q);

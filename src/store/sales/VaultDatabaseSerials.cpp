@@ -85,7 +85,7 @@ QList<SerialUnitRecord> VaultDatabase::getSerialUnits(const QString& tenantId, c
     if (!status.trimmed().isEmpty())
         sql += QLatin1String(" AND status = ?");
     sql += QLatin1String(" ORDER BY received_at DESC, serial_number ASC;");
-    StatementGuard q(db, sql);
+    StatementGuard q(db, sql, StatementGuard::Fixed);
     int i = 1;
     q.bind(i++, tenant);
     if (!itemId.trimmed().isEmpty())
@@ -107,9 +107,11 @@ bool VaultDatabase::findSerialUnit(const QString& tenantId, const QString& seria
     if (!db)
         return false;
     const QString tenant = tenantOr(tenantId);
-    StatementGuard q(db, QLatin1String(kSerialColumns)
-                             + QLatin1String("WHERE tenant_id = ? AND UPPER(TRIM(serial_number)) = UPPER(TRIM(?)) "
-                                             "LIMIT 1;"));
+    StatementGuard q(db,
+                     QLatin1String(kSerialColumns)
+                         + QLatin1String("WHERE tenant_id = ? AND UPPER(TRIM(serial_number)) = UPPER(TRIM(?)) "
+                                         "LIMIT 1;"),
+                     StatementGuard::Fixed);
     if (!q.bindAll(tenant, serial).next())
         return false;
     if (unitOut)

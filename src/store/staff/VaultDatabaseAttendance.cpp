@@ -70,7 +70,9 @@ QList<AttendanceRecord> VaultDatabase::getAttendances(const QString& tenantId) c
     QList<AttendanceRecord> out;
     if (!db)
         return out;
-    StatementGuard q(db, QLatin1String(kAttendanceColumns) + QLatin1String(" WHERE tenant_id = ? ORDER BY check_in DESC;"));
+    StatementGuard q(db,
+                     QLatin1String(kAttendanceColumns) + QLatin1String(" WHERE tenant_id = ? ORDER BY check_in DESC;"),
+                     StatementGuard::Fixed);
     q.bind(1, tenantId);
     while (q.next())
         out.append(attendanceFromRow(q));

@@ -52,8 +52,9 @@ QList<RoleDefinition> VaultDatabase::getRoles(const QString& tenantId) const
     QList<RoleDefinition> out;
     if (!db)
         return out;
-    StatementGuard q(db, QLatin1String(kRoleColumns)
-                             + QLatin1String(" WHERE tenant_id = ? ORDER BY is_system DESC, name ASC;"));
+    StatementGuard q(
+        db, QLatin1String(kRoleColumns) + QLatin1String(" WHERE tenant_id = ? ORDER BY is_system DESC, name ASC;"),
+        StatementGuard::Fixed);
     q.bind(1, tenantId);
     while (q.next())
         out.append(roleFromRow(q));
@@ -135,7 +136,8 @@ QList<Record> readNamedRows(sqlite3* db, const char* table, const QString& tenan
     QList<Record> out;
     if (!db)
         return out;
-    StatementGuard q(db, namedRowColumns(table) + QStringLiteral(" WHERE tenant_id = ? ORDER BY name ASC;"));
+    StatementGuard q(db, namedRowColumns(table) + QStringLiteral(" WHERE tenant_id = ? ORDER BY name ASC;"),
+                     StatementGuard::Fixed);
     q.bind(1, tenantId);
     while (q.next())
         out.append(namedRowFrom<Record>(q));
@@ -178,7 +180,7 @@ bool writeNamedRow(sqlite3* db, VaultDatabase& store, const char* table, const c
     const QString sql = QStringLiteral("INSERT INTO %1(id, tenant_id, name) VALUES(?, ?, ?) ON CONFLICT(id) DO UPDATE "
                                        "SET name=excluded.name WHERE %1.tenant_id = excluded.tenant_id;")
                             .arg(QLatin1String(table));
-    StatementGuard q(db, sql);
+    StatementGuard q(db, sql, StatementGuard::Fixed);
     q.bindAll(r.id, r.tenant_id, r.name);
     if (!execOwnTenantUpsert(db, q))
         return false;
@@ -192,7 +194,8 @@ bool writeNamedRow(sqlite3* db, VaultDatabase& store, const char* table, const c
 // no more than this.
 bool tenantHasRows(sqlite3* db, const char* table, const QString& tenantId)
 {
-    StatementGuard q(db, QStringLiteral("SELECT 1 FROM %1 WHERE tenant_id = ? LIMIT 1;").arg(QLatin1String(table)));
+    StatementGuard q(db, QStringLiteral("SELECT 1 FROM %1 WHERE tenant_id = ? LIMIT 1;").arg(QLatin1String(table)),
+                     StatementGuard::Fixed);
     q.bind(1, tenantId);
     return q.next();
 }

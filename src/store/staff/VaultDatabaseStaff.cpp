@@ -189,7 +189,8 @@ QList<StaffMember> VaultDatabase::getStaffMembers(const QString& tenantId) const
     if (!db)
         return out;
     const auto open = [this](const QString& id, const QString& stored) { return dec(kStaff, id, stored); };
-    StatementGuard q(db, QLatin1String(kStaffColumns) + QLatin1String(" WHERE tenant_id = ? ORDER BY name ASC;"));
+    StatementGuard q(db, QLatin1String(kStaffColumns) + QLatin1String(" WHERE tenant_id = ? ORDER BY name ASC;"),
+                     StatementGuard::Fixed);
     q.bind(1, tenantId);
     while (q.next())
         out.append(staffFromRow(q, open));

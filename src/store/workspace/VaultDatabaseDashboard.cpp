@@ -104,8 +104,10 @@ DashboardMetrics VaultDatabase::computeDashboardMetrics(const QString& tenantId)
                 tally(doc);
             }
 
-            StatementGuard recent(db, QLatin1String(DocumentRows::selectColumns())
-                                          + QLatin1String("WHERE tenant_id = ? ORDER BY created_at DESC LIMIT ?;"));
+            StatementGuard recent(db,
+                                  QLatin1String(DocumentRows::selectColumns())
+                                      + QLatin1String("WHERE tenant_id = ? ORDER BY created_at DESC LIMIT ?;"),
+                                  StatementGuard::Fixed);
             recent.bindAll(tenantId, kRecentDocuments);
             while (recent.next())
                 m.recent_documents.append(DocumentRows::fromRow(*this, recent));

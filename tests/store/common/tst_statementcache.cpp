@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 using namespace zuvenika;
 using namespace zuvenika::test;
 
@@ -60,6 +62,41 @@ private slots:
         QCOMPARE(again.handle(), first); // the same statement, not a new one
         QVERIFY(again.next());
         QVERIFY(again.isNull(0));
+    }
+
+    void onlyFixedTextIsKept_data()
+    {
+        QTest::addColumn<bool>("fixed");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("fixed text") << true << true;
+        QTest::newRow("other text") << false << false;
+    }
+
+    void onlyFixedTextIsKept()
+    {
+        QFETCH(bool, fixed);
+        QFETCH(bool, kept);
+        Connection c(path(), true);
+        const QString sql = QStringLiteral("SELECT a FROM t WHERE a = ?;");
+        sqlite3_stmt* first = nullptr;
+        {
+            std::optional<StatementGuard> q;
+            if (fixed)
+                q.emplace(c.h, sql, StatementGuard::Fixed);
+            else
+                q.emplace(c.h, sql);
+            QVERIFY(q->prepared());
+            q->bind(1, QStringLiteral("left over")).next();
+            first = q->handle();
+        }
+        // A kept statement stays prepared on the connection and serves the same text again; any
+        // other is finalized with its guard.
+        QCOMPARE(sqlite3_next_stmt(c.h, nullptr) == first, kept);
+        QCOMPARE(sqlite3_next_stmt(c.h, nullptr) == nullptr, !kept);
+        if (kept) {
+            StatementGuard again(c.h, sql, StatementGuard::Fixed);
+            QCOMPARE(again.handle(), first);
+        }
     }
 
     void aStatementLeftMidRowsHoldsNoSnapshot()
