@@ -232,17 +232,18 @@ private slots:
             QTimer::singleShot(1000, [&] { cups->command("lpadmin", {"-x", queue}); });
 
         // A switched-off printer is known only once the printing system has run the job's filters
-        // and its backend found nobody there: on a loaded machine that outlasts the till's wait,
-        // and the receipt would honestly read "still printing".
+        // and its backend found nobody there, and a cancelled or removed job once the printing
+        // system has taken the cancel: on a loaded machine either outlasts the till's wait, and the
+        // receipt would honestly read "still printing". The wait ends as soon as the job does.
         struct FollowWindow
         {
             explicit FollowWindow(bool longer)
             {
                 if (longer)
-                    SpooledJob::setFollowMs(8000);
+                    SpooledJob::setFollowMs(15000);
             }
             ~FollowWindow() { SpooledJob::setFollowMs(std::nullopt); }
-        } follow(setup == "off");
+        } follow(setup == "off" || setup == "cancelled" || setup == "deleted");
 
         Till till;
         QTemporaryDir out;
