@@ -39,13 +39,26 @@ QString textOf(const char* text)
     return text ? QString::fromUtf8(text) : QString();
 }
 
+// As QComboBox::setEditable(true) leaves a fresh box (its line edit with the box's palette, the
+// inline completer, the size it takes before its entries), without building the drop-down list
+// there and then: the box makes it itself when first opened or asked for its view. A form of
+// several editable boxes would otherwise pay for lists most openings never show.
+void makeEditable(QComboBox* list)
+{
+    auto* line = new QLineEdit(list);
+    line->setPalette(list->palette());
+    list->setLineEdit(line);
+    if (!list->testAttribute(Qt::WA_Resized))
+        list->adjustSize();
+}
+
 QComboBox* listOf(const RegisterField& field, QWidget* parent)
 {
     auto* list = field.kind == Kind::Records
         ? new WideListComboBox(field.minimumContents > 0 ? field.minimumContents : 28, 32, parent)
         : new QComboBox(parent);
     if (field.kind == Kind::Editable)
-        list->setEditable(true);
+        makeEditable(list);
     for (const RegisterChoice& c : field.choices) {
         if (c.stored)
             list->addItem(QString::fromUtf8(c.shown), QString::fromUtf8(c.stored));

@@ -14,8 +14,10 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QAbstractItemView>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -57,6 +59,24 @@ class TstRfqRegister : public QObject
     void withRegister(const std::function<void(QDialog*)>& body)
     {
         QVERIFY(whileDialogShows([this] { f->page().openSupplierRfqMatrixDialog(); }, body));
+    }
+    // Two items and two vendors for the form's lists.
+    bool storeCatalogue()
+    {
+        InventoryItem nails = makeItem(DocumentsFixture::kTenant, "item-1", "Box of Nails", 5, 100, 60);
+        InventoryItem cement = makeItem(DocumentsFixture::kTenant, "item-2", "Cement 50kg", 5, 900, 700);
+        cement.unit = "bag";
+        if (!f->store().upsertInventoryItem(nails, false) || !f->store().upsertInventoryItem(cement, false))
+            return false;
+        for (const auto& [id, name] : {std::pair{"v-1", "amani supplies"}, std::pair{"v-2", "Zawadi Hardware"}}) {
+            Vendor v;
+            v.id = id;
+            v.tenant_id = DocumentsFixture::kTenant;
+            v.name = name;
+            if (!f->store().upsertVendor(v, false))
+                return false;
+        }
+        return true;
     }
     QList<FinancialDocument> orders() { return f->store().getDocuments(DocumentsFixture::kTenant, "purchase_order"); }
 
@@ -179,17 +199,7 @@ private slots:
         QFETCH(QString, itemId);
         QFETCH(QString, unit);
         QFETCH(QString, vendorId);
-        InventoryItem nails = makeItem(DocumentsFixture::kTenant, "item-1", "Box of Nails", 5, 100, 60);
-        InventoryItem cement = makeItem(DocumentsFixture::kTenant, "item-2", "Cement 50kg", 5, 900, 700);
-        cement.unit = "bag";
-        QVERIFY(f->store().upsertInventoryItem(nails, false) && f->store().upsertInventoryItem(cement, false));
-        for (const auto& [id, name] : {std::pair{"v-1", "amani supplies"}, std::pair{"v-2", "Zawadi Hardware"}}) {
-            Vendor v;
-            v.id = id;
-            v.tenant_id = DocumentsFixture::kTenant;
-            v.name = name;
-            QVERIFY(f->store().upsertVendor(v, false));
-        }
+        QVERIFY(storeCatalogue());
         withRegister([&](QDialog* d) {
             const QList<QComboBox*> boxes = d->findChildren<QComboBox*>();
             QCOMPARE(boxes.at(0)->itemText(0), QStringLiteral("Box of Nails"));
@@ -207,6 +217,43 @@ private slots:
         QCOMPARE(s.bids.at(0).vendor_id, vendorId);
         QCOMPARE(s.bids.at(1).vendor_id, QStringLiteral("v-2"));
         QVERIFY(s.bids.at(2).vendor_id.isEmpty()); // the sample name names no vendor
+    }
+
+    // Typing into the item and vendor boxes completes the entry in place, any case, and each box
+    // opens its list with its entries.
+    void typingCompletesAndListsOpen_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("completed");
+        QTest::addColumn<QString>("rest");
+        QTest::newRow("item") << 0 << "cem" << "cement 50kg" << "ent 50kg";
+        QTest::newRow("first vendor") << 1 << "Zaw" << "Zawadi Hardware" << "adi Hardware";
+        QTest::newRow("last vendor") << 3 << "AMA" << "AMAni supplies" << "ni supplies";
+    }
+    void typingCompletesAndListsOpen()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, completed);
+        QFETCH(QString, rest);
+        QVERIFY(storeCatalogue());
+        withRegister([&](QDialog* d) {
+            QComboBox* list = d->findChildren<QComboBox*>().at(box);
+            // Completion follows the keys only where the box has the focus, as it has when typed into.
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            list->setFocus();
+            QTRY_VERIFY(list->hasFocus());
+            list->lineEdit()->clear();
+            QTest::keyClicks(list, typed);
+            QCOMPARE(list->currentText(), completed);
+            QCOMPARE(list->lineEdit()->selectedText(), rest);
+            list->showPopup();
+            QTRY_VERIFY(list->view()->isVisible());
+            QCOMPARE(list->view()->model()->rowCount(), 2);
+            list->hidePopup();
+        });
     }
 
     // A file that cannot be written is reported and nothing is opened.
