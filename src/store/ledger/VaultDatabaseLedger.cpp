@@ -302,8 +302,10 @@ QList<JournalEntry> VaultDatabase::getJournalEntryHeads(const QString& tenantId)
     if (!db)
         return out;
     const auto unread = [](const QString&, const QString&) { return QString(); }; // no memo, no lines
-    StatementGuard q(db, QLatin1String(kJournalColumns) + QLatin1String(" WHERE tenant_id = ?;"),
-                     StatementGuard::Fixed);
+    // Memo and lines are selected as NULL (same positions as the full read), so no entry's lines
+    // are copied out of the file.
+    StatementGuard q(db, "SELECT id, tenant_id, entry_number, entry_date, NULL, source, NULL, total_debit, "
+                         "total_credit, is_reconciled, created_at FROM journal_entries WHERE tenant_id = ?;");
     q.bind(1, tenantId);
     while (q.next())
         out.append(journalFromRow(q, unread));
