@@ -22,6 +22,13 @@ const char* DocumentRows::selectColumns()
            "line_items_enc, created_at, updated_at, is_synced, local_uuid, metadata_enc FROM documents ";
 }
 
+const char* DocumentRows::headColumns()
+{
+    return "SELECT id, tenant_id, doc_type, doc_number, status, currency, subtotal, tax_total, discount_amt, "
+           "grand_total, customer_name_enc, NULL, NULL, payment_method, NULL, NULL, created_at, updated_at, "
+           "is_synced, local_uuid, NULL FROM documents ";
+}
+
 template <typename Row>
 FinancialDocument DocumentRows::columnsOf(const Row& q)
 {

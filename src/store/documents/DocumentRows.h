@@ -26,6 +26,9 @@ public:
     };
 
     static const char* selectColumns(); // "SELECT <21 columns> FROM documents "
+    // The same 21 columns with those a head leaves unread (contact details, notes, lines, metadata)
+    // selected as NULL in their positions, so they are not copied out of the file.
+    static const char* headColumns();
     static FinancialDocument fromRow(const VaultDatabase& store, const StatementGuard& q);
     // The row's header only: its columns and the customer name, nothing else decrypted or parsed.
     static FinancialDocument headFromRow(const VaultDatabase& store, const StatementGuard& q);

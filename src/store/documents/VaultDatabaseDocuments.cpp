@@ -95,12 +95,8 @@ QList<FinancialDocument> VaultDatabase::getDocumentHeads(const QString& tenantId
     QList<FinancialDocument> out;
     if (!db)
         return out;
-    // The columns a head leaves unread are selected as NULL (same positions as the full read), so
-    // the line items, notes and metadata of every document are not copied out of the file.
-    StatementGuard q(db,
-                     "SELECT id, tenant_id, doc_type, doc_number, status, currency, subtotal, tax_total, discount_amt, "
-                     "grand_total, customer_name_enc, NULL, NULL, payment_method, NULL, NULL, created_at, updated_at, "
-                     "is_synced, local_uuid, NULL FROM documents WHERE tenant_id = ?;");
+    StatementGuard q(db, QLatin1String(DocumentRows::headColumns()) + QLatin1String("WHERE tenant_id = ?;"),
+                     StatementGuard::Fixed);
     q.bind(1, tenantId);
     while (q.next())
         out.append(DocumentRows::headFromRow(*this, q));

@@ -230,6 +230,10 @@ namespace {
 
 constexpr char kJournalColumns[] = "SELECT id, tenant_id, entry_number, entry_date, memo_enc, source, lines_enc, "
                                    "total_debit, total_credit, is_reconciled, created_at FROM journal_entries";
+// The same columns with memo and lines selected as NULL, in their positions: heads leave them
+// unread, and so no entry's lines are copied out of the file.
+constexpr char kJournalHeadColumns[] = "SELECT id, tenant_id, entry_number, entry_date, NULL, source, NULL, "
+                                       "total_debit, total_credit, is_reconciled, created_at FROM journal_entries";
 constexpr char kAccountColumns[] = "SELECT id, tenant_id, code, name, account_type, sub_type, currency, "
                                    "opening_balance, reconciled_balance, last_reconciled_date, is_system, is_active, "
                                    "updated_at FROM ledger_accounts";
@@ -302,10 +306,8 @@ QList<JournalEntry> VaultDatabase::getJournalEntryHeads(const QString& tenantId)
     if (!db)
         return out;
     const auto unread = [](const QString&, const QString&) { return QString(); }; // no memo, no lines
-    // Memo and lines are selected as NULL (same positions as the full read), so no entry's lines
-    // are copied out of the file.
-    StatementGuard q(db, "SELECT id, tenant_id, entry_number, entry_date, NULL, source, NULL, total_debit, "
-                         "total_credit, is_reconciled, created_at FROM journal_entries WHERE tenant_id = ?;");
+    StatementGuard q(db, QLatin1String(kJournalHeadColumns) + QLatin1String(" WHERE tenant_id = ?;"),
+                     StatementGuard::Fixed);
     q.bind(1, tenantId);
     while (q.next())
         out.append(journalFromRow(q, unread));

@@ -25,6 +25,13 @@ constexpr char kBillColumns[] =
     "expense_account_name, paid_from_account_code, payment_method, status, currency, subtotal, tax_amount, "
     "total_amount, amount_paid, expense_date, due_date, notes_enc, is_reconciled, updated_at, credit_offset "
     "FROM expenses_bills ";
+// The same columns with the notes selected as NULL, in the same position: heads leave them unread,
+// and so they are not copied out of the file.
+constexpr char kBillHeadColumns[] =
+    "SELECT id, tenant_id, record_type, ref_number, vendor_id, vendor_name, expense_account_code, "
+    "expense_account_name, paid_from_account_code, payment_method, status, currency, subtotal, tax_amount, "
+    "total_amount, amount_paid, expense_date, due_date, NULL, is_reconciled, updated_at, credit_offset "
+    "FROM expenses_bills ";
 
 constexpr char kVendorColumns[] =
     "SELECT id, tenant_id, name, contact_person, phone_enc, email_enc, tax_id_enc, payment_terms, "
@@ -283,11 +290,7 @@ QList<ExpenseBill> VaultDatabase::getExpenseBillHeads(const QString& tenantId) c
     QList<ExpenseBill> out;
     if (!db)
         return out;
-    // The notes are selected as NULL (same position as the full read): they are not copied out.
-    StatementGuard q(db, "SELECT id, tenant_id, record_type, ref_number, vendor_id, vendor_name, expense_account_code, "
-                         "expense_account_name, paid_from_account_code, payment_method, status, currency, subtotal, "
-                         "tax_amount, total_amount, amount_paid, expense_date, due_date, NULL, is_reconciled, "
-                         "updated_at, credit_offset FROM expenses_bills WHERE tenant_id = ?;");
+    StatementGuard q(db, QLatin1String(kBillHeadColumns) + QLatin1String("WHERE tenant_id = ?;"), StatementGuard::Fixed);
     q.bind(1, tenantId);
     const auto unread = [](const QString&, const QString&) { return QString(); }; // the notes are not needed
     while (q.next())
