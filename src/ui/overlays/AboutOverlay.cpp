@@ -24,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QSizePolicy>
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QTimer>
@@ -78,6 +79,8 @@ QPushButton* makeContactRow(char32_t glyph, const QString& colour, const QString
     const QMargins margins = lay->contentsMargins();
     row->setMinimumHeight(std::max(row->minimumHeight(), margins.top() + cap->sizeHint().height() + col->spacing()
                                                              + val->sizeHint().height() + margins.bottom()));
+    // Side by side, two rows take the taller one's height.
+    row->setSizePolicy(row->sizePolicy().horizontalPolicy(), QSizePolicy::Minimum);
     QObject::connect(row, &QPushButton::clicked, row, [row, link] { UiKit::openExternalLink(row, link); });
     return row;
 }
