@@ -92,10 +92,17 @@ void TestAboutOverlay::opensOnEachSection_data()
     QTest::addColumn<AboutOverlay::Section>("section");
     QTest::addColumn<QString>("tab");
     QTest::addColumn<QString>("marker"); // a text only that page shows
-    QTest::newRow("about") << AboutOverlay::Section::AboutSupport << "About & Support" << "ENGINEERED & MAINTAINED BY";
-    QTest::newRow("terms") << AboutOverlay::Section::Terms << "Terms" << LegalDocuments::terms().title;
-    QTest::newRow("privacy") << AboutOverlay::Section::Privacy << "Privacy" << LegalDocuments::privacy().title;
-    QTest::newRow("disclaimer") << AboutOverlay::Section::Disclaimer << "Disclaimer" << LegalDocuments::disclaimer().title;
+    QTest::addColumn<QSize>("host");
+    const QSize usual(1280, 800);
+    QTest::newRow("about") << AboutOverlay::Section::AboutSupport << "About & Support" << "ENGINEERED & MAINTAINED BY"
+                           << usual;
+    QTest::newRow("about 1366x768") << AboutOverlay::Section::AboutSupport << "About & Support"
+                                    << "ENGINEERED & MAINTAINED BY" << QSize(1366, 768);
+    QTest::newRow("terms") << AboutOverlay::Section::Terms << "Terms" << LegalDocuments::terms().title << usual;
+    QTest::newRow("privacy") << AboutOverlay::Section::Privacy << "Privacy" << LegalDocuments::privacy().title
+                             << usual;
+    QTest::newRow("disclaimer") << AboutOverlay::Section::Disclaimer << "Disclaimer"
+                                << LegalDocuments::disclaimer().title << usual;
 }
 
 void TestAboutOverlay::opensOnEachSection()
@@ -103,8 +110,9 @@ void TestAboutOverlay::opensOnEachSection()
     QFETCH(AboutOverlay::Section, section);
     QFETCH(QString, tab);
     QFETCH(QString, marker);
+    QFETCH(QSize, host);
     QWidget window;
-    window.resize(1280, 800);
+    window.resize(host);
     window.show();
     AboutOverlay* overlay = AboutOverlay::showOn(&window, section);
     QVERIFY(overlay);
@@ -124,13 +132,18 @@ void TestAboutOverlay::opensOnEachSection()
     for (QTextBrowser* b : page->findChildren<QTextBrowser*>())
         found = found || b->toPlainText().contains(marker);
     QVERIFY2(found, qPrintable(marker));
-    // A legal page's reference line shows whole beside its save button.
-    if (section != AboutOverlay::Section::AboutSupport)
-        QCOMPARE(test::firstCutControl(page), QString());
+    // Every page shows its texts whole: the support addresses, a legal page's reference line
+    // beside its save button.
+    QCOMPARE(test::firstCutControl(page), QString());
     QCOMPARE(overlay->geometry(), window.rect());
     // The overlay fades in and then drops its opacity effect.
     QVERIFY(overlay->graphicsEffect());
     QTRY_VERIFY(!overlay->graphicsEffect());
+    QVERIFY(test::saveShotIfAsked(test::grabAsShown(&window),
+                                  QStringLiteral("about_%1_%2x%3.png")
+                                      .arg(QString::fromLatin1(QTest::currentDataTag()).section(u' ', 0, 0))
+                                      .arg(host.width())
+                                      .arg(host.height())));
 
     // Changing tabs afterwards fades the new page in.
     const int other = (int(section) + 1) % 4;

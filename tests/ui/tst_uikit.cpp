@@ -1,8 +1,12 @@
-// Toasts, KPI cards, page headers, guide banners, the table look and action cells.
+// Toasts, KPI cards, page headers and their buttons that fold to glyphs, guide banners, the table look
+// and action cells.
+#include "ShotsOut.h"
 #include "TestRegistry.h"
+#include "ui/widgets/HeaderButtonFit.h"
 #include "ui/widgets/KpiCardFrame.h"
 #include "ui/UiKit.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,6 +15,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace zuvenika;
 
@@ -182,6 +187,66 @@ private slots:
         QVERIFY(subtitle->wordWrap());
         QCOMPARE(header->findChild<QLabel*>("IconBadgeBox")->size(), QSize(44, 44));
         QVERIFY(header->findChild<QPushButton*>());
+    }
+
+    // A header whose folding buttons drop their words a pixel short of the width they need and
+    // take them back when the room comes back; a button hidden frees its width.
+    void headerButtonsFold_data()
+    {
+        QTest::addColumn<int>("slack"); // the header's width less what it needs with every word
+        QTest::addColumn<bool>("hideOne");
+        QTest::addColumn<bool>("folded");
+        QTest::newRow("room for every word") << 0 << false << false;
+        QTest::newRow("a pixel short") << -1 << false << true;
+        QTest::newRow("a pixel short, a button hidden") << -1 << true << false;
+    }
+    void headerButtonsFold()
+    {
+        QFETCH(int, slack);
+        QFETCH(bool, hideOne);
+        QFETCH(bool, folded);
+        QWidget page;
+        auto* column = new QVBoxLayout(&page);
+        column->setContentsMargins(0, 0, 0, 0);
+        QHBoxLayout* actions = nullptr;
+        QWidget* header = UiKit::makePageHeader("Reports Center", "Every report of the shop", 0xF56C, "#4F46E5", &page,
+                                                &actions);
+        column->addWidget(header);
+        column->addStretch(1);
+        const QString auditTip = QStringLiteral("The owner's security audit trail");
+        QPushButton* audit = UiKit::makeIconButton(&page, "  Security Audit", 0xF3ED, "#DC2626", 14, auditTip);
+        QPushButton* print = UiKit::makeIconButton(&page, "  Print && Save", 0xF02F, "#4F46E5", 14);
+        QPushButton* close = UiKit::makeIconButton(&page, "  Close Day", 0xF5BF, "#FFFFFF", 14);
+        for (QPushButton* b : {audit, print, close})
+            actions->addWidget(b);
+        HeaderButtonFit* fit = HeaderButtonFit::attach(header, {audit, print});
+        QCOMPARE(fit->fullWidth(), 0); // nothing measured before it shows
+        page.resize(1400, 160);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(!fit->folded());
+        const int full = fit->fullWidth();
+        QVERIFY(full > 300);
+        if (hideOne)
+            close->hide();
+        for (int pass = 0; pass < 2; ++pass) { // narrowed, widened, narrowed again
+            page.resize(full + slack, 160);
+            QCoreApplication::processEvents();
+            QCOMPARE(header->width(), full + slack);
+            QCOMPARE(fit->folded(), folded);
+            QCOMPARE(audit->text(), folded ? QString() : QStringLiteral("  Security Audit"));
+            QCOMPARE(print->text(), folded ? QString() : QStringLiteral("  Print && Save"));
+            QCOMPARE(close->text(), QStringLiteral("  Close Day"));
+            QCOMPARE(audit->toolTip(), auditTip); // it names the button already
+            QCOMPARE(print->toolTip(), folded ? QStringLiteral("Print & Save") : QString());
+            QTest::qWait(20);
+            QCOMPARE(test::firstCutControl(&page), QString());
+            page.resize(1400, 160);
+            QCoreApplication::processEvents();
+            QVERIFY(!fit->folded());
+            QCOMPARE(print->text(), QStringLiteral("  Print && Save"));
+            QCOMPARE(print->toolTip(), QString());
+        }
     }
 
     void guideBanner_data()

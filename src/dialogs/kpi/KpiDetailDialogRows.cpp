@@ -47,6 +47,17 @@ QPushButton* rowButton(const QString& text, char32_t glyph, const QColor& colour
     return b;
 }
 
+// Hands a row's widget back to the view, which deletes it only on a later turn of the event loop
+// (one a nested loop may hold off past the next picture of the table). Until then it would show
+// where it stood: over its old cell, or, when it was made before the table laid its rows out and
+// never placed, over the first row's first cell. Hidden now, it shows nowhere.
+void giveRowWidgetBack(QTableView* table, const QModelIndex& at)
+{
+    if (QWidget* shown = table->indexWidget(at))
+        shown->hide();
+    table->setIndexWidget(at, nullptr);
+}
+
 } // namespace
 
 bool KpiDetailDialog::eventFilter(QObject* watched, QEvent* event)
@@ -86,7 +97,7 @@ void KpiDetailDialog::fillShownRows()
         }
         for (int c : {chipColumn, actionColumn})
             if (c >= 0)
-                table->setIndexWidget(model->index(*it, c), nullptr);
+                giveRowWidgetBack(table, model->index(*it, c));
         it = rowsWithWidgets.erase(it);
     }
     for (int row = first; row <= last; ++row) {
@@ -184,7 +195,7 @@ void KpiDetailDialog::setCompactButtons(bool compact)
     compactButtons = compact;
     const int actionColumn = KpiDetailTableModel::ColumnCount - 1;
     for (int row : std::as_const(rowsWithWidgets))
-        table->setIndexWidget(model->index(row, actionColumn), nullptr);
+        giveRowWidgetBack(table, model->index(row, actionColumn));
     columnsMayShrink = true;
     fillShownRows();
 }
@@ -199,6 +210,7 @@ void KpiDetailDialog::placeChip(int row, int column)
     QWidget* w = IconFont::makePillChip(chip.text, chip.colour, chip.background, chip.glyph, nullptr);
     w->setObjectName(QStringLiteral("KpiRowChip"));
     w->setProperty("chipLook", look);
+    giveRowWidgetBack(table, at);
     table->setIndexWidget(at, w);
 }
 

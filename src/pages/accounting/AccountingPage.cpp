@@ -64,15 +64,7 @@ void AccountingPage::showEvent(QShowEvent* event)
 {
     ensureBuilt();
     QWidget::showEvent(event);
-    fitHeaderButtons();
     refresher->shown();
-}
-
-void AccountingPage::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    if (built)
-        fitHeaderButtons();
 }
 
 void AccountingPage::refresh()

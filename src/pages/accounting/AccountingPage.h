@@ -18,7 +18,6 @@ class QLabel;
 class QLineEdit;
 class QModelIndex;
 class QPushButton;
-class QResizeEvent;
 class QShowEvent;
 class QStackedWidget;
 class QTableView;
@@ -98,7 +97,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class AccountingPageTestAccess;
@@ -125,9 +123,6 @@ private:
     QWidget* buildLedgerTab();
     QWidget* buildReconciliationTab();
     void showTab(int index);
-    // Narrower than the header needs with every text (a laptop beside the sidebar), the three
-    // register buttons of the header show their glyph alone; their tool tips name them.
-    void fitHeaderButtons();
 
     // Expenses tab (AccountingPageExpenses.cpp).
     void rebuildExpensesTable();
@@ -174,8 +169,6 @@ private:
     QPushButton* budgetsButton = nullptr;
     QPushButton* chequesButton = nullptr;
     QPushButton* expenseButton = nullptr;
-    int headerFullWidth = 0;
-    bool headerMeasured = false; // headerFullWidth measured in the style's fonts
     QPushButton* fleetButton = nullptr;
     QPushButton* returnsButton = nullptr;
     QPushButton* addSupplierButton = nullptr;

@@ -15,6 +15,7 @@
 #include "ui/tables/TableViewStack.h"
 #include "ui/theme/IconFont.h"
 #include "ui/widgets/EmptyStateWidget.h"
+#include "ui/widgets/HeaderButtonFit.h"
 #include "ui/widgets/SegmentedBar.h"
 
 #include <QComboBox>
@@ -115,45 +116,9 @@ void AccountingPage::buildHeader()
     for (QPushButton* b : {quickBooksButton, assetsButton, budgetsButton, chequesButton, expenseButton})
         actions->addWidget(b);
     static_cast<QVBoxLayout*>(layout())->addWidget(header);
-    headerFullWidth = header->sizeHint().width();
-    for (QPushButton* b : {assetsButton, budgetsButton, chequesButton}) {
-        b->setProperty("fullText", b->text());
-        b->setText(QString());
-        // The button may take its glyph's width alone, so the page is never held wider than the
-        // room it has.
-        b->setMinimumWidth(b->sizeHint().width());
-        b->setText(b->property("fullText").toString());
-    }
-}
-
-void AccountingPage::fitHeaderButtons()
-{
-    // The width the header needs with every word is measured once the page is on show, in the
-    // fonts the style gives it: measured at build time, before the style, it came out narrower
-    // than the header draws, and the three buttons kept their words squeezed cut.
-    if (!headerMeasured && isVisible()) {
-        QWidget* header = assetsButton->parentWidget();
-        header->ensurePolished();
-        for (QPushButton* b : {assetsButton, budgetsButton, chequesButton})
-            b->setText(b->property("fullText").toString());
-        const auto* row = static_cast<QBoxLayout*>(header->layout());
-        const QMargins rm = row->contentsMargins();
-        // The subtitle wraps under the title, so the title is the texts' width.
-        const QLabel* title = header->findChild<QLabel*>(QStringLiteral("PageTitle"));
-        int width = rm.left() + rm.right() + row->itemAt(0)->sizeHint().width() + 2 * row->spacing()
-                    + (title ? title->sizeHint().width() : 0);
-        const QList<QPushButton*> buttons{quickBooksButton, assetsButton, budgetsButton, chequesButton, expenseButton};
-        const auto* actions = static_cast<QBoxLayout*>(row->itemAt(row->count() - 1)->layout());
-        for (QPushButton* b : buttons)
-            width += b->sizeHint().width();
-        width += (int(buttons.size()) - 1) * (actions ? actions->spacing() : 8);
-        headerFullWidth = width;
-        headerMeasured = true;
-    }
-    const QMargins m = layout()->contentsMargins();
-    const bool compact = width() - m.left() - m.right() < headerFullWidth;
-    for (QPushButton* b : {assetsButton, budgetsButton, chequesButton})
-        b->setText(compact ? QString() : b->property("fullText").toString());
+    // Narrower than the header needs with every text (a laptop beside the sidebar), the three
+    // register buttons show their glyph alone; their tool tips name them.
+    HeaderButtonFit::attach(header, {assetsButton, budgetsButton, chequesButton});
 }
 
 void AccountingPage::buildCards()

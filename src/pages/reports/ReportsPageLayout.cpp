@@ -4,6 +4,7 @@
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
+#include "ui/widgets/HeaderButtonFit.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -87,11 +88,12 @@ void ReportsPage::buildLayout()
     root->setContentsMargins(28, 22, 28, 22);
     root->setSpacing(16);
     QHBoxLayout* actions = nullptr;
-    root->addWidget(UiKit::makePageHeader(
+    QWidget* header = UiKit::makePageHeader(
         QStringLiteral("Reports Center"),
         QStringLiteral("Publication-grade X, Y & Z fiscal register closures, tax journals, financial statements, "
                        "and audit schedules"),
-        0xF56C, QStringLiteral("#4F46E5"), this, &actions));
+        0xF56C, QStringLiteral("#4F46E5"), this, &actions);
+    root->addWidget(header);
 
     auditButton = new QPushButton(QStringLiteral("  Security Audit"), this);
     auditButton->setObjectName(QStringLiteral("ReportAuditButton"));
@@ -127,6 +129,9 @@ void ReportsPage::buildLayout()
     connect(pdf, &QPushButton::clicked, this, &ReportsPage::onExportPdf);
     connect(print, &QPushButton::clicked, this, &ReportsPage::onPrintReport);
     connect(csv, &QPushButton::clicked, this, &ReportsPage::onExportCsv);
+    // Beside the sidebar on a laptop the title and five buttons need more than the page's width:
+    // the audit log, print and CSV buttons then show their glyph alone, named by their tool tips.
+    HeaderButtonFit::attach(header, {auditButton, print, csv});
 
     auto* body = new QHBoxLayout;
     body->setSpacing(18);
@@ -280,8 +285,10 @@ QWidget* ReportsPage::buildToolbar()
     zGroup->layout()->addWidget(zPicker);
     row->addWidget(zGroup);
     row->addStretch(1);
+    // Closer set than the filters: beside the sidebar on a laptop the theme list keeps its longest
+    // name whole with the logo button's glyph alone.
     row = new QHBoxLayout;
-    row->setSpacing(10);
+    row->setSpacing(6);
     rows->addLayout(row);
 
     auto* logo = new QPushButton(QStringLiteral("  Logo..."), bar);
@@ -298,7 +305,8 @@ QWidget* ReportsPage::buildToolbar()
     row->addWidget(themeLabel);
     themePicker = new QComboBox(bar);
     themePicker->setObjectName(QStringLiteral("ReportThemePicker"));
-    themePicker->setMinimumWidth(158);
+    // As wide as its longest name, never squeezed below it.
+    themePicker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const ReportThemeChoice& t : kReportThemes)
         themePicker->addItem(QString::fromUtf8(t.label), QString::fromLatin1(t.key));
     const QString stored = storeReady() ? store->getSecret(QStringLiteral("report_theme_style"),
@@ -307,12 +315,11 @@ QWidget* ReportsPage::buildToolbar()
     themePicker->setCurrentIndex(std::max(0, themePicker->findData(stored)));
     row->addWidget(themePicker);
 
-    row->addSpacing(8);
     prevButton = reportIconButton(0xF053, 12, bar);
     prevButton->setObjectName(QStringLiteral("ReportPrevPage"));
     pageLabel = new QLabel(QStringLiteral("Page 1 of 1"), bar);
     pageLabel->setObjectName(QStringLiteral("ReportPageLabel"));
-    pageLabel->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 700; min-width: 84px;"));
+    pageLabel->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 700; min-width: 76px;"));
     pageLabel->setAlignment(Qt::AlignCenter);
     nextButton = reportIconButton(0xF054, 12, bar);
     nextButton->setObjectName(QStringLiteral("ReportNextPage"));
@@ -320,12 +327,11 @@ QWidget* ReportsPage::buildToolbar()
     row->addWidget(pageLabel);
     row->addWidget(nextButton);
 
-    row->addSpacing(8);
     auto* zoomOut = reportIconButton(0xF010, 13, bar);
     zoomOut->setObjectName(QStringLiteral("ReportZoomOut"));
     zoomLabel = new QLabel(QStringLiteral("85%"), bar);
     zoomLabel->setObjectName(QStringLiteral("ReportZoomLabel"));
-    zoomLabel->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 700; min-width: 44px;"));
+    zoomLabel->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 700; min-width: 40px;"));
     zoomLabel->setAlignment(Qt::AlignCenter);
     auto* zoomIn = reportIconButton(0xF00E, 13, bar);
     zoomIn->setObjectName(QStringLiteral("ReportZoomIn"));
@@ -352,6 +358,7 @@ QWidget* ReportsPage::buildToolbar()
     });
     connect(zoomOut, &QPushButton::clicked, this, [this] { changeZoom(-0.1); });
     connect(zoomIn, &QPushButton::clicked, this, [this] { changeZoom(0.1); });
+    HeaderButtonFit::attach(bar, {logo});
     return bar;
 }
 

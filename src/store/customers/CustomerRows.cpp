@@ -42,7 +42,9 @@ Customer CustomerRows::fromRow(const VaultDatabase& store, const StatementGuard&
 {
     Customer c;
     c.id = q.text(0);
-    const auto dec = [&](int col) { return store.dec(kCust, c.id, q.text(col)); };
+    // The row's five sealed fields share one context, made once.
+    const QByteArray context = VaultDatabase::ctx(kCust, c.id);
+    const auto dec = [&](int col) { return store.vault.decryptString(q.text(col), context); };
     c.tenant_id = q.text(1);
     c.name = dec(2);
     c.phone = dec(3);

@@ -60,6 +60,7 @@ CryptoVault::CryptoVault()
 
 CryptoVault::~CryptoVault()
 {
+    EVP_CIPHER_CTX_free(opener);
     OPENSSL_cleanse(masterKey, sizeof masterKey);
 }
 
@@ -128,8 +129,26 @@ QByteArray CryptoVault::aeadEncrypt(const unsigned char* key, const QByteArray& 
     return good ? out : QByteArray();
 }
 
-QByteArray CryptoVault::aeadDecrypt(const unsigned char* key, const QByteArray& blob, const QByteArray& aad,
-                                    bool* ok)
+namespace {
+
+// An AES-256-GCM decryption context with the nonce length and the key set, the nonce left for each
+// blob; null when OpenSSL cannot make one.
+EVP_CIPHER_CTX* keyedDecryptContext(const unsigned char* key)
+{
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    if (!ctx)
+        return nullptr;
+    if (EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1
+        && EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, kNonceLen, nullptr) == 1
+        && EVP_DecryptInit_ex(ctx, nullptr, nullptr, key, nullptr) == 1)
+        return ctx;
+    EVP_CIPHER_CTX_free(ctx);
+    return nullptr;
+}
+
+// Opens nonce | ciphertext | tag with a keyed context: sets the blob's nonce, which starts the
+// cipher afresh, and checks the tag. The plain text, or empty with ok false on any failure.
+QByteArray openWith(EVP_CIPHER_CTX* ctx, const QByteArray& blob, const QByteArray& aad, bool* ok)
 {
     if (ok)
         *ok = false;
@@ -137,17 +156,12 @@ QByteArray CryptoVault::aeadDecrypt(const unsigned char* key, const QByteArray& 
         return {};
     const auto* b = reinterpret_cast<const unsigned char*>(blob.constData());
     const int cipherLen = int(blob.size()) - kNonceLen - kTagLen;
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    if (!ctx)
-        return {};
     QByteArray plain;
     plain.resize(cipherLen);
     auto* p = reinterpret_cast<unsigned char*>(plain.data());
     unsigned char tag[kTagLen];
     std::memcpy(tag, b + kNonceLen + cipherLen, kTagLen);
-    bool good = EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1
-        && EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, kNonceLen, nullptr) == 1
-        && EVP_DecryptInit_ex(ctx, nullptr, nullptr, key, b) == 1;
+    bool good = EVP_DecryptInit_ex(ctx, nullptr, nullptr, nullptr, b) == 1;
     int len = 0;
     if (good && !aad.isEmpty())
         good = EVP_DecryptUpdate(ctx, nullptr, &len, reinterpret_cast<const unsigned char*>(aad.constData()),
@@ -159,7 +173,6 @@ QByteArray CryptoVault::aeadDecrypt(const unsigned char* key, const QByteArray& 
     unsigned char finalBuf[16];
     if (good)
         good = EVP_DecryptFinal_ex(ctx, finalBuf, &len) == 1;
-    EVP_CIPHER_CTX_free(ctx);
     if (!good) {
         if (!plain.isEmpty())
             OPENSSL_cleanse(plain.data(), size_t(plain.size()));
@@ -168,6 +181,47 @@ QByteArray CryptoVault::aeadDecrypt(const unsigned char* key, const QByteArray& 
     if (ok)
         *ok = true;
     return plain;
+}
+
+} // namespace
+
+QByteArray CryptoVault::aeadDecrypt(const unsigned char* key, const QByteArray& blob, const QByteArray& aad,
+                                    bool* ok)
+{
+    if (ok)
+        *ok = false;
+    if (blob.size() < kNonceLen + kTagLen)
+        return {};
+    EVP_CIPHER_CTX* ctx = keyedDecryptContext(key);
+    if (!ctx)
+        return {};
+    QByteArray plain = openWith(ctx, blob, aad, ok);
+    EVP_CIPHER_CTX_free(ctx);
+    return plain;
+}
+
+QByteArray CryptoVault::openSealed(const QByteArray& blob, const QByteArray& aad, bool* ok) const
+{
+    std::unique_lock<std::mutex> held(openerLock, std::try_to_lock);
+    if (!held.owns_lock())
+        return aeadDecrypt(masterKey, blob, aad, ok); // another thread is reading: a context of its own
+    if (!opener)
+        opener = keyedDecryptContext(masterKey);
+    if (!opener)
+        return aeadDecrypt(masterKey, blob, aad, ok);
+    bool good = false;
+    QByteArray plain = openWith(opener, blob, aad, &good);
+    if (good) {
+        if (ok)
+            *ok = true;
+        return plain;
+    }
+    // A blob that does not open (tampered, moved, truncated) is tried once more the way it always
+    // was, with a context of its own, and the kept context is made anew: whatever state a failure
+    // left in it never decides another field.
+    EVP_CIPHER_CTX_free(opener);
+    opener = nullptr;
+    return aeadDecrypt(masterKey, blob, aad, ok);
 }
 
 bool CryptoVault::initialize(const QString& dataDir, QString* error)
@@ -266,6 +320,7 @@ bool CryptoVault::unwrapKeyFile(const QByteArray& data, QString* error)
         setError(error, QStringLiteral("Vault key authentication tag verification failed."));
         return false;
     }
+    forgetKey(); // nothing expanded from an earlier key outlives it
     std::memcpy(masterKey, key.constData(), kKeyBytes);
     OPENSSL_cleanse(key.data(), size_t(key.size()));
     unwrappedFrom = keySource(data, secret);
@@ -285,6 +340,11 @@ void CryptoVault::unwrapAhead(const QString& dataDir)
 
 void CryptoVault::forgetKey()
 {
+    {
+        const std::lock_guard<std::mutex> held(openerLock);
+        EVP_CIPHER_CTX_free(opener); // wipes the expanded key
+        opener = nullptr;
+    }
     OPENSSL_cleanse(masterKey, sizeof masterKey);
     unwrappedFrom.clear();
     initialised = false;
@@ -329,9 +389,11 @@ QString CryptoVault::decryptString(const QString& stored, const QByteArray& cont
             *ok = false;
         return {};
     }
-    const QByteArray blob = QByteArray::fromBase64(stored.mid(kFieldPrefix.size()).toLatin1());
+    // Decoded in the buffer the Latin-1 copy made (as fromBase64 would decode it, without a second copy).
+    auto decoded = QByteArray::fromBase64Encoding(QStringView(stored).mid(kFieldPrefix.size()).toLatin1());
+    const QByteArray blob = decoded ? std::move(decoded.decoded) : QByteArray();
     bool good = false;
-    QByteArray plain = aeadDecrypt(masterKey, blob, context, &good);
+    QByteArray plain = openSealed(blob, context, &good);
     if (ok)
         *ok = good;
     if (!good)
@@ -355,7 +417,7 @@ QByteArray CryptoVault::decryptBytes(const QByteArray& blob, const QByteArray& c
             *ok = false;
         return {};
     }
-    return aeadDecrypt(masterKey, blob, context, ok);
+    return openSealed(blob, context, ok);
 }
 
 QByteArray CryptoVault::encryptWithPassphrase(const QByteArray& plain, const QString& passphrase,

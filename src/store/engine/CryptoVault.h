@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <mutex>
+
+struct evp_cipher_ctx_st;
+
 namespace zuvenika {
 
 // Field encryption under a random master key kept in "vault.key", wrapped by a key derived from a
@@ -74,9 +78,16 @@ public:
 private:
     bool unwrapKeyFile(const QByteArray& data, QString* error);
     void forgetKey();
+    // aeadDecrypt under the master key, through the kept context when no other thread holds it.
+    QByteArray openSealed(const QByteArray& blob, const QByteArray& aad, bool* ok) const;
 
     unsigned char masterKey[kKeyBytes];
     bool initialised = false;
+    // A decryption context with the master key already expanded, made on first use, so that each
+    // field read only sets its nonce (the key set-up was most of a short field's cost). Freed,
+    // and so wiped, whenever the key is forgotten or replaced.
+    mutable std::mutex openerLock;
+    mutable evp_cipher_ctx_st* opener = nullptr;
     QByteArray unwrappedFrom; // key file bytes and machine-secret digest the key in memory came from
 };
 

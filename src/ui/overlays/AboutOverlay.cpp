@@ -20,14 +20,18 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMargins>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QSizePolicy>
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zuvenika {
 
@@ -68,6 +72,15 @@ QPushButton* makeContactRow(char32_t glyph, const QString& colour, const QString
     col->addWidget(val);
     lay->addLayout(col, 1);
     lay->addWidget(IconFont::makeGlyphLabel(0xF08E, colour, 12, row));
+    // A button's size follows its own text, not the labels laid in it: a value of more than one
+    // line makes the row as high as its labels need, in the fonts their style gives them.
+    cap->ensurePolished();
+    val->ensurePolished();
+    const QMargins margins = lay->contentsMargins();
+    row->setMinimumHeight(std::max(row->minimumHeight(), margins.top() + cap->sizeHint().height() + col->spacing()
+                                                             + val->sizeHint().height() + margins.bottom()));
+    // Side by side, two rows take the taller one's height.
+    row->setSizePolicy(row->sizePolicy().horizontalPolicy(), QSizePolicy::Minimum);
     QObject::connect(row, &QPushButton::clicked, row, [row, link] { UiKit::openExternalLink(row, link); });
     return row;
 }
@@ -266,7 +279,8 @@ QWidget* AboutOverlay::makeAboutPage(QWidget* parent)
                                    page),
                     1, 0);
     grid->addWidget(makeContactRow(0xF0E0, QStringLiteral("#7C3AED"), QStringLiteral("Support & Legal Desk"),
-                                   maker.supportEmail + QStringLiteral(" · ") + maker.legalEmail,
+                                   // One address a line: side by side they are wider than a contact row.
+                                   maker.supportEmail + u'\n' + maker.legalEmail,
                                    QUrl(QStringLiteral("mailto:") + maker.supportEmail +
                                             QStringLiteral("?subject=Zuvenika%20Rovez%20Desktop%20Support"),
                                         QUrl::StrictMode),

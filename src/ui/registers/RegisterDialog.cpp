@@ -307,6 +307,9 @@ void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
             return rowActionState(action);
         });
         cells->setRowActions(rowActions);
+        for (int c = 0; c < int(frame.columns.size()); ++c)
+            if (frame.columns[std::size_t(c)].spreadMargin > 0)
+                rowActions->setSpread(c, frame.columns[std::size_t(c)].spreadMargin);
     }
     // Titles that take two lines where their column is narrower than they are: on a laptop's
     // screen every column keeps its title whole.
@@ -1009,6 +1012,16 @@ void RegisterDialog::applyOpening()
 int RegisterDialog::run()
 {
     records->placeHeld(); // a register that never filled its rows
+    if (rowActions && !focusWidget()) {
+        // The focus starts where it would without the table that draws row buttons (which takes
+        // Tab focus only so they can be reached): on the first other control, never on a row.
+        for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w != records && !records->isAncestorOf(w)
+                && w->isVisibleTo(this) && w->isEnabled()) {
+                w->setFocus(Qt::ActiveWindowFocusReason);
+                break;
+            }
+    }
     applyOpening();
     return UiKit::execModuleDialog(*this);
 }

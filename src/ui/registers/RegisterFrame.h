@@ -26,6 +26,9 @@ struct RegisterColumn
     const char* title = "";
     Fit fit = Fit::Contents;
     int width = 0;
+    // Painted: above 0, the cell's buttons share its width this far from its sides, as a row
+    // button in a cell of its own fills it (RegisterDialog::rowButton, 6); else packed at the left.
+    int spreadMargin = 0;
 };
 
 // How one register or counter desk is laid out, as data: the frame they share (window, header,

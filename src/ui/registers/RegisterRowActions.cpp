@@ -169,14 +169,43 @@ QPixmap RegisterRowActions::stamp(const RegisterAction& a, bool enabled, const Q
         hoveredNow && enabled, pressedNow && enabled, ratio);
 }
 
-std::vector<QRect> RegisterRowActions::layout(const QRect& cell, const std::vector<RegisterRow::Action>& actions) const
+void RegisterRowActions::setSpread(int column, int margin)
 {
-    // Packed at the left, each at its own width, centred in the cell's height.
+    if (column < 0)
+        return;
+    if (std::size_t(column) >= spreads.size())
+        spreads.resize(std::size_t(column) + 1, 0);
+    spreads[std::size_t(column)] = std::max(margin, 0);
+}
+
+int RegisterRowActions::spreadOf(int column) const
+{
+    return column >= 0 && std::size_t(column) < spreads.size() ? spreads[std::size_t(column)] : 0;
+}
+
+std::vector<QRect> RegisterRowActions::layout(const QModelIndex& index, const QRect& cell,
+                                              const std::vector<RegisterRow::Action>& actions) const
+{
+    // Where the cell's widget would lie (the view leaves a cell widget's last pixel row free),
+    // less the cell's margins; each button centred in that height. Packed, each at its own width
+    // from the left; spread, the width beyond their own shared among them.
     std::vector<QRect> rects;
-    const QRect inner = cell.adjusted(kRowActionSide, kRowActionEdge, -kRowActionSide, -kRowActionEdge);
-    int x = inner.left();
+    const int spread = spreadOf(index.column());
+    const int side = spread > 0 ? spread : kRowActionSide;
+    const QRect inner = cell.adjusted(side, kRowActionEdge, -side, -kRowActionEdge - 1);
+    std::vector<QSize> sizes;
+    sizes.reserve(actions.size());
+    int spare = inner.width() - kRowActionSpacing * std::max(0, int(actions.size()) - 1);
     for (const RegisterRow::Action& a : actions) {
-        const QSize s = buttonSize(*a.action, stateOf ? stateOf(*a.action).enabled : true);
+        sizes.push_back(buttonSize(*a.action, stateOf ? stateOf(*a.action).enabled : true));
+        spare -= sizes.back().width();
+    }
+    const int n = int(actions.size());
+    int x = inner.left();
+    for (int i = 0; i < n; ++i) {
+        QSize s = sizes[std::size_t(i)];
+        if (spread > 0 && spare > 0)
+            s.rwidth() += spare / n + (i < spare % n ? 1 : 0);
         rects.emplace_back(QPoint(x, inner.top() + (inner.height() - s.height()) / 2), s);
         x += s.width() + kRowActionSpacing;
     }
@@ -186,7 +215,8 @@ std::vector<QRect> RegisterRowActions::layout(const QRect& cell, const std::vect
 QSize RegisterRowActions::cellSize(const QModelIndex& index) const
 {
     const auto& actions = actionsOf(index);
-    int width = 2 * kRowActionSide;
+    const int spread = spreadOf(index.column());
+    int width = 2 * (spread > 0 ? spread : kRowActionSide);
     int height = 0;
     for (const RegisterRow::Action& a : actions) {
         const QSize s = buttonSize(*a.action, stateOf ? stateOf(*a.action).enabled : true);
@@ -204,13 +234,13 @@ QRect RegisterRowActions::actionRect(const QModelIndex& index, int i) const
     if (!view || i < 0 || i >= int(actions.size()))
         return {};
     const QRect cell = view->visualRect(index);
-    return cell.isEmpty() ? QRect() : layout(cell, actions)[std::size_t(i)];
+    return cell.isEmpty() ? QRect() : layout(index, cell, actions)[std::size_t(i)];
 }
 
 void RegisterRowActions::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const auto& actions = actionsOf(index);
-    const std::vector<QRect> rects = layout(option.rect, actions);
+    const std::vector<QRect> rects = layout(index, option.rect, actions);
     const bool ringed = view && view->hasFocus() && view->currentIndex() == index;
     for (int i = 0; i < int(actions.size()); ++i) {
         const RegisterAction& a = *actions[std::size_t(i)].action;
@@ -251,7 +281,7 @@ PaintedButtonPointer::Hit RegisterRowActions::hitAt(const QPoint& pos) const
     const auto& actions = actionsOf(index);
     if (actions.empty())
         return hit;
-    const std::vector<QRect> rects = layout(view->visualRect(index), actions);
+    const std::vector<QRect> rects = layout(index, view->visualRect(index), actions);
     for (int i = 0; i < int(rects.size()); ++i)
         if (rects[std::size_t(i)].contains(pos)) {
             const State s = state(index, i);

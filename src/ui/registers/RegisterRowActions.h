@@ -46,6 +46,9 @@ public:
     using StateOf = std::function<State(const RegisterAction&)>;
 
     RegisterRowActions(RegisterTableView* view, RegisterTableModel* model, std::vector<int> columns, StateOf state);
+    // The column's buttons share its cells' width, `margin` from their sides, as one row button
+    // fills a cell of its own; otherwise they are packed at the left.
+    void setSpread(int column, int margin);
 
     bool has(const QModelIndex& index) const;
     // The buttons over the cell's background.
@@ -73,7 +76,9 @@ private:
     const std::vector<RegisterRow::Action>& actionsOf(const QModelIndex& index) const;
     QSize buttonSize(const RegisterAction& action, bool enabled) const;
     QPixmap stamp(const RegisterAction& action, bool enabled, const QSize& size, bool hovered, bool pressed) const;
-    std::vector<QRect> layout(const QRect& cell, const std::vector<RegisterRow::Action>& actions) const;
+    std::vector<QRect> layout(const QModelIndex& index, const QRect& cell,
+                              const std::vector<RegisterRow::Action>& actions) const;
+    int spreadOf(int column) const;
     PaintedButtonPointer::Hit hitAt(const QPoint& pos) const;
     void update(const QModelIndex& index) const;
     bool keyPress(int key);
@@ -82,6 +87,7 @@ private:
     QPointer<QWidget> viewport; // gone before the view is, as the view is taken down
     RegisterTableModel* model = nullptr;
     std::vector<int> columns;
+    std::vector<int> spreads; // by column: the side margin of a spread cell, 0 packed
     StateOf stateOf;
     PaintedButtonPointer pointer;
     int focused = 0;

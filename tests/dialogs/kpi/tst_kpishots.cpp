@@ -1,13 +1,16 @@
-// The KPI detail dialog (today's sales, low stock, unpaid invoices) and the preview of an invoice
-// and of a receipt as the user sees them, at their opening size and at 1366 x 768, light and dark:
-// nothing cut short. ZUVENIKA_SHOTS_OUT names a folder for the pictures.
+// The KPI detail dialog (today's sales, the month's revenue, low stock, unpaid invoices) and the
+// preview of an invoice and of a receipt as the user sees them, at their opening size and at
+// 1366 x 768, light and dark: nothing cut short, nothing left on the table but its rows' chips and
+// buttons. ZUVENIKA_SHOTS_OUT names a folder for the pictures.
 #include "KpiFixture.h"
 #include "ShotsOut.h"
 #include "TestRegistry.h"
 
 #include "ui/theme/Theme.h"
 
+#include <QEventLoop>
 #include <QScrollBar>
+#include <QTimer>
 
 using namespace zuvenika;
 using namespace zuvenika::test;
@@ -72,6 +75,45 @@ FinancialDocument previewed(bool receipt)
     return d;
 }
 
+// Runs the event loop for ms as the screenshot mode waits before each picture: in a loop of its
+// own, which (unlike QTest::qWait) leaves the widgets handed to deleteLater() by the code that
+// started it alive and shown.
+void runOwnLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The first widget shown on the table that is no row's chip or buttons over its own cell, by
+// what it says and where it is; empty when there is none.
+QString strayOnTable(const QTableView* table)
+{
+    const QAbstractItemModel* model = table->model();
+    for (QWidget* w : table->viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisible())
+            continue;
+        QModelIndex owner;
+        for (int r = 0; r < model->rowCount() && !owner.isValid(); ++r)
+            for (int c = 0; c < model->columnCount() && !owner.isValid(); ++c)
+                if (table->indexWidget(model->index(r, c)) == w)
+                    owner = model->index(r, c);
+        if (owner.isValid() && table->visualRect(owner).contains(w->geometry().center()))
+            continue;
+        QStringList says;
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            says << b->property("actionText").toString().trimmed();
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (!l->text().isEmpty())
+                says << l->text();
+        return QStringLiteral("%1 %2 at %3,%4")
+            .arg(owner.isValid() ? QStringLiteral("misplaced") : QStringLiteral("no row's"), says.join(u'/'))
+            .arg(w->x())
+            .arg(w->y());
+    }
+    return QString();
+}
+
 } // namespace
 
 class TstKpiShots : public QObject
@@ -86,7 +128,7 @@ private slots:
         QTest::addColumn<QString>("shot");
         QTest::addColumn<QSize>("size"); // empty: the opening size
         QTest::addColumn<bool>("dark");
-        for (const char* shot : {"today", "lowstock", "unpaid", "invoice", "receipt"})
+        for (const char* shot : {"today", "month", "lowstock", "unpaid", "invoice", "receipt"})
             for (const QSize& size : {QSize(), QSize(1366, 768)})
                 for (const bool dark : {false, true})
                     QTest::addRow("%s %s %s", shot, size.isEmpty() ? "default" : "1366x768", dark ? "dark" : "light")
@@ -109,6 +151,7 @@ private slots:
             window = preview.get();
         } else {
             const KpiDetailDialog::Mode mode = shot == QLatin1String("today") ? KpiDetailDialog::TodaySales
+                : shot == QLatin1String("month")                              ? KpiDetailDialog::MonthRevenue
                 : shot == QLatin1String("lowstock")                           ? KpiDetailDialog::LowStock
                                                                               : KpiDetailDialog::UnpaidInvoices;
             f.show(mode);
@@ -131,6 +174,45 @@ private slots:
                                     .arg(shown.width())
                                     .arg(shown.height())
                                     .arg(dark ? "dark" : "light")));
+    }
+
+    // The row buttons the dialog makes as it opens and remakes for the table's width (with their
+    // words or their glyphs alone) leave nothing behind: what the table shows once it has settled
+    // is its rows' chips and buttons, each over its own cell.
+    void rowWidgetsSitInTheirCells_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QSize>("size"); // empty: the opening size
+        const struct
+        {
+            const char* name;
+            KpiDetailDialog::Mode mode;
+        } modes[] = {{"today", KpiDetailDialog::TodaySales},
+                     {"month", KpiDetailDialog::MonthRevenue},
+                     {"unpaid", KpiDetailDialog::UnpaidInvoices},
+                     {"lowstock", KpiDetailDialog::LowStock}};
+        for (const auto& m : modes)
+            for (const QSize& size : {QSize(), QSize(1366, 768)})
+                QTest::addRow("%s %s", m.name, size.isEmpty() ? "default" : "1366x768") << int(m.mode) << size;
+    }
+    void rowWidgetsSitInTheirCells()
+    {
+        QFETCH(int, mode);
+        QFETCH(QSize, size);
+        KpiFixture f;
+        QVERIFY(f.open());
+        fillMorning(f);
+        KpiDetailDialog dialog(KpiDetailDialog::Mode(mode), &f.store(), nullptr);
+        dialog.show();
+        if (!size.isEmpty()) {
+            dialog.resize(size);
+            dialog.move(0, 0);
+        }
+        runOwnLoop(200);
+        auto* table = dialog.findChild<QTableView*>("KpiDetailTable");
+        QVERIFY(table);
+        QVERIFY(table->indexWidget(table->model()->index(0, KpiDetailTableModel::ColumnCount - 1)));
+        QCOMPARE(strayOnTable(table), QString());
     }
 
     // On a narrow table the row buttons show their glyphs and say what they do in their tool

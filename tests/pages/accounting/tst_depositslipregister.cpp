@@ -213,8 +213,7 @@ private slots:
                 row << cellText(t, 0, c);
             totalColour = cellColour(t, 0, 3);
             totalBold = cellBold(t, 0, 3);
-            QWidget* pdf = cellWidget(t, 0, 5);
-            QVERIFY(pdf && pdf->findChild<QPushButton*>()->text() == QLatin1String(" PDF"));
+            QCOMPARE(rowActionTexts(t, 0, 5), QStringList{" PDF"});
             tellerAfter = d->findChild<QLineEdit*>("DepositTeller")->text();
             notesAfter = d->findChild<QLineEdit*>("DepositNotes")->text();
             cashAfter = d->findChild<QDoubleSpinBox*>("DepositCash")->value();
@@ -342,7 +341,7 @@ private slots:
                 chooseFile(save, path);
                 static_cast<QDialog*>(save)->done(QDialog::Accepted);
             });
-            cellWidget(registerTable(d), 0, 5)->findChild<QPushButton*>()->click();
+            QVERIFY(clickRowAction(registerTable(d), 0, 5));
             seen = toastTextsOn(d);
         });
         const BankDepositSlipRecord s = newestSlip(f);
@@ -389,7 +388,7 @@ private slots:
                 chooseFile(save, path);
                 static_cast<QDialog*>(save)->done(QDialog::Accepted);
             });
-            cellWidget(registerTable(d), 0, 5)->findChild<QPushButton*>()->click();
+            QVERIFY(clickRowAction(registerTable(d), 0, 5));
             seen = toastTextsOn(d);
         });
         QCOMPARE(seen, QStringList({QStringLiteral("File not saved"), path}));
@@ -448,7 +447,8 @@ private slots:
             [&](QDialog* d) {
                 QCOMPARE(buttonWithText(d, kSlipRecordText)->isEnabled(), writes);
                 // Its vouchers print for every role that sees them.
-                QVERIFY(cellWidget(registerTable(d), 0, 5)->findChild<QPushButton*>()->isEnabled());
+                QCOMPARE(rowActionTexts(registerTable(d), 0, 5), QStringList{" PDF"});
+                QVERIFY(rowActionEnabled(registerTable(d), 0, 5));
             });
         QCOMPARE(shown, opens);
         if (!opens)

@@ -80,13 +80,14 @@ private slots:
                 QVERIFY2(b && !b->isEnabled(), qPrintable(w));
             }
             if (which == QLatin1String("rfq")) {
-                QVERIFY(!rowButton(d, 0, 5, "Award")->isEnabled());
-                QPushButton* exportPdf = rowButton(d, 0, 5, "PDF");
-                QVERIFY(exportPdf->isEnabled());
-                exportPdf->click();
+                QVERIFY(!rowButtonEnabled(d, 0, 5, "Award"));
+                QVERIFY(rowButtonEnabled(d, 0, 5, "PDF"));
+                QVERIFY(clickRowButton(d, 0, 5, "Award")); // runs nothing
+                QVERIFY(clickRowButton(d, 0, 5, "PDF"));
             }
         });
         QCOMPARE(QFileInfo::exists(pdf), which == QLatin1String("rfq"));
+        QVERIFY(f->store().getDocuments(DocumentsFixture::kTenant, "purchase_order").isEmpty());
         QVERIFY(f->store().getRecurringSchedules(DocumentsFixture::kTenant).empty());
         QVERIFY(f->store().getProjectContracts(DocumentsFixture::kTenant).empty());
     }

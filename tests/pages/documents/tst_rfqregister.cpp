@@ -107,7 +107,7 @@ private slots:
                                                        "Factory: KES 760.00 (1d)"));
             QCOMPARE(cellText(d, 0, 3), QStringLiteral("Supplier B — Regional Distributors\nKES 37,250.00 total"));
             QCOMPARE(cellText(d, 0, 4), QStringLiteral("OPEN FOR AWARD"));
-            rowButton(d, 0, kRfqActions, "Award")->click();
+            QVERIFY(clickRowButton(d, 0, kRfqActions, "Award"));
             awarded = toastTextsOn(d);
             QCOMPARE(rowButtonTexts(d, 0, kRfqActions), QStringList{" PDF"});
             QCOMPARE(cellText(d, 0, 4), "AWARDED · " + orders().value(0).doc_number);
@@ -145,9 +145,9 @@ private slots:
             QCOMPARE(cellText(d, 0, 3).section(u'\n', 0, 0), best.isEmpty() ? QStringLiteral("—") : best);
             QCOMPARE(rowButtonTexts(d, 0, kRfqActions),
                      best.isEmpty() ? QStringList{" PDF"} : (QStringList{" Award → LPO", " PDF"}));
-            rowButton(d, 0, kRfqActions, "PDF")->click();
+            QVERIFY(clickRowButton(d, 0, kRfqActions, "PDF"));
             if (!best.isEmpty())
-                rowButton(d, 0, kRfqActions, "Award")->click();
+                QVERIFY(clickRowButton(d, 0, kRfqActions, "Award"));
         });
         QCOMPARE(viewer.urls(), QList<QUrl>{QUrl::fromLocalFile(pdf)});
         const QString text = pdfText(pdf);
@@ -265,7 +265,7 @@ private slots:
         RecordingUrlHandler viewer({"file"});
         QStringList toasts;
         withRegister([&](QDialog* d) {
-            rowButton(d, 0, kRfqActions, "PDF")->click();
+            QVERIFY(clickRowButton(d, 0, kRfqActions, "PDF"));
             toasts = toastTextsOn(d);
         });
         QCOMPARE(toasts, (QStringList{"File not saved", pdf}));
@@ -273,21 +273,32 @@ private slots:
         QVERIFY(!QFileInfo::exists(pdf));
     }
 
-    // A long list gets its row actions as the rows come into view.
+    // A long list gets its row actions as the rows come into view: drawn where the row shows, and
+    // clicked there.
     void rowsScrolledIntoViewGetTheirActions()
     {
         for (int i = 0; i < 40; ++i)
             stored({{"Alpha", 700}});
+        QStringList awarded;
         withRegister([&](QDialog* d) {
             QTableView* t = registerTable(d);
             QCOMPARE(rowCount(t), 40);
-            QVERIFY(cellWidget(t, 0, kRfqActions));
-            QVERIFY(!cellWidget(t, 39, kRfqActions));
-            t->scrollToBottom();
-            QTRY_VERIFY(cellWidget(t, 39, kRfqActions));
+            const auto shown = [t](int row) {
+                const QRect at = paintedActions(t)->actionRect(t->model()->index(row, kRfqActions), 1);
+                return !at.isEmpty() && t->viewport()->rect().contains(at);
+            };
+            QVERIFY(shown(0));
+            QVERIFY(!shown(39));
+            // Rows grow to their texts as they come into view: scrolled to the end again until it holds.
+            QTRY_VERIFY((t->scrollToBottom(), shown(39)));
             QCOMPARE(rowButtonTexts(d, 39, kRfqActions), (QStringList{" Award → LPO", " PDF"}));
             QCOMPARE(cellText(d, 39, 0), QStringLiteral("RFQ-0001"));
+            QVERIFY(clickRowButton(d, 39, kRfqActions, "Award"));
+            awarded = toastTextsOn(d);
         });
+        QCOMPARE(orders().size(), 1);
+        QCOMPARE(awarded.value(0), "Winning Bid Converted — " + orders().front().doc_number);
+        QVERIFY(orders().front().notes.contains(QStringLiteral("RFQ-0001")));
     }
 
     // Every value placed in the page is escaped.

@@ -14,12 +14,14 @@
 #include "store/VaultDatabase.h"
 #include "store/counter/ZReportRecord.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/settings/UserProfile.h"
 #include "ui/theme/Theme.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QImage>
+#include <QPushButton>
 #include <QTest>
 
 namespace zuvenika {
@@ -36,6 +38,13 @@ public:
     {
     }
     bool open() { return openShop(); }
+    // The shop's account held by a manager: not the owner's, so no audit log.
+    bool operateAsManager()
+    {
+        UserProfile profile = store().userProfile();
+        profile.role = QStringLiteral("manager");
+        return store().saveUserProfile(profile);
+    }
     // A morning's takings and the log entries an owner would look into.
     bool seedDay()
     {
@@ -88,16 +97,28 @@ private slots:
     {
         QTest::addColumn<QString>("view");
         QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("owner"); // else a manager, who has no audit log
         for (const QSize size : {QSize(1360, 860), QSize(1366, 768)})
             for (const char* view : {"x_report", "sealed_z", "trial_balance_dark"})
-                QTest::addRow("%s %dx%d", view, size.width(), size.height()) << QString::fromLatin1(view) << size;
+                QTest::addRow("%s %dx%d", view, size.width(), size.height()) << QString::fromLatin1(view) << size << true;
+        // The room the main window gives the page beside its sidebar at its default size (1360 x 860)
+        // and on a 1366 x 768 screen: the header's buttons and the toolbar's need more than that
+        // with every word.
+        for (const QSize size : {QSize(1112, 800), QSize(1118, 690)})
+            for (const char* view : {"x_report", "trial_balance"})
+                for (const bool owner : {true, false})
+                    QTest::addRow("%s %s %dx%d", view, owner ? "owner" : "manager", size.width(), size.height())
+                        << QString::fromLatin1(view) << size << owner;
     }
     void shots()
     {
         QFETCH(QString, view);
         QFETCH(QSize, size);
+        QFETCH(bool, owner);
         ReportsShotsFixture f;
         QVERIFY(f.open());
+        if (!owner)
+            QVERIFY(f.operateAsManager());
         const bool dark = view.endsWith("_dark");
         Theme::apply(*qApp, dark);
         if (view == "sealed_z") {
@@ -113,7 +134,7 @@ private slots:
             auto* picker = page.findChild<QComboBox*>("ReportZPicker");
             QCOMPARE(picker->count(), 2);
             picker->setCurrentIndex(1);
-        } else if (view == "trial_balance_dark") {
+        } else if (view.startsWith("trial_balance")) {
             page.selectReport(ReportKind::TrialBalance);
         }
         QTest::qWait(100);
@@ -121,11 +142,22 @@ private slots:
         const QString outside = firstButtonOutside(&page);
         const QImage shot = grabAsShown(&page);
         Theme::apply(*qApp, false);
-        QVERIFY2(saveShotIfAsked(shot,
-                                 QStringLiteral("reports_%1_%2x%3.png").arg(view).arg(size.width()).arg(size.height())),
+        QVERIFY2(saveShotIfAsked(shot, QStringLiteral("reports_%1%2_%3x%4.png")
+                                           .arg(view, owner ? "" : "_manager")
+                                           .arg(size.width())
+                                           .arg(size.height())),
                  "shot not saved");
         QCOMPARE(cut, QString());
         QCOMPARE(outside, QString());
+        const auto* audit = page.findChild<QPushButton*>("ReportAuditButton");
+        QCOMPARE(audit->isVisible(), owner);
+        // A header or toolbar button without its words is named by its tool tip (the pager's and
+        // the zoom's 30-pixel glyphs aside).
+        const auto* logo = page.findChild<QPushButton*>("ReportLogoButton");
+        for (const QWidget* bar : {audit->parentWidget(), logo->parentWidget()})
+            for (const QPushButton* b : bar->findChildren<QPushButton*>())
+                if (b->isVisible() && b->text().isEmpty() && b->width() > 30)
+                    QVERIFY2(!b->toolTip().isEmpty(), qPrintable(b->objectName()));
         QCOMPARE(page.size(), size); // the toolbar never pushes the page wider than the screen
     }
 

@@ -8,6 +8,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 using namespace zuvenika;
 using zuvenika::test::StoreFiles;
 
@@ -238,6 +242,92 @@ private slots:
         bool ok = false;
         QCOMPARE(v.decryptString(QString::fromLatin1(field), "c", &ok), QString::fromLatin1(plain));
         QVERIFY(ok);
+    }
+
+    // Fields read one after another open each to its own text, whatever the read before it was:
+    // one that failed (moved to another context, tampered, cut short), one of another length or
+    // context, or one of the same vault's bytes.
+    void fieldsReadInTurn_data()
+    {
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QByteArray>("context");
+        QTest::newRow("name") << QStringLiteral("Wanjiru Kamau") << QByteArray("cust:8f1c");
+        QTest::newRow("no context") << QStringLiteral("0712345678") << QByteArray();
+        QTest::newRow("unicode") << QStringLiteral("Ksh 1,000 — Jüri ☕") << QByteArray("doc:é1");
+        QTest::newRow("one character") << QStringLiteral("x") << QByteArray("c");
+        QTest::newRow("long") << QString(100000, u'q') << QByteArray("kv:big");
+    }
+    void fieldsReadInTurn()
+    {
+        QFETCH(QString, plain);
+        QFETCH(QByteArray, context);
+        CryptoVault v;
+        QVERIFY(v.initialize(freshDir("inturn"), nullptr));
+        const QString sealed = v.encryptString(plain, context);
+        const QString other = v.encryptString(QStringLiteral("another field"), "cust:other");
+        QString tampered = sealed;
+        tampered[tampered.size() - 30] = tampered[tampered.size() - 30] == u'A' ? u'B' : u'A';
+        const QByteArray bytes = v.encryptBytes("payload", context);
+
+        struct Read
+        {
+            QString stored;
+            QByteArray context;
+            QString plain; // empty: does not open
+        };
+        const QList<Read> reads{
+            {sealed, context, plain},
+            {sealed, context + "x", QString()},
+            {sealed, context, plain},
+            {tampered, context, QString()},
+            {other, "cust:other", QStringLiteral("another field")},
+            {sealed.left(20), context, QString()},
+            {sealed, context, plain},
+            {sealed, context, plain},
+        };
+        for (const Read& r : reads) {
+            bool ok = r.plain.isEmpty(); // the opposite of what the read must report
+            QCOMPARE(v.decryptString(r.stored, r.context, &ok), r.plain);
+            QCOMPARE(ok, !r.plain.isEmpty());
+            QCOMPARE(v.decryptBytes(bytes, context, &ok), QByteArray("payload"));
+            QVERIFY(ok);
+        }
+    }
+
+    // A vault given another key opens only what that key sealed; many threads reading at once each
+    // get their own fields back.
+    void readsFollowTheKeyAndThreads()
+    {
+        CryptoVault v;
+        QVERIFY(v.initialize(freshDir("firstkey"), nullptr));
+        const QString first = v.encryptString(QStringLiteral("under the first key"), "c");
+        bool ok = false;
+        QCOMPARE(v.decryptString(first, "c", &ok), QStringLiteral("under the first key"));
+        QVERIFY(v.initialize(freshDir("secondkey"), nullptr));
+        QCOMPARE(v.decryptString(first, "c", &ok), QString());
+        QVERIFY(!ok);
+        const QString second = v.encryptString(QStringLiteral("under the second key"), "c");
+        QCOMPARE(v.decryptString(second, "c", &ok), QStringLiteral("under the second key"));
+        QVERIFY(ok);
+
+        QStringList sealed;
+        for (int i = 0; i < 64; ++i)
+            sealed << v.encryptString(QStringLiteral("field %1").arg(i), QByteArray("row:") + QByteArray::number(i));
+        std::atomic<int> wrong{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 4; ++t)
+            threads.emplace_back([&] {
+                for (int round = 0; round < 200; ++round)
+                    for (int i = 0; i < sealed.size(); ++i) {
+                        bool opened = false;
+                        const QString text = v.decryptString(sealed[i], QByteArray("row:") + QByteArray::number(i), &opened);
+                        if (!opened || text != QStringLiteral("field %1").arg(i))
+                            ++wrong;
+                    }
+            });
+        for (std::thread& t : threads)
+            t.join();
+        QCOMPARE(wrong.load(), 0);
     }
 
     void notInitialised()

@@ -75,7 +75,8 @@ constexpr int kSlipStretch[] = {1, 1, 3, 1};
 using SlipFit = RegisterColumn::Fit;
 constexpr RegisterColumn kSlipColumns[] = {
     {"Deposit #"},  {"Date & Bank Account", SlipFit::Stretch}, {"Teller Ref & Depositor"}, {"Cash + Cheques"},
-    {"GL Journal"}, {"Voucher PDF", SlipFit::Actions},
+    // The voucher's button drawn across its cell, 6 from its sides, as a row button of its own.
+    {"GL Journal"}, {"Voucher PDF", SlipFit::Painted, 0, 6},
 };
 
 constexpr RegisterFrame kSlipFrame{
@@ -172,7 +173,7 @@ void BankDepositSlipsDialog::fill()
             row.setCell(2, teller + QStringLiteral(" (") + s.deposited_by + u')');
             row.setStatusCell(3, s.currency + u' ' + moneyText(totalOf(s)), QStringLiteral("#059669"));
             row.setCell(4, s.journal_number);
-            row.setWidget(5, [this, s] { return dialog.rowButton(kSlipPdf, [this, s] { exportVoucher(s); }); });
+            row.addAction(5, kSlipPdf, [this, s] { exportVoucher(s); });
         });
 }
 

@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFont>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -82,7 +81,7 @@ constexpr RegisterColumn kRfqColumns[] = {
     {"Vendor Quotes Comparison", RfqFit::Stretch},
     {"Lowest / Best Quote", RfqFit::Width, 200},
     {"Status & LPO", RfqFit::Width, 170},
-    {"Actions", RfqFit::Width, 240},
+    {"Actions", RfqFit::Painted, 240},
 };
 
 constexpr RegisterFrame kRfqFrame{
@@ -192,18 +191,16 @@ void SupplierRfqMatrixDialog::fill()
         const bool awarded = s.status == QLatin1String("awarded");
         row.setStatusCell(4, awarded ? QStringLiteral("AWARDED · ") + s.awarded_lpo_number : QStringLiteral("OPEN FOR AWARD"),
                           awarded ? QStringLiteral("#059669") : QStringLiteral("#D97706"));
-        row.setWidget(5, [this, s] { return actions(s); });
+        addActions(s, row);
     });
 }
 
-QWidget* SupplierRfqMatrixDialog::actions(const SupplierRfqSheet& sheet)
+void SupplierRfqMatrixDialog::addActions(const SupplierRfqSheet& sheet, RegisterRow& row)
 {
-    QHBoxLayout* cell = RegisterDialog::actionCell();
     const int best = bestBid(sheet);
     if (best >= 0 && sheet.status != QLatin1String("awarded"))
-        dialog.addRowButton(cell, kRfqAward, [this, sheet, best] { award(sheet, best); });
-    dialog.addRowButton(cell, kRfqPdf, [this, sheet] { exportPdf(sheet); });
-    return cell->parentWidget();
+        row.addAction(5, kRfqAward, [this, sheet, best] { award(sheet, best); });
+    row.addAction(5, kRfqPdf, [this, sheet] { exportPdf(sheet); });
 }
 
 void SupplierRfqMatrixDialog::logSheet()

@@ -17,6 +17,7 @@ class QWidget;
 namespace zuvenika {
 
 class RegisterDialog;
+class RegisterRow;
 class VaultDatabase;
 
 // The purchasing desk for requests for quotation: one sheet per item with up to three supplier
@@ -48,7 +49,7 @@ private:
     void takeForm();
     void fill();
     // A row's actions: the award (while a best bid stands and nothing is awarded) and the PDF.
-    QWidget* actions(const SupplierRfqSheet& sheet);
+    void addActions(const SupplierRfqSheet& sheet, RegisterRow& row);
     void logSheet();
     void award(const SupplierRfqSheet& sheet, int bidIndex);
     void exportPdf(const SupplierRfqSheet& sheet);
