@@ -1,7 +1,8 @@
 // The team page as a user sees it in the window, at the window's own size and at 1366 x 768: the
 // directory, the cards, the shifts and the roles tabs, for the owner and while the owner previews
 // a shift cashier's role. Every row on screen has its pills and buttons; no shown button, list
-// box, label or cell is cut short. ZUVENIKA_SHOTS_OUT keeps the pictures.
+// box, label or cell is cut short; every column of a shown table lies in its view, with no
+// scrolling sideways. ZUVENIKA_SHOTS_OUT keeps the pictures.
 #include "MainWindowTestAccess.h"
 #include "ShotsOut.h"
 #include "TestRegistry.h"
@@ -201,6 +202,7 @@ private slots:
                                     .arg(size.width())
                                     .arg(size.height())));
         QCOMPARE(firstCutControl(page), QString());
+        QCOMPARE(firstColumnOutside(page), QString());
         QVERIFY(page->width() <= w.width());
     }
 };

@@ -259,6 +259,26 @@ inline QString firstButtonOutside(const QWidget* window)
     return QString();
 }
 
+// The title of the first column of a shown table that does not lie whole in the table's view: cut
+// at its right edge, or scrolled out of it sideways. Empty when every shown column is in view.
+inline QString firstColumnOutside(const QWidget* window)
+{
+    for (const QTableView* table : window->findChildren<const QTableView*>()) {
+        if (!table->isVisible() || !table->model())
+            continue;
+        const QHeaderView* header = table->horizontalHeader();
+        const int room = table->viewport()->width();
+        for (int c = 0; c < header->count(); ++c) {
+            if (header->isSectionHidden(c) || header->sectionSize(c) == 0)
+                continue;
+            const int left = header->sectionViewportPosition(c);
+            if (left < 0 || left + header->sectionSize(c) > room)
+                return table->model()->headerData(c, Qt::Horizontal).toString();
+        }
+    }
+    return QString();
+}
+
 // Whether the whole widget shows in the window: on screen inside it, not clipped by a parent (so
 // not scrolled out of a scroll area's view).
 inline bool shownWhole(const QWidget* w, const QWidget* window)

@@ -30,33 +30,42 @@ namespace {
 using ColumnFit = RegisterColumn::Fit;
 
 // The directory's and the cards' names and roles keep room for two lines of a name beside its
-// avatar; department and salary wrap rather than push them out.
+// avatar while the table has the room; department and salary wrap rather than push them out. The
+// pills and row buttons are row widgets: on a narrow window the text columns give way to them.
 constexpr RegisterColumn kDirectoryColumns[] = {
     {"Staff ID"},
     {"Team Member", ColumnFit::Stretch, 190},
     {"Role & Title", ColumnFit::Stretch, 200},
     {"Department", ColumnFit::Width, 120},
     {"Monthly Salary", ColumnFit::Width, 150},
-    {"Status"},
-    {"Actions"},
+    {"Status", ColumnFit::Widgets},
+    {"Actions", ColumnFit::Actions},
 };
 constexpr RegisterColumn kCardColumns[] = {
     {"Team Member", ColumnFit::Stretch, 190},
     {"Staff ID"},
     {"Card Serial & Rev", ColumnFit::Width, 150},
     {"Valid Until"},
-    {"Photo"},
-    {"Design & Print Cards"},
+    {"Photo", ColumnFit::Widgets},
+    {"Design & Print Cards", ColumnFit::Actions},
 };
 constexpr RegisterColumn kAttendanceColumns[] = {
-    {"Team Member", ColumnFit::Stretch}, {"Clocked In"}, {"Clocked Out"}, {"Shift Status"}, {"Action"},
+    {"Team Member", ColumnFit::Stretch},
+    {"Clocked In"},
+    {"Clocked Out"},
+    {"Shift Status", ColumnFit::Widgets},
+    {"Action", ColumnFit::Actions},
 };
 constexpr RegisterColumn kTaskColumns[] = {
-    {"Task", ColumnFit::Stretch}, {"Assigned To"}, {"Priority"}, {"Status"}, {"Action"},
+    {"Task", ColumnFit::Stretch},
+    {"Assigned To"},
+    {"Priority", ColumnFit::Widgets},
+    {"Status", ColumnFit::Widgets},
+    {"Action", ColumnFit::Actions},
 };
 constexpr RegisterColumn kPayrollColumns[] = {
-    {"Month"},   {"Team Member", ColumnFit::Stretch}, {"Base Salary"}, {"Allowances"}, {"Deductions"}, {"Net Pay"},
-    {"Payslip"},
+    {"Month"},      {"Team Member", ColumnFit::Stretch}, {"Base Salary"}, {"Allowances"}, {"Deductions"},
+    {"Net Pay"},    {"Payslip", ColumnFit::Actions},
 };
 
 // A toolbar button of a tab page.

@@ -3,6 +3,7 @@
 #include "core/AppConstants.h"
 #include "core/MoneyText.h"
 #include "ui/registers/RegisterCellDelegate.h"
+#include "ui/registers/RegisterColumnShare.h"
 #include "ui/registers/RegisterRowActions.h"
 #include "ui/tables/MeasuredHeaderView.h"
 
@@ -600,17 +601,7 @@ int RegisterDialog::widestWord(int column)
 
 int RegisterDialog::measureWidestWord(int column) const
 {
-    const QFontMetrics fm(records->font());
-    int widest = 0;
-    const int rows = std::min(model->rowCount(), kFittedRows);
-    for (int r = 0; r < rows; ++r) {
-        QString text = model->index(r, column).data(Qt::DisplayRole).toString();
-        text.replace(u'\n', u' ');
-        for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
-            widest = std::max(widest, fm.horizontalAdvance(word));
-    }
-    // Bold record numbers and titles take a little more than the table's own font.
-    return widest == 0 ? 0 : widest + widest / 10 + 2 * RegisterCellDelegate::kCellPadding + 10;
+    return RegisterColumnShare::widestWord(records, column, kFittedRows);
 }
 
 void RegisterDialog::shareWidth()
@@ -624,13 +615,7 @@ void RegisterDialog::shareWidth()
         return;
     sharing = true;
     // The columns that may give way, at their fitted widths, each down to its title's width.
-    struct Giving
-    {
-        int column;
-        int width;
-        int floor;
-    };
-    std::vector<Giving> giving;
+    std::vector<RegisterColumnShare::Column> giving;
     auto* titles = static_cast<MeasuredHeaderView*>(header);
     int used = 0;
     for (int c = 0; c < header->count(); ++c) {
@@ -653,30 +638,11 @@ void RegisterDialog::shareWidth()
     int excess = used + titles->twoLineWidth(stretchColumn) - room;
     // Measured only where a column must give way: a table with the room keeps its fitted widths.
     if (excess > 0)
-        for (Giving& g : giving)
+        for (RegisterColumnShare::Column& g : giving)
             g.floor = std::min(g.width, std::max(titles->twoLineWidth(g.column), widestWord(g.column)));
     // The widest gives way first, down to the next widest, and so on.
-    while (excess > 0) {
-        auto widest = giving.end();
-        int next = 0;
-        for (auto it = giving.begin(); it != giving.end(); ++it) {
-            if (it->width <= it->floor)
-                continue;
-            if (widest == giving.end() || it->width > widest->width) {
-                if (widest != giving.end())
-                    next = std::max(next, widest->width);
-                widest = it;
-            } else {
-                next = std::max(next, it->width);
-            }
-        }
-        if (widest == giving.end())
-            break;
-        const int step = std::max(1, std::min({excess, widest->width - widest->floor, widest->width - next}));
-        widest->width -= step;
-        excess -= step;
-    }
-    for (const Giving& g : giving)
+    RegisterColumnShare::giveWay(giving, excess);
+    for (const RegisterColumnShare::Column& g : giving)
         if (header->sectionSize(g.column) != g.width)
             header->resizeSection(g.column, g.width);
     sharing = false;

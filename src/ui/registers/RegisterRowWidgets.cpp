@@ -2,8 +2,10 @@
 
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterCellDelegate.h"
+#include "ui/registers/RegisterColumnShare.h"
 #include "ui/registers/RegisterTableModel.h"
 #include "ui/registers/RegisterTableView.h"
+#include "ui/tables/MeasuredHeaderView.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -30,7 +32,12 @@ RegisterRowWidgets::RegisterRowWidgets(std::span<const RegisterColumn> columns, 
     for (const RegisterColumn& c : columns)
         titles << QString::fromUtf8(c.title);
     rows = new RegisterTableModel(titles, this);
+    // Its columns may give way, shortening texts in rows of one height.
+    rows->setTextTips(true);
     table = new RegisterTableView(parent);
+    // A title goes onto two lines where its column gives way.
+    auto* header = new MeasuredHeaderView(table);
+    table->setHorizontalHeader(header);
     table->setModel(rows);
     UiKit::styleTable(table, rowHeight, new RegisterCellDelegate(rows, table));
     // The cells are measured in the register's padding, so they are drawn in it too: a column
@@ -45,23 +52,36 @@ RegisterRowWidgets::RegisterRowWidgets(std::span<const RegisterColumn> columns, 
     QHeaderView* vertical = table->verticalHeader();
     vertical->setSectionResizeMode(QHeaderView::Fixed);
     vertical->setDefaultSectionSize(rowHeight);
-    QHeaderView* header = table->horizontalHeader();
+    header->setTitlesWrap(true);
     header->setResizeContentsPrecision(kMeasuredRows);
     header->setMinimumSectionSize(40);
-    for (int c = 0; c < int(columns.size()); ++c) {
+    const std::size_t count = columns.size();
+    natural.assign(count, 0);
+    stretching.assign(count, false);
+    keeps.assign(count, false);
+    words.assign(count, -1);
+    for (int c = 0; c < int(count); ++c) {
         const RegisterColumn& column = columns[std::size_t(c)];
         switch (column.fit) {
         case RegisterColumn::Fit::Stretch:
             header->setSectionResizeMode(c, QHeaderView::Stretch);
-            if (column.width > 0)
-                floors.emplace_back(c, column.width);
+            stretching[std::size_t(c)] = true;
+            natural[std::size_t(c)] = column.width;
             break;
         case RegisterColumn::Fit::Buttons:
+            keeps[std::size_t(c)] = true;
+            [[fallthrough]];
         case RegisterColumn::Fit::Width:
             header->setSectionResizeMode(c, QHeaderView::Interactive);
-            table->setColumnWidth(c, std::max(column.width, header->sectionSizeHint(c)));
+            natural[std::size_t(c)] = std::max(column.width, header->sectionSizeHint(c));
+            table->setColumnWidth(c, natural[std::size_t(c)]);
             break;
-        default:
+        case RegisterColumn::Fit::Widgets:
+        case RegisterColumn::Fit::Actions:
+        case RegisterColumn::Fit::Painted:
+            keeps[std::size_t(c)] = true;
+            [[fallthrough]];
+        case RegisterColumn::Fit::Contents:
             header->setSectionResizeMode(c, QHeaderView::Interactive);
             fitted.push_back(c);
             break;
@@ -87,36 +107,70 @@ void RegisterRowWidgets::fitColumns()
             continue;
         // Through the base, where it is public: the rows in view (or the first ones), widgets too.
         const int cells = static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(c);
-        header->resizeSection(c, std::max(header->sectionSizeHint(c), cells));
+        natural[std::size_t(c)] = std::max(header->sectionSizeHint(c), cells);
     }
-    keepStretchFloors();
+    words.assign(natural.size(), -1); // the rows' texts are new
+    shareWidth();
 }
 
-void RegisterRowWidgets::keepStretchFloors()
+void RegisterRowWidgets::shareWidth()
 {
-    if (floors.empty() || keepingFloors)
+    if (sharing)
         return;
-    keepingFloors = true;
-    QHeaderView* header = table->horizontalHeader();
-    int fixed = 0;
-    int least = 0;
+    sharing = true;
+    auto* header = static_cast<MeasuredHeaderView*>(table->horizontalHeader());
+    std::vector<RegisterColumnShare::Column> giving;
+    int used = 0;
     for (int c = 0; c < header->count(); ++c) {
         if (header->isSectionHidden(c))
             continue;
-        const auto floor = std::find_if(floors.cbegin(), floors.cend(), [c](const auto& f) { return f.first == c; });
-        if (floor != floors.cend())
-            least += floor->second;
-        else
-            fixed += header->sectionSize(c);
-    }
-    const bool room = fixed + least <= table->viewport()->width();
-    for (const auto& [c, width] : floors) {
-        header->setSectionResizeMode(c, room ? QHeaderView::Stretch : QHeaderView::Interactive);
-        if (!room)
+        const std::size_t i = std::size_t(c);
+        // A stretching column needs its least width and its title on one line; a column not
+        // fitted yet keeps the width it has.
+        const int width = stretching[i] ? std::max(natural[i], header->sectionSizeHint(c))
+            : natural[i] > 0            ? natural[i]
+                                        : header->sectionSize(c);
+        used += width;
+        if (!keeps[i])
+            giving.push_back({c, width, width});
+        else if (header->sectionSize(c) != width)
             header->resizeSection(c, width);
     }
-    table->setHorizontalScrollBarPolicy(room ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-    keepingFloors = false;
+    int excess = used - table->viewport()->width();
+    const bool gives = excess > 0;
+    if (gives) {
+        // First down to their widest words, so their texts wrap whole; then down to their titles
+        // (never below the header's least section), the stretching columns (the table's main
+        // texts, a name beside its picture) only after the others.
+        const int least = header->minimumSectionSize();
+        for (RegisterColumnShare::Column& g : giving)
+            g.floor = std::min(g.width, std::max({least, header->twoLineWidth(g.column), wordFloor(g.column)}));
+        excess = RegisterColumnShare::giveWay(giving, excess);
+        for (const bool main : {false, true}) {
+            for (RegisterColumnShare::Column& g : giving)
+                if (stretching[std::size_t(g.column)] == main)
+                    g.floor = std::min(g.width, std::max(least, header->twoLineWidth(g.column)));
+            excess = RegisterColumnShare::giveWay(giving, excess);
+        }
+    }
+    for (const RegisterColumnShare::Column& g : giving) {
+        const bool stretches = stretching[std::size_t(g.column)] && !gives;
+        const QHeaderView::ResizeMode mode = stretches ? QHeaderView::Stretch : QHeaderView::Interactive;
+        if (header->sectionResizeMode(g.column) != mode)
+            header->setSectionResizeMode(g.column, mode);
+        if (!stretches && header->sectionSize(g.column) != g.width)
+            header->resizeSection(g.column, g.width);
+    }
+    table->setHorizontalScrollBarPolicy(excess > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    sharing = false;
+}
+
+int RegisterRowWidgets::wordFloor(int column)
+{
+    int& known = words[std::size_t(column)];
+    if (known < 0)
+        known = RegisterColumnShare::widestWord(table, column, kMeasuredRows, true);
+    return known;
 }
 
 void RegisterRowWidgets::prepareAllRows()
@@ -158,7 +212,7 @@ bool RegisterRowWidgets::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == table->viewport() && (event->type() == QEvent::Show || event->type() == QEvent::Resize)) {
         prepareRowsInView();
-        keepStretchFloors();
+        shareWidth();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -18,8 +18,11 @@ class RegisterTableView;
 // each column is sized, and a row's widgets (pills, row buttons) are made only once the row comes
 // into view, so a table of thousands of records costs the rows a screen shows. Content-fitted
 // columns fit the header and the rows in view, and widen as widgets are made. A stretching
-// column given a width keeps at least that much: where the table is too narrow for it, the
-// table scrolls sideways rather than squeezing the column's texts.
+// column given a width keeps at least that much while the table has the room. Where it has not,
+// the text columns give way (stretching ones too), the widest first: down to their widest words,
+// then down to their titles on two lines, their texts shortened with "…" and whole in their tool
+// tips. Columns of row widgets (Widgets, Actions, Buttons) never give way; only where even the
+// titles need more than the table has does it scroll sideways.
 class RegisterRowWidgets : public QObject
 {
     Q_OBJECT
@@ -44,16 +47,23 @@ protected:
 private:
     void prepareRowsInView();
     void prepareRow(int row);
-    // Stretching columns stretch while the table has room for their floors; below it they keep
-    // their floors and the table scrolls sideways.
-    void keepStretchFloors();
+    // Shares the table's width over the columns as the class says, on each fill and resize.
+    void shareWidth();
+    // The least width that keeps the column's words whole, its glyph or picture included.
+    int wordFloor(int column);
 
     RegisterTableModel* rows = nullptr;
     RegisterTableView* table = nullptr;
     std::vector<bool> made;
-    std::vector<int> fitted;                 // the columns sized to their contents
-    std::vector<std::pair<int, int>> floors; // stretching columns and their least widths
-    bool keepingFloors = false;
+    std::vector<int> fitted; // the columns sized to their contents
+    // By column: the width before giving way (a stretching column: its least width while the
+    // table has the room), whether it stretches, whether it holds row widgets, and its widest
+    // word this fill (-1: not measured yet).
+    std::vector<int> natural;
+    std::vector<bool> stretching;
+    std::vector<bool> keeps;
+    std::vector<int> words;
+    bool sharing = false;
 };
 
 } // namespace zuvenika

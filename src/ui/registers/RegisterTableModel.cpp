@@ -91,7 +91,9 @@ QVariant RegisterTableModel::data(const QModelIndex& index, int role) const
         return icon.isNull() ? QVariant() : QVariant(icon);
     }
     case Qt::ToolTipRole: {
-        const QString tip = r.toolTip(column);
+        QString tip = r.toolTip(column);
+        if (tip.isEmpty() && textTips)
+            tip = r.text(column).trimmed();
         return tip.isEmpty() ? QVariant() : QVariant(tip);
     }
     default:

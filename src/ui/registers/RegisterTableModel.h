@@ -29,6 +29,10 @@ public:
     // asked for. What `describe` holds (the records) is let go with the rows it described.
     void setRows(int count, Describe describe);
 
+    // Where a table may shorten its texts (its columns give way, its rows keep their height), a
+    // cell without a tool tip of its own shows its whole text as one.
+    void setTextTips(bool on) { textTips = on; }
+
     // The row as described, describing it now when it has not been yet.
     const RegisterRow& row(int r) const;
 
@@ -43,6 +47,7 @@ private:
     QStringList headers;
     int count = 0;
     Describe describe;
+    bool textTips = false;
     mutable std::vector<std::unique_ptr<RegisterRow>> described;
 };
 
