@@ -202,6 +202,11 @@ QByteArray CryptoVault::aeadDecrypt(const unsigned char* key, const QByteArray& 
 
 QByteArray CryptoVault::openSealed(const QByteArray& blob, const QByteArray& aad, bool* ok) const
 {
+    if (blob.size() < kNonceLen + kTagLen) {
+        if (ok)
+            *ok = false;
+        return {}; // too short to be a sealed field: no context is needed to say so
+    }
     std::unique_lock<std::mutex> held(openerLock, std::try_to_lock);
     if (!held.owns_lock())
         return aeadDecrypt(masterKey, blob, aad, ok); // another thread is reading: a context of its own
@@ -211,17 +216,16 @@ QByteArray CryptoVault::openSealed(const QByteArray& blob, const QByteArray& aad
         return aeadDecrypt(masterKey, blob, aad, ok);
     bool good = false;
     QByteArray plain = openWith(opener, blob, aad, &good);
-    if (good) {
-        if (ok)
-            *ok = true;
-        return plain;
+    if (!good) {
+        // A blob that does not open (tampered, moved, truncated) fails as it would with a context
+        // of its own; the kept context is made anew, so whatever state the failure left in it
+        // never decides another field.
+        EVP_CIPHER_CTX_free(opener);
+        opener = nullptr;
     }
-    // A blob that does not open (tampered, moved, truncated) is tried once more the way it always
-    // was, with a context of its own, and the kept context is made anew: whatever state a failure
-    // left in it never decides another field.
-    EVP_CIPHER_CTX_free(opener);
-    opener = nullptr;
-    return aeadDecrypt(masterKey, blob, aad, ok);
+    if (ok)
+        *ok = good;
+    return plain;
 }
 
 bool CryptoVault::initialize(const QString& dataDir, QString* error)
