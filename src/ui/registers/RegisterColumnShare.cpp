@@ -47,26 +47,25 @@ int RegisterColumnShare::widestWord(const QAbstractItemView* view, int column, i
         return 0;
     int widest = 0;
     int glyph = 0;
+    // The view's own metrics, made once: only a cell with a font of its own needs others.
+    const QFontMetrics plain(view->font());
     rows = std::min(model->rowCount(view->rootIndex()), rows);
     for (int r = 0; r < rows; ++r) {
         const QModelIndex index = model->index(r, column, view->rootIndex());
         QString text = index.data(Qt::DisplayRole).toString();
         text.replace(u'\n', u' ');
         if (!asDrawn) {
-            const QFontMetrics fm(view->font());
             for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
-                widest = std::max(widest, fm.horizontalAdvance(word));
+                widest = std::max(widest, plain.horizontalAdvance(word));
             continue;
         }
-        QFont font = view->font();
-        if (const QVariant own = index.data(Qt::FontRole); own.isValid())
-            font = qvariant_cast<QFont>(own).resolve(font);
+        const QVariant own = index.data(Qt::FontRole);
+        const QFontMetrics fm = own.isValid() ? QFontMetrics(qvariant_cast<QFont>(own).resolve(view->font())) : plain;
         if (index.data(Qt::DecorationRole).isValid())
             glyph = std::max(glyph, view->iconSize().width() + 6);
         // The pieces between the places a line may break (after a blank, after a hyphen before a
         // letter), as the text is wrapped: the blanks at a piece's end do not show, those before
         // the text do.
-        const QFontMetrics fm(font);
         QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
         qsizetype from = 0;
         for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary()) {
