@@ -8,6 +8,7 @@
 #include "services/sync/SyncEngine.h"
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
+#include "ui/tables/CellWidgets.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
 
@@ -45,17 +46,6 @@ QPushButton* rowButton(const QString& text, char32_t glyph, const QColor& colour
     b->setEnabled(enabled);
     cell->layout()->addWidget(b);
     return b;
-}
-
-// Hands a row's widget back to the view, which deletes it only on a later turn of the event loop
-// (one a nested loop may hold off past the next picture of the table). Until then it would show
-// where it stood: over its old cell, or, when it was made before the table laid its rows out and
-// never placed, over the first row's first cell. Hidden now, it shows nowhere.
-void giveRowWidgetBack(QTableView* table, const QModelIndex& at)
-{
-    if (QWidget* shown = table->indexWidget(at))
-        shown->hide();
-    table->setIndexWidget(at, nullptr);
 }
 
 } // namespace
@@ -97,7 +87,7 @@ void KpiDetailDialog::fillShownRows()
         }
         for (int c : {chipColumn, actionColumn})
             if (c >= 0)
-                giveRowWidgetBack(table, model->index(*it, c));
+                CellWidgets::giveBack(table, model->index(*it, c));
         it = rowsWithWidgets.erase(it);
     }
     for (int row = first; row <= last; ++row) {
@@ -195,7 +185,7 @@ void KpiDetailDialog::setCompactButtons(bool compact)
     compactButtons = compact;
     const int actionColumn = KpiDetailTableModel::ColumnCount - 1;
     for (int row : std::as_const(rowsWithWidgets))
-        giveRowWidgetBack(table, model->index(row, actionColumn));
+        CellWidgets::giveBack(table, model->index(row, actionColumn));
     columnsMayShrink = true;
     fillShownRows();
 }
@@ -210,7 +200,7 @@ void KpiDetailDialog::placeChip(int row, int column)
     QWidget* w = IconFont::makePillChip(chip.text, chip.colour, chip.background, chip.glyph, nullptr);
     w->setObjectName(QStringLiteral("KpiRowChip"));
     w->setProperty("chipLook", look);
-    giveRowWidgetBack(table, at);
+    CellWidgets::giveBack(table, at);
     table->setIndexWidget(at, w);
 }
 

@@ -3,6 +3,7 @@
 #include "pages/documents/DocumentsPage.h"
 
 #include "pages/documents/DocumentListModel.h"
+#include "ui/tables/CellWidgets.h"
 #include "ui/widgets/EmptyStateWidget.h"
 #include "ui/theme/IconFont.h"
 #include "ui/widgets/SegmentedBar.h"
@@ -324,7 +325,7 @@ void DocumentsPage::fitToWidth()
     if (compact != compactRows) {
         compactRows = compact;
         for (int row : std::as_const(rowsWithWidgets))
-            table->setIndexWidget(model->index(row, DocumentListModel::Actions), nullptr);
+            CellWidgets::giveBack(table, model->index(row, DocumentListModel::Actions));
         rowsWithWidgets.clear();
         fillShownRows();
     }

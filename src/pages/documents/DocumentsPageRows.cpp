@@ -7,6 +7,7 @@
 #include "pages/documents/DocumentRowLook.h"
 #include "store/common/JsonFields.h"
 #include "store/documents/FinancialDocument.h"
+#include "ui/tables/CellWidgets.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
 #include "ui/UiKit.h"
@@ -90,7 +91,7 @@ void DocumentsPage::fillShownRows()
             continue;
         }
         for (int c : {DocumentListModel::Type, DocumentListModel::StatusFiscal, DocumentListModel::Actions})
-            table->setIndexWidget(model->index(*it, c), nullptr);
+            CellWidgets::giveBack(table, model->index(*it, c));
         it = rowsWithWidgets.erase(it);
     }
     bool added = false;
