@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/tables/TableCellWidgetDelegate.h"
+#include "ui/theme/Theme.h"
 
 #include <QHash>
 #include <QSize>
@@ -27,10 +28,9 @@ public:
     // The cells of painted row actions are drawn and measured by these.
     void setRowActions(const RegisterRowActions* actions) { rowActions = actions; }
 
-    // A register's cells and column titles keep this much padding on either side (less than other
-    // tables: on a laptop's screen every column shows its title); the register frame's table
-    // style sets it.
-    static constexpr int kCellPadding = 10;
+    // A register's cells and column titles keep this much padding on either side; the theme's
+    // style sheet draws register tables in it.
+    static constexpr int kCellPadding = Theme::kRegisterCellPadding;
 
 private:
     struct Measure

@@ -285,11 +285,10 @@ void RegisterDialog::buildTable(const RegisterFrame& frame, QVBoxLayout* layout)
     records = new RegisterTableView(this);
     // Placed once the first rows are in (setRows), not at each step of building it.
     records->holdPlacing();
-    // Narrower padding than other tables. Set while the view is bare: set later, it would polish
-    // the header, the scroll bars and the viewport again and lay the columns out anew.
-    records->setStyleSheet(
-        QStringLiteral("QTableView::item { padding: 8px %1px; } QHeaderView::section { padding: 4px %1px; }")
-            .arg(RegisterCellDelegate::kCellPadding));
+    // Narrower padding than other tables, from the application's style sheet: a sheet of the
+    // table's own would be parsed at each opening and polish the header, the scroll bars and the
+    // viewport again under a style of their own. Set while the view is bare, before any polish.
+    records->setProperty("registerTable", true);
     records->setHorizontalHeader(new MeasuredHeaderView(records));
     // The rows' room shows after the header: as it first takes its size, the stretching column
     // already has its own, so the rows in view are fitted once, in the widths they keep.

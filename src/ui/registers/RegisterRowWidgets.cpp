@@ -35,16 +35,15 @@ RegisterRowWidgets::RegisterRowWidgets(std::span<const RegisterColumn> columns, 
     // Its columns may give way, shortening texts in rows of one height.
     rows->setTextTips(true);
     table = new RegisterTableView(parent);
+    // The cells are measured in the register's padding, so they are drawn in it too (the
+    // application's style sheet gives it to register tables): a column fitted to its texts then
+    // shows them whole.
+    table->setProperty("registerTable", true);
     // A title goes onto two lines where its column gives way.
     auto* header = new MeasuredHeaderView(table);
     table->setHorizontalHeader(header);
     table->setModel(rows);
     UiKit::styleTable(table, rowHeight, new RegisterCellDelegate(rows, table));
-    // The cells are measured in the register's padding, so they are drawn in it too: a column
-    // fitted to its texts then shows them whole.
-    table->setStyleSheet(
-        QStringLiteral("QTableView::item { padding: 8px %1px; } QHeaderView::section { padding: 4px %1px; }")
-            .arg(RegisterCellDelegate::kCellPadding));
     table->ensurePolished();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setIconSize(QSize(30, 30));

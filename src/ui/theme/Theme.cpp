@@ -181,6 +181,7 @@ QString Theme::styleSheet(bool dark)
                       QLatin1String(dark ? t.dark : t.light), Qt::CaseSensitive);
     }
     sheet.replace(QStringLiteral("@COMBO_ARROW_URL@"), comboChevronPath(dark), Qt::CaseSensitive);
+    sheet.replace(QStringLiteral("@REGISTER_CELL_PAD@"), QString::number(kRegisterCellPadding), Qt::CaseSensitive);
     return sheet;
 }
 

@@ -16,6 +16,10 @@ class Theme
 {
 public:
     static void apply(QApplication& app, bool dark);
+    // The side padding of a register table's cells and column titles (less than other tables: on
+    // a laptop's screen every column shows its title). The style sheet gives it to every table
+    // whose "registerTable" property is set before it is first shown.
+    static constexpr int kRegisterCellPadding = 10;
     static QString styleSheet(bool dark);
     static QPalette palette(bool dark);
 
