@@ -102,7 +102,7 @@ void StaffRegisterBody::fill(const ReportBuildContext& context, TypesetDocument&
 
     const VaultDatabase& store = *context.store;
     const qsizetype headcount = store.getStaffMembers(context.tenantId).size();
-    const QList<AttendanceRecord> shifts = store.getAttendances(context.tenantId);
+    const QList<AttendanceRecord> shifts = store.getAttendanceLog(context.tenantId);
     const QList<PayrollRecord> payroll = store.getPayrollRecords(context.tenantId);
     const QDateTime now = Clock::nowUtc();
     const qint64 nowMSecs = now.toMSecsSinceEpoch();

@@ -48,6 +48,9 @@ bool sameName(const QString& a, const QString& b)
 constexpr char kAttendanceColumns[] =
     "SELECT id, tenant_id, staff_member_id, staff_name, check_in, check_out, status, approval_status FROM attendances";
 
+// What a shift log shows: fewer columns to sort and to turn into text.
+constexpr char kAttendanceLogColumns[] = "SELECT staff_name, check_in, check_out, status FROM attendances";
+
 AttendanceRecord attendanceFromRow(const StatementGuard& q)
 {
     AttendanceRecord r;
@@ -76,6 +79,27 @@ QList<AttendanceRecord> VaultDatabase::getAttendances(const QString& tenantId) c
     q.bind(1, tenantId);
     while (q.next())
         out.append(attendanceFromRow(q));
+    return out;
+}
+
+QList<AttendanceRecord> VaultDatabase::getAttendanceLog(const QString& tenantId) const
+{
+    QMutexLocker lock(&mutex);
+    QList<AttendanceRecord> out;
+    if (!db)
+        return out;
+    StatementGuard q(db,
+                     QLatin1String(kAttendanceLogColumns) + QLatin1String(" WHERE tenant_id = ? ORDER BY check_in DESC;"),
+                     StatementGuard::Fixed);
+    q.bind(1, tenantId);
+    while (q.next()) {
+        AttendanceRecord& r = out.emplaceBack();
+        r.staff_name = q.text(0);
+        r.check_in = q.text(1);
+        r.check_out = q.text(2);
+        r.status = q.text(3);
+        r.approval_status.clear(); // not read
+    }
     return out;
 }
 

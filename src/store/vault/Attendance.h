@@ -3,6 +3,9 @@
 
     // Newest check-in first; the tenant id is used as given.
     QList<AttendanceRecord> getAttendances(const QString& tenantId) const;
+    // The same shifts in the same order as a log shows them: the name, the two times and the status
+    // only (the ids and the approval are not read and stay blank).
+    QList<AttendanceRecord> getAttendanceLog(const QString& tenantId) const;
     bool findAttendance(const QString& tenantId, const QString& attendanceId, AttendanceRecord* out) const;
     // Inserts the record as it comes; for an existing id only the closing fields change.
     bool upsertAttendance(const AttendanceRecord& record, bool queueSync);

@@ -305,6 +305,33 @@ private slots:
                  QStringLiteral("texttext"));
     }
 
+    // A shift log reads the tenant's shifts as the full read does, newest first, with what it shows.
+    void theLogReadsTheShiftsAsTheFullReadDoes()
+    {
+        AttendanceRecord closed = shift("a", "Peter", "2026-12-15T06:00:00.000Z", "2026-12-15T14:00:00.000Z");
+        closed.status = QStringLiteral("late");
+        QVERIFY(db().upsertAttendance(closed, false));
+        QVERIFY(db().upsertAttendance(shift("b", "Wanjiru", "2026-12-16T05:00:00.000Z"), false));
+        QVERIFY(db().upsertAttendance(shift("c", "Amina", "2026-12-14T07:00:00.000Z", "2026-12-14T15:30:00Z"), false));
+        AttendanceRecord other = shift("d", "Elsewhere", "2026-12-17T05:00:00.000Z");
+        other.tenant_id = QStringLiteral("t2");
+        QVERIFY(db().upsertAttendance(other, false));
+
+        const QList<AttendanceRecord> full = db().getAttendances(kStaffTenant);
+        const QList<AttendanceRecord> log = db().getAttendanceLog(kStaffTenant);
+        QCOMPARE(log.size(), 3);
+        QCOMPARE(full.size(), log.size());
+        for (qsizetype i = 0; i < log.size(); ++i) {
+            QCOMPARE(log[i].staff_name, full[i].staff_name);
+            QCOMPARE(log[i].check_in, full[i].check_in);
+            QCOMPARE(log[i].check_out, full[i].check_out);
+            QCOMPARE(log[i].status, full[i].status);
+            QVERIFY(log[i].id.isEmpty());
+        }
+        QCOMPARE(log[0].staff_name, QStringLiteral("Wanjiru"));
+        QCOMPARE(log[1].status, QStringLiteral("late"));
+    }
+
     void openingFloat_data()
     {
         QTest::addColumn<double>("amount");
