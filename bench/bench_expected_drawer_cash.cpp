@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 using namespace zuvenika;
 using namespace zuvenika::bench;
@@ -62,22 +63,34 @@ int zuvenika_bench_expected_drawer_cash_main(int argc, char** argv)
     {
         const char* name;
         qint64 documents;
-        double us = 0;
+        std::unique_ptr<VaultDatabase> db;
+        std::vector<double> us;
     };
-    Run runs[2] = {{"expected_drawer_cash_big", 100000}, {"expected_drawer_cash_small", 1000}};
+    Run runs[2] = {{"expected_drawer_cash_big", 100000, nullptr, {}},
+                   {"expected_drawer_cash_small", 1000, nullptr, {}}};
     for (Run& run : runs) {
         QString error;
-        auto db = preparedStoreExpectedDrawerCash(QString::fromLatin1(run.name), run.documents, &error);
-        double cash = 0;
-        if (db)
-            run.us = medianUsPerCall(9, 3, [&] { cash = db->computeExpectedShiftDrawerCash(QString()); });
-        if (!db || cash != 100.0 * kOpenPeriodReceipts || run.us <= 0) {
-            std::printf("expected cash failed (%s): %.2f %s\n", run.name, cash, qPrintable(error));
+        run.db = preparedStoreExpectedDrawerCash(QString::fromLatin1(run.name), run.documents, &error);
+        if (!run.db) {
+            std::printf("expected cash failed (%s): %s\n", run.name, qPrintable(error));
             return 1;
         }
     }
-    std::printf("expected drawer cash with 100,000 documents: %.1f us (median); with 1,000: %.1f us\n", runs[0].us,
-                runs[1].us);
-    std::printf("ratio expected_drawer_cash = %.2f (target <= 2)\n", runs[0].us / runs[1].us);
+    // Both shops open, timed in turn in every round (which goes first changes from round to
+    // round), so the load of the moment falls on the two alike.
+    for (int round = 0; round < 9; ++round) {
+        for (int k = 0; k < 2; ++k) {
+            Run& run = runs[(round + k) % 2];
+            double cash = 0;
+            run.us.push_back(medianUsPerCall(1, 3, [&] { cash = run.db->computeExpectedShiftDrawerCash(QString()); }));
+            if (cash != 100.0 * kOpenPeriodReceipts || run.us.back() <= 0) {
+                std::printf("expected cash failed (%s): %.2f\n", run.name, cash);
+                return 1;
+            }
+        }
+    }
+    const double big = medianOf(runs[0].us), small = medianOf(runs[1].us);
+    std::printf("expected drawer cash with 100,000 documents: %.1f us (median); with 1,000: %.1f us\n", big, small);
+    std::printf("ratio expected_drawer_cash = %.2f (target <= 2)\n", big / small);
     return 0;
 }
