@@ -65,42 +65,44 @@ AttendanceRecord attendanceFromRow(const StatementGuard& q)
     return r;
 }
 
+AttendanceRecord attendanceLogFromRow(const StatementGuard& q)
+{
+    AttendanceRecord r;
+    r.staff_name = q.text(0);
+    r.check_in = q.text(1);
+    r.check_out = q.text(2);
+    r.status = q.text(3);
+    r.approval_status.clear(); // not read
+    return r;
+}
+
+// The tenant's shifts, newest check-in first, each made by fromRow from the selected columns.
+QList<AttendanceRecord> tenantShifts(sqlite3* db, const char* select, const QString& tenantId,
+                                     AttendanceRecord (*fromRow)(const StatementGuard&))
+{
+    QList<AttendanceRecord> out;
+    if (!db)
+        return out;
+    StatementGuard q(db, QLatin1String(select) + QLatin1String(" WHERE tenant_id = ? ORDER BY check_in DESC;"),
+                     StatementGuard::Fixed);
+    q.bind(1, tenantId);
+    while (q.next())
+        out.append(fromRow(q));
+    return out;
+}
+
 } // namespace
 
 QList<AttendanceRecord> VaultDatabase::getAttendances(const QString& tenantId) const
 {
     QMutexLocker lock(&mutex);
-    QList<AttendanceRecord> out;
-    if (!db)
-        return out;
-    StatementGuard q(db,
-                     QLatin1String(kAttendanceColumns) + QLatin1String(" WHERE tenant_id = ? ORDER BY check_in DESC;"),
-                     StatementGuard::Fixed);
-    q.bind(1, tenantId);
-    while (q.next())
-        out.append(attendanceFromRow(q));
-    return out;
+    return tenantShifts(db, kAttendanceColumns, tenantId, attendanceFromRow);
 }
 
 QList<AttendanceRecord> VaultDatabase::getAttendanceLog(const QString& tenantId) const
 {
     QMutexLocker lock(&mutex);
-    QList<AttendanceRecord> out;
-    if (!db)
-        return out;
-    StatementGuard q(db,
-                     QLatin1String(kAttendanceLogColumns) + QLatin1String(" WHERE tenant_id = ? ORDER BY check_in DESC;"),
-                     StatementGuard::Fixed);
-    q.bind(1, tenantId);
-    while (q.next()) {
-        AttendanceRecord& r = out.emplaceBack();
-        r.staff_name = q.text(0);
-        r.check_in = q.text(1);
-        r.check_out = q.text(2);
-        r.status = q.text(3);
-        r.approval_status.clear(); // not read
-    }
-    return out;
+    return tenantShifts(db, kAttendanceLogColumns, tenantId, attendanceLogFromRow);
 }
 
 bool VaultDatabase::findAttendance(const QString& tenantId, const QString& attendanceId, AttendanceRecord* out) const
