@@ -234,13 +234,15 @@ private slots:
         // A switched-off printer is known only once the printing system has run the job's filters
         // and its backend found nobody there, and a cancelled or removed job once the printing
         // system has taken the cancel: on a loaded machine either outlasts the till's wait, and the
-        // receipt would honestly read "still printing". The wait ends as soon as the job does.
+        // receipt would honestly read "still printing" (once seen after 15 s, in a whole suite run
+        // in parallel). A cancelled or removed job ends the wait as soon as it ends; a switched-off
+        // printer keeps the till waiting to the end of it, as it may come back meanwhile.
         struct FollowWindow
         {
             explicit FollowWindow(bool longer)
             {
                 if (longer)
-                    SpooledJob::setFollowMs(15000);
+                    SpooledJob::setFollowMs(40000);
             }
             ~FollowWindow() { SpooledJob::setFollowMs(std::nullopt); }
         } follow(setup == "off" || setup == "cancelled" || setup == "deleted");
