@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 using namespace zuvenika;
@@ -19,28 +20,35 @@ using namespace zuvenika::bench;
 
 namespace {
 
-// The second commit of a batch of the sizes into a store holding `held` of each kind: the median of
-// `rounds`, -1 when one failed.
-double recommitted(const QString& name, const ImportBench::Sizes& held, const ImportBench::Sizes& sizes, int rounds)
+// A store holding `held` of each kind, into which a batch of the sizes has been committed once.
+struct Recommit
+{
+    std::unique_ptr<VaultDatabase> db;
+    QuickBooksImportBatch batch;
+    std::vector<double> times;
+};
+
+bool committedOnce(Recommit& r, const QString& name, const ImportBench::Sizes& held, const ImportBench::Sizes& sizes)
 {
     const QString dir = ImportBench::heldStore(name, held);
-    auto db = dir.isEmpty() ? nullptr : ImportBench::openStore(dir);
-    if (!db)
-        return -1;
-    const QuickBooksImportBatch batch = ImportBench::batchOf(sizes, QStringLiteral("NEW"));
-    const QuickBooksImportSummary first = QuickBooksImporter::commitBatch(*db, batch, QuickBooksImportOptions());
+    r.db = dir.isEmpty() ? nullptr : ImportBench::openStore(dir);
+    if (!r.db)
+        return false;
+    r.batch = ImportBench::batchOf(sizes, QStringLiteral("NEW"));
+    const QuickBooksImportSummary first = QuickBooksImporter::commitBatch(*r.db, r.batch, QuickBooksImportOptions());
     if (!first.errorText.isEmpty()) {
         std::printf("the first commit failed: %s\n", qPrintable(first.errorText));
-        return -1;
+        return false;
     }
-    std::vector<double> times;
-    for (int i = 0; i < rounds; ++i) {
-        const double ms = ImportBench::recommitMs(*db, batch);
-        if (ms < 0)
-            return -1;
-        times.push_back(ms);
-    }
-    return medianOf(times);
+    return true;
+}
+
+// The stores closed before their folders go.
+void closeAndCleanUp(Recommit (&runs)[2])
+{
+    for (Recommit& run : runs)
+        run.db.reset();
+    BackupBench::cleanUp();
 }
 
 } // namespace
@@ -48,13 +56,31 @@ double recommitted(const QString& name, const ImportBench::Sizes& held, const Im
 int zuvenika_bench_import_recommit_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const double smallMs = recommitted(QStringLiteral("recommit-small"), ImportBench::Sizes{100, 100, 100, 100, 100},
-                                       ImportBench::Sizes{200, 200, 400, 100, 100}, 9);
-    const double largeMs = recommitted(QStringLiteral("recommit-large"),
-                                       ImportBench::Sizes{10000, 10000, 10000, 10000, 10000},
-                                       ImportBench::Sizes{20000, 20000, 40000, 10000, 10000}, 3);
-    BackupBench::cleanUp();
-    if (smallMs <= 0 || largeMs < 0)
+    Recommit runs[2];
+    if (!committedOnce(runs[0], QStringLiteral("recommit-small"), ImportBench::Sizes{100, 100, 100, 100, 100},
+                       ImportBench::Sizes{200, 200, 400, 100, 100})
+        || !committedOnce(runs[1], QStringLiteral("recommit-large"),
+                          ImportBench::Sizes{10000, 10000, 10000, 10000, 10000},
+                          ImportBench::Sizes{20000, 20000, 40000, 10000, 10000})) {
+        closeAndCleanUp(runs);
+        return 1;
+    }
+    // Both stores open, their second commits timed in turn in every round (which goes first
+    // changes from round to round), so the load of the moment falls on the two alike.
+    for (int round = 0; round < 9; ++round)
+        for (int k = 0; k < 2; ++k) {
+            Recommit& run = runs[(round + k) % 2];
+            const double ms = ImportBench::recommitMs(*run.db, run.batch);
+            if (ms < 0) {
+                closeAndCleanUp(runs);
+                return 1;
+            }
+            run.times.push_back(ms);
+        }
+    const double smallMs = medianOf(runs[0].times);
+    const double largeMs = medianOf(runs[1].times);
+    closeAndCleanUp(runs);
+    if (smallMs <= 0)
         return 1;
     std::printf("second commit of 1,000 records: %.1f ms; of 100,000 records: %.0f ms\n", smallMs, largeMs);
     std::printf("ratio import_recommit_100000_vs_1000 = %.1f (target <= 150)\n", largeMs / smallMs);
