@@ -2,7 +2,8 @@
 // store and with a store of 1,000,000 documents. The baseline is what no start-up can avoid: a bare
 // Qt program that shows one window, plus unwrapping the store's key file (the slowest step of
 // opening the store, a deliberately slow key derivation), measured in process. Each figure is the
-// median of several launches or unwraps, all in this one run.
+// median of several launches or unwraps, all in this one run; the empty store's launches and the
+// baseline's are timed in turn.
 #include "BenchData.h"
 
 #include "store/VaultDatabase.h"
@@ -95,9 +96,21 @@ double medianOf(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-// The median launch time; with steps given, also the median time of each milestone of the program.
+// Adds the milestones of the last launch to the times of each step.
+void addSteps(QList<QPair<QString, std::vector<double>>>& steps)
+{
+    for (const auto& [step, at] : milestones(lastOutput)) {
+        auto found = std::find_if(steps.begin(), steps.end(), [&](const auto& s) { return s.first == step; });
+        if (found == steps.end())
+            steps.append({step, {at}});
+        else
+            found->second.push_back(at);
+    }
+}
+
+// The median launch time, and the median time of each milestone of the program.
 double medianStartup(const QString& exe, const QProcessEnvironment& env, int runs,
-              QList<QPair<QString, std::vector<double>>>* steps = nullptr)
+                     QList<QPair<QString, std::vector<double>>>& steps)
 {
     std::vector<double> v;
     for (int i = 0; i < runs; ++i) {
@@ -105,15 +118,7 @@ double medianStartup(const QString& exe, const QProcessEnvironment& env, int run
         if (ms < 0)
             return -1;
         v.push_back(ms);
-        if (!steps)
-            continue;
-        for (const auto& [step, at] : milestones(lastOutput)) {
-            auto found = std::find_if(steps->begin(), steps->end(), [&](const auto& s) { return s.first == step; });
-            if (found == steps->end())
-                steps->append({step, {at}});
-            else
-                found->second.push_back(at);
-        }
+        addSteps(steps);
     }
     return medianOf(v);
 }
@@ -201,11 +206,35 @@ int zuvenika_bench_startup_main(int argc, char** argv)
 
     QList<QPair<QString, std::vector<double>>> emptySteps;
     QList<QPair<QString, std::vector<double>>> bigSteps;
-    const double bareMs = medianStartup(bare, sandboxEnv(bareRoot), 9);
-    const double emptyMs = medianStartup(exe, sandboxEnv(emptyRoot), 9, &emptySteps);
-    const double bigMs = medianStartup(exe, sandboxEnv(bigRoot), 5, &bigSteps);
-    const double unwrapMs = keyUnwrapMs(emptyRoot, 9);
-    if (bareMs <= 0 || emptyMs < 0 || bigMs < 0)
+    // The bare window, the empty store's launch and the key-file unwrap timed in turn in every
+    // round (which goes first changes from round to round), so that a change in the machine's
+    // speed falls on the launch and its baseline alike.
+    std::vector<double> bareTimes, emptyTimes, unwrapTimes;
+    for (int round = 0; round < 9; ++round)
+        for (int k = 0; k < 3; ++k) {
+            double ms = -1;
+            switch ((round + k) % 3) {
+            case 0:
+                bareTimes.push_back(ms = launchMs(bare, sandboxEnv(bareRoot)));
+                break;
+            case 1:
+                emptyTimes.push_back(ms = launchMs(exe, sandboxEnv(emptyRoot)));
+                if (ms >= 0)
+                    addSteps(emptySteps);
+                break;
+            default:
+                unwrapTimes.push_back(ms = keyUnwrapMs(emptyRoot, 1));
+                break;
+            }
+            if (ms < 0)
+                return 1;
+        }
+    const double bareMs = medianOf(bareTimes);
+    const double emptyMs = medianOf(emptyTimes);
+    const double unwrapMs = medianOf(unwrapTimes);
+    // The large store is not part of the ratio: its launches follow.
+    const double bigMs = medianStartup(exe, sandboxEnv(bigRoot), 5, bigSteps);
+    if (bareMs <= 0 || bigMs < 0)
         return 1;
     const double baselineMs = bareMs + unwrapMs;
 
