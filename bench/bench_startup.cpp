@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <thread>
 #include <cstdio>
 #include <vector>
 
@@ -173,11 +174,13 @@ double storeOpenMs(const QString& root, int runs)
     return medianStoreStepMs(runs, [&root](VaultDatabase& db) { return db.open(dataDirOf(root)); });
 }
 
-// Unwrapping the empty store's key file, the part of the open that no start-up can avoid.
+// Unwrapping the empty store's key file, the part of the open that no start-up can avoid; on a
+// thread of its own, as the program does it.
 double keyUnwrapMs(const QString& root, int runs)
 {
     return medianStoreStepMs(runs, [&root](VaultDatabase& db) {
-        db.unwrapKeyAhead(dataDirOf(root));
+        std::thread unwrap([&] { db.unwrapKeyAhead(dataDirOf(root)); });
+        unwrap.join();
         return true;
     });
 }
