@@ -10,6 +10,7 @@ packages=(
   libsqlite3-dev libssl-dev zlib1g-dev libzint-dev
   fonts-inter poppler-utils zbar-tools xvfb xauth
   unzip libxml2-utils curl chromium
+  util-linux iproute2
   libcups2-dev cups cups-client cups-filters
   nodejs npm
 )
