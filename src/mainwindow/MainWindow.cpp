@@ -241,11 +241,19 @@ void MainWindow::startLanServices()
     // loopback-only mode.
     const bool hosting = EdgeEcosystemStore::isHostServerEnabled(db);
     lanServer = new LanSyncServer(db, this);
-    if (hosting && lanServer->start(LanSyncServer::firstPort()) && syncEngine)
-        syncEngine->setLanPort(lanServer->port());
     clusterBeacon = new LanClusterBeacon(db, lanServer->port(), this);
-    clusterBeacon->startDiscoveryListening();
+    // The heartbeat and the announcements name the port the server has now, as the host switch
+    // starts and stops it.
+    connect(lanServer, &LanSyncServer::listeningChanged, this, [this](bool, quint16 port) {
+        if (syncEngine)
+            syncEngine->setLanPort(port);
+        if (clusterBeacon)
+            clusterBeacon->setServerPort(port);
+    });
     if (hosting)
+        lanServer->start(LanSyncServer::firstPort());
+    clusterBeacon->startDiscoveryListening();
+    if (hosting && lanServer->isListening())
         clusterBeacon->startBroadcasting();
 }
 

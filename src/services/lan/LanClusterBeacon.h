@@ -46,6 +46,8 @@ public:
     ~LanClusterBeacon() override;
 
     quint16 serverPort() const { return port; }
+    // The LAN server's port from now on, when it starts, stops or moves.
+    void setServerPort(quint16 serverPort) { port = serverPort; }
 
     // One announcement now, whatever the host-server mode (the callers look at it).
     void startBroadcasting();
