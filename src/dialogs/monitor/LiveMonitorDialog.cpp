@@ -251,6 +251,7 @@ void LiveMonitorDialog::refreshPairingView()
         return;
     refreshTimer->stop();
     sinceRefresh.start();
+    ++refreshes;
     const quint16 port = server ? server->linkPort() : LanSyncServer::kDefaultPort;
     pairingLink = LanSyncServer::buildPairingUrl(vault, port);
     if (pairingLink != drawnLink) {

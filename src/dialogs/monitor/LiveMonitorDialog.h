@@ -59,6 +59,7 @@ private:
     QString pairingLink;
     QString drawnLink; // the link the QR code shows
     int qrDraws = 0;
+    int refreshes = 0;
     QTimer* refreshTimer = nullptr;
     QElapsedTimer sinceRefresh;
 };
