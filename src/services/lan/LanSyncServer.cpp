@@ -159,7 +159,7 @@ quint16 LanSyncServer::linkPort() const
     if (isListening())
         return port();
     const quint16 kept = keptPort();
-    return kept ? kept : kDefaultPort;
+    return kept ? kept : firstPort();
 }
 
 void LanSyncServer::onNewConnection()

@@ -62,7 +62,8 @@ public:
     // The port listened on, or 8945 when not listening.
     quint16 port() const;
     // The port links name: the one listened on, or while not listening the kept one it tries
-    // first (8945 when none is kept), so a link copied now works once it listens.
+    // first (the first of its range, 8945, when none is kept), so a link copied now works once it
+    // listens.
     quint16 linkPort() const;
     // Any IPv4 address normally, 127.0.0.1 in loopback-only mode.
     QHostAddress listeningAddress() const;

@@ -1,9 +1,8 @@
 #pragma once
 
 // The devices page over a shop whose owner is signed in, at 09:00 on 10 March 2026, with a LAN
-// server of its own (not listening unless a test or the host switch starts it, then on a free run
-// of loopback ports) and a beacon that listens on a loopback port of the test's choosing and
-// announces nowhere but there.
+// server of its own (not listening unless a test starts it) and a beacon that listens on a loopback
+// port of the test's choosing and announces nowhere but there.
 
 #include "DevicesPageTestAccess.h"
 #include "FreeLoopbackPorts.h"
@@ -39,7 +38,6 @@ public:
         LanInterfaces::setStandIn(std::vector<LanInterface>{});
         LanClusterBeacon::setEndpoints(LanClusterBeacon::Endpoints{
             QHostAddress(QHostAddress::LocalHost), LoopbackUdpPeer::freePort(), LoopbackUdpPeer::freePort()});
-        LanSyncServer::setFirstPort(FreeLoopbackPorts::tcpRun(LanSyncServer::kPortsTried));
     }
     ~DevicesPageFixture()
     {
@@ -47,7 +45,6 @@ public:
         beacon.reset();
         server.reset();
         LanClusterBeacon::setEndpoints(std::nullopt);
-        LanSyncServer::setFirstPort(std::nullopt);
         LanInterfaces::setStandIn(std::nullopt);
     }
 

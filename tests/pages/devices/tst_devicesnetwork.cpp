@@ -65,10 +65,16 @@ private slots:
     void init()
     {
         QCOMPARE(qgetenv("ZUVENIKA_LOOPBACK_ONLY"), QByteArray("1"));
+        // The host switch starts the server on a free run of loopback ports, not on 8945.
+        LanSyncServer::setFirstPort(FreeLoopbackPorts::tcpRun(LanSyncServer::kPortsTried));
         f = std::make_unique<DevicesPageFixture>();
         QVERIFY(f->open());
     }
-    void cleanup() { f.reset(); }
+    void cleanup()
+    {
+        f.reset();
+        LanSyncServer::setFirstPort(std::nullopt);
+    }
 
     // A fresh installation is a host, and the main window starts its server: the tab names the
     // port, on this computer only as this run listens on loopback alone.

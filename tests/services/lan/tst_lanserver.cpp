@@ -612,7 +612,7 @@ private slots:
                 QVERIFY(r.body.contains("<h2>Pairing Key Required</h2>"));
                 // It fits a phone and names the page of the sidebar.
                 QVERIFY(r.body.contains("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"));
-                QVERIFY(r.body.contains("Zuvenika Rovez Desktop &rarr; Devices &amp; IoT."));
+                QVERIFY(r.body.contains("Zuvenika Rovez Desktop &rarr; <span class=\"page\">Devices &amp; IoT</span>."));
                 // The loader asks again with the fragment's key in the header, never in a query.
                 QVERIFY(r.body.contains("location.hash"));
                 QVERIFY(r.body.contains("'X-Monitor-Key': key"));
