@@ -3,6 +3,7 @@
 // connections), the pairing key from headers only with the per-peer wait after wrong keys, the
 // ports it takes, and every route with its key, host-mode and signal rules (QNetworkAccessManager).
 #include "FreeLoopbackPorts.h"
+#include "HeadlessChromium.h"
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
@@ -630,19 +631,8 @@ private slots:
         if (!fragment.isEmpty())
             url += "#key=" + QString::fromLatin1(QUrl::toPercentEncoding(fragment));
         QTemporaryDir profile;
-        QStringList args{"--headless",
-                         "--disable-gpu",
-                         "--disable-quic",
-                         "--no-first-run",
-                         "--disable-background-networking",
-                         "--disable-component-update",
-                         "--disable-sync",
-                         "--user-data-dir=" + profile.path(),
-                         "--virtual-time-budget=5000",
-                         "--dump-dom",
-                         url};
-        if (::geteuid() == 0) // Chromium will not start as root with its sandbox
-            args.prepend("--no-sandbox");
+        QStringList args = HeadlessChromium::quietSwitches(profile.path());
+        args << "--virtual-time-budget=5000" << "--dump-dom" << url;
         QSignalSpy connected(server.get(), &LanSyncServer::clientConnected);
         QProcess p;
         p.start(chromium, args);
