@@ -8,6 +8,7 @@
 #include "OutputReaders.h"
 #include "RawSqlite.h"
 #include "RecordingUrlHandler.h"
+#include "TestInterfaces.h"
 #include "TestRegistry.h"
 
 #include "dialogs/monitor/LiveMonitorDialog.h"
@@ -129,7 +130,7 @@ private slots:
         dialog.reset();
         server.reset();
         f.reset();
-        LanInterfaces::setStandIn(std::nullopt);
+        useTestMachineInterfaces();
     }
 
     void lanStatusNamesEveryAddress()

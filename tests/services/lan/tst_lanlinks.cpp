@@ -4,6 +4,7 @@
 // links, whose pairing key stands after "#" and never in the query, with every query value
 // escaped so that none can end its item.
 #include "StoreFixture.h"
+#include "TestInterfaces.h"
 #include "TestRegistry.h"
 
 #include "services/ApiClient.h"
@@ -76,7 +77,7 @@ private slots:
     }
     void cleanup()
     {
-        LanInterfaces::setStandIn(std::nullopt);
+        useTestMachineInterfaces();
         db = nullptr;
         f.reset();
     }

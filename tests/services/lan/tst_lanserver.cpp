@@ -5,6 +5,7 @@
 #include "FreeLoopbackPorts.h"
 #include "HeadlessChromium.h"
 #include "StoreFixture.h"
+#include "TestInterfaces.h"
 #include "TestRegistry.h"
 
 #include "core/AppConstants.h"
@@ -200,7 +201,7 @@ private slots:
     {
         server.reset();
         LanSyncServer::setIdleLimitMs(std::nullopt);
-        LanInterfaces::setStandIn(std::nullopt);
+        useTestMachineInterfaces();
         f.reset();
     }
 
