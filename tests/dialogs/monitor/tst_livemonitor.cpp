@@ -8,6 +8,7 @@
 #include "OutputReaders.h"
 #include "RawSqlite.h"
 #include "RecordingUrlHandler.h"
+#include "TestInterfaces.h"
 #include "TestRegistry.h"
 
 #include "dialogs/monitor/LiveMonitorDialog.h"
@@ -133,7 +134,7 @@ private slots:
         server.reset();
         f.reset();
         LanSyncServer::setLinkListenAddress(std::nullopt);
-        LanInterfaces::setStandIn(std::nullopt);
+        useTestMachineInterfaces();
     }
 
     // The LAN text names where the server listens: each LAN address on a shop's machine that

@@ -6,6 +6,7 @@
 // name where the server listens: the LAN addresses as on a shop's machine listening on all of
 // them, 127.0.0.1 alone in this run's loopback-only mode.
 #include "StoreFixture.h"
+#include "TestInterfaces.h"
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
@@ -81,7 +82,7 @@ private slots:
     void cleanup()
     {
         LanSyncServer::setLinkListenAddress(std::nullopt);
-        LanInterfaces::setStandIn(std::nullopt);
+        useTestMachineInterfaces();
         db = nullptr;
         f.reset();
     }

@@ -6,6 +6,7 @@
 #include "HeadlessChromium.h"
 #include "RecordingRelay.h"
 #include "StoreFixture.h"
+#include "TestInterfaces.h"
 #include "TestRegistry.h"
 
 #include "services/edge/CaptureEventRecord.h"
@@ -232,7 +233,7 @@ private slots:
     {
         relay.reset();
         server.reset();
-        LanInterfaces::setStandIn(std::nullopt);
+        useTestMachineInterfaces();
         f.reset();
     }
 

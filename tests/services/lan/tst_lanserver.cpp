@@ -4,7 +4,9 @@
 // clean start with a new key), the ports it takes and keeps, the snapshot served from memory, and
 // every route with its key, host-mode and signal rules (QNetworkAccessManager).
 #include "FreeLoopbackPorts.h"
+#include "HeadlessChromium.h"
 #include "StoreFixture.h"
+#include "TestInterfaces.h"
 #include "TestRegistry.h"
 
 #include "core/AppConstants.h"
@@ -201,7 +203,7 @@ private slots:
         server.reset();
         LanSyncServer::setIdleLimitMs(std::nullopt);
         LanSyncServer::setLinkListenAddress(std::nullopt);
-        LanInterfaces::setStandIn(std::nullopt);
+        useTestMachineInterfaces();
         f.reset();
     }
 
@@ -661,19 +663,8 @@ private slots:
         if (!fragment.isEmpty())
             url += "#key=" + QString::fromLatin1(QUrl::toPercentEncoding(fragment));
         QTemporaryDir profile;
-        QStringList args{"--headless",
-                         "--disable-gpu",
-                         "--disable-quic",
-                         "--no-first-run",
-                         "--disable-background-networking",
-                         "--disable-component-update",
-                         "--disable-sync",
-                         "--user-data-dir=" + profile.path(),
-                         "--virtual-time-budget=5000",
-                         "--dump-dom",
-                         url};
-        if (::geteuid() == 0) // Chromium will not start as root with its sandbox
-            args.prepend("--no-sandbox");
+        QStringList args = HeadlessChromium::quietSwitches(profile.path());
+        args << "--virtual-time-budget=5000" << "--dump-dom" << url;
         QSignalSpy connected(server.get(), &LanSyncServer::clientConnected);
         QProcess p;
         p.start(chromium, args);

@@ -3,6 +3,7 @@
 // count sales, and that the pairing key never travels in it.
 #include "RecordBuilders.h"
 #include "StoreFixture.h"
+#include "TestInterfaces.h"
 #include "TestRegistry.h"
 
 #include "services/edge/EdgeEcosystemStore.h"
@@ -126,7 +127,7 @@ private slots:
     }
     void cleanup()
     {
-        LanInterfaces::setStandIn(std::nullopt);
+        useTestMachineInterfaces();
         db = nullptr;
         f.reset();
     }
