@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/frame/FamilyRecord.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -37,9 +39,6 @@ struct FieldRow
     QJsonValue (*writeNested)(const R&) = nullptr;
     void (*clearNested)(R&) = nullptr;
 };
-
-template <typename R>
-using FieldTable = std::span<const FieldRow<R>>;
 
 template <typename R>
 constexpr FieldRow<R> text(const char* key, QString R::*m, const char* def = "")
@@ -177,4 +176,38 @@ QJsonObject writeRecord(const R& record, FieldTable<R> table)
     return obj;
 }
 
+// A record of defaults read over from the object.
+template <typename R>
+R readAs(const QJsonObject& obj)
+{
+    R record;
+    readRecord<R>(obj, record, R::fieldTable());
+    return record;
+}
+
 } // namespace zuvenika::json
+
+// The rows of a field list (FamilyRecord.h), for the record type Self.
+#define ZUVENIKA_RECORD_ROW_Text(m, ...) zuvenika::json::text<Self>(#m, &Self::m __VA_OPT__(, ) __VA_ARGS__),
+#define ZUVENIKA_RECORD_ROW_Ref(m) zuvenika::json::text<Self>(#m, &Self::m),
+#define ZUVENIKA_RECORD_ROW_Number(m, ...) zuvenika::json::number<Self>(#m, &Self::m __VA_OPT__(, ) __VA_ARGS__),
+#define ZUVENIKA_RECORD_ROW_Whole(m, ...) zuvenika::json::whole<Self>(#m, &Self::m __VA_OPT__(, ) __VA_ARGS__),
+#define ZUVENIKA_RECORD_ROW_Flag(m, ...) zuvenika::json::flag<Self>(#m, &Self::m __VA_OPT__(, ) __VA_ARGS__),
+#define ZUVENIKA_RECORD_ROW_List(m, T, read, write) zuvenika::json::nested<Self, T, &Self::m, read, write>(#m),
+#define ZUVENIKA_RECORD_ROW_Slots(m, T, read, write) zuvenika::json::nestedInPlace<Self, T, &Self::m, read, write>(#m),
+#define ZUVENIKA_RECORD_ROW(kind, ...) ZUVENIKA_RECORD_ROW_##kind(__VA_ARGS__)
+
+// In one source file: the record's field table, default constructor, reader and writer, and the
+// named forms of the two.
+#define ZUVENIKA_RECORD_DEFINE(Type, stem, FIELDS) \
+    zuvenika::json::FieldTable<Type> Type::fieldTable() \
+    { \
+        using Self = Type; \
+        static constexpr zuvenika::json::FieldRow<Self> rows[] = {FIELDS(ZUVENIKA_RECORD_ROW)}; \
+        return rows; \
+    } \
+    Type::Type() { zuvenika::json::setDefaults<Type>(*this, fieldTable()); } \
+    Type Type::fromJson(const QJsonObject& obj) { return zuvenika::json::readAs<Type>(obj); } \
+    QJsonObject Type::toJson(const Type& record) { return zuvenika::json::writeRecord<Type>(record, fieldTable()); } \
+    Type stem##FromJson(const QJsonObject& obj) { return Type::fromJson(obj); } \
+    QJsonObject stem##ToJson(const Type& record) { return Type::toJson(record); }
