@@ -1,7 +1,5 @@
 #pragma once
 
-#include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyPostings.h"
 #include "store/frame/FamilyFrame.h"
 #include "store/frame/FamilySpec.h"
 #include "store/frame/SharedRecords.h"
@@ -17,25 +15,13 @@
 
 namespace zuvenika {
 
-// A document (a receipt, an invoice) that an operation posts once its step has run, described by
-// the record's members (or functions of the record): posted through FamilyPostings::document in
-// the record's currency when its amount is above `above`. `number` receives its number; `out` a
-// copy of it once the operation is saved.
+// A posting an operation makes once the family's step has run, described as data by the families
+// (a document: FamilyDocument, FamilyPostings.h); saved runs once the operation is saved.
 template <typename R>
-struct FamilyDocument
+struct FamilyPosting
 {
-    std::function<double(const R&)> amount = {}; // none: no document
-    double above = 0.005;
-    const char* type = "receipt";
-    const char* status = "paid";
-    std::function<QString(const R&)> customer = {};
-    std::function<QString(const R&)> phone = {};
-    QString method = {}; // empty: "M-Pesa" on a receipt, the document default on others
-    std::function<QString(const R&)> notes = {};
-    std::function<QString(const R&)> line = {};
-    const char* unit = "pcs";
-    QString R::*number = nullptr;
-    FinancialDocument* out = nullptr;
+    std::function<bool(VaultDatabase&, const FamilySpec<R>&, const QString& tenant, R&, QString* error)> post = {};
+    std::function<void()> saved = {};
 };
 
 // A list family's records as parsed, with each record's compact JSON as last written, so that a
@@ -104,14 +90,14 @@ public:
     {
         Step check = {};                              // refusals of the input before the list's own refusal
         Step step = {};                               // after the stamp and the default fill
-        FamilyDocument<R> document = {};              // posted after the step, before the spec's audit event
+        FamilyPosting<R> document = {};               // posted after the step, before the spec's audit event
         Place place = Place::Front;
         std::function<QString(const R&)> notice = {}; // the operation's own notice, when it has one
     };
     struct Update
     {
         Step step = {};                               // on a copy of the record found, written back after it
-        FamilyDocument<R> document = {};              // posted after the step
+        FamilyPosting<R> document = {};               // posted after the step
         FamilyAudit<R> audit = {};                    // written after the document
         std::function<bool(const R&)> match = {};     // a record with the id that this refuses is not found
         std::function<QString(const R&)> notice = {};
@@ -129,7 +115,6 @@ public:
         if (!required(spec, record, error))
             return false;
         R done = record;
-        FinancialDocument posted;
         const bool saved = FamilyFrame::operation(
             store,
             [&] {
@@ -142,7 +127,7 @@ public:
                 fill(store, spec, list.tenant(), done);
                 if (parts.step && !parts.step(list, done))
                     return false;
-                if (!list.post(store, spec, parts.document, done, &posted, error)
+                if ((parts.document.post && !parts.document.post(store, spec, list.tenant(), done, error))
                     || !list.audit(store, spec.audit, done, error))
                     return false;
                 list.place(done, parts.place);
@@ -151,8 +136,8 @@ public:
             error);
         if (saved)
             record = done;
-        if (saved && parts.document.out && !posted.id.isEmpty())
-            *parts.document.out = posted;
+        if (saved && parts.document.saved)
+            parts.document.saved();
         return saved;
     }
 
@@ -164,7 +149,6 @@ public:
                        R* out, QString* error, const Update& parts)
     {
         R done;
-        FinancialDocument posted;
         const bool saved = FamilyFrame::operation(
             store,
             [&] {
@@ -177,7 +161,7 @@ public:
                     return refuse(error, spec.guard.message);
                 if (parts.step && !parts.step(list, done))
                     return false;
-                if (!list.post(store, spec, parts.document, done, &posted, error)
+                if ((parts.document.post && !parts.document.post(store, spec, list.tenant(), done, error))
                     || !list.audit(store, parts.audit, done, error))
                     return false;
                 list.edit(std::size_t(at)) = done;
@@ -186,8 +170,8 @@ public:
             error);
         if (saved && out)
             *out = done;
-        if (saved && parts.document.out && !posted.id.isEmpty())
-            *parts.document.out = posted;
+        if (saved && parts.document.saved)
+            parts.document.saved();
         return saved;
     }
 
@@ -374,38 +358,11 @@ private:
         return false;
     }
 
-    // The described document, when its amount calls for one; its number goes to its member.
-    bool post(VaultDatabase& store, const FamilySpec<R>& spec, const FamilyDocument<R>& d, R& record,
-              FinancialDocument* posted, QString* error)
-    {
-        if (!d.amount)
-            return true;
-        const double amount = d.amount(record);
-        if (!(amount > d.above))
-            return true;
-        FamilyPostings::Document doc;
-        doc.type = QLatin1String(d.type);
-        doc.status = QLatin1String(d.status);
-        doc.currency = spec.currency ? record.*(spec.currency) : QString();
-        doc.customerName = d.customer ? d.customer(record) : QString();
-        doc.customerPhone = d.phone ? d.phone(record) : QString();
-        doc.paymentMethod = d.method;
-        doc.notes = d.notes ? d.notes(record) : QString();
-        doc.lineName = d.line ? d.line(record) : QString();
-        doc.unit = QLatin1String(d.unit);
-        doc.amount = amount;
-        if (!FamilyPostings::document(store, tenant(), doc, posted, error))
-            return false;
-        if (d.number)
-            record.*(d.number) = posted->doc_number;
-        return true;
-    }
-
     bool audit(VaultDatabase& store, const FamilyAudit<R>& a, const R& record, QString* error)
     {
         return !a.type
-            || FamilyPostings::audit(store, tenant(), QLatin1String(a.type), QLatin1String(a.severity),
-                                     a.summary ? a.summary(record) : QString(), error);
+            || FamilyFrame::audit(store, tenant(), QLatin1String(a.type), QLatin1String(a.severity),
+                                  a.summary ? a.summary(record) : QString(), error);
     }
 
     bool finish(VaultDatabase& store, const R& record, const std::function<QString(const R&)>& notice, QString* error)

@@ -6,14 +6,13 @@
 
 #include <span>
 
-namespace zuvenika::json {
+namespace zuvenika {
 
+// One row of a record's field table (json::FieldRow, FamilyFields.h).
 template <typename R>
-struct FieldRow;
-template <typename R>
-using FieldTable = std::span<const FieldRow<R>>;
+struct RecordField;
 
-} // namespace zuvenika::json
+} // namespace zuvenika
 
 // A record kept as JSON is one field list, an X-macro that names each member once, with its kind,
 // its JSON key (the member's name) and its default (each entry a line ending in a backslash):
@@ -56,7 +55,7 @@ using FieldTable = std::span<const FieldRow<R>>;
 #define ZUVENIKA_RECORD(Type, FIELDS) \
     Type(); \
     FIELDS(ZUVENIKA_RECORD_MEMBER) \
-    static zuvenika::json::FieldTable<Type> fieldTable(); \
+    static std::span<const zuvenika::RecordField<Type>> fieldTable(); \
     static Type fromJson(const QJsonObject& obj); \
     static QJsonObject toJson(const Type& record); \
     static constexpr QString Type::*numberMember() \
@@ -79,8 +78,15 @@ using FieldTable = std::span<const FieldRow<R>>;
     }; \
     ZUVENIKA_RECORD_CODEC(Type, stem)
 
-// The record of a family on the frame: the struct, its named reader and writer, and the family's
-// description (FamilySpec.h), defined with the family's operations.
-#define ZUVENIKA_FAMILY_RECORD(Type, stem, FIELDS, spec) \
-    ZUVENIKA_RECORD_STRUCT(Type, stem, FIELDS) \
+// The record of a family on the frame: its named reader and writer and the family's description
+// (FamilySpec.h), defined with the family's operations; with the struct, for a record that has
+// nothing of its own beyond its fields.
+#define ZUVENIKA_FAMILY_CODEC(Type, stem, spec) \
+    ZUVENIKA_RECORD_CODEC(Type, stem) \
     extern const FamilySpec<Type> spec;
+#define ZUVENIKA_FAMILY_RECORD(Type, stem, FIELDS, spec) \
+    struct Type \
+    { \
+        ZUVENIKA_RECORD(Type, FIELDS) \
+    }; \
+    ZUVENIKA_FAMILY_CODEC(Type, stem, spec)

@@ -39,6 +39,7 @@ ZUVENIKA_CONVENTIONAL_MEMBER(tenant, tenant_id)
 ZUVENIKA_CONVENTIONAL_MEMBER(currency, currency)
 ZUVENIKA_CONVENTIONAL_MEMBER(created, created_at)
 ZUVENIKA_CONVENTIONAL_MEMBER(updated, updated_at)
+ZUVENIKA_CONVENTIONAL_MEMBER(status, status)
 } // namespace familyMember
 #undef ZUVENIKA_CONVENTIONAL_MEMBER
 
@@ -95,8 +96,9 @@ struct FamilyAudit
 
 // One family as its operations see it, written with designated initialisers. By convention the
 // frame fills a new record's id, number (the Ref of its field list), tenant_id, currency (kept when
-// given, else the tenant's base currency, else "KES"), created_at (kept when given, else now) and
-// updated_at (now), each one the record has; a spec names only what differs:
+// given, else the tenant's base currency, else "KES"), created_at (kept when given, else now),
+// updated_at (now) and status (the spec's initialStatus, when it gives one), each one the record
+// has; a spec names only what differs:
 //
 //     const FamilySpec<ReturnableContainerRecord> kReturnableContainers{.family = FamilyRegistry::returnableContainers};
 //     const FamilySpec<FxBureauCounterDeal> kFxBureauCounterDeals{
@@ -120,7 +122,7 @@ struct FamilySpec
     QString R::*created = familyMember::created<R>(); // kept when given, else now
     bool createdNow = false;                          // now, whatever was given
     QString R::*updated = familyMember::updated<R>(); // now (the same time as created)
-    QString R::*status = nullptr;                     // initialStatus, whatever was given
+    QString R::*status = familyMember::status<R>();   // initialStatus (when given), whatever was given
     const char* initialStatus = nullptr;
     FamilyBlank<R> blank[2] = {};                     // after the fill above
     const char* notFound = nullptr; // what the update tail answers for an unknown id, when it words errors

@@ -1,33 +1,20 @@
 // Annual maintenance contracts: enrolment schedules the first preventive visit and the end of cover
 // and invoices the year's fee; each visit logged counts against the year's allowance and moves the
 // next due date on by the visit interval.
-#include "store/VaultDatabase.h"
-
 #include "core/Clock.h"
-#include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/contracts/AmcServiceContract.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(AmcServiceContract, amcServiceContract, ZUVENIKA_AMC_SERVICE_CONTRACT)
+
 namespace {
 
 using AmcContracts = FamilyList<AmcServiceContract>;
-const FamilySpec<AmcServiceContract> kAmcContracts{
-    .family = FamilyRegistry::amcServiceContracts,
-    .codec = {amcServiceContractFromJson, amcServiceContractToJson, &AmcServiceContract::id,
-              &AmcServiceContract::contract_number},
-    .tenant = &AmcServiceContract::tenant_id,
-    .currency = &AmcServiceContract::currency,
-    .created = &AmcServiceContract::created_at,
-    .status = &AmcServiceContract::status,
-    .initialStatus = "active",
-};
 
 // The year shared over the visits, never closer together than 30 days.
 int visitIntervalDays(const AmcServiceContract& c)
@@ -54,10 +41,12 @@ FamilyPostings::Document annualFeeInvoice(const AmcServiceContract& c)
 
 } // namespace
 
-std::vector<AmcServiceContract> VaultDatabase::getAmcServiceContracts(const QString& tenantId) const
-{
-    return AmcContracts::get(*this, kAmcContracts, tenantId);
-}
+const FamilySpec<AmcServiceContract> kAmcServiceContracts{
+    .family = FamilyRegistry::amcServiceContracts,
+    .initialStatus = "active",
+};
+
+ZUVENIKA_FAMILY_GET(AmcServiceContracts, kAmcServiceContracts)
 
 bool VaultDatabase::enrollAmcServiceContract(const QString& tenantId, AmcServiceContract& contract,
                                              bool issueAnnualInvoice, FinancialDocument* outDocument)
@@ -80,7 +69,7 @@ bool VaultDatabase::enrollAmcServiceContract(const QString& tenantId, AmcService
         done.invoice_doc_number = invoice.doc_number;
         return true;
     };
-    const bool saved = AmcContracts::create(*this, kAmcContracts, tenantId, contract, nullptr, {.step = enrol});
+    const bool saved = AmcContracts::create(*this, kAmcServiceContracts, tenantId, contract, nullptr, {.step = enrol});
     if (saved && !invoice.id.isEmpty() && outDocument)
         *outDocument = invoice;
     return saved;
@@ -106,7 +95,7 @@ bool VaultDatabase::completeAmcPreventiveVisit(const QString& tenantId, const QS
         return FamilyPostings::audit(*this, contracts.tenant(), QStringLiteral("amc_preventive_visit"),
                                      QStringLiteral("info"), summary, nullptr);
     };
-    return AmcContracts::update(*this, kAmcContracts, tenantId, contractId, outContract, nullptr, {.step = visit});
+    return AmcContracts::update(*this, kAmcServiceContracts, tenantId, contractId, outContract, nullptr, {.step = visit});
 }
 
 } // namespace zuvenika

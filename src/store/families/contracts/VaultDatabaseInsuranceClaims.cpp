@@ -1,16 +1,10 @@
 // Insurance split claims: one service billed as the client's co-pay on a paid receipt and the rest
 // on a "sent" invoice to the insurer; the insurer's payment settles that invoice and closes the claim.
-#include "store/VaultDatabase.h"
-
 #include "core/MoneyText.h"
-#include "store/common/OperationHelpers.h"
 #include "store/documents/DocumentBalance.h"
-#include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/contracts/InsuranceSplitClaimRecord.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 
 #include <algorithm>
 
@@ -19,15 +13,6 @@ namespace zuvenika {
 namespace {
 
 using Claims = FamilyList<InsuranceSplitClaimRecord>;
-const FamilySpec<InsuranceSplitClaimRecord> kClaims{
-    .family = FamilyRegistry::insuranceSplitClaims,
-    .codec = {insuranceSplitClaimRecordFromJson, insuranceSplitClaimRecordToJson, &InsuranceSplitClaimRecord::id,
-              &InsuranceSplitClaimRecord::claim_number},
-    .tenant = &InsuranceSplitClaimRecord::tenant_id,
-    .currency = &InsuranceSplitClaimRecord::currency,
-    .created = &InsuranceSplitClaimRecord::created_at,
-    .notFound = "Insurance split claim not found.",
-};
 
 double panelPortion(const InsuranceSplitClaimRecord& c)
 {
@@ -97,10 +82,12 @@ bool postClaimDocuments(VaultDatabase& store, const QString& tenant, InsuranceSp
 
 } // namespace
 
-std::vector<InsuranceSplitClaimRecord> VaultDatabase::getInsuranceSplitClaims(const QString& tenantId) const
-{
-    return Claims::get(*this, kClaims, tenantId);
-}
+const FamilySpec<InsuranceSplitClaimRecord> kInsuranceSplitClaims{
+    .family = FamilyRegistry::insuranceSplitClaims,
+    .notFound = "Insurance split claim not found.",
+};
+
+ZUVENIKA_FAMILY_GET(InsuranceSplitClaims, kInsuranceSplitClaims)
 
 bool VaultDatabase::recordInsuranceSplitClaim(const QString& tenantId, InsuranceSplitClaimRecord& claim,
                                               FinancialDocument* outCopayReceipt, FinancialDocument* outPanelInvoice,
@@ -126,7 +113,7 @@ bool VaultDatabase::recordInsuranceSplitClaim(const QString& tenantId, Insurance
         return FamilyPostings::audit(*this, tenant, QStringLiteral("insurance_split_claim"), QStringLiteral("info"),
                                      summary, error);
     };
-    if (!Claims::create(*this, kClaims, tenantId, claim, error, {.step = submit}))
+    if (!Claims::create(*this, kInsuranceSplitClaims, tenantId, claim, error, {.step = submit}))
         return false;
     if (outCopayReceipt && !claim.copay_receipt_number.isEmpty())
         *outCopayReceipt = receipt;
@@ -161,7 +148,7 @@ bool VaultDatabase::settleInsurancePanelClaim(const QString& tenantId, const QSt
         return FamilyPostings::audit(*this, tenant, QStringLiteral("insurance_claim_settled"), QStringLiteral("info"),
                                      summary, error);
     };
-    return Claims::update(*this, kClaims, tenantId, claimId, nullptr, error, {.step = settle});
+    return Claims::update(*this, kInsuranceSplitClaims, tenantId, claimId, nullptr, error, {.step = settle});
 }
 
 } // namespace zuvenika

@@ -1,38 +1,23 @@
 // Equipment hire: a stock-tracked item's goods leave stock at check-out against one paid receipt
 // for the hire and the refundable deposit; at check-in they come back, late days and damage are set
 // against the deposit and what is left of it is paid back on a credit note in the receipt's method.
-#include "store/VaultDatabase.h"
-
 #include "core/Clock.h"
 #include "core/MoneyText.h"
 #include "store/common/JsonFields.h"
-#include "store/common/OperationHelpers.h"
-#include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/contracts/EquipmentRentalContract.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(EquipmentRentalContract, equipmentRentalContract, ZUVENIKA_EQUIPMENT_RENTAL_CONTRACT)
+
 namespace {
 
 using Rentals = FamilyList<EquipmentRentalContract>;
-const FamilySpec<EquipmentRentalContract> kRentals{
-    .family = FamilyRegistry::equipmentRentals,
-    .codec = {equipmentRentalContractFromJson, equipmentRentalContractToJson, &EquipmentRentalContract::id,
-              &EquipmentRentalContract::rental_number},
-    .tenant = &EquipmentRentalContract::tenant_id,
-    .currency = &EquipmentRentalContract::currency,
-    .created = &EquipmentRentalContract::created_at,
-    .status = &EquipmentRentalContract::status,
-    .initialStatus = "checked_out",
-    .notFound = "Rental contract not found.",
-};
 
 FamilyPostings::Document checkoutReceipt(const EquipmentRentalContract& c, const QString& paymentMethod)
 {
@@ -90,15 +75,13 @@ QString variantRefusal(const InventoryItem& item)
 
 } // namespace
 
-std::vector<EquipmentRentalContract> VaultDatabase::getEquipmentRentals(const QString& tenantId) const
-{
-    return Rentals::get(*this, kRentals, tenantId);
-}
+const FamilySpec<EquipmentRentalContract> kEquipmentRentals{
+    .family = FamilyRegistry::equipmentRentals,
+    .initialStatus = "checked_out",
+    .notFound = "Rental contract not found.",
+};
 
-SharedRecords<EquipmentRentalContract> VaultDatabase::sharedEquipmentRentals(const QString& tenantId) const
-{
-    return Rentals::shared(*this, kRentals, tenantId);
-}
+ZUVENIKA_FAMILY_GETTERS(EquipmentRentals, kEquipmentRentals)
 
 bool VaultDatabase::checkoutEquipmentRental(const QString& tenantId, EquipmentRentalContract& contract,
                                             const QString& paymentMethod, FinancialDocument* outDocument,
@@ -139,7 +122,7 @@ bool VaultDatabase::checkoutEquipmentRental(const QString& tenantId, EquipmentRe
         done.receipt_doc_number = receipt.doc_number;
         return true;
     };
-    const bool saved = Rentals::create(*this, kRentals, tenantId, contract, error, {.check = check, .step = hireOut});
+    const bool saved = Rentals::create(*this, kEquipmentRentals, tenantId, contract, error, {.check = check, .step = hireOut});
     if (saved && outDocument)
         *outDocument = receipt;
     return saved;
@@ -183,7 +166,7 @@ bool VaultDatabase::checkinEquipmentRental(const QString& tenantId, const QStrin
         return FamilyPostings::audit(*this, tenant, QStringLiteral("equipment_rental_return"), QStringLiteral("info"),
                                      summary, error);
     };
-    return Rentals::update(*this, kRentals, tenantId, rentalId, outContract, error, {.step = checkIn});
+    return Rentals::update(*this, kEquipmentRentals, tenantId, rentalId, outContract, error, {.step = checkIn});
 }
 
 } // namespace zuvenika

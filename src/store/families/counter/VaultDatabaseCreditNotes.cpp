@@ -2,36 +2,24 @@
 // customer's open invoices (oldest first) or waits in the customer's wallet. The credit-note
 // document alone carries the credit in the books and on the statement; an offset invoice keeps the
 // money it received and records the credit it took.
-#include "store/VaultDatabase.h"
-
 #include "store/common/JsonFields.h"
-#include "store/common/OperationHelpers.h"
 #include "store/customers/Customer.h"
 #include "store/documents/DocumentBalance.h"
-#include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/counter/CustomerCreditNoteRecord.h"
 #include "store/families/counter/CustomerWalletLedgerEntry.h"
 #include "store/families/counter/WalletDeposit.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(CustomerCreditNoteRecord, customerCreditNoteRecord, ZUVENIKA_CUSTOMER_CREDIT_NOTE_RECORD)
+
 namespace {
 
 using CreditNotes = FamilyList<CustomerCreditNoteRecord>;
-const FamilySpec<CustomerCreditNoteRecord> kCreditNotes{
-    .family = FamilyRegistry::customerCreditNotes,
-    .codec = {customerCreditNoteRecordFromJson, customerCreditNoteRecordToJson, &CustomerCreditNoteRecord::id,
-              &CustomerCreditNoteRecord::credit_note_number},
-    .tenant = &CustomerCreditNoteRecord::tenant_id,
-    .currency = &CustomerCreditNoteRecord::currency,
-    .created = &CustomerCreditNoteRecord::created_at,
-};
 
 // An id given names the customer alone; only without one does the name decide (ignoring case), so
 // a namesake is never credited.
@@ -245,16 +233,15 @@ private:
 
 } // namespace
 
-std::vector<CustomerCreditNoteRecord> VaultDatabase::getCustomerCreditNotes(const QString& tenantId) const
-{
-    return CreditNotes::get(*this, kCreditNotes, tenantId);
-}
+const FamilySpec<CustomerCreditNoteRecord> kCustomerCreditNotes{.family = FamilyRegistry::customerCreditNotes};
+
+ZUVENIKA_FAMILY_GET(CustomerCreditNotes, kCustomerCreditNotes)
 
 bool VaultDatabase::issueCustomerCreditNote(const QString& tenantId, CustomerCreditNoteRecord& record, QString* error)
 {
     if (!(record.qty_returned > 0))
         return failWith(error, QStringLiteral("Enter a positive return / credit quantity."));
-    return CreditNotes::create(*this, kCreditNotes, tenantId, record, error,
+    return CreditNotes::create(*this, kCustomerCreditNotes, tenantId, record, error,
                                {.step = [&](CreditNotes& notes, CustomerCreditNoteRecord& note) {
                                    return CreditNoteSteps(*this, notes, note, error).run();
                                }});

@@ -1,32 +1,15 @@
 // Customer memberships: passes billed by period or sold as a pack of visits, renewed from the later
 // of today and their expiry, with a paid receipt for every fee.
-#include "store/VaultDatabase.h"
-
 #include "core/Clock.h"
-#include "store/common/OperationHelpers.h"
 #include "store/common/StoredDate.h"
 #include "store/customers/CustomerMembershipPass.h"
-#include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyPostings.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
+#include "store/families/FamilyOperations.h"
 
 namespace zuvenika {
 
 namespace {
 
 using Passes = FamilyList<CustomerMembershipPass>;
-const FamilySpec<CustomerMembershipPass> kPasses{
-    .family = FamilyRegistry::customerMemberships,
-    .codec = {customerMembershipPassFromJson, customerMembershipPassToJson, &CustomerMembershipPass::id,
-              &CustomerMembershipPass::pass_number},
-    .tenant = &CustomerMembershipPass::tenant_id,
-    .currency = &CustomerMembershipPass::currency,
-    .created = &CustomerMembershipPass::created_at,
-    .status = &CustomerMembershipPass::status,
-    .initialStatus = "active",
-    .notFound = "Membership pass not found.",
-};
 
 // One cycle on from `base`; a pack also adds ten visits (an unlimited count starts the pack).
 void extendByOneCycle(CustomerMembershipPass& pass, const QDate& base)
@@ -48,10 +31,13 @@ void extendByOneCycle(CustomerMembershipPass& pass, const QDate& base)
 
 } // namespace
 
-std::vector<CustomerMembershipPass> VaultDatabase::getCustomerMemberships(const QString& tenantId) const
-{
-    return Passes::get(*this, kPasses, tenantId);
-}
+const FamilySpec<CustomerMembershipPass> kCustomerMemberships{
+    .family = FamilyRegistry::customerMemberships,
+    .initialStatus = "active",
+    .notFound = "Membership pass not found.",
+};
+
+ZUVENIKA_FAMILY_GET(CustomerMemberships, kCustomerMemberships)
 
 bool VaultDatabase::findActiveCustomerMembership(const QString& tenantId, const QString& customerId,
                                                  CustomerMembershipPass* outPass) const
@@ -59,7 +45,7 @@ bool VaultDatabase::findActiveCustomerMembership(const QString& tenantId, const 
     if (customerId.trimmed().isEmpty())
         return false;
     // Scanned where the cache holds them: the sale screen asks at every customer match.
-    const Passes passes(*this, kPasses, tenantId);
+    const Passes passes(*this, kCustomerMemberships, tenantId);
     const QDate today = Clock::today();
     for (const CustomerMembershipPass& p : passes.records()) {
         if (p.customer_id == customerId && p.isActiveOn(today)) {
@@ -78,7 +64,7 @@ bool VaultDatabase::enrollOrRenewMembership(const QString& tenantId, CustomerMem
         return false;
     FinancialDocument receipt;
     const bool saved = Passes::create(
-        *this, kPasses, tenantId, pass, nullptr,
+        *this, kCustomerMemberships, tenantId, pass, nullptr,
         {.step =
              [&](Passes& passes, CustomerMembershipPass& done) {
                  // A renewal before expiry runs on from the expiry; after it, and at enrolment, from today.
@@ -116,8 +102,8 @@ bool VaultDatabase::checkInMembershipVisit(const QString& tenantId, const QStrin
     return FamilyFrame::operation(
         *this,
         [&] {
-            Passes passes(*this, kPasses, tenantId);
-            const int at = passes.find(passId, QString::fromUtf8(kPasses.notFound), error);
+            Passes passes(*this, kCustomerMemberships, tenantId);
+            const int at = passes.find(passId, QString::fromUtf8(kCustomerMemberships.notFound), error);
             if (at < 0)
                 return false;
             if (!passes.records()[std::size_t(at)].isActiveOn(Clock::today()))

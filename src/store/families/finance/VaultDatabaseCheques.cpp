@@ -2,18 +2,13 @@
 // repays what the customer owes (a debt-repayment receipt that also takes what it pays off the open
 // invoices, all undone if the cheque bounces); a cheque to a supplier pays the supplier's open bills
 // first and books only the rest as an expense.
-#include "store/VaultDatabase.h"
-
 #include "core/Clock.h"
 #include "core/MoneyText.h"
 #include "store/common/JsonFields.h"
 #include "store/documents/DocumentBalance.h"
-#include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/finance/PostDatedChequeRecord.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
 
 #include <QJsonArray>
@@ -23,17 +18,10 @@
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(PostDatedChequeRecord, postDatedCheque, ZUVENIKA_POST_DATED_CHEQUE_RECORD)
+
 namespace {
 
-const FamilySpec<PostDatedChequeRecord> kCheques{
-    .family = FamilyRegistry::postDatedCheques,
-    .codec = {postDatedChequeFromJson, postDatedChequeToJson, &PostDatedChequeRecord::id,
-              &PostDatedChequeRecord::pdc_number},
-    .tenant = &PostDatedChequeRecord::tenant_id,
-    .currency = &PostDatedChequeRecord::currency,
-    .created = &PostDatedChequeRecord::created_at,
-    .updated = &PostDatedChequeRecord::updated_at,
-};
 using Cheques = FamilyList<PostDatedChequeRecord>;
 
 bool incoming(const PostDatedChequeRecord& c)
@@ -157,21 +145,15 @@ bool undoRepayment(VaultDatabase& store, const QString& tenant, const QString& c
 
 } // namespace
 
-std::vector<PostDatedChequeRecord> VaultDatabase::getPostDatedCheques(const QString& tenantId) const
-{
-    return Cheques::get(*this, kCheques, tenantId);
-}
+const FamilySpec<PostDatedChequeRecord> kPostDatedCheques{.family = FamilyRegistry::postDatedCheques};
 
-SharedRecords<PostDatedChequeRecord> VaultDatabase::sharedPostDatedCheques(const QString& tenantId) const
-{
-    return Cheques::shared(*this, kCheques, tenantId);
-}
+ZUVENIKA_FAMILY_GETTERS(PostDatedCheques, kPostDatedCheques)
 
 bool VaultDatabase::upsertPostDatedCheque(const QString& tenantId, PostDatedChequeRecord& cheque)
 {
     if (!FamilyFrame::filled({cheque.party_name, cheque.cheque_number}, cheque.amount))
         return false;
-    return Cheques::create(*this, kCheques, tenantId, cheque, nullptr,
+    return Cheques::create(*this, kPostDatedCheques, tenantId, cheque, nullptr,
                            {.step =
                                 [](Cheques&, PostDatedChequeRecord& done) {
                                     if (done.maturity_date.isEmpty())
@@ -252,7 +234,7 @@ bool VaultDatabase::clearPostDatedCheque(const QString& tenantId, const QString&
         }
         return true;
     };
-    const bool saved = Cheques::update(*this, kCheques, tenantId, chequeId, nullptr, nullptr, {.step = clear});
+    const bool saved = Cheques::update(*this, kPostDatedCheques, tenantId, chequeId, nullptr, nullptr, {.step = clear});
     if (saved && posted && outDocument)
         *outDocument = receipt;
     return saved;
@@ -306,7 +288,7 @@ bool VaultDatabase::bouncePostDatedCheque(const QString& tenantId, const QString
                                               moneyText(c.bounce_fee, {.grouped = false})),
                                      nullptr);
     };
-    const bool saved = Cheques::update(*this, kCheques, tenantId, chequeId, nullptr, nullptr, {.step = bounce});
+    const bool saved = Cheques::update(*this, kPostDatedCheques, tenantId, chequeId, nullptr, nullptr, {.step = bounce});
     if (saved && posted && outDocument)
         *outDocument = invoice;
     return saved;

@@ -21,6 +21,7 @@ namespace zuvenika {
     F(Text, status, "in_bay")   /* "in_bay" or "completed" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(CarWashBayQueueTicket, carWashBayQueueTicket, ZUVENIKA_CAR_WASH_BAY_QUEUE_TICKET, kCarWashBayTickets)
+ZUVENIKA_FAMILY_RECORD(CarWashBayQueueTicket, carWashBayQueueTicket, ZUVENIKA_CAR_WASH_BAY_QUEUE_TICKET,
+                       kCarWashBayTickets)
 
 } // namespace zuvenika

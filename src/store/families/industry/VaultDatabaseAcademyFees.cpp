@@ -1,15 +1,9 @@
 // Academy term fees: a trainee enrolled for one term of a course is billed the net fee (the gross
 // tuition less any bursary) on a "sent" invoice, with the deposit paid on it at once; later
 // instalments are paid on the same invoice until the balance is cleared.
-#include "store/VaultDatabase.h"
-
 #include "core/MoneyText.h"
-#include "store/common/OperationHelpers.h"
-#include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/industry/AcademyFeeEnrollment.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 
 #include <algorithm>
 
@@ -18,15 +12,6 @@ namespace zuvenika {
 namespace {
 
 using Enrollments = FamilyList<AcademyFeeEnrollment>;
-const FamilySpec<AcademyFeeEnrollment> kEnrollments{
-    .family = FamilyRegistry::academyFeeEnrollments,
-    .codec = {academyFeeEnrollmentFromJson, academyFeeEnrollmentToJson, &AcademyFeeEnrollment::id,
-              &AcademyFeeEnrollment::enrollment_number},
-    .tenant = &AcademyFeeEnrollment::tenant_id,
-    .currency = &AcademyFeeEnrollment::currency,
-    .created = &AcademyFeeEnrollment::created_at,
-    .notFound = "Academy fee enrollment not found.",
-};
 
 QString feeAmount(double value)
 {
@@ -68,10 +53,12 @@ bool payOnInvoice(VaultDatabase& store, const QString& tenant, const QString& in
 
 } // namespace
 
-std::vector<AcademyFeeEnrollment> VaultDatabase::getAcademyFeeEnrollments(const QString& tenantId) const
-{
-    return Enrollments::get(*this, kEnrollments, tenantId);
-}
+const FamilySpec<AcademyFeeEnrollment> kAcademyFeeEnrollments{
+    .family = FamilyRegistry::academyFeeEnrollments,
+    .notFound = "Academy fee enrollment not found.",
+};
+
+ZUVENIKA_FAMILY_GET(AcademyFeeEnrollments, kAcademyFeeEnrollments)
 
 bool VaultDatabase::enrollAcademyStudentTermFee(const QString& tenantId, AcademyFeeEnrollment& enrollment,
                                                 const QString& paymentMethod, FinancialDocument* documentOut,
@@ -107,7 +94,7 @@ bool VaultDatabase::enrollAcademyStudentTermFee(const QString& tenantId, Academy
         return FamilyPostings::audit(*this, tenant, QStringLiteral("academy_fee_enrolled"), QStringLiteral("info"),
                                      summary, error);
     };
-    if (!Enrollments::create(*this, kEnrollments, tenantId, enrollment, error, {.check = check, .step = enrol}))
+    if (!Enrollments::create(*this, kAcademyFeeEnrollments, tenantId, enrollment, error, {.check = check, .step = enrol}))
         return false;
     if (documentOut && !enrollment.invoice_id.isEmpty())
         *documentOut = invoice;
@@ -139,7 +126,7 @@ bool VaultDatabase::recordAcademyFeeInstallment(const QString& tenantId, const Q
         return FamilyPostings::audit(*this, tenant, QStringLiteral("academy_fee_installment"), QStringLiteral("info"),
                                      summary, error);
     };
-    return Enrollments::update(*this, kEnrollments, tenantId, enrollmentId, nullptr, error, {.step = collect});
+    return Enrollments::update(*this, kAcademyFeeEnrollments, tenantId, enrollmentId, nullptr, error, {.step = collect});
 }
 
 } // namespace zuvenika

@@ -1,6 +1,6 @@
 // The car-wash bay tickets: read here for the kiosk, the status boards and the LAN workshop board.
+#include "store/families/FamilyOperations.h"
 #include "store/families/industry/CarWashBayQueueTicket.h"
-#include "store/frame/FamilyOperations.h"
 
 namespace zuvenika {
 

@@ -1,13 +1,8 @@
 // The staff welfare passbook: share contributions into a pooled fund, advances lent out of its cash
 // and their repayments, replayed from the oldest line for the pool and each member's balances.
-#include "store/VaultDatabase.h"
-
 #include "core/MoneyText.h"
-#include "store/common/OperationHelpers.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/industry/ChamaWelfareEntry.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 
 #include <QHash>
 
@@ -15,17 +10,11 @@
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(ChamaWelfareEntry, chamaWelfareEntry, ZUVENIKA_CHAMA_WELFARE_ENTRY)
+
 namespace {
 
 using Passbook = FamilyList<ChamaWelfareEntry>;
-const FamilySpec<ChamaWelfareEntry> kPassbook{
-    .family = FamilyRegistry::chamaWelfareLedger,
-    .codec = {chamaWelfareEntryFromJson, chamaWelfareEntryToJson, &ChamaWelfareEntry::id,
-              &ChamaWelfareEntry::entry_number},
-    .tenant = &ChamaWelfareEntry::tenant_id,
-    .currency = &ChamaWelfareEntry::currency,
-    .created = &ChamaWelfareEntry::created_at,
-};
 
 const QLatin1String kWelfareContribution("share_contribution");
 const QLatin1String kWelfareAdvance("loan_disbursement");
@@ -88,16 +77,15 @@ double replayPassbookFor(const std::vector<ChamaWelfareEntry>& passbook, const Q
 
 } // namespace
 
-std::vector<ChamaWelfareEntry> VaultDatabase::getChamaWelfareLedger(const QString& tenantId) const
-{
-    return Passbook::get(*this, kPassbook, tenantId);
-}
+const FamilySpec<ChamaWelfareEntry> kChamaWelfareLedger{.family = FamilyRegistry::chamaWelfareLedger};
+
+ZUVENIKA_FAMILY_GET(ChamaWelfareLedger, kChamaWelfareLedger)
 
 void VaultDatabase::computeChamaPoolSummary(const QString& tenantId, double* poolCash,
                                             double* advancesOutstanding) const
 {
     QHash<QString, WelfareMember> members;
-    const double pool = replayPassbook(*Passbook::shared(*this, kPassbook, tenantId), members);
+    const double pool = replayPassbook(*Passbook::shared(*this, kChamaWelfareLedger, tenantId), members);
     double outstanding = 0;
     for (const WelfareMember& m : std::as_const(members))
         outstanding += m.loan;
@@ -131,7 +119,7 @@ bool VaultDatabase::recordChamaWelfareTransaction(const QString& tenantId, Chama
         return FamilyPostings::audit(*this, passbook.tenant(), QStringLiteral("chama_welfare_tx"),
                                      QStringLiteral("info"), summary, error);
     };
-    return Passbook::create(*this, kPassbook, tenantId, entry, error, {.check = check, .step = post});
+    return Passbook::create(*this, kChamaWelfareLedger, tenantId, entry, error, {.check = check, .step = post});
 }
 
 } // namespace zuvenika

@@ -1,8 +1,8 @@
 // The currency bureau's counter deals: each deal numbered and kept, the spread above a cent taken
 // as a paid receipt, and an audit event, all in one commit.
-#include "store/families/industry/FxBureauCounterDeal.h"
 #include "core/MoneyText.h"
-#include "store/frame/FamilyOperations.h"
+#include "store/families/FamilyOperations.h"
+#include "store/families/industry/FxBureauCounterDeal.h"
 
 namespace zuvenika {
 
@@ -54,11 +54,11 @@ bool VaultDatabase::executeFxBureauCounterDeal(const QString& tenantId, Deal& de
         return d.deal_number + QStringLiteral(" — Realized FX Counter Spread Margin (") + d.foreign_currency + u')';
     };
     // A cent and its rounding noise issue no receipt.
-    return FamilyList<Deal>::create(*this, kFxBureauCounterDeals, tenantId, deal, error,
-                                    {.document = {.amount = fxBureauSpread, .above = 0.01 + 1e-9,
-                                                  .customer = &Deal::customer_name, .method = QStringLiteral("Cash"),
-                                                  .notes = notes, .line = line, .unit = "fx",
-                                                  .number = &Deal::spread_receipt_number, .out = receipt}});
+    const FamilyDocument<Deal> spreadReceipt{.amount = fxBureauSpread, .above = 0.01 + 1e-9,
+                                             .customer = &Deal::customer_name, .method = QStringLiteral("Cash"),
+                                             .notes = notes, .line = line, .unit = "fx",
+                                             .number = &Deal::spread_receipt_number, .out = receipt};
+    return FamilyList<Deal>::create(*this, kFxBureauCounterDeals, tenantId, deal, error, {.document = spreadReceipt});
 }
 
 } // namespace zuvenika

@@ -1,13 +1,8 @@
 // Partner equity: a partner's share of a capital call is booked into the owner's capital, a share of
 // a dividend pool out of the drawings, with the tax withheld kept as owed and the rest paid out.
-#include "store/VaultDatabase.h"
-
 #include "core/MoneyText.h"
-#include "store/common/OperationHelpers.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/industry/PartnerEquityDistribution.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/ledger/JournalLine.h"
 #include "store/ledger/LedgerAccountHelpers.h"
@@ -19,14 +14,6 @@ namespace zuvenika {
 namespace {
 
 using EquityList = FamilyList<PartnerEquityDistribution>;
-const FamilySpec<PartnerEquityDistribution> kEquity{
-    .family = FamilyRegistry::partnerEquityDistributions,
-    .codec = {partnerEquityDistributionFromJson, partnerEquityDistributionToJson, &PartnerEquityDistribution::id,
-              &PartnerEquityDistribution::record_number},
-    .tenant = &PartnerEquityDistribution::tenant_id,
-    .currency = &PartnerEquityDistribution::currency,
-    .created = &PartnerEquityDistribution::created_at,
-};
 
 QString plainAmount(double value)
 {
@@ -78,10 +65,10 @@ QList<JournalLine> equityLines(PartnerEquityDistribution& e, QString* memo)
 
 } // namespace
 
-std::vector<PartnerEquityDistribution> VaultDatabase::getPartnerEquityDistributions(const QString& tenantId) const
-{
-    return EquityList::get(*this, kEquity, tenantId);
-}
+const FamilySpec<PartnerEquityDistribution> kPartnerEquityDistributions{
+    .family = FamilyRegistry::partnerEquityDistributions};
+
+ZUVENIKA_FAMILY_GET(PartnerEquityDistributions, kPartnerEquityDistributions)
 
 bool VaultDatabase::recordPartnerEquityOrDividend(const QString& tenantId, PartnerEquityDistribution& entry,
                                                   JournalEntry* journalOut, QString* error)
@@ -110,7 +97,7 @@ bool VaultDatabase::recordPartnerEquityOrDividend(const QString& tenantId, Partn
         return FamilyPostings::audit(*this, tenant, QStringLiteral("partner_equity_dividend"), QStringLiteral("info"),
                                      summary, error);
     };
-    if (!EquityList::create(*this, kEquity, tenantId, entry, error, {.check = check, .step = post}))
+    if (!EquityList::create(*this, kPartnerEquityDistributions, tenantId, entry, error, {.check = check, .step = post}))
         return false;
     if (journalOut)
         *journalOut = journal;

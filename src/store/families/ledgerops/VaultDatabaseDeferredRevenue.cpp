@@ -1,16 +1,10 @@
 // Retainers paid upfront: held as unearned revenue (2400) and moved to service income (4100) one
 // slice at a time until the whole retainer is earned.
-#include "store/VaultDatabase.h"
-
 #include "core/Clock.h"
 #include "core/MoneyText.h"
-#include "store/common/OperationHelpers.h"
-#include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/ledger/LedgerAccountHelpers.h"
 
@@ -24,15 +18,6 @@ namespace zuvenika {
 namespace {
 
 using RetainerSchedules = FamilyList<DeferredRevenueSchedule>;
-const FamilySpec<DeferredRevenueSchedule> kRetainers{
-    .family = FamilyRegistry::deferredRevenueSchedules,
-    .codec = {deferredRevenueScheduleFromJson, deferredRevenueScheduleToJson, &DeferredRevenueSchedule::id,
-              &DeferredRevenueSchedule::schedule_number},
-    .tenant = &DeferredRevenueSchedule::tenant_id,
-    .currency = &DeferredRevenueSchedule::currency,
-    .created = &DeferredRevenueSchedule::created_at,
-    .notFound = "Deferred revenue schedule not found.",
-};
 const QString kUnearnedCode = QStringLiteral("2400");
 const QString kUnearnedName = QStringLiteral("Unearned Revenue & Retainers");
 
@@ -65,10 +50,12 @@ FamilyPostings::Document retainerReceipt(const DeferredRevenueSchedule& s)
 
 } // namespace
 
-std::vector<DeferredRevenueSchedule> VaultDatabase::getDeferredRevenueSchedules(const QString& tenantId) const
-{
-    return RetainerSchedules::get(*this, kRetainers, tenantId);
-}
+const FamilySpec<DeferredRevenueSchedule> kDeferredRevenueSchedules{
+    .family = FamilyRegistry::deferredRevenueSchedules,
+    .notFound = "Deferred revenue schedule not found.",
+};
+
+ZUVENIKA_FAMILY_GET(DeferredRevenueSchedules, kDeferredRevenueSchedules)
 
 bool VaultDatabase::recordUpfrontCustomerRetainer(const QString& tenantId, DeferredRevenueSchedule& schedule,
                                                   FinancialDocument* outDocument, QString* error)
@@ -103,7 +90,7 @@ bool VaultDatabase::recordUpfrontCustomerRetainer(const QString& tenantId, Defer
                                               QString::number(done.term_months)),
                                      error);
     };
-    const bool saved = RetainerSchedules::create(*this, kRetainers, tenantId, schedule, error, {.step = record});
+    const bool saved = RetainerSchedules::create(*this, kDeferredRevenueSchedules, tenantId, schedule, error, {.step = record});
     if (saved && outDocument)
         *outDocument = receipt;
     return saved;
@@ -147,7 +134,7 @@ bool VaultDatabase::recognizeDeferredRevenueSlice(const QString& tenantId, const
                                               moneyText(s.remainingUnearned(), {.grouped = false})),
                                      error);
     };
-    const bool saved = RetainerSchedules::update(*this, kRetainers, tenantId, scheduleId, nullptr, error,
+    const bool saved = RetainerSchedules::update(*this, kDeferredRevenueSchedules, tenantId, scheduleId, nullptr, error,
                                                  {.step = recognize});
     if (saved && outJournal)
         *outJournal = posted;

@@ -1,31 +1,19 @@
 // Bank deposit slips: the cash and cheques taken to the bank, moved into the bank account by journal,
 // the cash also taken out of the open drawer as a safe drop when asked.
-#include "store/VaultDatabase.h"
-
 #include "core/Clock.h"
 #include "core/MoneyText.h"
-#include "store/common/OperationHelpers.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 
 namespace zuvenika {
+
+ZUVENIKA_RECORD_DEFINE(BankDepositSlipRecord, bankDepositSlipRecord, ZUVENIKA_BANK_DEPOSIT_SLIP_RECORD)
 
 namespace {
 
 using DepositSlips = FamilyList<BankDepositSlipRecord>;
-// A slip is always a further one: a repeated id or number replaces nothing.
-const FamilySpec<BankDepositSlipRecord> kSlips{
-    .family = FamilyRegistry::bankDepositSlips,
-    .codec = {bankDepositSlipRecordFromJson, bankDepositSlipRecordToJson, &BankDepositSlipRecord::id,
-              &BankDepositSlipRecord::deposit_number},
-    .tenant = &BankDepositSlipRecord::tenant_id,
-    .currency = &BankDepositSlipRecord::currency,
-    .created = &BankDepositSlipRecord::created_at,
-};
 
 // Cheques received already stand in 1010: only the cash leaves the drawer account, and the cheques
 // leave 1010 only for another bank account.
@@ -51,15 +39,10 @@ FamilyPostings::Journal depositJournal(const BankDepositSlipRecord& s)
 
 } // namespace
 
-std::vector<BankDepositSlipRecord> VaultDatabase::getBankDepositSlips(const QString& tenantId) const
-{
-    return DepositSlips::get(*this, kSlips, tenantId);
-}
+// A slip is always a further one: a repeated id or number replaces nothing.
+const FamilySpec<BankDepositSlipRecord> kBankDepositSlips{.family = FamilyRegistry::bankDepositSlips};
 
-SharedRecords<BankDepositSlipRecord> VaultDatabase::sharedBankDepositSlips(const QString& tenantId) const
-{
-    return DepositSlips::shared(*this, kSlips, tenantId);
-}
+ZUVENIKA_FAMILY_GETTERS(BankDepositSlips, kBankDepositSlips)
 
 bool VaultDatabase::recordBankDepositSlip(const QString& tenantId, BankDepositSlipRecord& record,
                                           bool deductCashFromDrawer, QString* error)
@@ -91,7 +74,7 @@ bool VaultDatabase::recordBankDepositSlip(const QString& tenantId, BankDepositSl
                 .arg(done.deposit_number, done.currency, moneyText(total, {.grouped = false}), ref),
             error);
     };
-    return DepositSlips::create(*this, kSlips, tenantId, record, error, {.step = deposit});
+    return DepositSlips::create(*this, kBankDepositSlips, tenantId, record, error, {.step = deposit});
 }
 
 } // namespace zuvenika

@@ -1,21 +1,18 @@
 // Supplier purchase returns: the goods leave stock through the audited adjustment, their value is
 // offset against the supplier's open bills (newest first) or refunded, and the debit note's journal
 // takes it off inventory. Quality control appends to the same list with the same numbers.
-#include "store/VaultDatabase.h"
-
 #include "core/MoneyText.h"
-#include "store/common/OperationHelpers.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
-#include "store/families/stock/SupplierReturnFamily.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
+#include "store/families/stock/SupplierPurchaseReturn.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"
 
 #include <algorithm>
 
 namespace zuvenika {
+
+ZUVENIKA_RECORD_DEFINE(SupplierPurchaseReturn, supplierPurchaseReturn, ZUVENIKA_SUPPLIER_PURCHASE_RETURN)
 
 namespace {
 
@@ -56,19 +53,9 @@ bool offsetOpenBills(VaultDatabase& store, const QString& tenant, const Supplier
 
 } // namespace
 
-const FamilySpec<SupplierPurchaseReturn> kSupplierReturns{
-    .family = FamilyRegistry::supplierPurchaseReturns,
-    .codec = {supplierPurchaseReturnFromJson, supplierPurchaseReturnToJson, &SupplierPurchaseReturn::id,
-              &SupplierPurchaseReturn::return_number},
-    .tenant = &SupplierPurchaseReturn::tenant_id,
-    .currency = &SupplierPurchaseReturn::currency,
-    .created = &SupplierPurchaseReturn::created_at,
-};
+const FamilySpec<SupplierPurchaseReturn> kSupplierPurchaseReturns{.family = FamilyRegistry::supplierPurchaseReturns};
 
-std::vector<SupplierPurchaseReturn> VaultDatabase::getSupplierPurchaseReturns(const QString& tenantId) const
-{
-    return Returns::get(*this, kSupplierReturns, tenantId);
-}
+ZUVENIKA_FAMILY_GET(SupplierPurchaseReturns, kSupplierPurchaseReturns)
 
 bool VaultDatabase::recordSupplierPurchaseReturn(const QString& tenantId, SupplierPurchaseReturn& record,
                                                  QString* error)
@@ -107,7 +94,7 @@ bool VaultDatabase::recordSupplierPurchaseReturn(const QString& tenantId, Suppli
                                               done.currency, moneyText(done.total_return_amount, {.grouped = false})),
                                      error);
     };
-    return Returns::create(*this, kSupplierReturns, tenantId, record, error, {.check = check, .step = giveBack});
+    return Returns::create(*this, kSupplierPurchaseReturns, tenantId, record, error, {.check = check, .step = giveBack});
 }
 
 } // namespace zuvenika

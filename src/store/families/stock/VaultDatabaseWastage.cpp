@@ -1,41 +1,24 @@
 // Stock write-offs: the quantity leaves stock through the audited adjustment, its cost is expensed
 // (6600 against 1200) and the write-off is kept with its reason and approver.
-#include "store/VaultDatabase.h"
-
 #include "core/MoneyText.h"
-#include "store/common/OperationHelpers.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/stock/StockWastageRecord.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(StockWastageRecord, stockWastageRecord, ZUVENIKA_STOCK_WASTAGE_RECORD)
+
 namespace {
 
-const FamilySpec<StockWastageRecord> kWriteOffs{
-    .family = FamilyRegistry::stockWastage,
-    .codec = {stockWastageRecordFromJson, stockWastageRecordToJson, &StockWastageRecord::id,
-              &StockWastageRecord::wastage_number},
-    .tenant = &StockWastageRecord::tenant_id,
-    .currency = &StockWastageRecord::currency,
-    .created = &StockWastageRecord::created_at,
-};
 using WriteOffs = FamilyList<StockWastageRecord>;
 
 } // namespace
 
-std::vector<StockWastageRecord> VaultDatabase::getStockWastageRecords(const QString& tenantId) const
-{
-    return WriteOffs::get(*this, kWriteOffs, tenantId);
-}
+const FamilySpec<StockWastageRecord> kStockWastage{.family = FamilyRegistry::stockWastage};
 
-SharedRecords<StockWastageRecord> VaultDatabase::sharedStockWastageRecords(const QString& tenantId) const
-{
-    return WriteOffs::shared(*this, kWriteOffs, tenantId);
-}
+ZUVENIKA_FAMILY_GETTERS(StockWastageRecords, kStockWastage)
 
 bool VaultDatabase::recordStockWastageWriteOff(const QString& tenantId, StockWastageRecord& record, QString* error)
 {
@@ -72,7 +55,7 @@ bool VaultDatabase::recordStockWastageWriteOff(const QString& tenantId, StockWas
                                               moneyText(done.total_cost_value, {.grouped = false})),
                                      error);
     };
-    return WriteOffs::create(*this, kWriteOffs, tenantId, record, error, {.check = check, .step = writeOff});
+    return WriteOffs::create(*this, kStockWastage, tenantId, record, error, {.check = check, .step = writeOff});
 }
 
 } // namespace zuvenika

@@ -1,15 +1,10 @@
 // Business loans: a disbursement raises the loan payable against the money account it arrived in;
 // each instalment repays part of the principal by a journal and pays the month's interest as an
 // expense bill, until the loan is cleared.
-#include "store/VaultDatabase.h"
-
 #include "core/Clock.h"
 #include "core/MoneyText.h"
-#include "store/common/OperationHelpers.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/suppliers/BusinessLoanFacility.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/ledger/JournalLine.h"
@@ -20,17 +15,6 @@ namespace zuvenika {
 namespace {
 
 using LoanList = FamilyList<BusinessLoanFacility>;
-const FamilySpec<BusinessLoanFacility> kLoans{
-    .family = FamilyRegistry::businessLoanFacilities,
-    .codec = {businessLoanFacilityFromJson, businessLoanFacilityToJson, &BusinessLoanFacility::id,
-              &BusinessLoanFacility::loan_number},
-    .tenant = &BusinessLoanFacility::tenant_id,
-    .currency = &BusinessLoanFacility::currency,
-    .created = &BusinessLoanFacility::created_at,
-    .status = &BusinessLoanFacility::status,
-    .initialStatus = "active",
-    .notFound = "Loan facility not found.",
-};
 
 const QString kLoanPayable = QStringLiteral("2500");
 const QString kLoanPayableName = QStringLiteral("Bank & Asset-Finance Loans");
@@ -56,15 +40,13 @@ bool ensureLoanAccounts(VaultDatabase& store, const QString& tenant, const QStri
 
 } // namespace
 
-std::vector<BusinessLoanFacility> VaultDatabase::getBusinessLoanFacilities(const QString& tenantId) const
-{
-    return LoanList::get(*this, kLoans, tenantId);
-}
+const FamilySpec<BusinessLoanFacility> kBusinessLoanFacilities{
+    .family = FamilyRegistry::businessLoanFacilities,
+    .initialStatus = "active",
+    .notFound = "Loan facility not found.",
+};
 
-SharedRecords<BusinessLoanFacility> VaultDatabase::sharedBusinessLoanFacilities(const QString& tenantId) const
-{
-    return LoanList::shared(*this, kLoans, tenantId);
-}
+ZUVENIKA_FAMILY_GETTERS(BusinessLoanFacilities, kBusinessLoanFacilities)
 
 bool VaultDatabase::registerBusinessLoanDisbursement(const QString& tenantId, BusinessLoanFacility& facility,
                                                      JournalEntry* journalOut, QString* error)
@@ -99,7 +81,7 @@ bool VaultDatabase::registerBusinessLoanDisbursement(const QString& tenantId, Bu
         return FamilyPostings::audit(*this, tenant, QStringLiteral("business_loan_disbursed"), QStringLiteral("info"),
                                      summary, error);
     };
-    if (!LoanList::create(*this, kLoans, tenantId, facility, error, {.check = check, .step = post}))
+    if (!LoanList::create(*this, kBusinessLoanFacilities, tenantId, facility, error, {.check = check, .step = post}))
         return false;
     if (journalOut)
         *journalOut = journal;
@@ -159,7 +141,7 @@ bool VaultDatabase::recordLoanInstallmentRepayment(const QString& tenantId, cons
         return FamilyPostings::audit(*this, tenant, QStringLiteral("loan_installment_repaid"), QStringLiteral("info"),
                                      summary, error);
     };
-    if (!LoanList::update(*this, kLoans, tenantId, facilityId, nullptr, error, {.step = repay}))
+    if (!LoanList::update(*this, kBusinessLoanFacilities, tenantId, facilityId, nullptr, error, {.step = repay}))
         return false;
     if (journalOut)
         *journalOut = journal;

@@ -1,36 +1,24 @@
 // Outgrower produce intake: the weighbridge's gross, tare and moisture deduction give the payable
 // weight, the produce enters stock at the weighted average cost, and the farmer is paid by a paid
 // bill on inventory (the produce is already in the stock value), less any earlier advance.
-#include "store/VaultDatabase.h"
-
+#include "core/Clock.h"
 #include "core/MoneyText.h"
-#include "store/common/OperationHelpers.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/warehouse/OutgrowerProduceDelivery.h"
 #include "store/families/warehouse/StockIntake.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/LedgerAccountHelpers.h"
-
-#include "core/Clock.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(OutgrowerProduceDelivery, outgrowerProduceDelivery, ZUVENIKA_OUTGROWER_PRODUCE_DELIVERY)
+
 namespace {
 
-const FamilySpec<OutgrowerProduceDelivery> kDeliveries{
-    .family = FamilyRegistry::outgrowerProduceDeliveries,
-    .codec = {outgrowerProduceDeliveryFromJson, outgrowerProduceDeliveryToJson, &OutgrowerProduceDelivery::id,
-              &OutgrowerProduceDelivery::delivery_number},
-    .tenant = &OutgrowerProduceDelivery::tenant_id,
-    .currency = &OutgrowerProduceDelivery::currency,
-    .created = &OutgrowerProduceDelivery::created_at,
-};
 using ProduceDeliveries = FamilyList<OutgrowerProduceDelivery>;
 
 // Gross less tare, less the moisture deduction (held to 0..90 %), never below 0.
@@ -108,15 +96,10 @@ ExpenseBill farmerPayoutBill(const VaultDatabase& store, const QString& tenant, 
 
 } // namespace
 
-std::vector<OutgrowerProduceDelivery> VaultDatabase::getOutgrowerProduceDeliveries(const QString& tenantId) const
-{
-    return ProduceDeliveries::get(*this, kDeliveries, tenantId);
-}
+const FamilySpec<OutgrowerProduceDelivery> kOutgrowerProduceDeliveries{
+    .family = FamilyRegistry::outgrowerProduceDeliveries};
 
-SharedRecords<OutgrowerProduceDelivery> VaultDatabase::sharedOutgrowerProduceDeliveries(const QString& tenantId) const
-{
-    return ProduceDeliveries::shared(*this, kDeliveries, tenantId);
-}
+ZUVENIKA_FAMILY_GETTERS(OutgrowerProduceDeliveries, kOutgrowerProduceDeliveries)
 
 bool VaultDatabase::recordOutgrowerProduceIntake(const QString& tenantId, OutgrowerProduceDelivery& delivery,
                                                  ExpenseBill* outBill, QString* error)
@@ -146,7 +129,7 @@ bool VaultDatabase::recordOutgrowerProduceIntake(const QString& tenantId, Outgro
         return FamilyPostings::audit(*this, tenant, QStringLiteral("outgrower_produce_intake"), QStringLiteral("info"),
                                      summary, error);
     };
-    const bool saved = ProduceDeliveries::create(*this, kDeliveries, tenantId, delivery, error, {.step = intake});
+    const bool saved = ProduceDeliveries::create(*this, kOutgrowerProduceDeliveries, tenantId, delivery, error, {.step = intake});
     if (saved && outBill && !bill.id.isEmpty()) // no bill when the advance took the whole value
         *outBill = bill;
     return saved;

@@ -1,18 +1,12 @@
 // Customer trade-ins: the used item is valued and taken into stock as an item of its own with its
 // serial in the register, and the net top-up on the new purchase is receipted. A serial the shop
 // once sold comes back as the same unit; one already in stock cannot be traded in.
-#include "store/VaultDatabase.h"
-
 #include "core/MoneyText.h"
-#include "store/common/OperationHelpers.h"
 #include "store/common/StatementGuard.h"
-#include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/warehouse/CustomerTradeInRecord.h"
 #include "store/families/warehouse/StockIntake.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 #include "store/sales/SerialUnitRecord.h"
 
@@ -21,16 +15,10 @@
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(CustomerTradeInRecord, customerTradeInRecord, ZUVENIKA_CUSTOMER_TRADE_IN_RECORD)
+
 namespace {
 
-const FamilySpec<CustomerTradeInRecord> kTradeIns{
-    .family = FamilyRegistry::customerTradeIns,
-    .codec = {customerTradeInRecordFromJson, customerTradeInRecordToJson, &CustomerTradeInRecord::id,
-              &CustomerTradeInRecord::trade_in_number},
-    .tenant = &CustomerTradeInRecord::tenant_id,
-    .currency = &CustomerTradeInRecord::currency,
-    .created = &CustomerTradeInRecord::created_at,
-};
 using TradeInList = FamilyList<CustomerTradeInRecord>;
 
 InventoryItem tradeInItem(const CustomerTradeInRecord& r, const QString& tenant)
@@ -82,15 +70,9 @@ QString tradeInSummary(const CustomerTradeInRecord& r, const std::optional<Seria
 
 } // namespace
 
-std::vector<CustomerTradeInRecord> VaultDatabase::getCustomerTradeIns(const QString& tenantId) const
-{
-    return TradeInList::get(*this, kTradeIns, tenantId);
-}
+const FamilySpec<CustomerTradeInRecord> kCustomerTradeIns{.family = FamilyRegistry::customerTradeIns};
 
-SharedRecords<CustomerTradeInRecord> VaultDatabase::sharedCustomerTradeIns(const QString& tenantId) const
-{
-    return TradeInList::shared(*this, kTradeIns, tenantId);
-}
+ZUVENIKA_FAMILY_GETTERS(CustomerTradeIns, kCustomerTradeIns)
 
 bool VaultDatabase::recordCustomerTradeInExchange(const QString& tenantId, CustomerTradeInRecord& record,
                                                   const QString& purchaseDescription, FinancialDocument* outDocument,
@@ -141,7 +123,7 @@ bool VaultDatabase::recordCustomerTradeInExchange(const QString& tenantId, Custo
         return FamilyPostings::audit(*this, tenant, QStringLiteral("customer_trade_in"), QStringLiteral("info"),
                                      tradeInSummary(done, held), error);
     };
-    const bool saved = TradeInList::create(*this, kTradeIns, tenantId, record, error, {.step = exchange});
+    const bool saved = TradeInList::create(*this, kCustomerTradeIns, tenantId, record, error, {.step = exchange});
     if (saved && outDocument && !receipt.id.isEmpty())
         *outDocument = receipt;
     return saved;
