@@ -205,7 +205,7 @@ public:
         if (spec.status && spec.initialStatus)
             record.*(spec.status) = QString::fromUtf8(spec.initialStatus);
         for (const FamilyBlank<R>& b : spec.blank)
-            if (b.member && (record.*(b.member)).trimmed().isEmpty())
+            if (b.blank(record))
                 record.*(b.member) = QString::fromUtf8(b.text);
     }
 

@@ -59,28 +59,41 @@ struct FamilyRequire
     const char* message = nullptr;
 };
 
-// A text a new record leaves blank (or only spaces) and the text it takes instead.
+// A text a new record leaves blank and the text it takes instead; only spaces count as blank
+// unless `spaces` is false.
 template <typename R>
 struct FamilyBlank
 {
     QString R::*member = nullptr;
     const char* text = nullptr;
+    bool spaces = true;
+
+    bool blank(const R& record) const
+    {
+        return member && (spaces ? (record.*member).trimmed().isEmpty() : (record.*member).isEmpty());
+    }
 };
 
 // A state of a stored record that the family's changes refuse, with a refusal of its own (not the
-// not-found text): the member holding `never`, or anything but `only`.
+// not-found text; none for a family that words no errors): the member holding one of `never`, or
+// anything but `only`.
 template <typename R>
 struct FamilyGuard
 {
     QString R::*member = nullptr;
-    const char* never = nullptr;
+    const char* never[3] = {};
     const char* only = nullptr;
     const char* message = nullptr;
 
     bool refuses(const R& record) const
     {
-        return member
-            && ((never && record.*member == QLatin1String(never)) || (only && record.*member != QLatin1String(only)));
+        if (!member)
+            return false;
+        const QString& state = record.*member;
+        for (const char* closed : never)
+            if (closed && state == QLatin1String(closed))
+                return true;
+        return only && state != QLatin1String(only);
     }
 };
 
@@ -124,10 +137,10 @@ struct FamilySpec
     QString R::*updated = familyMember::updated<R>(); // now (the same time as created)
     QString R::*status = familyMember::status<R>();   // initialStatus (when given), whatever was given
     const char* initialStatus = nullptr;
-    FamilyBlank<R> blank[2] = {};                     // after the fill above
     const char* notFound = nullptr; // what the update tail answers for an unknown id, when it words errors
     // The code a new record is numbered with, when it depends on the record (else the descriptor's first).
     QString (*codeOf)(const R&) = nullptr;
+    FamilyBlank<R> blank[2] = {}; // filled after the members above
     // What the create refuses first, in this order; the state every update refuses; the create's
     // audit event.
     FamilyRequire<R> require[3] = {};

@@ -4,7 +4,6 @@
 #include "core/MoneyText.h"
 #include "store/common/JsonFields.h"
 #include "store/families/FamilyOperations.h"
-#include "store/families/FamilyStock.h"
 #include "store/families/contracts/ProjectMilestoneContract.h"
 
 #include <algorithm>
@@ -53,14 +52,14 @@ bool billContract(VaultDatabase& store, const QString& tenant, ProjectMilestoneC
 const FamilySpec<ProjectMilestoneContract> kProjectContracts{
     .family = FamilyRegistry::projectContracts,
     .notFound = "Project contract not found.",
+    .require = {{.texts = {&ProjectMilestoneContract::client_name, &ProjectMilestoneContract::project_title},
+                 .above = {{&ProjectMilestoneContract::contract_value, 0}}}},
 };
 
 ZUVENIKA_FAMILY_GETTERS(ProjectContracts, kProjectContracts)
 
 bool VaultDatabase::upsertProjectContract(const QString& tenantId, ProjectMilestoneContract& contract)
 {
-    if (!FamilyFrame::filled({contract.client_name, contract.project_title}, contract.contract_value))
-        return false;
     return Projects::create(*this, kProjectContracts, tenantId, contract, nullptr,
                             {.step =
                                  [](Projects&, ProjectMilestoneContract& done) {

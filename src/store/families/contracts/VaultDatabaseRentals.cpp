@@ -79,6 +79,12 @@ const FamilySpec<EquipmentRentalContract> kEquipmentRentals{
     .family = FamilyRegistry::equipmentRentals,
     .initialStatus = "checked_out",
     .notFound = "Rental contract not found.",
+    .require = {{.texts = {&EquipmentRentalContract::customer_name},
+                 .above = {{&EquipmentRentalContract::qty_rented, 0}, {&EquipmentRentalContract::daily_rate, 0}},
+                 .message = "Enter client name, positive rental quantity, and daily hire rate."}},
+    .guard = {.member = &EquipmentRentalContract::status,
+              .never = {"returned"},
+              .message = "Equipment contract is already checked back in."},
 };
 
 ZUVENIKA_FAMILY_GETTERS(EquipmentRentals, kEquipmentRentals)
@@ -87,8 +93,6 @@ bool VaultDatabase::checkoutEquipmentRental(const QString& tenantId, EquipmentRe
                                             const QString& paymentMethod, FinancialDocument* outDocument,
                                             QString* error)
 {
-    if (contract.customer_name.trimmed().isEmpty() || !(contract.qty_rented > 0) || !(contract.daily_rate > 0))
-        return failWith(error, QStringLiteral("Enter client name, positive rental quantity, and daily hire rate."));
     InventoryItem item;
     bool stocked = false;
     bool takeOut = false;
@@ -134,9 +138,6 @@ bool VaultDatabase::checkinEquipmentRental(const QString& tenantId, const QStrin
 {
     const auto checkIn = [&](Rentals& rentals, EquipmentRentalContract& done) {
         const QString& tenant = rentals.tenant();
-        if (done.status == QLatin1String("returned"))
-            return failWith(error, QStringLiteral("Equipment contract is already checked back in."));
-
         // An empty date is today; a text that is no date counts no late days.
         const QString given = returnDate.trimmed();
         const QDate returned = given.isEmpty() ? Clock::today() : QDate::fromString(given, Qt::ISODate);
@@ -156,17 +157,17 @@ bool VaultDatabase::checkinEquipmentRental(const QString& tenantId, const QStrin
             if (!FamilyPostings::stock(*this, tenant, item.id, done.qty_rented, QString(), error))
                 return false;
         }
-        if (done.deposit_refunded > 0.005 && !refundDeposit(*this, tenant, done, error))
-            return false;
-        const QString summary =
-            QStringLiteral("Returned %1 (%2 · Overdue %3d · Deducted %4 %5 · Refunded Deposit %4 %6)")
-                .arg(done.rental_number, done.item_name, QString::number(done.overdue_days), done.currency,
-                     moneyText(done.damage_or_late_deduction, {.grouped = false}),
-                     moneyText(done.deposit_refunded, {.grouped = false}));
-        return FamilyPostings::audit(*this, tenant, QStringLiteral("equipment_rental_return"), QStringLiteral("info"),
-                                     summary, error);
+        return done.deposit_refunded <= 0.005 || refundDeposit(*this, tenant, done, error);
     };
-    return Rentals::update(*this, kEquipmentRentals, tenantId, rentalId, outContract, error, {.step = checkIn});
+    const FamilyAudit<EquipmentRentalContract> returned{
+        .type = "equipment_rental_return", .summary = [](const EquipmentRentalContract& c) {
+            return QStringLiteral("Returned %1 (%2 · Overdue %3d · Deducted %4 %5 · Refunded Deposit %4 %6)")
+                .arg(c.rental_number, c.item_name, QString::number(c.overdue_days), c.currency,
+                     moneyText(c.damage_or_late_deduction, {.grouped = false}),
+                     moneyText(c.deposit_refunded, {.grouped = false}));
+        }};
+    return Rentals::update(*this, kEquipmentRentals, tenantId, rentalId, outContract, error,
+                           {.step = checkIn, .audit = returned});
 }
 
 } // namespace zuvenika

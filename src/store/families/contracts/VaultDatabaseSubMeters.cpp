@@ -2,7 +2,6 @@
 // previous reading of that meter kind at the unit tariff, plus the standing charge.
 #include "core/Clock.h"
 #include "store/families/FamilyOperations.h"
-#include "store/families/FamilyStock.h"
 #include "store/families/contracts/UtilitySubMeterReading.h"
 
 #include <algorithm>

@@ -2,7 +2,6 @@
 // booking of the same specialist on the same day; billing is left to the sale that carries them.
 #include "core/Clock.h"
 #include "store/families/FamilyOperations.h"
-#include "store/families/FamilyStock.h"
 #include "store/families/counter/ServiceAppointment.h"
 
 #include <algorithm>
@@ -49,7 +48,11 @@ QString clashText(const ServiceAppointment& s)
 
 } // namespace
 
-const FamilySpec<ServiceAppointment> kServiceAppointments{.family = FamilyRegistry::serviceAppointments};
+const FamilySpec<ServiceAppointment> kServiceAppointments{
+    .family = FamilyRegistry::serviceAppointments,
+    .blank = {{&ServiceAppointment::start_time, "09:00", false}},
+    .require = {{.texts = {&ServiceAppointment::customer_name, &ServiceAppointment::service_title}}},
+};
 
 ZUVENIKA_FAMILY_GET(ServiceAppointments, kServiceAppointments)
 
@@ -65,15 +68,11 @@ bool VaultDatabase::hasAppointmentConflict(const QString& tenantId, const Servic
 
 bool VaultDatabase::upsertServiceAppointment(const QString& tenantId, ServiceAppointment& appointment, QString* error)
 {
-    if (appointment.customer_name.trimmed().isEmpty() || appointment.service_title.trimmed().isEmpty())
-        return false;
     return Appointments::create(*this, kServiceAppointments, tenantId, appointment, error,
                                 {.step =
                                      [&](Appointments& list, ServiceAppointment& a) {
                                          if (a.appointment_date.isEmpty())
                                              a.appointment_date = Clock::today().toString(QStringLiteral("yyyy-MM-dd"));
-                                         if (a.start_time.isEmpty())
-                                             a.start_time = QStringLiteral("09:00");
                                          // Checked inside the writer, on the list it replaces, so no other
                                          // booking can slip in between.
                                          const ServiceAppointment* clash = appointmentClash(list.records(), a);

@@ -76,14 +76,9 @@ struct CreditNoteSteps
             return false;
         if (!postCreditDocument())
             return false;
-        if (toWallet) {
-            if (!creditWallet())
-                return false;
-        } else if (matched) {
-            if (!offsetInvoices(openInvoicesInOrder()))
-                return false;
-        }
-        return audit();
+        if (toWallet)
+            return creditWallet();
+        return !matched || offsetInvoices(openInvoicesInOrder());
     }
 
 private:
@@ -209,15 +204,6 @@ private:
         return true;
     }
 
-    bool audit()
-    {
-        return FamilyPostings::audit(store, tenant(), QStringLiteral("customer_credit_note"), QStringLiteral("info"),
-                                     QStringLiteral("Issued %1 to %2 (%3 %4)")
-                                         .arg(note.credit_note_number, note.customer_name, note.currency,
-                                              QString::number(total, 'f', 2)),
-                                     error);
-    }
-
     VaultDatabase& store;
     CreditNotes& notes;
     CustomerCreditNoteRecord& note;
@@ -233,14 +219,21 @@ private:
 
 } // namespace
 
-const FamilySpec<CustomerCreditNoteRecord> kCustomerCreditNotes{.family = FamilyRegistry::customerCreditNotes};
+const FamilySpec<CustomerCreditNoteRecord> kCustomerCreditNotes{
+    .family = FamilyRegistry::customerCreditNotes,
+    .require = {{.above = {{&CustomerCreditNoteRecord::qty_returned, 0}},
+                 .message = "Enter a positive return / credit quantity."}},
+    .audit = {.type = "customer_credit_note", .summary = [](const CustomerCreditNoteRecord& note) {
+                  return QStringLiteral("Issued %1 to %2 (%3 %4)")
+                      .arg(note.credit_note_number, note.customer_name, note.currency,
+                           QString::number(note.total_credit_amount, 'f', 2));
+              }},
+};
 
 ZUVENIKA_FAMILY_GET(CustomerCreditNotes, kCustomerCreditNotes)
 
 bool VaultDatabase::issueCustomerCreditNote(const QString& tenantId, CustomerCreditNoteRecord& record, QString* error)
 {
-    if (!(record.qty_returned > 0))
-        return failWith(error, QStringLiteral("Enter a positive return / credit quantity."));
     return CreditNotes::create(*this, kCustomerCreditNotes, tenantId, record, error,
                                {.step = [&](CreditNotes& notes, CustomerCreditNoteRecord& note) {
                                    return CreditNoteSteps(*this, notes, note, error).run();

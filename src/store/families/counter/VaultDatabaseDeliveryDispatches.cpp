@@ -2,7 +2,6 @@
 // collected on the doorstep once, on the linked document or as a paid receipt. Each operation
 // commits whole or changes nothing.
 #include "store/families/FamilyOperations.h"
-#include "store/families/FamilyStock.h"
 #include "store/families/counter/DeliveryDispatchOrder.h"
 
 namespace zuvenika {
@@ -99,8 +98,7 @@ bool VaultDatabase::markDeliveryDeliveredAndSettleCod(const QString& tenantId, c
             return appendSecurityAuditEvent(tenant, QStringLiteral("cod_settlement"), QStringLiteral("info"),
                                             QStringLiteral("%1 delivered & COD %2 %3 settled via %4 (Rider: %5)")
                                                 .arg(o.dispatch_number, o.currency,
-                                                     QString::number(o.cod_amount, 'f', 2), method, dispatchRider(o)),
-                                            QString());
+                                                     QString::number(o.cod_amount, 'f', 2), method, dispatchRider(o)));
         }});
     if (saved && posted && settlementDocument)
         *settlementDocument = settled;

@@ -24,14 +24,13 @@ const FamilySpec<CashDrawerMovement> kCashDrawerMovements{
     .family = FamilyRegistry::cashDrawerMovements,
     .createdNow = true,
     .codeOf = [](const CashDrawerMovement& m) { return m.referenceCode(); },
+    .require = {{.above = {{&CashDrawerMovement::amount, 0.005}}}},
 };
 
 ZUVENIKA_FAMILY_GET(CashDrawerMovements, kCashDrawerMovements)
 
 bool VaultDatabase::recordCashDrawerMovement(const QString& tenantId, CashDrawerMovement& movement)
 {
-    if (!(movement.amount > 0.005))
-        return false;
     return DrawerMovements::create(
         *this, kCashDrawerMovements, tenantId, movement, nullptr,
         {.step =

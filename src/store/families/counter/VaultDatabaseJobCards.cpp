@@ -2,7 +2,6 @@
 // document (a paid receipt, or an invoice on credit) and closes the card. Each operation commits
 // whole or changes nothing.
 #include "store/families/FamilyOperations.h"
-#include "store/families/FamilyStock.h"
 #include "store/families/counter/ServiceJobCard.h"
 #include "store/items/InventoryItem.h"
 
@@ -88,14 +87,17 @@ FinancialDocument jobCardDocument(const QString& tenant, const ServiceJobCard& c
 
 } // namespace
 
-const FamilySpec<ServiceJobCard> kServiceJobCards{.family = FamilyRegistry::serviceJobCards};
+// A job is billed once.
+const FamilySpec<ServiceJobCard> kServiceJobCards{
+    .family = FamilyRegistry::serviceJobCards,
+    .require = {{.texts = {&ServiceJobCard::customer_name, &ServiceJobCard::asset_description}}},
+    .guard = {.member = &ServiceJobCard::invoice_doc_number, .only = ""},
+};
 
 ZUVENIKA_FAMILY_GETTERS(ServiceJobCards, kServiceJobCards)
 
 bool VaultDatabase::upsertServiceJobCard(const QString& tenantId, ServiceJobCard& card, bool takeParts)
 {
-    if (card.customer_name.trimmed().isEmpty() || card.asset_description.trimmed().isEmpty())
-        return false;
     return JobCards::create(
         *this, kServiceJobCards, tenantId, card, nullptr,
         {.step = [&](JobCards& list,
@@ -110,9 +112,6 @@ bool VaultDatabase::completeServiceJobCardInvoice(const QString& tenantId, const
     FinancialDocument doc;
     const bool saved = JobCards::update(*this, kServiceJobCards, tenantId, cardId, nullptr, nullptr,
                                         {.step = [&](JobCards& list, ServiceJobCard& card) {
-                                            // A job is billed once.
-                                            if (!card.invoice_doc_number.isEmpty())
-                                                return false;
                                             doc = jobCardDocument(list.tenant(), card, paymentMethod);
                                             doc.doc_number = nextDocumentNumber(list.tenant(), doc.doc_type);
                                             if (!saveDocument(doc, true))

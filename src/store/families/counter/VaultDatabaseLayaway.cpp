@@ -3,7 +3,6 @@
 #include "core/Clock.h"
 #include "core/MoneyText.h"
 #include "store/families/FamilyOperations.h"
-#include "store/families/FamilyStock.h"
 #include "store/families/counter/LayawayRecord.h"
 #include "store/items/InventoryItem.h"
 #include "store/items/ProductVariant.h"
@@ -96,16 +95,13 @@ LayawayPayment layawayPayment(double amount, const QString& method, const QStrin
     return p;
 }
 
-bool activeLayawayPlan(const LayawayRecord& plan)
-{
-    return plan.status == kLayawayActive;
-}
-
 } // namespace
 
+// Only an active plan takes payments or is cancelled.
 const FamilySpec<LayawayRecord> kLayawayPlans{
     .family = FamilyRegistry::layawayPlans,
     .createdNow = true,
+    .guard = {.member = &LayawayRecord::status, .only = "active"},
 };
 
 ZUVENIKA_FAMILY_GET(LayawayRecords, kLayawayPlans)
@@ -182,8 +178,7 @@ bool VaultDatabase::recordLayawayInstallment(const QString& tenantId, const QStr
                      spec.lineName = QStringLiteral("Lipa Pole Pole Installment (%1)").arg(p.plan_number);
                  }
                  return FamilyPostings::document(*this, list.tenant(), spec, &issued, nullptr);
-             },
-         .match = activeLayawayPlan});
+             }});
     if (saved && receipt)
         *receipt = issued;
     return saved;
@@ -197,8 +192,7 @@ bool VaultDatabase::cancelLayawayPlan(const QString& tenantId, const QString& pl
                                   p.status = QStringLiteral("cancelled");
                                   p.updated_at = nowIsoUtc();
                                   return moveLayawayGoods(*this, list.tenant(), p.items, false);
-                              },
-                          .match = activeLayawayPlan});
+                              }});
 }
 
 } // namespace zuvenika

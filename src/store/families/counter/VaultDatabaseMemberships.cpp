@@ -35,6 +35,7 @@ const FamilySpec<CustomerMembershipPass> kCustomerMemberships{
     .family = FamilyRegistry::customerMemberships,
     .initialStatus = "active",
     .notFound = "Membership pass not found.",
+    .require = {{.texts = {&CustomerMembershipPass::customer_name, &CustomerMembershipPass::plan_name}}},
 };
 
 ZUVENIKA_FAMILY_GET(CustomerMemberships, kCustomerMemberships)
@@ -60,41 +61,34 @@ bool VaultDatabase::findActiveCustomerMembership(const QString& tenantId, const 
 bool VaultDatabase::enrollOrRenewMembership(const QString& tenantId, CustomerMembershipPass& pass,
                                             const QString& paymentMethod, FinancialDocument* outDocument)
 {
-    if (pass.customer_name.trimmed().isEmpty() || pass.plan_name.trimmed().isEmpty() || pass.fee_amount < 0)
+    if (pass.fee_amount < 0)
         return false;
-    FinancialDocument receipt;
-    const bool saved = Passes::create(
-        *this, kCustomerMemberships, tenantId, pass, nullptr,
-        {.step =
-             [&](Passes& passes, CustomerMembershipPass& done) {
-                 // A renewal before expiry runs on from the expiry; after it, and at enrolment, from today.
-                 const QDate today = Clock::today();
-                 const QDate expiry = storedIsoDate(done.expiry_date.trimmed());
-                 const QDate base = expiry.isValid() && expiry >= today ? expiry : today;
-                 if (done.start_date.isEmpty())
-                     done.start_date = today.toString(Qt::ISODate);
-                 extendByOneCycle(done, base);
-                 if (done.fee_amount <= 0.005)
-                     return true;
-                 FamilyPostings::Document fee;
-                 fee.currency = done.currency;
-                 fee.customerName = done.customer_name;
-                 fee.customerPhone = done.customer_phone;
-                 fee.paymentMethod = paymentMethod;
-                 fee.notes = QStringLiteral("Membership Pass %1 \u2014 %2 (Valid through %3)")
-                                 .arg(done.pass_number, done.plan_name, done.expiry_date);
-                 fee.lineName = done.plan_name + QStringLiteral(" (") + done.pass_number + u')';
-                 fee.unit = QStringLiteral("pass");
-                 fee.amount = done.fee_amount;
-                 if (!FamilyPostings::document(*this, passes.tenant(), fee, &receipt, nullptr))
-                     return false;
-                 done.last_receipt_number = receipt.doc_number;
-                 return true;
-             },
-         .place = Passes::Place::Put});
-    if (saved && !receipt.id.isEmpty() && outDocument)
-        *outDocument = receipt;
-    return saved;
+    using Pass = CustomerMembershipPass;
+    const auto renew = [](Passes&, Pass& done) {
+        // A renewal before expiry runs on from the expiry; after it, and at enrolment, from today.
+        const QDate today = Clock::today();
+        const QDate expiry = storedIsoDate(done.expiry_date.trimmed());
+        if (done.start_date.isEmpty())
+            done.start_date = today.toString(Qt::ISODate);
+        extendByOneCycle(done, expiry.isValid() && expiry >= today ? expiry : today);
+        return true;
+    };
+    const FamilyDocument<Pass> fee{
+        .amount = &Pass::fee_amount,
+        .customer = &Pass::customer_name,
+        .phone = &Pass::customer_phone,
+        .method = paymentMethod,
+        .notes = [](const Pass& p) {
+            return QStringLiteral("Membership Pass %1 \u2014 %2 (Valid through %3)")
+                .arg(p.pass_number, p.plan_name, p.expiry_date);
+        },
+        .line = [](const Pass& p) { return p.plan_name + QStringLiteral(" (") + p.pass_number + u')'; },
+        .unit = "pass",
+        .number = &Pass::last_receipt_number,
+        .out = outDocument,
+    };
+    return Passes::create(*this, kCustomerMemberships, tenantId, pass, nullptr,
+                          {.step = renew, .document = fee, .place = Passes::Place::Put});
 }
 
 bool VaultDatabase::checkInMembershipVisit(const QString& tenantId, const QString& passId, QString* error)

@@ -7,7 +7,6 @@
 #include "store/common/JsonFields.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/families/FamilyOperations.h"
-#include "store/families/FamilyStock.h"
 #include "store/families/finance/PostDatedChequeRecord.h"
 #include "store/ledger/ExpenseBill.h"
 

@@ -3,7 +3,6 @@
 // schedule whose invoice fails keeps its date and is billed on the next run.
 #include "core/Clock.h"
 #include "store/families/FamilyOperations.h"
-#include "store/families/FamilyStock.h"
 #include "store/families/finance/RecurringInvoiceSchedule.h"
 
 #include <QDate>

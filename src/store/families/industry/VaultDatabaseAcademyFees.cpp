@@ -42,6 +42,9 @@ FamilyPostings::Document termInvoice(const AcademyFeeEnrollment& e)
     return inv;
 }
 
+constexpr const char* kTuitionRefusal =
+    "Gross tuition must be positive and bursary/scholarship cannot exceed gross tuition.";
+
 bool payOnInvoice(VaultDatabase& store, const QString& tenant, const QString& invoiceId, double amount,
                   const QString& method, const QString& reference, QString* error)
 {
@@ -56,6 +59,15 @@ bool payOnInvoice(VaultDatabase& store, const QString& tenant, const QString& in
 const FamilySpec<AcademyFeeEnrollment> kAcademyFeeEnrollments{
     .family = FamilyRegistry::academyFeeEnrollments,
     .notFound = "Academy fee enrollment not found.",
+    .blank = {{&AcademyFeeEnrollment::term_label, "Term 1"}},
+    .require = {{.texts = {&AcademyFeeEnrollment::student_name, &AcademyFeeEnrollment::course_or_cohort_name},
+                 .message = "Enter student/trainee name and course or cohort name."},
+                {.above = {{&AcademyFeeEnrollment::gross_tuition_fee, 0.005}}, .message = kTuitionRefusal}},
+    .audit = {.type = "academy_fee_enrolled", .summary = [](const AcademyFeeEnrollment& e) {
+                  return QStringLiteral("Enrolled %1 (%2 · %3 · Net Fee %4 %5 · Bursary %4 %6)")
+                      .arg(e.enrollment_number, e.student_name, e.course_or_cohort_name, e.currency,
+                           feeAmount(e.netFee()), feeAmount(e.bursary_scholarship_amount));
+              }},
 };
 
 ZUVENIKA_FAMILY_GET(AcademyFeeEnrollments, kAcademyFeeEnrollments)
@@ -66,17 +78,11 @@ bool VaultDatabase::enrollAcademyStudentTermFee(const QString& tenantId, Academy
 {
     FinancialDocument invoice;
     const auto check = [&](Enrollments&, AcademyFeeEnrollment& e) {
-        if (!FamilyFrame::filled({e.student_name, e.course_or_cohort_name}))
-            return failWith(error, QStringLiteral("Enter student/trainee name and course or cohort name."));
-        if (!(e.gross_tuition_fee > 0.005) || e.bursary_scholarship_amount > e.gross_tuition_fee + 0.01)
-            return failWith(error, QStringLiteral("Gross tuition must be positive and bursary/scholarship cannot "
-                                                  "exceed gross tuition."));
-        return true;
+        return e.bursary_scholarship_amount <= e.gross_tuition_fee + 0.01
+            || failWith(error, QString::fromUtf8(kTuitionRefusal));
     };
     const auto enrol = [&](Enrollments& list, AcademyFeeEnrollment& e) {
         const QString& tenant = list.tenant();
-        if (e.term_label.trimmed().isEmpty())
-            e.term_label = QStringLiteral("Term 1");
         e.amount_paid = std::clamp(e.amount_paid, 0.0, e.netFee());
         if (e.netFee() > 0.005) {
             if (!FamilyPostings::document(*this, tenant, termInvoice(e), &invoice, error))
@@ -88,11 +94,7 @@ bool VaultDatabase::enrollAcademyStudentTermFee(const QString& tenantId, Academy
                 return false;
             findDocument(tenant, invoice.id, &invoice);
         }
-        const QString summary = QStringLiteral("Enrolled %1 (%2 · %3 · Net Fee %4 %5 · Bursary %4 %6)")
-                                    .arg(e.enrollment_number, e.student_name, e.course_or_cohort_name, e.currency,
-                                         feeAmount(e.netFee()), feeAmount(e.bursary_scholarship_amount));
-        return FamilyPostings::audit(*this, tenant, QStringLiteral("academy_fee_enrolled"), QStringLiteral("info"),
-                                     summary, error);
+        return true;
     };
     if (!Enrollments::create(*this, kAcademyFeeEnrollments, tenantId, enrollment, error, {.check = check, .step = enrol}))
         return false;

@@ -77,7 +77,16 @@ double replayPassbookFor(const std::vector<ChamaWelfareEntry>& passbook, const Q
 
 } // namespace
 
-const FamilySpec<ChamaWelfareEntry> kChamaWelfareLedger{.family = FamilyRegistry::chamaWelfareLedger};
+const FamilySpec<ChamaWelfareEntry> kChamaWelfareLedger{
+    .family = FamilyRegistry::chamaWelfareLedger,
+    .require = {{.texts = {&ChamaWelfareEntry::member_name},
+                 .above = {{&ChamaWelfareEntry::amount, 0.005}},
+                 .message = "Enter member name and transaction amount greater than zero."}},
+    .audit = {.type = "chama_welfare_tx", .summary = [](const ChamaWelfareEntry& e) {
+                  return QStringLiteral("Logged %1 (%2 · %3 · %4 %5)")
+                      .arg(e.entry_number, e.member_name, e.entry_type, e.currency, moneyText(e.amount, {.grouped = false}));
+              }},
+};
 
 ZUVENIKA_FAMILY_GET(ChamaWelfareLedger, kChamaWelfareLedger)
 
@@ -97,11 +106,6 @@ void VaultDatabase::computeChamaPoolSummary(const QString& tenantId, double* poo
 
 bool VaultDatabase::recordChamaWelfareTransaction(const QString& tenantId, ChamaWelfareEntry& entry, QString* error)
 {
-    const auto check = [&](Passbook&, ChamaWelfareEntry& e) {
-        if (e.member_name.trimmed().isEmpty() || !(e.amount > 0.005))
-            return failWith(error, QStringLiteral("Enter member name and transaction amount greater than zero."));
-        return true;
-    };
     const auto post = [&](Passbook& passbook, ChamaWelfareEntry& e) {
         if (e.entry_type != kWelfareAdvance && e.entry_type != kWelfareRepayment)
             e.entry_type = kWelfareContribution;
@@ -113,13 +117,9 @@ bool VaultDatabase::recordChamaWelfareTransaction(const QString& tenantId, Chama
         applyWelfareLine(e, poolAfter, member);
         e.member_savings_after = member.shares;
         e.member_loan_balance_after = member.loan;
-        const QString summary = QStringLiteral("Logged %1 (%2 · %3 · %4 %5)")
-                                    .arg(e.entry_number, e.member_name, e.entry_type, e.currency,
-                                         moneyText(e.amount, {.grouped = false}));
-        return FamilyPostings::audit(*this, passbook.tenant(), QStringLiteral("chama_welfare_tx"),
-                                     QStringLiteral("info"), summary, error);
+        return true;
     };
-    return Passbook::create(*this, kChamaWelfareLedger, tenantId, entry, error, {.check = check, .step = post});
+    return Passbook::create(*this, kChamaWelfareLedger, tenantId, entry, error, {.step = post});
 }
 
 } // namespace zuvenika

@@ -66,7 +66,13 @@ QList<JournalLine> equityLines(PartnerEquityDistribution& e, QString* memo)
 } // namespace
 
 const FamilySpec<PartnerEquityDistribution> kPartnerEquityDistributions{
-    .family = FamilyRegistry::partnerEquityDistributions};
+    .family = FamilyRegistry::partnerEquityDistributions,
+    .audit = {.type = "partner_equity_dividend", .summary = [](const PartnerEquityDistribution& e) {
+                  return QStringLiteral("Posted %1 (%2 · %3 · Gross %4 %5 · Net Cash %4 %6)")
+                      .arg(e.record_number, e.partner_name, e.entry_type, e.currency,
+                           plainAmount(e.partner_gross_share), plainAmount(e.netCash()));
+              }},
+};
 
 ZUVENIKA_FAMILY_GET(PartnerEquityDistributions, kPartnerEquityDistributions)
 
@@ -85,17 +91,11 @@ bool VaultDatabase::recordPartnerEquityOrDividend(const QString& tenantId, Partn
         return true;
     };
     const auto post = [&](EquityList& list, PartnerEquityDistribution& e) {
-        const QString& tenant = list.tenant();
         QString memo;
         const QList<JournalLine> lines = equityLines(e, &memo);
-        if (!FamilyPostings::journalLines(*this, tenant, memo, lines, QString(), nullptr, &e.journal_number,
-                                          &journal))
-            return failWith(error, QStringLiteral("Failed to post Partner Equity / Dividend GL journal."));
-        const QString summary = QStringLiteral("Posted %1 (%2 · %3 · Gross %4 %5 · Net Cash %4 %6)")
-                                    .arg(e.record_number, e.partner_name, e.entry_type, e.currency,
-                                         plainAmount(e.partner_gross_share), plainAmount(e.netCash()));
-        return FamilyPostings::audit(*this, tenant, QStringLiteral("partner_equity_dividend"), QStringLiteral("info"),
-                                     summary, error);
+        return FamilyPostings::journalLines(*this, list.tenant(), memo, lines, QString(), nullptr, &e.journal_number,
+                                            &journal)
+            || failWith(error, QStringLiteral("Failed to post Partner Equity / Dividend GL journal."));
     };
     if (!EquityList::create(*this, kPartnerEquityDistributions, tenantId, entry, error, {.check = check, .step = post}))
         return false;

@@ -3,7 +3,6 @@
 #include "core/Clock.h"
 #include "core/MoneyText.h"
 #include "store/families/FamilyOperations.h"
-#include "store/families/FamilyStock.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 

@@ -1,7 +1,6 @@
 // Staff expense claims: submitted, then approved and paid back in one step by a paid expense bill,
 // with the cash leaving the drawer when paid in cash.
 #include "store/families/FamilyOperations.h"
-#include "store/families/FamilyStock.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/ledgerops/StaffExpenseClaim.h"
 #include "store/ledger/ExpenseBill.h"

@@ -3,7 +3,6 @@
 #include "core/MoneyText.h"
 #include "store/common/JsonFields.h"
 #include "store/families/FamilyOperations.h"
-#include "store/families/FamilyStock.h"
 #include "store/families/ledgerops/ShiftCashDenominationCount.h"
 
 #include <QJsonArray>

@@ -2,7 +2,6 @@
 // The previous odometer reading comes from the vehicle's own history, so a fill-up shows the fuel
 // economy since the last reading.
 #include "store/families/FamilyOperations.h"
-#include "store/families/FamilyStock.h"
 #include "store/families/suppliers/FamilyBills.h"
 #include "store/families/suppliers/FleetVehicleLogEntry.h"
 #include "store/ledger/ExpenseBill.h"

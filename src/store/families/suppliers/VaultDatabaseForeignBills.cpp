@@ -3,7 +3,6 @@
 // rate asks, and the difference stands as a realised exchange gain or loss.
 #include "core/MoneyText.h"
 #include "store/families/FamilyOperations.h"
-#include "store/families/FamilyStock.h"
 #include "store/families/suppliers/ForeignVendorBillSettlement.h"
 #include "store/ledger/LedgerAccountHelpers.h"
 

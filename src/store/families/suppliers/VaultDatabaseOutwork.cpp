@@ -3,7 +3,6 @@
 // is charged later, when the order is loaded into a sale.
 #include "core/Clock.h"
 #include "store/families/FamilyOperations.h"
-#include "store/families/FamilyStock.h"
 #include "store/families/suppliers/ExternalOutworkOrder.h"
 #include "store/families/suppliers/FamilyBills.h"
 #include "store/ledger/ExpenseBill.h"

@@ -2,7 +2,6 @@
 // unpaid and later paid net of the withholding tax, which is shown on the expense but posted nowhere.
 #include "core/MoneyText.h"
 #include "store/families/FamilyOperations.h"
-#include "store/families/FamilyStock.h"
 #include "store/families/suppliers/ExternalReferralPayout.h"
 #include "store/families/suppliers/FamilyBills.h"
 #include "store/ledger/ExpenseBill.h"

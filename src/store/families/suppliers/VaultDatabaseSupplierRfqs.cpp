@@ -1,7 +1,6 @@
 // Supplier requests for quotation: sheets of bids for one item and quantity; awarding a sheet turns
 // the chosen bid into a "sent" purchase order to that supplier.
 #include "store/families/FamilyOperations.h"
-#include "store/families/FamilyStock.h"
 #include "store/families/suppliers/SupplierRfqSheet.h"
 
 namespace zuvenika {

@@ -2,7 +2,6 @@
 // weight, each item takes its quantity at the weighted average of its old cost and the landed
 // cost, and one journal books the landed value on inventory against the payables.
 #include "store/families/FamilyOperations.h"
-#include "store/families/FamilyStock.h"
 #include "store/families/warehouse/LandedCostShipment.h"
 #include "store/families/warehouse/StockIntake.h"
 #include "store/items/InventoryItem.h"

@@ -4,7 +4,6 @@
 #include "core/Clock.h"
 #include "core/MoneyText.h"
 #include "store/families/FamilyOperations.h"
-#include "store/families/FamilyStock.h"
 #include "store/families/warehouse/OutgrowerProduceDelivery.h"
 #include "store/families/warehouse/StockIntake.h"
 #include "store/items/InventoryItem.h"

@@ -4,7 +4,6 @@
 #include "core/MoneyText.h"
 #include "store/common/StatementGuard.h"
 #include "store/families/FamilyOperations.h"
-#include "store/families/FamilyStock.h"
 #include "store/families/warehouse/CustomerTradeInRecord.h"
 #include "store/families/warehouse/StockIntake.h"
 #include "store/items/InventoryItem.h"
