@@ -144,14 +144,18 @@ bool undoRepayment(VaultDatabase& store, const QString& tenant, const QString& c
 
 } // namespace
 
-const FamilySpec<PostDatedChequeRecord> kPostDatedCheques{.family = FamilyRegistry::postDatedCheques};
+// A bounced cheque is done with.
+const FamilySpec<PostDatedChequeRecord> kPostDatedCheques{
+    .family = FamilyRegistry::postDatedCheques,
+    .require = {{.texts = {&PostDatedChequeRecord::party_name, &PostDatedChequeRecord::cheque_number},
+                 .above = {{&PostDatedChequeRecord::amount, 0}}}},
+    .guard = {.member = &PostDatedChequeRecord::status, .never = {"bounced"}},
+};
 
 ZUVENIKA_FAMILY_GETTERS(PostDatedCheques, kPostDatedCheques)
 
 bool VaultDatabase::upsertPostDatedCheque(const QString& tenantId, PostDatedChequeRecord& cheque)
 {
-    if (!FamilyFrame::filled({cheque.party_name, cheque.cheque_number}, cheque.amount))
-        return false;
     return Cheques::create(*this, kPostDatedCheques, tenantId, cheque, nullptr,
                            {.step =
                                 [](Cheques&, PostDatedChequeRecord& done) {
@@ -169,7 +173,7 @@ bool VaultDatabase::clearPostDatedCheque(const QString& tenantId, const QString&
     bool posted = false;
     const auto clear = [&](Cheques& list, PostDatedChequeRecord& c) {
         const QString& tenant = list.tenant();
-        if (c.status == QLatin1String("cleared") || c.status == QLatin1String("bounced"))
+        if (c.status == QLatin1String("cleared"))
             return false;
         c.status = QStringLiteral("cleared");
         c.updated_at = nowIsoUtc();
@@ -246,8 +250,6 @@ bool VaultDatabase::bouncePostDatedCheque(const QString& tenantId, const QString
     bool posted = false;
     const auto bounce = [&](Cheques& list, PostDatedChequeRecord& c) {
         const QString& tenant = list.tenant();
-        if (c.status == QLatin1String("bounced"))
-            return false;
         const bool wasCleared = c.status == QLatin1String("cleared");
         // A cleared supplier cheque stands in the bills it paid.
         if (!incoming(c) && wasCleared)
@@ -280,14 +282,16 @@ bool VaultDatabase::bouncePostDatedCheque(const QString& tenantId, const QString
             c.linked_doc_number = invoice.doc_number;
             posted = true;
         }
-        const QString amount = moneyText(c.amount, {.grouped = false});
-        return FamilyPostings::audit(*this, tenant, QStringLiteral("cheque_bounced"), QStringLiteral("warning"),
-                                     QStringLiteral("Cheque %1 (#%2 · %3) for %4 %5 marked BOUNCED (Penalty: %4 %6)")
-                                         .arg(c.pdc_number, c.cheque_number, c.party_name, c.currency, amount,
-                                              moneyText(c.bounce_fee, {.grouped = false})),
-                                     nullptr);
+        return true;
     };
-    const bool saved = Cheques::update(*this, kPostDatedCheques, tenantId, chequeId, nullptr, nullptr, {.step = bounce});
+    const FamilyAudit<PostDatedChequeRecord> bounced{
+        .type = "cheque_bounced", .severity = "warning", .summary = [](const PostDatedChequeRecord& c) {
+            return QStringLiteral("Cheque %1 (#%2 · %3) for %4 %5 marked BOUNCED (Penalty: %4 %6)")
+                .arg(c.pdc_number, c.cheque_number, c.party_name, c.currency, moneyText(c.amount, {.grouped = false}),
+                     moneyText(c.bounce_fee, {.grouped = false}));
+        }};
+    const bool saved = Cheques::update(*this, kPostDatedCheques, tenantId, chequeId, nullptr, nullptr,
+                                       {.step = bounce, .audit = bounced});
     if (saved && posted && outDocument)
         *outDocument = invoice;
     return saved;

@@ -52,6 +52,14 @@ FamilyPostings::Document retainerReceipt(const DeferredRevenueSchedule& s)
 const FamilySpec<DeferredRevenueSchedule> kDeferredRevenueSchedules{
     .family = FamilyRegistry::deferredRevenueSchedules,
     .notFound = "Deferred revenue schedule not found.",
+    .require = {{.texts = {&DeferredRevenueSchedule::customer_name},
+                 .above = {{&DeferredRevenueSchedule::total_retainer_amount, 0.005}},
+                 .message = "Enter customer name and upfront retainer amount greater than zero."}},
+    .audit = {.type = "deferred_revenue_retainer", .summary = [](const DeferredRevenueSchedule& s) {
+                  return QString::fromUtf8("Recorded Upfront Retainer %1 (%2 · %3 %4 over %5m)")
+                      .arg(s.schedule_number, s.customer_name, s.currency,
+                           moneyText(s.total_retainer_amount, {.grouped = false}), QString::number(s.term_months));
+              }},
 };
 
 ZUVENIKA_FAMILY_GET(DeferredRevenueSchedules, kDeferredRevenueSchedules)
@@ -59,8 +67,6 @@ ZUVENIKA_FAMILY_GET(DeferredRevenueSchedules, kDeferredRevenueSchedules)
 bool VaultDatabase::recordUpfrontCustomerRetainer(const QString& tenantId, DeferredRevenueSchedule& schedule,
                                                   FinancialDocument* outDocument, QString* error)
 {
-    if (!FamilyFrame::filled({schedule.customer_name}, schedule.total_retainer_amount, 0.005))
-        return failWith(error, QStringLiteral("Enter customer name and upfront retainer amount greater than zero."));
     FinancialDocument receipt;
     const auto record = [&](RetainerSchedules& list, DeferredRevenueSchedule& done) {
         const QString& tenant = list.tenant();
@@ -82,12 +88,7 @@ bool VaultDatabase::recordUpfrontCustomerRetainer(const QString& tenantId, Defer
             || !FamilyPostings::document(*this, tenant, retainerReceipt(done), &receipt, error))
             return false;
         done.receipt_doc_number = receipt.doc_number;
-        return FamilyPostings::audit(*this, tenant, QStringLiteral("deferred_revenue_retainer"), QStringLiteral("info"),
-                                     QString::fromUtf8("Recorded Upfront Retainer %1 (%2 · %3 %4 over %5m)")
-                                         .arg(done.schedule_number, done.customer_name, done.currency,
-                                              moneyText(done.total_retainer_amount, {.grouped = false}),
-                                              QString::number(done.term_months)),
-                                     error);
+        return true;
     };
     const bool saved = RetainerSchedules::create(*this, kDeferredRevenueSchedules, tenantId, schedule, error, {.step = record});
     if (saved && outDocument)

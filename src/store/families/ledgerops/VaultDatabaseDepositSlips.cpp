@@ -39,7 +39,18 @@ FamilyPostings::Journal depositJournal(const BankDepositSlipRecord& s)
 } // namespace
 
 // A slip is always a further one: a repeated id or number replaces nothing.
-const FamilySpec<BankDepositSlipRecord> kBankDepositSlips{.family = FamilyRegistry::bankDepositSlips};
+const FamilySpec<BankDepositSlipRecord> kBankDepositSlips{
+    .family = FamilyRegistry::bankDepositSlips,
+    .blank = {{&BankDepositSlipRecord::bank_account_code, "1010", false},
+              {&BankDepositSlipRecord::bank_account_name, "Business Bank Account", false}},
+    .audit = {.type = "bank_deposit_slip", .summary = [](const BankDepositSlipRecord& s) {
+                  const QString ref = s.teller_or_agency_slip_ref.isEmpty() ? QStringLiteral("Teller")
+                                                                            : s.teller_or_agency_slip_ref;
+                  return QString::fromUtf8("Recorded Bank Deposit %1 (%2 %3 · Ref: %4)")
+                      .arg(s.deposit_number, s.currency,
+                           moneyText(s.cash_amount + s.cheque_amount, {.grouped = false}), ref);
+              }},
+};
 
 ZUVENIKA_FAMILY_GETTERS(BankDepositSlips, kBankDepositSlips)
 
@@ -51,27 +62,16 @@ bool VaultDatabase::recordBankDepositSlip(const QString& tenantId, BankDepositSl
         return failWith(error, QStringLiteral("Enter a positive Cash or Cheque deposit amount."));
     const auto deposit = [&](DepositSlips& slips, BankDepositSlipRecord& done) {
         const QString& tenant = slips.tenant();
-        if (done.bank_account_code.isEmpty())
-            done.bank_account_code = QStringLiteral("1010");
-        if (done.bank_account_name.isEmpty())
-            done.bank_account_name = QStringLiteral("Business Bank Account");
         if (done.deposited_by.isEmpty())
             done.deposited_by = activeOperatorDisplayName();
         if (done.deposit_date.isEmpty())
             done.deposit_date = Clock::today().toString(Qt::ISODate);
         if (!FamilyPostings::journal(*this, tenant, depositJournal(done), error, &done.journal_number))
             return false;
-        if (deductCashFromDrawer && done.cash_amount > 0.005
-            && !FamilyPostings::drawerCash(*this, tenant, CashDrawerMovement::kSafeDrop, done.cash_amount,
-                                           done.currency, QStringLiteral("Bank Cash-Up Deposit ") + done.deposit_number))
-            return FamilyFrame::failSaving(error, QStringLiteral("register"));
-        const QString ref = done.teller_or_agency_slip_ref.isEmpty() ? QStringLiteral("Teller")
-                                                                      : done.teller_or_agency_slip_ref;
-        return FamilyPostings::audit(
-            *this, tenant, QStringLiteral("bank_deposit_slip"), QStringLiteral("info"),
-            QString::fromUtf8("Recorded Bank Deposit %1 (%2 %3 · Ref: %4)")
-                .arg(done.deposit_number, done.currency, moneyText(total, {.grouped = false}), ref),
-            error);
+        return !deductCashFromDrawer || done.cash_amount <= 0.005
+            || FamilyPostings::drawerCash(*this, tenant, CashDrawerMovement::kSafeDrop, done.cash_amount, done.currency,
+                                          QStringLiteral("Bank Cash-Up Deposit ") + done.deposit_number)
+            || FamilyFrame::failSaving(error, QStringLiteral("register"));
     };
     return DepositSlips::create(*this, kBankDepositSlips, tenantId, record, error, {.step = deposit});
 }

@@ -43,23 +43,20 @@ FamilyPostings::Bill reimbursementBill(const StaffExpenseClaim& c)
 
 } // namespace
 
+// A claim is reimbursed once.
 const FamilySpec<StaffExpenseClaim> kStaffExpenseClaims{
     .family = FamilyRegistry::staffExpenseClaims,
     .initialStatus = "submitted",
+    .blank = {{&StaffExpenseClaim::expense_account_code, "6300"}},
+    .require = {{.texts = {&StaffExpenseClaim::staff_name}, .above = {{&StaffExpenseClaim::amount, 0}}}},
+    .guard = {.member = &StaffExpenseClaim::status, .never = {"reimbursed"}},
 };
 
 ZUVENIKA_FAMILY_GET(StaffExpenseClaims, kStaffExpenseClaims)
 
 bool VaultDatabase::submitStaffExpenseClaim(const QString& tenantId, StaffExpenseClaim& claim)
 {
-    if (!FamilyFrame::filled({claim.staff_name}, claim.amount))
-        return false;
-    return ExpenseClaims::create(*this, kStaffExpenseClaims, tenantId, claim, nullptr,
-                                 {.step = [](ExpenseClaims&, StaffExpenseClaim& done) {
-                                     if (done.expense_account_code.trimmed().isEmpty())
-                                         done.expense_account_code = QStringLiteral("6300");
-                                     return true;
-                                 }});
+    return ExpenseClaims::create(*this, kStaffExpenseClaims, tenantId, claim, nullptr, {});
 }
 
 bool VaultDatabase::approveAndReimburseClaim(const QString& tenantId, const QString& claimId,
@@ -79,9 +76,8 @@ bool VaultDatabase::approveAndReimburseClaim(const QString& tenantId, const QStr
             *this, claims.tenant(), CashDrawerMovement::kPettyPayout, c.amount, c.currency,
             QStringLiteral("Staff Expense Reimbursement %1 (%2)").arg(c.claim_number, c.staff_name));
     };
-    const bool saved = ExpenseClaims::update(
-        *this, kStaffExpenseClaims, tenantId, claimId, nullptr, nullptr,
-        {.step = reimburse, .match = [](const StaffExpenseClaim& c) { return c.status != QLatin1String("reimbursed"); }});
+    const bool saved =
+        ExpenseClaims::update(*this, kStaffExpenseClaims, tenantId, claimId, nullptr, nullptr, {.step = reimburse});
     if (saved && outBill)
         *outBill = bill;
     return saved;

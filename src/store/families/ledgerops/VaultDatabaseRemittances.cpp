@@ -59,6 +59,10 @@ bool postRemittance(VaultDatabase& store, const QString& tenant, StatutoryRemitt
 const FamilySpec<StatutoryRemittanceVoucher> kStatutoryRemittances{
     .family = FamilyRegistry::statutoryRemittances,
     .created = &StatutoryRemittanceVoucher::paid_at,
+    .audit = {.type = "statutory_remittance", .summary = [](const StatutoryRemittanceVoucher& v) {
+                  return QStringLiteral("Remitted %1 for %2 (%3 %4)")
+                      .arg(v.voucher_number, v.year_month, v.currency, moneyText(v.total_remitted, {.grouped = false}));
+              }},
 };
 
 StatutoryRemittanceSummary VaultDatabase::computeMonthlyStatutoryRemittance(const QString& tenantId,
@@ -117,13 +121,7 @@ bool VaultDatabase::recordStatutoryRemittancePayment(const QString& tenantId, St
                 if (held.year_month == done.year_month)
                     return failWith(error, QStringLiteral("A statutory remittance for %1 is already recorded (%2).")
                                                .arg(done.year_month, held.voucher_number));
-        const QString& tenant = register_.tenant();
-        return postRemittance(*this, tenant, done, &bill, error)
-            && FamilyPostings::audit(*this, tenant, QStringLiteral("statutory_remittance"), QStringLiteral("info"),
-                                     QStringLiteral("Remitted %1 for %2 (%3 %4)")
-                                         .arg(done.voucher_number, done.year_month, done.currency,
-                                              moneyText(done.total_remitted, {.grouped = false})),
-                                     error);
+        return postRemittance(*this, register_.tenant(), done, &bill, error);
     };
     if (!RemittanceVouchers::create(*this, kStatutoryRemittances, tenantId, voucher, error, {.check = check, .step = remit}))
         return false;

@@ -105,17 +105,20 @@ bool settleInward(VaultDatabase& store, const QString& tenant, ConsignmentLoadou
 
 } // namespace
 
+// A loadout is reconciled once.
 const FamilySpec<ConsignmentLoadout> kConsignmentLoadouts{
     .family = FamilyRegistry::consignmentLoadouts,
     .initialStatus = "dispatched",
+    .require = {{.texts = {&ConsignmentLoadout::party_name, &ConsignmentLoadout::item_id},
+                 .above = {{&ConsignmentLoadout::loaded_qty, 0}},
+                 .message = "Specify agent/supplier, product, and quantity > 0."}},
+    .guard = {.member = &ConsignmentLoadout::status, .never = {"reconciled"}},
 };
 
 ZUVENIKA_FAMILY_GETTERS(ConsignmentLoadouts, kConsignmentLoadouts)
 
 bool VaultDatabase::dispatchConsignmentLoadout(const QString& tenantId, ConsignmentLoadout& loadout, QString* error)
 {
-    if (!FamilyFrame::filled({loadout.party_name, loadout.item_id}, loadout.loaded_qty))
-        return failWith(error, QStringLiteral("Specify agent/supplier, product, and quantity > 0."));
     InventoryItem item;
     const auto check = [&](Loadouts& list, ConsignmentLoadout& done) {
         if (outward(done))
@@ -160,9 +163,8 @@ bool VaultDatabase::reconcileConsignmentLoadout(const QString& tenantId, const Q
         l.reconciled_at = nowIsoUtc();
         return true;
     };
-    const bool saved = Loadouts::update(
-        *this, kConsignmentLoadouts, tenantId, loadoutId, nullptr, nullptr,
-        {.step = settle, .match = [](const ConsignmentLoadout& l) { return l.status != QLatin1String("reconciled"); }});
+    const bool saved =
+        Loadouts::update(*this, kConsignmentLoadouts, tenantId, loadoutId, nullptr, nullptr, {.step = settle});
     if (saved && receiptOut && !receipt.id.isEmpty())
         *receiptOut = receipt;
     return saved;

@@ -25,13 +25,16 @@ QString oneDecimal(double v)
 
 } // namespace
 
-const FamilySpec<ProductKitBundle> kProductKitBundles{.family = FamilyRegistry::productKitBundles};
+const FamilySpec<ProductKitBundle> kProductKitBundles{
+    .family = FamilyRegistry::productKitBundles,
+    .require = {{.texts = {&ProductKitBundle::kit_name}, .above = {{&ProductKitBundle::bundle_price, 0}}}},
+};
 
 ZUVENIKA_FAMILY_GETTERS(ProductKitBundles, kProductKitBundles)
 
 bool VaultDatabase::upsertProductKitBundle(const QString& tenantId, ProductKitBundle& kit)
 {
-    if (kit.kit_name.trimmed().isEmpty() || !(kit.bundle_price > 0) || kit.components.isEmpty())
+    if (kit.components.isEmpty())
         return false;
     return Kits::create(*this, kProductKitBundles, tenantId, kit, nullptr,
                         {.step =

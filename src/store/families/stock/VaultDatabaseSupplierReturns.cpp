@@ -53,15 +53,23 @@ bool offsetOpenBills(VaultDatabase& store, const QString& tenant, const Supplier
 
 } // namespace
 
-const FamilySpec<SupplierPurchaseReturn> kSupplierPurchaseReturns{.family = FamilyRegistry::supplierPurchaseReturns};
+const FamilySpec<SupplierPurchaseReturn> kSupplierPurchaseReturns{
+    .family = FamilyRegistry::supplierPurchaseReturns,
+    .require = {{.texts = {&SupplierPurchaseReturn::vendor_name, &SupplierPurchaseReturn::item_id},
+                 .above = {{&SupplierPurchaseReturn::qty_returned, 0}},
+                 .message = "Select a supplier, product, and return quantity greater than zero."}},
+    .audit = {.type = "supplier_purchase_return", .summary = [](const SupplierPurchaseReturn& r) {
+                  return QStringLiteral("Issued Supplier Debit Note %1 to %2 (%3 %4 of %5 = %6 %7)")
+                      .arg(r.return_number, r.vendor_name, QString::number(r.qty_returned, 'f', 2), r.unit,
+                           r.item_name, r.currency, moneyText(r.total_return_amount, {.grouped = false}));
+              }},
+};
 
 ZUVENIKA_FAMILY_GET(SupplierPurchaseReturns, kSupplierPurchaseReturns)
 
 bool VaultDatabase::recordSupplierPurchaseReturn(const QString& tenantId, SupplierPurchaseReturn& record,
                                                  QString* error)
 {
-    if (!FamilyFrame::filled({record.vendor_name, record.item_id}, record.qty_returned))
-        return failWith(error, QStringLiteral("Select a supplier, product, and return quantity greater than zero."));
     InventoryItem item;
     const auto check = [&](Returns& list, SupplierPurchaseReturn& done) {
         return FamilyStock::available(*this, list.tenant(), done.item_id, done.qty_returned,
@@ -87,12 +95,7 @@ bool VaultDatabase::recordSupplierPurchaseReturn(const QString& tenantId, Suppli
                    : QStringLiteral("Accounts Payable (Supplier Debit Note)"),
             done.total_return_amount, done.created_at);
         done.journal_number.clear();
-        return FamilyPostings::journal(*this, tenant, journal, error, &done.journal_number)
-            && FamilyPostings::audit(*this, tenant, QStringLiteral("supplier_purchase_return"), QStringLiteral("info"),
-                                     QStringLiteral("Issued Supplier Debit Note %1 to %2 (%3 %4 of %5 = %6 %7)")
-                                         .arg(done.return_number, done.vendor_name, quantity, done.unit, done.item_name,
-                                              done.currency, moneyText(done.total_return_amount, {.grouped = false})),
-                                     error);
+        return FamilyPostings::journal(*this, tenant, journal, error, &done.journal_number);
     };
     return Returns::create(*this, kSupplierPurchaseReturns, tenantId, record, error, {.check = check, .step = giveBack});
 }

@@ -16,7 +16,14 @@ using WriteOffs = FamilyList<StockWastageRecord>;
 
 } // namespace
 
-const FamilySpec<StockWastageRecord> kStockWastage{.family = FamilyRegistry::stockWastage};
+const FamilySpec<StockWastageRecord> kStockWastage{
+    .family = FamilyRegistry::stockWastage,
+    .audit = {.type = "stock_wastage_writeoff", .severity = "warning", .summary = [](const StockWastageRecord& w) {
+                  return QStringLiteral("%1 wrote off %2 %3 of %4 (%5) — Cost Value: %6 %7")
+                      .arg(w.wastage_number, QString::number(w.qty_written_off, 'f', 2), w.unit, w.item_name,
+                           w.reason_category, w.currency, moneyText(w.total_cost_value, {.grouped = false}));
+              }},
+};
 
 ZUVENIKA_FAMILY_GETTERS(StockWastageRecords, kStockWastage)
 
@@ -47,13 +54,7 @@ bool VaultDatabase::recordStockWastageWriteOff(const QString& tenantId, StockWas
             QStringLiteral("6600"), QStringLiteral("Inventory Spoilage, Breakage & Shrinkage"), done.total_cost_value,
             done.created_at);
         done.journal_number.clear();
-        return FamilyPostings::journal(*this, tenant, journal, error, &done.journal_number)
-            && FamilyPostings::audit(*this, tenant, QStringLiteral("stock_wastage_writeoff"), QStringLiteral("warning"),
-                                     QStringLiteral("%1 wrote off %2 %3 of %4 (%5) — Cost Value: %6 %7")
-                                         .arg(done.wastage_number, quantity, done.unit, done.item_name,
-                                              done.reason_category, done.currency,
-                                              moneyText(done.total_cost_value, {.grouped = false})),
-                                     error);
+        return FamilyPostings::journal(*this, tenant, journal, error, &done.journal_number);
     };
     return WriteOffs::create(*this, kStockWastage, tenantId, record, error, {.check = check, .step = writeOff});
 }

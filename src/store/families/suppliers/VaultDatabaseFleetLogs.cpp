@@ -58,16 +58,18 @@ FamilyBills::Spec fleetExpense(const FleetVehicleLogEntry& e)
 
 } // namespace
 
-const FamilySpec<FleetVehicleLogEntry> kFleetVehicleLogs{.family = FamilyRegistry::fleetVehicleLogs};
+const FamilySpec<FleetVehicleLogEntry> kFleetVehicleLogs{
+    .family = FamilyRegistry::fleetVehicleLogs,
+    .require = {{.texts = {&FleetVehicleLogEntry::plate_number},
+                 .above = {{&FleetVehicleLogEntry::cost_amount, 0.005}},
+                 .message = "Enter vehicle registration plate and positive fuel / maintenance cost."}},
+};
 
 ZUVENIKA_FAMILY_GET(FleetVehicleLogs, kFleetVehicleLogs)
 
 bool VaultDatabase::recordFleetVehicleLog(const QString& tenantId, FleetVehicleLogEntry& entry, ExpenseBill* outBill,
                                           QString* error)
 {
-    if (!FamilyFrame::filled({entry.plate_number}, entry.cost_amount, 0.005))
-        return failWith(error,
-                        QStringLiteral("Enter vehicle registration plate and positive fuel / maintenance cost."));
     ExpenseBill bill;
     const auto log = [&](FleetLogs& logs, FleetVehicleLogEntry& done) {
         fillPreviousReading(logs.records(), done);

@@ -10,7 +10,8 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(ForeignVendorBillSettlement, foreignVendorBillSettlement, ZUVENIKA_FOREIGN_VENDOR_BILL_SETTLEMENT)
+ZUVENIKA_RECORD_DEFINE(ForeignVendorBillSettlement, foreignVendorBillSettlement,
+                       ZUVENIKA_FOREIGN_VENDOR_BILL_SETTLEMENT)
 
 namespace {
 
@@ -61,6 +62,9 @@ const FamilySpec<ForeignVendorBillSettlement> kForeignVendorBills{
     .currency = &ForeignVendorBillSettlement::base_currency,
     .initialStatus = "open_payable",
     .notFound = "Foreign vendor bill not found.",
+    .guard = {.member = &ForeignVendorBillSettlement::status,
+              .never = {"settled"},
+              .message = "Foreign vendor bill is already settled."},
 };
 
 ZUVENIKA_FAMILY_GET(ForeignVendorBills, kForeignVendorBills)
@@ -96,8 +100,6 @@ bool VaultDatabase::settleForeignVendorBillWithRealizedFx(const QString& tenantI
     if (settlementSpotRate <= 0)
         return failWith(error, QStringLiteral("Enter a positive settlement-date FX spot rate."));
     const auto settle = [&](ForeignBills& bills, ForeignVendorBillSettlement& done) {
-        if (done.status == QLatin1String("settled"))
-            return failWith(error, QStringLiteral("Foreign vendor bill is already settled."));
         done.settlement_spot_rate = settlementSpotRate;
         done.status = QStringLiteral("settled");
         done.settled_at = nowIsoUtc();

@@ -44,6 +44,14 @@ const FamilySpec<BusinessLoanFacility> kBusinessLoanFacilities{
     .family = FamilyRegistry::businessLoanFacilities,
     .initialStatus = "active",
     .notFound = "Loan facility not found.",
+    .require = {{.texts = {&BusinessLoanFacility::lender_name},
+                 .above = {{&BusinessLoanFacility::principal_amount, 0.005}},
+                 .message = "Enter lender institution name and loan principal amount."}},
+    .audit = {.type = "business_loan_disbursed", .summary = [](const BusinessLoanFacility& f) {
+                  return QStringLiteral("Registered Loan %1 (%2 · Principal %3 %4 · EMI %3 %5)")
+                      .arg(f.loan_number, f.lender_name, f.currency, loanAmount(f.principal_amount),
+                           loanAmount(f.instalment()));
+              }},
 };
 
 ZUVENIKA_FAMILY_GETTERS(BusinessLoanFacilities, kBusinessLoanFacilities)
@@ -52,11 +60,6 @@ bool VaultDatabase::registerBusinessLoanDisbursement(const QString& tenantId, Bu
                                                      JournalEntry* journalOut, QString* error)
 {
     JournalEntry journal;
-    const auto check = [&](LoanList&, BusinessLoanFacility& f) {
-        if (f.lender_name.trimmed().isEmpty() || !(f.principal_amount > 0.005))
-            return failWith(error, QStringLiteral("Enter lender institution name and loan principal amount."));
-        return true;
-    };
     const auto post = [&](LoanList& list, BusinessLoanFacility& f) {
         const QString& tenant = list.tenant();
         f.tenor_months = f.instalmentCount();
@@ -72,16 +75,10 @@ bool VaultDatabase::registerBusinessLoanDisbursement(const QString& tenantId, Bu
         const QList<JournalLine> lines{
             JournalLine{money, cashAccountNameForCode(money), f.principal_amount, 0, QString()},
             JournalLine{kLoanPayable, kLoanPayableName, 0, f.principal_amount, QString()}};
-        if (!FamilyPostings::journalLines(*this, tenant, memo, lines, QString(), error, nullptr, &journal,
-                                          f.start_date))
-            return false;
-        const QString summary = QStringLiteral("Registered Loan %1 (%2 · Principal %3 %4 · EMI %3 %5)")
-                                    .arg(f.loan_number, f.lender_name, f.currency, loanAmount(f.principal_amount),
-                                         loanAmount(f.instalment()));
-        return FamilyPostings::audit(*this, tenant, QStringLiteral("business_loan_disbursed"), QStringLiteral("info"),
-                                     summary, error);
+        return FamilyPostings::journalLines(*this, tenant, memo, lines, QString(), error, nullptr, &journal,
+                                            f.start_date);
     };
-    if (!LoanList::create(*this, kBusinessLoanFacilities, tenantId, facility, error, {.check = check, .step = post}))
+    if (!LoanList::create(*this, kBusinessLoanFacilities, tenantId, facility, error, {.step = post}))
         return false;
     if (journalOut)
         *journalOut = journal;

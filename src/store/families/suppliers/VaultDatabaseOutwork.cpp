@@ -11,20 +11,20 @@ namespace zuvenika {
 
 ZUVENIKA_RECORD_DEFINE(ExternalOutworkOrder, externalOutworkOrder, ZUVENIKA_EXTERNAL_OUTWORK_ORDER)
 
-namespace {
-
 using OutworkOrders = FamilyList<ExternalOutworkOrder>;
 
-} // namespace
-
-const FamilySpec<ExternalOutworkOrder> kExternalOutworkOrders{.family = FamilyRegistry::externalOutworkOrders};
+// Only an order out with the specialist comes back.
+const FamilySpec<ExternalOutworkOrder> kExternalOutworkOrders{
+    .family = FamilyRegistry::externalOutworkOrders,
+    .require = {{.texts = {&ExternalOutworkOrder::customer_name, &ExternalOutworkOrder::specialist_vendor_name,
+                           &ExternalOutworkOrder::item_or_work_description}}},
+    .guard = {.member = &ExternalOutworkOrder::status, .only = "sent_out"},
+};
 
 ZUVENIKA_FAMILY_GET(ExternalOutworkOrders, kExternalOutworkOrders)
 
 bool VaultDatabase::upsertExternalOutworkOrder(const QString& tenantId, ExternalOutworkOrder& order)
 {
-    if (!FamilyFrame::filled({order.customer_name, order.specialist_vendor_name, order.item_or_work_description}))
-        return false;
     return OutworkOrders::create(*this, kExternalOutworkOrders, tenantId, order, nullptr,
                                  {.step =
                                       [](OutworkOrders&, ExternalOutworkOrder& done) {
@@ -62,9 +62,8 @@ bool VaultDatabase::receiveOutworkAndPostVendorBill(const QString& tenantId, con
         }
         return true;
     };
-    const bool saved = OutworkOrders::update(
-        *this, kExternalOutworkOrders, tenantId, outworkId, nullptr, nullptr,
-        {.step = receive, .match = [](const ExternalOutworkOrder& o) { return o.status == QLatin1String("sent_out"); }});
+    const bool saved =
+        OutworkOrders::update(*this, kExternalOutworkOrders, tenantId, outworkId, nullptr, nullptr, {.step = receive});
     if (saved && billed && out)
         *out = bill;
     return saved;

@@ -35,16 +35,20 @@ FamilyBills::Spec referralExpense(const ExternalReferralPayout& p)
 
 } // namespace
 
+// A commission is paid once.
 const FamilySpec<ExternalReferralPayout> kExternalReferralPayouts{
     .family = FamilyRegistry::externalReferralPayouts,
     .initialStatus = "unpaid",
+    .require = {{.texts = {&ExternalReferralPayout::agent_name},
+                 .above = {{&ExternalReferralPayout::referred_sale_amount, 0}}}},
+    .guard = {.member = &ExternalReferralPayout::status, .never = {"paid"}},
 };
 
 ZUVENIKA_FAMILY_GET(ExternalReferralPayouts, kExternalReferralPayouts)
 
 bool VaultDatabase::logExternalReferralCommission(const QString& tenantId, ExternalReferralPayout& payout)
 {
-    if (!FamilyFrame::filled({payout.agent_name}, payout.referred_sale_amount) || payout.commission_percent <= 0)
+    if (payout.commission_percent <= 0)
         return false;
     return ReferralPayouts::create(*this, kExternalReferralPayouts, tenantId, payout, nullptr, {});
 }
@@ -61,9 +65,8 @@ bool VaultDatabase::settleExternalReferralPayout(const QString& tenantId, const 
         p.expense_ref_number = bill.ref_number;
         return true;
     };
-    const bool saved = ReferralPayouts::update(
-        *this, kExternalReferralPayouts, tenantId, payoutId, nullptr, nullptr,
-        {.step = settle, .match = [](const ExternalReferralPayout& p) { return p.status != QLatin1String("paid"); }});
+    const bool saved = ReferralPayouts::update(*this, kExternalReferralPayouts, tenantId, payoutId, nullptr, nullptr,
+                                               {.step = settle});
     if (saved && outBill)
         *outBill = bill;
     return saved;

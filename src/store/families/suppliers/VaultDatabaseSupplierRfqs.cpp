@@ -45,14 +45,16 @@ FamilyPostings::Document purchaseOrder(const SupplierRfqSheet& sheet, const Supp
 const FamilySpec<SupplierRfqSheet> kSupplierRfqs{
     .family = FamilyRegistry::supplierRfqs,
     .notFound = "RFQ sheet not found.",
+    .require = {{.texts = {&SupplierRfqSheet::item_name}, .above = {{&SupplierRfqSheet::requested_qty, 0}}}},
+    .guard = {.member = &SupplierRfqSheet::status,
+              .never = {"awarded"},
+              .message = "This RFQ has already been awarded to an LPO."},
 };
 
 ZUVENIKA_FAMILY_GETTERS(SupplierRfqs, kSupplierRfqs)
 
 bool VaultDatabase::upsertSupplierRfq(const QString& tenantId, SupplierRfqSheet& sheet)
 {
-    if (!FamilyFrame::filled({sheet.item_name}, sheet.requested_qty))
-        return false;
     return RfqSheets::create(*this, kSupplierRfqs, tenantId, sheet, nullptr, {.place = RfqSheets::Place::Put});
 }
 
@@ -61,8 +63,6 @@ bool VaultDatabase::awardSupplierRfqToLpo(const QString& tenantId, const QString
 {
     FinancialDocument po;
     const auto award = [&](RfqSheets& sheets, SupplierRfqSheet& sheet) {
-        if (sheet.status == QLatin1String("awarded"))
-            return failWith(error, QStringLiteral("This RFQ has already been awarded to an LPO."));
         const int chosen = bidIndex >= 0 ? bidIndex : cheapestBid(sheet.bids);
         if (chosen < 0 || chosen >= sheet.bids.size() || sheet.bids[chosen].quoted_unit_cost <= 0)
             return failWith(error, QStringLiteral("Select a valid supplier quote before awarding an LPO."));

@@ -96,20 +96,22 @@ ExpenseBill farmerPayoutBill(const VaultDatabase& store, const QString& tenant, 
 } // namespace
 
 const FamilySpec<OutgrowerProduceDelivery> kOutgrowerProduceDeliveries{
-    .family = FamilyRegistry::outgrowerProduceDeliveries};
+    .family = FamilyRegistry::outgrowerProduceDeliveries,
+    .require = {{.texts = {&OutgrowerProduceDelivery::farmer_name, &OutgrowerProduceDelivery::commodity_name},
+                 .message = "Enter farmer name and commodity produce name."}},
+};
 
 ZUVENIKA_FAMILY_GETTERS(OutgrowerProduceDeliveries, kOutgrowerProduceDeliveries)
 
 bool VaultDatabase::recordOutgrowerProduceIntake(const QString& tenantId, OutgrowerProduceDelivery& delivery,
                                                  ExpenseBill* outBill, QString* error)
 {
-    if (!FamilyFrame::filled({delivery.farmer_name, delivery.commodity_name}))
-        return failWith(error, QStringLiteral("Enter farmer name and commodity produce name."));
     const double weight = payableWeight(delivery);
-    if (!(weight > 0.001) || !(delivery.price_per_kg > 0))
-        return failWith(error,
-                        QStringLiteral("Net payable weight after tare & moisture and buying price per kg must "
-                                       "be positive."));
+    const auto check = [&](ProduceDeliveries&, const OutgrowerProduceDelivery& d) {
+        return (weight > 0.001 && d.price_per_kg > 0)
+            || failWith(error, QStringLiteral("Net payable weight after tare & moisture and buying price per kg must "
+                                              "be positive."));
+    };
     ExpenseBill bill;
     const auto intake = [&](ProduceDeliveries& list, OutgrowerProduceDelivery& done) {
         const QString& tenant = list.tenant();
@@ -128,7 +130,8 @@ bool VaultDatabase::recordOutgrowerProduceIntake(const QString& tenantId, Outgro
         return FamilyPostings::audit(*this, tenant, QStringLiteral("outgrower_produce_intake"), QStringLiteral("info"),
                                      summary, error);
     };
-    const bool saved = ProduceDeliveries::create(*this, kOutgrowerProduceDeliveries, tenantId, delivery, error, {.step = intake});
+    const bool saved = ProduceDeliveries::create(*this, kOutgrowerProduceDeliveries, tenantId, delivery, error,
+                                                 {.check = check, .step = intake});
     if (saved && outBill && !bill.id.isEmpty()) // no bill when the advance took the whole value
         *outBill = bill;
     return saved;

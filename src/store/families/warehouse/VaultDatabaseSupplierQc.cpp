@@ -72,13 +72,18 @@ const FamilySpec<SupplierQcInspectionLot> kSupplierQcLots{
     .family = FamilyRegistry::supplierQcLots,
     .initialStatus = "quarantine",
     .notFound = "Quarantine lot not found.",
+    .blank = {{&SupplierQcInspectionLot::supplier_name, "Wholesale Supplier"}},
+    .require = {{.above = {{&SupplierQcInspectionLot::received_lot_qty, 0}}}},
+    .guard = {.member = &SupplierQcInspectionLot::status,
+              .never = {"inspected"},
+              .message = "This QC Quarantine lot has already been inspected."},
 };
 
 ZUVENIKA_FAMILY_GETTERS(SupplierQcLots, kSupplierQcLots)
 
 bool VaultDatabase::logQuarantineQcLot(const QString& tenantId, SupplierQcInspectionLot& lot)
 {
-    if (!(lot.received_lot_qty > 0) || lot.item_id.isEmpty())
+    if (lot.item_id.isEmpty())
         return false;
     return QcLotList::create(*this, kSupplierQcLots, tenantId, lot, nullptr,
                              {.step = [&](QcLotList& lots, SupplierQcInspectionLot& done) {
@@ -89,8 +94,6 @@ bool VaultDatabase::logQuarantineQcLot(const QString& tenantId, SupplierQcInspec
                                      done.unit = item.unit;
                                      done.unit_cost = FamilyStock::unitCost(done.unit_cost, item, 0.7);
                                  }
-                                 if (done.supplier_name.trimmed().isEmpty())
-                                     done.supplier_name = QStringLiteral("Wholesale Supplier");
                                  return true;
                              }});
 }
@@ -103,8 +106,6 @@ bool VaultDatabase::completeSupplierQcInspection(const QString& tenantId, const 
         return failWith(error, QStringLiteral("Enter valid passed and/or rejected quantities."));
     const auto inspect = [&](QcLotList& lots, SupplierQcInspectionLot& lot) {
         const QString& tenant = lots.tenant();
-        if (lot.status == QLatin1String("inspected"))
-            return failWith(error, QStringLiteral("This QC Quarantine lot has already been inspected."));
         if (passedQty + rejectedQty > lot.received_lot_qty + 0.01)
             return failWith(error, QStringLiteral("Passed + Rejected quantity cannot exceed Received Quarantine "
                                                   "Lot quantity."));

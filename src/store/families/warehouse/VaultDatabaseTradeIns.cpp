@@ -69,7 +69,12 @@ QString tradeInSummary(const CustomerTradeInRecord& r, const std::optional<Seria
 
 } // namespace
 
-const FamilySpec<CustomerTradeInRecord> kCustomerTradeIns{.family = FamilyRegistry::customerTradeIns};
+const FamilySpec<CustomerTradeInRecord> kCustomerTradeIns{
+    .family = FamilyRegistry::customerTradeIns,
+    .require = {{.texts = {&CustomerTradeInRecord::traded_item_name},
+                 .above = {{&CustomerTradeInRecord::agreed_trade_in_credit, 0}},
+                 .message = "Enter traded-in item description and agreed trade-in credit valuation."}},
+};
 
 ZUVENIKA_FAMILY_GETTERS(CustomerTradeIns, kCustomerTradeIns)
 
@@ -77,9 +82,6 @@ bool VaultDatabase::recordCustomerTradeInExchange(const QString& tenantId, Custo
                                                   const QString& purchaseDescription, FinancialDocument* outDocument,
                                                   QString* error)
 {
-    if (!FamilyFrame::filled({record.traded_item_name}, record.agreed_trade_in_credit))
-        return failWith(error,
-                        QStringLiteral("Enter traded-in item description and agreed trade-in credit valuation."));
     FinancialDocument receipt;
     const QString serial = record.serial_or_imei.trimmed();
     const auto exchange = [&](TradeInList& list, CustomerTradeInRecord& done) {

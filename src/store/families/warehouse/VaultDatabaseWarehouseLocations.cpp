@@ -92,7 +92,10 @@ StockTransferRecord locationTransfer(const VaultDatabase& store, const QString& 
 
 } // namespace
 
-const FamilySpec<WarehouseLocation> kWarehouseLocations{.family = FamilyRegistry::warehouseLocations};
+const FamilySpec<WarehouseLocation> kWarehouseLocations{
+    .family = FamilyRegistry::warehouseLocations,
+    .require = {{.texts = {&WarehouseLocation::name}}},
+};
 
 ZUVENIKA_FAMILY_GET(WarehouseLocations, kWarehouseLocations)
 
@@ -114,9 +117,8 @@ void VaultDatabase::ensureDefaultWarehouseLocations(const QString& tenantId)
 
 bool VaultDatabase::upsertWarehouseLocation(const QString& tenantId, WarehouseLocation& location)
 {
-    if (location.name.trimmed().isEmpty())
-        return false;
-    return LocationList::create(*this, kWarehouseLocations, tenantId, location, nullptr, {.place = LocationList::Place::PutLast});
+    return LocationList::create(*this, kWarehouseLocations, tenantId, location, nullptr,
+                                {.place = LocationList::Place::PutLast});
 }
 
 double VaultDatabase::getLocationStockQty(const QString& tenantId, const QString& locationId,
