@@ -68,10 +68,6 @@ bool refundDeposit(VaultDatabase& store, const QString& tenant, const EquipmentR
     return FamilyPostings::document(store, tenant, note, nullptr, error);
 }
 
-QString variantRefusal(const InventoryItem& item)
-{
-    return QStringLiteral("Choose which variant of '%1' to adjust.").arg(item.name);
-}
 
 } // namespace
 
@@ -100,8 +96,8 @@ bool VaultDatabase::checkoutEquipmentRental(const QString& tenantId, EquipmentRe
     const auto check = [&](Rentals& rentals, EquipmentRentalContract& done) {
         stocked = rentalItem(*this, rentals.tenant(), done.item_id, &item);
         takeOut = stocked && item.track_inventory;
-        if (takeOut && !item.variants.isEmpty())
-            return failWith(error, variantRefusal(item));
+        if (takeOut && !FamilyStock::refuseVariants(item, error))
+            return false;
         if (takeOut && FamilyStock::shortOf(item, done.qty_rented))
             return failWith(error, QStringLiteral("Insufficient available stock to hire out requested quantity."));
         return true;
@@ -152,9 +148,8 @@ bool VaultDatabase::checkinEquipmentRental(const QString& tenantId, const QStrin
         // Only what the check-out took out comes back: the quantity of a stock-tracked item.
         InventoryItem item;
         if (rentalItem(*this, tenant, done.item_id, &item) && item.track_inventory) {
-            if (!item.variants.isEmpty())
-                return failWith(error, variantRefusal(item));
-            if (!FamilyPostings::stock(*this, tenant, item.id, done.qty_rented, QString(), error))
+            if (!FamilyStock::refuseVariants(item, error)
+                || !FamilyPostings::stock(*this, tenant, item.id, done.qty_rented, QString(), error))
                 return false;
         }
         return done.deposit_refunded <= 0.005 || refundDeposit(*this, tenant, done, error);

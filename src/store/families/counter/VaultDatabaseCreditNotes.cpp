@@ -6,6 +6,7 @@
 #include "store/customers/Customer.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/families/FamilyOperations.h"
+#include "store/families/FamilyStock.h"
 #include "store/families/counter/CustomerCreditNoteRecord.h"
 #include "store/families/counter/CustomerWalletLedgerEntry.h"
 #include "store/families/counter/WalletDeposit.h"
@@ -103,9 +104,7 @@ private:
         if (!(total > 0.005))
             return failWith(error, QStringLiteral("Credit Note amount must be greater than zero."));
         restock = stocked && note.restock_inventory && item.track_inventory;
-        if (restock && !item.variants.isEmpty())
-            return failWith(error, QStringLiteral("Choose which variant of '%1' to adjust.").arg(item.name));
-        return true;
+        return !restock || FamilyStock::refuseVariants(item, error);
     }
 
     void matchCustomer()

@@ -2,6 +2,7 @@
 // component items. A sale checks every tracked component first, then lowers them and issues one
 // receipt, all in one transaction.
 #include "store/families/FamilyOperations.h"
+#include "store/families/FamilyStock.h"
 #include "store/families/stock/ProductKitBundle.h"
 #include "store/items/InventoryItem.h"
 
@@ -89,8 +90,8 @@ bool VaultDatabase::sellProductKitBundle(const QString& tenantId, const QString&
                 }
                 if (!found->track_inventory)
                     continue;
-                if (!found->variants.isEmpty())
-                    return failWith(error, QStringLiteral("Choose which variant of '%1' to adjust.").arg(found->name));
+                if (!FamilyStock::refuseVariants(*found, error))
+                    return false;
                 if (!need.contains(c.item_id))
                     order.append(c.item_id);
                 need[c.item_id] += quantity * c.qty_per_kit;

@@ -1,8 +1,8 @@
 // Fleet vehicle logs: every fuel fill-up, service or renewal of a vehicle is expensed when logged.
 // The previous odometer reading comes from the vehicle's own history, so a fill-up shows the fuel
 // economy since the last reading.
+#include "store/families/FamilyBills.h"
 #include "store/families/FamilyOperations.h"
-#include "store/families/suppliers/FamilyBills.h"
 #include "store/families/suppliers/FleetVehicleLogEntry.h"
 #include "store/ledger/ExpenseBill.h"
 

@@ -2,9 +2,9 @@
 // order is ready for collection and the specialist's charge is owed on a supplier bill; the customer
 // is charged later, when the order is loaded into a sale.
 #include "core/Clock.h"
+#include "store/families/FamilyBills.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/suppliers/ExternalOutworkOrder.h"
-#include "store/families/suppliers/FamilyBills.h"
 #include "store/ledger/ExpenseBill.h"
 
 namespace zuvenika {

@@ -1,9 +1,9 @@
 // External referral payouts: outside agents earn a commission on the sales they bring. It is logged
 // unpaid and later paid net of the withholding tax, which is shown on the expense but posted nowhere.
 #include "core/MoneyText.h"
+#include "store/families/FamilyBills.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/suppliers/ExternalReferralPayout.h"
-#include "store/families/suppliers/FamilyBills.h"
 #include "store/ledger/ExpenseBill.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // weight, each item takes its quantity at the weighted average of its old cost and the landed
 // cost, and one journal books the landed value on inventory against the payables.
 #include "store/families/FamilyOperations.h"
+#include "store/families/FamilyStock.h"
 #include "store/families/warehouse/LandedCostShipment.h"
-#include "store/families/warehouse/StockIntake.h"
 #include "store/items/InventoryItem.h"
 
 #include <algorithm>
@@ -47,13 +47,13 @@ bool receiveLandedLine(VaultDatabase& store, const QString& tenant, LandedCostLi
     InventoryItem item;
     if (line.item_id.isEmpty() || !store.findInventoryItem(tenant, line.item_id, &item))
         return true;
-    if (!StockIntake::refuseVariants(item, error))
+    if (!FamilyStock::refuseVariants(item, error))
         return false;
     if (line.item_name.isEmpty())
         line.item_name = item.name;
     line.unit = item.unit;
     const double oldCost = item.cost_price > 0 ? item.cost_price : line.fob_unit_cost;
-    return StockIntake::receiveAtAverageCost(store, tenant, item, line.qty_received, line.landed_unit_cost, oldCost,
+    return FamilyStock::receiveAtAverageCost(store, tenant, item, line.qty_received, line.landed_unit_cost, oldCost,
                                              error);
 }
 

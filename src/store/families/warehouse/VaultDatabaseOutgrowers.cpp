@@ -4,8 +4,8 @@
 #include "core/Clock.h"
 #include "core/MoneyText.h"
 #include "store/families/FamilyOperations.h"
+#include "store/families/FamilyStock.h"
 #include "store/families/warehouse/OutgrowerProduceDelivery.h"
-#include "store/families/warehouse/StockIntake.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/LedgerAccountHelpers.h"
@@ -39,8 +39,8 @@ bool takeProduceIntoStock(VaultDatabase& store, const QString& tenant, Outgrower
         const bool target = !d.target_item_id.isEmpty() && item.id == d.target_item_id;
         if (!target && item.name.trimmed().compare(commodity, Qt::CaseInsensitive) != 0)
             continue;
-        if (!StockIntake::refuseVariants(item, error)
-            || !StockIntake::receiveAtAverageCost(store, tenant, item, weight, d.price_per_kg, item.cost_price, error))
+        if (!FamilyStock::refuseVariants(item, error)
+            || !FamilyStock::receiveAtAverageCost(store, tenant, item, weight, d.price_per_kg, item.cost_price, error))
             return false;
         d.target_item_id = item.id;
         return true;
@@ -55,7 +55,7 @@ bool takeProduceIntoStock(VaultDatabase& store, const QString& tenant, Outgrower
     item.unit_price = d.price_per_kg * 1.25;
     item.track_inventory = true;
     item.updated_at = VaultDatabase::nowIsoUtc();
-    if (!StockIntake::createWithStock(store, tenant, item, weight, error))
+    if (!FamilyStock::createWithStock(store, tenant, item, weight, error))
         return false;
     d.target_item_id = item.id;
     return true;

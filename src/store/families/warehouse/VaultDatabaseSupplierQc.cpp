@@ -4,7 +4,6 @@
 #include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/stock/SupplierPurchaseReturn.h"
-#include "store/families/warehouse/StockIntake.h"
 #include "store/families/warehouse/SupplierQcInspectionLot.h"
 #include "store/items/InventoryItem.h"
 
@@ -20,7 +19,7 @@ using QcLotList = FamilyList<SupplierQcInspectionLot>;
 bool releasePassedUnits(VaultDatabase& store, const QString& tenant, const SupplierQcInspectionLot& lot, QString* error)
 {
     InventoryItem item;
-    if (store.findInventoryItem(tenant, lot.item_id, &item) && !StockIntake::refuseVariants(item, error))
+    if (store.findInventoryItem(tenant, lot.item_id, &item) && !FamilyStock::refuseVariants(item, error))
         return false;
     return FamilyPostings::stock(store, tenant, lot.item_id, lot.passed_qty, QString(), error);
 }

@@ -4,8 +4,8 @@
 #include "core/MoneyText.h"
 #include "store/common/StatementGuard.h"
 #include "store/families/FamilyOperations.h"
+#include "store/families/FamilyStock.h"
 #include "store/families/warehouse/CustomerTradeInRecord.h"
-#include "store/families/warehouse/StockIntake.h"
 #include "store/items/InventoryItem.h"
 #include "store/sales/SerialUnitRecord.h"
 
@@ -97,7 +97,7 @@ bool VaultDatabase::recordCustomerTradeInExchange(const QString& tenantId, Custo
             done.estimated_resale_price = done.agreed_trade_in_credit * 1.25;
 
         InventoryItem item = tradeInItem(done, tenant);
-        if (!StockIntake::createWithStock(*this, tenant, item, 1, error))
+        if (!FamilyStock::createWithStock(*this, tenant, item, 1, error))
             return false;
         done.created_inventory_item_id = item.id;
         if (held) {
