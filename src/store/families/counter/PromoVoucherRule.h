@@ -8,7 +8,7 @@ namespace zuvenika {
 
 // One promotion or voucher rule: a code the cashier types (a percentage or an amount off), a gift
 // voucher with a balance spent over several sales, or an automatic promotion (buy X get Y free,
-// happy hour). Defaults come from the record's field table.
+// happy hour). Defaults come from the record's field list.
 #define ZUVENIKA_PROMO_VOUCHER_RULE(F) \
     F(Text, id) \
     F(Text, tenant_id) \
