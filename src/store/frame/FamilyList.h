@@ -101,7 +101,6 @@ public:
         FamilyAudit<R> audit = {};                    // written after the document
         std::function<bool(const R&)> match = {};     // a record with the id that this refuses is not found
         std::function<QString(const R&)> notice = {};
-        bool guarded = true;                          // whether the spec's guard holds for this change
     };
 
     // The create tail, in one operation: the spec's requirements refuse the input first (before
@@ -157,7 +156,7 @@ public:
                 if (at < 0)
                     return false;
                 done = list.data->records[std::size_t(at)];
-                if (parts.guarded && spec.guard.refuses(done))
+                if (spec.guard.refuses(done))
                     return refuse(error, spec.guard.message);
                 if (parts.step && !parts.step(list, done))
                     return false;
