@@ -152,7 +152,7 @@ bool VaultDatabase::checkinEquipmentRental(const QString& tenantId, const QStrin
                 || !FamilyPostings::stock(*this, tenant, item.id, done.qty_rented, QString(), error))
                 return false;
         }
-        return done.deposit_refunded <= 0.005 || refundDeposit(*this, tenant, done, error);
+        return !(done.deposit_refunded > 0.005) || refundDeposit(*this, tenant, done, error);
     };
     const FamilyAudit<EquipmentRentalContract> returned{
         .type = "equipment_rental_return", .summary = [](const EquipmentRentalContract& c) {

@@ -68,7 +68,7 @@ bool VaultDatabase::recordBankDepositSlip(const QString& tenantId, BankDepositSl
             done.deposit_date = Clock::today().toString(Qt::ISODate);
         if (!FamilyPostings::journal(*this, tenant, depositJournal(done), error, &done.journal_number))
             return false;
-        return !deductCashFromDrawer || done.cash_amount <= 0.005
+        return !deductCashFromDrawer || !(done.cash_amount > 0.005)
             || FamilyPostings::drawerCash(*this, tenant, CashDrawerMovement::kSafeDrop, done.cash_amount, done.currency,
                                           QStringLiteral("Bank Cash-Up Deposit ") + done.deposit_number)
             || FamilyFrame::failSaving(error, QStringLiteral("register"));
