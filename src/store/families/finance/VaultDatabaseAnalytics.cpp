@@ -1,11 +1,9 @@
 // Business analytics read from the records without keeping any: a staff member's commission,
 // profit by stock category, sales by salesperson and stock that has stopped selling. Each reads the documents once and looks items,
 // categories and staff up by id.
-#include "store/VaultDatabase.h"
-
 #include "core/Clock.h"
 #include "store/common/JsonFields.h"
-#include "store/documents/FinancialDocument.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/counter/ServiceJobCard.h"
 #include "store/families/finance/CategoryProfitMargin.h"
 #include "store/families/finance/DeadStockItem.h"

@@ -1,13 +1,10 @@
 // The fixed-asset register and its monthly depreciation: one journal a month (6700 against 1500)
 // and each asset's accumulated depreciation, saved together. A month is charged once: an asset
 // already charged for it, or for a later month, is not charged again.
-#include "store/VaultDatabase.h"
-
 #include "core/Clock.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/finance/FixedAssetRecord.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/ledger/LedgerAccountHelpers.h"
 
@@ -16,15 +13,10 @@
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(FixedAssetRecord, fixedAsset, ZUVENIKA_FIXED_ASSET_RECORD)
+
 namespace {
 
-const FamilySpec<FixedAssetRecord> kAssets{
-    .family = FamilyRegistry::fixedAssets,
-    .codec = {fixedAssetFromJson, fixedAssetToJson, &FixedAssetRecord::id, &FixedAssetRecord::asset_code},
-    .tenant = &FixedAssetRecord::tenant_id,
-    .currency = &FixedAssetRecord::currency,
-    .created = &FixedAssetRecord::created_at,
-};
 using Assets = FamilyList<FixedAssetRecord>;
 
 const QString kAssetAccount = QStringLiteral("1500");
@@ -69,21 +61,15 @@ JournalEntry depreciationJournal(VaultDatabase& store, const QString& tenant, co
 
 } // namespace
 
-std::vector<FixedAssetRecord> VaultDatabase::getFixedAssets(const QString& tenantId) const
-{
-    return Assets::get(*this, kAssets, tenantId);
-}
+const FamilySpec<FixedAssetRecord> kFixedAssets{.family = FamilyRegistry::fixedAssets};
 
-SharedRecords<FixedAssetRecord> VaultDatabase::sharedFixedAssets(const QString& tenantId) const
-{
-    return Assets::shared(*this, kAssets, tenantId);
-}
+ZUVENIKA_FAMILY_GETTERS(FixedAssets, kFixedAssets)
 
 bool VaultDatabase::upsertFixedAsset(const QString& tenantId, FixedAssetRecord& asset)
 {
     if (asset.name.trimmed().isEmpty() || asset.purchase_cost <= 0)
         return false;
-    return Assets::create(*this, kAssets, tenantId, asset, nullptr,
+    return Assets::create(*this, kFixedAssets, tenantId, asset, nullptr,
                           {.step =
                                [&](Assets& list, FixedAssetRecord& done) {
                                    if (done.purchase_date.isEmpty())
@@ -96,7 +82,7 @@ bool VaultDatabase::upsertFixedAsset(const QString& tenantId, FixedAssetRecord& 
 bool VaultDatabase::deleteFixedAsset(const QString& tenantId, const QString& assetId)
 {
     return FamilyFrame::operation(*this, [&] {
-        Assets list(*this, kAssets, tenantId);
+        Assets list(*this, kFixedAssets, tenantId);
         return !list.unreadable()
             && list.removeIf([&](const FixedAssetRecord& a) { return a.id == assetId; }) > 0 && list.save(*this);
     });
@@ -113,7 +99,7 @@ int VaultDatabase::postMonthlyAssetDepreciation(const QString& tenantId, const Q
     double total = 0;
     JournalEntry entry;
     const bool saved = FamilyFrame::operation(*this, [&] {
-        Assets list(*this, kAssets, tenantId);
+        Assets list(*this, kFixedAssets, tenantId);
         const QString& tenant = list.tenant();
         if (!ensureDefaultChartOfAccounts(tenant))
             return false;
