@@ -7,7 +7,10 @@
     // the totals have not been filled yet, every document is read.
     QList<LedgerAccount> computeChartOfAccountsFromKeptTotals(const QString& tenantId) const;
     // The tenant's kept totals; false when they have not been filled (or the store is closed).
-    bool keptDocumentTotals(const QString& tenantId, DocumentPosting* out) const;
+    // uncostedQuantities (may be null) receives, by item id, the quantities sold (less those
+    // returned) on lines written before sales kept their cost, to be costed at the item's price.
+    bool keptDocumentTotals(const QString& tenantId, DocumentPosting* out,
+                            QHash<QString, double>* uncostedQuantities = nullptr) const;
 
     // Called by the document writers inside their transaction, after the row is written: the
     // document's share of the totals becomes what it posts now.

@@ -94,8 +94,12 @@ private slots:
         QCOMPARE(t.columns.last().title, QStringLiteral("Balance (KES)"));
         QCOMPARE(rowCells(t, "1000"), QStringList({"1000", "Cash Drawer & Petty Cash", "Cash", "4,500.00"}));
         QCOMPARE(rowCells(t, "3100"), QStringList({"3100", "Owner's Drawings / Distributions", "Equity", "(300.00)"}));
+        // The period's own earnings are its profit and loss (nothing was sold or spent in it); the
+        // opening balances and the rent of 2024 are earnings brought forward.
+        QCOMPARE(rowCells(t, "3800"),
+                 QStringList({"3800", "Retained Earnings Brought Forward", "RetainedSurplus", "1,100.00"}));
         QCOMPARE(rowCells(t, "3900"),
-                 QStringList({"3900", "Current Period Net Earnings / (Loss)", "RetainedSurplus", "1,100.00"}));
+                 QStringList({"3900", "Current Period Net Earnings / (Loss)", "RetainedSurplus", "0.00"}));
         // Income and cost accounts only feed the earnings line.
         QVERIFY(rowCells(t, "4000").isEmpty() && rowCells(t, "6000").isEmpty());
         QCOMPARE(rowCells(t, "Total Assets", 1).value(3), QStringLiteral("KES 6,000.00"));
@@ -109,7 +113,8 @@ private slots:
         for (const ReportTableRow& row : t.rows)
             shape << (row.style == ReportRowStyle::Section ? row.cells.value(1).left(3) : row.cells.value(0));
         QCOMPARE(shape, QStringList({"I. ", "1000", "1010", "1020", "1100", "1200", "1500", "", "II.", "2000",
-                                     "2100", "2200", "2400", "2500", "", "III", "3000", "3100", "3900", "", ""}));
+                                     "2100", "2200", "2400", "2500", "", "III", "3000", "3100", "3800", "3900", "",
+                                     ""}));
         QCOMPARE(rowCells(t, "1010").value(3), QStringLiteral("0.00"));
         QCOMPARE(t.rows.at(1).indent, 14);
         QCOMPARE(test::tileOf(d, "ACCOUNTING EQUATION").valueText, QStringLiteral("BALANCED"));
