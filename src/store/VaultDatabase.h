@@ -192,6 +192,10 @@ private:
     };
     std::vector<PendingAnnouncement> pendingAnnouncements; // one per open writer, innermost last
 
+    // Notes cash the back office paid out of the drawer's account (negative: taken back), inside
+    // the writer's transaction.
+    bool noteDrawerCashPaidOut(const ExpenseBill& bill, double amount, QString* error);
+
     // An empty tenant id means the current tenant.
     QString tenantOr(const QString& tenantId) const
     {
