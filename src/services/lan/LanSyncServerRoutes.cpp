@@ -133,9 +133,14 @@ void LanSyncServer::dispatch(QTcpSocket* socket, const LanHttpRequest& request, 
             sendJsonResponse(socket, 400, "Bad Request", errorReply(kTooManyChanges));
             return;
         }
-        const int applied = applyMobileMutations(store, mutations);
+        // A phone that names its batch ("batch_id") may send it again after a lost reply.
+        bool repeated = false;
+        const int applied =
+            applyMobileMutationBatch(store, mutations, body.value("batch_id").toString().trimmed(), &repeated);
         QJsonObject reply = buildLiveMonitorSnapshot(store, port());
         reply.insert("applied_mutations", applied);
+        if (repeated)
+            reply.insert("batch_already_applied", true);
         reply.insert("transport", "lan");
         sendJsonResponse(socket, 200, "OK", reply);
         return;
