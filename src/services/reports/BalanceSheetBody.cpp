@@ -25,8 +25,11 @@ ReportTableRow positionRow(const QStringList& cells, ReportRowStyle style, int i
 
 void BalanceSheetBody::fill(const ReportBuildContext& context, TypesetDocument& d)
 {
-    // The documents' share from the totals their writers keep, not from every document again.
-    const QList<LedgerAccount> accounts = context.store->computeChartOfAccountsFromKeptTotals(context.tenantId);
+    // The documents' share from the totals their writers keep, not from every document again; the
+    // period's earnings from the same pass.
+    ProfitPeriods periods;
+    const QList<LedgerAccount> accounts =
+        context.store->computeChartOfAccountsFromKeptTotals(context.tenantId, context.from, context.to, &periods);
     double assets = 0, liabilities = 0, equityAccounts = 0, income = 0, costs = 0;
     for (const LedgerAccount& a : accounts) {
         const QString& type = a.account_type;
@@ -44,7 +47,6 @@ void BalanceSheetBody::fill(const ReportBuildContext& context, TypesetDocument& 
     // The earnings of every record the books hold, split by the period the statement names: its
     // own earnings are the profit and loss statement's net profit for the same days.
     const double netEarnings = income - costs;
-    const ProfitPeriods periods = context.store->computeProfitFigures(context.tenantId, context.from, context.to);
     const double periodEarnings = periods.within.netProfit();
     const double laterEarnings = periods.after.netProfit();
     const double earlierEarnings = netEarnings - periodEarnings - laterEarnings;

@@ -22,9 +22,11 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -229,6 +231,15 @@ double documentCost(const FinancialDocument& doc, const DocumentPosting& p, int 
     return cost;
 }
 
+// What the quantities sold on lines without a cost of their own cost at their items' prices now.
+double costOf(const QHash<QString, double>& uncostedQuantities, const QHash<QString, double>& itemCost)
+{
+    double cost = 0;
+    for (auto it = uncostedQuantities.cbegin(); it != uncostedQuantities.cend(); ++it)
+        cost += it.value() * itemCost.value(it.key(), 0.0);
+    return cost;
+}
+
 QHash<QString, double> costByItem(const QList<InventoryItem>& items)
 {
     QHash<QString, double> out;
@@ -244,104 +255,6 @@ QDate localDayOf(const QString& iso)
     const QDateTime at = QDateTime::fromString(iso.trimmed(), Qt::ISODateWithMs);
     return at.isValid() ? at.toLocalTime().date() : QDate();
 }
-
-// The whole chart; postDocuments adds what the documents post.
-QList<LedgerAccount> chartWithBalances(const VaultDatabase& store, const QString& tenantId, TrialBalanceCheck* check,
-                                       const std::function<void(Chart&, const QHash<QString, double>&)>& postDocuments)
-{
-    if (check)
-        *check = TrialBalanceCheck();
-    Chart chart(store.getLedgerAccounts(tenantId, true));
-    if (chart.accounts.isEmpty())
-        return {};
-    for (LedgerAccount& a : chart.accounts)
-        a.balance = a.opening_balance;
-
-    // Opening balances that do not balance among themselves stand against opening equity; the
-    // equity account's own opening balance counts, so balanced openings add nothing.
-    const double opening = chart.signedOpeningSum();
-    if (std::abs(opening) > 0.005)
-        chart.add(kEquity, opening);
-
-    // Every item, inactive ones too: a sale of an item since retired still cost what it cost.
-    const QList<InventoryItem> items = store.getInventoryItems(tenantId, false);
-    postDocuments(chart, costByItem(items));
-
-    // Debt brought forward is a receivable from the start, repaid by the repayment receipts.
-    for (const Customer& c : store.getCustomers(tenantId)) {
-        if (c.opening_debt > 0.001) {
-            chart.add(kReceivables, c.opening_debt);
-            chart.add(kEquity, c.opening_debt);
-        }
-    }
-
-    // Stock on hand is the inventory, counted once: purchases received into stock and stock-count
-    // corrections are already in it.
-    double stockValue = 0.0;
-    for (const InventoryItem& item : items) {
-        if (item.is_active && item.track_inventory && item.stock_qty > 0.0 && item.cost_price > 0.0)
-            stockValue += item.stock_qty * item.cost_price;
-    }
-    if (stockValue > 0.001) {
-        chart.add(kInventory, stockValue);
-        chart.add(kEquity, stockValue);
-    }
-
-    for (const Vendor& v : store.getVendors(tenantId)) {
-        if (std::abs(v.opening_balance) > 0.001) {
-            chart.add(kPayables, v.opening_balance);
-            chart.add(kEquity, -v.opening_balance);
-        }
-    }
-
-    for (const ExpenseBill& bill : store.getExpensesAndBills(tenantId, QString())) {
-        if (bill.status != QLatin1String("void"))
-            postBill(chart, bill);
-    }
-
-    for (const PayrollRecord& p : store.getPayrollRecords(tenantId))
-        if (isPaidPayroll(p))
-            postPayroll(chart, p);
-
-    for (const JournalEntry& entry : store.getJournalEntries(tenantId))
-        for (const JournalLine& line : entry.lines)
-            chart.post(journalLineCode(line), line.debit, line.credit);
-
-    // Whatever is left between debits and credits is reported, never booked to equity.
-    if (check)
-        *check = chart.check();
-    return chart.accounts;
-}
-
-} // namespace
-
-QList<LedgerAccount> VaultDatabase::computeChartOfAccountsWithBalances(const QString& tenantId,
-                                                                        TrialBalanceCheck* check) const
-{
-    return chartWithBalances(*this, tenantId, check, [&](Chart& chart, const QHash<QString, double>& itemCost) {
-        for (const FinancialDocument& doc : getDocuments(tenantId, QString())) {
-            int direction = 0;
-            const DocumentPosting p = DocumentPosting::of(doc, &direction);
-            postDocument(chart, p, documentCost(doc, p, direction, itemCost));
-        }
-    });
-}
-
-QList<LedgerAccount> VaultDatabase::computeChartOfAccountsFromKeptTotals(const QString& tenantId) const
-{
-    DocumentPosting totals;
-    QHash<QString, double> uncosted;
-    if (!keptDocumentTotals(tenantId, &totals, &uncosted))
-        return computeChartOfAccountsWithBalances(tenantId);
-    return chartWithBalances(*this, tenantId, nullptr, [&](Chart& chart, const QHash<QString, double>& itemCost) {
-        double cost = totals.costOfSales;
-        for (auto it = uncosted.cbegin(); it != uncosted.cend(); ++it)
-            cost += it.value() * itemCost.value(it.key(), 0.0);
-        postDocument(chart, totals, cost);
-    });
-}
-
-namespace {
 
 // The income statement as a sink of the posting rules: every amount that reaches an income,
 // cost-of-sales or expense account of the chart is taken into the period of the record it comes
@@ -458,7 +371,174 @@ QString billLineLabel(const ExpenseBill& bill)
         : bill.expense_account_code + QStringLiteral(" · ") + bill.expense_account_name;
 }
 
+// A record's share of the income statement, as the chart posts it.
+void tallyBill(ProfitTally& tally, const ExpenseBill& bill)
+{
+    ProfitFigures& f = tally.begin(ProfitTally::Source::Bill,
+                                   QDate::fromString(bill.expense_date, QStringLiteral("yyyy-MM-dd")),
+                                   billLineLabel(bill));
+    f.inputVat += bill.tax_amount;
+    postBill(tally, bill);
+}
+
+void tallyPayroll(ProfitTally& tally, const PayrollRecord& pay)
+{
+    tally.begin(ProfitTally::Source::Payroll, localDayOf(pay.paid_at));
+    postPayroll(tally, pay);
+}
+
+void tallyJournal(ProfitTally& tally, const JournalEntry& entry)
+{
+    const QDate day = QDate::fromString(entry.entry_date.left(10), QStringLiteral("yyyy-MM-dd"));
+    for (const JournalLine& line : entry.lines) {
+        tally.begin(ProfitTally::Source::Journal, day);
+        tally.post(journalLineCode(line), line.debit, line.credit);
+    }
+}
+
+using DocumentPoster = std::function<void(Chart&, const QHash<QString, double>&, ProfitTally*)>;
+
+// The whole chart; postDocuments adds what the documents post. With periods, the income statement
+// of from..to is read in the same pass from the same records (postDocuments feeds it the documents).
+QList<LedgerAccount> chartWithBalances(const VaultDatabase& store, const QString& tenantId, TrialBalanceCheck* check,
+                                       const DocumentPoster& postDocuments, ProfitPeriods* periods = nullptr,
+                                       const QDate& from = QDate(), const QDate& to = QDate())
+{
+    if (check)
+        *check = TrialBalanceCheck();
+    if (periods)
+        *periods = ProfitPeriods();
+    Chart chart(store.getLedgerAccounts(tenantId, true));
+    if (chart.accounts.isEmpty())
+        return {};
+    std::optional<ProfitTally> tally;
+    if (periods)
+        tally.emplace(chart, from, to);
+    for (LedgerAccount& a : chart.accounts)
+        a.balance = a.opening_balance;
+
+    // Opening balances that do not balance among themselves stand against opening equity; the
+    // equity account's own opening balance counts, so balanced openings add nothing.
+    const double opening = chart.signedOpeningSum();
+    if (std::abs(opening) > 0.005)
+        chart.add(kEquity, opening);
+
+    // Every item, inactive ones too: a sale of an item since retired still cost what it cost.
+    const QList<InventoryItem> items = store.getInventoryItems(tenantId, false);
+    postDocuments(chart, costByItem(items), tally ? &*tally : nullptr);
+
+    // Debt brought forward is a receivable from the start, repaid by the repayment receipts.
+    for (const Customer& c : store.getCustomers(tenantId)) {
+        if (c.opening_debt > 0.001) {
+            chart.add(kReceivables, c.opening_debt);
+            chart.add(kEquity, c.opening_debt);
+        }
+    }
+
+    // Stock on hand is the inventory, counted once: purchases received into stock and stock-count
+    // corrections are already in it.
+    double stockValue = 0.0;
+    for (const InventoryItem& item : items) {
+        if (item.is_active && item.track_inventory && item.stock_qty > 0.0 && item.cost_price > 0.0)
+            stockValue += item.stock_qty * item.cost_price;
+    }
+    if (stockValue > 0.001) {
+        chart.add(kInventory, stockValue);
+        chart.add(kEquity, stockValue);
+    }
+
+    for (const Vendor& v : store.getVendors(tenantId)) {
+        if (std::abs(v.opening_balance) > 0.001) {
+            chart.add(kPayables, v.opening_balance);
+            chart.add(kEquity, -v.opening_balance);
+        }
+    }
+
+    for (const ExpenseBill& bill : store.getExpensesAndBills(tenantId, QString())) {
+        if (bill.status == QLatin1String("void"))
+            continue;
+        postBill(chart, bill);
+        if (tally)
+            tallyBill(*tally, bill);
+    }
+
+    for (const PayrollRecord& p : store.getPayrollRecords(tenantId))
+        if (isPaidPayroll(p)) {
+            postPayroll(chart, p);
+            if (tally)
+                tallyPayroll(*tally, p);
+        }
+
+    for (const JournalEntry& entry : store.getJournalEntries(tenantId)) {
+        for (const JournalLine& line : entry.lines)
+            chart.post(journalLineCode(line), line.debit, line.credit);
+        if (tally)
+            tallyJournal(*tally, entry);
+    }
+
+    // Whatever is left between debits and credits is reported, never booked to equity.
+    if (check)
+        *check = chart.check();
+    if (periods)
+        *periods = tally->periods;
+    return chart.accounts;
+}
+
 } // namespace
+
+QList<LedgerAccount> VaultDatabase::computeChartOfAccountsWithBalances(const QString& tenantId,
+                                                                        TrialBalanceCheck* check) const
+{
+    return chartWithBalances(*this, tenantId, check, [&](Chart& chart, const QHash<QString, double>& itemCost,
+                                                         ProfitTally*) {
+        for (const FinancialDocument& doc : getDocuments(tenantId, QString())) {
+            int direction = 0;
+            const DocumentPosting p = DocumentPosting::of(doc, &direction);
+            postDocument(chart, p, documentCost(doc, p, direction, itemCost));
+        }
+    });
+}
+
+QList<LedgerAccount> VaultDatabase::computeChartOfAccountsFromKeptTotals(const QString& tenantId) const
+{
+    DocumentPosting totals;
+    QHash<QString, double> uncosted;
+    if (!keptDocumentTotals(tenantId, &totals, &uncosted))
+        return computeChartOfAccountsWithBalances(tenantId);
+    return chartWithBalances(*this, tenantId, nullptr,
+                             [&](Chart& chart, const QHash<QString, double>& itemCost, ProfitTally*) {
+                                 postDocument(chart, totals, totals.costOfSales + costOf(uncosted, itemCost));
+                             });
+}
+
+QList<LedgerAccount> VaultDatabase::computeChartOfAccountsFromKeptTotals(const QString& tenantId, const QDate& from,
+                                                                         const QDate& to, ProfitPeriods* periods) const
+{
+    // The documents' share of each period from the kept rows, by the time each document was made;
+    // the other records are read once for the chart and the periods together.
+    std::array<DocumentPosting, 3> shares;
+    std::array<QHash<QString, double>, 3> uncosted;
+    if (!keptDocumentShares(tenantId, from, to, &shares, &uncosted)) {
+        if (periods)
+            *periods = computeProfitFigures(tenantId, from, to);
+        return computeChartOfAccountsWithBalances(tenantId);
+    }
+    return chartWithBalances(
+        *this, tenantId, nullptr,
+        [&](Chart& chart, const QHash<QString, double>& itemCost, ProfitTally* tally) {
+            const QDate days[3] = {from.addDays(-1), from, to.addDays(1)};
+            for (std::size_t i = 0; i < shares.size(); ++i) {
+                const double cost = shares[i].costOfSales + costOf(uncosted[i], itemCost);
+                postDocument(chart, shares[i], cost);
+                if (tally) {
+                    // A period's sales as one figure: the kept rows do not tell receipts from invoices.
+                    tally->begin(ProfitTally::Source::Invoice, days[i]).outputVat += shares[i].salesTax;
+                    postDocument(*tally, shares[i], cost);
+                }
+            }
+        },
+        periods, from, to);
+}
 
 ProfitPeriods VaultDatabase::computeProfitFigures(const QString& tenantId, const QDate& from, const QDate& to) const
 {
@@ -488,28 +568,14 @@ ProfitPeriods VaultDatabase::computeProfitFigures(const QString& tenantId, const
             f.discounts += doc.discount_amt;
         postDocument(tally, p, documentCost(doc, p, direction, itemCost));
     }
-    for (const ExpenseBill& bill : getExpensesAndBills(tenant, QString())) {
-        if (bill.status == QLatin1String("void"))
-            continue;
-        ProfitFigures& f = tally.begin(Source::Bill,
-                                       QDate::fromString(bill.expense_date, QStringLiteral("yyyy-MM-dd")),
-                                       billLineLabel(bill));
-        f.inputVat += bill.tax_amount;
-        postBill(tally, bill);
-    }
-    for (const PayrollRecord& pay : getPayrollRecords(tenant)) {
-        if (!isPaidPayroll(pay))
-            continue;
-        tally.begin(Source::Payroll, localDayOf(pay.paid_at));
-        postPayroll(tally, pay);
-    }
-    for (const JournalEntry& entry : getJournalEntries(tenant)) {
-        const QDate day = QDate::fromString(entry.entry_date.left(10), QStringLiteral("yyyy-MM-dd"));
-        for (const JournalLine& line : entry.lines) {
-            tally.begin(Source::Journal, day);
-            tally.post(journalLineCode(line), line.debit, line.credit);
-        }
-    }
+    for (const ExpenseBill& bill : getExpensesAndBills(tenant, QString()))
+        if (bill.status != QLatin1String("void"))
+            tallyBill(tally, bill);
+    for (const PayrollRecord& pay : getPayrollRecords(tenant))
+        if (isPaidPayroll(pay))
+            tallyPayroll(tally, pay);
+    for (const JournalEntry& entry : getJournalEntries(tenant))
+        tallyJournal(tally, entry);
     return tally.periods;
 }
 

@@ -16,7 +16,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <QDateTime>
+
+#include <algorithm>
 #include <iterator>
+#include <limits>
 
 namespace zuvenika {
 
@@ -41,6 +45,9 @@ const char* const kDocumentPostingsSchema[] = {
     "CREATE INDEX IF NOT EXISTS idx_document_posting_uncosted_doc ON document_posting_uncosted(doc_id);",
     "ALTER TABLE document_postings ADD COLUMN cost_of_sales REAL NOT NULL DEFAULT 0;",
     "ALTER TABLE document_posting_totals ADD COLUMN cost_of_sales REAL NOT NULL DEFAULT 0;",
+    // When the document was made (milliseconds since the epoch; NULL when its time does not read),
+    // so a statement takes the documents' share of a period from the rows.
+    "ALTER TABLE document_postings ADD COLUMN created_ms INTEGER;",
     "CREATE TRIGGER IF NOT EXISTS document_postings_follow_documents AFTER DELETE ON documents "
     "BEGIN DELETE FROM document_postings WHERE doc_id = OLD.id; "
     "DELETE FROM document_posting_uncosted WHERE doc_id = OLD.id; END;",
@@ -58,8 +65,9 @@ const char* const kDocumentPostingsSchema[] = {
     "sales_tax = sales_tax - OLD.sales_tax, unearned = unearned - OLD.unearned, "
     "cost_of_sales = cost_of_sales - OLD.cost_of_sales WHERE tenant_id = OLD.tenant_id; END;",
 };
-// The statement whose running means the kept rows so far carry no cost.
+// The statements whose running means the kept rows so far lack what they add: they are filled again.
 constexpr int kCostColumnStatement = 5;
+constexpr int kTimeColumnStatement = 7;
 
 bool documentPostingsFilled(sqlite3* db)
 {
@@ -75,10 +83,13 @@ bool insertDocumentPosting(sqlite3* db, const FinancialDocument& doc)
     if (p.isZero() && direction == 0)
         return true;
     StatementGuard add(db, "INSERT INTO document_postings(doc_id, tenant_id, cash, bank, mobile, receivables, sales, "
-                           "sales_tax, unearned, cost_of_sales) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?);");
-    if (!add.bindAll(doc.id, doc.tenant_id, p.cash, p.bank, p.mobile, p.receivables, p.sales, p.salesTax, p.unearned,
-                     p.costOfSales)
-             .exec())
+                           "sales_tax, unearned, cost_of_sales, created_ms) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);");
+    add.bindAll(doc.id, doc.tenant_id, p.cash, p.bank, p.mobile, p.receivables, p.sales, p.salesTax, p.unearned,
+                p.costOfSales);
+    const QDateTime made = QDateTime::fromString(doc.created_at.trimmed(), Qt::ISODateWithMs);
+    if (made.isValid())
+        add.bind(11, made.toMSecsSinceEpoch());
+    if (!add.exec())
         return false;
     bool ok = true;
     StatementGuard uncosted(db, "INSERT INTO document_posting_uncosted(doc_id, tenant_id, item_id, quantity) "
@@ -124,7 +135,8 @@ bool VaultDatabase::ensureDocumentPostings(QString* error)
         if (!execSql(db, statement, error))
             return false;
         // Rows kept before costs were: fill them again.
-        if (i == kCostColumnStatement && !execSql(db, "DELETE FROM document_postings_filled;", error))
+        if ((i == kCostColumnStatement || i == kTimeColumnStatement)
+            && !execSql(db, "DELETE FROM document_postings_filled;", error))
             return false;
     }
     if (documentPostingsFilled(db) || !vault.isInitialised())
@@ -138,7 +150,7 @@ bool VaultDatabase::ensureDocumentPostings(QString* error)
         return true;
     {
         StatementGuard q(db, "SELECT id, tenant_id, doc_type, status, tax_total, grand_total, payment_method, "
-                             "metadata_enc, line_items_enc FROM documents;");
+                             "metadata_enc, line_items_enc, created_at FROM documents;");
         while (q.next()) {
             FinancialDocument d;
             d.id = q.text(0);
@@ -149,6 +161,7 @@ bool VaultDatabase::ensureDocumentPostings(QString* error)
             d.grand_total = q.real(5);
             d.payment_method = q.text(6);
             d.metadata = dec(kDoc, d.id, q.text(7));
+            d.created_at = q.text(9);
             // The lines only of the documents whose goods moved: their cost is kept.
             if (isSalesDocumentType(d.doc_type) || d.status == QLatin1String("paid")) {
                 const QJsonDocument lines = QJsonDocument::fromJson(dec(kDoc, d.id, q.text(8)).toUtf8());
@@ -192,6 +205,55 @@ bool VaultDatabase::keptDocumentTotals(const QString& tenantId, DocumentPosting*
         while (u.next())
             uncostedQuantities->insert(u.text(0), u.real(1));
     }
+    return true;
+}
+
+bool VaultDatabase::keptDocumentShares(const QString& tenantId, const QDate& from, const QDate& to,
+                                       std::array<DocumentPosting, 3>* shares,
+                                       std::array<QHash<QString, double>, 3>* uncostedQuantities) const
+{
+    QMutexLocker lock(&mutex);
+    if (!db || !shares || !uncostedQuantities || !documentPostingsFilled(db))
+        return false;
+    shares->fill(DocumentPosting());
+    for (QHash<QString, double>& q : *uncostedQuantities)
+        q.clear();
+    // Local midnights: the first of the period and the one after its last day. A document whose time
+    // does not read counts in the period, as the statements count it.
+    // A period open at one end has no days on that side.
+    const qint64 start =
+        from.isValid() ? QDateTime(from, QTime(0, 0)).toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+    const qint64 end =
+        to.isValid() ? QDateTime(to.addDays(1), QTime(0, 0)).toMSecsSinceEpoch() : std::numeric_limits<qint64>::max();
+    const char* const bucket = "CASE WHEN p.created_ms IS NULL THEN 1 WHEN p.created_ms < ?1 THEN 0 "
+                               "WHEN p.created_ms >= ?2 THEN 2 ELSE 1 END";
+    StatementGuard q(db, QStringLiteral("SELECT %1 AS period, SUM(p.cash), SUM(p.bank), SUM(p.mobile), "
+                                        "SUM(p.receivables), SUM(p.sales), SUM(p.sales_tax), SUM(p.unearned), "
+                                        "SUM(p.cost_of_sales) FROM document_postings p WHERE p.tenant_id = ?3 "
+                                        "GROUP BY period;")
+                             .arg(QLatin1String(bucket)),
+                     StatementGuard::Fixed);
+    q.bindAll(start, end, tenantId);
+    while (q.next()) {
+        const int i = std::clamp(q.integer(0), 0, 2);
+        DocumentPosting& out = (*shares)[std::size_t(i)];
+        out.cash = q.real(1);
+        out.bank = q.real(2);
+        out.mobile = q.real(3);
+        out.receivables = q.real(4);
+        out.sales = q.real(5);
+        out.salesTax = q.real(6);
+        out.unearned = q.real(7);
+        out.costOfSales = q.real(8);
+    }
+    StatementGuard u(db, QStringLiteral("SELECT %1 AS period, u.item_id, SUM(u.quantity) FROM document_posting_uncosted u "
+                                        "JOIN document_postings p ON p.doc_id = u.doc_id WHERE u.tenant_id = ?3 "
+                                        "GROUP BY period, u.item_id;")
+                             .arg(QLatin1String(bucket)),
+                     StatementGuard::Fixed);
+    u.bindAll(start, end, tenantId);
+    while (u.next())
+        (*uncostedQuantities)[std::size_t(std::clamp(u.integer(0), 0, 2))].insert(u.text(1), u.real(2));
     return true;
 }
 

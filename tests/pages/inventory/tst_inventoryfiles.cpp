@@ -23,6 +23,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 using namespace zuvenika;
 using namespace zuvenika::test;
 
@@ -394,12 +396,20 @@ private slots:
                                 << "import.csv is not a text (UTF-8) CSV file; nothing was imported.";
         QTest::newRow("not UTF-8") << QByteArray("A1,,Sabuni \xff\xfe,bar,3,1,50\n")
                                    << "import.csv is not a text (UTF-8) CSV file; nothing was imported.";
+        // Latin-1 under the accounting package's headers: refused whole, never stored mangled.
+        QTest::newRow("Latin-1 with an importer's header")
+            << QByteArray("Product/Service,SKU,Sales Price,Cost,Quantity On Hand\nCaf\xe9 Blend,C1,650,500,12\n")
+            << "import.csv is not a text (UTF-8) CSV file; nothing was imported.";
+        QTest::newRow("a named pipe") << QByteArray("pipe")
+                                      << "Not a file that can be imported (a device or a pipe): import.csv";
     }
     void badImportFiles()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, detail);
-        if (!bytes.isEmpty())
+        if (bytes == "pipe") // nothing ever writes to it: opening it would wait for ever
+            QVERIFY(::mkfifo(QFile::encodeName(file("import.csv")).constData(), 0600) == 0);
+        else if (!bytes.isEmpty())
             QVERIFY(writeAll(file("import.csv"), bytes));
         f->a().importFrom(file("import.csv"));
         QCOMPARE(f->toasts(), (QStringList{"Import failed", detail}));
