@@ -77,12 +77,15 @@ bool VaultDatabase::createHotSnapshot(QString* snapshotPath)
         return false;
     }
 
+    // A digest whose copy is gone is stale: it goes, so it never stands in a newer copy's way.
     QFile::remove(path(3));
     QFile::remove(sidecar(3));
     for (int n = 2; n >= 1; --n) {
         if (QFileInfo::exists(path(n))) {
             QFile::rename(path(n), path(n + 1));
             QFile::rename(sidecar(n), sidecar(n + 1));
+        } else {
+            QFile::remove(sidecar(n));
         }
     }
     if (!QFile::rename(tmp, path(1)) || !QFile::rename(tmpSidecar, sidecar(1))) {

@@ -521,6 +521,34 @@ private slots:
         QVERIFY(!QFile::exists(t.snapshotPath(1) + ".tmp.sha256"));
     }
 
+    // A copy removed by hand leaves its digest behind; the next snapshot still takes the first place
+    // with its own digest, and no digest is left without its copy.
+    void aDigestLeftWithoutItsCopyIsNoHindrance_data()
+    {
+        QTest::addColumn<int>("removed");
+        QTest::newRow("the newest copy") << 1;
+        QTest::newRow("the middle copy") << 2;
+        QTest::newRow("the oldest copy") << 3;
+    }
+
+    void aDigestLeftWithoutItsCopyIsNoHindrance()
+    {
+        QFETCH(int, removed);
+        TempStore t;
+        QVERIFY(t.open());
+        QVERIFY(t->setSecret("gen", "1"));
+        QVERIFY(t->createHotSnapshot());
+        QVERIFY(t->createHotSnapshot());
+        QVERIFY(QFile::remove(t.snapshotPath(removed)));
+        QVERIFY(QFile::exists(t.snapshotPath(removed) + ".sha256"));
+        QVERIFY(t->setSecret("gen", "2"));
+        QVERIFY(t->createHotSnapshot());
+        QCOMPARE(QString::fromLatin1(readFile(t.snapshotPath(1) + ".sha256")).trimmed(),
+                 CryptoVault::sha256HexOfFile(t.snapshotPath(1)));
+        for (int n = 1; n <= 3; ++n)
+            QCOMPARE(QFile::exists(t.snapshotPath(n) + ".sha256"), QFile::exists(t.snapshotPath(n)));
+    }
+
     void emptyStoreDoesNotPushSnapshotsOut()
     {
         TempStore t;
