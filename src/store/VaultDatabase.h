@@ -37,6 +37,7 @@
 #include <QStringList>
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -213,6 +214,7 @@ private:
     QString dbPath;
     QString lastSnapshotAt;
     mutable QRecursiveMutex mutex;
+    std::atomic<quint64> writeCount{0}; // writeGeneration()
     // Read only while no writer is open (VaultHotReads.h).
     std::unique_ptr<VaultHotReads> hotReads;
     bool hotReadsUsable() const { return db && pendingAnnouncements.empty(); }
