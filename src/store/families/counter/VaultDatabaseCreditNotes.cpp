@@ -138,6 +138,9 @@ private:
             meta.insert(QStringLiteral("customer_id"), customer.id);
         if (toWallet)
             meta.insert(QStringLiteral("settlement_mode"), QStringLiteral("credit_wallet"));
+        // Goods back on the shelf: the books take their cost off the cost of goods sold.
+        if (restock)
+            meta.insert(QStringLiteral("restocked"), true);
         if (!meta.isEmpty())
             credit.metadata = json::compact(meta);
         credit.failure = QStringLiteral("Could not save the credit note; nothing was changed.");

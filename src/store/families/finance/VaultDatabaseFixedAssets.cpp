@@ -89,10 +89,11 @@ bool VaultDatabase::deleteFixedAsset(const QString& tenantId, const QString& ass
 }
 
 int VaultDatabase::postMonthlyAssetDepreciation(const QString& tenantId, const QString& yearMonth, double* totalOut,
-                                                JournalEntry* entryOut)
+                                                JournalEntry* entryOut, QString* error)
 {
     if (totalOut)
         *totalOut = 0;
+    QString why;
     const QString trimmed = yearMonth.trimmed();
     const QString month = trimmed.isEmpty() ? Clock::today().toString(QStringLiteral("yyyy-MM")) : trimmed.left(7);
     int count = 0;
@@ -101,15 +102,18 @@ int VaultDatabase::postMonthlyAssetDepreciation(const QString& tenantId, const Q
     const bool saved = FamilyFrame::operation(*this, [&] {
         Assets list(*this, kFixedAssets, tenantId);
         const QString& tenant = list.tenant();
-        if (!ensureDefaultChartOfAccounts(tenant))
+        if (!ensureDefaultChartOfAccounts(tenant, &why))
             return false;
         const QString currency = FamilyStock::currency(*this, QString());
         ensureLedgerAccount(this, tenant, kAssetAccount, kAssetAccountName, QStringLiteral("Asset"),
                             QStringLiteral("FixedAsset"), currency);
         ensureLedgerAccount(this, tenant, kDepreciationAccount, kDepreciationAccountName, QStringLiteral("Expense"),
                             QStringLiteral("OperatingExpense"), currency);
-        if (list.unreadable())
-            return true; // the accounts stand; no asset can be charged
+        if (list.unreadable()) {
+            // The accounts stand; no asset can be charged while its record does not read.
+            why = QStringLiteral("The fixed-asset register could not be read");
+            return false;
+        }
         for (std::size_t i = 0; i < list.records().size(); ++i) {
             const FixedAssetRecord& a = list.records()[i];
             if (a.status != QLatin1String("active")
@@ -127,9 +131,21 @@ int VaultDatabase::postMonthlyAssetDepreciation(const QString& tenantId, const Q
         if (count == 0)
             return true;
         entry = depreciationJournal(*this, tenant, month, count, total);
-        return upsertJournalEntry(entry, true) && list.save(*this);
+        if (!upsertJournalEntry(entry, true, &why))
+            return false;
+        if (!list.save(*this)) {
+            why = QStringLiteral("The fixed-asset register could not be saved");
+            return false;
+        }
+        return true;
     });
-    if (!saved || count == 0)
+    if (!saved) {
+        if (error)
+            *error = (why.isEmpty() ? QStringLiteral("The depreciation could not be posted") : why)
+                + QStringLiteral("; nothing was posted for %1.").arg(month);
+        return -1;
+    }
+    if (count == 0)
         return 0;
     if (totalOut)
         *totalOut = total;

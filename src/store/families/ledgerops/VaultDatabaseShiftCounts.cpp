@@ -55,7 +55,8 @@ double VaultDatabase::computeExpectedShiftDrawerCash(const QString& tenantId) co
     double cash = 0;
     for (const FinancialDocument& doc : getDocumentsCreatedAfter(tenant, lastZClosureIso(tenant)))
         cash += drawerCashOf(doc);
-    return std::max(0.0, cash + openingFloatAmount() + computeOpenPeriodCashMovementNet(tenant));
+    return std::max(0.0, cash + openingFloatAmount() + computeOpenPeriodCashMovementNet(tenant)
+                             - computeOpenPeriodBackOfficeCashPaid(tenant));
 }
 
 bool VaultDatabase::recordShiftCashDenominationCount(const QString& tenantId, ShiftCashDenominationCount& count)
