@@ -424,6 +424,19 @@ QByteArray CryptoVault::decryptBytes(const QByteArray& blob, const QByteArray& c
     return openSealed(blob, context, ok);
 }
 
+std::unique_ptr<SealedStream> CryptoVault::vaultStream(SealedStream::Direction direction, QByteArrayView nonce,
+                                                       QByteArrayView context) const
+{
+    if (!initialised)
+        return nullptr;
+    return std::make_unique<SealedStream>(direction, masterKey, nonce, context);
+}
+
+bool CryptoVault::derivePassphraseKey(const QString& passphrase, const QByteArray& salt, unsigned char* key)
+{
+    return deriveKeyPbkdf2(passphrase.toUtf8(), salt, stretching(), key);
+}
+
 QByteArray CryptoVault::encryptWithPassphrase(const QByteArray& plain, const QString& passphrase,
                                               const QByteArray& context)
 {
@@ -431,7 +444,7 @@ QByteArray CryptoVault::encryptWithPassphrase(const QByteArray& plain, const QSt
     if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltLen) != 1)
         return {};
     KeyBuffer key;
-    if (!deriveKeyPbkdf2(passphrase.toUtf8(), salt, stretching(), key.bytes))
+    if (!derivePassphraseKey(passphrase, salt, key.bytes))
         return {};
     const QByteArray blob = aeadEncrypt(key.bytes, plain, context);
     if (blob.isEmpty())
@@ -447,7 +460,7 @@ QByteArray CryptoVault::decryptWithPassphrase(const QByteArray& data, const QStr
     if (data.size() < kSaltLen + kNonceLen + kTagLen)
         return {};
     KeyBuffer key;
-    if (!deriveKeyPbkdf2(passphrase.toUtf8(), data.left(kSaltLen), stretching(), key.bytes))
+    if (!derivePassphraseKey(passphrase, data.left(kSaltLen), key.bytes))
         return {};
     return aeadDecrypt(key.bytes, data.mid(kSaltLen), context, ok);
 }

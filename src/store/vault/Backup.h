@@ -21,10 +21,10 @@
     bool restoreFamilyStoreText(const QString& prefix, const QString& tenantId, const QString& text);
     // Every key of the key-value table, in key order (values are not read).
     QStringList keyValueKeys() const;
-    // The tenant's documents in the order they were stored (oldest first, the reverse of
-    // getDocuments), in batches numbered from 0: a file of a million documents is read front to
-    // back while workers (at least one) decrypt and parse the rows and hand each batch to sink,
-    // several at once and in any order. sink runs on the workers and must not call the store.
-    // Returns how many rows were read.
+    // The tenant's documents in getDocuments' order (newest first), in small batches numbered
+    // from 0: a file of a million documents is read front to back while workers (at least one)
+    // decrypt and parse the rows and hand each batch to sink, several at once and in any order,
+    // with no more than a few batches waiting. sink runs on the workers and must not call the
+    // store. Returns how many rows were read.
     qint64 readDocumentsForBackup(const QString& tenantId, int workers,
                                   const std::function<void(qsizetype, QList<FinancialDocument>&&)>& sink) const;
