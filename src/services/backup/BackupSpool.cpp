@@ -12,7 +12,8 @@ BackupSpool::BackupSpool()
     : file(QDir(QDir::tempPath()).filePath(QStringLiteral("zuvenika-backup-XXXXXX.work")))
 {
     const QByteArray random = SealedStream::randomBytes(SealedStream::kKeyBytes);
-    if (random.size() != SealedStream::kKeyBytes)
+    // A temporary folder that is not there is no reason to write into the working folder.
+    if (random.size() != SealedStream::kKeyBytes || QDir::tempPath().isEmpty())
         return;
     std::memcpy(key.bytes, random.constData(), size_t(random.size()));
     ok = file.open();

@@ -14,7 +14,7 @@ RepeatedIdFinder::RepeatedIdFinder()
     QRandomGenerator* random = QRandomGenerator::system();
     seeds[0] = size_t(random->generate64());
     seeds[1] = size_t(random->generate64());
-    if (!file.open())
+    if (QDir::tempPath().isEmpty() || !file.open())
         return;
     file.close(); // the name stays taken; SQLite opens it itself
     const QByteArray path = QFile::encodeName(file.fileName());
