@@ -10,7 +10,27 @@
 #include "store/VaultDatabase.h"
 #include "store/backup/BackupFamilyStores.h"
 #include "store/backup/BackupSettingKeys.h"
+#include "store/counter/FxRate.h"
+#include "store/counter/ZReportRecord.h"
+#include "store/customers/CampaignRecord.h"
+#include "store/customers/Customer.h"
+#include "store/customers/CustomerFeedback.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/items/Category.h"
+#include "store/items/InventoryItem.h"
+#include "store/ledger/ExpenseBill.h"
+#include "store/ledger/JournalEntry.h"
+#include "store/ledger/LedgerAccount.h"
+#include "store/ledger/Vendor.h"
+#include "store/payroll/LeaveRequest.h"
+#include "store/payroll/PayrollRecord.h"
+#include "store/payroll/TaskItem.h"
+#include "store/sales/SerialUnitRecord.h"
+#include "store/staff/AttendanceRecord.h"
+#include "store/staff/Department.h"
+#include "store/staff/Position.h"
+#include "store/staff/StaffMember.h"
+#include "core/RoleDefinition.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -89,6 +109,37 @@ public:
         spool.append("]");
         spool.endMember();
         addTime(times, &BackupBuildTimes::json, clock);
+        return written();
+    }
+
+    // Reads one list a record at a time, each written as it comes (visitAll(visit) hands them over),
+    // then checks the count against the rows the store holds.
+    template <typename Record, typename VisitAll, typename Convert>
+    bool streamed(const char* key, const char* table, VisitAll visitAll, Convert convert)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        qint64 converting = 0;
+        qint64 read = 0;
+        spool.beginMember(QLatin1String(key));
+        spool.append("[");
+        visitAll([&](Record&& record) {
+            QElapsedTimer own;
+            own.start();
+            if (read++ > 0)
+                spool.append(",");
+            spool.append(compactText(convert(record)));
+            converting += own.nsecsElapsed();
+        });
+        spool.append("]");
+        spool.endMember();
+        const qint64 held = store.countRowsForBackup(QLatin1String(table), tenant);
+        if (times) {
+            times->json += double(converting) / 1e6;
+            times->reads += double(clock.nsecsElapsed() - converting) / 1e6;
+        }
+        if (held < 0 || read < held)
+            return backupFailed(error, QStringLiteral("Backup not made: the %1 could not be read.").arg(QLatin1String(key)));
         return written();
     }
 
@@ -198,31 +249,49 @@ bool BackupBuild::read(QString* error)
     const QString currency = store.tenantConfig().base_currency;
     using namespace backupjson;
     // The eleven lists of the first format, then the further tables of the business.
+    // Lists that grow with the business are read a record at a time; the few that stay small (set
+    // up once, not traded) whole.
     const bool read =
         b.section("categories", "inventory_categories", [&] { return store.getCategories(t); }, fromCategory)
-        && b.section("inventory", "inventory_items", [&] { return store.getInventoryItems(t, false); }, fromItem)
-        && b.section("serial_units", "product_serials", [&] { return store.getSerialUnits(t, QString(), QString()); },
-                     serialUnitToBackupJson)
+        && b.streamed<InventoryItem>(
+            "inventory", "inventory_items", [&](const auto& visit) { store.visitInventoryItems(t, false, visit); },
+            fromItem)
+        && b.streamed<SerialUnitRecord>(
+            "serial_units", "product_serials",
+            [&](const auto& visit) { store.visitSerialUnits(t, QString(), QString(), visit); }, serialUnitToBackupJson)
         && b.documents()
-        && b.section("customers", "customers", [&] { return store.getCustomers(t); }, fromCustomer)
+        && b.streamed<Customer>(
+            "customers", "customers", [&](const auto& visit) { store.visitCustomers(t, visit); }, fromCustomer)
         && b.section("roles", "roles", [&] { return store.getRoles(t); }, fromRole)
-        && b.section("staff", "staff_members", [&] { return store.getStaffMembers(t); }, fromStaff)
+        && b.streamed<StaffMember>(
+            "staff", "staff_members", [&](const auto& visit) { store.visitStaffMembers(t, visit); }, fromStaff)
         && b.section("ledger_accounts", "ledger_accounts", [&] { return store.getLedgerAccounts(t, false); },
                      fromLedgerAccount)
-        && b.section("vendors", "vendors", [&] { return store.getVendors(t); }, fromVendor)
-        && b.section("expenses_bills", "expenses_bills", [&] { return store.getExpensesAndBills(t, QString()); },
-                     fromExpense)
-        && b.section("journal_entries", "journal_entries", [&] { return store.getJournalEntries(t); }, fromJournal)
-        && b.section("z_reports", "z_reports", [&] { return store.getZReports(t); }, fromZReport)
-        && b.section("attendances", "attendances", [&] { return store.getAttendances(t); }, fromAttendance)
-        && b.section("payroll_payments", "payroll_payments", [&] { return store.getPayrollRecords(t); }, fromPayroll)
+        && b.streamed<Vendor>("vendors", "vendors", [&](const auto& visit) { store.visitVendors(t, visit); }, fromVendor)
+        && b.streamed<ExpenseBill>(
+            "expenses_bills", "expenses_bills",
+            [&](const auto& visit) { store.visitExpensesAndBills(t, QString(), visit); }, fromExpense)
+        && b.streamed<JournalEntry>(
+            "journal_entries", "journal_entries", [&](const auto& visit) { store.visitJournalEntries(t, visit); },
+            fromJournal)
+        && b.streamed<ZReportRecord>(
+            "z_reports", "z_reports", [&](const auto& visit) { store.visitZReports(t, visit); }, fromZReport)
+        && b.streamed<AttendanceRecord>(
+            "attendances", "attendances", [&](const auto& visit) { store.visitAttendances(t, visit); }, fromAttendance)
+        && b.streamed<PayrollRecord>(
+            "payroll_payments", "payroll_payments", [&](const auto& visit) { store.visitPayrollRecords(t, visit); },
+            fromPayroll)
         && b.section("departments", "departments", [&] { return store.getDepartments(t); }, fromDepartment)
         && b.section("positions", "positions", [&] { return store.getPositions(t); }, fromPosition)
-        && b.section("tasks", "tasks", [&] { return store.getTasks(t); }, fromTask)
-        && b.section("leave_requests", "leave_requests", [&] { return store.getLeaveRequests(t); }, fromLeave)
-        && b.section("campaigns", "campaigns", [&] { return store.getCampaigns(t, 0); }, fromCampaign)
-        && b.section("customer_feedback", "customer_feedback", [&] { return store.getCustomerFeedback(t, 0); },
-                     fromFeedback)
+        && b.streamed<TaskItem>("tasks", "tasks", [&](const auto& visit) { store.visitTasks(t, visit); }, fromTask)
+        && b.streamed<LeaveRequest>(
+            "leave_requests", "leave_requests", [&](const auto& visit) { store.visitLeaveRequests(t, visit); },
+            fromLeave)
+        && b.streamed<CampaignRecord>(
+            "campaigns", "campaigns", [&](const auto& visit) { store.visitCampaigns(t, 0, visit); }, fromCampaign)
+        && b.streamed<CustomerFeedback>(
+            "customer_feedback", "customer_feedback",
+            [&](const auto& visit) { store.visitCustomerFeedback(t, 0, visit); }, fromFeedback)
         && b.section("fx_rates", "fx_rates", [&] { return store.getFxRates(QString()); }, fromFxRate);
     if (!read)
         return false;

@@ -28,3 +28,24 @@
     // store. Returns how many rows were read.
     qint64 readDocumentsForBackup(const QString& tenantId, int workers,
                                   const std::function<void(qsizetype, QList<FinancialDocument>&&)>& sink) const;
+    // The lists of a backup that grow with the business, one record at a time, in the order of
+    // their ordinary readers (getInventoryItems and the rest, which gather these), so that a backup
+    // never holds a list whole. visit runs under the store's lock and must not call the store.
+    void visitInventoryItems(const QString& tenantId, bool activeOnly,
+                             const std::function<void(InventoryItem&&)>& visit) const;
+    void visitSerialUnits(const QString& tenantId, const QString& itemId, const QString& status,
+                          const std::function<void(SerialUnitRecord&&)>& visit) const;
+    void visitCustomers(const QString& tenantId, const std::function<void(Customer&&)>& visit) const;
+    void visitStaffMembers(const QString& tenantId, const std::function<void(StaffMember&&)>& visit) const;
+    void visitVendors(const QString& tenantId, const std::function<void(Vendor&&)>& visit) const;
+    void visitExpensesAndBills(const QString& tenantId, const QString& recordType,
+                               const std::function<void(ExpenseBill&&)>& visit) const;
+    void visitJournalEntries(const QString& tenantId, const std::function<void(JournalEntry&&)>& visit) const;
+    void visitZReports(const QString& tenantId, const std::function<void(ZReportRecord&&)>& visit) const;
+    void visitAttendances(const QString& tenantId, const std::function<void(AttendanceRecord&&)>& visit) const;
+    void visitPayrollRecords(const QString& tenantId, const std::function<void(PayrollRecord&&)>& visit) const;
+    void visitTasks(const QString& tenantId, const std::function<void(TaskItem&&)>& visit) const;
+    void visitLeaveRequests(const QString& tenantId, const std::function<void(LeaveRequest&&)>& visit) const;
+    void visitCampaigns(const QString& tenantId, int limit, const std::function<void(CampaignRecord&&)>& visit) const;
+    void visitCustomerFeedback(const QString& tenantId, int limit,
+                               const std::function<void(CustomerFeedback&&)>& visit) const;
