@@ -41,8 +41,7 @@ int measure(BackupMemoryBench::Step step, qint64 documents)
         BackupBench::resetPeakMemory();
         QElapsedTimer clock;
         clock.start();
-        const bool built =
-            BackupService::exportBackupFile(*db, path, QLatin1String(BackupBench::kPassphrase), &error);
+        const bool built = BackupService::exportBackupFile(*db, path, QLatin1String(BackupBench::kPassphrase), &error);
         const double ms = double(clock.nsecsElapsed()) / 1e6;
         const double peak = BackupBench::peakMemoryMb();
         const qint64 size = QFileInfo(path).size();
@@ -137,9 +136,10 @@ int BackupMemoryBench::run(int argc, char** argv, Step step, const char* ratioNa
             return 1;
         }
     }
-    const int rounds = std::max(1, qEnvironmentVariableIntValue("ZUVENIKA_BACKUP_MEMORY_ROUNDS") > 0
-                                       ? qEnvironmentVariableIntValue("ZUVENIKA_BACKUP_MEMORY_ROUNDS")
-                                       : 3);
+    const int rounds = std::max(1,
+                                qEnvironmentVariableIntValue("ZUVENIKA_BACKUP_MEMORY_ROUNDS") > 0
+                                    ? qEnvironmentVariableIntValue("ZUVENIKA_BACKUP_MEMORY_ROUNDS")
+                                    : 3);
     std::vector<double> small;
     std::vector<double> big;
     for (int r = 0; r < rounds; ++r) {

@@ -2,6 +2,7 @@
 
 #include "core/AppConstants.h"
 #include "core/Clock.h"
+#include "core/RoleDefinition.h"
 #include "services/backup/BackupBuildTimes.h"
 #include "services/backup/BackupError.h"
 #include "services/backup/BackupRecordJson.h"
@@ -30,7 +31,6 @@
 #include "store/staff/Department.h"
 #include "store/staff/Position.h"
 #include "store/staff/StaffMember.h"
-#include "core/RoleDefinition.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -95,7 +95,8 @@ public:
         const qint64 held = store.countRowsForBackup(QLatin1String(table), tenant);
         addTime(times, &BackupBuildTimes::reads, clock);
         if (held < 0 || qint64(records.size()) < held)
-            return backupFailed(error, QStringLiteral("Backup not made: the %1 could not be read.").arg(QLatin1String(key)));
+            return backupFailed(error,
+                                QStringLiteral("Backup not made: the %1 could not be read.").arg(QLatin1String(key)));
         clock.start();
         spool.beginMember(QLatin1String(key));
         spool.append("[");
@@ -139,7 +140,8 @@ public:
             times->reads += double(clock.nsecsElapsed() - converting) / 1e6;
         }
         if (held < 0 || read < held)
-            return backupFailed(error, QStringLiteral("Backup not made: the %1 could not be read.").arg(QLatin1String(key)));
+            return backupFailed(error,
+                                QStringLiteral("Backup not made: the %1 could not be read.").arg(QLatin1String(key)));
         return written();
     }
 
@@ -157,8 +159,8 @@ public:
         qsizetype nextTurn = 0;
         bool any = false;
         const int workers = std::clamp(QThread::idealThreadCount() - 1, 1, 7);
-        const qint64 read = store.readDocumentsForBackup(
-            tenant, workers, [&](qsizetype number, QList<FinancialDocument>&& batch) {
+        const qint64 read =
+            store.readDocumentsForBackup(tenant, workers, [&](qsizetype number, QList<FinancialDocument>&& batch) {
                 QByteArray text;
                 for (const FinancialDocument& d : batch) {
                     if (!text.isEmpty())
@@ -250,51 +252,103 @@ bool BackupBuild::read(QString* error)
     using namespace backupjson;
     // The eleven lists of the first format, then the further tables of the business.
     // Lists that grow with the business are read a record at a time; the few that stay small (set
-    // up once, not traded) whole.
-    const bool read =
-        b.section("categories", "inventory_categories", [&] { return store.getCategories(t); }, fromCategory)
-        && b.streamed<InventoryItem>(
-            "inventory", "inventory_items", [&](const auto& visit) { store.visitInventoryItems(t, false, visit); },
-            fromItem)
-        && b.streamed<SerialUnitRecord>(
-            "serial_units", "product_serials",
-            [&](const auto& visit) { store.visitSerialUnits(t, QString(), QString(), visit); }, serialUnitToBackupJson)
-        && b.documents()
-        && b.streamed<Customer>(
-            "customers", "customers", [&](const auto& visit) { store.visitCustomers(t, visit); }, fromCustomer)
-        && b.section("roles", "roles", [&] { return store.getRoles(t); }, fromRole)
-        && b.streamed<StaffMember>(
-            "staff", "staff_members", [&](const auto& visit) { store.visitStaffMembers(t, visit); }, fromStaff)
-        && b.section("ledger_accounts", "ledger_accounts", [&] { return store.getLedgerAccounts(t, false); },
-                     fromLedgerAccount)
-        && b.streamed<Vendor>("vendors", "vendors", [&](const auto& visit) { store.visitVendors(t, visit); }, fromVendor)
-        && b.streamed<ExpenseBill>(
-            "expenses_bills", "expenses_bills",
-            [&](const auto& visit) { store.visitExpensesAndBills(t, QString(), visit); }, fromExpense)
-        && b.streamed<JournalEntry>(
-            "journal_entries", "journal_entries", [&](const auto& visit) { store.visitJournalEntries(t, visit); },
-            fromJournal)
-        && b.streamed<ZReportRecord>(
-            "z_reports", "z_reports", [&](const auto& visit) { store.visitZReports(t, visit); }, fromZReport)
-        && b.streamed<AttendanceRecord>(
-            "attendances", "attendances", [&](const auto& visit) { store.visitAttendances(t, visit); }, fromAttendance)
-        && b.streamed<PayrollRecord>(
-            "payroll_payments", "payroll_payments", [&](const auto& visit) { store.visitPayrollRecords(t, visit); },
-            fromPayroll)
-        && b.section("departments", "departments", [&] { return store.getDepartments(t); }, fromDepartment)
-        && b.section("positions", "positions", [&] { return store.getPositions(t); }, fromPosition)
-        && b.streamed<TaskItem>("tasks", "tasks", [&](const auto& visit) { store.visitTasks(t, visit); }, fromTask)
-        && b.streamed<LeaveRequest>(
-            "leave_requests", "leave_requests", [&](const auto& visit) { store.visitLeaveRequests(t, visit); },
-            fromLeave)
-        && b.streamed<CampaignRecord>(
-            "campaigns", "campaigns", [&](const auto& visit) { store.visitCampaigns(t, 0, visit); }, fromCampaign)
-        && b.streamed<CustomerFeedback>(
-            "customer_feedback", "customer_feedback",
-            [&](const auto& visit) { store.visitCustomerFeedback(t, 0, visit); }, fromFeedback)
-        && b.section("fx_rates", "fx_rates", [&] { return store.getFxRates(QString()); }, fromFxRate);
-    if (!read)
-        return false;
+    // up once, not traded) whole. The build stops at the first list that cannot be read whole.
+    const std::function<bool()> lists[] = {
+        [&] {
+            return b.section(
+                "categories", "inventory_categories", [&] { return store.getCategories(t); }, fromCategory);
+        },
+        [&] {
+            return b.streamed<InventoryItem>(
+                "inventory", "inventory_items", [&](const auto& visit) { store.visitInventoryItems(t, false, visit); },
+                fromItem);
+        },
+        [&] {
+            return b.streamed<SerialUnitRecord>(
+                "serial_units", "product_serials",
+                [&](const auto& visit) { store.visitSerialUnits(t, QString(), QString(), visit); },
+                serialUnitToBackupJson);
+        },
+        [&] { return b.documents(); },
+        [&] {
+            return b.streamed<Customer>(
+                "customers", "customers", [&](const auto& visit) { store.visitCustomers(t, visit); }, fromCustomer);
+        },
+        [&] {
+            return b.section(
+                "roles", "roles", [&] { return store.getRoles(t); }, fromRole);
+        },
+        [&] {
+            return b.streamed<StaffMember>(
+                "staff", "staff_members", [&](const auto& visit) { store.visitStaffMembers(t, visit); }, fromStaff);
+        },
+        [&] {
+            return b.section(
+                "ledger_accounts", "ledger_accounts", [&] { return store.getLedgerAccounts(t, false); },
+                fromLedgerAccount);
+        },
+        [&] {
+            return b.streamed<Vendor>(
+                "vendors", "vendors", [&](const auto& visit) { store.visitVendors(t, visit); }, fromVendor);
+        },
+        [&] {
+            return b.streamed<ExpenseBill>(
+                "expenses_bills", "expenses_bills",
+                [&](const auto& visit) { store.visitExpensesAndBills(t, QString(), visit); }, fromExpense);
+        },
+        [&] {
+            return b.streamed<JournalEntry>(
+                "journal_entries", "journal_entries", [&](const auto& visit) { store.visitJournalEntries(t, visit); },
+                fromJournal);
+        },
+        [&] {
+            return b.streamed<ZReportRecord>(
+                "z_reports", "z_reports", [&](const auto& visit) { store.visitZReports(t, visit); }, fromZReport);
+        },
+        [&] {
+            return b.streamed<AttendanceRecord>(
+                "attendances", "attendances", [&](const auto& visit) { store.visitAttendances(t, visit); },
+                fromAttendance);
+        },
+        [&] {
+            return b.streamed<PayrollRecord>(
+                "payroll_payments", "payroll_payments", [&](const auto& visit) { store.visitPayrollRecords(t, visit); },
+                fromPayroll);
+        },
+        [&] {
+            return b.section(
+                "departments", "departments", [&] { return store.getDepartments(t); }, fromDepartment);
+        },
+        [&] {
+            return b.section(
+                "positions", "positions", [&] { return store.getPositions(t); }, fromPosition);
+        },
+        [&] {
+            return b.streamed<TaskItem>(
+                "tasks", "tasks", [&](const auto& visit) { store.visitTasks(t, visit); }, fromTask);
+        },
+        [&] {
+            return b.streamed<LeaveRequest>(
+                "leave_requests", "leave_requests", [&](const auto& visit) { store.visitLeaveRequests(t, visit); },
+                fromLeave);
+        },
+        [&] {
+            return b.streamed<CampaignRecord>(
+                "campaigns", "campaigns", [&](const auto& visit) { store.visitCampaigns(t, 0, visit); }, fromCampaign);
+        },
+        [&] {
+            return b.streamed<CustomerFeedback>(
+                "customer_feedback", "customer_feedback",
+                [&](const auto& visit) { store.visitCustomerFeedback(t, 0, visit); }, fromFeedback);
+        },
+        [&] {
+            return b.section(
+                "fx_rates", "fx_rates", [&] { return store.getFxRates(QString()); }, fromFxRate);
+        },
+    };
+    for (const auto& list : lists)
+        if (!list())
+            return false;
     // After the lists and before the first family store.
     const QString exportedAt = Clock::nowUtc().toString(Qt::ISODate);
     return b.text(QStringLiteral("version"), QLatin1String(BackupService::kFormatVersion))
@@ -368,8 +422,9 @@ bool BackupBuild::write(const Sink& sink, QString* error, bool* sinkFailed)
     const qint64 length = jsonLength();
     // The payload's first four bytes give the text's length.
     if (length > qint64(0xFFFFFFFFu))
-        return backupFailed(error, QStringLiteral("Backup not made: the business's data is larger than one backup "
-                                                  "can hold (4 GB of text)."));
+        return backupFailed(error,
+                            QStringLiteral("Backup not made: the business's data is larger than one backup "
+                                           "can hold (4 GB of text)."));
     const Sink out = [&](QByteArrayView bytes) {
         if (sink(bytes))
             return true;

@@ -48,7 +48,8 @@ QByteArray BackupService::decompressPayload(const QByteArray& payload)
     while (inflater.next(&piece, qsizetype(1) << 20)) {
         if (out.isEmpty())
             // The length comes from the file: room is made as the data arrives, never beyond it.
-            out.reserve(std::min<qsizetype>(qsizetype(inflater.announcedLength()), std::max<qsizetype>(payload.size() * 4, 1 << 16)));
+            out.reserve(std::min<qsizetype>(qsizetype(inflater.announcedLength()),
+                                            std::max<qsizetype>(payload.size() * 4, 1 << 16)));
         out.append(piece);
     }
     return inflater.whole() ? out : QByteArray();

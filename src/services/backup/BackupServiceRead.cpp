@@ -252,9 +252,10 @@ bool readSealed(VaultDatabase& store, QIODevice& device, qint64 size, const QStr
     if (!sealed.finish())
         return backupFailed(error, BackupService::decryptionErrorText());
     if (pass.workFailed())
-        return backupFailed(error, QStringLiteral("The backup could not be read: its working copy could not be written "
-                                                  "to %1; nothing was restored.")
-                                       .arg(spool->folder()));
+        return backupFailed(error,
+                            QStringLiteral("The backup could not be read: its working copy could not be written "
+                                           "to %1; nothing was restored.")
+                                .arg(spool->folder()));
     if (!inflater.whole())
         return backupFailed(error, BackupService::decompressionErrorText());
     if (!readable)
@@ -262,9 +263,10 @@ bool readSealed(VaultDatabase& store, QIODevice& device, qint64 size, const QStr
     QString section;
     QString id;
     if (pass.repeatedId(&section, &id))
-        return backupFailed(error, QStringLiteral("The backup is damaged: %1 holds the id %2 twice; nothing was "
-                                                  "restored.")
-                                       .arg(section, id));
+        return backupFailed(error,
+                            QStringLiteral("The backup is damaged: %1 holds the id %2 twice; nothing was "
+                                           "restored.")
+                                .arg(section, id));
     if (out) {
         out->summary = BackupSummary();
         pass.fillSummary(&out->summary);

@@ -122,9 +122,9 @@ bool PayloadDeflater::submitBlock(bool last)
     previousTail = data.right(kWindow);
     running.emplace_back(blockIndex++, std::async(std::launch::async, [data = std::move(data), window, last] {
                              Block b;
-                             b.adler = quint32(adler32(adler32(0L, Z_NULL, 0),
-                                                       reinterpret_cast<const Bytef*>(data.constData()),
-                                                       uInt(data.size())));
+                             b.adler =
+                                 quint32(adler32(adler32(0L, Z_NULL, 0),
+                                                 reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size())));
                              b.data = deflateBlock(data, window, last);
                              return b;
                          }));

@@ -114,8 +114,7 @@ bool PayloadInflater::next(QByteArray* out, qsizetype max)
 bool PayloadInflater::drain()
 {
     QByteArray piece;
-    while (next(&piece, 1 << 20)) {
-    }
+    while (next(&piece, 1 << 20)) { }
     return whole();
 }
 

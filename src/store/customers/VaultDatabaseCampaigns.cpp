@@ -63,7 +63,8 @@ QList<CampaignRecord> VaultDatabase::getCampaigns(const QString& tenantId, int l
     return out;
 }
 
-void VaultDatabase::visitCampaigns(const QString& tenantId, int limit, const std::function<void(CampaignRecord&&)>& visit) const
+void VaultDatabase::visitCampaigns(const QString& tenantId, int limit,
+                                   const std::function<void(CampaignRecord&&)>& visit) const
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -150,7 +151,8 @@ QList<CustomerFeedback> VaultDatabase::getCustomerFeedback(const QString& tenant
     return out;
 }
 
-void VaultDatabase::visitCustomerFeedback(const QString& tenantId, int limit, const std::function<void(CustomerFeedback&&)>& visit) const
+void VaultDatabase::visitCustomerFeedback(const QString& tenantId, int limit,
+                                          const std::function<void(CustomerFeedback&&)>& visit) const
 {
     QMutexLocker lock(&mutex);
     if (!db)

@@ -97,7 +97,8 @@ QList<InventoryItem> VaultDatabase::getInventoryItems(const QString& tenantId, b
     return out;
 }
 
-void VaultDatabase::visitInventoryItems(const QString& tenantId, bool activeOnly, const std::function<void(InventoryItem&&)>& visit) const
+void VaultDatabase::visitInventoryItems(const QString& tenantId, bool activeOnly,
+                                        const std::function<void(InventoryItem&&)>& visit) const
 {
     QMutexLocker lock(&mutex);
     if (!db)

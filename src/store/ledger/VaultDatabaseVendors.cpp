@@ -273,7 +273,8 @@ QList<ExpenseBill> VaultDatabase::getExpensesAndBills(const QString& tenantId, c
     return out;
 }
 
-void VaultDatabase::visitExpensesAndBills(const QString& tenantId, const QString& recordType, const std::function<void(ExpenseBill&&)>& visit) const
+void VaultDatabase::visitExpensesAndBills(const QString& tenantId, const QString& recordType,
+                                          const std::function<void(ExpenseBill&&)>& visit) const
 {
     QMutexLocker lock(&mutex);
     if (!db)

@@ -72,7 +72,8 @@ QList<PayrollRecord> VaultDatabase::getPayrollRecords(const QString& tenantId) c
     return out;
 }
 
-void VaultDatabase::visitPayrollRecords(const QString& tenantId, const std::function<void(PayrollRecord&&)>& visit) const
+void VaultDatabase::visitPayrollRecords(const QString& tenantId,
+                                        const std::function<void(PayrollRecord&&)>& visit) const
 {
     QMutexLocker lock(&mutex);
     if (!db)

@@ -79,8 +79,8 @@ QList<SerialUnitRecord> VaultDatabase::getSerialUnits(const QString& tenantId, c
     return out;
 }
 
-void VaultDatabase::visitSerialUnits(const QString& tenantId, const QString& itemId,
-                                     const QString& status, const std::function<void(SerialUnitRecord&&)>& visit) const
+void VaultDatabase::visitSerialUnits(const QString& tenantId, const QString& itemId, const QString& status,
+                                     const std::function<void(SerialUnitRecord&&)>& visit) const
 {
     QMutexLocker lock(&mutex);
     if (!db)

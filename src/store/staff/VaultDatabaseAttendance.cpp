@@ -106,7 +106,8 @@ QList<AttendanceRecord> VaultDatabase::getAttendances(const QString& tenantId) c
     return tenantShifts(db, kAttendanceColumns, tenantId, attendanceFromRow);
 }
 
-void VaultDatabase::visitAttendances(const QString& tenantId, const std::function<void(AttendanceRecord&&)>& visit) const
+void VaultDatabase::visitAttendances(const QString& tenantId,
+                                     const std::function<void(AttendanceRecord&&)>& visit) const
 {
     QMutexLocker lock(&mutex);
     visitTenantShifts(db, kAttendanceColumns, tenantId, attendanceFromRow, visit);

@@ -2,9 +2,9 @@
 // a compressed payload the same whatever pieces the text comes in, a damaged copy refused late in
 // a large file that changes nothing, texts read as the toolkit's parser reads a whole document,
 // and a temporary folder with no room for the working copy.
-#include "TestRegistry.h"
-#include "StoreFixture.h"
 #include "BackupSeed.h"
+#include "StoreFixture.h"
+#include "TestRegistry.h"
 
 #include "core/AppConstants.h"
 #include "core/Clock.h"
@@ -130,9 +130,9 @@ QByteArray wholeTextPayload(const QByteArray& text)
     for (const QByteArray& p : parts)
         out += p;
     char check[4];
-    qToBigEndian(quint32(adler32(adler32(0, Z_NULL, 0), reinterpret_cast<const Bytef*>(text.constData()),
-                                 uInt(text.size()))),
-                 check);
+    qToBigEndian(
+        quint32(adler32(adler32(0, Z_NULL, 0), reinterpret_cast<const Bytef*>(text.constData()), uInt(text.size()))),
+        check);
     return out + QByteArray(check, 4);
 }
 
@@ -232,7 +232,8 @@ bool seedStreams(VaultDatabase& db, int documents)
 QByteArray sealedJson(const QByteArray& json)
 {
     const QByteArray magic(BackupService::kMagic, 7);
-    return magic + 'P' + CryptoVault::encryptWithPassphrase(BackupService::compressPayload(json), kStreamsPassword, magic);
+    return magic + 'P'
+        + CryptoVault::encryptWithPassphrase(BackupService::compressPayload(json), kStreamsPassword, magic);
 }
 
 // The text with a copy of the section's first element added at its end.
@@ -409,11 +410,13 @@ private slots:
         large.reset();
         QTest::addColumn<QByteArray>("json");
         QTest::newRow("a key given twice: the last counts")
-            << QByteArray("{\"documents\":[{\"id\":\"a\"},{\"id\":\"b\"}],\"version\":\"1.0\",\"documents\":[{\"id\":\"c\"}],\"version\":\"1.3\"}");
+            << QByteArray("{\"documents\":[{\"id\":\"a\"},{\"id\":\"b\"}],\"version\":\"1.0\",\"documents\":[{\"id\":"
+                          "\"c\"}],\"version\":\"1.3\"}");
         QTest::newRow("a section that is no array, after one that is")
             << QByteArray("{\"customers\":[{\"id\":\"c1\"}],\"customers\":{\"id\":\"c2\"}}");
         QTest::newRow("white space everywhere and a byte order mark")
-            << QByteArray("\xEF\xBB\xBF \r\n{ \"documents\" :\t[ {\"id\" : \"a\"} ,\n{\"id\":\"b\"} ] , \"tenant_id\" : \"t-1\" }\n ");
+            << QByteArray("\xEF\xBB\xBF \r\n{ \"documents\" :\t[ {\"id\" : \"a\"} ,\n{\"id\":\"b\"} ] , \"tenant_id\" "
+                          ": \"t-1\" }\n ");
         QTest::newRow("a key written with escapes")
             << QByteArray("{\"docu\\u006dents\":[{\"id\":\"a\"}],\"ten\\u0061nt_id\":\"t\\\"2\"}");
         QTest::newRow("elements that are no objects") << QByteArray("{\"documents\":[1,\"x\",null,[2],true]}");
@@ -448,8 +451,9 @@ private slots:
         const bool readable = parseError.error == QJsonParseError::NoError && whole.isObject();
         ParsedBackup parsed;
         QString error;
-        QCOMPARE(BackupService::readEncryptedBackupBytes(f.store(), sealedJson(json), kStreamsPassword, &parsed, &error),
-                 readable);
+        QCOMPARE(
+            BackupService::readEncryptedBackupBytes(f.store(), sealedJson(json), kStreamsPassword, &parsed, &error),
+            readable);
         if (!readable) {
             QCOMPARE(error, QStringLiteral("The backup's contents could not be read; nothing was restored."));
             return;
@@ -484,13 +488,15 @@ private slots:
         QByteArray out("earlier bytes");
         QString error;
         QVERIFY(!BackupService::buildEncryptedBackupBytes(f.store(), kStreamsPassword, &out, &error));
-        QCOMPARE(error, QStringLiteral("Backup not made: its working copy could not be written to or read from %1.")
-                            .arg(QDir::toNativeSeparators(missing)));
+        QCOMPARE(error,
+                 QStringLiteral("Backup not made: its working copy could not be written to or read from %1.")
+                     .arg(QDir::toNativeSeparators(missing)));
         QCOMPARE(out, QByteArray("earlier bytes"));
         QCOMPARE(BackupService::restoreEncryptedBackupBytes(f.store(), backup, kStreamsPassword, &error), -1);
-        QCOMPARE(error, QStringLiteral("The backup could not be read: its working copy could not be written to %1; "
-                                       "nothing was restored.")
-                            .arg(QDir::toNativeSeparators(missing)));
+        QCOMPARE(error,
+                 QStringLiteral("The backup could not be read: its working copy could not be written to %1; "
+                                "nothing was restored.")
+                     .arg(QDir::toNativeSeparators(missing)));
         QCOMPARE(storeDigest(f.store()), before);
     }
 
