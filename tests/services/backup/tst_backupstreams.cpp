@@ -471,6 +471,26 @@ private slots:
         QCOMPARE(s.settings, int(root.value("settings").toObject().size()));
     }
 
+    // A key given twice writes what its last value holds, as the whole document's parse took it.
+    void aKeyGivenTwiceRestoresItsLastValue()
+    {
+        StoreFixture f(kStreamsNow);
+        QVERIFY(f.openAs(kStreamsTenant));
+        const QByteArray json = "{\"customers\":[{\"id\":\"c-first\",\"name\":\"First\"}],"
+                                "\"layaway_plans_raw\":\"[{\\\"id\\\":\\\"L-first\\\"}]\","
+                                "\"customers\":[{\"id\":\"c-last\",\"name\":\"Last\"}],"
+                                "\"layaway_plans_raw\":\"[{\\\"id\\\":\\\"L-last\\\"}]\"}";
+        QCOMPARE(QJsonDocument::fromJson(json).object().value("customers").toArray().size(), 1);
+        QString error;
+        QCOMPARE(BackupService::restoreEncryptedBackupBytes(f.store(), sealedJson(json), kStreamsPassword, &error), 1);
+        QStringList ids;
+        for (const Customer& c : f->getCustomers(kStreamsTenant))
+            ids << c.id;
+        QCOMPARE(ids, QStringList{QStringLiteral("c-last")});
+        QCOMPARE(f->familyStoreText(QStringLiteral("layaway_plans_"), kStreamsTenant),
+                 QStringLiteral("[{\"id\":\"L-last\"}]"));
+    }
+
     // No room for the working copy: neither a backup nor a restore goes ahead, and each says where.
     void noRoomForTheWorkingCopy()
     {
