@@ -201,19 +201,21 @@ private:
     // The header's texts are kept for the summary; any other member is only parsed.
     bool otherValue(BackupJsonReader& reader, const QString& key)
     {
+        static const QSet<QString> headerKeys{QStringLiteral("version"), QStringLiteral("tenant_id"),
+                                              QStringLiteral("exported_at"), QStringLiteral("app_version")};
         QByteArray text;
         QJsonValue v;
         if (reader.enterArray()) {
             while (reader.nextElement(&text))
                 if (!BackupJsonReader::parseValue(text, &v))
                     return false;
-            header.insert(key, QString());
-            return !reader.failed();
-        }
-        if (!reader.value(&text) || !BackupJsonReader::parseValue(text, &v))
+            v = QJsonValue(QJsonValue::Array); // an array is no text
+        } else if (!reader.value(&text) || !BackupJsonReader::parseValue(text, &v)) {
             return false;
-        header.insert(key, v.toString());
-        return true;
+        }
+        if (headerKeys.contains(key))
+            header.insert(key, v.toString());
+        return !reader.failed();
     }
 
     BackupSpool& spool;

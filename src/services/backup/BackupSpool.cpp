@@ -37,10 +37,9 @@ void BackupSpool::beginMember(const QString& key)
 {
     if (inMember)
         endMember();
-    Member m;
-    m.key = key;
-    m.firstSegment = qsizetype(segments.size());
-    written.push_back(m);
+    current = Member();
+    current.key = key;
+    current.firstSegment = qsizetype(segments.size());
     inMember = true;
     pending.clear();
     pending.reserve(kSegment);
@@ -50,7 +49,7 @@ bool BackupSpool::append(QByteArrayView text)
 {
     if (!ok || !inMember)
         return ok = false;
-    written.back().length += text.size();
+    current.length += text.size();
     while (ok && !text.isEmpty()) {
         const qsizetype step = std::min(text.size(), kSegment - pending.size());
         pending.append(text.first(step));
@@ -85,10 +84,17 @@ bool BackupSpool::endMember()
         return ok;
     flushSegment();
     inMember = false;
-    Member& m = written.back();
-    m.segments = qsizetype(segments.size()) - m.firstSegment;
-    if (ok)
-        byKey.insert(m.key, qsizetype(written.size()) - 1);
+    current.segments = qsizetype(segments.size()) - current.firstSegment;
+    if (ok) {
+        // A key written again replaces what it held: the earlier text stays in the file, unread.
+        const auto held = byKey.constFind(current.key);
+        if (held != byKey.constEnd()) {
+            written[size_t(*held)] = current;
+        } else {
+            byKey.insert(current.key, qsizetype(written.size()));
+            written.push_back(current);
+        }
+    }
     // The buffer of a member is given back: the next may be a short one.
     pending = QByteArray();
     return ok && file.flush();

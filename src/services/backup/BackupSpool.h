@@ -40,12 +40,12 @@ public:
         qsizetype segments = 0;
     };
 
-    // Members are written one after the other.
+    // Members are written one after the other; a key written again replaces its text.
     void beginMember(const QString& key);
     bool append(QByteArrayView text);
     bool endMember();
 
-    // Every member written, in the order written; the last written under a key.
+    // The members written, one a key, in the order their keys came first.
     const std::vector<Member>& members() const { return written; }
     const Member* find(const QString& key) const;
 
@@ -85,6 +85,7 @@ private:
     std::vector<Member> written;
     QHash<QString, qsizetype> byKey;
     QByteArray pending; // the segment being filled
+    Member current;     // the member being written
     bool inMember = false;
     qint64 fileEnd = 0;
 };

@@ -426,6 +426,7 @@ private slots:
         QTest::newRow("settings, a family store that is no text, an empty document")
             << QByteArray("{\"settings\":{\"a\":\"1\",\"b\":\"2\"},\"fixed_assets_raw\":5,\"documents\":[{}]}");
         QTest::newRow("no members at all") << QByteArray("{}");
+        QTest::newRow("a header text given as a list") << QByteArray("{\"version\":\"1.3\",\"version\":[\"1.3\"]}");
         QTest::newRow("a comma before the end of a list") << QByteArray("{\"documents\":[{\"id\":\"a\"},]}");
         QTest::newRow("a comma before the end of the object") << QByteArray("{\"documents\":[],}");
         QTest::newRow("text after the object") << QByteArray("{\"documents\":[]} x");
