@@ -6,6 +6,7 @@
 #include "services/hardware/DeviceAddress.h"
 #include "services/hardware/HardwareManager.h"
 #include "services/hardware/HardwarePlatform.h"
+#include "services/hardware/HeldPrintQueues.h"
 #include "services/hardware/PrintingSystem.h"
 #include "services/printing/PdfReceiptPrinter.h"
 #include "store/VaultDatabase.h"
@@ -130,6 +131,13 @@ void SettingsPage::buildHardware()
         grid->addField(QString::fromUtf8(f.label), control(Hardware, *f.box));
     }
     card->addWidget(grid);
+    hw.heldQueue = new QLabel(parent);
+    hw.heldQueue->setObjectName(QStringLiteral("HardwareHeldQueue"));
+    hw.heldQueue->setTextFormat(Qt::PlainText);
+    hw.heldQueue->setWordWrap(true);
+    hw.heldQueue->setStyleSheet(QStringLiteral("color:#B45309;font-weight:600;"));
+    hw.heldQueue->hide();
+    card->addWidget(hw.heldQueue);
     struct Check
     {
         QCheckBox** box;
@@ -257,6 +265,23 @@ void SettingsPage::loadHardware()
     fillDeviceChoices();
     fillDeviceTable();
     loading = wasLoading;
+    showHeldQueueNote();
+}
+
+void SettingsPage::showHeldQueueNote()
+{
+    if (!hardware)
+        return;
+    const HardwareRoleConfig config = hardware->loadConfig();
+    QStringList notes;
+    for (const QString& uri : {hardware->resolveBestPrinterUri(true), config.invoice_printer_uri, config.kitchen_printer_uri}) {
+        const QString remedy =
+            uri.startsWith(QLatin1String("spool://")) ? HeldPrintQueues::remedyFor(uri.mid(8)) : QString();
+        if (!remedy.isEmpty() && !notes.contains(remedy))
+            notes << remedy;
+    }
+    hw.heldQueue->setText(notes.join(u'\n'));
+    hw.heldQueue->setVisible(!notes.isEmpty());
 }
 
 void SettingsPage::fillDeviceChoices()
@@ -464,6 +489,7 @@ void SettingsPage::testPrint()
                              {QStringLiteral("Test Receipt Sent"), QStringLiteral("Test Receipt Saved"),
                               QStringLiteral("Test Receipt Printing"), QStringLiteral("Test Print Waiting"),
                               QStringLiteral("Test Print Failed")});
+    showHeldQueueNote();
 }
 
 void SettingsPage::testDrawer()
@@ -474,6 +500,7 @@ void SettingsPage::testDrawer()
     DrawerPulse pulse = hardware->startCashDrawerPulse();
     pulse.settle();
     DrawerPulseNotice::show(this, pulse, QStringLiteral("Money Box Triggered"), QStringLiteral("Money Box Status"));
+    showHeldQueueNote();
 }
 
 } // namespace zuvenika
