@@ -1,5 +1,6 @@
 #include "ui/theme/Theme.h"
 
+#include "ui/forms/FormInputFilter.h"
 #include "ui/theme/DarkModeContrastFilter.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/NativeHarmonizedStyle.h"
@@ -216,6 +217,7 @@ void Theme::apply(QApplication& app, bool dark)
     // One contrast filter for the life of the process, then every window's inline colours.
     if (!app.findChild<DarkModeContrastFilter*>(QString(), Qt::FindDirectChildrenOnly))
         app.installEventFilter(new DarkModeContrastFilter(&app));
+    FormInputFilter::install(app);
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows)
         adaptWidgetTree(window, dark);
