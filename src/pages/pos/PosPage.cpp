@@ -84,6 +84,7 @@ void PosPage::buildContent()
     updateHospitalityBadge();
     rebuildCartTable();
     applyPermissions();
+    fitSaleCardHeight();
     fitSaleCardWidth();
 }
 

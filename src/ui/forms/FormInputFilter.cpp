@@ -1,15 +1,12 @@
 #include "ui/forms/FormInputFilter.h"
 
+#include "ui/forms/LineEditRoom.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
-#include <QToolButton>
-
-#include <algorithm>
 
 namespace zuvenika {
 
@@ -24,37 +21,12 @@ bool choosesByWheel(const QObject* o)
     return qobject_cast<const QComboBox*>(o) || qobject_cast<const QAbstractSpinBox*>(o);
 }
 
-// The protected option maker of a line edit.
-struct EditOption : QLineEdit
-{
-    static auto maker() { return &EditOption::initStyleOption; }
-};
-
-// Whether the hint fits where the line edit draws it: the style's contents less the text margins
-// and the icons at its sides, and two pixels a side.
-bool hintFits(const QLineEdit* edit)
-{
-    QStyleOptionFrame opt;
-    (edit->*EditOption::maker())(&opt);
-    QRect room =
-        edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit).marginsRemoved(edit->textMargins());
-    for (const QToolButton* side : edit->findChildren<const QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (side->isHidden())
-            continue;
-        if (side->geometry().center().x() < edit->width() / 2)
-            room.setLeft(std::max(room.left(), side->geometry().right() + 1));
-        else
-            room.setRight(std::min(room.right(), side->geometry().left() - 1));
-    }
-    return edit->fontMetrics().horizontalAdvance(edit->placeholderText()) <= room.width() - 4;
-}
-
 void tipTheHint(QLineEdit* edit)
 {
     const bool ours = edit->property(kHintTip).toBool();
     if (!ours && !edit->toolTip().isEmpty())
         return;
-    const bool fits = edit->placeholderText().isEmpty() || hintFits(edit);
+    const bool fits = edit->placeholderText().isEmpty() || LineEditRoom::hintFits(edit);
     if (fits && ours) {
         edit->setToolTip(QString());
         edit->setProperty(kHintTip, false);
