@@ -20,6 +20,7 @@
 #include "store/customers/Customer.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
+#include "ui/widgets/SegmentedBar.h"
 #include "ui/widgets/SidebarNavItem.h"
 
 #include <QAbstractItemModel>
@@ -101,7 +102,8 @@ private slots:
         QTest::addColumn<QSize>("firstSize");
         QTest::addColumn<QStringList>("checks");
         QTest::newRow("1366 x 768") << kFitLaptop << QSize(1360, 768)
-                                    << QStringList{"firstGeometry", "laptopScreen", "laptopCartLines", "registerMoneyBox"};
+                                    << QStringList{"firstGeometry", "laptopScreen", "laptopCartLines", "laptopPages",
+                                                   "registerMoneyBox"};
         QTest::newRow("1280 x 720") << QSize(1280, 720) << QSize(1280, 720) << QStringList{"firstGeometry"};
         QTest::newRow("1920 x 1080") << QSize(1920, 1080) << QSize(1360, 860) << QStringList{"firstGeometry"};
     }
@@ -346,6 +348,68 @@ private slots:
         for (const QWidget* n : std::as_const(needed))
             QVERIFY2(shownWhole(n, &w), qPrintable(fitNamed(n)));
         QCOMPARE(firstCutControl(pos), QString());
+    }
+
+    // The pages a shop's back office lives in, and the tables desk, on a laptop's screen: nothing cut
+    // in width or height, no button outside the window, every column of a table in view.
+    void laptopPages_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("tab"); // the segment chosen; empty: the page as it opens
+        QTest::newRow("reports centre") << "reports" << "";
+        QTest::newRow("chart of accounts") << "accounting" << "Chart of Accounts & Journals";
+        QTest::newRow("staff page") << "staff" << "";
+        QTest::newRow("staff roles") << "staff" << "Roles & Permissions";
+        QTest::newRow("tables desk") << "pos" << "tables desk";
+    }
+    void laptopPages()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, tab);
+        Theme::apply(*qApp, false);
+        WindowFixture f;
+        QVERIFY(f.openPastTheWizard());
+        QVERIFY(f.checkedInToday());
+        MainWindow w(&f.store(), nullptr, nullptr);
+        showFitAsOnALaptop(w);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.switchToPage(page));
+        QTest::qWait(400); // the page's slide-in
+        const QString shot = QStringLiteral("laptop-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+        QString cut = QStringLiteral("not shown");
+        QString outside;
+        QString column;
+        const auto look = [&](QWidget* shown) {
+            for (QFrame* toast : w.findChildren<QFrame*>(QStringLiteral("FloatingToastCard")))
+                delete toast;
+            settleShown(shown, 300);
+            QVERIFY(saveShotIfAsked(grabAsShown(shown), shot));
+            cut = firstCutControl(shown);
+            outside = firstButtonOutside(shown);
+            column = firstColumnOutside(shown);
+        };
+        if (tab == QLatin1String("tables desk")) {
+            answerWhen<QDialog>([&](QDialog* d) {
+                look(d);
+                d->reject();
+            });
+            MainWindowTestAccess(w).posPage()->openHospitalityTabsDialog();
+        } else {
+            if (!tab.isEmpty()) {
+                bool chosen = false;
+                for (SegmentedBar* bar : w.findChildren<SegmentedBar*>())
+                    for (int i = 0; i < bar->segmentCount() && bar->isVisible(); ++i)
+                        if (bar->segmentLabel(i) == tab) {
+                            bar->setCurrentIndex(i);
+                            chosen = true;
+                        }
+                QVERIFY2(chosen, qPrintable(tab));
+            }
+            look(&w);
+        }
+        QCOMPARE(cut, QString());
+        QCOMPARE(outside, QString());
+        QCOMPARE(column, QString());
     }
 
     // A register's money box shows every digit: the register at its own size and at laptop size,

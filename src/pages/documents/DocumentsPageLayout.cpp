@@ -143,7 +143,7 @@ QWidget* DocumentsPage::buildHeader()
     statementButton = makeButton(
         QStringLiteral("  + Trial Balance / Balance Sheet"), QString(), 0xF24E, QColor(0x059669), 14, headerActions,
         QStringLiteral("Generate, verify & archive an official Trial Balance, Balance Sheet, or P&L Statement"));
-    primaryButton = makeButton(QStringLiteral("  + New Invoice / Document"), QStringLiteral("PrimaryBtn"), 0xF067,
+    primaryButton = makeButton(QStringLiteral("  New Invoice / Document"), QStringLiteral("PrimaryBtn"), 0xF067,
                                Qt::white, 14, headerActions);
     connect(recurringButton, &QPushButton::clicked, this, &DocumentsPage::openRecurringInvoicesDialog);
     connect(newLpoButton, &QPushButton::clicked, this,

@@ -230,7 +230,7 @@ QWidget* ItemEditorDialog::buildRecipePanel()
     componentQty->setDecimals(2);
     componentQty->setValue(1);
     componentQty->setPrefix(QStringLiteral("Qty: "));
-    auto* add = new QPushButton(QStringLiteral("  + Add Component"));
+    auto* add = new QPushButton(QStringLiteral("  Add Component"));
     add->setObjectName(QStringLiteral("PrimaryBtn"));
     add->setIcon(IconFont::icon(0xF067, Qt::white, 11));
     connect(add, &QPushButton::clicked, this, &ItemEditorDialog::addRecipeComponent);

@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(a.numbers(), QStringList{"CRN-1"});
         a.segments()->setCurrentIndex(6);
         QCOMPARE(a.typeFilter()->currentIndex(), 0);
-        QCOMPARE(a.primaryButton()->text(), QStringLiteral("  + New Credit / Debit Note"));
+        QCOMPARE(a.primaryButton()->text(), QStringLiteral("  New Credit / Debit Note"));
         a.settle();
         QCOMPARE(a.numbers(), QStringList{"CRN-1"});
         a.segments()->setCurrentIndex(0);

@@ -206,7 +206,7 @@ void ProductionBatchDialog::buildIngredients(QBoxLayout* form)
     recipeLabel->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 12px;").arg(kMfgGreen));
     head->addWidget(recipeLabel);
     head->addStretch(1);
-    auto* add = new QPushButton(QStringLiteral("  + Add Ingredient"), panel);
+    auto* add = new QPushButton(QStringLiteral("  Add Ingredient"), panel);
     add->setIcon(IconFont::icon(0xF067, QColor(QLatin1String(kMfgViolet)), 12));
     add->setCursor(Qt::PointingHandCursor);
     QObject::connect(add, &QPushButton::clicked, &dialog, [this] { addRow(QString(), 1, 0); });
