@@ -20,6 +20,7 @@ class QPushButton;
 class QResizeEvent;
 class QShowEvent;
 class QTableView;
+class QVBoxLayout;
 
 namespace zuvenika {
 
@@ -129,6 +130,7 @@ private:
     VaultDatabase* db = nullptr;
     IntegrationGateway* gateway = nullptr;
     bool built = false;
+    QVBoxLayout* root = nullptr; // the page's column, in its scroll area
     PageRefresh* refresher = nullptr;
     int rebuilds = 0;
     int directoryLevel = 0;

@@ -244,6 +244,7 @@ private:
     void fitSaleCardHeight();
     void placeDeskButtons(int columns);
     int cartRowHeight(bool twoLines) const;
+    void showSalesRepTip();
     void buildShortcuts();
     void connectStore();
     void applyVoucherCode();

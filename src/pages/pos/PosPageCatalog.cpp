@@ -118,6 +118,7 @@ void PosPage::reloadCatalog()
     }
     salesRepCombo->setCurrentIndex(select);
     salesRepCombo->blockSignals(false);
+    showSalesRepTip();
 
     filterCatalog();
 }

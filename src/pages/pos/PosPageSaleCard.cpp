@@ -275,6 +275,7 @@ void PosPage::buildCartList(QVBoxLayout* layout)
     cartTable->ensurePolished();
     const int least = kPosCartHeaderHeight + kPosCartRowHeight + 2 * cartTable->frameWidth();
     cartStack->setMinimumHeight(least);
+    cartTable->setMinimumHeight(least); // not the kit's five rows: the card decides how many show
     cartEmpty->setMinimumHeight(least);
     cartEmpty->layout()->setContentsMargins(12, 2, 12, 2);
     for (QWidget* page : {static_cast<QWidget*>(cartTable), static_cast<QWidget*>(cartEmpty)})
@@ -329,8 +330,8 @@ void PosPage::buildSaleOptions(QVBoxLayout* layout)
     salesRepCombo->setMinimumHeight(30);
     salesRepCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     salesRepCombo->setMinimumContentsLength(11);
-    salesRepCombo->setToolTip(
-        QStringLiteral("Attribute this sale to a Sales Rep / Technician for automatic commission calculation"));
+    showSalesRepTip();
+    connect(salesRepCombo, &QComboBox::currentTextChanged, this, &PosPage::showSalesRepTip);
     voucherEdit = new QLineEdit(saleCard);
     voucherEdit->setPlaceholderText(QStringLiteral("Voucher / Promo"));
     voucherEdit->setMinimumHeight(30);
@@ -354,6 +355,14 @@ void PosPage::buildSaleOptions(QVBoxLayout* layout)
     options->addWidget(applyVoucherButton);
     options->addWidget(promosButton);
     layout->addLayout(options);
+}
+
+// The rep chosen heads the tip: a low window's card may show the name shortened.
+void PosPage::showSalesRepTip()
+{
+    salesRepCombo->setToolTip(salesRepCombo->currentText()
+                              + QStringLiteral("\nAttribute this sale to a Sales Rep / Technician for automatic "
+                                               "commission calculation"));
 }
 
 // A checkable payment chip in the exclusive group; choosing it sets the method and saves the draft.
@@ -648,6 +657,7 @@ void PosPage::fitSaleCardHeight()
     const int least = kPosCartHeaderHeight
         + (compact ? kPosCartLinesInView * kPosCartCompactRowHeight : kPosCartRowHeight) + 2 * cartTable->frameWidth();
     cartStack->setMinimumHeight(least);
+    cartTable->setMinimumHeight(least);
     rebuildCartTable(); // the rows' height
 }
 

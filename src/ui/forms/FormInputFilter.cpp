@@ -7,12 +7,14 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace zuvenika {
 
 namespace {
 
-// Marks a tool tip this filter set, so that it is taken back when the hint fits again and never
+// Marks a tool tip this filter set, so that it is taken back when the text fits again and never
 // replaces one of the widget's own.
 constexpr char kHintTip[] = "zuvenikaHintTip";
 
@@ -36,6 +38,41 @@ void tipTheHint(QLineEdit* edit)
     }
 }
 
+// The protected option maker of a list box.
+struct ComboOption : QComboBox
+{
+    static auto maker() { return &ComboOption::initStyleOption; }
+};
+
+// Whether a list box (not editable) shows its choice whole in the field the style draws it in.
+bool choiceFits(const QComboBox* combo)
+{
+    if (combo->isEditable() || combo->currentText().isEmpty())
+        return true;
+    QStyleOptionComboBox opt;
+    (combo->*ComboOption::maker())(&opt);
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+    const int icon = combo->itemIcon(combo->currentIndex()).isNull() ? 0 : combo->iconSize().width() + 4;
+    return combo->fontMetrics().horizontalAdvance(combo->currentText()) + icon <= field.width();
+}
+
+// A list box too narrow for its choice, which it shortens, shows the choice whole in its tool tip.
+void tipTheChoice(QComboBox* combo)
+{
+    const bool ours = combo->property(kHintTip).toBool();
+    if (!ours && !combo->toolTip().isEmpty())
+        return;
+    if (choiceFits(combo)) {
+        if (ours) {
+            combo->setToolTip(QString());
+            combo->setProperty(kHintTip, false);
+        }
+    } else {
+        combo->setToolTip(combo->currentText());
+        combo->setProperty(kHintTip, true);
+    }
+}
+
 } // namespace
 
 void FormInputFilter::install(QApplication& app)
@@ -54,6 +91,9 @@ bool FormInputFilter::eventFilter(QObject* watched, QEvent* event)
             if (w->focusPolicy() & Qt::WheelFocus)
                 w->setFocusPolicy(Qt::StrongFocus);
         }
+        if (auto* combo = qobject_cast<QComboBox*>(watched))
+            connect(combo, &QComboBox::currentTextChanged, combo, [combo] { tipTheChoice(combo); },
+                    Qt::UniqueConnection);
         break;
     case QEvent::Wheel:
         if (choosesByWheel(watched) && !static_cast<QWidget*>(watched)->hasFocus()) {
@@ -67,6 +107,8 @@ bool FormInputFilter::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FontChange:
         if (auto* edit = qobject_cast<QLineEdit*>(watched))
             tipTheHint(edit);
+        else if (auto* combo = qobject_cast<QComboBox*>(watched))
+            tipTheChoice(combo);
         break;
     default:
         break;

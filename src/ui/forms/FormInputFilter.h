@@ -10,7 +10,8 @@ namespace zuvenika {
 // - a mouse wheel changes a drop-down or a number box only while it has the focus; over one that
 //   does not, the wheel scrolls the form around it, and a wheel never gives such a box the focus;
 // - a line edit too narrow for its hint (which it shortens with "…") shows the whole hint as its
-//   tool tip, unless it has a tool tip of its own.
+//   tool tip, and a list box too narrow for its choice the whole choice, unless either has a tool
+//   tip of its own.
 class FormInputFilter : public QObject
 {
     Q_OBJECT

@@ -12,7 +12,8 @@ public:
     RowsInView() = delete;
 
     static constexpr int kLeast = 5;
-    // Measured from the table's rows' default height and its header as they are set now.
+    // Measured from the table's rows' default height as it is set now, and its column titles'
+    // height whenever it changes. A table given a new header afterwards is kept again.
     static void keep(QTableView* table, int rows = kLeast);
 };
 
