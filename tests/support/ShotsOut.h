@@ -348,7 +348,7 @@ inline QString firstCutControl(const QWidget* window)
             continue;
         }
         if (const auto* item = qobject_cast<const SidebarNavItem*>(w)) {
-            if (item->displayedTitle() != item->label())
+            if (item->displayedTitle() != item->label() && !shots::tipHoldsWhole(item->displayedTitle(), item->toolTip()))
                 return item->label();
             continue;
         }
