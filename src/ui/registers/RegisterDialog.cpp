@@ -4,6 +4,7 @@
 #include "core/MoneyText.h"
 #include "ui/registers/RegisterCellDelegate.h"
 #include "ui/registers/RegisterColumnShare.h"
+#include "ui/registers/RegisterFormScroll.h"
 #include "ui/registers/RegisterRowActions.h"
 #include "ui/tables/MeasuredHeaderView.h"
 
@@ -71,6 +72,7 @@ RegisterDialog::RegisterDialog(const RegisterFrame& frame, VaultDatabase& db, QW
     , opening(frame.opening)
     , openSize(frame.open.width, frame.open.height)
     , minimumFitsContents(frame.minimumFitsContents)
+    , formScrolls(frame.formScrolls)
 {
     tenantId = db.currentTenantId();
     currencyCode = db.tenantConfig().base_currency.trimmed();
@@ -147,7 +149,10 @@ QFrame* RegisterDialog::buildPanel(const RegisterForm& spec, int spacing, std::u
     panel->setObjectName(spec.panel == Panel::SubtlePanel ? QStringLiteral("SubtlePanel") : QStringLiteral("Card"));
     *into = std::make_unique<RegisterFormFields>(spec, panel, currencyCode, makeButton);
     panel->setLayout((*into)->layout());
-    outer->insertWidget(at, panel);
+    if (formScrolls && into == &form)
+        outer->insertWidget(at, new RegisterFormScroll(panel, this));
+    else
+        outer->insertWidget(at, panel);
     return panel;
 }
 
@@ -549,6 +554,17 @@ void RegisterDialog::setRows(int count, RegisterTableModel::Describe describe)
     prepareRowsInView();
 }
 
+void RegisterDialog::keepRecordsInView()
+{
+    // The first rows as they show (fitted to their texts), five of them or all when fewer.
+    const int rows = std::min(model->rowCount(), 5);
+    int height = 2 * records->frameWidth() + records->horizontalHeader()->height();
+    for (int r = 0; r < std::max(rows, 1); ++r)
+        height += r < rows ? records->rowHeight(r) : records->verticalHeader()->defaultSectionSize();
+    if (height != records->minimumHeight())
+        records->setMinimumHeight(height);
+}
+
 void RegisterDialog::fitColumns()
 {
     // A column left to fit itself measures its rows again at every change of the table's size;
@@ -731,6 +747,8 @@ void RegisterDialog::prepareRowsInView()
             break;
     }
     rows->setUpdatesEnabled(updates);
+    if (formScrolls)
+        keepRecordsInView();
 }
 
 void RegisterDialog::prepareAllRows()

@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace zuvenika {
 
 namespace {
@@ -18,8 +20,11 @@ void measure(QTableView* table, int rows)
     const int header = titles->isHidden() ? 0 : std::max(titles->height(), titles->minimumHeight());
     const int scrollBar =
         table->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ? table->horizontalScrollBar()->sizeHint().height() : 0;
-    table->setMinimumHeight(2 * table->frameWidth() + header + rows * table->verticalHeader()->defaultSectionSize()
-                            + scrollBar);
+    // A row as tall as its first one where the rows fit their contents (a cell's widget).
+    int row = table->verticalHeader()->defaultSectionSize();
+    if (table->model() && table->model()->rowCount() > 0)
+        row = std::max(row, table->rowHeight(0));
+    table->setMinimumHeight(2 * table->frameWidth() + header + rows * row + scrollBar);
 }
 
 // Measures again when the column titles take another height (set after the kit's look, or

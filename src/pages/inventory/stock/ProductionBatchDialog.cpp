@@ -122,6 +122,8 @@ constexpr RegisterFrame kMfgFrame{
     .titleWraps = true,
     .accent = kMfgViolet,
     .form = {.fields = kMfgFields, .top = 14, .bottom = 14},
+    // The batches keep their rows on a laptop's screen; the form above them scrolls.
+    .formScrolls = true,
     .columns = kMfgColumns,
     .rowHeight = 46,
     .family = &FamilyRegistry::productionBatches,
