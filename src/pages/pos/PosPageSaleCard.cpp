@@ -479,7 +479,7 @@ void PosPage::buildMpesaActions(QVBoxLayout* layout)
                                         QStringLiteral("#059669"), QStringLiteral("16, 185, 129"),
                                         QStringLiteral("0.4"), saleCard);
     layout->addWidget(stkPromptButton);
-    manualMpesaButton = mpesaActionButton(QStringLiteral("  Enter Customer Mobile & M-Pesa Transaction Code"), 0xF543,
+    manualMpesaButton = mpesaActionButton(QStringLiteral("  Enter Customer Mobile && M-Pesa Transaction Code"), 0xF543,
                                           QStringLiteral("#0D9488"), QStringLiteral("13, 148, 136"),
                                           QStringLiteral("0.42"), saleCard);
     layout->addWidget(manualMpesaButton);
