@@ -17,6 +17,7 @@
 #include "ui/theme/IconFont.h"
 #include "ui/widgets/FittedSpinBox.h"
 #include "ui/widgets/HeightCachedLabel.h"
+#include "ui/FileQuestion.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -976,18 +977,8 @@ QPushButton* RegisterDialog::addOkCancel(QDialog& dialog, QBoxLayout* layout, co
 QString RegisterDialog::askSavePath(QWidget* parent, const QString& caption, const QString& fileName,
                                     const QString& filter)
 {
-    // In the documents folder unless the proposal names a folder of its own; the name field shows
-    // the file's name alone.
-    const QFileInfo proposed(
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(fileName));
-    QFileDialog ask(parent, caption, proposed.filePath(), filter);
-    ask.setAcceptMode(QFileDialog::AcceptSave);
-    ask.setOption(QFileDialog::DontUseNativeDialog);
-    ask.selectFile(proposed.fileName());
-    if (ask.exec() != QDialog::Accepted)
-        return QString();
-    const QString path = ask.selectedFiles().value(0);
-    return path.trimmed().isEmpty() ? QString() : path;
+    // In the start folder (documents, or the last one used) unless the proposal names a folder of its own.
+    return FileQuestion::save(parent, caption, fileName, filter);
 }
 
 void RegisterDialog::fitOpeningSize(const QSize& preferred)
