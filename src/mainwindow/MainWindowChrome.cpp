@@ -474,4 +474,17 @@ void MainWindow::lockScreen()
     openSwitchOperatorDialog();
 }
 
+void MainWindow::explainMissingLockPin()
+{
+    const PermissionMatrix rights = db ? db->activePermissions() : PermissionMatrix(AccessLevel::FullAccess);
+    const bool mayOpen = rights.effectiveLevel(QStringLiteral("settings")) >= AccessLevel::ViewOnly
+                         && rights.effectiveLevel(QStringLiteral("settings.security")) > AccessLevel::Locked;
+    UiKit::showToast(this, QStringLiteral("No Screen Lock PIN Set"),
+                     mayOpen ? QStringLiteral("Set a 4-digit PIN in Settings \u203A Security (Set Screen Lock PIN); "
+                                              "then Lock Screen (Ctrl+L) locks the window.")
+                             : QStringLiteral("The screen cannot lock until a 4-digit PIN is set: the owner sets it in "
+                                              "Settings \u203A Security."),
+                     true);
+}
+
 } // namespace zuvenika
