@@ -55,6 +55,7 @@ const Token kTokens[] = {
     {"TEXT_MAIN", "#090D16", "#F8FAFC"},
     {"TEXT_MUTED", "#334155", "#CBD5E1"},
     {"DISABLED_FG", "#475569", "#94A3B8"},
+    {"DISABLED_TEXT", "#94A3B8", "#64748B"}, // a label or box that cannot be used now
     {"DISABLED_BTN_BG", "#E2E8F0", "#1E293B"},
     {"PRIMARY_BG", "#1D4ED8", "#2563EB"},
     {"PRIMARY_BORDER", "#1E40AF", "#1D4ED8"},
