@@ -24,11 +24,10 @@ mv "$dir.configure.log" "$dir/configure.log"
 t0=$(date +%s.%N)
 "${pin[@]}" ninja -C "$dir" -j"$n" >"$dir/build.log" 2>&1 || { tail -n 60 "$dir/build.log"; exit 1; }
 t1=$(date +%s.%N)
-# The README's test command: two tests a core that this process may use (most tests spend more of
-# their time waiting on timers, printers and child processes than computing).
+# The README's test command, in the tests' own network: two tests a core that this process may use
+# (most tests spend more of their time waiting on timers, printers and child processes than computing).
 set +e
-(cd "$here" && "${pin[@]}" ctest --test-dir "$dir" -LE bench --output-on-failure \
-   -j"$((2 * $("${pin[@]}" nproc)))") >"$dir/test.log" 2>&1
+(cd "$here" && ZUVENIKA_BUILD_DIR="$dir" "${pin[@]}" scripts/run-tests.sh) >"$dir/test.log" 2>&1
 test_rc=$?
 set -e
 t2=$(date +%s.%N)

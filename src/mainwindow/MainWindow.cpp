@@ -239,16 +239,28 @@ void MainWindow::createServices()
 void MainWindow::startLanServices()
 {
     // The server starts only when this desktop is a host; it listens on loopback alone when the
-    // network gate says so. The beacon always listens for other hosts, and a host announces itself
-    // at once; each announcement passes the network gate, which refuses the broadcast in
-    // loopback-only mode.
+    // network gate says so. The beacon always listens for other hosts, and a host whose server
+    // listens announces itself at once; each announcement passes the network gate, which refuses
+    // the broadcast in loopback-only mode.
     const bool hosting = EdgeEcosystemStore::isHostServerEnabled(db);
     lanServer = new LanSyncServer(db, this);
-    if (hosting && lanServer->start(LanSyncServer::firstPort()) && syncEngine)
-        syncEngine->setLanPort(lanServer->port());
     clusterBeacon = new LanClusterBeacon(db, lanServer->port(), this);
-    clusterBeacon->startDiscoveryListening();
+    // The heartbeat and the announcements name the port the server has now, as the host switch
+    // starts and stops it.
+    connect(lanServer, &LanSyncServer::listeningChanged, this, [this](bool listening, quint16 port) {
+        if (clusterBeacon)
+            clusterBeacon->setServerListening(listening);
+        if (!listening)
+            return; // the port it kept stays named: it takes that one again
+        if (syncEngine)
+            syncEngine->setLanPort(port);
+        if (clusterBeacon)
+            clusterBeacon->setServerPort(port);
+    });
     if (hosting)
+        lanServer->start(LanSyncServer::firstPort());
+    clusterBeacon->startDiscoveryListening();
+    if (hosting && lanServer->isListening())
         clusterBeacon->startBroadcasting();
 }
 

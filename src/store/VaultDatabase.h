@@ -36,6 +36,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -192,6 +194,10 @@ private:
     };
     std::vector<PendingAnnouncement> pendingAnnouncements; // one per open writer, innermost last
 
+    // Notes cash the back office paid out of the drawer's account (negative: taken back), inside
+    // the writer's transaction.
+    bool noteDrawerCashPaidOut(const ExpenseBill& bill, double amount, QString* error);
+
     // An empty tenant id means the current tenant.
     QString tenantOr(const QString& tenantId) const
     {
@@ -208,6 +214,7 @@ private:
     QString dbPath;
     QString lastSnapshotAt;
     mutable QRecursiveMutex mutex;
+    std::atomic<quint64> writeCount{0}; // writeGeneration()
     // Read only while no writer is open (VaultHotReads.h).
     std::unique_ptr<VaultHotReads> hotReads;
     bool hotReadsUsable() const { return db && pendingAnnouncements.empty(); }

@@ -2,7 +2,10 @@
 // the displays and queue tab with three tickets (one calling), and the network tab in host mode
 // with two terminals, for the owner and for a view-only role; the capture tab with five captures,
 // the cameras tab previewing a stand-in camera's picture, and the sensor tab with one alert. Nothing shown is cut short and no
-// button lies outside the window. The pictures are saved when ZUVENIKA_SHOTS_OUT names a folder.
+// button lies outside the window. The network tab also as the LAN server stands when it does not
+// listen where the links were handed out: switched off, every port of its range taken, moved to
+// another port. The pictures are saved when ZUVENIKA_SHOTS_OUT names a folder.
+#include "FreeLoopbackPorts.h"
 #include "LoopbackHttpServer.h"
 #include "MainWindowTestAccess.h"
 #include "ModalDriver.h"
@@ -17,6 +20,7 @@
 #include "services/edge/IoTSensorRecord.h"
 #include "services/edge/LanTerminalRecord.h"
 #include "services/edge/RovezCaptureParser.h"
+#include "services/lan/LanSyncServer.h"
 #include "ui/theme/Theme.h"
 #include "ui/widgets/SegmentedBar.h"
 
@@ -26,9 +30,11 @@
 #include <QJsonDocument>
 #include <QPainter>
 #include <QTableWidget>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTcpServer>
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -171,6 +177,63 @@ private slots:
         QTest::qWait(100);
         QVERIFY(saveShotIfAsked(grabAsShown(&w), QStringLiteral("devices-%1-end.png").arg(QTest::currentDataTag())));
         QTRY_COMPARE_WITH_TIMEOUT(firstCutControl(page), QString(), 3000);
+    }
+
+    // The line over the tabs and the host status as the server stands, on the network tab.
+    void serverStatesAsShown_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("laptop");
+        QTest::addColumn<QString>("status"); // how the host status begins
+        for (const char* state : {"switched-off", "every-port-taken", "moved"})
+            for (bool laptop : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1-%2").arg(QLatin1String(state),
+                                                                     laptop ? "1366x768" : "own-size")))
+                    << QString::fromLatin1(state) << laptop
+                    << (QLatin1String(state) == QLatin1String("switched-off") ? "OFFLINE · "
+                        : QLatin1String(state) == QLatin1String("moved")      ? "ONLINE · "
+                                                                              : "NOT LISTENING · ");
+    }
+    void serverStatesAsShown()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, laptop);
+        QFETCH(QString, status);
+        const quint16 first = FreeLoopbackPorts::tcpRun(LanSyncServer::kPortsTried);
+        QVERIFY(first);
+        LanSyncServer::setFirstPort(first);
+        const auto endPorts = qScopeGuard([] { LanSyncServer::setFirstPort(std::nullopt); });
+        WindowFixture f;
+        QVERIFY(f.openPastTheWizard());
+        fillQueueAndTerminals(f);
+        std::vector<std::unique_ptr<QTcpServer>> taken;
+        auto take = [&](quint16 port) {
+            taken.push_back(std::make_unique<QTcpServer>());
+            return taken.back()->listen(QHostAddress(QHostAddress::LocalHost), port);
+        };
+        if (state == QLatin1String("switched-off"))
+            EdgeEcosystemStore::setHostServerEnabled(&f.store(), false);
+        if (state == QLatin1String("every-port-taken"))
+            for (int i = 0; i < LanSyncServer::kPortsTried; ++i)
+                QVERIFY(take(quint16(first + i)));
+        if (state == QLatin1String("moved")) {
+            QVERIFY(f.store().setSecret(QLatin1String(LanSyncServer::kKeptPortSetting), QString::number(first + 2)));
+            QVERIFY(take(quint16(first + 2)));
+        }
+        MainWindow w(&f.store(), nullptr, nullptr);
+        DevicesEcosystemPage* page = showDevicesTab(w, laptop, 4);
+        QVERIFY(page);
+        QTest::qWait(400);
+        WindowFixture::clearToasts(&w);
+        QLabel* notice = page->findChild<QLabel*>(QStringLiteral("LanNotice"));
+        QVERIFY(notice && notice->isVisible());
+        bool statusShown = false;
+        for (QLabel* l : page->findChildren<QLabel*>())
+            statusShown = statusShown || (l->isVisible() && l->text().startsWith(status));
+        QVERIFY(statusShown);
+        QVERIFY(saveShotIfAsked(grabAsShown(&w), QStringLiteral("devices-server-%1.png").arg(QTest::currentDataTag())));
+        QTRY_COMPARE_WITH_TIMEOUT(firstCutControl(page), QString(), 3000);
+        QCOMPARE(firstButtonOutside(&w), QString());
     }
 
     void deviceTabsAsShown_data()

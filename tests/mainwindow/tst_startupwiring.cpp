@@ -310,10 +310,11 @@ private slots:
         QTest::addColumn<bool>("listens");
         QTest::addColumn<bool>("announces");  // the beacon's first announcement reaches the test
         QTest::addColumn<bool>("standInPeer"); // the beacon sends to the test's socket, not the broadcast
-        // A host announces itself at once; the beacon listens for other hosts in every case.
+        // A host whose server listens announces itself at once, one that found no port does not;
+        // the beacon listens for other hosts in every case.
         QTest::newRow("default, first port free") << "" << 0 << true << true << true;
         QTest::newRow("enabled, first ports taken") << "true" << 3 << true << true << true;
-        QTest::newRow("enabled, no port free") << "true" << 12 << false << true << true;
+        QTest::newRow("enabled, no port free") << "true" << 12 << false << false << true;
         QTest::newRow("disabled") << "false" << 0 << false << false << true;
         QTest::newRow("not exactly true") << "TRUE" << 0 << false << false << true;
         // Loopback-only mode: the broadcast is refused by the network gate, so a host sends nothing.

@@ -70,6 +70,7 @@ public:
 
     ModernToggle* hostToggle() const { return p.hostModeToggle; }
     QLabel* hostStatus() const { return p.hostStatusLabel; }
+    QLabel* lanNotice() const { return p.lanNoticeLabel; }
     QLabel* sequenceBadge() const { return p.clusterSeqBadge; }
     QLineEdit* hostEndpoint() const { return p.hostEndpointField; }
     QTableWidget* terminals() const { return p.terminalsTable; }

@@ -32,6 +32,35 @@ QString HeadlessChromium::executable()
     return QStandardPaths::findExecutable(QStringLiteral("chromium"));
 }
 
+QStringList HeadlessChromium::quietSwitches(const QString& profileDir)
+{
+    // What a fresh profile reaches out to on its own, seen in the browser's net log, and what stops it:
+    // - the network-time check (clients2.google.com/time): its feature switched off;
+    // - the sign-in service's account list (accounts.google.com/ListAccounts) and the on-demand install
+    //   of one component (update.googleapis.com), which no switch turns off: every host name but
+    //   127.0.0.1 fails in the browser's own resolver, so neither sends even a name look-up;
+    // - the scheduled component, sync and background requests: their switches.
+    // Before each resolution the browser also picks a route to a public IPv6 address (a UDP connect
+    // that sends nothing); no switch stops that, and in the tests' network it finds no route.
+    QStringList args{"--headless",
+                     "--user-data-dir=" + profileDir,
+                     "--no-first-run",
+                     "--no-default-browser-check",
+                     "--disable-gpu",
+                     "--disable-quic",
+                     "--disable-background-networking",
+                     "--disable-component-update",
+                     "--disable-default-apps",
+                     "--disable-sync",
+                     "--disable-extensions",
+                     "--disable-features=NetworkTimeServiceQuerying",
+                     "--no-proxy-server",
+                     "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"};
+    if (::geteuid() == 0) // chromium will not start as root with its sandbox
+        args.prepend("--no-sandbox");
+    return args;
+}
+
 bool HeadlessChromium::start(QString* why)
 {
     const QString exe = executable();
@@ -45,25 +74,11 @@ bool HeadlessChromium::start(QString* why)
     if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0)
         return false;
     profile = std::make_unique<QTemporaryDir>();
-    QStringList args{"--headless",
-                     "--remote-debugging-pipe",
-                     "--user-data-dir=" + profile->path(),
-                     "--no-first-run",
-                     "--no-default-browser-check",
-                     "--disable-gpu",
-                     "--disable-quic",
-                     "--disable-background-networking",
-                     "--disable-component-update",
-                     "--disable-default-apps",
-                     "--disable-sync",
-                     "--disable-extensions",
-                     "--no-proxy-server",
-                     "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1",
-                     "--autoplay-policy=no-user-gesture-required",
-                     "--hide-scrollbars",
-                     "about:blank"};
-    if (::geteuid() == 0) // chromium will not start as root with its sandbox
-        args.prepend("--no-sandbox");
+    QStringList args = quietSwitches(profile->path());
+    args << "--remote-debugging-pipe"
+         << "--autoplay-policy=no-user-gesture-required"
+         << "--hide-scrollbars"
+         << "about:blank";
     const int childIn = in[0];
     const int childOut = out[1];
     // The browser reads commands from its descriptor 3 and writes answers to 4.

@@ -27,6 +27,9 @@ public:
 
     // Empty when chromium is not installed.
     static QString executable();
+    // The switches every test browser starts with, whichever way it is driven: headless, a
+    // profile of its own, and none of the browser's own services reaching out (see the .cpp).
+    static QStringList quietSwitches(const QString& profileDir);
     bool start(QString* why = nullptr);
 
     // Opens a new tab of the given viewport (a phone's when mobile) at the address and waits for

@@ -63,6 +63,20 @@ void useThrowawayStretching()
     CryptoVault::setStretchingForTests(1000);
 }
 
+namespace {
+std::vector<void (*)()>& areaSetUps()
+{
+    static std::vector<void (*)()> steps;
+    return steps;
+}
+} // namespace
+
+bool addAreaSetUp(void (*setUp)())
+{
+    areaSetUps().push_back(setUp);
+    return true;
+}
+
 // Called by the shared main: runs the named area with the arguments after its name.
 int runRegisteredTest(int argc, char** argv)
 {
@@ -87,6 +101,8 @@ int runRegisteredTest(int argc, char** argv)
     current() = it->first;
     useThrowawayStretching();
     checkStoreKeysOnClose();
+    for (void (*setUp)() : areaSetUps())
+        setUp();
     // Qt Test sees the program name followed by its own options.
     std::vector<char*> args;
     args.push_back(argv[0]);

@@ -23,6 +23,10 @@ bool registerTest(const char* area, TestEntry entry);
 // The same, for the test file at `sourcePath` (its __FILE__, under tests/<layer>/).
 bool registerTestFile(const char* sourcePath, TestEntry entry);
 
+// A step run before the area starts, in every area of the program that links it (for what only
+// the programs above the store can set up); registered from a static initialiser.
+bool addAreaSetUp(void (*setUp)());
+
 // The area this process runs, as registered.
 const char* currentTestArea();
 

@@ -17,8 +17,11 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zuvenika {
 
@@ -63,10 +66,16 @@ LiveMonitorDialog::LiveMonitorDialog(VaultDatabase* vault, SyncEngine* engine, L
     setMinimumWidth(690);
     setModal(true);
     buildLayout();
-    if (server)
-        connect(server, &LanSyncServer::clientConnected, this, [this] { refreshPairingView(); });
+    refreshTimer = new QTimer(this);
+    refreshTimer->setSingleShot(true);
+    connect(refreshTimer, &QTimer::timeout, this, &LiveMonitorDialog::refreshPairingView);
+    // A phone polling many times a second must not redraw the dialog as often.
+    if (server) {
+        connect(server, &LanSyncServer::clientConnected, this, &LiveMonitorDialog::scheduleRefresh);
+        connect(server, &LanSyncServer::listeningChanged, this, &LiveMonitorDialog::scheduleRefresh);
+    }
     if (engine) {
-        connect(engine, &SyncEngine::monitorRelayUpdated, this, [this] { refreshPairingView(); });
+        connect(engine, &SyncEngine::monitorRelayUpdated, this, &LiveMonitorDialog::scheduleRefresh);
         engine->pushMonitorHeartbeat();
     }
     refreshPairingView();
@@ -202,7 +211,7 @@ QString LiveMonitorDialog::lanStatusText(quint16 port) const
 {
     if (!server || !server->isListening())
         return QStringLiteral("Local LAN listener inactive");
-    const QStringList addresses = LanSyncServer::localLanAddresses();
+    const QStringList addresses = LanSyncServer::linkAddresses();
     if (addresses.isEmpty())
         return QStringLiteral("Listening on port %1 (connect to Wi-Fi/Ethernet for LAN pairing)").arg(port);
     QStringList links;
@@ -228,16 +237,31 @@ QString LiveMonitorDialog::relayStatusText() const
     return QStringLiteral("Ready — automatically streams over internet whenever this computer is online.");
 }
 
+void LiveMonitorDialog::scheduleRefresh()
+{
+    if (refreshTimer->isActive())
+        return;
+    const qint64 since = sinceRefresh.isValid() ? sinceRefresh.elapsed() : 1000;
+    refreshTimer->start(int(std::max<qint64>(0, 1000 - since)));
+}
+
 void LiveMonitorDialog::refreshPairingView()
 {
     if (!vault)
         return;
-    const quint16 port = server ? server->port() : LanSyncServer::kDefaultPort;
+    refreshTimer->stop();
+    sinceRefresh.start();
+    ++refreshes;
+    const quint16 port = server ? server->linkPort() : LanSyncServer::kDefaultPort;
     pairingLink = LanSyncServer::buildPairingUrl(vault, port);
-    const QrCodeGenerator::Matrix matrix = QrCodeGenerator::encodeText(pairingLink, QrCodeGenerator::Ecc::Low);
-    const QImage image = QrCodeGenerator::toImage(matrix, 460, QColor(QStringLiteral("#0F172A")),
-                                                  QColor(QStringLiteral("#FFFFFF")), 3);
-    qrLabel->setPixmap(QPixmap::fromImage(image).scaled(236, 236, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (pairingLink != drawnLink) {
+        const QrCodeGenerator::Matrix matrix = QrCodeGenerator::encodeText(pairingLink, QrCodeGenerator::Ecc::Low);
+        const QImage image = QrCodeGenerator::toImage(matrix, 460, QColor(QStringLiteral("#0F172A")),
+                                                      QColor(QStringLiteral("#FFFFFF")), 3);
+        qrLabel->setPixmap(QPixmap::fromImage(image).scaled(236, 236, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        drawnLink = pairingLink;
+        ++qrDraws;
+    }
     channelLabel->setText(QStringLiteral("CHANNEL ID: ")
                           + LanSyncServer::pairIdForToken(vault->monitorPairingToken()).left(12).toUpper());
     lanStatusLabel->setText(lanStatusText(port));

@@ -105,6 +105,15 @@ void DevicesEcosystemPage::ensureBuilt()
     for (const DeviceTab& tab : kDeviceTabs)
         tabBar->addSegment(QString::fromUtf8(tab.label), tab.glyph, QColor(QString::fromLatin1(tab.accent)));
     page->addWidget(tabBar, 0);
+    lanNoticeLabel = new QLabel(this);
+    lanNoticeLabel->setObjectName(QStringLiteral("LanNotice"));
+    lanNoticeLabel->setTextFormat(Qt::PlainText);
+    lanNoticeLabel->setWordWrap(true);
+    lanNoticeLabel->setStyleSheet(QStringLiteral("QLabel#LanNotice { background: rgba(217,119,6,0.14); color: #B45309; "
+                                                 "border: 1px solid rgba(217,119,6,0.45); border-radius: 10px; "
+                                                 "padding: 9px 14px; font-weight: 700; }"));
+    lanNoticeLabel->hide();
+    page->addWidget(lanNoticeLabel, 0);
 
     sectionStack = new QStackedWidget(this);
     sectionStack->addWidget(scrollable(buildCaptureTab()));
@@ -135,6 +144,8 @@ void DevicesEcosystemPage::connectServiceSignals()
             displayManager->refreshAllDisplays();
         });
         connect(lanServer, &LanSyncServer::clusterUpdated, this, &DevicesEcosystemPage::refreshMultiTerminalTab);
+        // Started, stopped or moved: every link of every tab names the port it has now.
+        connect(lanServer, &LanSyncServer::listeningChanged, this, &DevicesEcosystemPage::refreshAll);
     }
     if (beacon)
         connect(beacon, &LanClusterBeacon::hostDiscovered, this, &DevicesEcosystemPage::refreshMultiTerminalTab);
@@ -143,6 +154,7 @@ void DevicesEcosystemPage::connectServiceSignals()
 
 void DevicesEcosystemPage::refreshAll()
 {
+    refreshLanNotice();
     refreshCaptureTab();
     refreshCamerasTab();
     refreshIoTTab();
@@ -172,7 +184,7 @@ AccessLevel DevicesEcosystemPage::level(const QString& key) const
 
 quint16 DevicesEcosystemPage::lanPort() const
 {
-    return lanServer ? lanServer->port() : LanSyncServer::kDefaultPort;
+    return lanServer ? lanServer->linkPort() : LanSyncServer::kDefaultPort;
 }
 
 void DevicesEcosystemPage::applyPermissions()

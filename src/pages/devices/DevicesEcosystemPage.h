@@ -119,8 +119,14 @@ private:
 
     // The role's level of a key now; locked without a store.
     AccessLevel level(const QString& key) const;
-    // The port the LAN links name: the server's, or 8945 without one.
+    // The port the LAN links name: the server's (the kept one while it does not listen), or 8945
+    // without one.
     quint16 lanPort() const;
+    // The line over the tabs that says when the links do not reach this computer: the server
+    // switched off or without a port, or moved to another port than the links handed out before.
+    void refreshLanNotice();
+    // The host tab's status line and its look.
+    QString hostStatusText(bool hostMode) const;
     // Puts a fresh cell widget into a table; the old one goes after the current event, since a
     // refresh may run from a click on a button inside it.
     static void replaceCellWidget(QTableWidget* table, int row, int column, QWidget* cell);
@@ -147,10 +153,12 @@ private:
     bool built = false;
 
     SegmentedBar* tabBar = nullptr;
+    QLabel* lanNoticeLabel = nullptr;
     QStackedWidget* sectionStack = nullptr;
 
     // Phone capture and scanners.
     QLabel* pairingQrLabel = nullptr;
+    QString pairingQrLink; // the link the code shows
     QLineEdit* companionLinkField = nullptr;
     QLineEdit* scannerTestField = nullptr;
     QTableWidget* capturesTable = nullptr;

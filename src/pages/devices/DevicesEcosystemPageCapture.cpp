@@ -166,12 +166,16 @@ void DevicesEcosystemPage::refreshCaptureTab()
     const QString link = LanSyncServer::buildCompanionUrl(store, lanPort());
     companionLinkField->setText(link);
     companionLinkField->setCursorPosition(0);
-    if (link.isEmpty()) {
-        pairingQrLabel->setPixmap(QPixmap());
-    } else {
-        const QrCodeGenerator::Matrix matrix = QrCodeGenerator::encodeText(link, QrCodeGenerator::Ecc::Medium);
-        pairingQrLabel->setPixmap(QPixmap::fromImage(QrCodeGenerator::toImage(
-            matrix, 166, QColor(QStringLiteral("#0F172A")), QColor(QStringLiteral("#FFFFFF")), 3)));
+    // The code is drawn again only for another link: each capture that arrives refreshes the tab.
+    if (link != pairingQrLink) {
+        pairingQrLink = link;
+        if (link.isEmpty()) {
+            pairingQrLabel->setPixmap(QPixmap());
+        } else {
+            const QrCodeGenerator::Matrix matrix = QrCodeGenerator::encodeText(link, QrCodeGenerator::Ecc::Medium);
+            pairingQrLabel->setPixmap(QPixmap::fromImage(QrCodeGenerator::toImage(
+                matrix, 166, QColor(QStringLiteral("#0F172A")), QColor(QStringLiteral("#FFFFFF")), 3)));
+        }
     }
 
     const std::vector<CaptureEventRecord> captures = EdgeEcosystemStore::getRecentCaptures(store);

@@ -69,6 +69,7 @@ private:
 
 const QString kHostOnlineStyle = QStringLiteral("QLabel { font-weight: 800; color: #059669; }");
 const QString kHostOfflineStyle = QStringLiteral("QLabel { font-weight: 700; color: #64748B; }");
+const QString kHostFailedStyle = QStringLiteral("QLabel { font-weight: 800; color: #DC2626; }");
 
 } // namespace
 
@@ -183,16 +184,11 @@ void DevicesEcosystemPage::refreshMultiTerminalTab()
         const QSignalBlocker quiet(hostModeToggle);
         hostModeToggle->setChecked(hostMode);
     }
-    const quint16 port = lanPort();
-    hostEndpointField->setText(LanSyncServer::primaryLanBaseUrl(port));
-    if (hostMode) {
-        hostStatusLabel->setText(
-            QStringLiteral("ONLINE · Accepting Atomic Commits on Port %1 + UDP Discovery 8946").arg(port));
-        hostStatusLabel->setStyleSheet(kHostOnlineStyle);
-    } else {
-        hostStatusLabel->setText(QStringLiteral("OFFLINE · Standalone Mode"));
-        hostStatusLabel->setStyleSheet(kHostOfflineStyle);
-    }
+    hostEndpointField->setText(LanSyncServer::primaryLanBaseUrl(lanPort()));
+    hostStatusLabel->setText(hostStatusText(hostMode));
+    const bool listening = lanServer && lanServer->isListening();
+    hostStatusLabel->setStyleSheet(!hostMode ? kHostOfflineStyle : listening ? kHostOnlineStyle : kHostFailedStyle);
+    refreshLanNotice();
     clusterSeqBadge->setText(
         QStringLiteral("Atomic WAL Sequence: #%1").arg(EdgeEcosystemStore::currentClusterSequence(store)));
 
@@ -255,21 +251,83 @@ void DevicesEcosystemPage::onHostModeToggled(bool on)
         return;
     }
     EdgeEcosystemStore::setHostServerEnabled(store, on);
-    if (beacon) {
+    // The switch starts and stops the server itself, and the beacon with it.
+    if (lanServer) {
         if (on)
-            beacon->startBroadcasting();
+            lanServer->start(LanSyncServer::firstPort());
         else
+            lanServer->stop();
+    }
+    const bool listening = lanServer && lanServer->isListening();
+    if (beacon) {
+        if (on && listening)
+            beacon->startBroadcasting();
+        else if (!on)
             beacon->stopBroadcasting();
     }
-    refreshMultiTerminalTab();
-    if (on)
-        UiKit::showToast(this, QStringLiteral("LAN Host Server Enabled"),
-                         QStringLiteral("Broadcasting zero-config discovery on UDP 8946 & accepting atomic commits on "
-                                        "HTTP 8945."),
-                         false);
-    else
+    refreshAll();
+    if (!on) {
         UiKit::showToast(this, QStringLiteral("LAN Host Server Disabled"),
-                         QStringLiteral("This workstation is no longer accepting client terminal commits."), false);
+                         QStringLiteral("Nothing listens for phones, displays or client terminals now; their links "
+                                        "answer again once it is switched on."),
+                         false);
+    } else if (listening) {
+        const quint16 port = lanServer->port();
+        UiKit::showToast(this, QStringLiteral("LAN Host Server Enabled"),
+                         NetworkGate::loopbackOnly()
+                             ? QStringLiteral("Listening on port %1 on this computer only (127.0.0.1).").arg(port)
+                             : QStringLiteral("Listening on port %1 for phones, displays and client terminals; "
+                                              "discovery on UDP 8946.")
+                                   .arg(port),
+                         false);
+    } else {
+        UiKit::showToast(this, QStringLiteral("LAN Host Server Not Listening"),
+                         (lanServer ? lanServer->startFailure() + QLatin1Char(' ') : QString())
+                             + QStringLiteral("Close the program that holds them, then switch the server off and on."),
+                         true);
+    }
+}
+
+QString DevicesEcosystemPage::hostStatusText(bool hostMode) const
+{
+    if (!hostMode)
+        return QStringLiteral("OFFLINE · Standalone Mode · Not listening: switched off");
+    if (!lanServer || !lanServer->isListening()) {
+        const QString why = lanServer ? lanServer->startFailure() : QString();
+        return QStringLiteral("NOT LISTENING · ")
+            + (why.isEmpty() ? QStringLiteral("The LAN server has not started.") : why);
+    }
+    if (NetworkGate::loopbackOnly())
+        return QStringLiteral("ONLINE · Listening on port %1 on this computer only (127.0.0.1) · Accepting Atomic "
+                              "Commits")
+            .arg(lanServer->port());
+    return QStringLiteral("ONLINE · Listening on port %1 · Accepting Atomic Commits + UDP Discovery 8946")
+        .arg(lanServer->port());
+}
+
+void DevicesEcosystemPage::refreshLanNotice()
+{
+    if (!lanNoticeLabel || !store)
+        return;
+    QString notice;
+    const bool hostMode = EdgeEcosystemStore::isHostServerEnabled(store);
+    if (!lanServer) {
+        notice.clear();
+    } else if (!hostMode) {
+        notice = QStringLiteral("The LAN server is switched off (Multi-Terminal LAN): nothing on the network reaches "
+                                "this computer, and the links and codes below answer only once it is on.");
+    } else if (!lanServer->isListening()) {
+        notice = QStringLiteral("The LAN server does not listen. ") + lanServer->startFailure()
+            + QStringLiteral(" The links and codes below answer only once it listens.");
+    } else if (lanServer->movedFromPort()) {
+        notice = QStringLiteral("The LAN server moved from port %1 to port %2, as port %1 is taken by another "
+                                "program. Links and QR codes handed out before lead nowhere now: hand out the "
+                                "new ones below.")
+                     .arg(lanServer->movedFromPort())
+                     .arg(lanServer->port());
+    }
+    lanNoticeLabel->setText(notice);
+    lanNoticeLabel->setVisible(!notice.isEmpty());
 }
 
 void DevicesEcosystemPage::copyHostUrl()

@@ -88,7 +88,8 @@ LanClusterBeacon::~LanClusterBeacon()
 
 void LanClusterBeacon::onTimerTick()
 {
-    if (store && EdgeEcosystemStore::isHostServerEnabled(store))
+    // A host whose server listens nowhere is not announced: no terminal is sent to a dead port.
+    if (store && serverListening && EdgeEcosystemStore::isHostServerEnabled(store))
         broadcastNow();
 }
 

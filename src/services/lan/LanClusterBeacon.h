@@ -46,6 +46,10 @@ public:
     ~LanClusterBeacon() override;
 
     quint16 serverPort() const { return port; }
+    // The LAN server's port from now on, when it starts or moves.
+    void setServerPort(quint16 serverPort) { port = serverPort; }
+    // Whether the server listens: the periodic announcements wait while it does not.
+    void setServerListening(bool listening) { serverListening = listening; }
 
     // One announcement now, whatever the host-server mode (the callers look at it).
     void startBroadcasting();
@@ -76,6 +80,7 @@ private:
 
     VaultDatabase* store = nullptr;
     quint16 port = 0;
+    bool serverListening = true;
     QUdpSocket* listenSocket = nullptr;
     QUdpSocket* sendSocket = nullptr;
     QTimer* timer = nullptr;

@@ -3,17 +3,22 @@
 #include <QMutex>
 #include <QNetworkInterface>
 
+#include <atomic>
+
 namespace zuvenika {
 
 namespace {
 
 QMutex standInMutex;
 std::optional<std::vector<LanInterface>> standInInterfaces; // guarded by standInMutex
+std::atomic<quint64> changes{0};
+std::atomic<quint64> reads{0};
 
 } // namespace
 
 std::vector<LanInterface> LanInterfaces::current()
 {
+    reads.fetch_add(1, std::memory_order_relaxed);
     {
         const QMutexLocker lock(&standInMutex);
         if (standInInterfaces)
@@ -36,8 +41,26 @@ std::vector<LanInterface> LanInterfaces::current()
 
 void LanInterfaces::setStandIn(std::optional<std::vector<LanInterface>> interfaces)
 {
-    const QMutexLocker lock(&standInMutex);
-    standInInterfaces = std::move(interfaces);
+    {
+        const QMutexLocker lock(&standInMutex);
+        standInInterfaces = std::move(interfaces);
+    }
+    noteNetworkChanged();
+}
+
+void LanInterfaces::noteNetworkChanged()
+{
+    changes.fetch_add(1, std::memory_order_acq_rel);
+}
+
+quint64 LanInterfaces::changeCount()
+{
+    return changes.load(std::memory_order_acquire);
+}
+
+quint64 LanInterfaces::readCount()
+{
+    return reads.load(std::memory_order_relaxed);
 }
 
 } // namespace zuvenika

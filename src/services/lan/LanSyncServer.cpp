@@ -3,6 +3,8 @@
 #include "core/Clock.h"
 #include "core/NetworkGate.h"
 #include "services/lan/LanHttpRequestReader.h"
+#include "services/lan/LanNetworkWatcher.h"
+#include "services/lan/LanSnapshotCache.h"
 #include "store/engine/CryptoVault.h"
 #include "store/VaultDatabase.h"
 
@@ -12,6 +14,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <vector>
 
 namespace zuvenika {
 
@@ -64,6 +67,8 @@ LanSyncServer::LanSyncServer(VaultDatabase* store, QObject* parent)
     : QObject(parent)
     , store(store)
     , tcpServer(new QTcpServer(this))
+    , snapshots(std::make_unique<LanSnapshotCache>(store))
+    , networkWatcher(new LanNetworkWatcher(this))
 {
     connect(tcpServer, &QTcpServer::newConnection, this, &LanSyncServer::onNewConnection);
 }
@@ -81,21 +86,57 @@ QHostAddress LanSyncServer::listeningAddress() const
     return gate == QHostAddress(QHostAddress::Any) ? QHostAddress(QHostAddress::AnyIPv4) : gate;
 }
 
+quint16 LanSyncServer::keptPort() const
+{
+    if (!store || !store->isOpen())
+        return 0;
+    bool ok = false;
+    const uint kept = store->getSecret(QLatin1String(kKeptPortSetting)).trimmed().toUInt(&ok);
+    return ok && kept >= 1 && kept <= 65535 ? quint16(kept) : 0;
+}
+
 bool LanSyncServer::start(quint16 first)
 {
     if (tcpServer->isListening())
         return true;
-    for (int i = 0; i < kPortsTried && int(first) + i <= 65535; ++i) {
-        if (tcpServer->listen(listeningAddress(), quint16(first + i)))
+    const int last = std::min(int(first) + kPortsTried - 1, 65535);
+    // The port of the links already handed out goes first, when it is one of the range.
+    const quint16 kept = keptPort();
+    std::vector<quint16> ports;
+    if (kept >= first && int(kept) <= last)
+        ports.push_back(kept);
+    for (int p = first; p <= last; ++p)
+        if (p != kept)
+            ports.push_back(quint16(p));
+    bool allInUse = true;
+    for (quint16 p : ports) {
+        if (tcpServer->listen(listeningAddress(), p)) {
+            failure.clear();
+            movedFrom = kept && kept != p ? kept : 0;
+            if (p != kept && store && store->isOpen())
+                store->setSecret(QLatin1String(kKeptPortSetting), QString::number(p));
+            emit listeningChanged(true, p);
             return true;
+        }
+        allInUse = allInUse && tcpServer->serverError() == QAbstractSocket::AddressInUseError;
     }
+    movedFrom = 0;
+    failure = allInUse ? QStringLiteral("Every port from %1 to %2 is in use by another program.").arg(first).arg(last)
+                       : QStringLiteral("Could not listen on ports %1 to %2: %3")
+                             .arg(first)
+                             .arg(last)
+                             .arg(tcpServer->errorString());
+    emit listeningChanged(false, kDefaultPort);
     return false;
 }
 
 void LanSyncServer::stop()
 {
-    if (tcpServer->isListening())
-        tcpServer->close();
+    if (!tcpServer->isListening())
+        return;
+    tcpServer->close();
+    movedFrom = 0;
+    emit listeningChanged(false, kDefaultPort);
 }
 
 bool LanSyncServer::isListening() const
@@ -106,6 +147,19 @@ bool LanSyncServer::isListening() const
 quint16 LanSyncServer::port() const
 {
     return isListening() ? tcpServer->serverPort() : kDefaultPort;
+}
+
+int LanSyncServer::snapshotBuilds() const
+{
+    return snapshots->builds();
+}
+
+quint16 LanSyncServer::linkPort() const
+{
+    if (isListening())
+        return port();
+    const quint16 kept = keptPort();
+    return kept ? kept : firstPort();
 }
 
 void LanSyncServer::onNewConnection()
@@ -200,14 +254,28 @@ void LanSyncServer::onReadyRead(QTcpSocket* socket)
     handleHttpRequest(socket, request);
 }
 
-bool LanSyncServer::verifyTokenConstantTime(const QString& key) const
+QString LanSyncServer::expectedKey() const
 {
     if (!store || !store->isOpen())
-        return false;
+        return QString();
+    // Read again only after the store was written to: reading it means a query and a decryption,
+    // the most of what a poll of the queue costs.
+    const quint64 generation = store->writeGeneration();
+    if (keyRead && generation == keyGeneration)
+        return keyNow;
     // A key the store could not keep is one no phone was given.
     QString notKept;
     const QString expected = store->monitorPairingToken(&notKept).trimmed();
-    if (expected.isEmpty() || !notKept.isEmpty())
+    keyNow = notKept.isEmpty() ? expected : QString();
+    // Read after the key: making a missing one is a write, and the next request reads that one.
+    keyGeneration = store->writeGeneration();
+    keyRead = generation == keyGeneration;
+    return keyNow;
+}
+
+bool LanSyncServer::verifyTokenConstantTime(const QString& key, const QString& expected) const
+{
+    if (expected.isEmpty())
         return false;
     return CryptoVault::secretsEqual(key.trimmed(), expected);
 }
@@ -217,6 +285,12 @@ bool LanSyncServer::checkPresentedKey(const QString& peer, const QString& key)
     // A request without a key is neither compared nor counted.
     if (key.trimmed().isEmpty())
         return false;
+    const QString expected = expectedKey();
+    if (expected != keyOfFailures) {
+        // A new pairing key: what the old one's displays kept presenting is no guess at this one.
+        failuresByPeer.clear();
+        keyOfFailures = expected;
+    }
     auto it = failuresByPeer.find(peer);
     if (it != failuresByPeer.end()) {
         it->heardOrder = ++failureCounter;
@@ -224,7 +298,7 @@ bool LanSyncServer::checkPresentedKey(const QString& peer, const QString& key)
         if (it->backoff.secondsToWait() > 0)
             return false;
     }
-    if (verifyTokenConstantTime(key)) {
+    if (verifyTokenConstantTime(key, expected)) {
         failuresByPeer.remove(peer);
         return true;
     }

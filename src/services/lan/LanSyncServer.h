@@ -12,14 +12,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
+#include <utility>
 
+class QDateTime;
 class QJsonArray;
 class QTcpServer;
 class QTcpSocket;
 
 namespace zuvenika {
 
+class LanNetworkWatcher;
+class LanSnapshotCache;
 class VaultDatabase;
 struct TenantConfig;
 
@@ -27,8 +32,9 @@ struct TenantConfig;
 // monitor and the other desktops of a cluster call it. One request per connection, answered and
 // closed inside one read notification on the GUI thread. Every path but the ping needs the
 // pairing key, from a header only; a peer that keeps presenting wrong keys waits before its next
-// key is looked at. Connections, requests and buffered bytes are bounded, so no client on the
-// network can exhaust the desktop.
+// key is looked at, and a new pairing key starts every peer clean. Connections, requests and
+// buffered bytes are bounded, so no client on the network can exhaust the desktop. It keeps the
+// port it last listened on, so the links handed out go on working after a restart.
 class LanSyncServer : public QObject
 {
     Q_OBJECT
@@ -40,25 +46,41 @@ public:
     static constexpr qint64 kMaxBufferedBytes = qint64(64) * 1024 * 1024;
     static constexpr int kMaxBackoffPeers = 256;
     static constexpr int kMaxMutationsPerSync = 500;
+    static constexpr int kAddressesRereadSeconds = 60;
+    // The device-wide setting that keeps the port last listened on.
+    static constexpr char kKeptPortSetting[] = "lan_host_server_port";
 
     explicit LanSyncServer(VaultDatabase* store, QObject* parent = nullptr);
     ~LanSyncServer() override;
 
-    // Listens on the first free of firstPort and the 11 after it; true at once while listening.
+    // Listens on the port it last listened on when that is one of firstPort and the 11 after it,
+    // else on the first free of those; true at once while listening. The port it gets is kept.
     bool start(quint16 firstPort);
     // Stops listening; connections already accepted still get their replies.
     void stop();
     bool isListening() const;
     // The port listened on, or 8945 when not listening.
     quint16 port() const;
+    // The port links name: the one listened on, or while not listening the kept one it tries
+    // first (the first of its range, 8945, when none is kept), so a link copied now works once it
+    // listens.
+    quint16 linkPort() const;
     // Any IPv4 address normally, 127.0.0.1 in loopback-only mode.
     QHostAddress listeningAddress() const;
+    // The kept port this start could not have, the links of which lead nowhere now; 0 when the
+    // server listens where it did before (or never listened before, or does not listen).
+    quint16 movedFromPort() const { return movedFrom; }
+    // Why the last start listens nowhere ("Every port from 8945 to 8956 is in use ..."); empty
+    // when it listens or was never started.
+    QString startFailure() const { return failure; }
 
     // Requests with a verified key, the ping aside, and the latest of them.
     int requestCount() const { return verifiedRequests; }
     QString lastClientIp() const { return lastClient; }
     QString lastRequestTime() const { return lastRequestAt; }
     int openConnections() const { return int(connections.size()); }
+    // How many times the LAN replies' snapshot was built from the store.
+    int snapshotBuilds() const;
     qint64 bufferedBytes() const { return totalBuffered; }
 
     // The port the main window starts at: 8945, or one a test puts in its place.
@@ -70,8 +92,14 @@ public:
     // The machine's IPv4 addresses that phones and other desktops can reach, best first, each once:
     // ordinary interfaces before virtual ones (containers, virtual machines, tunnels), and within
     // them the shop router's ranges 192.168, then 10, then 172.16 to 172.31; link-local left out.
-    // Read afresh on every call (src/services/lan/LanSyncServerLinks.cpp holds these and the links).
+    // Read again when the system reports a change of the network, or after a minute, not on every
+    // call (src/services/lan/LanSyncServerLinks.cpp holds these and the links).
     static QStringList localLanAddresses();
+    // The addresses that links, endpoints and status texts name: those the server listens on,
+    // which is 127.0.0.1 alone when it listens on loopback only (ZUVENIKA_LOOPBACK_ONLY=1).
+    static QStringList linkAddresses();
+    // Tests: the links as on a server listening there, whatever the mode; std::nullopt ends it.
+    static void setLinkListenAddress(std::optional<QHostAddress> standIn);
     // "http://" the first of them ":" port, or 127.0.0.1 when there is none.
     static QString primaryLanBaseUrl(quint16 port);
     // The links shown as text and QR codes: the cloud's remote monitor page with the pair id, this
@@ -95,11 +123,21 @@ public:
     // The shop's state at this moment for phones and the cloud's monitor page, built afresh on every
     // call from bounded reads (src/services/lan/LanSyncServerSnapshot.cpp); {"ok": false, "error":
     // "Vault closed"} without an open store. It carries no pairing key. port names the LAN links.
+    // The LAN replies take it from a LanSnapshotCache, built once for each state of the shop.
     static QJsonObject buildLiveMonitorSnapshot(VaultDatabase* store, quint16 port);
+    // The same with its two clock texts given, as snapshotClockTexts makes them.
+    static QJsonObject buildLiveMonitorSnapshot(VaultDatabase* store, quint16 port, const QString& serverTime,
+                                                const QString& localDisplayTime);
+    // The snapshot's "server_time" (UTC) and "local_display_time" for a moment.
+    static std::pair<QString, QString> snapshotClockTexts(const QDateTime& utc);
     // Applies the changes phones made (src/services/lan/LanSyncServerMutations.cpp): attendance
-    // check-ins, check-outs and records, and stock adjustments, each element written on its own;
+    // check-ins, check-outs and records, and stock adjustments, the whole batch in one transaction;
     // returns how many the store wrote. Other kinds are skipped; a closed store applies none.
     static int applyMobileMutations(VaultDatabase* store, const QJsonArray& mutations);
+    // The same for a batch the phone named: a batch of an id already applied is not applied again,
+    // its count then comes from the first time (and *repeated, when given, is set).
+    static int applyMobileMutationBatch(VaultDatabase* store, const QJsonArray& mutations, const QString& batchId,
+                                        bool* repeated = nullptr);
 
     // The four web pages the server hands to browsers on the network, for the business and the
     // key the request presented, and the workshop board's figures.
@@ -107,9 +145,14 @@ public:
     static QString buildQueueDisplayPage(const TenantConfig& config, const QString& key);
     static QString buildKioskPage(const TenantConfig& config, const QString& key);
     static QString buildWorkshopBoardPage(const TenantConfig& config, const QString& key);
+    // The page a browser gets for a page path without a valid key: it fits a phone, names where
+    // the code is, and asks again with the key of the link's "#key=", in the header.
+    static QString buildPairingRequiredPage();
     static QJsonObject buildWorkshopBoardSnapshot(VaultDatabase* store);
 
 signals:
+    // After every start and stop: whether it listens now, and on which port.
+    void listeningChanged(bool listening, quint16 port);
     void clientConnected(const QString& clientIp, const QString& endpoint);
     void captureReceived(const zuvenika::CaptureEventRecord& event);
     void iotUpdated();
@@ -139,7 +182,11 @@ private:
     // Whether the key may be looked at now, and if so whether it is the pairing key; counts
     // failures per peer address.
     bool checkPresentedKey(const QString& peer, const QString& key);
-    bool verifyTokenConstantTime(const QString& key) const;
+    // The pairing key the store holds, trimmed; empty when there is none it could keep.
+    QString expectedKey() const;
+    bool verifyTokenConstantTime(const QString& key, const QString& expected) const;
+    // The port kept from the last time it listened; 0 when none is stored.
+    quint16 keptPort() const;
     void dispatch(QTcpSocket* socket, const LanHttpRequest& request, const QString& key, const QString& peer);
     void sendUnauthorized(QTcpSocket* socket, const QString& path);
     void sendJsonResponse(QTcpSocket* socket, int status, const QByteArray& reason, const QJsonObject& body);
@@ -164,6 +211,17 @@ private:
     QString lastRequestAt;
     QHash<QString, PeerFailures> failuresByPeer;
     quint64 failureCounter = 0;
+    // The pairing key the failures above were counted against: when the store holds another, a
+    // new key was issued and every peer starts clean.
+    QString keyOfFailures;
+    // The pairing key as last read, and the store's write generation it was read at.
+    mutable QString keyNow;
+    mutable quint64 keyGeneration = 0;
+    mutable bool keyRead = false;
+    quint16 movedFrom = 0;
+    QString failure;
+    std::unique_ptr<LanSnapshotCache> snapshots;
+    LanNetworkWatcher* networkWatcher = nullptr;
 };
 
 } // namespace zuvenika

@@ -1,9 +1,12 @@
 #include "services/lan/LanSyncServer.h"
 
+#include "core/Clock.h"
+#include "core/NetworkGate.h"
 #include "services/ApiClient.h"
 #include "services/lan/LanInterfaces.h"
 #include "store/VaultDatabase.h"
 
+#include <QMutex>
 #include <QUrl>
 
 #include <algorithm>
@@ -51,9 +54,30 @@ QString keyFragment(VaultDatabase* store)
     return QStringLiteral("#key=") + urlEscaped(store->monitorPairingToken());
 }
 
-} // namespace
+// The ranked addresses as last read, and when: reading the interfaces costs a system call per
+// interface, too much for every request and every link.
+struct AddressCache
+{
+    QMutex mutex;
+    bool read = false;
+    QStringList addresses;
+    QDateTime readAt;
+    quint64 changesSeen = 0;
+};
 
-QStringList LanSyncServer::localLanAddresses()
+AddressCache& addressCache()
+{
+    static AddressCache cache;
+    return cache;
+}
+
+std::optional<QHostAddress>& linkListenStandIn()
+{
+    static std::optional<QHostAddress> standIn;
+    return standIn;
+}
+
+QStringList rankedLanAddresses(const std::vector<LanInterface>& interfaces)
 {
     struct Candidate
     {
@@ -61,7 +85,7 @@ QStringList LanSyncServer::localLanAddresses()
         int score = 0;
     };
     std::vector<Candidate> candidates;
-    for (const LanInterface& iface : LanInterfaces::current()) {
+    for (const LanInterface& iface : interfaces) {
         if (!iface.upAndRunning || iface.loopback)
             continue;
         const bool isVirtual = isVirtualInterfaceName(iface.name) || isVirtualInterfaceName(iface.humanReadableName);
@@ -85,9 +109,40 @@ QStringList LanSyncServer::localLanAddresses()
     return out;
 }
 
+} // namespace
+
+QStringList LanSyncServer::localLanAddresses()
+{
+    AddressCache& cache = addressCache();
+    const QMutexLocker lock(&cache.mutex);
+    const quint64 changes = LanInterfaces::changeCount();
+    const QDateTime now = Clock::nowUtc();
+    if (!cache.read || cache.changesSeen != changes
+        || qAbs(cache.readAt.secsTo(now)) >= kAddressesRereadSeconds) {
+        cache.addresses = rankedLanAddresses(LanInterfaces::current());
+        cache.readAt = now;
+        cache.changesSeen = changes;
+        cache.read = true;
+    }
+    return cache.addresses;
+}
+
+QStringList LanSyncServer::linkAddresses()
+{
+    const QHostAddress listen = linkListenStandIn().value_or(NetworkGate::listenAddress());
+    if (listen.isLoopback())
+        return {QStringLiteral("127.0.0.1")};
+    return localLanAddresses();
+}
+
+void LanSyncServer::setLinkListenAddress(std::optional<QHostAddress> standIn)
+{
+    linkListenStandIn() = standIn;
+}
+
 QString LanSyncServer::primaryLanBaseUrl(quint16 port)
 {
-    const QStringList addresses = localLanAddresses();
+    const QStringList addresses = linkAddresses();
     return QStringLiteral("http://%1:%2")
         .arg(addresses.isEmpty() ? QStringLiteral("127.0.0.1") : addresses.first())
         .arg(port);
@@ -105,7 +160,7 @@ QString LanSyncServer::buildPairingUrl(VaultDatabase* store, quint16 port)
         base.chop(1);
     if (base.endsWith(QLatin1String("/api")))
         base.chop(4);
-    const QStringList addresses = localLanAddresses();
+    const QStringList addresses = linkAddresses();
     QStringList items{QStringLiteral("pair=") + urlEscaped(pairIdForToken(key)),
                       QStringLiteral("lan=") + urlEscaped(primaryLanBaseUrl(port))};
     if (addresses.size() >= 2)

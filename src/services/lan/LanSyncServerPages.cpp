@@ -1,7 +1,8 @@
 // The LAN server's four web pages and the workshop board's figures. Each page is one template among
 // the program's resources (markup, style sheet and script together, nothing loaded from elsewhere)
-// with three blanks: the business name as HTML, the logo as a data URI, and the pairing key the
-// request presented, as a JavaScript string for the page's own API calls.
+// with four blanks: the business name as HTML, the logo as a data URI, the pairing key the request
+// presented, as a JavaScript string for the page's own API calls, and the part all four share (how
+// a page calls the desktop, and what it shows when the key is refused or the desktop is gone).
 #include "services/lan/LanSyncServer.h"
 
 #include "services/printing/PdfReceiptPrinter.h"
@@ -47,10 +48,11 @@ QString fillPage(const char* name, const TenantConfig& config, const QString& ke
         {"kiosk", pageTemplate("kiosk")},
         {"board", pageTemplate("board")},
     };
+    static const QString shared = pageTemplate("linkstate");
     const QString business = config.name.trimmed().isEmpty() ? QStringLiteral("Zuvenika Rovez") : config.name;
     return templates.value(name).arg(business.toHtmlEscaped(),
                                      PdfReceiptPrinter::resolveBrandLogoDataUri(config).toHtmlEscaped(),
-                                     scriptString(key));
+                                     scriptString(key), shared);
 }
 
 QString companionPageHtml(const TenantConfig& config, const QString& key)
@@ -93,6 +95,12 @@ QString LanSyncServer::buildKioskPage(const TenantConfig& config, const QString&
 QString LanSyncServer::buildWorkshopBoardPage(const TenantConfig& config, const QString& key)
 {
     return workshopBoardPageHtml(config, key);
+}
+
+QString LanSyncServer::buildPairingRequiredPage()
+{
+    static const QString page = pageTemplate("pairing");
+    return page;
 }
 
 QJsonObject LanSyncServer::buildWorkshopBoardSnapshot(VaultDatabase* store)

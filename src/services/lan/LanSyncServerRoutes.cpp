@@ -9,6 +9,7 @@
 #include "services/edge/LanTerminalRecord.h"
 #include "services/edge/QueueTicketRecord.h"
 #include "services/edge/RovezCaptureParser.h"
+#include "services/lan/LanSnapshotCache.h"
 #include "store/VaultDatabase.h"
 #include "store/settings/TenantConfig.h"
 
@@ -28,21 +29,6 @@ const char kRegisterNeedsHostMode[] =
     "Host Server Mode is currently disabled on this computer. Enable it in Devices -> Multi-Terminal Server.";
 const char kCommitNeedsHostMode[] = "Host Server Mode is disabled on this computer.";
 const char kTooManyChanges[] = "Too many changes in one request (at most 500).";
-
-// The page a browser gets without a valid key. When its address carries "#key=", the script asks
-// for the same path again with that key in the header and shows what comes back; the key never
-// goes into a query.
-const char kUnauthorizedPage[] =
-    "<html><body style='font-family:sans-serif;background:#0B1220;color:#fff;padding:40px;text-align:center;'>"
-    "<h2>Pairing Key Required</h2><p>Please re-scan the QR code in Zuvenika Rovez Desktop &rarr; Devices, IoT "
-    "&amp; Displays.</p>"
-    "<script>(function(){var m=/^#key=(.+)$/.exec(location.hash);if(!m)return;var k;"
-    "try{k=decodeURIComponent(m[1]);}catch(e){return;}"
-    "fetch(location.pathname,{headers:{'X-Monitor-Key':k},cache:'no-store'})"
-    ".then(function(r){return r.ok?r.text():null;})"
-    ".then(function(t){if(t===null)return;document.open();document.write(t);document.close();})"
-    ".catch(function(){});})();</script>"
-    "</body></html>";
 
 QJsonObject errorReply(const char* text)
 {
@@ -66,9 +52,21 @@ QString textOr(const QJsonObject& o, const char* key, const QString& fallback)
     return v.isUndefined() || v.isNull() ? fallback : v.toString();
 }
 
+// The pages a browser opens, the short paths of the displays with them: without the key they get
+// the pairing page, which asks again with the key of the link's "#key=".
 bool isPagePath(const QString& path)
 {
-    return path == QLatin1String("/companion") || path.startsWith(QLatin1String("/display/"));
+    return path == QLatin1String("/companion") || path.startsWith(QLatin1String("/display/"))
+        || path == QLatin1String("/queue") || path == QLatin1String("/kiosk") || path == QLatin1String("/board");
+}
+
+// An object's compact text with the given keys put in front (a JSON object's keys have no order).
+QByteArray withKeysInFront(const QJsonObject& keys, const QByteArray& objectText)
+{
+    const QByteArray front = QJsonDocument(keys).toJson(QJsonDocument::Compact);
+    if (objectText.size() <= 2)
+        return front;
+    return front.chopped(1) + ',' + objectText.mid(1);
 }
 
 } // namespace
@@ -76,7 +74,7 @@ bool isPagePath(const QString& path)
 void LanSyncServer::sendUnauthorized(QTcpSocket* socket, const QString& path)
 {
     if (isPagePath(path))
-        sendHtmlResponse(socket, 401, "Unauthorized", QString::fromUtf8(kUnauthorizedPage));
+        sendHtmlResponse(socket, 401, "Unauthorized", buildPairingRequiredPage());
     else
         sendJsonResponse(socket, 401, "Unauthorized", errorReply(kUnauthorizedJson));
 }
@@ -124,7 +122,7 @@ void LanSyncServer::dispatch(QTcpSocket* socket, const LanHttpRequest& request, 
         return;
     }
     if (get && (is("/api/lan/monitor") || is("/api/lan/snapshot"))) {
-        sendJsonResponse(socket, 200, "OK", buildLiveMonitorSnapshot(store, port()));
+        sendJsonText(socket, 200, "OK", snapshots->compactJson(port()));
         return;
     }
     if (post && is("/api/lan/sync")) {
@@ -133,11 +131,14 @@ void LanSyncServer::dispatch(QTcpSocket* socket, const LanHttpRequest& request, 
             sendJsonResponse(socket, 400, "Bad Request", errorReply(kTooManyChanges));
             return;
         }
-        const int applied = applyMobileMutations(store, mutations);
-        QJsonObject reply = buildLiveMonitorSnapshot(store, port());
-        reply.insert("applied_mutations", applied);
-        reply.insert("transport", "lan");
-        sendJsonResponse(socket, 200, "OK", reply);
+        // A phone that names its batch ("batch_id") may send it again after a lost reply.
+        bool repeated = false;
+        const int applied =
+            applyMobileMutationBatch(store, mutations, body.value("batch_id").toString().trimmed(), &repeated);
+        QJsonObject front{{"applied_mutations", applied}, {"transport", "lan"}};
+        if (repeated)
+            front.insert("batch_already_applied", true);
+        sendJsonText(socket, 200, "OK", withKeysInFront(front, snapshots->compactJson(port())));
         return;
     }
     if (post && is("/api/lan/capture")) {
@@ -208,9 +209,12 @@ void LanSyncServer::dispatch(QTcpSocket* socket, const LanHttpRequest& request, 
         qint64 since = request.query.queryItemValue("since_seq", QUrl::FullyDecoded).toLongLong(&ok, 10);
         if (!ok)
             since = 0;
-        QJsonObject reply = EdgeEcosystemStore::pullClusterDelta(store, since);
-        reply.insert("snapshot", buildLiveMonitorSnapshot(store, port()));
-        sendJsonResponse(socket, 200, "OK", reply);
+        QJsonObject delta = EdgeEcosystemStore::pullClusterDelta(store, since);
+        delta.remove(QStringLiteral("snapshot"));
+        const QByteArray deltaText = QJsonDocument(delta).toJson(QJsonDocument::Compact);
+        sendJsonText(socket, 200, "OK",
+                     deltaText.chopped(1) + (deltaText.size() > 2 ? "," : "") + "\"snapshot\":"
+                         + snapshots->compactJson(port()) + '}');
         return;
     }
     if (post && is("/api/lan/cluster/commit")) {

@@ -139,7 +139,20 @@ int snapshotMonthSaleCount(const VaultDatabase& store, const QString& tenantId, 
 
 } // namespace
 
+std::pair<QString, QString> LanSyncServer::snapshotClockTexts(const QDateTime& utc)
+{
+    return {utc.toUTC().toString(Qt::ISODate),
+            QLocale::c().toString(utc.toLocalTime(), QStringLiteral("dd MMM yyyy, HH:mm:ss"))};
+}
+
 QJsonObject LanSyncServer::buildLiveMonitorSnapshot(VaultDatabase* store, quint16 port)
+{
+    const auto [serverTime, localTime] = snapshotClockTexts(Clock::nowUtc());
+    return buildLiveMonitorSnapshot(store, port, serverTime, localTime);
+}
+
+QJsonObject LanSyncServer::buildLiveMonitorSnapshot(VaultDatabase* store, quint16 port, const QString& serverTime,
+                                                    const QString& localDisplayTime)
 {
     if (!store || !store->isOpen())
         return QJsonObject{{"ok", false}, {"error", "Vault closed"}};
@@ -211,7 +224,7 @@ QJsonObject LanSyncServer::buildLiveMonitorSnapshot(VaultDatabase* store, quint1
         itemBundle.append(snapshotBundleItem(items[i]));
 
     QJsonArray endpoints;
-    for (const QString& address : localLanAddresses())
+    for (const QString& address : linkAddresses())
         endpoints.append(QStringLiteral("http://%1:%2").arg(address).arg(port));
 
     const QJsonArray sensors = EdgeEcosystemStore::iotSensorsToJson(store);
@@ -243,7 +256,6 @@ QJsonObject LanSyncServer::buildLiveMonitorSnapshot(VaultDatabase* store, quint1
     }
 
     const bool dark = store->getSecret(QStringLiteral("dark_mode"), QStringLiteral("false")) == QLatin1String("true");
-    const QDateTime now = Clock::nowUtc();
     // The companion page without its pairing key: the object also travels to the cloud.
     const QString companion = primaryLanBaseUrl(port) + QStringLiteral("/companion");
     const QJsonValue waiting = queue.value(QLatin1String("waiting_count"));
@@ -269,8 +281,8 @@ QJsonObject LanSyncServer::buildLiveMonitorSnapshot(VaultDatabase* store, quint1
         {"company_name", config.name},
         {"country", config.country_code},
         {"currency", config.base_currency.isEmpty() ? QStringLiteral("KES") : config.base_currency},
-        {"server_time", now.toUTC().toString(Qt::ISODate)},
-        {"local_display_time", QLocale::c().toString(now.toLocalTime(), QStringLiteral("dd MMM yyyy, HH:mm:ss"))},
+        {"server_time", serverTime},
+        {"local_display_time", localDisplayTime},
         {"lan_endpoints", endpoints},
         {"companion_url", companion},
         {"host_server_enabled", EdgeEcosystemStore::isHostServerEnabled(store)},

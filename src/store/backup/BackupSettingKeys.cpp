@@ -79,6 +79,7 @@ const BackupSettingKeys::Rule kRules[] = {
     {"receipt_code_page", Carried::Never, Reason::ThisComputer},
     {"print_spooler_path", Carried::Never, Reason::ThisComputer},
     {"lan_host_server_enabled", Carried::Never, Reason::ThisComputer},
+    {"lan_host_server_port", Carried::Never, Reason::ThisComputer},
     {"lan_client_host_url", Carried::Never, Reason::ThisComputer},
     {"lan_service_point_label", Carried::Never, Reason::ThisComputer},
     // The edge devices of this desk: its cameras and sensors, its service queue and the queue's

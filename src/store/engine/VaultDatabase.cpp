@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QUuid>
 
 #include <sqlite3.h>
@@ -125,6 +126,7 @@ bool VaultDatabase::openConnection(QString* error, int* sqliteCode)
     db = handle;
     hotReads->clear();
     familyCache->clear();
+    writeCount.fetch_add(1, std::memory_order_acq_rel);
     return true;
 }
 
@@ -355,6 +357,7 @@ void VaultDatabase::close()
     closeConnection(db);
     hotReads->clear();
     familyCache->clear();
+    writeCount.fetch_add(1, std::memory_order_acq_rel);
 }
 
 bool VaultDatabase::writeTransaction(const std::function<bool()>& body, QString* error)
@@ -372,8 +375,11 @@ bool VaultDatabase::writeTransaction(const std::function<bool()>& body, QString*
         outermost = txn.isBegun();
         // A writer may change any row, settings included: what was read before it is read again.
         hotReads->clear();
+        writeCount.fetch_add(1, std::memory_order_acq_rel);
         pendingAnnouncements.emplace_back();
         done = body();
+        // Once more when it ends: a reader that read while it ran builds again.
+        const auto ended = qScopeGuard([this] { writeCount.fetch_add(1, std::memory_order_acq_rel); });
         PendingAnnouncement mine = std::move(pendingAnnouncements.back());
         pendingAnnouncements.pop_back();
         QString commitError;

@@ -12,6 +12,9 @@
     QString currentTenantId() const;
     bool initSchema(QString* error);
     QString dataDirectory() const { return dataDir; }
+    // Grows with every writer run, open and close: a reader that keeps something it built from the
+    // store builds it again when this has moved on.
+    quint64 writeGeneration() const { return writeCount.load(std::memory_order_acquire); }
     QString databasePath() const { return dbPath; }
 
     // The last open found the file damaged and set it aside; recoveryNotice() says what happened

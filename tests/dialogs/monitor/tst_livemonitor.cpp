@@ -8,6 +8,7 @@
 #include "OutputReaders.h"
 #include "RawSqlite.h"
 #include "RecordingUrlHandler.h"
+#include "TestInterfaces.h"
 #include "TestRegistry.h"
 
 #include "dialogs/monitor/LiveMonitorDialog.h"
@@ -15,6 +16,7 @@
 #include "services/lan/LanSyncServer.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTcpSocket>
@@ -37,6 +39,8 @@ public:
     QString channel() const { return d.channelLabel->text(); }
     QString link() const { return d.pairingLink; }
     QImage qr() const { return d.qrLabel->pixmap().toImage(); }
+    int qrDraws() const { return d.qrDraws; }
+    int refreshes() const { return d.refreshes; }
     QPushButton* rotate() const { return d.rotateButton; }
     QPushButton* button(const QString& text) const
     {
@@ -129,42 +133,86 @@ private slots:
         dialog.reset();
         server.reset();
         f.reset();
-        LanInterfaces::setStandIn(std::nullopt);
+        LanSyncServer::setLinkListenAddress(std::nullopt);
+        useTestMachineInterfaces();
     }
 
+    // The LAN text names where the server listens: each LAN address on a shop's machine that
+    // listens on all of them, 127.0.0.1 alone when it listens on loopback only (as this run).
+    void lanStatusNamesEveryAddress_data()
+    {
+        QTest::addColumn<QStringList>("addresses"); // the machine's
+        QTest::addColumn<bool>("onEveryAddress");
+        QTest::addColumn<QString>("status");        // %1: the port
+        QTest::newRow("two LAN addresses") << QStringList{"192.168.1.20", "10.0.0.7"} << true
+                                           << "Listening on http://192.168.1.20:%1  ·  http://10.0.0.7:%1";
+        QTest::newRow("no LAN address") << QStringList{} << true
+                                        << "Listening on port %1 (connect to Wi-Fi/Ethernet for LAN pairing)";
+        QTest::newRow("loopback only") << QStringList{"192.168.1.20", "10.0.0.7"} << false
+                                       << "Listening on http://127.0.0.1:%1";
+    }
     void lanStatusNamesEveryAddress()
     {
-        LanInterfaces::setStandIn(std::vector<LanInterface>{wifi("wlan0", "192.168.1.20"), wifi("eth0", "10.0.0.7")});
+        QFETCH(QStringList, addresses);
+        QFETCH(bool, onEveryAddress);
+        QFETCH(QString, status);
+        std::vector<LanInterface> interfaces;
+        for (const QString& address : addresses)
+            interfaces.push_back(wifi(QStringLiteral("eth%1").arg(interfaces.size()), address));
+        LanInterfaces::setStandIn(interfaces);
+        if (onEveryAddress)
+            LanSyncServer::setLinkListenAddress(QHostAddress(QHostAddress::AnyIPv4));
         QVERIFY(listen());
-        const QString port = QString::number(server->port());
-        QCOMPARE(open(nullptr, server.get()).lanStatus(),
-                 QStringLiteral("Listening on http://192.168.1.20:%1  ·  http://10.0.0.7:%1").arg(port));
-
-        LanInterfaces::setStandIn(std::vector<LanInterface>{});
-        dialog->refreshPairingView();
-        QCOMPARE(a->lanStatus(),
-                 QStringLiteral("Listening on port %1 (connect to Wi-Fi/Ethernet for LAN pairing)").arg(port));
+        QCOMPARE(open(nullptr, server.get()).lanStatus(), status.arg(server->port()));
     }
 
-    void stoppedServerStillGivesALinkForTheDefaultPort_data()
+    // Not listening, the link names the port the server will take again (the one it kept), and
+    // 8945 without a server.
+    void aStoppedServerStillGivesALinkForItsPort_data()
     {
         QTest::addColumn<bool>("withServer");
         QTest::newRow("stopped server") << true;
         QTest::newRow("no server") << false;
     }
-    void stoppedServerStillGivesALinkForTheDefaultPort()
+    void aStoppedServerStillGivesALinkForItsPort()
     {
         QFETCH(bool, withServer);
         LanInterfaces::setStandIn(std::vector<LanInterface>{wifi("wlan0", "192.168.1.20")});
+        LanSyncServer::setLinkListenAddress(QHostAddress(QHostAddress::AnyIPv4));
+        quint16 port = 8945;
         if (withServer) {
             QVERIFY(listen());
+            port = server->port();
             server->stop();
         }
         open(nullptr, withServer ? server.get() : nullptr);
         QCOMPARE(a->lanStatus(), QStringLiteral("Local LAN listener inactive"));
         QCOMPARE(a->lanActivity(), QStringLiteral("Waiting for phone on same Wi-Fi — zero internet needed on LAN."));
-        QCOMPARE(a->link(), LanSyncServer::buildPairingUrl(&f->store(), 8945));
-        QVERIFY(a->link().contains(QStringLiteral("192.168.1.20%3A8945")) || a->link().contains(QStringLiteral("192.168.1.20:8945")));
+        QCOMPARE(a->link(), LanSyncServer::buildPairingUrl(&f->store(), port));
+        QVERIFY(a->link().contains(QStringLiteral("192.168.1.20%3A") + QString::number(port)));
+        QCOMPARE(decoded(a->qr()), a->link());
+    }
+
+    // A phone polling many times a second redraws the dialog at most once a second, and the QR
+    // code only when its link changes (a rotated key).
+    void phonePollsRedrawAtMostOnceASecond()
+    {
+        QVERIFY(listen());
+        open(nullptr, server.get());
+        QCOMPARE(a->refreshes(), 1);
+        QCOMPARE(a->qrDraws(), 1);
+        QElapsedTimer burst;
+        burst.start();
+        for (int i = 0; i < 30; ++i)
+            phoneAsks();
+        const qint64 spent = burst.elapsed();
+        QVERIFY(QTest::qWaitFor([&] { return a->lanActivity().startsWith(QStringLiteral("Connected over LAN: 30 ")); },
+                                3000));
+        QVERIFY2(a->refreshes() - 1 <= 2 + spent / 1000, qPrintable(QString::number(a->refreshes())));
+        QCOMPARE(a->qrDraws(), 1);
+        answerQuestion(dialog.get(), QMessageBox::Yes);
+        a->rotate()->click();
+        QCOMPARE(a->qrDraws(), 2);
         QCOMPARE(decoded(a->qr()), a->link());
     }
 

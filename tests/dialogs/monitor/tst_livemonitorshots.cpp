@@ -4,6 +4,7 @@
 #include "../kpi/KpiFixture.h"
 #include "FreeLoopbackPorts.h"
 #include "ShotsOut.h"
+#include "TestInterfaces.h"
 #include "TestRegistry.h"
 
 #include "dialogs/monitor/LiveMonitorDialog.h"
@@ -22,7 +23,7 @@ private slots:
     void cleanupTestCase()
     {
         Theme::apply(*qApp, false);
-        LanInterfaces::setStandIn(std::nullopt);
+        useTestMachineInterfaces();
     }
 
     void shots_data()

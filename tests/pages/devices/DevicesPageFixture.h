@@ -9,6 +9,7 @@
 #include "LoopbackUdpPeer.h"
 #include "ShopOperators.h"
 #include "StoreFixture.h"
+#include "TestInterfaces.h"
 
 #include "services/edge/EdgeEcosystemStore.h"
 #include "services/edge/LanTerminalRecord.h"
@@ -45,7 +46,7 @@ public:
         beacon.reset();
         server.reset();
         LanClusterBeacon::setEndpoints(std::nullopt);
-        LanInterfaces::setStandIn(std::nullopt);
+        useTestMachineInterfaces();
     }
 
     bool open()

@@ -1,4 +1,5 @@
-// The devices page's multi-terminal tab: host mode and what it shows, the terminals with their
+// The devices page's multi-terminal tab: host mode and what it shows (the switch starts and stops
+// the server, and the tab says where it listens or why it does not), the terminals with their
 // approve and revoke, the hosts the beacon heard, and registering this desk with a host: the
 // program's own LAN server on 127.0.0.1 over a second store, and stand-ins that record the request
 // or never answer.
@@ -17,6 +18,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QUrl>
 #include <QTest>
 
 using namespace zuvenika;
@@ -62,54 +65,144 @@ private slots:
     void init()
     {
         QCOMPARE(qgetenv("ZUVENIKA_LOOPBACK_ONLY"), QByteArray("1"));
+        // The host switch starts the server on a free run of loopback ports, not on 8945.
+        LanSyncServer::setFirstPort(FreeLoopbackPorts::tcpRun(LanSyncServer::kPortsTried));
         f = std::make_unique<DevicesPageFixture>();
         QVERIFY(f->open());
     }
-    void cleanup() { f.reset(); }
+    void cleanup()
+    {
+        f.reset();
+        LanSyncServer::setFirstPort(std::nullopt);
+    }
 
+    // A fresh installation is a host, and the main window starts its server: the tab names the
+    // port, on this computer only as this run listens on loopback alone.
     void aFreshInstallation()
     {
         f->page().show();
+        QVERIFY(f->server->start(LanSyncServer::firstPort()));
+        const quint16 port = f->server->port();
         QVERIFY(f->a().hostToggle()->isChecked());
         QCOMPARE(f->a().hostStatus()->text(),
-                 QStringLiteral("ONLINE · Accepting Atomic Commits on Port 8945 + UDP Discovery 8946"));
+                 QStringLiteral("ONLINE · Listening on port %1 on this computer only (127.0.0.1) · Accepting Atomic "
+                                "Commits")
+                     .arg(port));
         QCOMPARE(f->a().sequenceBadge()->text(), QStringLiteral("Atomic WAL Sequence: #0"));
-        QCOMPARE(f->a().hostEndpoint()->text(), QStringLiteral("http://127.0.0.1:8945"));
+        QCOMPARE(f->a().hostEndpoint()->text(), QStringLiteral("http://127.0.0.1:%1").arg(port));
+        QVERIFY(f->a().lanNotice()->isHidden());
         QCOMPARE(f->a().lanServicePoint()->text(), QStringLiteral("Counter 1 (Main)"));
         QCOMPARE(f->a().hostUrl()->text(), QString());
         clearToastsOn(&f->page());
         for (QPushButton* b : f->page().findChildren<QPushButton*>())
             if (b->text() == QStringLiteral("  Copy Host URL"))
                 b->click();
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("http://127.0.0.1:8945"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("http://127.0.0.1:%1").arg(port));
         QCOMPARE(toasts().value(0), QStringLiteral("Host URL Copied"));
     }
 
-    void switchingHostModeNamesTheUsualPorts()
+    // The switch starts and stops the server itself: switched off nothing listens on its port,
+    // switched on it listens there again (the port it kept), and the tab and toast say which.
+    void theHostSwitchStartsAndStopsTheServer()
     {
-        f->page();
-        QVERIFY(f->server->start(FreeLoopbackPorts::tcpRun(LanSyncServer::kPortsTried)));
+        f->page().show();
+        QVERIFY(f->server->start(LanSyncServer::firstPort()));
         const quint16 port = f->server->port();
-        QVERIFY(port != 8945);
-        f->page().refreshAll();
-        QCOMPARE(f->a().hostStatus()->text(),
-                 QStringLiteral("ONLINE · Accepting Atomic Commits on Port %1 + UDP Discovery 8946").arg(port));
-        QCOMPARE(f->a().hostEndpoint()->text(), QStringLiteral("http://127.0.0.1:%1").arg(port));
+        // A ping to the port, answered on this thread's event loop.
+        auto answers = [port] {
+            QTcpSocket s;
+            QByteArray reply;
+            QObject::connect(&s, &QTcpSocket::connected, &s, [&] { s.write("GET /ping HTTP/1.1\r\n\r\n"); });
+            QObject::connect(&s, &QTcpSocket::readyRead, &s, [&] { reply += s.readAll(); });
+            s.connectToHost(QHostAddress(QHostAddress::LocalHost), port);
+            QTest::qWaitFor([&] { return s.state() == QAbstractSocket::UnconnectedState; }, 5000);
+            return reply.startsWith("HTTP/1.1 200 ");
+        };
+        QVERIFY(answers());
         clearToastsOn(&f->page());
         f->a().hostToggle()->click();
         QVERIFY(!EdgeEcosystemStore::isHostServerEnabled(&f->store()));
-        QCOMPARE(f->a().hostStatus()->text(), QStringLiteral("OFFLINE · Standalone Mode"));
-        QCOMPARE(toasts(),
-                 (QStringList{"LAN Host Server Disabled",
-                              "This workstation is no longer accepting client terminal commits."}));
+        QVERIFY(!f->server->isListening());
+        QVERIFY(!answers());
+        QCOMPARE(f->a().hostStatus()->text(), QStringLiteral("OFFLINE · Standalone Mode · Not listening: switched off"));
+        QCOMPARE(toasts(), (QStringList{"LAN Host Server Disabled",
+                                        "Nothing listens for phones, displays or client terminals now; their links "
+                                        "answer again once it is switched on."}));
         QVERIFY(!f->beacon->isListening());
+        QVERIFY(!f->a().lanNotice()->isHidden());
+        QVERIFY(f->a().lanNotice()->text().startsWith("The LAN server is switched off (Multi-Terminal LAN)"));
+        // The links still name the port it will take again.
+        QCOMPARE(f->a().hostEndpoint()->text(), QStringLiteral("http://127.0.0.1:%1").arg(port));
         clearToastsOn(&f->page());
         f->a().hostToggle()->click();
         QVERIFY(EdgeEcosystemStore::isHostServerEnabled(&f->store()));
-        QCOMPARE(
-            toasts(),
-            (QStringList{"LAN Host Server Enabled",
-                         "Broadcasting zero-config discovery on UDP 8946 & accepting atomic commits on HTTP 8945."}));
+        QVERIFY(f->server->isListening());
+        QCOMPARE(f->server->port(), port);
+        QVERIFY(answers());
+        QCOMPARE(f->a().hostStatus()->text(),
+                 QStringLiteral("ONLINE · Listening on port %1 on this computer only (127.0.0.1) · Accepting Atomic "
+                                "Commits")
+                     .arg(port));
+        QCOMPARE(toasts(), (QStringList{"LAN Host Server Enabled",
+                                        QStringLiteral("Listening on port %1 on this computer only (127.0.0.1).")
+                                            .arg(port)}));
+        QVERIFY(f->a().lanNotice()->isHidden());
+    }
+
+    // Switched on while other programs hold every port of its range: nothing listens, and the
+    // tab, the toast and the line over the tabs say why, until a port is free again.
+    void everyPortTakenIsSaid()
+    {
+        EdgeEcosystemStore::setHostServerEnabled(&f->store(), false);
+        f->page().show();
+        const quint16 first = LanSyncServer::firstPort();
+        std::vector<std::unique_ptr<QTcpServer>> taken;
+        for (int i = 0; i < LanSyncServer::kPortsTried; ++i) {
+            taken.push_back(std::make_unique<QTcpServer>());
+            QVERIFY(taken.back()->listen(QHostAddress(QHostAddress::LocalHost), quint16(first + i)));
+        }
+        clearToastsOn(&f->page());
+        f->a().hostToggle()->click();
+        QVERIFY(EdgeEcosystemStore::isHostServerEnabled(&f->store()));
+        QVERIFY(!f->server->isListening());
+        const QString why =
+            QStringLiteral("Every port from %1 to %2 is in use by another program.").arg(first).arg(first + 11);
+        QCOMPARE(f->a().hostStatus()->text(), QStringLiteral("NOT LISTENING · ") + why);
+        QVERIFY(f->a().hostStatus()->styleSheet().contains("#DC2626"));
+        QCOMPARE(toasts(), (QStringList{"LAN Host Server Not Listening",
+                                        why + " Close the program that holds them, then switch the server off and on."}));
+        QCOMPARE(f->a().lanNotice()->text(), "The LAN server does not listen. " + why
+                                                 + " The links and codes below answer only once it listens.");
+        taken[3].reset();
+        f->a().hostToggle()->click();
+        f->a().hostToggle()->click();
+        QVERIFY(f->server->isListening());
+        QCOMPARE(f->server->port(), quint16(first + 3));
+        QVERIFY(f->a().hostStatus()->text().startsWith(QStringLiteral("ONLINE · Listening on port %1").arg(first + 3)));
+    }
+
+    // The port the links were handed out with is taken by another program: the server moves, and
+    // the page says so over every tab, with the new links.
+    void aMovedPortIsSaid()
+    {
+        f->page().show();
+        QVERIFY(f->server->start(LanSyncServer::firstPort()));
+        const quint16 kept = f->server->port();
+        f->a().hostToggle()->click(); // off
+        QTcpServer squatter;
+        QVERIFY(squatter.listen(QHostAddress(QHostAddress::LocalHost), kept));
+        f->a().hostToggle()->click(); // on again: the kept port is taken
+        QVERIFY(f->server->isListening());
+        const quint16 now = f->server->port();
+        QVERIFY(now != kept);
+        QCOMPARE(f->a().lanNotice()->text(),
+                 QStringLiteral("The LAN server moved from port %1 to port %2, as port %1 is taken by another program. "
+                                "Links and QR codes handed out before lead nowhere now: hand out the new ones below.")
+                     .arg(kept)
+                     .arg(now));
+        QVERIFY(!f->a().lanNotice()->isHidden());
+        QCOMPARE(QUrl(f->a().companionLink()->text()).port(), int(now));
+        QCOMPARE(f->a().hostEndpoint()->text(), QStringLiteral("http://127.0.0.1:%1").arg(now));
     }
 
     void aStoredModeMovesTheSwitchSilently()

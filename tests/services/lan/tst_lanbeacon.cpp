@@ -5,6 +5,7 @@
 // fields, foreign payloads dropped, a bounded list of heard hosts).
 #include "LoopbackUdpPeer.h"
 #include "StoreFixture.h"
+#include "TestInterfaces.h"
 #include "TestRegistry.h"
 
 #include "core/AppConstants.h"
@@ -91,7 +92,7 @@ private slots:
     {
         beacon.reset();
         LanClusterBeacon::setEndpoints(std::nullopt);
-        LanInterfaces::setStandIn(std::nullopt);
+        useTestMachineInterfaces();
         peer.reset();
         f.reset();
     }

@@ -1,11 +1,15 @@
 // How phones, displays and the cloud reach this desktop: the machine's LAN addresses ranked from
 // a list of interfaces as shops' machines have them (the shop's router ranges first, virtual
-// interfaces last, link-local never), the base URL with its loopback fallback, and the three
-// links, whose pairing key stands after "#" and never in the query, with every query value
-// escaped so that none can end its item.
+// interfaces last, link-local never), read again when the network changes or after a minute, the
+// base URL with its loopback fallback, and the three links, whose pairing key stands after "#"
+// and never in the query, with every query value escaped so that none can end its item. The links
+// name where the server listens: the LAN addresses as on a shop's machine listening on all of
+// them, 127.0.0.1 alone in this run's loopback-only mode.
 #include "StoreFixture.h"
+#include "TestInterfaces.h"
 #include "TestRegistry.h"
 
+#include "core/Clock.h"
 #include "services/ApiClient.h"
 #include "services/lan/LanInterfaces.h"
 #include "services/lan/LanSyncServer.h"
@@ -73,10 +77,12 @@ private slots:
         config.name = QStringLiteral("Mama Ngina & Sons #1 Café");
         QVERIFY(db->saveTenantConfig(config));
         useInterfaces({"eth0|Ethernet|up|10.0.0.5", "wlan0|Wi-Fi|up|192.168.1.20"});
+        LanSyncServer::setLinkListenAddress(QHostAddress(QHostAddress::AnyIPv4));
     }
     void cleanup()
     {
-        LanInterfaces::setStandIn(std::nullopt);
+        LanSyncServer::setLinkListenAddress(std::nullopt);
+        useTestMachineInterfaces();
         db = nullptr;
         f.reset();
     }
@@ -224,6 +230,47 @@ private slots:
         QVERIFY(!url.hasQuery());
         QCOMPARE(url.fragment(QUrl::FullyDecoded), QStringLiteral("key=") + kAwkwardKey);
         QVERIFY(!link.contains(u' '));
+    }
+
+    // Listening on loopback only, as every test runs (ZUVENIKA_LOOPBACK_ONLY=1), every link and
+    // address names 127.0.0.1, whatever LAN addresses the machine has: no phone could reach those.
+    void loopbackOnlyLinksNameLoopback()
+    {
+        LanSyncServer::setLinkListenAddress(std::nullopt);
+        QCOMPARE(qgetenv("ZUVENIKA_LOOPBACK_ONLY"), QByteArray("1"));
+        QCOMPARE(LanSyncServer::localLanAddresses(), (QStringList{"192.168.1.20", "10.0.0.5"}));
+        QCOMPARE(LanSyncServer::linkAddresses(), QStringList{"127.0.0.1"});
+        QCOMPARE(LanSyncServer::primaryLanBaseUrl(8947), QStringLiteral("http://127.0.0.1:8947"));
+        for (const QString& link : {LanSyncServer::buildCompanionUrl(db, 8947),
+                                    LanSyncServer::buildDisplayUrl(db, "board", 8947)})
+            QCOMPARE(QUrl(link).authority(), QStringLiteral("127.0.0.1:8947"));
+        const QList<QPair<QString, QString>> items = queryItemsOf(LanSyncServer::buildPairingUrl(db, 8947));
+        QCOMPARE(items.at(1), (QPair<QString, QString>("lan", "http://127.0.0.1:8947")));
+        QCOMPARE(items.at(2).first, QStringLiteral("shop")); // no second address
+    }
+
+    // The interfaces are read once and then again only when the system says the network changed
+    // or a minute has passed, not for every link and every request.
+    void addressesReadOnChangeOrOnceAMinute()
+    {
+        const QDateTime start = kLinksMorning;
+        (void)LanSyncServer::localLanAddresses();
+        const quint64 before = LanInterfaces::readCount();
+        for (int i = 0; i < 50; ++i) {
+            Clock::setFixedNow(start.addSecs(i));
+            QCOMPARE(LanSyncServer::primaryLanBaseUrl(8945), QStringLiteral("http://192.168.1.20:8945"));
+        }
+        QCOMPARE(LanInterfaces::readCount(), before);
+        Clock::setFixedNow(start.addSecs(LanSyncServer::kAddressesRereadSeconds));
+        (void)LanSyncServer::localLanAddresses();
+        QCOMPARE(LanInterfaces::readCount(), before + 1);
+        // The Wi-Fi goes and another network comes: the system says so, and the next link has it.
+        LanInterfaces::setStandIn(interfacesOf({"eth0|Ethernet|up|10.0.0.5"}));
+        QCOMPARE(LanSyncServer::primaryLanBaseUrl(8945), QStringLiteral("http://10.0.0.5:8945"));
+        QCOMPARE(LanInterfaces::readCount(), before + 2);
+        LanInterfaces::noteNetworkChanged();
+        (void)LanSyncServer::localLanAddresses();
+        QCOMPARE(LanInterfaces::readCount(), before + 3);
     }
 
     // A store without a key gets one on the first link, and every link after carries that one.

@@ -6,6 +6,7 @@
 #include "HeadlessChromium.h"
 #include "RecordingRelay.h"
 #include "StoreFixture.h"
+#include "TestInterfaces.h"
 #include "TestRegistry.h"
 
 #include "services/edge/CaptureEventRecord.h"
@@ -26,6 +27,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -231,7 +233,7 @@ private slots:
     {
         relay.reset();
         server.reset();
-        LanInterfaces::setStandIn(std::nullopt);
+        useTestMachineInterfaces();
         f.reset();
     }
 
@@ -335,6 +337,19 @@ private slots:
                                << "Duka Bora — Live Workshop & Bay Status Board"
                                << ""
                                << "document.body.dataset.polls > 0";
+        // The short paths opened with the link's "#key=" behave as their display pages.
+        QTest::newRow("queue, short path") << "/queue"
+                                           << "Duka Bora — Service Queue Display"
+                                           << ""
+                                           << "document.body.dataset.polls > 0";
+        QTest::newRow("kiosk, short path") << "/kiosk"
+                                           << "Duka Bora — Self-Service Kiosk"
+                                           << "document.querySelector('.grid button').click()"
+                                           << "document.body.dataset.tickets > 0";
+        QTest::newRow("board, short path") << "/board"
+                                           << "Duka Bora — Live Workshop & Bay Status Board"
+                                           << ""
+                                           << "document.body.dataset.polls > 0";
     }
     void keyTravelsInTheHeaderOnly()
     {
@@ -375,6 +390,8 @@ private slots:
                                             << "";
         QTest::newRow("queue display, a wrong key") << "/display/queue"
                                                     << "not-the-key";
+        QTest::newRow("short kiosk path, no fragment") << "/kiosk"
+                                                       << "";
     }
     void withoutTheKeyThePairingTextStays()
     {
@@ -389,50 +406,153 @@ private slots:
         QVERIFY(apiCalls().isEmpty());
     }
 
-    // After the key is rotated on the desktop an open page gets the refusal: what it then shows.
-    void aRotatedKeyEmptiesThePage_data()
+    // After the key is rotated on the desktop an open page is refused: it never draws the refusal
+    // as data. A display keeps its last state for three refused polls, then shows the pairing
+    // screen and stops polling; a tap that is refused shows it at once. The new link then opens at
+    // once in the same browser, though the old one's polls and earlier wrong keys came from there.
+    void aRotatedKeyShowsThePairingScreen_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::newRow("queue display") << "/display/queue";
-        QTest::newRow("board") << "/display/board";
-        QTest::newRow("companion") << "/companion";
-        QTest::newRow("kiosk") << "/display/kiosk";
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("polls"); // refused polls before the screen shows; 0 for a tap
+        QTest::newRow("queue display on a TV") << "/display/queue" << QSize(1920, 1080) << 3;
+        QTest::newRow("board on a TV") << "/display/board" << QSize(1920, 1080) << 3;
+        QTest::newRow("companion on a phone") << "/companion" << QSize(390, 844) << 0;
+        QTest::newRow("kiosk") << "/display/kiosk" << QSize(1280, 800) << 0;
     }
-    void aRotatedKeyEmptiesThePage()
+    void aRotatedKeyShowsThePairingScreen()
     {
         QFETCH(QString, path);
+        QFETCH(QSize, size);
+        QFETCH(int, polls);
         if (!browser)
             QSKIP(qPrintable(whyNoBrowser));
         issue("General", "Amina", 3);
         QVERIFY(!callNext("Counter 2").isEmpty());
         QVERIFY(db().setSecret("service_job_cards_t1", jobCardsJson({"in_progress"})));
         QVERIFY(db().setSecret("car_wash_bay_tickets_t1", carWashJson({"in_bay"})));
-        QVERIFY(load(path));
+        QVERIFY(load(path, size, size.width() < 500));
         if (path == "/display/queue")
             QVERIFY(browser->waitFor("document.getElementById('waitPill').textContent === '2 Waiting'"));
         if (path == "/display/board")
             QVERIFY(browser->waitFor("document.querySelectorAll('#jobs .badge').length === 1"));
+        const QString shown = polls ? text("document.querySelector('main').innerHTML") : QString();
+        // Wrong keys from this address before (a guess, an older page): four, one short of a wait.
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(browser->eval("fetch('/api/lan/queue', {headers: {'X-Monitor-Key': 'not-the-key'}})"
+                                  ".then(r => r.status)")
+                        .toInt()
+                    == 401);
+        countSettledRequests();
+        const int settled = settledRequests();
         rotateKey();
-        if (path == "/display/queue") {
-            QVERIFY(browser->waitFor("document.getElementById('nowNumber').textContent === '---'", 6000));
-            QCOMPARE(textOf("waitPill"), QStringLiteral("0 Waiting"));
-            QCOMPARE(textOf("waitList"), QStringLiteral("No customers waiting in queue"));
-            QCOMPARE(textOf("nowPoint"), QStringLiteral("Ready for Next Customer"));
-        } else if (path == "/display/board") {
-            QVERIFY(browser->waitFor("document.getElementById('jobs').textContent === 'No active job cards'", 8000));
-            QCOMPARE(textOf("wash"), QStringLiteral("No vehicles in wash bays"));
+        const QString paired = "document.body.dataset.unpaired === '1'";
+        if (polls) {
+            QVERIFY(browser->waitFor(paired, 3 * 3000 + 4000));
+            QCOMPARE(settledRequests() - settled, polls);
+            QCOMPARE(text("document.body.dataset.refused"), QString::number(polls));
         } else if (path == "/companion") {
             setInput("plate", "KDA 1A");
             click("#send");
-            QVERIFY(browser->waitFor("document.getElementById('status').textContent !== ''"));
-            QCOMPARE(textOf("status"), QString::fromUtf8(kRefusedKeyText));
+            QVERIFY(browser->waitFor(paired));
+            QCOMPARE(textOf("status"), QString());
         } else {
-            countSettledRequests();
+            setInput("name", "Baraka");
             click(".grid button");
-            QVERIFY(settledPast(0));
+            QVERIFY(browser->waitFor(paired));
             QCOMPARE(browser->eval("document.getElementById('overlay').classList.contains('open')"), QJsonValue(false));
-            QCOMPARE(apiCalls().size(), 1);
+            QCOMPARE(browser->eval("document.getElementById('name').value").toString(), QStringLiteral("Baraka"));
         }
+        QVERIFY(text("document.getElementById('lanUnpaired').textContent")
+                    .contains("This screen is no longer paired. Scan the new code on the desktop: Devices & IoT."));
+        QCOMPARE(text("getComputedStyle(document.getElementById('lanUnpaired')).display"), QStringLiteral("flex"));
+        // What a display showed before stays under it: no empty queue, no zeros.
+        if (polls)
+            QCOMPARE(text("document.querySelector('main').innerHTML"), shown);
+        saveShot("lan-unpaired" + path.mid(path.lastIndexOf('/')).replace('/', '-')
+                 + (size.width() < 500 ? "-phone.png" : "-tv.png"));
+        // The polls have stopped.
+        const int after = settledRequests();
+        idle(polls ? 4000 : 500);
+        QCOMPARE(settledRequests(), after);
+        // The new link, opened in the same browser: it is let in at once.
+        key = db().monitorPairingToken();
+        QVERIFY(load(path, size, size.width() < 500));
+        QCOMPARE(text("document.body.dataset.unpaired || ''"), QString());
+        QVERIFY(!text("document.body.textContent").contains("Pairing Key Required")
+                || text("getComputedStyle(document.getElementById('lanUnpaired')).display") == "none");
+        if (path == "/display/queue")
+            QVERIFY(browser->waitFor("document.getElementById('waitPill').textContent === '2 Waiting'"));
+    }
+
+    // "Try again" on the pairing screen asks the desktop whether the key is good again: while it is
+    // refused the screen stays, once it is good the display polls again.
+    void tryAgainResumesWhenTheKeyIsGood()
+    {
+        if (!browser)
+            QSKIP(qPrintable(whyNoBrowser));
+        issue("General", "Amina", 2);
+        QVERIFY(load("/display/queue", QSize(1920, 1080)));
+        const QString old = key;
+        rotateKey();
+        QVERIFY(browser->waitFor("document.body.dataset.unpaired === '1'", 3 * 2000 + 4000));
+        countSettledRequests();
+        click("#lanRetry");
+        QVERIFY(settledPast(0));
+        QCOMPARE(text("document.body.dataset.unpaired"), QStringLiteral("1"));
+        // The desktop holds the old key again (a backup put back): the display resumes.
+        QVERIFY(db().setSecret("monitor_pairing_token_t1", old));
+        issue("General", "Baraka");
+        click("#lanRetry");
+        QVERIFY(browser->waitFor("document.body.dataset.unpaired === '0'"));
+        QVERIFY(browser->waitFor("document.getElementById('waitPill').textContent === '3 Waiting'", 6000));
+        QCOMPARE(text("getComputedStyle(document.getElementById('lanUnpaired')).display"), QStringLiteral("none"));
+    }
+
+    // The page a browser gets without the key, and the pairing screen of a refused display, on a
+    // phone: laid out at the phone's width (no sideways scroll) with text a phone can read.
+    void pairingPagesFitAPhone_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("refusedWhileOpen");
+        QTest::newRow("pairing page of a link with an old key") << "/display/queue" << false;
+        QTest::newRow("short path without a key") << "/board" << false;
+        QTest::newRow("queue display refused while open") << "/display/queue" << true;
+    }
+    void pairingPagesFitAPhone()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, refusedWhileOpen);
+        if (!browser)
+            QSKIP(qPrintable(whyNoBrowser));
+        QString words;
+        if (refusedWhileOpen) {
+            QVERIFY(load(path, QSize(390, 844), true));
+            rotateKey();
+            QVERIFY(browser->waitFor("document.body.dataset.unpaired === '1'", 3 * 2000 + 4000));
+            words = "#lanUnpaired p";
+        } else {
+            relay->clear();
+            QVERIFY(browser->open(address(path, path == "/board" ? QString() : QStringLiteral("not-the-key")),
+                                  QSize(390, 844), true));
+            if (path != "/board")
+                QVERIFY(browser->waitFor("!document.getElementById('again').hidden"));
+            QVERIFY(text("document.body.textContent").contains("Zuvenika Rovez Desktop → Devices & IoT."));
+            words = "p";
+        }
+        QCOMPARE(browser->eval("window.innerWidth").toInt(), 390);
+        QVERIFY(browser->eval("document.documentElement.scrollWidth <= window.innerWidth").toBool());
+        const double px = browser->eval(QStringLiteral("parseFloat(getComputedStyle(document.querySelector('%1'))"
+                                                       ".fontSize)")
+                                            .arg(words))
+                              .toDouble();
+        QVERIFY2(px >= 16, qPrintable(QString::number(px)));
+        QVERIFY(browser->eval(QStringLiteral("document.querySelector('%1').getBoundingClientRect().right "
+                                             "<= window.innerWidth")
+                                  .arg(words))
+                    .toBool());
+        saveShot(QStringLiteral("lan-pairing-%1%2-phone.png")
+                     .arg(path.mid(path.lastIndexOf('/') + 1), refusedWhileOpen ? "-refused" : ""));
     }
 
     // The business name as the page's title and header: the product's name without one, and every
@@ -567,24 +687,47 @@ private slots:
             QCOMPARE(textOf("waitList"), QStringLiteral("No customers waiting in queue"));
     }
 
-    // A poll that fails changes nothing but the clock.
-    void aFailedPollMovesOnlyTheClock()
+    // A display whose desktop is gone: a failed poll or two change nothing but the clock; from the
+    // third in a row it says since when the desktop is not reachable, over its last state, until an
+    // answer comes again.
+    void aDisplayWhoseDesktopIsGoneSaysSo_data()
     {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("everyMs");
+        QTest::newRow("queue display") << "/display/queue" << 2000;
+        QTest::newRow("board") << "/display/board" << 3000;
+    }
+    void aDisplayWhoseDesktopIsGoneSaysSo()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, everyMs);
         if (!browser)
             QSKIP(qPrintable(whyNoBrowser));
         issue("General", "Amina", 3);
         QVERIFY(!callNext("Counter 4").isEmpty());
-        QVERIFY(load("/display/queue"));
+        QVERIFY(db().setSecret("service_job_cards_t1", jobCardsJson({"ready", "in_progress"})));
+        QVERIFY(load(path, QSize(1920, 1080)));
         const QString before = text("document.querySelector('main').innerHTML");
-        const QString clock = textOf("clock");
         countSettledRequests();
         const int settled = settledRequests();
+        const quint16 port = server->port();
         server->stop();
-        server.reset();
-        QVERIFY(browser->waitFor(
-            QStringLiteral("document.getElementById('clock').textContent !== %1").arg(scriptText(clock)), 6000));
-        QVERIFY(settledPast(settled)); // the failed poll
+        QVERIFY(browser->waitFor(QStringLiteral("document.body.dataset.unreachable == 2"), 2 * everyMs + 3000));
+        QCOMPARE(text("getComputedStyle(document.getElementById('lanGone')).display"), QStringLiteral("none"));
         QCOMPARE(text("document.querySelector('main').innerHTML"), before);
+        QVERIFY(browser->waitFor(QStringLiteral("document.body.dataset.unreachable == 3"), everyMs + 3000));
+        QCOMPARE(settledRequests() - settled, 3);
+        QVERIFY(QRegularExpression("^Desktop not reachable since \\d\\d:\\d\\d$")
+                    .match(textOf("lanGone"))
+                    .hasMatch());
+        QCOMPARE(text("getComputedStyle(document.getElementById('lanGone')).display"), QStringLiteral("block"));
+        QCOMPARE(text("document.querySelector('main').innerHTML"), before);
+        saveShot("lan-unreachable" + path.mid(path.lastIndexOf('/')).replace('/', '-') + "-tv.png");
+        // The desktop is back, on the port it kept: the next answer takes the banner away.
+        QVERIFY(server->start(port));
+        QCOMPARE(server->port(), port);
+        QVERIFY(browser->waitFor("getComputedStyle(document.getElementById('lanGone')).display === 'none'",
+                                 everyMs + 3000));
     }
 
     // A department button asks for a ticket in its own name and shows it; the overlay closes on
@@ -616,15 +759,21 @@ private slots:
         QVERIFY(browser->waitFor("!document.getElementById('overlay').classList.contains('open')", 3000));
     }
 
-    void kioskShowsNothingWithoutATicket_data()
+    // A tap that brings no ticket says why: the pairing screen when the key is refused, the
+    // banner when the desktop does not answer; no ticket is shown and the name stays.
+    void kioskSaysWhyThereIsNoTicket_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::newRow("the key refused") << "rotate";
-        QTest::newRow("the computer gone") << "stop";
+        QTest::addColumn<QString>("shown"); // the element that is shown
+        QTest::newRow("the key refused") << "rotate"
+                                         << "lanUnpaired";
+        QTest::newRow("the computer gone") << "stop"
+                                           << "lanGone";
     }
-    void kioskShowsNothingWithoutATicket()
+    void kioskSaysWhyThereIsNoTicket()
     {
         QFETCH(QString, how);
+        QFETCH(QString, shown);
         if (!browser)
             QSKIP(qPrintable(whyNoBrowser));
         QVERIFY(load("/display/kiosk"));
@@ -638,6 +787,10 @@ private slots:
         QVERIFY(settledPast(0));
         QCOMPARE(browser->eval("document.getElementById('overlay').classList.contains('open')"), QJsonValue(false));
         QCOMPARE(browser->eval("document.getElementById('name').value").toString(), QStringLiteral("Baraka"));
+        QVERIFY(browser->eval(QStringLiteral("document.getElementById('%1').classList.contains('open')").arg(shown))
+                    .toBool());
+        if (how == "stop")
+            QVERIFY(textOf("lanGone").startsWith("Desktop not reachable since "));
     }
 
     // Each mode sends its own fields and raw text; the plate and barcode modes empty their input.
@@ -648,22 +801,28 @@ private slots:
         QTest::addColumn<QString>("raw");
         QTest::addColumn<QJsonObject>("fields");
         QTest::addColumn<QString>("emptied"); // the input emptied after success, or ""
+        QTest::addColumn<QString>("said");    // the success line
         QTest::newRow("plate in lower case")
             << "plate" << QStringList{"plate= kda 482p ", "plateName=Baraka"} << "kda 482p"
-            << QJsonObject{{"plate", "KDA 482P"}, {"full_name", "Baraka"}} << "plate";
+            << QJsonObject{{"plate", "KDA 482P"}, {"full_name", "Baraka"}} << "plate"
+            << "Sent: plate KDA 482P, name Baraka";
         QTest::newRow("id card, phone left empty")
             << "id_card"
             << QStringList{"idText=ID NO 34567890 JANE WANJIKU", "idName=Jane Wanjiku", "idNumber=34567890",
                            "idDob=1990-04-01"}
             << "ID NO 34567890 JANE WANJIKU"
-            << QJsonObject{{"full_name", "Jane Wanjiku"}, {"id_number", "34567890"}, {"dob", "1990-04-01"}} << "";
+            << QJsonObject{{"full_name", "Jane Wanjiku"}, {"id_number", "34567890"}, {"dob", "1990-04-01"}} << ""
+            << "Sent: name Jane Wanjiku, ID 34567890, document National ID / License, born 1990-04-01";
         QTest::newRow("receipt with a total")
             << "receipt" << QStringList{"rcText=Paid KES 4,500.50 to Naivas", "rcVendor=Naivas", "rcTotal=4500.50"}
-            << "Paid KES 4,500.50 to Naivas" << QJsonObject{{"vendor", "Naivas"}, {"total", 4500.5}} << "";
+            << "Paid KES 4,500.50 to Naivas" << QJsonObject{{"vendor", "Naivas"}, {"total", 4500.5}} << ""
+            << "Sent: vendor Naivas, total 4500.5";
         QTest::newRow("receipt, total unreadable") << "receipt" << QStringList{"rcVendor=Naivas", "rcTotal=abc"} << ""
-                                                   << QJsonObject{{"vendor", "Naivas"}, {"total", 0.0}} << "";
+                                                   << QJsonObject{{"vendor", "Naivas"}, {"total", 0.0}} << ""
+                                                   << "Sent: vendor Naivas, total 0";
         QTest::newRow("barcode") << "barcode" << QStringList{"code=6161101560012"} << "6161101560012"
-                                 << QJsonObject{{"barcode", "6161101560012"}} << "code";
+                                 << QJsonObject{{"barcode", "6161101560012"}} << "code"
+                                 << "Sent: code 6161101560012";
     }
     void companionSendsEachMode()
     {
@@ -672,6 +831,7 @@ private slots:
         QFETCH(QString, raw);
         QFETCH(QJsonObject, fields);
         QFETCH(QString, emptied);
+        QFETCH(QString, said);
         if (!browser)
             QSKIP(qPrintable(whyNoBrowser));
         QVERIFY(load("/companion"));
@@ -686,10 +846,7 @@ private slots:
         QCOMPARE(sent.value("fields").toObject(), fields);
         QCOMPARE(sent.value("image_base64").toString(), QString());
         QCOMPARE(sent.value("source_device").toString(), QStringLiteral("Phone Web Companion"));
-        const CaptureEventRecord stored = EdgeEcosystemStore::getRecentCaptures(&db()).front();
-        QCOMPARE(textOf("status"),
-                 "Sent to Desktop! Extracted: "
-                     + QString::fromUtf8(QJsonDocument(stored.parsed_fields).toJson(QJsonDocument::Compact)));
+        QCOMPARE(textOf("status"), said);
         QCOMPARE(text("document.getElementById('status').className"), QStringLiteral("ok"));
         for (const QString& input : inputs) {
             const QString id = input.section('=', 0, 0);
@@ -709,6 +866,40 @@ private slots:
         QCOMPARE(textOf("status"), QStringLiteral("Enter text or snap a photo first."));
         idle(500);
         QVERIFY(apiCalls().isEmpty());
+    }
+
+    // What the last send said goes as soon as the user changes what is to be sent: typing, another
+    // mode, a photo.
+    void companionStatusGoesWhenTheInputChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("typing the plate") << "type";
+        QTest::newRow("another mode") << "mode";
+        QTest::newRow("a photo") << "photo";
+    }
+    void companionStatusGoesWhenTheInputChanges()
+    {
+        QFETCH(QString, change);
+        if (!browser)
+            QSKIP(qPrintable(whyNoBrowser));
+        QVERIFY(load("/companion", QSize(390, 844), true));
+        click("#send");
+        QCOMPARE(textOf("status"), QStringLiteral("Enter text or snap a photo first."));
+        if (change == "type") {
+            browser->eval("const p = document.getElementById('plate'); p.focus(); p.value = 'K';"
+                          "p.dispatchEvent(new InputEvent('input', {bubbles: true, data: 'K'}))");
+        } else if (change == "mode") {
+            click(".tabs button[data-mode='barcode']");
+        } else {
+            QTemporaryDir dir;
+            QImage image(QSize(320, 200), QImage::Format_RGB32);
+            image.fill(Qt::yellow);
+            QVERIFY(image.save(dir.filePath("plate.png")));
+            QVERIFY(browser->setFiles("#photo", {dir.filePath("plate.png")}));
+            QVERIFY(browser->waitFor("document.getElementById('preview').classList.contains('shown')"));
+        }
+        QCOMPARE(textOf("status"), QString());
+        QCOMPARE(text("document.getElementById('status').className"), QString());
     }
 
     // A photo is reduced on the phone: at most 900 pixels wide, as JPEG; the preview goes after it is sent.
@@ -755,6 +946,7 @@ private slots:
         QCOMPARE(textOf("status"),
                  QStringLiteral("Connection failed. Ensure phone and computer are on the same Wi-Fi."));
         QCOMPARE(browser->eval("document.getElementById('plate').value").toString(), QStringLiteral("KDA 482P"));
+        QVERIFY(textOf("lanGone").startsWith("Desktop not reachable since "));
     }
 
     // Collected cards are left out, 18 of 19 open ones shown (the newest), and a completed wash
@@ -820,8 +1012,7 @@ private slots:
         QVERIFY(db().setSecret("car_wash_bay_tickets_t1", carWashJson({"completed", "in_bay", "in_bay", "completed"})));
         QVERIFY(load(path, size, mobile));
         if (path == "/companion")
-            browser->eval("document.getElementById('status').textContent = 'Sent to Desktop! Extracted: "
-                          "{\"plate\":\"KDA 482P\"}';"
+            browser->eval("document.getElementById('status').textContent = 'Sent: plate KDA 482P, name John Driver';"
                           "document.getElementById('status').className = 'ok'");
         // Nothing runs past the viewport's width.
         QVERIFY(browser

@@ -1,9 +1,12 @@
 // The LAN host server as its clients meet it, on 127.0.0.1 at a free port: replies byte for byte
 // (curl), framing and its bounds (raw sockets: split, over-size, slow, idle and surplus
-// connections), the pairing key from headers only with the per-peer wait after wrong keys, the
-// ports it takes, and every route with its key, host-mode and signal rules (QNetworkAccessManager).
+// connections), the pairing key from headers only with the per-peer wait after wrong keys (and a
+// clean start with a new key), the ports it takes and keeps, the snapshot served from memory, and
+// every route with its key, host-mode and signal rules (QNetworkAccessManager).
 #include "FreeLoopbackPorts.h"
+#include "HeadlessChromium.h"
 #include "StoreFixture.h"
+#include "TestInterfaces.h"
 #include "TestRegistry.h"
 
 #include "core/AppConstants.h"
@@ -199,7 +202,8 @@ private slots:
     {
         server.reset();
         LanSyncServer::setIdleLimitMs(std::nullopt);
-        LanInterfaces::setStandIn(std::nullopt);
+        LanSyncServer::setLinkListenAddress(std::nullopt);
+        useTestMachineInterfaces();
         f.reset();
     }
 
@@ -484,6 +488,31 @@ private slots:
         QCOMPARE(statusOf(get("/api/lan/queue", keyHeader(fresh))), 200);
     }
 
+    // A new pairing key starts every peer clean: a display left polling with the old key, after
+    // wrong keys from its address, does not make the new link from that address wait.
+    void aNewKeyStartsEveryPeerClean_data()
+    {
+        QTest::addColumn<bool>("rotate");
+        QTest::addColumn<int>("status"); // of the key that is good after the old key's polls
+        QTest::newRow("rotated: the new key passes at once") << true << 200;
+        QTest::newRow("not rotated: seven failures make the address wait") << false << 401;
+    }
+    void aNewKeyStartsEveryPeerClean()
+    {
+        QFETCH(bool, rotate);
+        QFETCH(int, status);
+        const QByteArray wrong = keyHeader(QString(key.size(), u'z'));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(statusOf(get("/api/lan/queue", wrong)), 401);
+        const QString good = rotate ? f->store().rotateMonitorPairingToken() : key;
+        QVERIFY(!good.isEmpty());
+        // The old display's three polls (or three more wrong keys) before it gives up.
+        const QByteArray stale = rotate ? keyHeader(key) : wrong;
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(statusOf(get("/api/lan/queue", stale)), 401);
+        QCOMPARE(statusOf(get("/api/lan/queue", keyHeader(good))), status);
+    }
+
     void aClosedStoreRefusesEveryKey()
     {
         QCOMPARE(statusOf(get("/api/lan/queue", keyHeader(key))), 200);
@@ -530,7 +559,8 @@ private slots:
         QTest::addColumn<QString>("replyKeys"); // the reply's keys, sorted; "html" for a page
         QTest::addColumn<QString>("signal");    // the one signal emitted besides clientConnected; "" none
         const QString err = "error ok";
-        QTest::newRow("short alias, wrong key") << QByteArray("GET") << "/queue" << QByteArray() << "wrong" << true << 401 << err << "";
+        QTest::newRow("short alias, wrong key") << QByteArray("GET") << "/queue" << QByteArray() << "wrong" << true << 401 << "html" << "";
+        QTest::newRow("short board, no key") << QByteArray("GET") << "/board" << QByteArray() << "none" << true << 401 << "html" << "";
         QTest::newRow("display page, wrong key") << QByteArray("GET") << "/display/queue" << QByteArray() << "wrong" << true << 401 << "html" << "";
         QTest::newRow("companion, no key") << QByteArray("GET") << "/companion" << QByteArray() << "none" << true << 401 << "html" << "";
         QTest::newRow("companion") << QByteArray("GET") << "/companion" << QByteArray() << "key" << true << 200 << "html" << "";
@@ -582,9 +612,12 @@ private slots:
             QCOMPARE(r.contentType, QByteArray("text/html; charset=utf-8"));
             if (status == 401) {
                 QVERIFY(r.body.contains("<h2>Pairing Key Required</h2>"));
+                // It fits a phone and names the page of the sidebar.
+                QVERIFY(r.body.contains("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"));
+                QVERIFY(r.body.contains("Zuvenika Rovez Desktop &rarr; <span class=\"page\">Devices &amp; IoT</span>."));
                 // The loader asks again with the fragment's key in the header, never in a query.
                 QVERIFY(r.body.contains("location.hash"));
-                QVERIFY(r.body.contains("'X-Monitor-Key':k"));
+                QVERIFY(r.body.contains("'X-Monitor-Key': key"));
                 QVERIFY(!r.body.contains("?key"));
             }
         } else {
@@ -630,19 +663,8 @@ private slots:
         if (!fragment.isEmpty())
             url += "#key=" + QString::fromLatin1(QUrl::toPercentEncoding(fragment));
         QTemporaryDir profile;
-        QStringList args{"--headless",
-                         "--disable-gpu",
-                         "--disable-quic",
-                         "--no-first-run",
-                         "--disable-background-networking",
-                         "--disable-component-update",
-                         "--disable-sync",
-                         "--user-data-dir=" + profile.path(),
-                         "--virtual-time-budget=5000",
-                         "--dump-dom",
-                         url};
-        if (::geteuid() == 0) // Chromium will not start as root with its sandbox
-            args.prepend("--no-sandbox");
+        QStringList args = HeadlessChromium::quietSwitches(profile.path());
+        args << "--virtual-time-budget=5000" << "--dump-dom" << url;
         QSignalSpy connected(server.get(), &LanSyncServer::clientConnected);
         QProcess p;
         p.start(chromium, args);
@@ -695,6 +717,45 @@ private slots:
         QCOMPARE(o.value("applied_mutations").toInt(), mutations);
         // The snapshot was taken after applying: it shows the new shifts.
         QCOMPARE(o.value("active_shifts").toArray().size(), mutations);
+    }
+
+    // A phone that lost the reply sends its named batch again: the second answer says it was
+    // applied already, with the count applied the first time, and nothing is applied twice.
+    void aNamedBatchSentTwiceIsAppliedOnce_data()
+    {
+        QTest::addColumn<QString>("secondId");
+        QTest::addColumn<bool>("repeated");
+        QTest::addColumn<int>("shiftsAfter");
+        QTest::newRow("the same id") << "phone-7-batch-41" << true << 2;
+        QTest::newRow("the same id with spaces round it") << "  phone-7-batch-41 " << true << 2;
+        QTest::newRow("another id") << "phone-7-batch-42" << false << 4;
+    }
+    void aNamedBatchSentTwiceIsAppliedOnce()
+    {
+        QFETCH(QString, secondId);
+        QFETCH(bool, repeated);
+        QFETCH(int, shiftsAfter);
+        QJsonArray list;
+        for (const char* name : {"Achieng Odera", "Baraka Mwangi"})
+            list.append(QJsonObject{{"entity_type", "attendance"},
+                                    {"operation", "check_in"},
+                                    {"payload", QJsonObject{{"staff_name", QLatin1String(name)}}}});
+        const auto send = [&](const QString& id) {
+            return call("POST", "/api/lan/sync",
+                        QJsonDocument(QJsonObject{{"batch_id", id}, {"mutations", list}}).toJson());
+        };
+        const Reply first = send(QStringLiteral("phone-7-batch-41"));
+        QCOMPARE(first.status, 200);
+        QCOMPARE(first.json().value("applied_mutations").toInt(), 2);
+        QVERIFY(!first.json().contains("batch_already_applied"));
+        const Reply second = send(secondId);
+        QCOMPARE(second.status, 200);
+        const QJsonObject o = second.json();
+        QCOMPARE(o.value("batch_already_applied").toBool(), repeated);
+        QCOMPARE(o.contains("batch_already_applied"), repeated);
+        QCOMPARE(o.value("applied_mutations").toInt(), 2);
+        QCOMPARE(o.value("transport").toString(), QStringLiteral("lan"));
+        QCOMPARE(o.value("active_shifts").toArray().size(), shiftsAfter);
     }
 
     void captureIsParsedStoredAndSignalled()
@@ -868,9 +929,97 @@ private slots:
             QVERIFY(taken.back()->listen(QHostAddress(QHostAddress::LocalHost), quint16(first + i)));
         }
         LanSyncServer s(&f->store());
+        QSignalSpy changed(&s, &LanSyncServer::listeningChanged);
         QVERIFY(!s.start(first));
         QVERIFY(!s.isListening());
         QCOMPARE(s.port(), quint16(8945));
+        QCOMPARE(s.startFailure(), QStringLiteral("Every port from %1 to %2 is in use by another program.")
+                                       .arg(first)
+                                       .arg(first + 11));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first(), (QVariantList{false, 8945}));
+        // One freed: the next start takes it, and says so.
+        taken[7].reset();
+        QVERIFY(s.start(first));
+        QCOMPARE(s.port(), quint16(first + 7));
+        QVERIFY(s.startFailure().isEmpty());
+        QCOMPARE(changed.last(), (QVariantList{true, first + 7}));
+        s.stop();
+        QCOMPARE(changed.last(), (QVariantList{false, 8945}));
+    }
+
+    // The port listened on is kept: a restart takes it again, though a lower one of the range is
+    // free by then, so links already handed out keep working; when it must move it says from where.
+    void aRestartKeepsThePort()
+    {
+        server.reset();
+        QVERIFY(f->store().removeSecret(QLatin1String(LanSyncServer::kKeptPortSetting)));
+        const quint16 first = FreeLoopbackPorts::tcpRun(LanSyncServer::kPortsTried);
+        QVERIFY(first);
+        auto blocker = std::make_unique<QTcpServer>();
+        QVERIFY(blocker->listen(QHostAddress(QHostAddress::LocalHost), first));
+        {
+            LanSyncServer before(&f->store());
+            QVERIFY(before.start(first));
+            QCOMPARE(before.port(), quint16(first + 1));
+            QCOMPARE(before.movedFromPort(), quint16(0)); // nothing was handed out before
+        }
+        QCOMPARE(f->store().getSecret(QLatin1String(LanSyncServer::kKeptPortSetting)), QString::number(first + 1));
+        blocker.reset();
+        {
+            LanSyncServer restarted(&f->store());
+            QCOMPARE(restarted.linkPort(), quint16(first + 1)); // the links name it before it listens
+            QVERIFY(restarted.start(first));
+            QCOMPARE(restarted.port(), quint16(first + 1));
+            QCOMPARE(restarted.movedFromPort(), quint16(0));
+        }
+        // Another program took it meanwhile: the server moves, and says from where.
+        QTcpServer squatter;
+        QVERIFY(squatter.listen(QHostAddress(QHostAddress::LocalHost), quint16(first + 1)));
+        LanSyncServer moved(&f->store());
+        QVERIFY(moved.start(first));
+        QCOMPARE(moved.port(), first);
+        QCOMPARE(moved.movedFromPort(), quint16(first + 1));
+        QCOMPARE(f->store().getSecret(QLatin1String(LanSyncServer::kKeptPortSetting)), QString::number(first));
+    }
+
+    // The snapshot is built once for each state of the shop and served from memory: polls of an
+    // unchanged shop build nothing, and any write of the store, the clock's second, the day and the
+    // network show in the next reply.
+    void theSnapshotIsBuiltOncePerChange()
+    {
+        LanSyncServer::setLinkListenAddress(QHostAddress(QHostAddress::AnyIPv4));
+        LanInterfaces::setStandIn(std::vector<LanInterface>{
+            {QStringLiteral("wlan0"), QStringLiteral("Wi-Fi"), true, false, {QHostAddress("192.168.1.20")}}});
+        auto snapshot = [&] { return bodyOf(get("/api/lan/snapshot", keyHeader(key))); };
+        const int before = server->snapshotBuilds();
+        const QJsonObject first = snapshot();
+        for (int i = 0; i < 20; ++i)
+            QCOMPARE(snapshot(), first);
+        QCOMPARE(server->snapshotBuilds(), before + 1);
+        QCOMPARE(first, LanSyncServer::buildLiveMonitorSnapshot(&f->store(), server->port()));
+        // A ticket issued: the edge store writes a setting, with no signal of the store.
+        EdgeEcosystemStore::issueQueueTicket(&f->store(), "General", "Amina");
+        QCOMPARE(snapshot().value("kpis").toObject().value("queue_waiting_count").toInt(), 1);
+        QVERIFY(f->store().setSecret("dark_mode", "true"));
+        QCOMPARE(snapshot().value("theme").toString(), QStringLiteral("dark"));
+        QCOMPARE(server->snapshotBuilds(), before + 3);
+        // The next second: its clock texts, nothing built.
+        Clock::setFixedNow(kServerMorning.addSecs(1));
+        const QJsonObject later = snapshot();
+        QCOMPARE(later.value("server_time").toString(), QStringLiteral("2026-03-15T08:00:01Z"));
+        QCOMPARE(later, LanSyncServer::buildLiveMonitorSnapshot(&f->store(), server->port()));
+        QCOMPARE(server->snapshotBuilds(), before + 3);
+        // The network changed: the endpoints name the new address.
+        LanInterfaces::setStandIn(std::vector<LanInterface>{
+            {QStringLiteral("eth0"), QStringLiteral("Ethernet"), true, false, {QHostAddress("10.0.0.5")}}});
+        QCOMPARE(snapshot().value("lan_endpoints").toArray(),
+                 QJsonArray{QStringLiteral("http://10.0.0.5:%1").arg(server->port())});
+        // The next day: today's figures start again.
+        Clock::setFixedNow(kServerMorning.addDays(1));
+        QCOMPARE(snapshot(), LanSyncServer::buildLiveMonitorSnapshot(&f->store(), server->port()));
+        QCOMPARE(server->snapshotBuilds(), before + 5);
+        LanSyncServer::setLinkListenAddress(std::nullopt);
     }
 };
 

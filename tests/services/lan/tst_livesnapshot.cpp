@@ -3,6 +3,7 @@
 // count sales, and that the pairing key never travels in it.
 #include "RecordBuilders.h"
 #include "StoreFixture.h"
+#include "TestInterfaces.h"
 #include "TestRegistry.h"
 
 #include "services/edge/EdgeEcosystemStore.h"
@@ -126,7 +127,7 @@ private slots:
     }
     void cleanup()
     {
-        LanInterfaces::setStandIn(std::nullopt);
+        useTestMachineInterfaces();
         db = nullptr;
         f.reset();
     }
@@ -407,15 +408,33 @@ private slots:
         QCOMPARE(items[149]["name"].toString(), QStringLiteral("Item 149"));
     }
 
+    // The endpoints are where the server listens: the LAN addresses on a shop's machine, and
+    // 127.0.0.1 alone when it listens on loopback only, as in this run.
+    void lanEndpoints_data()
+    {
+        QTest::addColumn<bool>("onEveryAddress");
+        QTest::addColumn<QJsonArray>("endpoints");
+        QTest::addColumn<QString>("companion");
+        QTest::newRow("listening on every address")
+            << true << QJsonArray{"http://192.168.1.20:8945", "http://10.0.0.5:8945"}
+            << "http://192.168.1.20:8945/companion";
+        QTest::newRow("loopback only") << false << QJsonArray{"http://127.0.0.1:8945"}
+                                       << "http://127.0.0.1:8945/companion";
+    }
     void lanEndpoints()
     {
+        QFETCH(bool, onEveryAddress);
+        QFETCH(QJsonArray, endpoints);
+        QFETCH(QString, companion);
         LanInterfaces::setStandIn(std::vector<LanInterface>{
             {QStringLiteral("eth0"), QStringLiteral("Ethernet"), true, false, {QHostAddress("10.0.0.5")}},
             {QStringLiteral("wlan0"), QStringLiteral("Wi-Fi"), true, false, {QHostAddress("192.168.1.20")}}});
+        if (onEveryAddress)
+            LanSyncServer::setLinkListenAddress(QHostAddress(QHostAddress::AnyIPv4));
         const QJsonObject s = snapshot();
-        QCOMPARE(s.value("lan_endpoints").toArray(),
-                 (QJsonArray{"http://192.168.1.20:8945", "http://10.0.0.5:8945"}));
-        QCOMPARE(s.value("companion_url").toString(), QStringLiteral("http://192.168.1.20:8945/companion"));
+        LanSyncServer::setLinkListenAddress(std::nullopt);
+        QCOMPARE(s.value("lan_endpoints").toArray(), endpoints);
+        QCOMPARE(s.value("companion_url").toString(), companion);
     }
 
     void theme_data()

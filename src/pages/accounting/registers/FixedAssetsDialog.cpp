@@ -200,11 +200,17 @@ void FixedAssetsDialog::postDepreciation()
         return;
     double total = 0;
     JournalEntry entry;
-    const int charged = dialog.store().postMonthlyAssetDepreciation(dialog.tenant(), month, &total, &entry);
+    QString error;
+    const int charged = dialog.store().postMonthlyAssetDepreciation(dialog.tenant(), month, &total, &entry, &error);
     dialog.refill();
     if (posted)
         posted();
-    if (charged <= 0) {
+    if (charged < 0) {
+        // A run that failed says so, with why: it is never "up to date".
+        UiKit::showToast(dialog.page(), QStringLiteral("Depreciation Not Posted"), error, true);
+        return;
+    }
+    if (charged == 0) {
         dialog.notify(QStringLiteral("Already Up to Date"),
                       QStringLiteral("All active fixed assets have already been depreciated for %1.").arg(month));
         return;
