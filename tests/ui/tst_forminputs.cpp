@@ -1,6 +1,7 @@
 // How the inputs of every form behave: a wheel turned over a drop-down or number box without the
 // focus scrolls the form and changes nothing (nor gives the box the focus), with the focus it
-// changes the value; a line edit too narrow for its hint shows the hint whole in its tool tip.
+// changes the value; a line edit too narrow for its hint shows the hint whole in its tool tip, a
+// list box too narrow for its choice the choice.
 #include "TestRegistry.h"
 #include "WheelTurn.h"
 
@@ -107,6 +108,29 @@ private slots:
         window.resize(plain->fontMetrics().horizontalAdvance(hint) + 80, 80);
         QTRY_COMPARE(plain->toolTip(), QString());
         QCOMPARE(ownTip->toolTip(), QStringLiteral("Amount the customer handed over"));
+    }
+
+    // A list box too narrow for its choice carries it whole in its tool tip, following each new
+    // choice at the same width: another long one, then a short one that fits (no tip).
+    void choiceInTheToolTip()
+    {
+        QWidget window;
+        auto* rows = new QVBoxLayout(&window);
+        auto* combo = new QComboBox(&window);
+        const QString longer = QStringLiteral("Sales Rep: Counter / Default (no commission)");
+        const QString other = QStringLiteral("Sales Rep: Wanjiku Njeri (Route 4, Eastlands)");
+        combo->addItems({longer, other, QStringLiteral("Juma")});
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(4);
+        rows->addWidget(combo);
+        window.resize(140, 60);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(combo->toolTip(), longer);
+        combo->setCurrentIndex(1);
+        QCOMPARE(combo->toolTip(), other);
+        combo->setCurrentIndex(2);
+        QCOMPARE(combo->toolTip(), QString());
     }
 };
 

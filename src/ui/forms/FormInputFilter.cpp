@@ -17,6 +17,8 @@ namespace {
 // Marks a tool tip this filter set, so that it is taken back when the text fits again and never
 // replaces one of the widget's own.
 constexpr char kHintTip[] = "zuvenikaHintTip";
+// Marks a list box whose choice the filter follows.
+constexpr char kChoiceFollowed[] = "zuvenikaChoiceFollowed";
 
 bool choosesByWheel(const QObject* o)
 {
@@ -91,9 +93,12 @@ bool FormInputFilter::eventFilter(QObject* watched, QEvent* event)
             if (w->focusPolicy() & Qt::WheelFocus)
                 w->setFocusPolicy(Qt::StrongFocus);
         }
-        if (auto* combo = qobject_cast<QComboBox*>(watched))
-            connect(combo, &QComboBox::currentTextChanged, combo, [combo] { tipTheChoice(combo); },
-                    Qt::UniqueConnection);
+        // Once per box (a box is polished again on a change of style); a lambda cannot be a
+        // unique connection.
+        if (auto* combo = qobject_cast<QComboBox*>(watched); combo && !combo->property(kChoiceFollowed).toBool()) {
+            combo->setProperty(kChoiceFollowed, true);
+            connect(combo, &QComboBox::currentTextChanged, combo, [combo] { tipTheChoice(combo); });
+        }
         break;
     case QEvent::Wheel:
         if (choosesByWheel(watched) && !static_cast<QWidget*>(watched)->hasFocus()) {
