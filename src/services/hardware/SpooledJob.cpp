@@ -172,12 +172,20 @@ void SpooledJob::follow(std::shared_ptr<const PrintingSystem> printing, QDeadlin
         }
         return e;
     };
+    // Once the answer is given, a job found delivered but not hung up on is given the follow time
+    // of its own before its queue is said to hold it: a printer closes a moment after the last byte.
+    std::optional<QDeadlineTimer> hangUpBy;
     for (;;) {
         end = printing->look(queueName, jobId);
         // Every byte is out, but the printer keeps the connection: watched until the answer is
-        // due, to tell a printer that hangs up late from one that holds the queue.
+        // due (or its own follow time after it), to tell a printer that hangs up late from one
+        // that holds the queue.
         const bool heldDelivery = end.stage == Stage::Delivered && end.heldOpen;
-        if (end.settled() && (!heldDelivery || answeredYet || answerBy.hasExpired() || quitting))
+        if (heldDelivery && answeredYet && !hangUpBy)
+            hangUpBy = QDeadlineTimer(followMs());
+        const bool heldLongEnough =
+            answerBy.hasExpired() && (!hangUpBy || hangUpBy->hasExpired() || endBy.hasExpired());
+        if (end.settled() && (!heldDelivery || heldLongEnough || quitting))
             break;
         if (heldDelivery) {
             QThread::msleep(kLookEveryMs);
