@@ -154,7 +154,8 @@ inline QString firstCutCell(const QAbstractItemView* view)
                 widest = std::max(widest, line.naturalTextWidth());
             }
             layout.endLayout();
-            if (text.contains(QChar(0x2026)) || widest > width + 0.5 || height > shown.room.height() + 1)
+            // The style shortens a line whose next one reaches past the room, by a pixel too.
+            if (text.contains(QChar(0x2026)) || widest > width + 0.5 || height > shown.room.height())
                 return text;
         }
     }
