@@ -379,7 +379,19 @@ private slots:
         QString cut = QStringLiteral("not shown");
         QString outside;
         QString column;
+        QString offScreen;
         const auto look = [&](QWidget* shown) {
+            // The window or dialog lies whole on the screen.
+            const QRect screen = shown->screen()->availableGeometry();
+            const QRect frame = shown->frameGeometry();
+            if (!screen.contains(frame))
+                offScreen = QStringLiteral("%1x%2 at %3,%4 on a %5x%6 screen")
+                                .arg(frame.width())
+                                .arg(frame.height())
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(screen.width())
+                                .arg(screen.height());
             for (QFrame* toast : w.findChildren<QFrame*>(QStringLiteral("FloatingToastCard")))
                 delete toast;
             settleShown(shown, 300);
@@ -407,6 +419,7 @@ private slots:
             }
             look(&w);
         }
+        QCOMPARE(offScreen, QString());
         QCOMPARE(cut, QString());
         QCOMPARE(outside, QString());
         QCOMPARE(column, QString());
