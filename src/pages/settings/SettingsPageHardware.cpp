@@ -192,12 +192,18 @@ void SettingsPage::buildHardwareDevices()
     hw.devices->setObjectName(QStringLiteral("HardwareDevices"));
     hw.devices->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Category"), QStringLiteral("Transport"),
                                            QStringLiteral("Brand"), QStringLiteral("Address")});
-    hw.devices->horizontalHeader()->setStretchLastSection(true);
+    // The table stays as wide as its card: the other columns take their contents' width and the
+    // name the rest, shortened where it must be and whole in its tool tip (no sideways scrolling).
+    hw.devices->horizontalHeader()->setStretchLastSection(false);
     hw.devices->verticalHeader()->hide();
     hw.devices->setEditTriggers(QAbstractItemView::NoEditTriggers);
     hw.devices->setSelectionBehavior(QAbstractItemView::SelectRows);
     hw.devices->setMinimumHeight(220);
     UiKit::styleTable(hw.devices, 36);
+    for (int c = 0; c < 5; ++c)
+        hw.devices->horizontalHeader()->setSectionResizeMode(c, c == 0 ? QHeaderView::Stretch
+                                                                       : QHeaderView::ResizeToContents);
+    hw.devices->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->addWidget(hw.devices);
     auto* scanRow = new QHBoxLayout;
     hw.status = new QLabel(parent);
@@ -327,8 +333,11 @@ void SettingsPage::fillDeviceTable()
     for (int r = 0; r < devices.size(); ++r) {
         const DiscoveredPeripheral& d = devices.at(r);
         const QString cells[] = {d.name, d.category, d.transport, d.brand, d.address.isEmpty() ? d.id : d.address};
-        for (int c = 0; c < 5; ++c)
-            hw.devices->setItem(r, c, new QTableWidgetItem(cells[c]));
+        for (int c = 0; c < 5; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setToolTip(cells[c]);
+            hw.devices->setItem(r, c, item);
+        }
     }
 }
 
