@@ -68,9 +68,10 @@ QTableView* modelTable(QAbstractItemModel* model, const QList<int>& textColumns,
     UiKit::styleTable(table, kRowHeight);
     titles->setTitlesWrap(true);
     titles->setFixedHeight(46);
-    // Narrower padding than the shared look: eight columns keep their texts on a laptop.
+    // Narrower padding than the shared look: eight columns and a row's three buttons stay in view
+    // on a laptop.
     table->setStyleSheet(
-        QStringLiteral("QTableView::item { padding: 8px 10px; } QHeaderView::section { padding: 4px 10px; }"));
+        QStringLiteral("QTableView::item { padding: 7px 7px 8px 7px; } QHeaderView::section { padding: 4px 7px; }"));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(kRowHeight);
