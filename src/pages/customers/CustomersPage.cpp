@@ -79,8 +79,10 @@ void CustomersPage::showEvent(QShowEvent* event)
 void CustomersPage::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (built)
+    if (built) {
         fitHeaderButtons();
+        fitPromotionsRow();
+    }
 }
 
 void CustomersPage::refresh()

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class QBoxLayout;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -176,6 +177,10 @@ private:
     // Level 0 of customers.campaigns: "Restricted" and false; level 1 opens view-only.
     bool campaignsRegisterOpens();
     QFrame* composerCard = nullptr;
+    // The composer beside the sent campaigns on a wide page, above them on a narrower one (where
+    // the campaigns' five columns would not fit half the width).
+    QBoxLayout* promotionsRow = nullptr;
+    void fitPromotionsRow();
     QPushButton* launchButton = nullptr;
     QLineEdit* campaignTitle = nullptr;
     QComboBox* campaignChannel = nullptr;

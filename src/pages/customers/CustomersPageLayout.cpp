@@ -229,6 +229,7 @@ QWidget* CustomersPage::buildPromotionsTab()
     auto* row = new QHBoxLayout(tab);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(16);
+    promotionsRow = row;
 
     composerCard = buildComposerCard(tab);
     row->addWidget(composerCard, 1);
@@ -249,7 +250,17 @@ QWidget* CustomersPage::buildPromotionsTab()
     campaignsStack = new TableViewStack(campaignsTable, empty, sent);
     sentLayout->addWidget(campaignsStack, 1);
     row->addWidget(sent, 1);
+    fitPromotionsRow();
     return tab;
+}
+
+void CustomersPage::fitPromotionsRow()
+{
+    // Side by side, each card gets half the page: the campaigns' date, title, channel, delivery
+    // and status need some 600 pixels of it.
+    constexpr int kSideBySide = 1260;
+    if (promotionsRow)
+        promotionsRow->setDirection(width() >= kSideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 QWidget* CustomersPage::buildFeedbackTab()
