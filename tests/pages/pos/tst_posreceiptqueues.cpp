@@ -388,6 +388,38 @@ private slots:
         }
     }
 
+    // A driver queue on the plain address whose printer is switched off: the backend asks the
+    // printer over SNMP first, so the sale's answer comes while the receipt is still at work. The pulse behind it is never said to be under way
+    // (no green "being opened" while it waits its turn), and the drawer is said not to have opened,
+    // the pulse withdrawn, once the printer is found gone.
+    void driverQueuePrinterOff()
+    {
+        RawPrinterListener listener;
+        QVERIFY(listener.listenOn());
+        const QString ppd = cups->thermalDriverPpd();
+        QVERIFY(!ppd.isEmpty());
+        // The plain address: the backend's printer question keeps the receipt at work past the answer.
+        QVERIFY(cups->addQueue("Office", listener.serverPort(), ppd, QString()));
+        listener.close();
+        Till till;
+        QVERIFY(till.open("spool://Office"));
+        const int lastBefore = cups->lastJobId("Office");
+        const QString number = till.sell();
+        const QString first = till.toast();
+        qInfo().noquote() << "the sale's answer:" << first;
+        QVERIFY2(!first.contains("being opened") && !first.contains("Cashbox opened"), qPrintable(first));
+        QVERIFY(newestToast(till.window())->property("warning").toBool());
+        const QString notOpened = "Cash drawer NOT opened: the printer is switched off or cannot be reached";
+        if (!first.contains(notOpened)) {
+            QVERIFY2(first.contains("Cash drawer waiting behind an earlier job on Office"), qPrintable(first));
+            QTRY_VERIFY_WITH_TIMEOUT(till.toast().contains("Printer update — " + number), 17000);
+            QVERIFY2(till.toast().contains(notOpened), qPrintable(till.toast()));
+        }
+        const QList<PrivateCups::Job> jobs = cups->jobs("Office", lastBefore);
+        QCOMPARE(jobs.size(), 2);
+        QCOMPARE(jobs.last().state, QStringLiteral("canceled")); // the pulse never opens the drawer later
+    }
+
     // A printer that reads every byte and keeps its connection open, on a raw and on a driver queue.
     // On the plain address a shop types, the system's socket backend holds each job until the
     // printer hangs up: the receipt goes first and reaches the printer, the pulse waits behind it
