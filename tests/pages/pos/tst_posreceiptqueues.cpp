@@ -137,6 +137,14 @@ class TstPosReceiptQueues : public QObject
     // row makes its queue afresh and removes it at the end.
     std::unique_ptr<PrivateCups> cups;
 
+    // The driver queue "Office" on the plain socket:// address of a listener: its backend asks the
+    // printer over SNMP before each job.
+    bool officeOnThePlainAddress(RawPrinterListener& listener)
+    {
+        const QString ppd = cups->thermalDriverPpd();
+        return listener.listenOn() && !ppd.isEmpty() && cups->addQueue("Office", listener.serverPort(), ppd, QString());
+    }
+
     static void shot(QWidget* window, const QString& name)
     {
         if (qEnvironmentVariableIsEmpty("ZUVENIKA_SHOTS_OUT"))
@@ -349,10 +357,7 @@ private slots:
     void driverQueueOnThePlainAddress()
     {
         RawPrinterListener listener;
-        QVERIFY(listener.listenOn());
-        const QString ppd = cups->thermalDriverPpd();
-        QVERIFY(!ppd.isEmpty());
-        QVERIFY(cups->addQueue("Office", listener.serverPort(), ppd, QString()));
+        QVERIFY(officeOnThePlainAddress(listener));
         for (const QSize& size : sizes()) {
             Till till;
             QVERIFY(till.open("spool://Office", size));
@@ -389,17 +394,14 @@ private slots:
     }
 
     // A driver queue on the plain address whose printer is switched off: the backend asks the
-    // printer over SNMP first, so the sale's answer comes while the receipt is still at work. The pulse behind it is never said to be under way
-    // (no green "being opened" while it waits its turn), and the drawer is said not to have opened,
-    // the pulse withdrawn, once the printer is found gone.
+    // printer over SNMP first, so the sale's answer comes while the receipt is still at work. The
+    // pulse behind it is never said to be under way (no green "being opened" while it waits its
+    // turn), and the drawer is said not to have opened, the pulse withdrawn, once the printer is
+    // found gone.
     void driverQueuePrinterOff()
     {
         RawPrinterListener listener;
-        QVERIFY(listener.listenOn());
-        const QString ppd = cups->thermalDriverPpd();
-        QVERIFY(!ppd.isEmpty());
-        // The plain address: the backend's printer question keeps the receipt at work past the answer.
-        QVERIFY(cups->addQueue("Office", listener.serverPort(), ppd, QString()));
+        QVERIFY(officeOnThePlainAddress(listener));
         listener.close();
         Till till;
         QVERIFY(till.open("spool://Office"));
