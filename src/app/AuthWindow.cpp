@@ -256,7 +256,7 @@ AuthWindow::~AuthWindow() = default;
 
 void AuthWindow::buildWindow()
 {
-    setWindowTitle(QStringLiteral("Zuvenika Rovez \u2014 Welcome"));
+    setWindowTitle(QStringLiteral("Zuvenika Rovez \u2014 Welcome") + ServiceOriginOverride::practiceTitleSuffix());
     setWindowIcon(appIcon());
     setMinimumSize(1020, 665);
     resize(1040, 680);

@@ -9,6 +9,7 @@
 #include "store/VaultDatabase.h"
 #include "ui/forms/FormEnterKey.h"
 #include "ui/theme/IconFont.h"
+#include "services/ServiceOriginOverride.h"
 
 #include <QHBoxLayout>
 #include <QLayout>
@@ -121,13 +122,16 @@ void EmailVerificationDialog::showNotice(Delivery delivery, const QString& reaso
     switch (delivery) {
     case Delivery::Sent:
         // The maker is named only once its registration-code service has taken the registration.
-        notice->setText(QStringLiteral("We have sent a <b>6-digit verification code</b> to <b>%1</b>%3.<br><br>Please "
-                                       "check your email inbox (and Spam/Junk folder) and enter the 6-digit code below to "
-                                       "verify your email and activate <b>%2</b>.")
+        notice->setText(QStringLiteral("We have sent a <b>6-digit verification code</b> to <b>%1</b>%3.<br><br>%4 and "
+                                       "enter the 6-digit code below to verify your email and activate <b>%2</b>.")
                             .arg(email, business,
                                  makerNotified ? QStringLiteral(" (and notified Quellaro Code Solutions of your new "
                                                                 "business registration)")
-                                               : QString()));
+                                               : QString(),
+                                 ServiceOriginOverride::practiceRun()
+                                     ? ServiceOriginOverride::practiceCodeNote().chopped(1).toHtmlEscaped()
+                                           + QStringLiteral(": read it there")
+                                     : QStringLiteral("Please check your email inbox (and Spam/Junk folder)")));
         return;
     case Delivery::NotSent:
         notice->setText(QStringLiteral("The <b>6-digit verification code</b> could not be sent to <b>%1</b>: %3.<br><br>"
@@ -164,7 +168,8 @@ void EmailVerificationDialog::showDelivery(Delivery delivery, const QString& rea
 
 void EmailVerificationDialog::build()
 {
-    setWindowTitle(QStringLiteral("Verify Your Business Email \u2014 Zuvenika Rovez"));
+    setWindowTitle(QStringLiteral("Verify Your Business Email \u2014 Zuvenika Rovez")
+                   + ServiceOriginOverride::practiceTitleSuffix());
     setModal(true);
     setMinimumWidth(500);
     auto* col = new QVBoxLayout(this);
@@ -305,9 +310,12 @@ void EmailVerificationDialog::finishResend(bool sent, const QString& reason)
     resendButton->setText(kResendText);
     if (sent) {
         showDelivery(Delivery::Sent, QString());
-        showStatus(QStringLiteral("A new 6-digit verification code has been sent to %1. Please check your inbox and "
-                                  "Spam folder.")
-                       .arg(ownerEmail),
+        showStatus(ServiceOriginOverride::practiceRun()
+                       ? QStringLiteral("A new 6-digit verification code has been made for %1. ").arg(ownerEmail)
+                             + ServiceOriginOverride::practiceCodeNote()
+                       : QStringLiteral("A new 6-digit verification code has been sent to %1. Please check your inbox and "
+                                        "Spam folder.")
+                             .arg(ownerEmail),
                    false);
         return;
     }
@@ -424,9 +432,12 @@ void EmailVerificationDialog::completeEmailVerification(const ApiResponse& reply
     if (wait > 0)
         showStatus(waitText(wait), true);
     else
-        showStatus(reply.error.isEmpty() ? QStringLiteral("Invalid 6-digit verification code. Please check your email "
-                                                          "inbox (and Spam/Junk folder) and try again.")
-                                         : reply.error,
+        showStatus(!reply.error.isEmpty()             ? reply.error
+                   : ServiceOriginOverride::practiceRun() ? QStringLiteral("Invalid 6-digit verification code. ")
+                                                                + ServiceOriginOverride::practiceCodeNote()
+                                                          : QStringLiteral("Invalid 6-digit verification code. Please check "
+                                                                           "your email inbox (and Spam/Junk folder) and "
+                                                                           "try again."),
                    true);
 }
 

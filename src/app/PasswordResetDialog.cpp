@@ -7,6 +7,7 @@
 #include "store/VaultDatabase.h"
 #include "ui/forms/FormEnterKey.h"
 #include "ui/theme/IconFont.h"
+#include "services/ServiceOriginOverride.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -44,7 +45,7 @@ PasswordResetDialog::PasswordResetDialog(AuthWindow* window)
 
 void PasswordResetDialog::build()
 {
-    setWindowTitle(QStringLiteral("Reset Account Password \u2014 Zuvenika Rovez"));
+    setWindowTitle(QStringLiteral("Reset Account Password \u2014 Zuvenika Rovez") + ServiceOriginOverride::practiceTitleSuffix());
     setMinimumWidth(470);
     setModal(true);
     auto* col = new QVBoxLayout(this);
@@ -54,9 +55,13 @@ void PasswordResetDialog::build()
     auto* title = new QLabel(QStringLiteral("Reset Your Account Password"), this);
     title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 800; color: #0F172A;"));
     col->addWidget(title);
-    auto* steps = new QLabel(QStringLiteral("Step 1: Enter your registered email address and click 'Send 6-Digit Reset Code'.\n"
-                                            "Step 2: Enter the 6-digit code sent to your email/SMS and choose a new password."),
-                             this);
+    auto* steps = new QLabel(
+        QStringLiteral("Step 1: Enter your registered email address and click 'Send 6-Digit Reset Code'.\n")
+            + (ServiceOriginOverride::practiceRun()
+                   ? QStringLiteral("Step 2: Enter the 6-digit code and choose a new password. ")
+                         + ServiceOriginOverride::practiceCodeNote()
+                   : QStringLiteral("Step 2: Enter the 6-digit code sent to your email/SMS and choose a new password.")),
+        this);
     steps->setObjectName(QStringLiteral("Muted"));
     steps->setWordWrap(true);
     col->addWidget(steps);
@@ -142,10 +147,12 @@ void PasswordResetDialog::onSendClicked()
         self->sendButton->setText(QStringLiteral("  Resend 6-Digit Reset Code"));
         if (reply.ok) {
             const QJsonValue message = reply.data.value(QStringLiteral("message"));
-            self->showStatus(message.isString() && !message.toString().isEmpty()
-                                 ? message.toString()
-                                 : QStringLiteral("A 6-digit reset code has been sent to your email and SMS."),
-                             false);
+            QString said = message.isString() && !message.toString().isEmpty()
+                               ? message.toString()
+                               : QStringLiteral("A 6-digit reset code has been sent to your email and SMS.");
+            if (ServiceOriginOverride::practiceRun())
+                said += u' ' + ServiceOriginOverride::practiceCodeNote();
+            self->showStatus(said, false);
             return;
         }
         if (!reply.error.isEmpty()) {

@@ -10,6 +10,7 @@
 #include "ui/forms/FormEnterKey.h"
 #include "ui/theme/IconFont.h"
 #include "ui/widgets/SegmentedBar.h"
+#include "ui/FileQuestion.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -239,15 +240,8 @@ void CredentialStudioDialog::saveCard()
 
 void CredentialStudioDialog::exportPdf()
 {
-    const QString proposed =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(proposedFileName(holder));
-    QFileDialog ask(this, QStringLiteral("Export Credential Card PDF"), proposed, QStringLiteral("PDF Files (*.pdf)"));
-    ask.setAcceptMode(QFileDialog::AcceptSave);
-    ask.setOption(QFileDialog::DontUseNativeDialog);
-    ask.selectFile(proposed);
-    if (ask.exec() != QDialog::Accepted || ask.selectedFiles().isEmpty())
-        return;
-    const QString path = ask.selectedFiles().first().trimmed();
+    const QString path = FileQuestion::save(this, QStringLiteral("Export Credential Card PDF"), proposedFileName(holder),
+                                            QStringLiteral("PDF Files (*.pdf)"));
     if (path.isEmpty())
         return;
     TenantConfig tenant;

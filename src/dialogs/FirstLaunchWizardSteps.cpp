@@ -111,6 +111,10 @@ void FirstLaunchWizardDialog::buildBusinessStep()
         applyCountry();
     });
     connect(language, &QComboBox::currentIndexChanged, this, &FirstLaunchWizardDialog::applyLanguage);
+    // A number written with its country code ("+254 700 ...") needs no code before it.
+    connect(phone, &QLineEdit::textChanged, this,
+            [this](const QString& text) { dialling->setVisible(!text.trimmed().startsWith(u'+')); });
+    dialling->setVisible(!phone->text().trimmed().startsWith(u'+'));
     applyCountry();
     followRight(db, "settings.business", {name, country, currency, phone, taxId, language});
 }

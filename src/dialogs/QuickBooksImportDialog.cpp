@@ -9,6 +9,7 @@
 #include "ui/UiKit.h"
 #include "ui/forms/FormEnterKey.h"
 #include "ui/theme/IconFont.h"
+#include "ui/FileQuestion.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -189,15 +190,7 @@ void QuickBooksImportDialog::buildExportRow(QVBoxLayout* layout)
 QString QuickBooksImportDialog::askSavePath(const QString& title, const QString& filter, const QString& suffix,
                                             const QString& name)
 {
-    QFileDialog ask(this, title, QString(), filter);
-    ask.setAcceptMode(QFileDialog::AcceptSave);
-    ask.setFileMode(QFileDialog::AnyFile);
-    ask.setDefaultSuffix(suffix);
-    ask.setOption(QFileDialog::DontUseNativeDialog);
-    ask.selectFile(name);
-    if (ask.exec() != QDialog::Accepted || ask.selectedFiles().isEmpty())
-        return QString();
-    return ask.selectedFiles().constFirst();
+    return FileQuestion::save(this, title, name, filter, suffix);
 }
 
 void QuickBooksImportDialog::showExportReport(bool ok, const QString& report, const QString& error,
@@ -257,13 +250,9 @@ void QuickBooksImportDialog::exportCsvBundle()
 {
     if (!store)
         return;
-    QFileDialog ask(this, QStringLiteral("Select Folder for QuickBooks Online (.CSV) Bundle"));
-    ask.setFileMode(QFileDialog::Directory);
-    ask.setOption(QFileDialog::ShowDirsOnly);
-    ask.setOption(QFileDialog::DontUseNativeDialog);
-    if (ask.exec() != QDialog::Accepted || ask.selectedFiles().isEmpty())
+    const QString folder = FileQuestion::folder(this, QStringLiteral("Select Folder for QuickBooks Online (.CSV) Bundle"));
+    if (folder.isEmpty())
         return;
-    const QString folder = ask.selectedFiles().constFirst();
     QList<QString> paths;
     QString error;
     const bool ok = QuickBooksImporter::exportToQuickBooksOnlineCsvBundle(*store, folder, &paths, &error);
@@ -321,15 +310,13 @@ QString QuickBooksImportDialog::statementAccount() const
 
 void QuickBooksImportDialog::chooseFiles()
 {
-    QFileDialog ask(this, QStringLiteral("Choose QuickBooks or Spreadsheet Files"), QString(),
-                    QStringLiteral("QuickBooks & Spreadsheet Files (*.iif *.IIF *.csv *.CSV *.qbo *.QBO *.ofx *.OFX "
-                                   "*.xlsx *.XLSX *.xls *.XLS *.xml *.XML *.json *.JSON);;All Files (*)"));
-    ask.setAcceptMode(QFileDialog::AcceptOpen);
-    ask.setFileMode(QFileDialog::ExistingFiles);
-    ask.setOption(QFileDialog::DontUseNativeDialog);
-    if (ask.exec() != QDialog::Accepted || ask.selectedFiles().isEmpty())
+    const QStringList files = FileQuestion::openMany(
+        this, QStringLiteral("Choose QuickBooks or Spreadsheet Files"),
+        QStringLiteral("QuickBooks & Spreadsheet Files (*.iif *.IIF *.csv *.CSV *.qbo *.QBO *.ofx *.OFX "
+                       "*.xlsx *.XLSX *.xls *.XLS *.xml *.XML *.json *.JSON);;All Files (*)"));
+    if (files.isEmpty())
         return;
-    loadFiles(ask.selectedFiles());
+    loadFiles(files);
 }
 
 void QuickBooksImportDialog::loadFiles(const QStringList& paths)

@@ -38,6 +38,7 @@
 #include "ui/widgets/SmoothStackedWidget.h"
 #include "ui/theme/Theme.h"
 #include "ui/UiKit.h"
+#include "services/ServiceOriginOverride.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -91,7 +92,9 @@ MainWindow::MainWindow(VaultDatabase* db, ApiClient* api, SyncEngine* syncEngine
     UiKit::installRovezNumericInputFilter(QCoreApplication::instance());
 
     const QString business = db ? db->tenantConfig().name : TenantConfig().name;
-    setWindowTitle(QStringLiteral("%1 — %2").arg(QStringLiteral("Zuvenika Rovez"), business));
+    // A practice run says so: its records never reach the real cloud.
+    setWindowTitle(QStringLiteral("%1 — %2").arg(QStringLiteral("Zuvenika Rovez"), business)
+                   + ServiceOriginOverride::practiceTitleSuffix());
     setWindowIcon(appIcon()); // ":/icons/zuvenika.png", decoded once per process
     // Clamped to the screen it opens on and placed inside it, so a laptop shows it whole.
     ScreenFit::firstGeometry(this, QSize(1360, 860), QSize(1060, 680));

@@ -77,6 +77,8 @@ public:
     // The lock command: locks when a screen-lock PIN is set, otherwise points to the settings (or
     // to the operator switcher for a role without the security settings).
     void lockScreen();
+    // The menu's Lock Screen without a PIN: how to set one (or who does).
+    void explainMissingLockPin();
 
     // ---- Status elements and start-up dialogs (MainWindowStatus.cpp) ----------------------------
     void setupSystemTray();

@@ -352,10 +352,18 @@ QFrame* MainWindow::buildUserDock(QWidget* parent)
 {
     auto* dock = new QFrame(parent);
     dock->setObjectName(QStringLiteral("UserDock"));
-    auto* row = new QHBoxLayout(dock);
-    // Tight margins and buttons: the operator's name gets what the sidebar's width leaves.
-    row->setContentsMargins(8, 10, 8, 10);
-    row->setSpacing(5);
+    // The operator's name and session across the dock's width, the three buttons below them: beside
+    // the buttons a name had some 60 pixels.
+    auto* rows = new QVBoxLayout(dock);
+    rows->setContentsMargins(8, 4, 8, 4);
+    rows->setSpacing(2);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(6);
+    rows->addLayout(row);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(5);
+    buttons->addStretch(1);
+    rows->addLayout(buttons);
     avatarLabel = new QLabel(dock);
     avatarLabel->setFixedSize(32, 32);
     avatarLabel->setAlignment(Qt::AlignCenter);
@@ -372,17 +380,16 @@ QFrame* MainWindow::buildUserDock(QWidget* parent)
     userSubLabel = new ElidedLabel(dock);
     userSubLabel->setObjectName(QStringLiteral("Caption"));
     userSubLabel->setTextFormat(Qt::PlainText);
-    userSubLabel->setMaximumWidth(104);
     texts->addWidget(userNameLabel);
     texts->addWidget(userSubLabel);
     row->addLayout(texts, 1);
     avatarLabel->setText(operatorInitials(QString())); // the operator's texts come with the rights
 
-    const auto dockButton = [dock, row](const QString& toolTip) {
+    const auto dockButton = [dock, buttons](const QString& toolTip) {
         auto* button = makeChromeButton(QString(), toolTip, dock);
         button->setObjectName(QStringLiteral("GhostIconBtn"));
         button->setFixedSize(28, 28);
-        row->addWidget(button);
+        buttons->addWidget(button);
         return button;
     };
     switchUserButton = dockButton(QStringLiteral("Switch Staff User or Sign Out"));
@@ -465,6 +472,19 @@ void MainWindow::lockScreen()
         return;
     }
     openSwitchOperatorDialog();
+}
+
+void MainWindow::explainMissingLockPin()
+{
+    const PermissionMatrix rights = db ? db->activePermissions() : PermissionMatrix(AccessLevel::FullAccess);
+    const bool mayOpen = rights.effectiveLevel(QStringLiteral("settings")) >= AccessLevel::ViewOnly
+                         && rights.effectiveLevel(QStringLiteral("settings.security")) > AccessLevel::Locked;
+    UiKit::showToast(this, QStringLiteral("No Screen Lock PIN Set"),
+                     mayOpen ? QStringLiteral("Set a 4-digit PIN in Settings \u203A Security (Set Screen Lock PIN); "
+                                              "then Lock Screen (Ctrl+L) locks the window.")
+                             : QStringLiteral("The screen cannot lock until a 4-digit PIN is set: the owner sets it in "
+                                              "Settings \u203A Security."),
+                     true);
 }
 
 } // namespace zuvenika

@@ -2,6 +2,8 @@
 // action shares, the File menu, and the lock's hold on the menus. The other menus are in
 // MainWindowMenusCommerce.cpp and MainWindowMenusTools.cpp.
 #include "mainwindow/MainWindow.h"
+
+#include "store/settings/SettingKeys.h"
 #include "mainwindow/MainWindowMenuRow.h"
 
 #include "core/AppLocale.h"
@@ -198,8 +200,10 @@ void MainWindow::addFileMenu(const MenuBuild& b)
             {QStringLiteral("Start / Manage Shift..."), 0xF017, "#059669", [this] { openShiftDialog(false); }},
             {QStringLiteral("Lock Screen"), 0xF023, "#F59E0B",
              [this] {
-                 // Locks only when a PIN is set; otherwise nothing happens.
-                 if (lockOverlay)
+                 // Locks only when a PIN is set; otherwise it says how to set one.
+                 if (db && db->getSecret(SettingKeys::vaultPinHash).isEmpty())
+                     explainMissingLockPin();
+                 else if (lockOverlay)
                      lockOverlay->lockNow();
              },
              QKeySequence(QStringLiteral("Ctrl+L"))},

@@ -21,6 +21,7 @@
 #include "ui/widgets/SidebarNavItem.h"
 #include "ui/theme/Theme.h"
 #include "ui/UiKit.h"
+#include "services/ServiceOriginOverride.h"
 
 #include <QAction>
 #include <QApplication>
@@ -184,7 +185,8 @@ void MainWindow::refreshWorkspaceIdentity()
     const QString business = db->tenantConfig().name;
     if (workspaceTitleLabel)
         workspaceTitleLabel->setText(business);
-    setWindowTitle(QStringLiteral("%1 — %2").arg(QStringLiteral("Zuvenika Rovez"), business));
+    setWindowTitle(QStringLiteral("%1 — %2").arg(QStringLiteral("Zuvenika Rovez"), business)
+                   + ServiceOriginOverride::practiceTitleSuffix());
     updateShiftStatusPill();
     applyLanguageAndBrandCustomizations();
 }

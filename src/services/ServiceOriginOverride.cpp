@@ -10,6 +10,22 @@
 
 namespace zuvenika {
 
+bool ServiceOriginOverride::practiceRun()
+{
+    return !cloudBaseUrl().isEmpty();
+}
+
+QString ServiceOriginOverride::practiceTitleSuffix()
+{
+    return practiceRun() ? QStringLiteral(" \u2014 Practice (cloud on this computer)") : QString();
+}
+
+QString ServiceOriginOverride::practiceCodeNote()
+{
+    return QStringLiteral("This is the practice cloud on this computer: it sends no e-mail. The code is printed in the "
+                          "terminal where scripts/practice.sh runs.");
+}
+
 QString ServiceOriginOverride::loopbackOrigin(const QString& value, QString* why)
 {
     const auto refuse = [why](const QString& reason) {

@@ -20,6 +20,14 @@ public:
     // The registration-code service's taken origin; empty when none.
     static QString registrationCodeBaseUrl();
 
+    // This run talks to a cloud on this computer (the practice cloud) rather than the real one: the
+    // window's title and the code dialogs say so, and where its codes are.
+    static bool practiceRun();
+    // " — Practice (cloud on this computer)" for a practice run, empty otherwise: after a title.
+    static QString practiceTitleSuffix();
+    // Where the practice cloud's codes are, which it prints instead of e-mailing them.
+    static QString practiceCodeNote();
+
     // The origin a value names when it is one on this computer: http or https, "localhost" or a
     // literal loopback address, an optional port, nothing else (no user, path, query or fragment).
     // Empty otherwise, with the reason in why.

@@ -1,34 +1,94 @@
 #include "ui/FileQuestion.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace zuvenika {
 
 namespace {
 
-QString askForFile(QWidget* parent, const QString& title, const QString& proposed, const QString& filters, bool save)
+// The folder of the last file chosen in this run; empty before the first.
+QString& lastFolder()
 {
-    QFileDialog ask(parent, title, QString(), filters);
-    ask.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    ask.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    ask.setOption(QFileDialog::DontUseNativeDialog);
-    if (!proposed.isEmpty())
-        ask.selectFile(proposed);
-    if (ask.exec() != QDialog::Accepted)
-        return QString();
-    return ask.selectedFiles().value(0).trimmed();
+    static QString folder;
+    return folder;
+}
+
+QStringList ask(QWidget* parent, const QString& title, const QString& proposed, const QString& filters,
+                QFileDialog::AcceptMode mode, QFileDialog::FileMode files, const QString& defaultSuffix = QString())
+{
+    QFileDialog dialog(parent, title, FileQuestion::startFolder(), filters);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(files);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (files == QFileDialog::Directory)
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (!defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(defaultSuffix);
+    if (!proposed.isEmpty()) {
+        if (files == QFileDialog::Directory)
+            dialog.setDirectory(proposed);
+        else
+            dialog.selectFile(FileQuestion::inStartFolder(proposed));
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    QStringList chosen;
+    for (const QString& path : dialog.selectedFiles())
+        if (!path.trimmed().isEmpty())
+            chosen << path.trimmed();
+    if (!chosen.isEmpty())
+        FileQuestion::remember(chosen.first(), files == QFileDialog::Directory);
+    return chosen;
 }
 
 } // namespace
 
-QString FileQuestion::open(QWidget* parent, const QString& title, const QString& filters)
+QString FileQuestion::startFolder()
 {
-    return askForFile(parent, title, QString(), filters, false);
+    if (!lastFolder().isEmpty() && QFileInfo(lastFolder()).isDir())
+        return lastFolder();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
 }
 
-QString FileQuestion::save(QWidget* parent, const QString& title, const QString& proposedName, const QString& filters)
+QString FileQuestion::inStartFolder(const QString& proposedName)
 {
-    return askForFile(parent, title, proposedName, filters, true);
+    if (proposedName.isEmpty() || QFileInfo(proposedName).isAbsolute())
+        return proposedName;
+    return QDir(startFolder()).filePath(proposedName);
+}
+
+void FileQuestion::remember(const QString& chosen, bool isFolder)
+{
+    const QFileInfo info(chosen);
+    lastFolder() = isFolder ? info.absoluteFilePath() : info.absolutePath();
+}
+
+QString FileQuestion::open(QWidget* parent, const QString& title, const QString& filters)
+{
+    return ask(parent, title, QString(), filters, QFileDialog::AcceptOpen, QFileDialog::ExistingFile).value(0);
+}
+
+QStringList FileQuestion::openMany(QWidget* parent, const QString& title, const QString& filters)
+{
+    return ask(parent, title, QString(), filters, QFileDialog::AcceptOpen, QFileDialog::ExistingFiles);
+}
+
+QString FileQuestion::save(QWidget* parent, const QString& title, const QString& proposedName, const QString& filters,
+                           const QString& defaultSuffix)
+{
+    return ask(parent, title, proposedName, filters, QFileDialog::AcceptSave, QFileDialog::AnyFile, defaultSuffix)
+        .value(0);
+}
+
+QString FileQuestion::folder(QWidget* parent, const QString& title, const QString& start)
+{
+    return ask(parent, title, start, QString(), QFileDialog::AcceptOpen, QFileDialog::Directory).value(0);
 }
 
 QString FileQuestion::safeFileName(const QString& text)

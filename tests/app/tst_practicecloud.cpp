@@ -46,6 +46,10 @@ const QString kBusiness = QStringLiteral("Duka la Mazoezi");
 const QString kPassword = QStringLiteral("first practice pass");
 const QString kNewPassword = QStringLiteral("second practice pass");
 const QString kNotified = QStringLiteral("(and notified Quellaro Code Solutions of your new business registration)");
+// What the program says of the practice cloud: in its titles, and where its codes are.
+const QString kPracticeTitle = QStringLiteral(" \u2014 Practice (cloud on this computer)");
+const QString kWhereTheCodeIs = QStringLiteral("This is the practice cloud on this computer: it sends no e-mail. The code "
+                                               "is printed in the terminal where scripts/practice.sh runs.");
 
 // The code the practice cloud printed last for the address ("verification code", "password reset code").
 QString printedCode(const QStringList& terminal, const QString& what)
@@ -181,6 +185,8 @@ class TstPracticeCloud : public QObject
     std::unique_ptr<Practice> p;
     std::unique_ptr<TempStore> t;
     std::unique_ptr<ApiClient> api;
+    QString verificationTitle; // of the last registration's verification dialog
+    QString resentStatus;      // what it said after its Resend
 
     VaultDatabase& db() { return t->store(); }
 
@@ -203,6 +209,7 @@ class TstPracticeCloud : public QObject
             [&](EmailVerificationDialog* d) {
                 (void)QTest::qWaitFor([&] { return d->notice->text().contains(kNotified); }, 3000);
                 notice = d->notice->text();
+                verificationTitle = d->windowTitle();
                 const QString first = printedCode(p->terminal, "verification code");
                 if (!verify(d, first == "123456" ? "654321" : "123456"))
                     return;
@@ -210,6 +217,8 @@ class TstPracticeCloud : public QObject
                 QTest::mouseClick(d->resendButton, Qt::LeftButton);
                 if (!QTest::qWaitFor([&] { return printedCode(p->terminal, "verification code") != first; }, 8000))
                     return;
+                (void)QTest::qWaitFor([&] { return d->resendButton->isEnabled(); }, 8000);
+                resentStatus = d->statusLine->text();
                 if (!verify(d, first))
                     return;
                 oldCode = d->statusLine->text();
@@ -250,6 +259,14 @@ private slots:
         QVERIFY2(
             notice.startsWith("We have sent a <b>6-digit verification code</b> to <b>" + kEmail + "</b> " + kNotified),
             qPrintable(notice));
+        // Named as the practice cloud, with where its codes are: never an inbox to look in.
+        QVERIFY2(notice.contains(QString(kWhereTheCodeIs).chopped(1)) && !notice.contains("Spam"), qPrintable(notice));
+        QVERIFY2(verificationTitle.endsWith(kPracticeTitle), qPrintable(verificationTitle));
+        QCOMPARE(resentStatus, "A new 6-digit verification code has been made for " + kEmail + ". " + kWhereTheCodeIs);
+        {
+            AuthWindow w(&db(), api.get());
+            QVERIFY2(w.windowTitle().endsWith(kPracticeTitle), qPrintable(w.windowTitle()));
+        }
         // A cloud session of the business the practice cloud registered.
         QVERIFY2(db().authToken().startsWith("practice-"), qPrintable(db().authToken()));
         const QString tenantId = db().tenantConfig().id;
@@ -290,6 +307,7 @@ private slots:
         {
             MainWindow window(&db(), api.get(), &sync);
             window.show();
+            QCOMPARE(window.windowTitle(), "Zuvenika Rovez — " + kBusiness + kPracticeTitle);
             QVERIFY(QTest::qWaitFor([&] { return sync.state() == SyncEngine::State::Synced; }, 10000));
             QTest::qWait(1500); // the start-up timers
         }
@@ -370,7 +388,7 @@ private slots:
         QVERIFY(db().setAuthToken(QString()));
         AuthWindow w(&db(), api.get());
         w.loginIdentifierEdit->setText(kEmail);
-        QString sentNotice;
+        QString sentNotice, resetTitle, resetSteps;
         QVERIFY(SignInFixture::inModal<PasswordResetDialog>(
             [&] { w.onForgotPasswordClicked(); },
             [&](PasswordResetDialog* d) {
@@ -379,13 +397,18 @@ private slots:
                     return;
                 (void)QTest::qWaitFor([d] { return d->sendButton->isEnabled(); }, 8000);
                 sentNotice = d->statusLine->text();
+                resetTitle = d->windowTitle();
+                for (const QLabel* l : d->findChildren<QLabel*>())
+                    if (l->text().startsWith("Step 1"))
+                        resetSteps = l->text();
                 d->codeEdit->setText(printedCode(p->terminal, "password reset code"));
                 d->newPasswordEdit->setText(kNewPassword);
                 d->confirmPasswordEdit->setText(kNewPassword);
                 QTest::mouseClick(d->resetButton, Qt::LeftButton);
                 (void)QTest::qWaitFor([d] { return !d->isVisible(); }, 8000);
             }));
-        QCOMPARE(sentNotice, "If an account uses " + kEmail + ", a 6-digit reset code has been sent to it.");
+        QCOMPARE(sentNotice, "If an account uses " + kEmail + ", a 6-digit reset code has been sent to it. " + kWhereTheCodeIs);
+        QVERIFY2(resetSteps.contains(kWhereTheCodeIs) && resetTitle.endsWith(kPracticeTitle), qPrintable(resetSteps));
         QCOMPARE(w.statusLabel->text(), QStringLiteral("Password reset successfully! Click Sign In to continue."));
         QVERIFY(db().setAuthToken(secondToken));
         SyncEngine afterReset(&db(), api.get());

@@ -151,6 +151,44 @@ private slots:
         QCOMPARE(w->result(), int(QDialog::Accepted));
     }
 
+    // The country's dialling code stands before a local number only: a number written with its
+    // code (as registration stores it) shows it once.
+    void phoneShowsItsCodeOnce_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("codeShown");
+        QTest::newRow("stored with its code") << "+254 700 111 222" << "" << false;
+        QTest::newRow("stored local") << "0700 111 222" << "" << true;
+        QTest::newRow("code typed over a local one") << "0700 111 222" << "+255 754 000 111" << false;
+        QTest::newRow("local typed over one with its code") << "+254 700 111 222" << "0754 000 111" << true;
+    }
+    void phoneShowsItsCodeOnce()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(bool, codeShown);
+        Shop s;
+        QVERIFY(s.open(false));
+        TenantConfig t = s.db().tenantConfig();
+        t.phone = stored;
+        QVERIFY(s.db().saveTenantConfig(t));
+        auto w = s.wizard();
+        pick(child<QComboBox>(*w, "WizardCountry"), "KE");
+        auto* phone = child<QLineEdit>(*w, "WizardPhone");
+        QCOMPARE(phone->text(), stored);
+        if (!typed.isEmpty())
+            phone->setText(typed);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QLabel* code = nullptr;
+        for (const QLabel* l : w->findChildren<QLabel*>())
+            if (l->text() == QLatin1String("+254"))
+                code = l;
+        QVERIFY(code);
+        QCOMPARE(code->isVisible(), codeShown);
+    }
+
     void skipAndEscape_data()
     {
         QTest::addColumn<bool>("skip");

@@ -22,6 +22,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QScrollArea>
 #include <QTimer>
 
 #include <tuple>
@@ -263,10 +264,17 @@ private slots:
         QVERIFY(showDocuments(w, size));
         DocumentsPage* page = a.documentsPage();
         QString cut = QStringLiteral("not shown");
+        QString sideways; // a scroll area whose content is wider than its view
         QImage shot;
         auto look = [&](QWidget* shown) {
             QTest::qWait(250);
             cut = firstCutControl(shown);
+            for (const QScrollArea* scroll : shown->findChildren<QScrollArea*>())
+                if (scroll->isVisible() && scroll->widget()
+                    && scroll->widget()->sizeHint().width() > scroll->viewport()->width() + 1)
+                    sideways = scroll->widget()->objectName() + QStringLiteral(" needs %1 px of %2")
+                                                                  .arg(scroll->widget()->sizeHint().width())
+                                                                  .arg(scroll->viewport()->width());
             shot = grabAsShown(shown);
         };
         if (what == QLatin1String("share-menu")) {
@@ -299,6 +307,7 @@ private slots:
                 page->openFinancialStatementPreview(doc);
         }
         QCOMPARE(cut, QString());
+        QCOMPARE(sideways, QString());
         QVERIFY(!shot.isNull());
         QVERIFY(saveShotIfAsked(shot, QStringLiteral("%1-%2x%3.png").arg(what).arg(size.width()).arg(size.height())));
     }

@@ -89,14 +89,18 @@ private slots:
 
     void withoutAPinTheCommandPointsToSettings()
     {
-        // The menu's Lock Screen (Ctrl+L) only locks; without a PIN it does nothing at all.
+        // The menu's Lock Screen (Ctrl+L) only locks; without a PIN it says how to set one.
         QAction* lock = menuAction(*w, "Lock Screen");
         QVERIFY(lock);
         QCOMPARE(lock->shortcut(), QKeySequence("Ctrl+L"));
         press(QKeySequence("Ctrl+L"));
         QVERIFY(!MainWindowTestAccess(*w).lockOverlay()->isLocked());
         QCOMPARE(MainWindowTestAccess(*w).currentPageKey(), QStringLiteral("dashboard"));
-        QVERIFY(toastTexts(w.get()).isEmpty());
+        QCOMPARE(toastTexts(w.get()),
+                 (QStringList{"No Screen Lock PIN Set", "Set a 4-digit PIN in Settings \u203A Security (Set Screen Lock "
+                                                        "PIN); then Lock Screen (Ctrl+L) locks the window."}));
+        for (QFrame* toast : w->findChildren<QFrame*>(QStringLiteral("FloatingToastCard")))
+            delete toast;
         // The user dock's lock command points to the settings instead.
         QTest::mouseClick(MainWindowTestAccess(*w).lockButton(), Qt::LeftButton);
         QVERIFY(!MainWindowTestAccess(*w).lockOverlay()->isLocked());

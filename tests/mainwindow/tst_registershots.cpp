@@ -640,7 +640,7 @@ const Shot kShots[] = {
     {.name = "desk-layaway", .page = "pos", .open = onPos<&PosPage::openLayawayDialog>, .fill = layTwoPlans, .rows = 2,
      .launchTitle = "Layaway (Lipa Pole Pole)",
      .shownTitle = "Lipa Pole Pole / Lipa Mdogo Mdogo \u2014 Customer Layaway & Installments",
-     .atTheCounter = sofaInTheCart, .formButton = "  + New Lipa Mdogo Mdogo"},
+     .atTheCounter = sofaInTheCart, .formButton = "  New Lipa Mdogo Mdogo"},
     {.name = "desk-jobcards", .page = "pos", .open = onPos<&PosPage::openJobCardsDialog>, .fill = bookThreeJobs,
      .rows = 3, .launchTitle = "Repair Job Cards", .shownTitle = "Service & Workshop Repair Job Cards",
      .formButton = "  New Repair / Service Job Card", .module = "job_cards"},

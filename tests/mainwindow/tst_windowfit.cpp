@@ -20,6 +20,7 @@
 #include "store/customers/Customer.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
+#include "ui/widgets/SegmentedBar.h"
 #include "ui/widgets/SidebarNavItem.h"
 
 #include <QAbstractItemModel>
@@ -62,6 +63,29 @@ void showFitAsOnALaptop(MainWindow& w)
     w.show();
 }
 
+// The sale screen of the window on a laptop screen (see showFitAsOnALaptop): null when it did not show.
+PosPage* showSaleScreenAsOnALaptop(MainWindow& w)
+{
+    showFitAsOnALaptop(w);
+    if (!QTest::qWaitForWindowExposed(&w) || !w.switchToPage(QStringLiteral("pos")))
+        return nullptr;
+    return MainWindowTestAccess(w).posPage();
+}
+
+// The last sale's change reminder as a cash sale leaves it (the sale itself is another test's).
+QFrame* showChangeReminder(PosPage* pos)
+{
+    auto* reminder = pos->findChild<QFrame*>(QStringLiteral("PosChangeBanner"));
+    if (!reminder)
+        return nullptr;
+    for (QLabel* l : reminder->findChildren<QLabel*>())
+        if (l->wordWrap())
+            l->setText(QStringLiteral("Last Sale (RCP-202612-0001)  \u00B7  Total: KES 696.00  \u00B7  Tendered: KES "
+                                      "1,000.00  \u00B7  GIVE CHANGE: KES 304.00"));
+    reminder->show();
+    return reminder;
+}
+
 } // namespace
 
 class TstWindowFit : public QObject
@@ -78,7 +102,8 @@ private slots:
         QTest::addColumn<QSize>("firstSize");
         QTest::addColumn<QStringList>("checks");
         QTest::newRow("1366 x 768") << kFitLaptop << QSize(1360, 768)
-                                    << QStringList{"firstGeometry", "laptopScreen", "registerMoneyBox"};
+                                    << QStringList{"firstGeometry", "laptopScreen", "laptopCartLines", "laptopPages",
+                                                   "registerMoneyBox"};
         QTest::newRow("1280 x 720") << QSize(1280, 720) << QSize(1280, 720) << QStringList{"firstGeometry"};
         QTest::newRow("1920 x 1080") << QSize(1920, 1080) << QSize(1360, 860) << QStringList{"firstGeometry"};
     }
@@ -179,11 +204,8 @@ private slots:
         QCOMPARE(kFitLongName.size(), 30);
         Theme::apply(*qApp, dark);
         MainWindow w(&f.store(), nullptr, nullptr);
-        MainWindowTestAccess a(w);
-        showFitAsOnALaptop(w);
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(w.switchToPage(QStringLiteral("pos")));
-        PosPage* pos = a.posPage();
+        PosPage* pos = showSaleScreenAsOnALaptop(w);
+        QVERIFY(pos);
         for (const InventoryItem& item : items)
             QVERIFY(!sale || pos->addProductToCart(item, nullptr, QString()));
         if (state == QLatin1String("customer")) {
@@ -191,15 +213,7 @@ private slots:
                 if (e->placeholderText().startsWith(QLatin1String("Phone")))
                     QTest::keyClicks(e, amina.phone);
         } else if (state == QLatin1String("change")) {
-            // As a cash sale leaves it (the sale itself is another test's).
-            auto* reminder = pos->findChild<QFrame*>(QStringLiteral("PosChangeBanner"));
-            QVERIFY(reminder);
-            for (QLabel* l : reminder->findChildren<QLabel*>())
-                if (l->wordWrap())
-                    l->setText(
-                        QStringLiteral("Last Sale (RCP-202612-0001)  \u00B7  Total: KES 696.00  \u00B7  Tendered: KES "
-                                       "1,000.00  \u00B7  GIVE CHANGE: KES 304.00"));
-            reminder->show();
+            QVERIFY(showChangeReminder(pos));
         }
         for (QFrame* toast : w.findChildren<QFrame*>(QStringLiteral("FloatingToastCard")))
             delete toast;
@@ -272,6 +286,143 @@ private slots:
             QCOMPARE(item->displayedTitle(), item->label());
         }
         QCOMPARE(firstCutControl(navScroll->parentWidget()), QString());
+    }
+
+    // The cart stays a cart on a laptop: with any payment method chosen and the last sale's change
+    // reminder shown, at least six lines of a longer cart are in view, with the totals, the payment
+    // methods and both completion buttons.
+    void laptopCartLines_data()
+    {
+        QTest::addColumn<QString>("method");
+        for (const char* method : {"Cash", "M-Pesa Manual", "Card", "Bank Transfer", "Credit", "Split", "Wallet"})
+            QTest::newRow(method) << QString::fromLatin1(method);
+    }
+    void laptopCartLines()
+    {
+        QFETCH(QString, method);
+        Theme::apply(*qApp, false);
+        WindowFixture f;
+        QVERIFY(f.openPastTheWizard());
+        QList<InventoryItem> items;
+        for (int i = 0; i < 8; ++i) {
+            items << makeItem(WindowFixture::kTenantId, QString(), QStringLiteral("Line %1 ").arg(i + 1) + kFitNames.value(i % 5),
+                              40, 100 + 10 * i);
+            QVERIFY(f.store().upsertInventoryItem(items.last(), false));
+        }
+        MainWindow w(&f.store(), nullptr, nullptr);
+        PosPage* pos = showSaleScreenAsOnALaptop(w);
+        QVERIFY(pos);
+        for (const InventoryItem& item : items)
+            QVERIFY(pos->addProductToCart(item, nullptr, QString()));
+        pos->setPaymentMethod(method);
+        QFrame* reminder = showChangeReminder(pos);
+        QVERIFY(reminder);
+        for (QFrame* toast : w.findChildren<QFrame*>(QStringLiteral("FloatingToastCard")))
+            delete toast;
+        QTest::qWait(400);
+        QCoreApplication::processEvents();
+        QVERIFY(saveShotIfAsked(grabAsShown(&w),
+                                QStringLiteral("laptop-cart-lines-%1.png").arg(method).replace(u' ', u'-')));
+
+        QTableView* cart = nullptr;
+        for (QTableView* t : pos->findChildren<QTableView*>())
+            if (t->model()->headerData(0, Qt::Horizontal).toString() == QLatin1String("Item"))
+                cart = t;
+        QVERIFY(cart);
+        int whole = 0;
+        for (int r = 0; r < cart->model()->rowCount(); ++r)
+            whole += cart->viewport()->rect().contains(cart->visualRect(cart->model()->index(r, 0))) ? 1 : 0;
+        qInfo("%d cart lines in view", whole);
+        QVERIFY2(whole >= 6, qPrintable(QString::number(whole)));
+        QVERIFY(shownWhole(reminder, &w));
+        QVERIFY(shownWhole(cart, &w));
+        QList<const QWidget*> needed;
+        for (const QPushButton* b : pos->findChildren<QPushButton*>())
+            if (b->text() == QLatin1String("  Complete Sale (F9)") || b->text() == QLatin1String("  Complete && Print Receipt")
+                || (b->objectName() == QLatin1String("PayChipBtn") && b->isVisibleTo(pos)))
+                needed << b;
+        for (const QLabel* l : pos->findChildren<QLabel*>())
+            if (l->text() == QLatin1String("Total Due"))
+                needed << l->parentWidget();
+        QVERIFY(needed.size() >= 2 + 5 + 1);
+        for (const QWidget* n : std::as_const(needed))
+            QVERIFY2(shownWhole(n, &w), qPrintable(fitNamed(n)));
+        QCOMPARE(firstCutControl(pos), QString());
+    }
+
+    // The pages a shop's back office lives in, and the tables desk, on a laptop's screen: nothing cut
+    // in width or height, no button outside the window, every column of a table in view.
+    void laptopPages_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("tab"); // the segment chosen; empty: the page as it opens
+        QTest::newRow("reports centre") << "reports" << "";
+        QTest::newRow("chart of accounts") << "accounting" << "Chart of Accounts & Journals";
+        QTest::newRow("staff page") << "staff" << "";
+        QTest::newRow("staff roles") << "staff" << "Roles & Permissions";
+        QTest::newRow("tables desk") << "pos" << "tables desk";
+    }
+    void laptopPages()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, tab);
+        Theme::apply(*qApp, false);
+        WindowFixture f;
+        QVERIFY(f.openPastTheWizard());
+        QVERIFY(f.checkedInToday());
+        MainWindow w(&f.store(), nullptr, nullptr);
+        showFitAsOnALaptop(w);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.switchToPage(page));
+        QTest::qWait(400); // the page's slide-in
+        const QString shot = QStringLiteral("laptop-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+        QString cut = QStringLiteral("not shown");
+        QString outside;
+        QString column;
+        QString offScreen;
+        const auto look = [&](QWidget* shown) {
+            // The window or dialog lies whole on the screen.
+            const QRect screen = shown->screen()->availableGeometry();
+            const QRect frame = shown->frameGeometry();
+            if (!screen.contains(frame))
+                offScreen = QStringLiteral("%1x%2 at %3,%4 on a %5x%6 screen")
+                                .arg(frame.width())
+                                .arg(frame.height())
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(screen.width())
+                                .arg(screen.height());
+            for (QFrame* toast : w.findChildren<QFrame*>(QStringLiteral("FloatingToastCard")))
+                delete toast;
+            settleShown(shown, 300);
+            QVERIFY(saveShotIfAsked(grabAsShown(shown), shot));
+            cut = firstCutControl(shown);
+            outside = firstButtonOutside(shown);
+            column = firstColumnOutside(shown);
+        };
+        if (tab == QLatin1String("tables desk")) {
+            answerWhen<QDialog>([&](QDialog* d) {
+                look(d);
+                d->reject();
+            });
+            MainWindowTestAccess(w).posPage()->openHospitalityTabsDialog();
+        } else {
+            if (!tab.isEmpty()) {
+                bool chosen = false;
+                for (SegmentedBar* bar : w.findChildren<SegmentedBar*>())
+                    for (int i = 0; i < bar->segmentCount() && bar->isVisible(); ++i)
+                        if (bar->segmentLabel(i) == tab) {
+                            bar->setCurrentIndex(i);
+                            chosen = true;
+                        }
+                QVERIFY2(chosen, qPrintable(tab));
+            }
+            look(&w);
+        }
+        QCOMPARE(offScreen, QString());
+        QCOMPARE(cut, QString());
+        QCOMPARE(outside, QString());
+        QCOMPARE(column, QString());
     }
 
     // A register's money box shows every digit: the register at its own size and at laptop size,

@@ -174,18 +174,26 @@ QString PrivateCups::thermalDriverPpd() const
     return path;
 }
 
+int PrivateCups::lastJobId(const QString& queue) const
+{
+    const QList<Job> all = jobs(queue);
+    return all.isEmpty() ? 0 : all.last().id;
+}
+
 QString PrivateCups::lastJobState(const QString& queue) const
 {
     const QList<Job> all = jobs(queue);
     return all.isEmpty() ? QString() : all.last().state;
 }
 
-QList<PrivateCups::Job> PrivateCups::jobs(const QString& queue) const
+QList<PrivateCups::Job> PrivateCups::jobs(const QString& queue, int after) const
 {
     cups_job_t* found = nullptr;
     const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &found, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
     QList<Job> out;
     for (int i = 0; i < count; ++i) {
+        if (found[i].id <= after)
+            continue;
         Job j;
         j.id = found[i].id;
         j.created = found[i].creation_time;

@@ -39,7 +39,8 @@ public:
     // queue's last job.
     QString lastJobState(const QString& queue) const;
     // The queue's jobs, oldest first: state as lastJobState names it, and the times (seconds since
-    // the epoch, 0 when not yet) the system took, started and ended each.
+    // the epoch, 0 when not yet) the system took, started and ended each. after: only the jobs with
+    // a greater id (the system keeps the jobs of an earlier queue of the same name).
     struct Job
     {
         int id = 0;
@@ -48,7 +49,9 @@ public:
         qint64 started = 0;
         qint64 ended = 0;
     };
-    QList<Job> jobs(const QString& queue) const;
+    QList<Job> jobs(const QString& queue, int after = 0) const;
+    // The id of the queue's newest job, 0 when it has none.
+    int lastJobId(const QString& queue) const;
 
     QString socketPath() const;
 

@@ -1,5 +1,6 @@
 #include "RawPrinterListener.h"
 
+#include <QDateTime>
 #include <QSocketNotifier>
 #include <QTcpSocket>
 #include <QTest>
@@ -88,6 +89,7 @@ void RawPrinterListener::incomingConnection(qintptr socketDescriptor)
             notifier->setEnabled(false); // the job is whole; this end stays open
             notifier->deleteLater();
             finishedJobs << *job;
+            finishedTimes << QDateTime::currentMSecsSinceEpoch();
         });
         return;
     }
@@ -104,6 +106,7 @@ void RawPrinterListener::incomingConnection(qintptr socketDescriptor)
     connect(socket, &QTcpSocket::disconnected, this, [this, socket, job] {
         job->append(socket->readAll());
         finishedJobs << *job;
+        finishedTimes << QDateTime::currentMSecsSinceEpoch();
         socket->deleteLater();
     });
 }

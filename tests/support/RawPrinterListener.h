@@ -32,6 +32,8 @@ public:
     // The bytes of each connection that has ended (for KeepsOpen: whose sender is done), in the
     // order they ended.
     QList<QByteArray> jobs() const { return finishedJobs; }
+    // When each of those ended, in milliseconds since the epoch.
+    QList<qint64> jobTimes() const { return finishedTimes; }
     bool waitForJobs(int count, int timeoutMs = 5000);
 
 protected:
@@ -41,6 +43,7 @@ private:
     Mode mode;
     int connections = 0;
     QList<QByteArray> finishedJobs;
+    QList<qint64> finishedTimes;
     QList<qintptr> heldDescriptors;
 };
 

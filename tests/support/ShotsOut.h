@@ -1,7 +1,10 @@
 #pragma once
 
 #include "ui/tables/MeasuredHeaderView.h"
+#include "ui/forms/LineEditRoom.h"
 #include "ui/registers/RegisterRowActions.h"
+#include "ui/widgets/SegmentedBar.h"
+#include "ui/widgets/SidebarNavItem.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -17,17 +20,21 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMargins>
 #include <QRect>
 #include <QScreen>
 #include <QString>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QToolButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -147,7 +154,8 @@ inline QString firstCutCell(const QAbstractItemView* view)
                 widest = std::max(widest, line.naturalTextWidth());
             }
             layout.endLayout();
-            if (text.contains(QChar(0x2026)) || widest > width + 0.5 || height > shown.room.height() + 1)
+            // The style shortens a line whose next one reaches past the room, by a pixel too.
+            if (text.contains(QChar(0x2026)) || widest > width + 0.5 || height > shown.room.height())
                 return text;
         }
     }
@@ -181,13 +189,102 @@ inline QString firstCutTitle(const QHeaderView* header)
     return QString();
 }
 
+
+// A line edit lower than its line of text, or, empty, too narrow for the hint it shows (which it
+// shortens with "…"), unless its tool tip holds the hint: what it shows, else empty.
+inline QString editCut(const QLineEdit* edit)
+{
+    const QRect room = LineEditRoom::textRect(edit);
+    const QFontMetrics fm = edit->fontMetrics();
+    const QString shown = edit->text().isEmpty() ? edit->placeholderText() : edit->text();
+    if (shown.isEmpty())
+        return QString();
+    if (room.height() < fm.height())
+        return shown;
+    if (edit->text().isEmpty() && fm.horizontalAdvance(shown) > room.width() - 4
+        && !tipHoldsWhole(shown, edit->toolTip()))
+        return shown;
+    return QString();
+}
+
+// The protected option maker of a list box.
+struct ComboOption : QComboBox
+{
+    static auto maker() { return &ComboOption::initStyleOption; }
+};
+
+// A list box that is not editable and shows its choice shortened: the choice (with its icon)
+// wider than the field the style draws it in.
+inline bool comboTextCut(const QComboBox* combo)
+{
+    if (combo->isEditable() || combo->currentText().isEmpty())
+        return false;
+    QStyleOptionComboBox opt;
+    (combo->*ComboOption::maker())(&opt);
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+    const int icon = combo->itemIcon(combo->currentIndex()).isNull() ? 0 : combo->iconSize().width() + 4;
+    return combo->fontMetrics().horizontalAdvance(combo->currentText()) + icon > field.width();
+}
+
+// A control lower than the lines of its text need, inside the pixel of frame it keeps a side.
+inline bool lowerThanLines(const QWidget* w, const QString& text)
+{
+    const int lines = int(text.count(u'\n')) + 1;
+    return w->height() - 2 < w->fontMetrics().height() * lines;
+}
+
+// The first column title in view lower than its lines need: two where a wrapping header breaks
+// it (its section narrower than its one-line size), else one, inside the header's frame.
+inline QString firstTitleCutInHeight(const QHeaderView* header)
+{
+    if (header->orientation() != Qt::Horizontal || !header->model())
+        return QString();
+    const auto* wrapping = qobject_cast<const MeasuredHeaderView*>(header);
+    for (int i = 0; i < header->count(); ++i) {
+        const QString title = header->model()->headerData(i, Qt::Horizontal).toString();
+        if (title.trimmed().isEmpty() || header->isSectionHidden(i) || header->sectionViewportPosition(i) >= header->width())
+            continue;
+        const bool broken = (wrapping && wrapping->titlesWrap() && header->sectionSize(i) < header->sectionSizeHint(i))
+                            || title.contains(u'\n');
+        if (header->height() - 2 < header->fontMetrics().height() * (broken ? 2 : 1))
+            return title;
+    }
+    return QString();
+}
+
+// A table, tree or list with rows out of view that shows fewer than five of them: its first
+// cell's text and how many it shows. Empty when it shows them all or at least five.
+inline QString fewRowsShown(const QAbstractItemView* view)
+{
+    const QAbstractItemModel* model = view->model();
+    if (!model)
+        return QString();
+    if (const auto* list = qobject_cast<const QListView*>(view); list && list->flow() == QListView::LeftToRight)
+        return QString(); // a row of chips, not a list of rows
+    const int rows = model->rowCount(view->rootIndex());
+    if (rows == 0)
+        return QString();
+    const QModelIndex first = model->index(0, 0, view->rootIndex());
+    const int rowHeight = view->visualRect(first).height();
+    if (rowHeight <= 0)
+        return QString();
+    const int fits = view->viewport()->height() / rowHeight;
+    if (fits >= std::min(rows, 5))
+        return QString();
+    return QStringLiteral("(%1 of %2 rows in view) ").arg(fits).arg(rows) + first.data(Qt::DisplayRole).toString();
+}
+
 } // namespace shots
 
-// The text of the first shown control whose text is cut short: a label lower than its text needs
-// or narrower than it (clipped, or shortened with "…"), a button or list box narrower than its
-// own size hint, a number box too narrow for its figure, or a table cell in view whose text does
-// not fit it. A label or cell that carries
-// its whole text in its tool tip may shorten it. Empty when everything shows whole.
+// The text of the first shown control whose text is cut short, in width or in height: a label
+// lower than its text needs or narrower than it (clipped, or shortened with "…"); a button or list
+// box narrower than its own size hint, or lower than its text's lines; a line edit lower than its
+// text's line, or too narrow for the hint it shows while empty; a number box too narrow for its
+// figure; a column title narrower or lower than it asks; a table that shows fewer than five of its
+// rows (all of them when it has fewer), or a cell in view whose text does not fit it; a sidebar
+// entry or a segmented bar's segment shortened or overlapping its neighbour. A label, cell or line
+// edit that carries its whole text in its tool tip may shorten it. Empty when everything shows
+// whole.
 inline QString firstCutControl(const QWidget* window)
 {
     for (const QWidget* w : window->findChildren<QWidget*>()) {
@@ -204,20 +301,30 @@ inline QString firstCutControl(const QWidget* window)
             continue;
         }
         if (const auto* header = qobject_cast<const QHeaderView*>(w)) {
-            const QString title = shots::firstCutTitle(header);
+            QString title = shots::firstCutTitle(header);
+            if (title.isEmpty())
+                title = shots::firstTitleCutInHeight(header);
             if (!title.isEmpty())
                 return title;
             continue;
         }
+        if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
+            const QString cut = shots::editCut(edit);
+            if (!cut.isEmpty())
+                return cut;
+            continue;
+        }
         if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w)) {
-            // A figure shows every digit.
+            // A figure shows every digit (its height is its line edit's).
             const auto* edit = spin->findChild<const QLineEdit*>();
             if (edit && edit->fontMetrics().horizontalAdvance(edit->text()) > shots::editRoom(edit))
                 return edit->text();
             continue;
         }
         if (const auto* view = qobject_cast<const QAbstractItemView*>(w)) {
-            const QString cell = shots::firstCutCell(view);
+            QString cell = shots::fewRowsShown(view);
+            if (cell.isEmpty())
+                cell = shots::firstCutCell(view);
             if (!cell.isEmpty())
                 return cell;
             continue;
@@ -228,13 +335,30 @@ inline QString firstCutControl(const QWidget* window)
                 if (!b->icon().isNull()
                     && (b->width() < b->iconSize().width() + 2 || b->height() < b->iconSize().height() + 2))
                     return QStringLiteral("(icon) ") + b->toolTip();
-            } else if (b->width() < b->sizeHint().width()) {
+            } else if (b->width() < b->sizeHint().width() || shots::lowerThanLines(b, b->text())) {
                 return b->text();
             }
             continue;
         }
-        if (const auto* combo = qobject_cast<const QComboBox*>(w); combo && combo->width() < combo->sizeHint().width())
-            return combo->currentText().isEmpty() ? QStringLiteral("(empty list box)") : combo->currentText();
+        if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
+            const QString shown =
+                combo->currentText().isEmpty() ? QStringLiteral("(empty list box)") : combo->currentText();
+            if (combo->width() < combo->sizeHint().width() || shots::lowerThanLines(combo, QStringLiteral("X"))
+                || (shots::comboTextCut(combo) && !shots::tipHoldsWhole(shown, combo->toolTip())))
+                return shown;
+            continue;
+        }
+        if (const auto* item = qobject_cast<const SidebarNavItem*>(w)) {
+            if (item->displayedTitle() != item->label() && !shots::tipHoldsWhole(item->displayedTitle(), item->toolTip()))
+                return item->label();
+            continue;
+        }
+        if (const auto* bar = qobject_cast<const SegmentedBar*>(w)) {
+            const QString segment = bar->firstCutSegment();
+            if (!segment.isEmpty())
+                return segment;
+            continue;
+        }
     }
     return QString();
 }

@@ -76,22 +76,26 @@ void TestKitWidgets::segmentedBarSizeHint()
 
     const int plain = bar.addSegment("Sales", 0, QColor("#4F46E5"));
     const QFontMetrics fm(segmentFont(bar));
-    QCOMPARE(bar.sizeHint(), QSize(10 + fm.horizontalAdvance("Sales") + 30, 44));
+    // Each segment: its text, a glyph's 20 and a badge's room, inside 12 a side; the bar's 4 a side.
+    QCOMPARE(bar.sizeHint(), QSize(8 + fm.horizontalAdvance("Sales") + 24, 44));
 
     const int rich = bar.addSegment("Stock", 0xF05A, QColor("#059669"));
     bar.setSegmentBadge(rich, "12");
+    QFont badgeFont = segmentFont(bar);
+    badgeFont.setPixelSize(11);
+    const int badge = qMax(QFontMetrics(badgeFont).horizontalAdvance("12"), 8) + 18;
     QCOMPARE(bar.sizeHint().width(),
-             10 + fm.horizontalAdvance("Sales") + 30 + fm.horizontalAdvance("Stock") + 50 + 26);
+             8 + fm.horizontalAdvance("Sales") + 24 + fm.horizontalAdvance("Stock") + 20 + badge + 24);
 
     // Hidden segments take no room; all hidden is the empty size.
     bar.setSegmentVisible(rich, false);
-    QCOMPARE(bar.sizeHint().width(), 10 + fm.horizontalAdvance("Sales") + 30);
+    QCOMPARE(bar.sizeHint().width(), 8 + fm.horizontalAdvance("Sales") + 24);
     bar.setSegmentVisible(plain, false);
     QCOMPARE(bar.sizeHint(), QSize(240, 44));
     // Removing a badge narrows the segment again.
     bar.setSegmentVisible(rich, true);
     bar.setSegmentBadge(rich, QString());
-    QCOMPARE(bar.sizeHint().width(), 10 + fm.horizontalAdvance("Stock") + 50);
+    QCOMPARE(bar.sizeHint().width(), 8 + fm.horizontalAdvance("Stock") + 20 + 24);
 }
 
 void TestKitWidgets::segmentedBarHitTest_data()

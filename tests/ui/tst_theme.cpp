@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QCheckBox>
+#include <QLabel>
 #include <QTest>
 
 using namespace zuvenika;
@@ -79,6 +81,65 @@ private slots:
         QFile::remove(path);
         Theme::styleSheet(false);
         QCOMPARE(QImage(path).pixelColor(0, 0).alpha(), 0);
+    }
+
+    // A label or box that cannot be used now looks so: its text in the disabled grey of the mode,
+    // not in the text colour of one that can.
+    void disabledTextLooksDisabled_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("objectName");
+        QTest::addColumn<QColor>("disabled");
+        for (const bool dark : {false, true}) {
+            const QColor grey(dark ? "#64748B" : "#94A3B8");
+            QTest::addRow("%s label", dark ? "dark" : "light") << dark << "label" << "" << grey;
+            QTest::addRow("%s caption", dark ? "dark" : "light") << dark << "label" << "Caption" << grey;
+            QTest::addRow("%s check box", dark ? "dark" : "light") << dark << "check" << "" << grey;
+        }
+    }
+    void disabledTextLooksDisabled()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, kind);
+        QFETCH(QString, objectName);
+        QFETCH(QColor, disabled);
+        auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+        Theme::apply(*app, dark);
+        // The ink of the text: the colour farthest from the background among its pixels.
+        const auto ink = [](QWidget* w) {
+            w->resize(w->sizeHint() + QSize(8, 8));
+            const QImage image = w->grab().toImage();
+            const QColor ground = image.pixelColor(1, 1);
+            QColor farthest = ground;
+            int distance = -1;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    const int d = std::abs(c.red() - ground.red()) + std::abs(c.green() - ground.green())
+                                  + std::abs(c.blue() - ground.blue());
+                    if (d > distance) {
+                        distance = d;
+                        farthest = c;
+                    }
+                }
+            return farthest;
+        };
+        QWidget window;
+        auto* shown = kind == "label" ? static_cast<QWidget*>(new QLabel(QStringLiteral("MMMM WWWW"), &window))
+                                      : static_cast<QWidget*>(new QCheckBox(QStringLiteral("MMMM WWWW"), &window));
+        shown->setObjectName(objectName);
+        QFont big = shown->font();
+        big.setPixelSize(30);
+        big.setBold(true);
+        shown->setFont(big);
+        window.show();
+        const QColor enabled = ink(shown);
+        shown->setEnabled(false);
+        const QColor off = ink(shown);
+        QVERIFY2(off != enabled, qPrintable(off.name()));
+        QCOMPARE(off.name(), disabled.name());
+        Theme::apply(*app, false);
     }
 
     void applySwitchesBothWays()

@@ -140,8 +140,8 @@ void TestTranslation::trText()
 void TestTranslation::dictionaryShape()
 {
     const auto& all = TranslationDictionary::languages();
-    const QHash<QString, int> counts{{"sw", 67}, {"fr", 67}, {"ar", 43}, {"es", 42}, {"pt", 32}, {"de", 24}, {"zh", 30},
-                                     {"hi", 24}, {"am", 13}, {"lg", 12}, {"rw", 12}, {"so", 12}, {"id", 24}, {"tr", 24}};
+    const QHash<QString, int> counts{{"sw", 68}, {"fr", 68}, {"ar", 44}, {"es", 43}, {"pt", 33}, {"de", 25}, {"zh", 31},
+                                     {"hi", 25}, {"am", 13}, {"lg", 12}, {"rw", 12}, {"so", 12}, {"id", 24}, {"tr", 24}};
     QCOMPARE(all.size(), counts.size());
     int total = 0;
     QSet<QString> keys;
@@ -157,8 +157,8 @@ void TestTranslation::dictionaryShape()
             QVERIFY2((e.value() == e.key()) == sameAllowed, qPrintable(it.key() + ": " + e.key()));
         }
     }
-    QCOMPARE(total, 426);
-    QCOMPARE(keys.size(), 70);
+    QCOMPARE(total, 434);
+    QCOMPARE(keys.size(), 71);
 
     // Which languages carry which keys.
     const QList<QPair<QStringList, QStringList>> groups = {
@@ -169,10 +169,10 @@ void TestTranslation::dictionaryShape()
         {{"sw", "fr", "ar", "es", "pt", "de", "zh", "hi", "id", "tr"},
          {"DAILY SALES", "MANAGEMENT", "WORKSPACE", "Save Changes"}},
         {{"sw", "fr", "ar", "es", "pt", "de", "zh", "hi"},
-         {"Sales & Invoices", "New Invoice", "+ New Invoice", "+ New LPO", "+ Trial Balance / Balance Sheet",
+         {"Sales & Invoices", "New Invoice", "+ New Invoice", "+ New LPO", "New LPO", "+ Trial Balance / Balance Sheet",
           "Financial Statements", "Cancel"}},
         {{"sw", "fr", "ar", "es", "pt", "zh"},
-         {"+ New Invoice / Document", "Products", "About", "All changes saved", "Items Running Low",
+         {"New Invoice / Document", "Products", "About", "All changes saved", "Items Running Low",
           "Recent Sales & Invoices"}},
         {{"sw", "fr", "ar", "es", "pt"}, {"View All", "All Documents"}},
         {{"sw", "fr", "ar", "es"},
@@ -180,7 +180,7 @@ void TestTranslation::dictionaryShape()
           "Credit & Debit", "Journal & Ledger", "Chart of Accounts", "Vendor Bills & AP", "Bank Reconciliation"}},
         {{"sw", "fr", "id", "tr"},
          {"Danger Zone", "Reset Shop Data (Start Afresh)", "Multi-Material Manufacturing & Recipe Costing",
-          "+ Add Ingredient"}},
+          "Add Ingredient"}},
         {{"sw", "fr", "ar"}, {"Clock In"}},
         {{"sw", "fr"},
          {"Clocked In", "Purchase Orders", "Refresh", "Print", "Export CSV", "REFERENCE", "TYPE", "CUSTOMER",
@@ -196,7 +196,7 @@ void TestTranslation::dictionaryShape()
                 QVERIFY2(it.value().contains(key) == langs.contains(it.key()), qPrintable(it.key() + ": " + key));
         }
     }
-    QCOMPARE(listed, 70);
+    QCOMPARE(listed, 71);
 
     const QList<std::array<const char*, 3>> telling = {
         {"sw", "Overview", "Muhtasari"}, {"fr", "Overview", "Tableau de Bord"}, {"ar", "Overview", "نظرة عامة"},

@@ -1,5 +1,7 @@
 #include "pages/accounting/AccountingPage.h"
 
+#include "ui/widgets/ScrollingPage.h"
+
 #include "core/AccessLevel.h"
 #include "core/Clock.h"
 #include "core/PermissionMatrix.h"
@@ -10,6 +12,7 @@
 #include "store/settings/TenantConfig.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/widgets/PageRefresh.h"
+#include "ui/widgets/ScrollingPage.h"
 #include "ui/widgets/SegmentedBar.h"
 #include "core/MoneyText.h"
 
@@ -52,7 +55,8 @@ void AccountingPage::ensureBuilt() const
 void AccountingPage::buildContent()
 {
     built = true;
-    auto* root = new QVBoxLayout(this);
+    // On a low window the page scrolls; its tables keep five rows each.
+    root = ScrollingPage::column(this);
     root->setContentsMargins(28, 22, 28, 22);
     root->setSpacing(16);
     buildHeader();

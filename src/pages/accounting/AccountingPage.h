@@ -21,6 +21,7 @@ class QPushButton;
 class QShowEvent;
 class QStackedWidget;
 class QTableView;
+class QVBoxLayout;
 
 namespace zuvenika {
 
@@ -149,6 +150,7 @@ private:
     VaultDatabase* db = nullptr;
     SyncEngine* sync = nullptr;
     bool built = false;
+    QVBoxLayout* root = nullptr; // the page's column, in its scroll area
     PageRefresh* refresher = nullptr;
     int rebuilds = 0;
     QString tenant;

@@ -12,6 +12,7 @@
 #include "ui/UiKit.h"
 #include "ui/tables/ColumnWidthFloor.h"
 #include "ui/tables/MeasuredHeaderView.h"
+#include "ui/tables/RowsInView.h"
 #include "ui/tables/TableViewStack.h"
 #include "ui/theme/IconFont.h"
 #include "ui/widgets/EmptyStateWidget.h"
@@ -67,9 +68,10 @@ QTableView* modelTable(QAbstractItemModel* model, const QList<int>& textColumns,
     UiKit::styleTable(table, kRowHeight);
     titles->setTitlesWrap(true);
     titles->setFixedHeight(46);
-    // Narrower padding than the shared look: eight columns keep their texts on a laptop.
+    // Narrower padding than the shared look: eight columns and a row's three buttons stay in view
+    // on a laptop.
     table->setStyleSheet(
-        QStringLiteral("QTableView::item { padding: 8px 10px; } QHeaderView::section { padding: 4px 10px; }"));
+        QStringLiteral("QTableView::item { padding: 7px 7px 8px 7px; } QHeaderView::section { padding: 4px 7px; }"));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(kRowHeight);
@@ -82,6 +84,7 @@ QTableView* modelTable(QAbstractItemModel* model, const QList<int>& textColumns,
     new ColumnWidthFloor(table, textColumns, 100);
     *delegate = new PosCellDelegate(table);
     table->setItemDelegate(*delegate);
+    RowsInView::keep(table);
     return table;
 }
 
@@ -115,7 +118,7 @@ void AccountingPage::buildHeader()
     connect(expenseButton, &QPushButton::clicked, this, [this] { openExpenseBillDialog(); });
     for (QPushButton* b : {quickBooksButton, assetsButton, budgetsButton, chequesButton, expenseButton})
         actions->addWidget(b);
-    static_cast<QVBoxLayout*>(layout())->addWidget(header);
+    root->addWidget(header);
     // Narrower than the header needs with every text (a laptop beside the sidebar), the three
     // register buttons show their glyph alone; their tool tips name them.
     HeaderButtonFit::attach(header, {assetsButton, budgetsButton, chequesButton});
@@ -149,7 +152,7 @@ void AccountingPage::buildCards()
                                       QStringLiteral("#4F46E5"), &vatValue, this, [this] { showTab(0); }),
                    1);
     UiKit::wrapKpiCardTexts(row);
-    static_cast<QVBoxLayout*>(layout())->addLayout(row);
+    root->addLayout(row);
 }
 
 void AccountingPage::buildTabs()
@@ -171,7 +174,6 @@ void AccountingPage::buildTabs()
                        "owner for access."),
         QString(), this));
     connect(tabs, &SegmentedBar::currentChanged, stack, &QStackedWidget::setCurrentIndex);
-    auto* root = static_cast<QVBoxLayout*>(layout());
     root->addWidget(tabs);
     root->addWidget(stack, 1);
 }
@@ -282,7 +284,7 @@ QWidget* AccountingPage::buildLedgerTab()
         UiKit::makeIconButton(this, QStringLiteral("  Partner Equity && Dividends (EQT)"), 0xF200, QStringLiteral("#7C3AED"), 12,
                    QStringLiteral("Multi-Partner Equity Capital Calls (GL 3000) & Dividend / Profit-Share "
                                   "Distributions with WHT (GL 3100)"));
-    addAccountButton = UiKit::makeIconButton(this, QStringLiteral("  + New Ledger Account"), 0xF067, QStringLiteral("#4F46E5"), 12);
+    addAccountButton = UiKit::makeIconButton(this, QStringLiteral("  New Ledger Account"), 0xF067, QStringLiteral("#4F46E5"), 12);
     connect(pettyCashButton, &QPushButton::clicked, this, &AccountingPage::openPettyCashImprestDialog);
     connect(equityButton, &QPushButton::clicked, this, &AccountingPage::openPartnerEquityDividendsDialog);
     connect(addAccountButton, &QPushButton::clicked, this, [this] { openAccountDialog(); });

@@ -47,7 +47,7 @@ void VendorTableModel::setRows(QList<Vendor> suppliers_, std::vector<Row> shown_
     row.buttons << rowButton(StatementButton, QStringLiteral(" Statement"), 0xF1C1, "#DC2626", 11, 0,
                              QStringLiteral("View & export Official Supplier Creditors Statement PDF"));
     if (billAction)
-        row.buttons << rowButton(BillButton, QStringLiteral(" + Bill"), 0xF067, "#D97706", 11);
+        row.buttons << rowButton(BillButton, QStringLiteral(" Bill"), 0xF067, "#D97706", 11);
     if (editAction)
         row.buttons << rowButton(EditButton, QString(), 0xF044, "#4F46E5", 12, 32);
     buttons = QVariant::fromValue(row);

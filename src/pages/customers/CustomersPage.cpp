@@ -11,6 +11,7 @@
 #include "ui/tables/TableViewStack.h"
 #include "ui/widgets/PageRefresh.h"
 #include "ui/widgets/SegmentedBar.h"
+#include "ui/widgets/ScrollingPage.h"
 #include "ui/widgets/SmoothStackedWidget.h"
 
 #include <QComboBox>
@@ -59,7 +60,8 @@ void CustomersPage::ensureBuilt() const
 void CustomersPage::buildContent()
 {
     built = true;
-    auto* root = new QVBoxLayout(this);
+    // On a low window the page scrolls; its tables keep five rows each.
+    root = ScrollingPage::column(this);
     root->setContentsMargins(28, 22, 28, 22);
     root->setSpacing(14);
     buildHeader();
@@ -77,8 +79,10 @@ void CustomersPage::showEvent(QShowEvent* event)
 void CustomersPage::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (built)
+    if (built) {
         fitHeaderButtons();
+        fitPromotionsRow();
+    }
 }
 
 void CustomersPage::refresh()

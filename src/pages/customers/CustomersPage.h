@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class QBoxLayout;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -20,6 +21,7 @@ class QPushButton;
 class QResizeEvent;
 class QShowEvent;
 class QTableView;
+class QVBoxLayout;
 
 namespace zuvenika {
 
@@ -129,6 +131,7 @@ private:
     VaultDatabase* db = nullptr;
     IntegrationGateway* gateway = nullptr;
     bool built = false;
+    QVBoxLayout* root = nullptr; // the page's column, in its scroll area
     PageRefresh* refresher = nullptr;
     int rebuilds = 0;
     int directoryLevel = 0;
@@ -174,6 +177,10 @@ private:
     // Level 0 of customers.campaigns: "Restricted" and false; level 1 opens view-only.
     bool campaignsRegisterOpens();
     QFrame* composerCard = nullptr;
+    // The composer beside the sent campaigns on a wide page, above them on a narrower one (where
+    // the campaigns' five columns would not fit half the width).
+    QBoxLayout* promotionsRow = nullptr;
+    void fitPromotionsRow();
     QPushButton* launchButton = nullptr;
     QLineEdit* campaignTitle = nullptr;
     QComboBox* campaignChannel = nullptr;

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -103,7 +104,7 @@ void CustomersPage::buildHeader()
     connect(addCustomerButton, &QPushButton::clicked, this, [this] { openCustomerDialog(); });
     for (QPushButton* b : {walletsButton, deniButton, loyaltyButton, gateways, addCustomerButton})
         actions->addWidget(b);
-    static_cast<QVBoxLayout*>(layout())->addWidget(header);
+    root->addWidget(header);
     headerFullWidth = header->sizeHint().width();
     compactButtons = {walletsButton, deniButton, loyaltyButton, gateways};
     for (QPushButton* b : std::as_const(compactButtons)) {
@@ -118,8 +119,10 @@ void CustomersPage::buildHeader()
 
 void CustomersPage::fitHeaderButtons()
 {
-    const QMargins m = layout()->contentsMargins();
-    const bool compact = width() - m.left() - m.right() < headerFullWidth;
+    // The room of the page's column, with a scroll bar's width kept for when it scrolls.
+    const QMargins m = root->contentsMargins();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const bool compact = width() - m.left() - m.right() - scrollBar < headerFullWidth;
     for (QPushButton* b : std::as_const(compactButtons))
         b->setText(compact ? QString() : b->property("fullText").toString());
 }
@@ -154,7 +157,7 @@ void CustomersPage::buildCards()
     row->addWidget(campaignsCard, 1);
     row->addWidget(feedbackCard, 1);
     UiKit::wrapKpiCardTexts(row);
-    static_cast<QVBoxLayout*>(layout())->addLayout(row);
+    root->addLayout(row);
 }
 
 void CustomersPage::buildTabs()
@@ -168,7 +171,6 @@ void CustomersPage::buildTabs()
     stack->addWidget(buildPromotionsTab());
     stack->addWidget(buildFeedbackTab());
     connect(tabs, &SegmentedBar::currentChanged, stack, &SmoothStackedWidget::setCurrentIndexSmooth);
-    auto* root = static_cast<QVBoxLayout*>(layout());
     root->addWidget(tabs);
     root->addWidget(stack, 1);
 }
@@ -227,6 +229,7 @@ QWidget* CustomersPage::buildPromotionsTab()
     auto* row = new QHBoxLayout(tab);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(16);
+    promotionsRow = row;
 
     composerCard = buildComposerCard(tab);
     row->addWidget(composerCard, 1);
@@ -247,7 +250,17 @@ QWidget* CustomersPage::buildPromotionsTab()
     campaignsStack = new TableViewStack(campaignsTable, empty, sent);
     sentLayout->addWidget(campaignsStack, 1);
     row->addWidget(sent, 1);
+    fitPromotionsRow();
     return tab;
+}
+
+void CustomersPage::fitPromotionsRow()
+{
+    // Side by side, each card gets half the page: the campaigns' date, title, channel, delivery
+    // and status need some 600 pixels of it.
+    constexpr int kSideBySide = 1260;
+    if (promotionsRow)
+        promotionsRow->setDirection(width() >= kSideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 QWidget* CustomersPage::buildFeedbackTab()

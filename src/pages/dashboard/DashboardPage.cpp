@@ -20,6 +20,7 @@
 #include "ui/widgets/ElidedLabel.h"
 #include "ui/widgets/EmptyStateWidget.h"
 #include "ui/widgets/RevenueChartWidget.h"
+#include "ui/tables/RowsInView.h"
 
 #include <QDateTime>
 #include <QFrame>
@@ -70,6 +71,7 @@ QTableWidget* dashboardTable(QWidget* parent, const QStringList& headers)
     auto* table = new QTableWidget(0, int(headers.size()), parent);
     table->setHorizontalHeaderLabels(headers);
     UiKit::styleTable(table, 44);
+    RowsInView::keep(table);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return table;
 }

@@ -126,7 +126,7 @@ QWidget* DevicesEcosystemPage::buildCamerasTab()
         camerasTabButton(QStringLiteral("  Zero-Config Scan Cameras"), 0xF002, QColor(QStringLiteral("#0EA5E9")), tab);
     connect(scanCamerasButton, &QPushButton::clicked, this, &DevicesEcosystemPage::scanForCameras);
     toolbar->addWidget(scanCamerasButton);
-    addCameraButton = camerasTabButton(QStringLiteral("  + Add IP / RTSP / USB Camera"), 0xF067, Qt::white, tab);
+    addCameraButton = camerasTabButton(QStringLiteral("  Add IP / RTSP / USB Camera"), 0xF067, Qt::white, tab);
     addCameraButton->setObjectName(QStringLiteral("PrimaryBtn"));
     connect(addCameraButton, &QPushButton::clicked, this, &DevicesEcosystemPage::openAddCameraModal);
     toolbar->addWidget(addCameraButton);

@@ -152,7 +152,7 @@ QWidget* DevicesEcosystemPage::buildDisplaysQueueTab()
     queueRow->addWidget(servicePointField);
     v->addLayout(queueRow);
     auto* actionRow = new QHBoxLayout;
-    issueTicketButton = new QPushButton(QStringLiteral("  + Issue Queue Ticket"), tab);
+    issueTicketButton = new QPushButton(QStringLiteral("  Issue Queue Ticket"), tab);
     issueTicketButton->setObjectName(QStringLiteral("PrimaryBtn"));
     issueTicketButton->setIcon(IconFont::icon(0xF067, Qt::white, 12));
     callNextButton = new QPushButton(QStringLiteral("  Call Next Customer"), tab);

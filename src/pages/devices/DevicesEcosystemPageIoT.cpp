@@ -80,7 +80,7 @@ QWidget* DevicesEcosystemPage::buildIoTTab()
                          false);
     });
     header->addWidget(copy);
-    addSensorButton = new QPushButton(QStringLiteral("  + Add / Simulate Sensor"), tab);
+    addSensorButton = new QPushButton(QStringLiteral("  Add / Simulate Sensor"), tab);
     addSensorButton->setObjectName(QStringLiteral("PrimaryBtn"));
     addSensorButton->setIcon(IconFont::icon(0xF067, Qt::white, 12));
     addSensorButton->setCursor(Qt::PointingHandCursor);

@@ -105,10 +105,11 @@ void DocumentsPage::onSegmentChanged(int index)
         const QSignalBlocker blocker(typeFilter);
         typeFilter->setCurrentIndex(0);
     }
-    static const char* const labels[] = {"  + New Invoice / Document", "  + New Invoice / Document",
-                                         "  + New Invoice / Document", "  + New LPO",
-                                         "  + New Quotation",          "  + New Delivery Note / GRN",
-                                         "  + New Credit / Debit Note", "  + New Document"};
+    // Beside the button's own plus sign.
+    static const char* const labels[] = {"  New Invoice / Document", "  New Invoice / Document",
+                                         "  New Invoice / Document", "  New LPO",
+                                         "  New Quotation",          "  New Delivery Note / GRN",
+                                         "  New Credit / Debit Note", "  New Document"};
     primaryButton->setText(QString::fromUtf8(index >= 0 && index < 8 ? labels[index] : labels[0]));
     refresh();
 }

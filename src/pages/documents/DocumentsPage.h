@@ -18,6 +18,7 @@ class QLineEdit;
 class QModelIndex;
 class QPushButton;
 class QTableView;
+class QVBoxLayout;
 class QTimer;
 
 namespace zuvenika {
@@ -158,6 +159,7 @@ private:
     SecondCopyGuard reprints;
 
     bool built = false;
+    QVBoxLayout* pageColumn = nullptr; // the page's column, in its scroll area
     bool rebuildWhenShown = false;
     QTimer* refreshTimer = nullptr;
 

@@ -9,6 +9,8 @@
 #include "ui/widgets/SegmentedBar.h"
 #include "ui/tables/TableViewStack.h"
 #include "ui/UiKit.h"
+#include "ui/tables/RowsInView.h"
+#include "ui/widgets/ScrollingPage.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -103,7 +106,9 @@ QPushButton* DocumentsPage::makeButton(const QString& text, const QString& objec
 
 void DocumentsPage::buildContent()
 {
-    auto* layout = new QVBoxLayout(this);
+    // On a low window the page scrolls; its list keeps five rows.
+    QVBoxLayout* layout = ScrollingPage::column(this);
+    pageColumn = layout;
     layout->setContentsMargins(28, 22, 28, 22);
     layout->setSpacing(14);
     layout->addWidget(buildHeader());
@@ -143,7 +148,7 @@ QWidget* DocumentsPage::buildHeader()
     statementButton = makeButton(
         QStringLiteral("  + Trial Balance / Balance Sheet"), QString(), 0xF24E, QColor(0x059669), 14, headerActions,
         QStringLiteral("Generate, verify & archive an official Trial Balance, Balance Sheet, or P&L Statement"));
-    primaryButton = makeButton(QStringLiteral("  + New Invoice / Document"), QStringLiteral("PrimaryBtn"), 0xF067,
+    primaryButton = makeButton(QStringLiteral("  New Invoice / Document"), QStringLiteral("PrimaryBtn"), 0xF067,
                                Qt::white, 14, headerActions);
     connect(recurringButton, &QPushButton::clicked, this, &DocumentsPage::openRecurringInvoicesDialog);
     connect(newLpoButton, &QPushButton::clicked, this,
@@ -227,6 +232,7 @@ QFrame* DocumentsPage::buildListCard()
     table->setObjectName(QStringLiteral("DocumentTable"));
     table->setModel(model);
     UiKit::styleTable(table, 48);
+    RowsInView::keep(table);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->viewport()->setCursor(Qt::PointingHandCursor);
     // Rows of one fixed height and columns measured on the rows on screen: a long list is never
@@ -262,8 +268,9 @@ void DocumentsPage::fitToWidth()
 {
     if (!built)
         return;
-    const QMargins m = layout()->contentsMargins();
-    const int room = width() - m.left() - m.right();
+    // The room of the page's column, with a scroll bar's width kept for when it scrolls.
+    const QMargins m = pageColumn->contentsMargins();
+    const int room = width() - m.left() - m.right() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
 
     // The header buttons stay beside the title while the title and they fit on one line.
     auto* title = findChild<QLabel*>(QStringLiteral("PageTitle"));

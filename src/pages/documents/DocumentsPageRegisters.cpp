@@ -6,6 +6,7 @@
 #include "pages/documents/registers/ProjectContractsDialog.h"
 #include "pages/documents/registers/RecurringInvoicesDialog.h"
 #include "pages/documents/registers/SupplierRfqMatrixDialog.h"
+#include "ui/FileQuestion.h"
 
 #include <QFileDialog>
 
@@ -30,7 +31,7 @@ void DocumentsPage::openSupplierRfqMatrixDialog()
     SupplierRfqMatrixDialog::run(*db, this, [this](QWidget* over, const QString& caption, const QString& proposed) {
         if (savePathPrompt)
             return savePathPrompt(caption, proposed);
-        return QFileDialog::getSaveFileName(over, caption, proposed, QStringLiteral("PDF Document (*.pdf)"));
+        return FileQuestion::save(over, caption, proposed, QStringLiteral("PDF Document (*.pdf)"));
     });
 }
 

@@ -22,6 +22,7 @@
 #include "ui/theme/IconFont.h"
 #include "ui/UiKit.h"
 #include "ui/printing/PrintOutcomeNotice.h"
+#include "ui/FileQuestion.h"
 
 #include <QDialog>
 #include <QFileDialog>
@@ -236,7 +237,7 @@ QString DocumentsPage::askPdfPath(QWidget* over, const QString& caption, const Q
 {
     if (savePathPrompt)
         return savePathPrompt(caption, proposedName);
-    return QFileDialog::getSaveFileName(over, caption, proposedName, QStringLiteral("PDF Files (*.pdf)"));
+    return FileQuestion::save(over, caption, proposedName, QStringLiteral("PDF Files (*.pdf)"));
 }
 
 bool DocumentsPage::rereadForAction(const FinancialDocument& shown, FinancialDocument* fresh,

@@ -15,6 +15,7 @@
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
 #include "ui/UiKit.h"
+#include "ui/widgets/PageImageView.h"
 #include "ui/widgets/SegmentedBar.h"
 
 #include <QComboBox>
@@ -105,17 +106,13 @@ QPushButton* glyphButton(const QString& text, char32_t glyph, const QColor& colo
     return b;
 }
 
-// A resizable scroll area holding the page image, centred.
-QLabel* addPreviewArea(QVBoxLayout* layout, QWidget* parent)
+// The page image, as wide as the dialog lets it be: it never needs sideways scrolling.
+PageImageView* addPreviewArea(QVBoxLayout* layout, QWidget* parent)
 {
-    auto* scroll = new QScrollArea(parent);
-    scroll->setWidgetResizable(true);
-    auto* image = new QLabel(scroll);
-    image->setObjectName(QStringLiteral("StatementPreview"));
-    image->setAlignment(Qt::AlignCenter);
-    scroll->setWidget(image);
-    layout->addWidget(scroll, 1);
-    return image;
+    auto* preview = new PageImageView(parent);
+    preview->imageLabel()->setObjectName(QStringLiteral("StatementPreview"));
+    layout->addWidget(preview, 1);
+    return preview;
 }
 
 // The archived snapshot of a statement: numbered by the store's statement counter (shared by
@@ -197,12 +194,12 @@ void DocumentsPage::openGenerateStatementDialog()
                                           QStringLiteral("#059669"), QStringLiteral("rgba(16, 185, 129, 0.16)"), 0xF24E,
                                           &dialog));
     layout->addLayout(top);
-    QLabel* image = addPreviewArea(layout, &dialog);
+    PageImageView* image = addPreviewArea(layout, &dialog);
 
     TypesetDocument current;
     auto rebuild = [&] {
         current = TypesetReportEngine::buildReport(db, lastYear(ReportKind(kinds->currentData().toInt())));
-        image->setPixmap(QPixmap::fromImage(TypesetReportEngine::renderPageImage(current, 0, 120)));
+        image->setImage(TypesetReportEngine::renderPageImage(current, 0, 120));
     };
     rebuild();
     connect(kinds, &QComboBox::currentIndexChanged, &dialog, rebuild);
@@ -264,7 +261,7 @@ void DocumentsPage::openFinancialStatementPreview(const FinancialDocument& state
     top->addWidget(exportButton);
     top->addWidget(printButton);
     layout->addLayout(top);
-    addPreviewArea(layout, &dialog)->setPixmap(QPixmap::fromImage(TypesetReportEngine::renderPageImage(report, 0, 130)));
+    addPreviewArea(layout, &dialog)->setImage(TypesetReportEngine::renderPageImage(report, 0, 130));
     connect(exportButton, &QPushButton::clicked, &dialog, [&] {
         exportStatementPdf(report, statement.doc_number + QStringLiteral(".pdf"), &dialog,
                            QStringLiteral("Statement PDF saved"));

@@ -1,6 +1,7 @@
 #include "pages/inventory/InventoryPage.h"
 
 #include "store/VaultDatabase.h"
+#include "ui/widgets/ScrollingPage.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -46,7 +47,9 @@ void InventoryPage::ensureBuilt() const
 void InventoryPage::buildContent()
 {
     built = true;
-    auto* root = new QVBoxLayout(this);
+    // On a low window the page scrolls; its product table keeps five rows.
+    QVBoxLayout* root = ScrollingPage::column(this);
+    pageColumn = root;
     root->setContentsMargins(28, 24, 28, 24);
     root->setSpacing(16);
     buildHeader();

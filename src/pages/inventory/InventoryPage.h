@@ -20,6 +20,7 @@ class QModelIndex;
 class QPushButton;
 class QShowEvent;
 class QTableView;
+class QVBoxLayout;
 class QTimer;
 
 namespace zuvenika {
@@ -161,6 +162,7 @@ private:
 
     VaultDatabase* db = nullptr;
     bool built = false;
+    QVBoxLayout* pageColumn = nullptr; // the page's column, in its scroll area
     bool refreshWhenShown = false;
     int refreshes = 0; // how many refreshes ran, for the page's own checks
     QTimer* refreshTimer = nullptr;

@@ -14,6 +14,7 @@
 #include "ui/theme/Theme.h"
 #include "ui/UiKit.h"
 #include "ui/widgets/EmptyStateWidget.h"
+#include "ui/tables/RowsInView.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -82,7 +83,7 @@ void InventoryPage::buildHeader()
     addProductButton->setCursor(Qt::PointingHandCursor);
     connect(addProductButton, &QPushButton::clicked, this, [this] { openItemDialog(nullptr); });
     actions->addWidget(addProductButton);
-    static_cast<QVBoxLayout*>(layout())->addWidget(header);
+    pageColumn->addWidget(header);
 }
 
 void InventoryPage::buildKpiRow()
@@ -106,7 +107,7 @@ void InventoryPage::buildKpiRow()
                                       QStringLiteral("#DC2626"), &expiryValue, this, [this] { onKpiExpiry(); }),
                    1);
     UiKit::wrapKpiCardTexts(row);
-    static_cast<QVBoxLayout*>(layout())->addLayout(row);
+    pageColumn->addLayout(row);
 }
 
 void InventoryPage::buildTableCard()
@@ -142,6 +143,7 @@ void InventoryPage::buildTableCard()
     model = new ProductTableModel(this);
     table->setModel(model);
     UiKit::styleTable(table, kRowHeight);
+    RowsInView::keep(table);
     table->setIconSize(QSize(38, 38));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -164,7 +166,7 @@ void InventoryPage::buildTableCard()
     connect(empty, &EmptyStateWidget::actionClicked, this, [this] { openItemDialog(nullptr); });
     tableStack = new TableViewStack(table, empty, card);
     layout->addWidget(tableStack, 1);
-    static_cast<QVBoxLayout*>(this->layout())->addWidget(card, 1);
+    pageColumn->addWidget(card, 1);
 }
 
 void InventoryPage::onKpiTotalProducts()

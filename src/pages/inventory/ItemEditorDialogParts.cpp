@@ -8,6 +8,7 @@
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
+#include "ui/FileQuestion.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -155,8 +156,8 @@ bool ItemEditorDialog::loadPictureFile(const QString& path)
 
 void ItemEditorDialog::pickProductImageFile()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Select Product Image"), QString(),
-                                                      QStringLiteral("Product Images (*.png *.jpg *.jpeg *.webp *.bmp)"));
+    const QString path = FileQuestion::open(this, QStringLiteral("Select Product Image"),
+                                            QStringLiteral("Product Images (*.png *.jpg *.jpeg *.webp *.bmp)"));
     if (!path.isEmpty())
         loadPictureFile(path);
 }
@@ -230,7 +231,7 @@ QWidget* ItemEditorDialog::buildRecipePanel()
     componentQty->setDecimals(2);
     componentQty->setValue(1);
     componentQty->setPrefix(QStringLiteral("Qty: "));
-    auto* add = new QPushButton(QStringLiteral("  + Add Component"));
+    auto* add = new QPushButton(QStringLiteral("  Add Component"));
     add->setObjectName(QStringLiteral("PrimaryBtn"));
     add->setIcon(IconFont::icon(0xF067, Qt::white, 11));
     connect(add, &QPushButton::clicked, this, &ItemEditorDialog::addRecipeComponent);

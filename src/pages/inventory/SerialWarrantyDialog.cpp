@@ -154,7 +154,7 @@ void SerialWarrantyDialog::buildRegistration(const InventoryItem* item)
     panel->addWidget(serialsBox);
     auto* actions = new QHBoxLayout;
     actions->addStretch();
-    registerButton = primaryButton(QStringLiteral("  + Register Serials into Stock"), 0xF067, 12, this);
+    registerButton = primaryButton(QStringLiteral("  Register Serials into Stock"), 0xF067, 12, this);
     if (!mayRegister) {
         registerButton->setEnabled(false);
         registerButton->setToolTip(QString::fromLatin1(UiKit::kViewOnlyButtonTip));

@@ -55,7 +55,7 @@ VariantBuilderPanel::VariantBuilderPanel(const QList<ProductVariant>& variants, 
     generate->setIcon(IconFont::icon(0xE2CA, QColor(QStringLiteral("#6366F1")), 12));
     generate->setToolTip(QStringLiteral("Automatically generate all combinations (e.g. Small / Black, Medium / "
                                         "Black...) with SKUs & barcodes"));
-    auto* add = new QPushButton(QStringLiteral("  + Add Row"));
+    auto* add = new QPushButton(QStringLiteral("  Add Row"));
     add->setObjectName(QStringLiteral("PrimaryBtn"));
     add->setIcon(IconFont::icon(0xF067, Qt::white, 11));
     top->addWidget(attr1, 1);

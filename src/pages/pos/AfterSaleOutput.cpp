@@ -17,7 +17,7 @@ QStringList AfterSaleOutput::doneNotes() const
     QStringList notes;
     if (receiptWanted && receiptGoesWell(receipt.route))
         notes << receipt.notice(QStringLiteral("Receipt"));
-    if (drawerWanted && drawer.state() != DrawerPulse::State::NotOpened)
+    if (drawerWanted && (drawer.opened() || drawer.state() == DrawerPulse::State::Opening))
         notes << drawer.notice();
     return notes;
 }
@@ -27,8 +27,14 @@ QStringList AfterSaleOutput::warnings() const
     QStringList notes;
     if (receiptWanted && !receiptGoesWell(receipt.route))
         notes << receipt.notice(QStringLiteral("Receipt"));
-    if (drawerWanted && drawer.state() == DrawerPulse::State::NotOpened)
+    if (drawerWanted && (drawer.state() == DrawerPulse::State::NotOpened || drawer.state() == DrawerPulse::State::Queued))
         notes << drawer.notice();
+    // A queue that holds its printer's connection, named once with what to change.
+    const QString remedy = receiptWanted && !receipt.remedy.isEmpty() ? receipt.remedy
+                           : drawerWanted                            ? drawer.remedy()
+                                                                     : QString();
+    if (!remedy.isEmpty() && !notes.join(u' ').contains(remedy))
+        notes << remedy;
     return notes;
 }
 
@@ -44,8 +50,7 @@ QString AfterSaleOutput::systemReasons() const
 
 bool AfterSaleOutput::stillPrinting() const
 {
-    return (receiptWanted && receipt.route == PrintOutcome::Route::StillPrinting)
-           || (drawerWanted && drawer.state() == DrawerPulse::State::Opening);
+    return (receiptWanted && receipt.onItsWay()) || (drawerWanted && drawer.onItsWay());
 }
 
 } // namespace zuvenika

@@ -14,6 +14,8 @@ namespace zuvenika {
 // The cart's rows (a line with serials takes two lines of text) and its header: low, so that the
 // sale card shows whole on a 1366 x 768 screen.
 constexpr int kPosCartRowHeight = 40;
+constexpr int kPosCartCompactRowHeight = 32; // on a low window
+constexpr int kPosCartLinesInView = 6;       // on a low window too
 constexpr int kPosCartTwoLineRowHeight = 54;
 constexpr int kPosCartHeaderHeight = 32;
 // The catalogue's rows: two lines of a name, and a third for its tags where any item has them.

@@ -89,6 +89,7 @@ void PosPage::buildContent()
     updateHospitalityBadge();
     rebuildCartTable();
     applyPermissions();
+    fitSaleCardHeight();
     fitSaleCardWidth();
 }
 

@@ -240,6 +240,11 @@ private:
     int saleCardRowRoom(int cardWidth) const;
     int completionPairWidth() const;
     void fitSaleCardWidth();
+    // The card as the page's height allows: its rows all in place, or compact (see compactSaleCard).
+    void fitSaleCardHeight();
+    void placeDeskButtons(int columns);
+    int cartRowHeight(bool twoLines) const;
+    void showSalesRepTip();
     void buildShortcuts();
     void connectStore();
     void applyVoucherCode();
@@ -356,7 +361,19 @@ private:
     QString currentPaymentMethod = QStringLiteral("Cash");
 
     QFrame* catalogCard = nullptr;
+    QVBoxLayout* catalogLayout = nullptr;
     QFrame* saleCard = nullptr;
+    QVBoxLayout* saleRows = nullptr; // the sale card's rows above the totals
+    // On a low window the counter desks and the change reminder move over to the catalogue card,
+    // the sales rep sits beside the voucher and the cart's lines are lower, so that the sale card
+    // shows six cart lines with its tenders, totals and completion buttons.
+    bool compactSaleCard = false;
+    int fullSaleCardHeight = 0; // what the card needs for six cart lines with every row in its place
+    int fittedRowsWidth = 0; // the rows' least width when the card's width was last fitted
+    QWidget* deskPanel = nullptr;
+    QGridLayout* deskGrid = nullptr;
+    QWidget* salesRepRow = nullptr;
+    QHBoxLayout* saleOptionsRow = nullptr;
     QScrollArea* saleScroll = nullptr; // the sale card's rows above the totals
     QBoxLayout* completionRow = nullptr;
     QLineEdit* searchEdit = nullptr;

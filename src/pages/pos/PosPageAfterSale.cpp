@@ -90,8 +90,10 @@ void PosPage::releaseSaleSideRecords(const PosCheckoutRun& run)
 AfterSaleOutput PosPage::runSaleDevices(const PosCheckoutRun& run, const FinancialDocument& sale)
 {
     // The drawer opens for cash: through the receipt's own kick when the receipt goes to a raw
-    // printer it is wired to, else directly now. A pulse and a receipt given to print queues are
-    // followed side by side, within one window: the cashier waits for the slower of the two.
+    // printer it is wired to, else by a pulse of its own. A pulse and a receipt given to print
+    // queues are followed side by side, within one window: the cashier waits for the slower of the
+    // two. On the receipt's own queue the pulse goes right after the receipt, never ahead of it: a
+    // printer that holds a job's connection then holds the pulse back, not the customer's paper.
     const HardwareRoleConfig hardware = hardwareManager ? hardwareManager->loadConfig() : HardwareRoleConfig();
     const bool drawerWanted = hardwareManager && hardware.auto_open_on_cash
         && hardware.cash_drawer_mode != QLatin1String("disabled")
@@ -103,15 +105,26 @@ AfterSaleOutput PosPage::runSaleDevices(const PosCheckoutRun& run, const Financi
     AfterSaleOutput output;
     output.receiptWanted = printing;
     output.drawerWanted = drawerWanted;
+    const bool drawerOnTheQueue = printing && printer.startsWith(QLatin1String("spool://"))
+        && hardware.cash_drawer_mode != QLatin1String("direct_port")
+        && hardware.cash_drawer_mode != QLatin1String("network_escpos");
     const QDeadlineTimer window(SpooledJob::followMs());
-    if (drawerWanted && !drawerByPrinter)
-        output.drawer = hardwareManager->startCashDrawerPulse(window);
+    bool pulseStarted = false;
+    const auto startPulse = [&] {
+        if (drawerWanted && !drawerByPrinter && !pulseStarted) {
+            pulseStarted = true;
+            output.drawer = hardwareManager->startCashDrawerPulse(window);
+        }
+    };
+    if (!drawerOnTheQueue)
+        startPulse();
 
     signSaleFiscally(sale);
 
     if (printing) {
         PdfReceiptPrinter::printRovez(this, db, hardwareManager, sale, true, run.print, nullptr, &output.receipt,
-                                      PrintRequest{true, window});
+                                      PrintRequest{true, window, startPulse});
+        startPulse(); // the receipt never reached a queue
         // The kick travelled with the receipt only when the printer took its bytes; otherwise (a
         // receipt saved as a PDF included) the drawer is opened on its own.
         if (drawerByPrinter)
@@ -194,15 +207,14 @@ void PosPage::followPrintingAfterSale(const AfterSaleOutput& atConfirmation, con
                          (o.doneNotes() + warnings).join(QStringLiteral("  ·  ")), !warnings.isEmpty(),
                          o.systemReasons());
     };
-    if (atConfirmation.receiptWanted && atConfirmation.receipt.route == PrintOutcome::Route::StillPrinting
-        && atConfirmation.receipt.job) {
+    if (atConfirmation.receiptWanted && atConfirmation.receipt.onItsWay()) {
         ++follow->open;
         atConfirmation.receipt.job->whenEnded(this, [follow, oneEnded](const PrintJobEnd& end) {
             follow->output.receipt = follow->output.receipt.afterEnd(end);
             oneEnded();
         });
     }
-    if (atConfirmation.drawerWanted && atConfirmation.drawer.state() == DrawerPulse::State::Opening) {
+    if (atConfirmation.drawerWanted && atConfirmation.drawer.onItsWay()) {
         ++follow->open;
         atConfirmation.drawer.whenEnded(this, [follow, oneEnded](const DrawerPulse& ended) {
             follow->output.drawer = ended;

@@ -37,7 +37,8 @@ void PosPage::rebuildCartTable()
             twoLines = true;
             break;
         }
-    cartTable->verticalHeader()->setDefaultSectionSize(twoLines ? kPosCartTwoLineRowHeight : kPosCartRowHeight);
+    cartTable->verticalHeader()->setMinimumSectionSize(cartRowHeight(false));
+    cartTable->verticalHeader()->setDefaultSectionSize(cartRowHeight(twoLines));
     cartStack->syncState();
 
     double units = 0;

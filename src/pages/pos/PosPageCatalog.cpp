@@ -118,6 +118,7 @@ void PosPage::reloadCatalog()
     }
     salesRepCombo->setCurrentIndex(select);
     salesRepCombo->blockSignals(false);
+    showSalesRepTip();
 
     filterCatalog();
 }
@@ -182,6 +183,15 @@ bool PosPage::eventFilter(QObject* watched, QEvent* event)
             searchBurst.typed();
         else if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
             searchBurst.clear();
+    }
+    // The sale card's rows grew wider (a longer sales rep's name, the looks a style sheet gave them
+    // once shown): the card is fitted to them again, once the layout has settled.
+    if (saleScroll && watched == saleScroll->widget() && event->type() == QEvent::LayoutRequest) {
+        const int rowsWidth = saleScroll->widget()->minimumSizeHint().width();
+        if (rowsWidth != fittedRowsWidth) {
+            fittedRowsWidth = rowsWidth;
+            QMetaObject::invokeMethod(this, [this] { fitSaleCardWidth(); }, Qt::QueuedConnection);
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

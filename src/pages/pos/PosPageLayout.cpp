@@ -71,6 +71,7 @@ void PosPage::buildCatalogCard()
     catalogCard = new QFrame(this);
     catalogCard->setObjectName(QStringLiteral("Card"));
     auto* layout = new QVBoxLayout(catalogCard);
+    catalogLayout = layout;
     layout->setContentsMargins(10, 12, 10, 12); // narrow sides: the product names need the width
     layout->setSpacing(10);
 

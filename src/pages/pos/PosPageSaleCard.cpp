@@ -99,6 +99,7 @@ void PosPage::buildSaleCard()
     content->setObjectName(QStringLiteral("SaleCardContent"));
     content->setStyleSheet(QStringLiteral("QWidget#SaleCardContent { background: transparent; }"));
     auto* layout = new QVBoxLayout(content);
+    saleRows = layout;
     // The scroll bar's room is on the right already.
     layout->setContentsMargins(kSaleCardMargin, kSaleCardMargin, kSaleCardMargin, 0);
     layout->setSpacing(kSaleCardSpacing);
@@ -115,6 +116,7 @@ void PosPage::buildSaleCard()
     // Up and down only: as wide as the rows need, with room for the scroll bar (kept so on every
     // resize of the page).
     saleScroll->setWidget(content);
+    content->installEventFilter(this);
     card->addWidget(saleScroll, 1);
     // When a reminder or a customer's panel makes the rows too tall, the tenders and the cash
     // field at their foot stay in view and the rows at the top scroll away instead.
@@ -196,21 +198,30 @@ void PosPage::buildCounterDesks(QVBoxLayout* layout)
         // three rows leave the cart its room.
         (*d.button)->setStyleSheet(QStringLiteral("QPushButton#TableActionBtn { padding: 2px 6px; }"));
     }
-    // The three rows closer together than the card's other rows.
-    auto* rows = new QVBoxLayout;
-    rows->setSpacing(4);
-    layout->addLayout(rows);
-    const auto deskRow = [&](int spacing, const QList<QPushButton*>& buttons) {
-        auto* row = new QHBoxLayout;
-        row->setSpacing(spacing);
-        for (QPushButton* b : buttons)
-            row->addWidget(b, 1);
-        rows->addLayout(row);
-    };
+    // The rows closer together than the card's other rows.
+    deskPanel = new QWidget(saleCard);
+    deskPanel->setObjectName(QStringLiteral("PosCounterDesks"));
+    deskGrid = new QGridLayout(deskPanel);
+    deskGrid->setContentsMargins(0, 0, 0, 0);
+    deskGrid->setSpacing(4);
     // Three to a row, so the card stays narrow enough for the catalogue's names beside it.
-    deskRow(4, {holdButton, recallButton, tablesButton});
-    deskRow(4, {returnButton, layawayButton, jobCardsButton});
-    deskRow(4, {dispatchButton, emptiesButton, bookingsButton});
+    placeDeskButtons(3);
+    layout->addWidget(deskPanel);
+}
+
+void PosPage::placeDeskButtons(int columns)
+{
+    QList<QPushButton*> desks{holdButton,    recallButton,   tablesButton,   returnButton,  layawayButton,
+                              jobCardsButton, dispatchButton, emptiesButton, bookingsButton};
+    // On a low window the promotions desk joins them, leaving the voucher row room for the rep's name.
+    if (compactSaleCard)
+        desks << promosButton;
+    while (QLayoutItem* item = deskGrid->takeAt(0))
+        delete item;
+    for (int c = 0; c < 9; ++c)
+        deskGrid->setColumnStretch(c, c < columns ? 1 : 0);
+    for (int k = 0; k < int(desks.size()); ++k)
+        deskGrid->addWidget(desks[k], k / columns, k % columns);
 }
 
 // The change reminder of the last sale, hidden until a cash sale gives change.
@@ -264,6 +275,7 @@ void PosPage::buildCartList(QVBoxLayout* layout)
     cartTable->ensurePolished();
     const int least = kPosCartHeaderHeight + kPosCartRowHeight + 2 * cartTable->frameWidth();
     cartStack->setMinimumHeight(least);
+    cartTable->setMinimumHeight(least); // not the kit's five rows: the card decides how many show
     cartEmpty->setMinimumHeight(least);
     cartEmpty->layout()->setContentsMargins(12, 2, 12, 2);
     for (QWidget* page : {static_cast<QWidget*>(cartTable), static_cast<QWidget*>(cartEmpty)})
@@ -318,8 +330,8 @@ void PosPage::buildSaleOptions(QVBoxLayout* layout)
     salesRepCombo->setMinimumHeight(30);
     salesRepCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     salesRepCombo->setMinimumContentsLength(11);
-    salesRepCombo->setToolTip(
-        QStringLiteral("Attribute this sale to a Sales Rep / Technician for automatic commission calculation"));
+    showSalesRepTip();
+    connect(salesRepCombo, &QComboBox::currentTextChanged, this, &PosPage::showSalesRepTip);
     voucherEdit = new QLineEdit(saleCard);
     voucherEdit->setPlaceholderText(QStringLiteral("Voucher / Promo"));
     voucherEdit->setMinimumHeight(30);
@@ -331,12 +343,26 @@ void PosPage::buildSaleOptions(QVBoxLayout* layout)
         QStringLiteral(" Promos"), kActionButton, 0xF02B, QStringLiteral("#8B5CF6"), 11, saleCard,
         QStringLiteral("Manage Gift Vouchers (GIFT-XXXX), Promo Codes, Buy-X-Get-Y (BOGO) & Happy Hour Discounts"));
     promosButton->setFixedHeight(30);
-    // The picker has a row of its own, wide enough for a rep's whole name.
-    layout->addWidget(salesRepCombo);
+    // The picker has a row of its own, wide enough for a rep's whole name (beside the voucher on a
+    // low window).
+    salesRepRow = new QWidget(saleCard);
+    auto* repRow = new QHBoxLayout(salesRepRow);
+    repRow->setContentsMargins(0, 0, 0, 0);
+    repRow->addWidget(salesRepCombo);
+    layout->addWidget(salesRepRow);
+    saleOptionsRow = options;
     options->addWidget(voucherEdit, 1);
     options->addWidget(applyVoucherButton);
     options->addWidget(promosButton);
     layout->addLayout(options);
+}
+
+// The rep chosen heads the tip: a low window's card may show the name shortened.
+void PosPage::showSalesRepTip()
+{
+    salesRepCombo->setToolTip(salesRepCombo->currentText()
+                              + QStringLiteral("\nAttribute this sale to a Sales Rep / Technician for automatic "
+                                               "commission calculation"));
 }
 
 // A checkable payment chip in the exclusive group; choosing it sets the method and saves the draft.
@@ -453,7 +479,7 @@ void PosPage::buildMpesaActions(QVBoxLayout* layout)
                                         QStringLiteral("#059669"), QStringLiteral("16, 185, 129"),
                                         QStringLiteral("0.4"), saleCard);
     layout->addWidget(stkPromptButton);
-    manualMpesaButton = mpesaActionButton(QStringLiteral("  Enter Customer Mobile & M-Pesa Transaction Code"), 0xF543,
+    manualMpesaButton = mpesaActionButton(QStringLiteral("  Enter Customer Mobile && M-Pesa Transaction Code"), 0xF543,
                                           QStringLiteral("#0D9488"), QStringLiteral("13, 148, 136"),
                                           QStringLiteral("0.42"), saleCard);
     layout->addWidget(manualMpesaButton);
@@ -554,6 +580,7 @@ int PosPage::completionPairWidth() const
 
 void PosPage::fitSaleCardWidth()
 {
+    fittedRowsWidth = saleScroll->widget()->minimumSizeHint().width();
     saleScroll->setMinimumWidth(saleScroll->widget()->minimumSizeHint().width()
                                 + saleScroll->verticalScrollBar()->sizeHint().width());
     // The sale card takes two fifths of the width, never less than its rows need; the catalogue
@@ -565,7 +592,8 @@ void PosPage::fitSaleCardWidth()
     completionRow->setDirection(QBoxLayout::TopToBottom);
     const QMargins m = layout()->contentsMargins();
     const int room = width() - m.left() - m.right() - layout()->spacing();
-    int cardWidth = std::max(saleCard->minimumSizeHint().width(), room * 2 / 5);
+    // A compact card holds the sales rep beside the voucher: it takes half the width.
+    int cardWidth = std::max(saleCard->minimumSizeHint().width(), compactSaleCard ? room / 2 : room * 2 / 5);
     for (int wider = cardWidth; wider <= room / 2; ++wider) {
         if (saleCardRowRoom(wider) >= completionPairWidth()) {
             cardWidth = wider;
@@ -576,11 +604,70 @@ void PosPage::fitSaleCardWidth()
     layOutCompletionButtons();
 }
 
+int PosPage::cartRowHeight(bool twoLines) const
+{
+    return twoLines ? kPosCartTwoLineRowHeight : compactSaleCard ? kPosCartCompactRowHeight : kPosCartRowHeight;
+}
+
+void PosPage::fitSaleCardHeight()
+{
+    // Measured in the looks the style sheets give, which a page built before it shows has not got yet.
+    ensurePolished();
+    const int room = height() - layout()->contentsMargins().top() - layout()->contentsMargins().bottom();
+    if (!compactSaleCard) {
+        // Measured with every row in place: the cart at six lines, and the change reminder in view.
+        saleCard->layout()->activate();
+        const int cartNow = cartStack->minimumHeight();
+        const int sixLines = kPosCartHeaderHeight + kPosCartLinesInView * kPosCartRowHeight + 2 * cartTable->frameWidth();
+        const int reminder = changeBanner->isHidden() ? changeBanner->sizeHint().height() + kSaleCardSpacing : 0;
+        fullSaleCardHeight = saleScroll->widget()->minimumSizeHint().height() - cartNow + sixLines + reminder
+            + (saleCard->minimumSizeHint().height() - saleScroll->minimumSizeHint().height());
+    }
+    const bool compact = room < fullSaleCardHeight;
+    if (compact == compactSaleCard)
+        return;
+    compactSaleCard = compact;
+    if (compact) {
+        // The catalogue card takes the desks, three to a row as before, and the reminder.
+        catalogLayout->insertWidget(catalogLayout->indexOf(catalogStack), deskPanel);
+        catalogLayout->insertWidget(catalogLayout->indexOf(deskPanel), changeBanner);
+        salesRepRow->hide();
+        // The rep's name before the voucher's hint (whole in its tool tip).
+        saleOptionsRow->insertWidget(0, salesRepCombo, 1);
+        saleOptionsRow->setStretchFactor(voucherEdit, 0);
+        voucherEdit->setFixedWidth(120);
+        promosButton->setMinimumHeight(0);
+        promosButton->setMaximumHeight(QWIDGETSIZE_MAX);
+        promosButton->setStyleSheet(holdButton->styleSheet()); // a desk's look
+        placeDeskButtons(3);
+    } else {
+        saleRows->insertWidget(1, deskPanel);
+        saleRows->insertWidget(2, changeBanner);
+        salesRepRow->layout()->addWidget(salesRepCombo);
+        salesRepRow->show();
+        saleOptionsRow->setStretchFactor(voucherEdit, 1);
+        voucherEdit->setMinimumWidth(128);
+        voucherEdit->setMaximumWidth(QWIDGETSIZE_MAX);
+        placeDeskButtons(3);
+        saleOptionsRow->addWidget(promosButton);
+        promosButton->setFixedHeight(30);
+        promosButton->setStyleSheet(QString());
+    }
+    saleRows->setSpacing(compact ? kSaleCardSpacing - 2 : kSaleCardSpacing);
+    const int least = kPosCartHeaderHeight
+        + (compact ? kPosCartLinesInView * kPosCartCompactRowHeight : kPosCartRowHeight) + 2 * cartTable->frameWidth();
+    cartStack->setMinimumHeight(least);
+    cartTable->setMinimumHeight(least);
+    rebuildCartTable(); // the rows' height
+}
+
 void PosPage::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (built)
-        fitSaleCardWidth();
+    if (!built)
+        return;
+    fitSaleCardHeight();
+    fitSaleCardWidth();
 }
 
 // The desks, the customer fields, voucher, tenders and completion.

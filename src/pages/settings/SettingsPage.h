@@ -228,6 +228,8 @@ private:
     void buildHardware();
     void buildHardwareDevices(); // the devices card: the list, the scan and a typed address
     void loadHardware();
+    // Names a chosen printer queue seen holding its printer's connection, with what to change.
+    void showHeldQueueNote();
     void fillDeviceTable();
     void fillDeviceChoices();
     // unlistedQueues (may be null) receives the spool:// queues the printing system does not list.
@@ -317,6 +319,7 @@ private:
         QCheckBox *autoPrint = nullptr, *autoCut = nullptr, *openOnCash = nullptr;
         QTableWidget* devices = nullptr;
         QLabel* status = nullptr;
+        QLabel* heldQueue = nullptr;
         QLineEdit* manual = nullptr;
         QPushButton* scan = nullptr;
     } hw;

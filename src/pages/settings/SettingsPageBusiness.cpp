@@ -15,6 +15,7 @@
 #include "ui/widgets/ModernToggle.h"
 #include "ui/forms/ResponsiveFormGrid.h"
 #include "ui/UiKit.h"
+#include "ui/FileQuestion.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -142,8 +143,8 @@ void SettingsPage::buildBusinessLogo(QVBoxLayout* card)
     logoRow->addStretch(1);
     card->addLayout(logoRow);
     connect(choose, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Choose Logo"), QString(),
-                                                          QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp)"));
+        const QString path =
+            FileQuestion::open(this, QStringLiteral("Choose Logo"), QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp)"));
         if (!path.isEmpty())
             loadLogoFromFile(path);
     });

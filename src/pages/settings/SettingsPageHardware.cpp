@@ -6,6 +6,7 @@
 #include "services/hardware/DeviceAddress.h"
 #include "services/hardware/HardwareManager.h"
 #include "services/hardware/HardwarePlatform.h"
+#include "services/hardware/HeldPrintQueues.h"
 #include "services/hardware/PrintingSystem.h"
 #include "services/printing/PdfReceiptPrinter.h"
 #include "store/VaultDatabase.h"
@@ -130,6 +131,13 @@ void SettingsPage::buildHardware()
         grid->addField(QString::fromUtf8(f.label), control(Hardware, *f.box));
     }
     card->addWidget(grid);
+    hw.heldQueue = new QLabel(parent);
+    hw.heldQueue->setObjectName(QStringLiteral("HardwareHeldQueue"));
+    hw.heldQueue->setTextFormat(Qt::PlainText);
+    hw.heldQueue->setWordWrap(true);
+    hw.heldQueue->setStyleSheet(QStringLiteral("color:#B45309;font-weight:600;"));
+    hw.heldQueue->hide();
+    card->addWidget(hw.heldQueue);
     struct Check
     {
         QCheckBox** box;
@@ -184,12 +192,18 @@ void SettingsPage::buildHardwareDevices()
     hw.devices->setObjectName(QStringLiteral("HardwareDevices"));
     hw.devices->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Category"), QStringLiteral("Transport"),
                                            QStringLiteral("Brand"), QStringLiteral("Address")});
-    hw.devices->horizontalHeader()->setStretchLastSection(true);
+    // The table stays as wide as its card: the other columns take their contents' width and the
+    // name the rest, shortened where it must be and whole in its tool tip (no sideways scrolling).
+    hw.devices->horizontalHeader()->setStretchLastSection(false);
     hw.devices->verticalHeader()->hide();
     hw.devices->setEditTriggers(QAbstractItemView::NoEditTriggers);
     hw.devices->setSelectionBehavior(QAbstractItemView::SelectRows);
     hw.devices->setMinimumHeight(220);
     UiKit::styleTable(hw.devices, 36);
+    for (int c = 0; c < 5; ++c)
+        hw.devices->horizontalHeader()->setSectionResizeMode(c, c == 0 ? QHeaderView::Stretch
+                                                                       : QHeaderView::ResizeToContents);
+    hw.devices->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->addWidget(hw.devices);
     auto* scanRow = new QHBoxLayout;
     hw.status = new QLabel(parent);
@@ -257,6 +271,23 @@ void SettingsPage::loadHardware()
     fillDeviceChoices();
     fillDeviceTable();
     loading = wasLoading;
+    showHeldQueueNote();
+}
+
+void SettingsPage::showHeldQueueNote()
+{
+    if (!hardware)
+        return;
+    const HardwareRoleConfig config = hardware->loadConfig();
+    QStringList notes;
+    for (const QString& uri : {hardware->resolveBestPrinterUri(true), config.invoice_printer_uri, config.kitchen_printer_uri}) {
+        const QString remedy =
+            uri.startsWith(QLatin1String("spool://")) ? HeldPrintQueues::remedyFor(uri.mid(8)) : QString();
+        if (!remedy.isEmpty() && !notes.contains(remedy))
+            notes << remedy;
+    }
+    hw.heldQueue->setText(notes.join(u'\n'));
+    hw.heldQueue->setVisible(!notes.isEmpty());
 }
 
 void SettingsPage::fillDeviceChoices()
@@ -302,8 +333,11 @@ void SettingsPage::fillDeviceTable()
     for (int r = 0; r < devices.size(); ++r) {
         const DiscoveredPeripheral& d = devices.at(r);
         const QString cells[] = {d.name, d.category, d.transport, d.brand, d.address.isEmpty() ? d.id : d.address};
-        for (int c = 0; c < 5; ++c)
-            hw.devices->setItem(r, c, new QTableWidgetItem(cells[c]));
+        for (int c = 0; c < 5; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setToolTip(cells[c]);
+            hw.devices->setItem(r, c, item);
+        }
     }
 }
 
@@ -464,6 +498,7 @@ void SettingsPage::testPrint()
                              {QStringLiteral("Test Receipt Sent"), QStringLiteral("Test Receipt Saved"),
                               QStringLiteral("Test Receipt Printing"), QStringLiteral("Test Print Waiting"),
                               QStringLiteral("Test Print Failed")});
+    showHeldQueueNote();
 }
 
 void SettingsPage::testDrawer()
@@ -474,6 +509,7 @@ void SettingsPage::testDrawer()
     DrawerPulse pulse = hardware->startCashDrawerPulse();
     pulse.settle();
     DrawerPulseNotice::show(this, pulse, QStringLiteral("Money Box Triggered"), QStringLiteral("Money Box Status"));
+    showHeldQueueNote();
 }
 
 } // namespace zuvenika

@@ -12,6 +12,7 @@
 #include "store/staff/Department.h"
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
+#include "ui/FileQuestion.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -353,8 +354,8 @@ void StaffMemberEditor::refreshPhoto()
 
 void StaffMemberEditor::uploadPhoto()
 {
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Choose Staff Passport Photo"), QString(),
-                                                      QStringLiteral("Images (*.png *.jpg *.jpeg *.webp *.bmp)"));
+    const QString file = FileQuestion::open(this, QStringLiteral("Choose Staff Passport Photo"),
+                                            QStringLiteral("Images (*.png *.jpg *.jpeg *.webp *.bmp)"));
     if (file.isEmpty())
         return;
     const QImage image(file);

@@ -11,7 +11,9 @@
 #include "ui/widgets/ElidedLabel.h"
 #include "ui/widgets/EmptyStateWidget.h"
 #include "ui/widgets/SegmentedBar.h"
+#include "ui/widgets/ScrollingPage.h"
 #include "ui/widgets/SmoothStackedWidget.h"
+#include "ui/tables/RowsInView.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -141,7 +143,9 @@ void StaffPage::buildContent()
     built = true;
     if (storeReady())
         db->ensureDefaultRolesAndDepartments(db->currentTenantId());
-    auto* page = new QVBoxLayout(this);
+    // On a low window the page scrolls (the roles' permissions among them); its tables keep five
+    // rows each.
+    QVBoxLayout* page = ScrollingPage::column(this);
     page->setContentsMargins(28, 24, 28, 24);
     page->setSpacing(16);
     buildHeader(page);
@@ -384,6 +388,7 @@ QWidget* StaffPage::buildTablePage(int tab)
         if (storeReady() && UiKit::writeAllowed(db->activePermissions(), QString::fromLatin1(action.key), this))
             action.open(this);
     });
+    RowsInView::keep(table->view());
     auto* tableStack = new TableViewStack(table->view(), empty, tabPage);
     layout->addWidget(tableStack, 1);
     tables[std::size_t(tab)] = table;

@@ -10,6 +10,7 @@
 #include "ui/tables/MeasuredHeaderView.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
+#include "ui/tables/RowsInView.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -148,6 +149,7 @@ QWidget* StaffPage::buildRolesPage()
     matrixTable->setHorizontalHeader(titles);
     UiKit::styleTable(matrixTable, 46);
     matrixTable->horizontalHeader()->setFixedHeight(46);
+    RowsInView::keep(matrixTable);
     matrixTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     matrixTable->setWordWrap(false);
     matrixTable->setTextElideMode(Qt::ElideRight);

@@ -12,6 +12,7 @@
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
+#include "ui/FileQuestion.h"
 
 #include <QDateTime>
 #include <QFileDialog>
@@ -320,8 +321,8 @@ void CloudBackupsBrowser::saveCloudBackupFile(const QString& id, const QString& 
     const QString caption = QStringLiteral("Save Cloud Backup File");
     const QString path = page->savePathPrompt
                              ? page->savePathPrompt(this, caption, fileName)
-                             : QFileDialog::getSaveFileName(this, caption, fileName,
-                                                            QStringLiteral("Zuvenika Rovez Backup (*.bkp)"));
+                             : FileQuestion::save(this, caption, fileName,
+                                                  QStringLiteral("Zuvenika Rovez Backup (*.bkp)"));
     if (path.isEmpty() || !page)
         return;
     QString refusal;

@@ -8,6 +8,7 @@
 #include "ui/tables/TableViewStack.h"
 #include "ui/theme/IconFont.h"
 #include "ui/widgets/EmptyStateWidget.h"
+#include "ui/tables/RowsInView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -456,6 +457,7 @@ void SyncVaultPage::buildActivityCard(QVBoxLayout* content, QWidget* contentWidg
     activityTable->setHorizontalHeaderLabels(
         {QStringLiteral("Item"), QStringLiteral("Action"), QStringLiteral("Sync Status"), QStringLiteral("Time")});
     UiKit::styleTable(activityTable, 46);
+    RowsInView::keep(activityTable);
     // One line a row: measured rows would be measured again for every cell a refresh sets.
     activityTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     QHeaderView* header = activityTable->horizontalHeader();

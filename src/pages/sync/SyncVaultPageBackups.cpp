@@ -13,6 +13,7 @@
 #include "services/backup/BackupService.h"
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
+#include "ui/FileQuestion.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -56,13 +57,7 @@ void SyncVaultPage::exportEncryptedBackup()
         path = savePathPrompt(this, caption, proposed);
     } else {
         // A name typed without an extension still ends in ".bkp", as a launch only opens those.
-        QFileDialog ask(this, caption, QString(), kBackupFilter);
-        ask.setAcceptMode(QFileDialog::AcceptSave);
-        ask.setFileMode(QFileDialog::AnyFile);
-        ask.setDefaultSuffix(QStringLiteral("bkp"));
-        ask.selectFile(proposed);
-        if (ask.exec() == QDialog::Accepted && !ask.selectedFiles().isEmpty())
-            path = ask.selectedFiles().constFirst();
+        path = FileQuestion::save(this, caption, proposed, kBackupFilter, QStringLiteral("bkp"));
     }
     if (path.isEmpty() || !store || !store->isOpen())
         return;
@@ -92,7 +87,7 @@ void SyncVaultPage::restoreEncryptedBackup()
 {
     const QString caption = QStringLiteral("Restore Encrypted Backup File");
     const QString path = openPathPrompt ? openPathPrompt(this, caption)
-                                        : QFileDialog::getOpenFileName(this, caption, QString(), kBackupFilter);
+                                        : FileQuestion::open(this, caption, kBackupFilter);
     if (!path.isEmpty())
         promptRestoreBackupFromFile(path);
 }
@@ -177,7 +172,7 @@ void SyncVaultPage::chooseSafeBackupFolder()
     const QString caption =
         QStringLiteral("Choose Safe Folder for Automated Encrypted Backups (PC Drive, USB, OneDrive/Google Drive)");
     const QString folder = folderPrompt ? folderPrompt(this, caption, start)
-                                        : QFileDialog::getExistingDirectory(this, caption, start, QFileDialog::ShowDirsOnly);
+                                        : FileQuestion::folder(this, caption, start);
     if (folder.isEmpty())
         return;
     bool stored = store->setSecret(QStringLiteral("backup_safe_dir"), folder);

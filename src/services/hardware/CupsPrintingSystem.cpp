@@ -13,6 +13,9 @@ namespace zuvenika {
 
 namespace {
 
+// What the socket backend says once it has sent every byte and waits for the printer to hang up.
+constexpr char kWaitingToFinish[] = "Waiting for printer to finish.";
+
 struct IppDeleter
 {
     void operator()(ipp_t* ipp) const { ippDelete(ipp); }
@@ -231,11 +234,11 @@ PrintJobEnd CupsPrintingSystem::look(const QString& queue, int jobId) const
         return {Stage::Printing, said, QStringLiteral("the printing system does not answer")};
     const QString printerSaid = textOf(printer.get(), "printer-state-message");
     const bool processing = state == IPP_JSTATE_PROCESSING;
-    // All bytes are out; the backend only waits for the printer to hang up.
-    if (processing
-        && (hasKeyword(printer.get(), "printer-state-reasons", "cups-waiting-for-job-completed")
-            || textOf(job.get(), "job-printer-state-message") == QLatin1String("Waiting for printer to finish.")))
-        return {Stage::Delivered, QString(), QString()};
+    // The backend has sent every byte of the job under way and only waits for the printer to hang up.
+    const bool waitsForHangUp = hasKeyword(printer.get(), "printer-state-reasons", "cups-waiting-for-job-completed")
+                                || printerSaid == QLatin1String(kWaitingToFinish);
+    if (processing && (waitsForHangUp || textOf(job.get(), "job-printer-state-message") == QLatin1String(kWaitingToFinish)))
+        return {Stage::Delivered, QString(), QString(), true};
     if (enumOf(printer.get(), "printer-state") == IPP_PSTATE_STOPPED
         || hasKeyword(printer.get(), "printer-state-reasons", "paused"))
         return {Stage::Paused, printerSaid.isEmpty() ? QStringLiteral("paused") : printerSaid, QString()};
@@ -250,9 +253,26 @@ PrintJobEnd CupsPrintingSystem::look(const QString& queue, int jobId) const
                     ? QString()
                     : QStringLiteral("the printer reports a fault (%1)").arg(readable)};
     }
-    if (!processing && enumOf(printer.get(), "printer-state") == IPP_PSTATE_PROCESSING)
-        return {Stage::Printing, printerSaid, QStringLiteral("the printer is still busy with an earlier job")};
+    // Not started yet: its turn comes once the job ahead of it has ended.
+    if (!processing) {
+        const bool busy = enumOf(printer.get(), "printer-state") == IPP_PSTATE_PROCESSING;
+        return {Stage::Queued, printerSaid,
+                (busy ? QStringLiteral("waiting behind an earlier job on ") : QStringLiteral("waiting its turn on "))
+                    + queue,
+                busy && waitsForHangUp};
+    }
     return {Stage::Printing, said, QString()};
+}
+
+QString CupsPrintingSystem::deviceUri(const QString& queue) const
+{
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri(queue).toUtf8().constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "device-uri");
+    IppReply reply(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
+    if (!reply || ippGetStatusCode(reply.get()) > IPP_STATUS_OK_CONFLICTING)
+        return QString();
+    return textOf(reply.get(), "device-uri");
 }
 
 bool CupsPrintingSystem::cancel(const QString& queue, int jobId) const

@@ -19,6 +19,7 @@ public:
                const QStringList& options, QString* error) const override;
     PrintJobEnd look(const QString& queue, int jobId) const override;
     bool cancel(const QString& queue, int jobId) const override;
+    QString deviceUri(const QString& queue) const override;
 };
 
 } // namespace zuvenika

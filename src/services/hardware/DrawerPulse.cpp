@@ -28,14 +28,21 @@ DrawerPulse DrawerPulse::onQueue(std::shared_ptr<SpooledJob> job, std::function<
 
 DrawerPulse DrawerPulse::fromQueue(const QString& queue, const PrintJobEnd& end, bool withdrawn)
 {
-    if (end.stage == PrintJobEnd::Stage::Delivered)
-        return finished(true, QStringLiteral("Cash drawer RJ11 pulse sent to printer queue ") + queue);
+    if (end.stage == PrintJobEnd::Stage::Delivered) {
+        DrawerPulse p = finished(true, QStringLiteral("Cash drawer RJ11 pulse sent to printer queue ") + queue);
+        p.queueRemedy = end.remedy;
+        return p;
+    }
     DrawerPulse p;
-    p.why = end.stage == PrintJobEnd::Stage::Printing && end.words.isEmpty()
-                ? QStringLiteral("the printer did not take the pulse in time")
-                : end.plainWords();
-    if (withdrawn)
-        p.why += QStringLiteral("; the pulse was withdrawn");
+    p.queueRemedy = end.remedy;
+    if (!end.remedy.isEmpty())
+        // Behind a job that the queue keeps open: that, and what to change, is the reason.
+        p.why = end.remedy + (withdrawn ? QStringLiteral(" The pulse was withdrawn.") : QString());
+    else
+        p.why = (end.stage == PrintJobEnd::Stage::Printing && end.words.isEmpty()
+                     ? QStringLiteral("the printer did not take the pulse in time")
+                     : end.plainWords())
+                + (withdrawn ? QStringLiteral("; the pulse was withdrawn") : QString());
     p.reason = end.reason;
     p.text = QStringLiteral("Cash drawer NOT opened: ") + p.why;
     return p;
@@ -48,6 +55,15 @@ void DrawerPulse::settle()
     const PrintJobEnd end = job->answer();
     if (end.stage == PrintJobEnd::Stage::Printing)
         return; // still on its way: followed on in the background
+    if (end.stage == PrintJobEnd::Stage::Queued) {
+        // Not started: it waits behind an earlier job, and is followed on as well.
+        pulseState = State::Queued;
+        why = end.plainWords();
+        reason = end.reason;
+        queueRemedy = end.remedy;
+        text = QStringLiteral("The cash drawer pulse is ") + why;
+        return;
+    }
     const std::function<DrawerPulse()> next = otherwise;
     *this = fromQueue(job->queue(), end, job->withdrawn());
     if (opened() || !next)
@@ -62,7 +78,7 @@ void DrawerPulse::settle()
 
 void DrawerPulse::whenEnded(QObject* context, std::function<void(const DrawerPulse&)> ended) const
 {
-    if (pulseState == State::Opening && job) {
+    if (onItsWay()) {
         const std::shared_ptr<SpooledJob> queued = job;
         queued->whenEnded(context, [queued, ended](const PrintJobEnd& end) {
             ended(fromQueue(queued->queue(), end, queued->withdrawn()));
@@ -83,6 +99,8 @@ QString DrawerPulse::notice() const
         return QStringLiteral("Cashbox opened");
     case State::Opening:
         return QStringLiteral("Cash drawer being opened");
+    case State::Queued:
+        return QStringLiteral("Cash drawer ") + why;
     case State::NotOpened:
         break;
     }

@@ -14,12 +14,12 @@ namespace zuvenika {
 class SpooledJob;
 
 // What became of one pulse for the cash drawer: opened (its bytes reached the drawer's device, or
-// the print queue it went through delivered them to the printer), not opened and why, or still on
-// its way through a print queue whose printer has not taken it yet.
+// the print queue it went through delivered them to the printer), not opened and why, still on its
+// way through a print queue that is at work on it, or waiting in that queue behind an earlier job.
 class DrawerPulse
 {
 public:
-    enum class State { Opened, NotOpened, Opening };
+    enum class State { Opened, NotOpened, Opening, Queued };
 
     DrawerPulse() = default; // not opened, nothing said
     // A path that ends at once (a raw port, a drawer's own trigger box, none at all).
@@ -36,14 +36,18 @@ public:
 
     State state() const { return pulseState; }
     bool opened() const { return pulseState == State::Opened; }
+    // Not ended yet: a second word on it follows once it has.
+    bool onItsWay() const { return (pulseState == State::Opening || pulseState == State::Queued) && job; }
     // What the hardware manager says of it ("Cash drawer RJ11 pulse sent to printer queue Receipt80",
     // a transport's error).
     QString message() const { return text; }
-    // The confirmation's words: "Cashbox opened", "Cash drawer being opened" or
-    // "Cash drawer NOT opened: <why>".
+    // The confirmation's words: "Cashbox opened", "Cash drawer being opened", "Cash drawer waiting
+    // behind an earlier job on <queue>" or "Cash drawer NOT opened: <why>".
     QString notice() const;
     // The printing system's own words on a pulse that did not go out, for a tooltip.
     QString systemReason() const { return reason; }
+    // What to change on a queue that holds its printer's connection (empty for any other).
+    QString remedy() const { return queueRemedy; }
 
 private:
     static DrawerPulse fromQueue(const QString& queue, const PrintJobEnd& end, bool withdrawn);
@@ -52,6 +56,7 @@ private:
     QString text;
     QString why;    // the cashier's words when not opened
     QString reason; // the printing system's words
+    QString queueRemedy;
     std::shared_ptr<SpooledJob> job;
     std::function<DrawerPulse()> otherwise;
 };

@@ -17,6 +17,8 @@ QString PrintJobEnd::plainWords() const
         return QStringLiteral("the printer has it");
     case Stage::Printing:
         return QStringLiteral("the printer has not finished it");
+    case Stage::Queued:
+        return QStringLiteral("waiting behind an earlier job");
     case Stage::Paused:
         return QStringLiteral("the queue is paused");
     case Stage::PrinterDown:

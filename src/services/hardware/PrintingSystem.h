@@ -27,17 +27,23 @@ struct PrintQueueReadiness
 };
 
 // Where one job stands. Delivered: every byte went to the printer (the job completed, or the system
-// only waits for the printer to finish). Printing: the system is still at work on it (its filters or
-// its connection to the printer) or it waits its turn behind another job, with no stop or error
-// reason. Paused, PrinterDown and Held: it waits for someone (the queue paused or stopped; the
-// printer off, unreachable or reporting a fault; the job held on the queue). Refused: it was never
-// given to the queue. Aborted and Cancelled: it ended without printing.
+// only waits for the printer to finish). Printing: the system is at work on it (its filters or its
+// connection to the printer), with no stop or error reason. Queued: the system has not started it
+// yet, as it waits its turn behind another job. Paused, PrinterDown and Held: it waits for someone
+// (the queue paused or stopped; the printer off, unreachable or reporting a fault; the job held on
+// the queue). Refused: it was never given to the queue. Aborted and Cancelled: it ended without
+// printing.
 struct PrintJobEnd
 {
-    enum class Stage { Delivered, Printing, Paused, PrinterDown, Held, Refused, Aborted, Cancelled };
+    enum class Stage { Delivered, Printing, Queued, Paused, PrinterDown, Held, Refused, Aborted, Cancelled };
     Stage stage = Stage::Printing;
     QString reason; // the printing system's own words (for the tooltip and the log), may be empty
     QString words;  // the cashier's words where the stage alone does not say it (refusals, a turn behind another job)
+    // The printer keeps the connection open after the bytes (of this job when delivered, of the job
+    // ahead when queued): the system's socket backend holds the queue until the printer hangs up.
+    bool heldOpen = false;
+    // For a queue found holding its connection: what it does and what to change, in the cashier's words.
+    QString remedy{};
 
     // The state in the cashier's words: the words given, else the stage's own.
     QString plainWords() const;
@@ -46,6 +52,8 @@ struct PrintJobEnd
     // It waits for the queue or the printer to come back, and prints then by itself.
     bool printsWhenBack() const { return stage == Stage::Paused || stage == Stage::PrinterDown; }
     bool waiting() const { return printsWhenBack() || stage == Stage::Held; }
+    // The system is at work on it or will be by itself: followed on past the answer.
+    bool underWay() const { return stage == Stage::Printing || stage == Stage::Queued; }
 };
 
 // The printing system as the hardware manager sees it: its queues, the default one, and per queue
@@ -69,6 +77,12 @@ public:
     // Where the job stands now, in one look (blocking briefly: call it off the GUI thread).
     virtual PrintJobEnd look(const QString& queue, int jobId) const = 0;
     virtual bool cancel(const QString& queue, int jobId) const = 0;
+    // The printer address the queue sends to ("socket://192.168.1.50:9100"), empty when unknown.
+    virtual QString deviceUri(const QString& queue) const
+    {
+        Q_UNUSED(queue);
+        return QString();
+    }
 };
 
 // A queue that passes bytes through unchanged: the system names no driver for it.

@@ -1,6 +1,7 @@
 #include "services/hardware/SpooledJob.h"
 
 #include "services/hardware/HardwarePlatform.h"
+#include "services/hardware/HeldPrintQueues.h"
 #include "services/hardware/OffGuiThread.h"
 #include "services/hardware/PrintingLog.h"
 #include "store/VaultDatabase.h"
@@ -161,26 +162,51 @@ void SpooledJob::follow(std::shared_ptr<const PrintingSystem> printing, QDeadlin
     std::optional<PrintJobEnd> lastStop;
     QDeadlineTimer stopStillHolds;
     bool answeredYet = false;
+    // A queue found holding its printer's connection is named with what to change.
+    QString remedy;
+    const auto named = [&](PrintJobEnd e) {
+        if (e.heldOpen) {
+            if (remedy.isEmpty())
+                remedy = HeldPrintQueues::remedy(queueName, printing->deviceUri(queueName));
+            e.remedy = remedy;
+        }
+        return e;
+    };
+    // Once the answer is given, a job found delivered but not hung up on is given the follow time
+    // of its own before its queue is said to hold it: a printer closes a moment after the last byte.
+    std::optional<QDeadlineTimer> hangUpBy;
     for (;;) {
         end = printing->look(queueName, jobId);
-        if (end.settled())
+        // Every byte is out, but the printer keeps the connection: watched until the answer is
+        // due (or its own follow time after it), to tell a printer that hangs up late from one
+        // that holds the queue.
+        const bool heldDelivery = end.stage == Stage::Delivered && end.heldOpen;
+        if (heldDelivery && answeredYet && !hangUpBy)
+            hangUpBy = QDeadlineTimer(followMs());
+        const bool heldLongEnough =
+            answerBy.hasExpired() && (!hangUpBy || hangUpBy->hasExpired() || endBy.hasExpired());
+        if (end.settled() && (!heldDelivery || heldLongEnough || quitting))
             break;
-        if (end.stage != Stage::Printing) {
+        if (heldDelivery) {
+            QThread::msleep(kLookEveryMs);
+            continue;
+        }
+        if (!end.underWay()) {
             lastStop = end;
             stopStillHolds = QDeadlineTimer(5 * kLookEveryMs);
-        } else if (lastStop && !stopStillHolds.hasExpired() && end.words.isEmpty()) {
+        } else if (end.stage == Stage::Printing && lastStop && !stopStillHolds.hasExpired() && end.words.isEmpty()) {
             end = *lastStop;
         }
         if (!answeredYet && answerBy.hasExpired()) {
             // Waiting for someone (paused, held, the printer down) ends the follow at the constant;
-            // only a job the system is still at work on is followed on.
-            if (end.stage != Stage::Printing)
+            // only a job the system is at work on, or will start by itself, is followed on.
+            if (!end.underWay())
                 break;
-            publishAnswer(end);
+            publishAnswer(named(end));
             answeredYet = true;
         }
         // A pulse followed on stops at the first stop reason: it is cancelled at once.
-        if (answeredYet && (end.stage != Stage::Printing || endBy.hasExpired()))
+        if (answeredYet && (!end.underWay() || endBy.hasExpired()))
             break;
         if (quitting)
             break;
@@ -194,6 +220,15 @@ void SpooledJob::follow(std::shared_ptr<const PrintingSystem> printing, QDeadlin
         withdrawnPulse = after.stage != Stage::Delivered;
         if (!withdrawnPulse)
             end = after;
+    }
+    end = named(end);
+    if (end.heldOpen) {
+        qCWarning(lcPrinting).noquote() << QStringLiteral("Queue %1 holds each job until its printer hangs up (job %2)")
+                                               .arg(queueName)
+                                               .arg(jobId);
+        HeldPrintQueues::noteHeld(queueName, end.remedy);
+    } else if (end.stage == Stage::Delivered) {
+        HeldPrintQueues::noteReleased(queueName);
     }
     publishEnd(end, withdrawnPulse);
 }

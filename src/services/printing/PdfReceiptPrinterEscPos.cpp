@@ -122,6 +122,13 @@ QByteArray PdfReceiptPrinter::buildEscPosBytes(const FinancialDocument& doc, con
     r.command(kEscPosBoldOn);
     r.columns(QStringLiteral("GRAND TOTAL:"), moneyText(doc.grand_total, {.currency = doc.currency}));
     r.command(kEscPosBoldOff);
+    // Every tender of a split with its amount, so the paper adds up to the total; a reference on a
+    // line of its own, where a narrow roll has room for it whole.
+    for (const receipt::SplitTender& t : m.splitTenders) {
+        r.columns(QStringLiteral("Paid via ") + t.method.trimmed() + u':', moneyText(t.amount, {.currency = doc.currency}));
+        if (!t.reference.trimmed().isEmpty())
+            r.line(QStringLiteral("  Ref: ") + t.reference.trimmed());
+    }
     if (m.cashTendered > 0.001) {
         r.columns(QStringLiteral("Cash Tendered:"), moneyText(m.cashTendered, {.currency = doc.currency}));
         r.command(kEscPosBoldOn);

@@ -223,6 +223,8 @@ bool PdfReceiptPrinter::printRovez(QWidget* parent, VaultDatabase* store, Hardwa
         }
         std::shared_ptr<SpooledJob> job =
             SpooledJob::start(spooler, queue, bytes, raw, SpooledJob::Kind::Document, options, request.answerBy);
+        if (request.handedOver)
+            request.handedOver();
         PrintOutcome o = PrintOutcome::fromQueue(queue, job->answer());
         o.job = std::move(job);
         return o;

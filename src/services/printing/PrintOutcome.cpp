@@ -8,6 +8,7 @@ PrintOutcome PrintOutcome::fromQueue(const QString& printer, const PrintJobEnd& 
     PrintOutcome o;
     o.printer = printer;
     o.systemReason = end.reason;
+    o.remedy = end.remedy;
     switch (end.stage) {
     case Stage::Delivered:
         o.route = Route::Printer;
@@ -15,6 +16,9 @@ PrintOutcome PrintOutcome::fromQueue(const QString& printer, const PrintJobEnd& 
         return o;
     case Stage::Printing:
         o.route = Route::StillPrinting;
+        break;
+    case Stage::Queued:
+        o.route = Route::Queued;
         break;
     case Stage::Paused:
     case Stage::PrinterDown:
@@ -44,6 +48,9 @@ PrintOutcome PrintOutcome::afterEnd(const PrintJobEnd& end) const
         o.route = Route::Waiting;
         if (end.words.isEmpty())
             o.words = QStringLiteral("the printer has not finished it");
+    } else if (o.route == Route::Queued) {
+        o.route = Route::Waiting;
+        o.words = QStringLiteral("it is behind an earlier job and prints once that one has ended");
     }
     return o;
 }
@@ -57,6 +64,8 @@ QString PrintOutcome::notice(const QString& what) const
         return what + QStringLiteral(" saved as PDF");
     case Route::StillPrinting:
         return what + QStringLiteral(" still printing on ") + printer;
+    case Route::Queued:
+        return what + u' ' + words;
     case Route::Waiting:
         return QStringLiteral("%1 waiting in %2: %3").arg(what, printer, words)
                + (printsWhenBack ? QStringLiteral("; it prints when the printer is back") : QString());

@@ -14,7 +14,7 @@ class SpooledJob;
 // only what happened: a printer took it (raw bytes drained to the device, or a queue of the
 // printing system delivered the job to its printer), it was saved as a PDF file through the print
 // dialog, it waits in a queue whose printer is not printing, the printing system is still at work
-// on it (the end is told later), or it was not printed.
+// on it or has it queued behind an earlier job (the end is told later), or it was not printed.
 struct PrintOutcome
 {
     enum class Route
@@ -24,6 +24,7 @@ struct PrintOutcome
         PdfFile,
         Waiting,
         StillPrinting,
+        Queued,
     };
     Route route = Route::NotPrinted;
     // The drawer kick went out with the receipt's bytes and the printer took them.
@@ -42,12 +43,16 @@ struct PrintOutcome
     bool dialogCancelled = false;
     // The job on a queue of the printing system, when one was made (followed on when still printing).
     std::shared_ptr<SpooledJob> job;
+    // What to change on a queue that holds its printer's connection (empty for any other).
+    QString remedy;
 
     bool onPrinter() const { return route == Route::Printer; }
+    // Not ended yet: a second word on it follows once it has.
+    bool onItsWay() const { return (route == Route::StillPrinting || route == Route::Queued) && job; }
     // The confirmation's words, with what names the document ("Receipt", "RCP-0018"):
-    // "<what> printed on Receipt80", "<what> still printing on Office", "<what> waiting in Receipt80:
-    // the queue is paused; it prints when the printer is back", "<what> NOT printed: <why>" or
-    // "<what> saved as PDF".
+    // "<what> printed on Receipt80", "<what> still printing on Office", "<what> waiting behind an
+    // earlier job on Receipt80", "<what> waiting in Receipt80: the queue is paused; it prints when the
+    // printer is back", "<what> NOT printed: <why>" or "<what> saved as PDF".
     QString notice(const QString& what) const;
     // What became of it once a job still printing has ended.
     PrintOutcome afterEnd(const PrintJobEnd& end) const;

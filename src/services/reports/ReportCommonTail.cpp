@@ -52,7 +52,7 @@ void addFallbackChart(TypesetDocument& d)
             || d.chartSlices.size() > 4)
             continue;
         const int n = int(d.chartSlices.size());
-        d.chartSlices.append({.label = row.cells.first().left(28),
+        d.chartSlices.append({.label = row.cells.first(),
                               .amount = std::abs(value),
                               .amountText = row.cells.last(),
                               .colorHex = QString::fromLatin1(kChartPalette[n % kChartPaletteSize])});
@@ -65,7 +65,7 @@ void addFallbackChart(TypesetDocument& d)
         double value = 0;
         if (!chartFigure(tile.valueText, d.currency, tileMarks, &value))
             value = 0;
-        d.chartSlices.append({.label = tile.caption.left(24),
+        d.chartSlices.append({.label = tile.caption,
                               .amount = std::max(std::abs(value), 1.0),
                               .amountText = tile.valueText,
                               .colorHex = QString::fromLatin1(kChartPalette[i % kChartPaletteSize])});

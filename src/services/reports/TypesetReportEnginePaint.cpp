@@ -203,6 +203,16 @@ private:
         p.setPen(c);
         p.drawText(r, flags, s);
     }
+    // A text that may be long drawn whole on one line: in a smaller size where it is wider than its
+    // room (down to two thirds of its own), shortened with "…" only past that.
+    void fittedText(const QRectF& r, const QString& s, const QFont& f, const QColor& c)
+    {
+        QFont fitted = f;
+        const int least = std::max(8, f.pixelSize() * 2 / 3);
+        while (fitted.pixelSize() > least && QFontMetricsF(fitted).horizontalAdvance(s) > r.width())
+            fitted.setPixelSize(fitted.pixelSize() - 1);
+        text(r, QFontMetricsF(fitted).elidedText(s, Qt::ElideRight, r.width()), fitted, c);
+    }
     void rounded(const QRectF& r, double radius, const QPen& pen, const QBrush& fill)
     {
         p.setPen(pen);
@@ -335,9 +345,9 @@ private:
              Qt::white);
         const QString rows[4][2] = {
             {QStringLiteral("REPORT ID / REF:"), d.reference + QStringLiteral("  (") + d.currency + u')'},
-            {QStringLiteral("REPORTING WINDOW:"), d.periodText.left(38)},
+            {QStringLiteral("REPORTING WINDOW:"), d.periodText},
             {QStringLiteral("GENERATED TIMESTAMP:"), d.generatedAt},
-            {QStringLiteral("PREPARED BY:"), d.preparedBy.left(36)},
+            {QStringLiteral("PREPARED BY:"), d.preparedBy},
         };
         for (int i = 0; i < 4; ++i) {
             const double y = 118 + 25 * i;
@@ -345,8 +355,8 @@ private:
                 p.fillRect(QRectF(1398, y, 553, 25), kPageZebra);
             line(QPointF(1397, y), QPointF(kContentRight, y), pagePen(kPageHairline, 1));
             text(QRectF(1407, y, 165, 25), rows[i][0], sans(12, 700), kPageMuted);
-            text(QRectF(1575, y, 369, 25), rows[i][1], i == 0 ? mono(13, 700) : sans(13, 700),
-                 i == 0 ? palette.highlight : kPageInk);
+            fittedText(QRectF(1575, y, 369, 25), rows[i][1], i == 0 ? mono(13, 700) : sans(13, 700),
+                       i == 0 ? palette.highlight : kPageInk);
         }
     }
 
@@ -425,8 +435,8 @@ private:
             const double cx = barLeft + k * column;
             rounded(QRectF(cx, c + 72, 14, 14), 3, Qt::NoPen, sliceColour(s));
             const QString share = english.toString(std::max(0.0, s.amount) / total * 100, 'f', 1);
-            text(QRectF(cx + 20, c + 68, column - 24, 20), QStringLiteral("%1 (%2%)").arg(s.label, share),
-                 sans(13, 700), kPageInk);
+            fittedText(QRectF(cx + 20, c + 68, column - 24, 20), QStringLiteral("%1 (%2%)").arg(s.label, share),
+                       sans(13, 700), kPageInk);
             text(QRectF(cx + 20, c + 90, column - 24, 20), s.amountText, mono(13, 700), sliceColour(s));
         }
     }

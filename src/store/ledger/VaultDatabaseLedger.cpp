@@ -10,6 +10,8 @@
 #include "store/common/RowById.h"
 #include "store/common/RowWritten.h"
 #include "store/common/StatementGuard.h"
+
+#include <algorithm>
 #include "store/common/SyncedDelete.h"
 
 #include <QJsonArray>
@@ -88,6 +90,23 @@ qint64 countRows(sqlite3* db, const char* sql, const QString& tenantId)
     return q.next() ? q.int64(0) : 0;
 }
 
+// The highest number of a series of bills or expenses ("BILL-202612-0007" is 7 of BILL), 0 for
+// none: each kind counts its own, and a number deleted is never given again.
+qint64 lastInSeries(sqlite3* db, const QString& tenantId, const QString& prefix)
+{
+    StatementGuard q(db, "SELECT ref_number FROM expenses_bills WHERE tenant_id = ? AND ref_number LIKE ?;");
+    q.bindAll(tenantId, prefix + QStringLiteral("-%"));
+    qint64 last = 0;
+    while (q.next()) {
+        const QString ref = q.text(0);
+        bool ok = false;
+        const qint64 n = ref.mid(ref.lastIndexOf(u'-') + 1).toLongLong(&ok);
+        if (ok)
+            last = std::max(last, n);
+    }
+    return last;
+}
+
 } // namespace
 
 bool VaultDatabase::ensureDefaultChartOfAccounts(const QString& tenantId, QString* error)
@@ -151,8 +170,9 @@ QString VaultDatabase::nextAccountingNumber(const QString& tenantId, const QStri
     if (prefix == QLatin1String("JRN") && db)
         return QStringLiteral("JRN-")
             + padded(countRows(db, "SELECT COUNT(*) FROM journal_entries WHERE tenant_id = ?;", tenantId) + 1);
-    const qint64 n = db ? countRows(db, "SELECT COUNT(*) FROM expenses_bills WHERE tenant_id = ?;", tenantId) + 1 : 1;
-    return prefix.toUpper() + u'-' + month + u'-' + padded(n);
+    const QString series = prefix.toUpper();
+    const qint64 n = db ? lastInSeries(db, tenantId, series) + 1 : 1;
+    return series + u'-' + month + u'-' + padded(n);
 }
 
 bool VaultDatabase::isPostableJournal(const JournalEntry& entry)

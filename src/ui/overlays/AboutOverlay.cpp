@@ -11,6 +11,7 @@
 #include "ui/widgets/SmoothStackedWidget.h"
 #include "ui/theme/Theme.h"
 #include "ui/UiKit.h"
+#include "ui/FileQuestion.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -329,13 +330,11 @@ QWidget* AboutOverlay::makeLegalDocumentPage(const LegalDocument& doc, QWidget* 
     const QString title = doc.title;
     const QString fileName = doc.pdfFileName;
     connect(save, &QPushButton::clicked, page, [page, html, title, fileName] {
-        const QString proposed =
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/') + fileName;
-        const QString path = savePathPrompt
-                                 ? savePathPrompt(page, proposed)
-                                 : QFileDialog::getSaveFileName(page->window(),
-                                                                QStringLiteral("Export Official Legal Document (PDF)"),
-                                                                proposed, QStringLiteral("PDF Document (*.pdf)"));
+        const QString proposed = FileQuestion::inStartFolder(fileName);
+        const QString path = savePathPrompt ? savePathPrompt(page, proposed)
+                                            : FileQuestion::save(page->window(),
+                                                                 QStringLiteral("Export Official Legal Document (PDF)"),
+                                                                 proposed, QStringLiteral("PDF Document (*.pdf)"));
         if (path.isEmpty())
             return;
         QString error;

@@ -13,9 +13,13 @@ void DrawerPulseNotice::show(QWidget* over, const DrawerPulse& pulse, const QStr
     if (!over)
         return;
     const bool opening = pulse.state() == DrawerPulse::State::Opening;
-    UiKit::showToast(over, pulse.opened() ? openedTitle : otherTitle, pulse.message(), !pulse.opened() && !opening,
-                     pulse.systemReason());
-    if (!opening)
+    // A queue that holds its printer's connection is named with what to change, as a warning.
+    QString text = pulse.message();
+    if (!pulse.remedy().isEmpty() && !text.contains(pulse.remedy()))
+        text += QStringLiteral("  ·  ") + pulse.remedy();
+    UiKit::showToast(over, pulse.opened() ? openedTitle : otherTitle, text,
+                     (!pulse.opened() && !opening) || !pulse.remedy().isEmpty(), pulse.systemReason());
+    if (!pulse.onItsWay())
         return;
     QPointer<QWidget> widget(over);
     pulse.whenEnded(over, [widget, openedTitle, otherTitle](const DrawerPulse& ended) {

@@ -28,13 +28,20 @@ void PrintOutcomeNotice::show(QWidget* over, const QString& what, const PrintOut
         warning = false;
         break;
     case PrintOutcome::Route::Waiting:
+    case PrintOutcome::Route::Queued:
         title = titles.waiting;
         break;
     case PrintOutcome::Route::NotPrinted:
         break;
     }
-    UiKit::showToast(over, title, outcome.notice(what), warning, outcome.systemReason);
-    if (outcome.route != PrintOutcome::Route::StillPrinting || !outcome.job)
+    // A queue that holds its printer's connection is named with what to change, as a warning.
+    QString text = outcome.notice(what);
+    if (!outcome.remedy.isEmpty()) {
+        text += QStringLiteral("  ·  ") + outcome.remedy;
+        warning = true;
+    }
+    UiKit::showToast(over, title, text, warning, outcome.systemReason);
+    if (!outcome.onItsWay())
         return;
     QPointer<QWidget> widget(over);
     outcome.job->whenEnded(over, [widget, what, outcome, titles](const PrintJobEnd& end) {

@@ -25,8 +25,7 @@ bool SecondCopyGuard::mayPrint(QWidget* over, const QString& key, const QString&
 
 void SecondCopyGuard::remember(const QString& key, const PrintOutcome& outcome)
 {
-    if (outcome.job && (outcome.route == PrintOutcome::Route::Waiting
-                        || outcome.route == PrintOutcome::Route::StillPrinting))
+    if (outcome.job && (outcome.route == PrintOutcome::Route::Waiting || outcome.onItsWay()))
         sent.insert(key, outcome.job);
     else
         sent.remove(key);

@@ -4,6 +4,7 @@
 #include "core/MoneyText.h"
 #include "ui/registers/RegisterCellDelegate.h"
 #include "ui/registers/RegisterColumnShare.h"
+#include "ui/registers/RegisterFormScroll.h"
 #include "ui/registers/RegisterRowActions.h"
 #include "ui/tables/MeasuredHeaderView.h"
 
@@ -16,6 +17,7 @@
 #include "ui/theme/IconFont.h"
 #include "ui/widgets/FittedSpinBox.h"
 #include "ui/widgets/HeightCachedLabel.h"
+#include "ui/FileQuestion.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -71,6 +73,7 @@ RegisterDialog::RegisterDialog(const RegisterFrame& frame, VaultDatabase& db, QW
     , opening(frame.opening)
     , openSize(frame.open.width, frame.open.height)
     , minimumFitsContents(frame.minimumFitsContents)
+    , formScrolls(frame.formScrolls)
 {
     tenantId = db.currentTenantId();
     currencyCode = db.tenantConfig().base_currency.trimmed();
@@ -147,7 +150,10 @@ QFrame* RegisterDialog::buildPanel(const RegisterForm& spec, int spacing, std::u
     panel->setObjectName(spec.panel == Panel::SubtlePanel ? QStringLiteral("SubtlePanel") : QStringLiteral("Card"));
     *into = std::make_unique<RegisterFormFields>(spec, panel, currencyCode, makeButton);
     panel->setLayout((*into)->layout());
-    outer->insertWidget(at, panel);
+    if (formScrolls && into == &form)
+        outer->insertWidget(at, new RegisterFormScroll(panel, this));
+    else
+        outer->insertWidget(at, panel);
     return panel;
 }
 
@@ -549,6 +555,17 @@ void RegisterDialog::setRows(int count, RegisterTableModel::Describe describe)
     prepareRowsInView();
 }
 
+void RegisterDialog::keepRecordsInView()
+{
+    // The first rows as they show (fitted to their texts), five of them or all when fewer.
+    const int rows = std::min(model->rowCount(), 5);
+    int height = 2 * records->frameWidth() + records->horizontalHeader()->height();
+    for (int r = 0; r < std::max(rows, 1); ++r)
+        height += r < rows ? records->rowHeight(r) : records->verticalHeader()->defaultSectionSize();
+    if (height != records->minimumHeight())
+        records->setMinimumHeight(height);
+}
+
 void RegisterDialog::fitColumns()
 {
     // A column left to fit itself measures its rows again at every change of the table's size;
@@ -731,6 +748,8 @@ void RegisterDialog::prepareRowsInView()
             break;
     }
     rows->setUpdatesEnabled(updates);
+    if (formScrolls)
+        keepRecordsInView();
 }
 
 void RegisterDialog::prepareAllRows()
@@ -958,18 +977,8 @@ QPushButton* RegisterDialog::addOkCancel(QDialog& dialog, QBoxLayout* layout, co
 QString RegisterDialog::askSavePath(QWidget* parent, const QString& caption, const QString& fileName,
                                     const QString& filter)
 {
-    // In the documents folder unless the proposal names a folder of its own; the name field shows
-    // the file's name alone.
-    const QFileInfo proposed(
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(fileName));
-    QFileDialog ask(parent, caption, proposed.filePath(), filter);
-    ask.setAcceptMode(QFileDialog::AcceptSave);
-    ask.setOption(QFileDialog::DontUseNativeDialog);
-    ask.selectFile(proposed.fileName());
-    if (ask.exec() != QDialog::Accepted)
-        return QString();
-    const QString path = ask.selectedFiles().value(0);
-    return path.trimmed().isEmpty() ? QString() : path;
+    // In the start folder (documents, or the last one used) unless the proposal names a folder of its own.
+    return FileQuestion::save(parent, caption, fileName, filter);
 }
 
 void RegisterDialog::fitOpeningSize(const QSize& preferred)

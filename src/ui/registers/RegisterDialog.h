@@ -214,6 +214,8 @@ private:
     void prepareRow(int row);
     void prepareSoon();
     void fitColumns();
+    // For a frame whose form scrolls: the table's least height holds its first rows.
+    void keepRecordsInView();
     void shareWidth();
     int widestWord(int column);
     int measureWidestWord(int column) const;
@@ -251,6 +253,7 @@ private:
     RegisterFrame::Opening opening = RegisterFrame::Opening::Minimum;
     QSize openSize;
     bool minimumFitsContents = false;
+    bool formScrolls = false;
     bool fitRows = true;
     RegisterTableView* records = nullptr;
     RegisterTableModel* model = nullptr;

@@ -98,6 +98,9 @@ struct RegisterFrame
     bool formFirst = false;
     // A second form below the table, above the closing row.
     RegisterForm footer{};
+    // A form too tall to leave the table its rows (five, or all when fewer) on a laptop's screen
+    // scrolls within the dialog instead; the table keeps them.
+    bool formScrolls = false;
 
     std::span<const RegisterColumn> columns = {};
     int rowHeight = 44;

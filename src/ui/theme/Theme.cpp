@@ -1,5 +1,6 @@
 #include "ui/theme/Theme.h"
 
+#include "ui/forms/FormInputFilter.h"
 #include "ui/theme/DarkModeContrastFilter.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/NativeHarmonizedStyle.h"
@@ -54,6 +55,7 @@ const Token kTokens[] = {
     {"TEXT_MAIN", "#090D16", "#F8FAFC"},
     {"TEXT_MUTED", "#334155", "#CBD5E1"},
     {"DISABLED_FG", "#475569", "#94A3B8"},
+    {"DISABLED_TEXT", "#94A3B8", "#64748B"}, // a label or box that cannot be used now
     {"DISABLED_BTN_BG", "#E2E8F0", "#1E293B"},
     {"PRIMARY_BG", "#1D4ED8", "#2563EB"},
     {"PRIMARY_BORDER", "#1E40AF", "#1D4ED8"},
@@ -216,6 +218,7 @@ void Theme::apply(QApplication& app, bool dark)
     // One contrast filter for the life of the process, then every window's inline colours.
     if (!app.findChild<DarkModeContrastFilter*>(QString(), Qt::FindDirectChildrenOnly))
         app.installEventFilter(new DarkModeContrastFilter(&app));
+    FormInputFilter::install(app);
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows)
         adaptWidgetTree(window, dark);

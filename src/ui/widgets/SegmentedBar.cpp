@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace zuvenika {
 
 namespace {
@@ -140,25 +142,65 @@ QList<int> SegmentedBar::visibleIndices() const
     return out;
 }
 
-double SegmentedBar::slotWidth() const
+double SegmentedBar::contentWidth(const SegmentedBarSegment& s) const
 {
-    const int n = visibleCount();
-    return n > 0 ? double(width() - 8) / n : 0.0;
+    const QFontMetrics fm(labelFont(font(), true));
+    QFont bf = labelFont(font(), true);
+    bf.setPixelSize(11);
+    const int badge = s.badge.isEmpty() ? 0 : qMax(QFontMetrics(bf).horizontalAdvance(s.badge), 8) + 18;
+    return fm.horizontalAdvance(s.label) + (s.glyph != 0 ? 20 : 0) + badge;
+}
+
+QList<QRectF> SegmentedBar::segmentRooms() const
+{
+    const QList<int> shown = visibleIndices();
+    QList<QRectF> out;
+    if (shown.isEmpty())
+        return out;
+    const double room = width() - 8;
+    constexpr double padding = 24;
+    QList<double> needs;
+    double total = 0;
+    double widest = 0;
+    for (int idx : shown) {
+        needs << contentWidth(segments[idx]) + padding;
+        total += needs.last();
+        widest = qMax(widest, needs.last());
+    }
+    const int n = int(shown.size());
+    double x = 4;
+    for (int k = 0; k < n; ++k) {
+        double w;
+        if (widest * n <= room)
+            w = room / n; // all alike
+        else if (total <= room)
+            w = needs[k] + (room - total) / n;
+        else
+            w = needs[k] * room / total; // too little room: each is cut alike
+        out << QRectF(x, 4, w, height() - 8);
+        x += w;
+    }
+    return out;
+}
+
+QString SegmentedBar::firstCutSegment() const
+{
+    const QList<int> shown = visibleIndices();
+    const QList<QRectF> rooms = segmentRooms();
+    for (int k = 0; k < shown.size(); ++k)
+        if (contentWidth(segments[shown[k]]) > rooms[k].width() - 8)
+            return segments[shown[k]].label;
+    return QString();
 }
 
 int SegmentedBar::hitTest(const QPoint& point) const
 {
     const QList<int> shown = visibleIndices();
-    if (shown.isEmpty())
-        return -1;
-    const double slot = slotWidth();
-    if (slot <= 0.0)
-        return -1;
-    const double rel = (point.x() - 4) / slot;
-    if (rel < 0.0)
-        return -1;
-    const int rank = int(rel);
-    return rank < shown.size() ? shown[rank] : -1;
+    const QList<QRectF> rooms = segmentRooms();
+    for (int k = 0; k < shown.size(); ++k)
+        if (point.x() >= rooms[k].left() && point.x() < rooms[k].right())
+            return shown[k];
+    return -1;
 }
 
 QSize SegmentedBar::sizeHint() const
@@ -166,15 +208,10 @@ QSize SegmentedBar::sizeHint() const
     const QList<int> shown = visibleIndices();
     if (shown.isEmpty())
         return {240, 44};
-    const QFontMetrics fm(labelFont(font(), true));
-    int w = 10;
-    for (int i : shown) {
-        const SegmentedBarSegment& s = segments[i];
-        w += fm.horizontalAdvance(s.label) + (s.glyph != 0 ? 50 : 30);
-        if (!s.badge.isEmpty())
-            w += 26;
-    }
-    return {w, 44};
+    double w = 8;
+    for (int i : shown)
+        w += contentWidth(segments[i]) + 24;
+    return {int(std::ceil(w)), 44};
 }
 
 void SegmentedBar::mouseMoveEvent(QMouseEvent* event)
@@ -216,7 +253,7 @@ void SegmentedBar::paintEvent(QPaintEvent*)
     p.drawRoundedRect(QRectF(0.75, 0.75, width() - 1.5, height() - 1.5), 11, 11);
 
     const QList<int> shown = visibleIndices();
-    const double slot = slotWidth();
+    const QList<QRectF> rooms = segmentRooms();
     const QColor normalText(dark ? "#E2E8F0" : "#1E293B");
     const QColor strongText(dark ? "#FFFFFF" : "#090D16");
 
@@ -225,7 +262,7 @@ void SegmentedBar::paintEvent(QPaintEvent*)
         const SegmentedBarSegment& s = segments[idx];
         const bool isCurrent = idx == current;
         const bool isHover = idx == hoverIndex && !isCurrent;
-        const QRectF r(4 + k * slot + 1, 4, slot - 2, height() - 8);
+        const QRectF r = rooms[k].adjusted(1, 0, -1, 0);
 
         if (isCurrent || isHover) {
             p.setPen(isCurrent ? QPen(frameAccent(s.accent, dark), 1.8)
@@ -236,8 +273,15 @@ void SegmentedBar::paintEvent(QPaintEvent*)
 
         const QFont f = labelFont(font(), isCurrent);
         const QFontMetrics fm(f);
-        const int advance = fm.horizontalAdvance(s.label);
-        const int badgeW = s.badge.isEmpty() ? 0 : qMax(fm.horizontalAdvance(s.badge), 8) + 18;
+        QFont bf = f;
+        bf.setPixelSize(11);
+        bf.setWeight(QFont::Bold);
+        const int badgeW = s.badge.isEmpty() ? 0 : qMax(QFontMetrics(bf).horizontalAdvance(s.badge), 8) + 18;
+        // A label without room is shortened, never drawn over its neighbour.
+        const int labelRoom = qMax(0, int(r.width()) - 6 - (s.glyph != 0 ? 20 : 0) - badgeW);
+        const QString label = fm.horizontalAdvance(s.label) > labelRoom ? fm.elidedText(s.label, Qt::ElideRight, labelRoom)
+                                                                       : s.label;
+        const int advance = fm.horizontalAdvance(label);
         const double group = advance + (s.glyph != 0 ? 20 : 0) + badgeW;
         double x = r.center().x() - group / 2.0;
 
@@ -251,7 +295,7 @@ void SegmentedBar::paintEvent(QPaintEvent*)
         p.setFont(f);
         p.setPen((isCurrent || idx == hoverIndex) ? strongText : normalText);
         p.drawText(QRectF(x, r.top(), advance + 2, r.height()),
-                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, s.label);
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label);
 
         if (!s.badge.isEmpty()) {
             const QRectF pill(x + advance + 6, r.center().y() - 9.5, badgeW - 6, 19);
@@ -260,9 +304,6 @@ void SegmentedBar::paintEvent(QPaintEvent*)
             p.setPen(Qt::NoPen);
             p.setBrush(fill);
             p.drawRoundedRect(pill, 9.5, 9.5);
-            QFont bf = f;
-            bf.setPixelSize(11);
-            bf.setWeight(QFont::Bold);
             p.setFont(bf);
             p.setPen(isCurrent ? (dark ? QColor("#FFFFFF") : s.accent.darker(115)) : normalText);
             p.drawText(pill, Qt::AlignCenter, s.badge);

@@ -31,6 +31,9 @@ public:
 
     int hitTest(const QPoint& point) const;
     QSize sizeHint() const override;
+    // The label of the first shown segment whose glyph, label and badge do not fit its room at
+    // the bar's width (drawn shortened with "…"); empty when every one fits.
+    QString firstCutSegment() const;
 
 signals:
     void currentChanged(int index);
@@ -43,7 +46,11 @@ protected:
 
 private:
     bool validIndex(int index) const { return index >= 0 && index < segments.size(); }
-    double slotWidth() const;
+    // The width a segment's glyph, label and badge take, in the current segment's (bold) font.
+    double contentWidth(const SegmentedBarSegment& s) const;
+    // The room of each shown segment, in order: equal slots where the widest fits one, else each
+    // its own width with the rest shared out.
+    QList<QRectF> segmentRooms() const;
     QList<int> visibleIndices() const;
 
     QList<SegmentedBarSegment> segments;

@@ -23,6 +23,7 @@ SidebarNavItem::SidebarNavItem(const QString& title_, char32_t glyph_, const QSt
 void SidebarNavItem::setLabel(const QString& text)
 {
     title = text;
+    tipTheTitle();
     update();
 }
 
@@ -73,6 +74,22 @@ int SidebarNavItem::titleWidth() const
 QString SidebarNavItem::displayedTitle() const
 {
     return QFontMetrics(titleFont()).elidedText(title, Qt::ElideRight, titleWidth());
+}
+
+void SidebarNavItem::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    tipTheTitle();
+}
+
+void SidebarNavItem::tipTheTitle()
+{
+    // A title shortened to the sidebar's width (a longer language's) is whole in the tip; a tip
+    // the window gave the entry stays.
+    if (!toolTip().isEmpty() && toolTip() != titleTip)
+        return;
+    titleTip = displayedTitle() == title ? QString() : title;
+    setToolTip(titleTip);
 }
 
 void SidebarNavItem::enterEvent(QEnterEvent* event)

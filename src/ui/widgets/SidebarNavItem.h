@@ -39,6 +39,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -46,12 +47,14 @@ protected:
 
 private:
     QFont titleFont() const;
+    void tipTheTitle();
     QFont hintFont() const;
     int titleLeft() const { return submenuStyle ? 44 : 43; }
 
     QString title;
     char32_t glyph = 0;
     QString shortcutHint;
+    QString titleTip; // the tip this entry set itself: its title, while shortened
     bool active = false;
     bool submenuStyle = false;
     bool hovered = false;

@@ -192,9 +192,9 @@ private slots:
         QTest::newRow("suppliers view-only")
             << "accounting.vendors" << 1 << 1 << all << 1 << QStringList{"  + Supplier"} << true;
         QTest::newRow("chart hidden") << "accounting.coa" << 0 << 2 << "1101" << 0
-                                      << QStringList{"  + Journal", "  + New Ledger Account"} << true;
+                                      << QStringList{"  + Journal", "  New Ledger Account"} << true;
         QTest::newRow("chart view-only") << "accounting.coa" << 1 << 2 << all << 2
-                                         << QStringList{"  + Journal", "  + New Ledger Account"} << true;
+                                         << QStringList{"  + Journal", "  New Ledger Account"} << true;
         QTest::newRow("reconciliation hidden")
             << "accounting.reconcile" << 0 << 3 << "1110" << 0 << QStringList() << false;
         QTest::newRow("reconciliation view-only")

@@ -302,7 +302,7 @@ private slots:
             }
             whenModalTitled(d, form, shoot);
             for (QPushButton* b : d->findChildren<QPushButton*>())
-                if (b->text() == QLatin1String("  + Register Asset"))
+                if (b->text() == QLatin1String("  Register Asset"))
                     b->click();
         });
         title.startsWith(QLatin1String("Fixed")) ? page.openFixedAssetsDialog() : page.openBudgetsVarianceDialog();

@@ -148,9 +148,9 @@ private slots:
         QTest::addColumn<int>("expenses");
         QTest::addColumn<int>("suppliers");
         QTest::addColumn<QStringList>("buttons");
-        QTest::newRow("full") << 2 << 2 << QStringList{" Statement", " + Bill", "edit"};
+        QTest::newRow("full") << 2 << 2 << QStringList{" Statement", " Bill", "edit"};
         QTest::newRow("bills view-only") << 1 << 2 << QStringList{" Statement", "edit"};
-        QTest::newRow("suppliers view-only") << 2 << 1 << QStringList{" Statement", " + Bill"};
+        QTest::newRow("suppliers view-only") << 2 << 1 << QStringList{" Statement", " Bill"};
         QTest::newRow("both view-only") << 1 << 1 << QStringList{" Statement"};
     }
     void rowActionsFollowTheRights()

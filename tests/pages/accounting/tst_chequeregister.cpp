@@ -196,7 +196,7 @@ private slots:
             d->findChild<QLineEdit*>("ChequeParty")->setText(QStringLiteral(" Mombasa Traders "));
             d->findChild<QLineEdit*>("ChequeNumber")->setText(number);
             d->findChild<QDoubleSpinBox*>("ChequeAmount")->setValue(12500);
-            buttonWithText(d, QStringLiteral("  + Log Post-Dated Cheque"))->click();
+            buttonWithText(d, QStringLiteral("  Log Post-Dated Cheque"))->click();
             seen = toastTextsOn(d);
             partyAfter = d->findChild<QLineEdit*>("ChequeParty")->text();
             directionAfter = d->findChild<QComboBox*>("ChequeDirection")->currentIndex();
@@ -373,7 +373,7 @@ private slots:
         savedCheque(f, QStringLiteral("incoming_customer"), QStringLiteral("Deni"), 3000, QStringLiteral("2026-03-20"));
         checkRegisterRights(f, QStringLiteral("accounting.coa"), kChequeTitle,
                             [&] { f.page().openPostDatedChequesDialog(); }, [&](QDialog* d, bool writes) {
-                                QCOMPARE(buttonWithText(d, QStringLiteral("  + Log Post-Dated Cheque"))->isEnabled(),
+                                QCOMPARE(buttonWithText(d, QStringLiteral("  Log Post-Dated Cheque"))->isEnabled(),
                                          writes);
                                 QCOMPARE(rowAction(d, 0, QStringLiteral(" Clear"))->isEnabled(), writes);
                                 QCOMPARE(rowAction(d, 0, QStringLiteral(" Bounce"))->isEnabled(), writes);

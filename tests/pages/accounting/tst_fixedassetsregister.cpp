@@ -252,7 +252,7 @@ private slots:
                 stayedOpen = form->isVisible();
                 seen = toastTextsOn(form);
             });
-            assetButton(d, QStringLiteral("  + Register Asset"))->click();
+            assetButton(d, QStringLiteral("  Register Asset"))->click();
             registerToasts = toastTextsOn(d);
         });
         QCOMPARE(stayedOpen, !stored);
@@ -297,7 +297,7 @@ private slots:
                 stayedOpen = form->isVisible();
                 seen = toastTextsOn(form);
             });
-            assetButton(d, QStringLiteral("  + Register Asset"))->click();
+            assetButton(d, QStringLiteral("  Register Asset"))->click();
         });
         QVERIFY(stayedOpen);
         QCOMPARE(seen.value(0), QStringLiteral("Not saved"));
@@ -344,7 +344,7 @@ private slots:
                             [&] { f.page().openFixedAssetsDialog(); }, [&](QDialog* d, bool writes) {
                                 QCOMPARE(assetButton(d, QStringLiteral("  Post Depreciation (2026-03)"))->isEnabled(),
                                          writes);
-                                QCOMPARE(assetButton(d, QStringLiteral("  + Register Asset"))->isEnabled(), writes);
+                                QCOMPARE(assetButton(d, QStringLiteral("  Register Asset"))->isEnabled(), writes);
                                 QCOMPARE(rowActionEnabled(registerTable(d), 0, 6), writes);
                                 QVERIFY(assetButton(d, QStringLiteral("Close"))->isEnabled());
                             });

@@ -118,6 +118,7 @@ private slots:
         QTest::qWait(350);
         QVERIFY(saveShotIfAsked(grabAsShown(&page), QStringLiteral("customers_composer_%1.png").arg(tag)));
         QCOMPARE(firstCutControl(&page), QString());
+        QCOMPARE(firstColumnOutside(&page), QString()); // the sent campaigns' columns all in view
 
         f.a().tabs()->setCurrentIndex(2);
         QTest::qWait(350);

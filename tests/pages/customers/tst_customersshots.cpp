@@ -93,6 +93,7 @@ private slots:
         static const char* const names[] = {"directory", "promotions", "feedback"};
         for (int tab = 0; tab < 3; ++tab) {
             f.a().tabs()->setCurrentIndex(tab);
+
             QCOMPARE(shotOf(&page,
                             QStringLiteral("customers_%1_%2_%3x%4.png")
                                 .arg(records ? "records" : "empty", names[tab])

@@ -52,7 +52,7 @@ private slots:
             [&](QDialog* d) {
                 auto* cycle = d->findChild<QComboBox*>("PassCycle");
                 cycle->setCurrentIndex(cycle->findData("10_visit_pack"));
-                clickFirst(d, "  + Enroll && Issue Receipt");
+                clickFirst(d, "  Enroll && Issue Receipt");
                 seen = toastTextsOn(d);
                 first = cellText(registerTable(d), 0, 3);
                 for (int i = 0; i < 10; ++i)

@@ -97,7 +97,7 @@ private slots:
                 walletSelector(d)->setCurrentIndex(1);
                 d->findChild<QDoubleSpinBox*>("WalletAmount")->setValue(2500);
                 d->findChild<QLineEdit*>("WalletReference")->setText("Timber lot 7");
-                crmButtons(d, "  + Record Wallet Deposit").value(0)->click();
+                crmButtons(d, "  Record Wallet Deposit").value(0)->click();
                 selected = walletSelector(d)->currentText();
                 seen = toastTextsOn(d);
             }));
@@ -121,7 +121,7 @@ private slots:
                 QVERIFY(RawSqlite(f.dbPath())
                             .exec("CREATE TRIGGER fault BEFORE INSERT ON documents BEGIN "
                                   "SELECT RAISE(ABORT, 'fault'); END;"));
-                crmButtons(d, "  + Record Wallet Deposit").value(0)->click();
+                crmButtons(d, "  Record Wallet Deposit").value(0)->click();
                 seen = toastTextsOn(d);
             }));
         QCOMPARE(seen, QStringList({"Not saved", "The change could not be stored."}));
@@ -136,7 +136,7 @@ private slots:
         f.customer("Achieng");
         checkRegisterRights(f, "customers.directory", kWalletTitle, [&] { f.page().openCustomerWalletDialog(); },
                             [&](QDialog* d, bool writes) {
-                                QCOMPARE(crmButtons(d, "  + Record Wallet Deposit").value(0)->isEnabled(), writes);
+                                QCOMPARE(crmButtons(d, "  Record Wallet Deposit").value(0)->isEnabled(), writes);
                             });
     }
 

@@ -8,6 +8,7 @@
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/LedgerAccount.h"
 
+#include "ui/widgets/PageImageView.h"
 #include <QDoubleSpinBox>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -317,8 +318,8 @@ private slots:
         QSize page;
         whenModalShows<QDialog>([&](QDialog* dialog) {
             shown = dialog->windowTitle();
-            if (const auto* preview = dialog->findChild<QLabel*>(QStringLiteral("StatementPreview")))
-                page = preview->pixmap().size();
+            if (const auto* preview = dialog->findChild<PageImageView*>())
+                page = preview->image().size();
             dialog->reject();
         });
         f.page().openFinancialStatementPreview(d);

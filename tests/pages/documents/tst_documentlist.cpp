@@ -13,6 +13,7 @@
 #include "store/documents/DocumentBalance.h"
 #include "ui/widgets/EmptyStateWidget.h"
 
+#include "ui/widgets/PageImageView.h"
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -68,7 +69,7 @@ private slots:
         QCOMPARE(a.numbers(), QStringList{"CRN-1"});
         a.segments()->setCurrentIndex(6);
         QCOMPARE(a.typeFilter()->currentIndex(), 0);
-        QCOMPARE(a.primaryButton()->text(), QStringLiteral("  + New Credit / Debit Note"));
+        QCOMPARE(a.primaryButton()->text(), QStringLiteral("  New Credit / Debit Note"));
         a.settle();
         QCOMPARE(a.numbers(), QStringList{"CRN-1"});
         a.segments()->setCurrentIndex(0);
@@ -155,8 +156,8 @@ private slots:
         QSize page;
         whenModalShows<QDialog>([&](QDialog* d) {
             shownTitle = d->windowTitle();
-            if (const auto* preview = d->findChild<QLabel*>(QStringLiteral("StatementPreview")))
-                page = preview->pixmap().size();
+            if (const auto* preview = d->findChild<PageImageView*>())
+                page = preview->image().size();
             d->reject();
         });
         a.cell(0, DocumentListModel::Actions)->findChildren<QPushButton*>().first()->click();

@@ -51,7 +51,7 @@ private slots:
         QTest::addColumn<QString>("keyPrefix");
         QTest::addColumn<QStringList>("writes");
         QTest::newRow("recurring") << "recurring" << "recurring_schedules_"
-                                   << QStringList{"Run Due Schedules Now", "+ New Schedule"};
+                                   << QStringList{"Run Due Schedules Now", "New Schedule"};
         QTest::newRow("projects") << "projects" << "project_contracts_" << QStringList{"Create Project Contract"};
         QTest::newRow("rfq") << "rfq" << "supplier_rfqs_" << QStringList{"Log Multi-Vendor RFQ Sheet"};
     }

@@ -69,7 +69,7 @@ private slots:
         QStringList toasts;
         withRegister([&](QDialog* d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("Recurring Retainer Invoices & Subscriptions"));
-            clickAndAnswer<QDialog>(buttonWith(d, "+ New Schedule"), d, [](QDialog* form) {
+            clickAndAnswer<QDialog>(buttonWith(d, "New Schedule"), d, [](QDialog* form) {
                 QCOMPARE(form->windowTitle(), QStringLiteral("Create Recurring Retainer / Subscription Schedule"));
                 form->findChild<QComboBox*>("clientName")->setEditText("  Baraka Holdings ");
                 form->findChild<QLineEdit*>("service")->setText(" Monthly IT Support Retainer ");
@@ -106,7 +106,7 @@ private slots:
         QFETCH(QString, client);
         QFETCH(QString, service);
         withRegister([&](QDialog* d) {
-            clickAndAnswer<QDialog>(buttonWith(d, "+ New Schedule"), d, [&](QDialog* form) {
+            clickAndAnswer<QDialog>(buttonWith(d, "New Schedule"), d, [&](QDialog* form) {
                 form->findChild<QComboBox*>("clientName")->setEditText(client);
                 form->findChild<QLineEdit*>("service")->setText(service);
                 buttonWith(form, "Save")->click();

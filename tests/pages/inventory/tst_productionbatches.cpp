@@ -210,7 +210,7 @@ private slots:
         QFETCH(QStringList, toast);
         soapAndCaustic(5);
         QVERIFY(withDialog([&](QDialog* d) {
-            QPushButton* add = buttonWith(d, "+ Add Ingredient");
+            QPushButton* add = buttonWith(d, "Add Ingredient");
             if (case_ == "self") {
                 add->click();
                 selectData(rawAt(d, 1), soap.id);

@@ -218,7 +218,7 @@ private slots:
         QVERIFY(f->operateAs({{key, AccessLevel::ViewOnly}}));
         withLedger(&phone, [&](SerialWarrantyDialog* d) {
             for (QPushButton* b : d->findChildren<QPushButton*>())
-                if (b->text() == QLatin1String("  + Register Serials into Stock"))
+                if (b->text() == QLatin1String("  Register Serials into Stock"))
                     QTEST(b->isEnabled(), "buttonEnabled");
             QTEST(d->findChild<QCheckBox*>()->isEnabled(), "boxEnabled");
             QVERIFY(!d->findChild<QCheckBox*>()->isChecked() || key == QLatin1String("inventory.catalog"));

@@ -17,6 +17,7 @@
 #include "services/integrations/IntegrationGateway.h"
 #include "services/integrations/MSpaceSmsConfig.h"
 #include "store/documents/FinancialDocument.h"
+#include "core/MoneyText.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -151,6 +152,76 @@ private slots:
             QVERIFY(qAbs(pdfPageSizePoints(targets->dialogPdf()).width() - 226.77) < 0.5); // 80 mm
             const QString text = pdfText(targets->dialogPdf());
             QVERIFY2(text.contains("OFFICIAL RECEIPT") && text.contains("Torch 1 x 250.00"), qPrintable(text));
+        }
+    }
+
+    // A split sale's paper adds up to its total: every tender with its amount, then the cash
+    // handed over and the change, in the bytes the raw printer received and in the receipt saved
+    // as a PDF when the printer is gone.
+    void splitTenderOnThePaper_data()
+    {
+        QTest::addColumn<bool>("toPdf");
+        QTest::addColumn<double>("cash"); // handed over; the card pays 88.78 of 288.78
+        QTest::addColumn<QStringList>("paid"); // label, amount: in order
+        const QStringList exact{"Paid via Cash", "KES 200.00", "Paid via Card", "KES 88.78", "Cash Tendered",
+                                "KES 200.00"};
+        const QStringList change{"Paid via Cash", "KES 200.00", "Paid via Card", "KES 88.78", "Cash Tendered",
+                                 "KES 300.00"};
+        QTest::newRow("raw printer, exact cash") << false << 200.0 << exact;
+        QTest::newRow("raw printer, change given") << false << 300.0 << change;
+        QTest::newRow("PDF, change given") << true << 300.0 << change;
+    }
+    void splitTenderOnThePaper()
+    {
+        QFETCH(bool, toPdf);
+        QFETCH(double, cash);
+        QFETCH(QStringList, paid);
+        PosFixture f;
+        QVERIFY(f.open());
+        RawPrinterListener listener;
+        QVERIFY(listener.listenOn());
+        HardwareManager hardware(&f.store());
+        HardwareRoleConfig config;
+        config.receipt_printer_uri = toPdf ? RawPrinterListener::closedPortUri() : listener.uri();
+        config.cash_drawer_mode = "printer_rj11";
+        hardware.saveConfig(config);
+        QTemporaryDir out;
+        ScopedPrintTargets targets(std::make_shared<StandInPrintTargets>(out.path(), true));
+        f.useServices({nullptr, &hardware, nullptr, nullptr});
+        const InventoryItem item = f.item("Lantern", 288.78, [](InventoryItem& i) { i.is_taxable = false; });
+        PosPage& page = f.page();
+        QVERIFY(page.addProductToCart(item, nullptr, QString()));
+        page.setPaymentMethod("Split");
+        const TenderWatch split = TenderDriver::split(cash, 0, 88.78, 0);
+        page.completeCheckout(true);
+        QVERIFY(split.shown());
+        const FinancialDocument sale = lastSale(f);
+        QCOMPARE(sale.payment_method, QStringLiteral("Split"));
+        const QString changeGiven = moneyText(cash - 200, {.currency = "KES"});
+        QString paper;
+        if (toPdf) {
+            paper = pdfText(targets->dialogPdf());
+            paid << "Change / Balance Given" << changeGiven;
+        } else {
+            QVERIFY(listener.waitForJobs(1));
+            // The lines as printed: the commands at their starts taken off, the columns' gap made one space.
+            for (QByteArray line : listener.jobs().first().split('\n')) {
+                while (line.startsWith('\x1b') || line.startsWith('\x1d'))
+                    line = line.mid(3);
+                paper += QString::fromLatin1(line).simplified() + u'\n';
+            }
+            paid << "CHANGE GIVEN:" << changeGiven;
+            for (int i = 0; i + 1 < paid.size(); i += 2)
+                if (!paid[i].endsWith(u':'))
+                    paid[i] += u':';
+        }
+        qInfo().noquote() << "on the paper:" << paper.right(600);
+        qsizetype from = 0;
+        for (int i = 0; i + 1 < paid.size(); i += 2) {
+            const QString pair = paid[i] + u' ' + paid[i + 1];
+            const qsizetype at = paper.indexOf(toPdf ? pair : pair + u'\n', from);
+            QVERIFY2(at >= 0, qPrintable(pair + " after " + QString::number(from) + " in " + paper));
+            from = at + pair.size();
         }
     }
 

@@ -97,7 +97,7 @@ class TstPosLayawayDesk : public QObject
                     form->reject();
             },
             desk);
-        layawayButton(desk, "  + New Lipa Mdogo Mdogo")->click();
+        layawayButton(desk, "  New Lipa Mdogo Mdogo")->click();
     }
 
 private slots:
@@ -338,7 +338,7 @@ private slots:
         seededPlan(f, 1000, 0);
         QVERIFY(f.operateAs({{"pos.checkout", AccessLevel::ViewOnly}}));
         inDesk(f, [&](QDialog* desk) {
-            QPushButton* create = layawayButton(desk, "  + New Lipa Mdogo Mdogo");
+            QPushButton* create = layawayButton(desk, "  New Lipa Mdogo Mdogo");
             QVERIFY(!create->isEnabled());
             QCOMPARE(create->toolTip(), QStringLiteral("View-only access for your current role"));
             auto* table = registerTable(desk);

@@ -158,7 +158,7 @@ private slots:
             return labels.join(u'|'); }, "Exact|+100|+500|+1,000");
         row("stk", label(&PosPageTestAccess::stkPromptButton), "  Prompt Customer on M-Pesa (STK Push)");
         row("manual m-pesa", label(&PosPageTestAccess::manualMpesaButton),
-            "  Enter Customer Mobile & M-Pesa Transaction Code");
+            "  Enter Customer Mobile && M-Pesa Transaction Code");
         row("totals", [](PosPageTestAccess& a) { return totalsRows(a.subtotalValueLabel()->parentWidget()); },
             "Subtotal=KES 0.00|Tax / VAT=KES 0.00|Loyalty Points Redeemed=- KES 0.00 (0 pts)"
             "|Promo / Voucher Discount=- KES 0.00|Total Due=KES 0.00|Change / Balance to Customer=KES 0.00");

@@ -21,6 +21,8 @@
 #include "store/items/InventoryItem.h"
 
 #include <QComboBox>
+#include <QDateTime>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -51,6 +53,16 @@ QStringList kinds(const QList<QByteArray>& jobs)
     for (const QByteArray& job : jobs)
         out << (isPulseJob(job) ? "pulse" : job.contains(kEscP) ? "receipt with ESC p" : "receipt");
     return out;
+}
+
+// What a queue on a loopback printer that keeps its connections is named with.
+QString heldRemedy(const QString& queue, quint16 port)
+{
+    return QStringLiteral("%1 keeps each job open until the printer closes its connection, so the drawer cannot open "
+                          "with the sale and the next receipt waits. Give the queue the address "
+                          "socket://127.0.0.1:%2?waiteof=false, or use the printer's own address tcp://127.0.0.1:%2.")
+        .arg(queue)
+        .arg(port);
 }
 
 QFrame* newestToast(QWidget* window)
@@ -124,6 +136,14 @@ class TstPosReceiptQueues : public QObject
     // One printing system for the process: its clients keep the server they first reached. Each
     // row makes its queue afresh and removes it at the end.
     std::unique_ptr<PrivateCups> cups;
+
+    // The driver queue "Office" on the plain socket:// address of a listener: its backend asks the
+    // printer over SNMP before each job.
+    bool officeOnThePlainAddress(RawPrinterListener& listener)
+    {
+        const QString ppd = cups->thermalDriverPpd();
+        return listener.listenOn() && !ppd.isEmpty() && cups->addQueue("Office", listener.serverPort(), ppd, QString());
+    }
 
     static void shot(QWidget* window, const QString& name)
     {
@@ -252,6 +272,7 @@ private slots:
         ScopedPrintTargets targets(std::make_shared<StandInPrintTargets>(out.path(), false)); // the dialog cancelled
         QVERIFY(till.open(printer));
         const int documentsBefore = int(till.f.store().getDocuments(PosFixture::kTenant, QString()).size());
+        const int lastJobBefore = cups->lastJobId(queue);
         const QString number = till.sell();
 
         // The sale stands whatever the printer did.
@@ -312,52 +333,52 @@ private slots:
             // The driver knows 80 mm paper: the receipt is on it, not on the queue's Letter page.
             QVERIFY2(receiptJob.contains("%%DocumentMedia: 80x239mm 227 680"), receiptJob.left(600).constData());
         }
+        // The receipt's job first, the pulse's right after it.
         if (!jobEnd.isEmpty()) {
             QString state;
-            for (int i = 0; i < 50 && (state = cups->lastJobState(queue)) != jobEnd; ++i)
+            for (int i = 0; i < 50 && (state = cups->jobs(queue, lastJobBefore).value(0).state) != jobEnd; ++i)
                 QTest::qWait(100);
             QCOMPARE(state, jobEnd);
         }
         // A pulse reported not opened was withdrawn: it is not left in the queue to open later.
         if (drawer != "Cashbox opened" && setup != "deleted" && setup != "rejecting" && !printer.endsWith("58")) {
-            const QList<PrivateCups::Job> jobs = cups->jobs(queue);
-            QVERIFY(!jobs.isEmpty());
-            if (setup != "paused") // a paused queue is never given the pulse
-                QCOMPARE(jobs.first().state, QStringLiteral("canceled"));
+            const QList<PrivateCups::Job> jobs = cups->jobs(queue, lastJobBefore);
+            QCOMPARE(jobs.size(), setup == "paused" ? 1 : 2); // a paused queue is never given the pulse
+            if (setup != "paused")
+                QCOMPARE(jobs.last().state, QStringLiteral("canceled"));
         }
     }
 
     // A driver queue on the plain socket:// address: the backend asks the printer over SNMP first
-    // and each job takes some 4 s. The pulse and the receipt are followed side by side; the
-    // confirmation comes when the follow time is up, saying both are under way, and a second
-    // notice says what became of each. The printer gets the pulse, then the receipt.
+    // and each job takes some 4 s. The receipt goes first, the pulse right behind it, and the two are
+    // followed side by side; the confirmation comes when the follow time is up, saying the receipt
+    // is under way and the pulse waits behind it (not as under way: the system has not started it),
+    // and a second notice says what became of each. The printer gets the receipt, then the pulse.
     void driverQueueOnThePlainAddress()
     {
         RawPrinterListener listener;
-        QVERIFY(listener.listenOn());
-        const QString ppd = cups->thermalDriverPpd();
-        QVERIFY(!ppd.isEmpty());
-        QVERIFY(cups->addQueue("Office", listener.serverPort(), ppd, QString()));
+        QVERIFY(officeOnThePlainAddress(listener));
         for (const QSize& size : sizes()) {
             Till till;
             QVERIFY(till.open("spool://Office", size));
             const int before = int(listener.jobs().size());
             qint64 took = 0;
             const QString number = till.sell(&took);
-            // The confirmation came while the pulse's job was still at work: both were followed
+            // The confirmation came while the receipt's job was still at work: both were followed
             // at once, not one after the other.
             const QList<PrivateCups::Job> jobs = cups->jobs("Office");
             QVERIFY(jobs.size() >= 2);
-            const PrivateCups::Job pulseJob = jobs.at(jobs.size() - 2);
-            const PrivateCups::Job receiptJob = jobs.last();
-            QCOMPARE(pulseJob.state, QStringLiteral("processing"));
-            QVERIFY(receiptJob.created <= pulseJob.created + 1); // handed over during the pulse's follow
+            const PrivateCups::Job receiptJob = jobs.at(jobs.size() - 2);
+            const PrivateCups::Job pulseJob = jobs.last();
+            QCOMPARE(receiptJob.state, QStringLiteral("processing"));
+            QCOMPARE(pulseJob.state, QStringLiteral("pending"));
+            QVERIFY(pulseJob.created <= receiptJob.created + 1); // handed over during the receipt's follow
             qInfo().noquote() << "input held for" << took << "ms (the receipt and the pulse followed side by side)";
             const QString toast = till.toast();
             QVERIFY2(toast.contains("Receipt still printing on Office"), qPrintable(toast));
-            QVERIFY2(toast.contains("Cash drawer being opened"), qPrintable(toast));
-            QVERIFY2(!toast.contains("NOT"), qPrintable(toast));
-            QVERIFY(!newestToast(till.window())->property("warning").toBool());
+            QVERIFY2(toast.contains("Cash drawer waiting behind an earlier job on Office"), qPrintable(toast));
+            QVERIFY2(!toast.contains("NOT") && !toast.contains("being opened"), qPrintable(toast));
+            QVERIFY(newestToast(till.window())->property("warning").toBool());
             shot(till.window(), "pos-receipt-still-printing-" + sizeTag(size));
 
             QTRY_VERIFY_WITH_TIMEOUT(till.toast().contains("Printer update — " + number), 16000);
@@ -367,60 +388,225 @@ private slots:
             shot(till.window(), "pos-receipt-printing-finished-" + sizeTag(size));
             QVERIFY(listener.waitForJobs(before + 2, 5000));
             const QList<QByteArray> got = listener.jobs().mid(before);
-            QCOMPARE(kinds(got), (QStringList{"pulse", "receipt"}));
-            QVERIFY(got.at(1).contains("%%DocumentMedia: 80x239mm 227 680"));
+            QCOMPARE(kinds(got), (QStringList{"receipt", "pulse"}));
+            QVERIFY(got.at(0).contains("%%DocumentMedia: 80x239mm 227 680"));
         }
     }
 
-    // A printer that reads every byte and keeps its connection open. Set up as the README says
-    // (waiteof=false), each job ends once its bytes are out and every sale's drawer opens. Without
-    // it the backend waits for the printer to hang up: the first pulse is delivered all the same
-    // (the drawer opened), but the jobs behind it wait, and the next sale says truthfully that its
-    // drawer did not open, its pulse withdrawn so that it never opens later.
+    // A driver queue on the plain address whose printer is switched off: the backend asks the
+    // printer over SNMP first, so the sale's answer comes while the receipt is still at work. The
+    // pulse behind it is never said to be under way (no green "being opened" while it waits its
+    // turn), and the drawer is said not to have opened, the pulse withdrawn, once the printer is
+    // found gone.
+    void driverQueuePrinterOff()
+    {
+        RawPrinterListener listener;
+        QVERIFY(officeOnThePlainAddress(listener));
+        listener.close();
+        Till till;
+        QVERIFY(till.open("spool://Office"));
+        const int lastBefore = cups->lastJobId("Office");
+        const QString number = till.sell();
+        const QString first = till.toast();
+        qInfo().noquote() << "the sale's answer:" << first;
+        QVERIFY2(!first.contains("being opened") && !first.contains("Cashbox opened"), qPrintable(first));
+        QVERIFY(newestToast(till.window())->property("warning").toBool());
+        const QString notOpened = "Cash drawer NOT opened: the printer is switched off or cannot be reached";
+        if (!first.contains(notOpened)) {
+            QVERIFY2(first.contains("Cash drawer waiting behind an earlier job on Office"), qPrintable(first));
+            QTRY_VERIFY_WITH_TIMEOUT(till.toast().contains("Printer update — " + number), 17000);
+            QVERIFY2(till.toast().contains(notOpened), qPrintable(till.toast()));
+        }
+        const QList<PrivateCups::Job> jobs = cups->jobs("Office", lastBefore);
+        QCOMPARE(jobs.size(), 2);
+        QCOMPARE(jobs.last().state, QStringLiteral("canceled")); // the pulse never opens the drawer later
+    }
+
+    // A printer that reads every byte and keeps its connection open, on a raw and on a driver queue.
+    // On the plain address a shop types, the system's socket backend holds each job until the
+    // printer hangs up: the receipt goes first and reaches the printer, the pulse waits behind it
+    // (said so, never as under way) and is withdrawn at the end of its follow, and the notices and
+    // Settings → Hardware name the queue with what to change. The next sale's receipt and pulse wait
+    // behind the held job, said so too. With waiteof=false every job ends once its bytes are out:
+    // the receipt, then the pulse, both delivered and said so. On a driver queue whose address lets
+    // the backend ask the printer over SNMP first, each job waits for that question (some 4 s on a
+    // printer that does not answer it) before its bytes go: the receipt then comes after the till's
+    // wait, and the notice that follows says what became of it.
     void listenerThatKeepsItsConnection_data()
     {
+        QTest::addColumn<QString>("queue");
         QTest::addColumn<QString>("addressOptions");
-        QTest::addColumn<QStringList>("firstSale");  // in its confirmation
-        QTest::addColumn<QStringList>("secondSale"); // in its confirmation, then in its second notice
-        QTest::addColumn<QString>("secondUpdate");
-        QTest::addColumn<QStringList>("received");
-        QTest::newRow("set up as the README says")
-            << "waiteof=false&snmp=false" << QStringList{"Receipt printed on Receipt80", "Cashbox opened"}
-            << QStringList{"Receipt printed on Receipt80", "Cashbox opened"} << ""
-            << QStringList{"pulse", "receipt", "pulse", "receipt"};
-        QTest::newRow("the backend waits for the printer to hang up")
-            << "snmp=false" << QStringList{"Cashbox opened", "Receipt still printing on Receipt80"}
-            << QStringList{"Cash drawer being opened", "Receipt still printing on Receipt80"}
-            << "Cash drawer NOT opened: the printer is still busy with an earlier job; the pulse was withdrawn"
-            << QStringList{"pulse"};
+        QTest::newRow("raw queue, plain address") << "Receipt80" << "";
+        QTest::newRow("driver queue, plain address") << "Office" << "";
+        QTest::newRow("raw queue, waiteof=false") << "Receipt80" << "waiteof=false";
+        QTest::newRow("driver queue, waiteof=false") << "Office" << "waiteof=false";
+        QTest::newRow("driver queue, as the README says") << "Office" << "waiteof=false&snmp=false";
     }
     void listenerThatKeepsItsConnection()
     {
+        QFETCH(QString, queue);
         QFETCH(QString, addressOptions);
-        QFETCH(QStringList, firstSale);
-        QFETCH(QStringList, secondSale);
-        QFETCH(QString, secondUpdate);
-        QFETCH(QStringList, received);
+        const bool holds = !addressOptions.contains("waiteof=false");
+        const QString model = queue == "Office" ? cups->thermalDriverPpd() : QString();
+        const bool asksSnmp = !model.isEmpty() && !addressOptions.contains("snmp=false");
         RawPrinterListener listener(RawPrinterListener::Mode::KeepsOpen);
         QVERIFY(listener.listenOn());
-        QVERIFY(cups->addQueue("Receipt80", listener.serverPort(), QString(), addressOptions));
+        const quint16 port = listener.serverPort();
+        QVERIFY(cups->addQueue(queue, port, model, addressOptions));
+        const QString remedy = heldRemedy(queue, port);
+        const QString behind = "waiting behind an earlier job on " + queue;
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(", ", "-").replace(' ', '-');
         Till till;
-        QVERIFY(till.open("spool://Receipt80"));
-        const QString first = till.sell();
-        for (const QString& note : firstSale)
-            QVERIFY2(till.toast().contains(note), qPrintable(till.toast()));
-        const QString second = till.sell();
-        for (const QString& note : secondSale)
-            QVERIFY2(till.toast().contains(note), qPrintable(till.toast()));
-        if (!secondUpdate.isEmpty()) {
-            QTRY_VERIFY_WITH_TIMEOUT(till.toast().contains("Printer update — " + second), 17000);
-            QVERIFY2(till.toast().contains(secondUpdate), qPrintable(till.toast()));
-            QVERIFY(newestToast(till.window())->property("warning").toBool());
+        QVERIFY(till.open("spool://" + queue));
+        const int lastBefore = cups->lastJobId(queue);
+        const auto rowJobs = [&] { return cups->jobs(queue, lastBefore); };
+
+        const qint64 soldAt = QDateTime::currentMSecsSinceEpoch();
+        qint64 took = 0;
+        const QString first = till.sell(&took);
+        const QString firstToast = till.toast();
+        const bool firstWarned = newestToast(till.window())->property("warning").toBool();
+        shot(till.window(), "pos-held-connection-" + tag);
+        // The receipt went first: before the confirmation, unless the backend's SNMP question held it.
+        QVERIFY(asksSnmp || !listener.jobs().isEmpty());
+        QVERIFY(listener.waitForJobs(1, 10000));
+        const QByteArray receiptJob = listener.jobs().first();
+        QVERIFY2(model.isEmpty() ? receiptJob.contains(first.toLatin1()) : receiptJob.startsWith("%!PS"),
+                 qPrintable(kinds(listener.jobs()).join(u',')));
+        const qint64 receiptAfter = listener.jobTimes().first() - soldAt;
+        qInfo().noquote() << QStringLiteral("the receipt at the printer %1 ms after the sale; the confirmation after %2 ms")
+                                 .arg(receiptAfter)
+                                 .arg(took);
+        if (!asksSnmp)
+            QVERIFY2(receiptAfter <= SpooledJob::kFollowMs, qPrintable(QString::number(receiptAfter)));
+        QVERIFY2(firstToast.contains(asksSnmp ? "Receipt still printing on " + queue : "Receipt printed on " + queue),
+                 qPrintable(firstToast));
+        QVERIFY2(!firstToast.contains("being opened"), qPrintable(firstToast)); // never under way while it waits its turn
+        // In the system's queue: the receipt first, the pulse behind it.
+        QList<PrivateCups::Job> jobs = rowJobs();
+        QCOMPARE(jobs.size(), 2);
+        QVERIFY(jobs.at(0).state == "processing" || jobs.at(0).state == "completed");
+        if (!holds) {
+            if (asksSnmp) {
+                QVERIFY2(firstToast.contains("Cash drawer " + behind), qPrintable(firstToast));
+                QTRY_VERIFY_WITH_TIMEOUT(till.toast().contains("Printer update — " + first), 16000);
+            }
+            QVERIFY2(till.toast().contains("Receipt printed on " + queue) && till.toast().contains("Cashbox opened"),
+                     qPrintable(till.toast()));
+            QVERIFY(!till.toast().contains("NOT") && !till.toast().contains("keeps each job open"));
+            QVERIFY(!newestToast(till.window())->property("warning").toBool());
+            QVERIFY(listener.waitForJobs(2, 5000));
+            QCOMPARE(kinds(listener.jobs()), (QStringList{"receipt", "pulse"}));
+            QVERIFY(listener.jobTimes().at(0) <= listener.jobTimes().at(1));
+            if (!asksSnmp) {
+                // Sale after sale.
+                const QString second = till.sell();
+                QVERIFY2(till.toast().contains("Receipt printed on " + queue) && till.toast().contains("Cashbox opened"),
+                         qPrintable(till.toast()));
+                QVERIFY(listener.waitForJobs(4, 5000));
+                QCOMPARE(kinds(listener.jobs()), (QStringList{"receipt", "pulse", "receipt", "pulse"}));
+                QVERIFY(!model.isEmpty() || listener.jobs().at(2).contains(second.toLatin1()));
+            }
+            QTRY_VERIFY(rowJobs().last().state == "completed");
+            for (const PrivateCups::Job& job : rowJobs())
+                QCOMPARE(job.state, QStringLiteral("completed"));
+            return;
         }
-        listener.waitForJobs(int(received.size()), 5000);
-        QTest::qWait(500);
-        QCOMPARE(kinds(listener.jobs()), received);
-        QVERIFY(listener.jobs().size() < 2 || listener.jobs().at(1).contains(first.toLatin1()));
+        QVERIFY2(firstToast.contains("Cash drawer " + behind), qPrintable(firstToast));
+        // Known at the confirmation once the receipt's bytes are out; after the SNMP question, later.
+        QCOMPARE(firstToast.contains(remedy), !asksSnmp);
+        QVERIFY(firstWarned);
+        QCOMPARE(jobs.at(1).state, QStringLiteral("pending"));
+
+        // The next sale while the first receipt holds the queue: both of its jobs wait, and say so.
+        const QString second = till.sell();
+        const QString secondToast = till.toast();
+        QVERIFY2(secondToast.contains("Receipt " + behind) && secondToast.contains("Cash drawer " + behind),
+                 qPrintable(secondToast));
+        QVERIFY2(!secondToast.contains("being opened") && !secondToast.contains("printed on"), qPrintable(secondToast));
+        QVERIFY2(secondToast.contains(remedy), qPrintable(secondToast));
+        QVERIFY(newestToast(till.window())->property("warning").toBool());
+
+        // Each pulse withdrawn at the end of its follow, saying why and what to change.
+        QTRY_VERIFY_WITH_TIMEOUT(till.toast().contains("Printer update — " + first), 17000);
+        QVERIFY2(till.toast().contains("Receipt printed on " + queue), qPrintable(till.toast()));
+        QVERIFY2(till.toast().contains("Cash drawer NOT opened: " + remedy), qPrintable(till.toast()));
+        QTRY_VERIFY_WITH_TIMEOUT(till.toast().contains("Printer update — " + second), 17000);
+        const QString secondUpdate = till.toast();
+        QVERIFY2(secondUpdate.contains("Cash drawer NOT opened: " + remedy), qPrintable(secondUpdate));
+        QVERIFY2(secondUpdate.contains("Receipt waiting in " + queue + ": it is behind an earlier job"),
+                 qPrintable(secondUpdate));
+        QVERIFY(newestToast(till.window())->property("warning").toBool());
+        shot(till.window(), "pos-held-connection-update-" + tag);
+        QTest::qWait(300);
+        QCOMPARE(kinds(listener.jobs()), QStringList{"receipt"}); // no drawer opens later
+        jobs = rowJobs();
+        QCOMPARE(jobs.size(), 4);
+        QCOMPARE(jobs.at(1).state, QStringLiteral("canceled"));
+        QCOMPARE(jobs.at(3).state, QStringLiteral("canceled"));
+        QCOMPARE(jobs.at(2).state, QStringLiteral("pending")); // the second receipt prints once the first job ends
+
+        // Settings → Hardware names the queue with what to change.
+        SettingsFixture s;
+        QVERIFY(s.open());
+        s.hardware->saveConfig(till.hardware->loadConfig());
+        s.page().resize(kLaptop);
+        s.page().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.page()));
+        s.page().openHardwareSection();
+        auto* note = s.find<QLabel>("HardwareHeldQueue");
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->text(), remedy);
+        QCOMPARE(firstCutControl(s.page().window()), QString());
+        shot(s.page().window(), "settings-held-connection-" + tag);
+    }
+
+    // "Test Print" and "Test Drawer" on a queue whose printer keeps the connection (the plain
+    // address): the test is delivered, and its notice and the hardware section name the queue with
+    // what to change.
+    void testsOnAQueueThatHoldsItsConnection_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("received");
+        QTest::newRow("test print") << "print" << "Test Receipt Sent" << "Test receipt printed on Receipt80" << "receipt";
+        QTest::newRow("test drawer") << "drawer" << "Money Box Triggered"
+                                     << "Cash drawer RJ11 pulse sent to printer queue Receipt80" << "pulse";
+    }
+    void testsOnAQueueThatHoldsItsConnection()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, title);
+        QFETCH(QString, words);
+        QFETCH(QString, received);
+        RawPrinterListener listener(RawPrinterListener::Mode::KeepsOpen);
+        QVERIFY(listener.listenOn());
+        QVERIFY(cups->addQueue("Receipt80", listener.serverPort(), QString(), QString()));
+        SettingsFixture s;
+        QVERIFY(s.open());
+        HardwareRoleConfig config;
+        config.receipt_printer_uri = "spool://Receipt80";
+        config.cash_drawer_mode = "printer_rj11";
+        s.hardware->saveConfig(config);
+        s.page().resize(kLaptop);
+        s.page().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.page()));
+        s.page().openHardwareSection();
+        if (what == "print")
+            s.page().testPrint();
+        else
+            s.page().testDrawer();
+        const QString remedy = heldRemedy("Receipt80", listener.serverPort());
+        const QString toasts = s.toasts().join(u'|');
+        QVERIFY2(s.toasts().contains(title), qPrintable(toasts));
+        QVERIFY2(toasts.contains(words + "  ·  " + remedy), qPrintable(toasts));
+        QVERIFY(newestToast(s.page().window())->property("warning").toBool());
+        auto* note = s.find<QLabel>("HardwareHeldQueue");
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), remedy);
+        QCOMPARE(kinds(listener.jobs()), QStringList{received});
+        shot(s.page().window(), "settings-held-connection-test-" + what);
     }
 
     // A reprint from the documents page and the test print of the settings page, on a working queue,

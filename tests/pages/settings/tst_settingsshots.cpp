@@ -66,6 +66,7 @@ private slots:
                 scroll->verticalScrollBar()->setValue(bottom ? scroll->verticalScrollBar()->maximum() : 0);
                 QCoreApplication::processEvents();
                 QCOMPARE(firstCutControl(&page), QString());
+                QCOMPARE(firstColumnOutside(&page), QString()); // no table scrolls sideways
                 const QString name = QStringLiteral("settings_%1_%2_%3x%4%5.png")
                                          .arg(role, SettingsPage::featureKey(SettingsPage::Section(s)))
                                          .arg(size.width())

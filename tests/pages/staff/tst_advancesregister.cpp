@@ -54,7 +54,7 @@ AdvanceForm advanceFormOf(QDialog* d)
         if (e->placeholderText() == QStringLiteral("Reason / approval note (optional)..."))
             f.reason = e;
     for (QPushButton* b : d->findChildren<QPushButton*>())
-        if (b->text() == QStringLiteral("  + Issue Advance / Loan"))
+        if (b->text() == QStringLiteral("  Issue Advance / Loan"))
             f.issue = b;
     return f;
 }

@@ -58,7 +58,7 @@ ClaimForm claimFormOf(QDialog* d)
             f.purpose = e;
     }
     for (QPushButton* b : d->findChildren<QPushButton*>())
-        if (b->text() == QStringLiteral("  + Submit Expense Claim"))
+        if (b->text() == QStringLiteral("  Submit Expense Claim"))
             f.submit = b;
     return f;
 }

@@ -352,9 +352,9 @@ private slots:
                            "Employer NSSF/AHL Match: K<S 3,750.00"};
         QTest::newRow("no breakdown: the fallback") << false << ""
                                                     << QStringList{"Status: PAID ()",
-                                                                   "NSSF Pension Contribution - 0.00",
-                                                                   "SHIF Health Insurance - 0.00",
-                                                                   "PAYE Income Tax (Net of Relief) - 0.00",
+                                                                   "NSSF Pension Contribution 0.00",
+                                                                   "SHIF Health Insurance 0.00",
+                                                                   "PAYE Income Tax (Net of Relief) 0.00",
                                                                    "Other / Manual Deductions - 12,000.00",
                                                                    "Employer NSSF/AHL Match: K<S 0.00"};
     }
@@ -408,6 +408,7 @@ private slots:
                  qPrintable(text));
         for (const QString& line : lines)
             QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral("\n in: ") + text));
+        QVERIFY2(!text.contains(QStringLiteral("- 0.00")), qPrintable(text)); // nothing deducted has no sign
     }
 
     // A path that cannot be written: "File not saved" with the path; what was there stays.

@@ -231,6 +231,14 @@ private slots:
                                     << QList<QByteArray>{"PIN: P051234567X\n"} << QList<QByteArray>{"VERIFIED"};
         QTest::newRow("negative change") << R"({"cash_tendered":100,"change_due":-3})"
                                          << QList<QByteArray>{"Cash Tendered:", "KES 0.00\n"} << QList<QByteArray>{"-3"};
+        // Each tender with its amount, its reference under it, then the cash handed over and the change.
+        QTest::newRow("split tenders")
+            << R"({"cash_tendered":300,"change_due":100,"split_tenders":[{"method":"Cash","amount":200},{"method":"M-Pesa","reference":"QK12AB34CD","amount":50},{"method":"Card","amount":38.78}]})"
+            << QList<QByteArray>{"Paid via Cash:" + QByteArray(48 - 14 - 10, ' ') + "KES 200.00\n",
+                                 "Paid via M-Pesa:" + QByteArray(48 - 16 - 9, ' ') + "KES 50.00\n",
+                                 "  Ref: QK12AB34CD\n", "Paid via Card:" + QByteArray(48 - 14 - 9, ' ') + "KES 38.78\n",
+                                 "Cash Tendered:", "KES 300.00\n", "KES 100.00\n"}
+            << QList<QByteArray>{};
         QTest::newRow("signed") << R"({"kra_control_code":"KRACU0100042/7","kra_invoice_number":"CU-0042"})"
                                 << QList<QByteArray>{"KRA ETIMS VERIFIED\n", "CU Inv: CU-0042\n", "CU Code: KRACU0100042/7\n"}
                                 << QList<QByteArray>{"SANDBOX"};

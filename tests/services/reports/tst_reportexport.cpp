@@ -202,6 +202,31 @@ private slots:
                                 .arg(imageLast)));
     }
 
+    // Header and chart texts longer than they used to be cut at (38 characters for the period, 28
+    // for a chart legend) are printed whole.
+    void longTextsPrintWhole()
+    {
+        TypesetDocument d = test::twoTableReport();
+        d.periodText = QStringLiteral("For the Period 01 Mar 2026 through 31 Mar 2026");
+        d.preparedBy = QStringLiteral("Wanjiku Kamau-Otieno (Finance & Administration Manager)");
+        ReportTable stock;
+        stock.title = QStringLiteral("Stock by Branch");
+        stock.columns = {reportColumn(QStringLiteral("Branch")), reportColumn(QStringLiteral("Value (KES)"))};
+        stock.rows = {reportRow({QStringLiteral("Merchandise Inventory at Westlands Branch"), QStringLiteral("120,000.00")}),
+                      reportRow({QStringLiteral("Cold Room Stock at Industrial Area Depot"), QStringLiteral("80,000.00")})};
+        d.tables = {stock};
+        d.chartSlices.clear();
+        ReportCommonTail::finish(d);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("long.pdf"));
+        QVERIFY(TypesetReportEngine::exportPdf(path, d));
+        const QString text = test::pdfText(path, 1);
+        for (const QString& whole : {d.periodText, d.preparedBy,
+                                     QStringLiteral("Merchandise Inventory at Westlands Branch (60.0%)"),
+                                     QStringLiteral("Cold Room Stock at Industrial Area Depot (40.0%)")})
+            QVERIFY2(text.contains(whole), qPrintable(whole + " missing from: " + text));
+    }
+
     void csvBytes()
     {
         QTemporaryDir dir;

@@ -289,10 +289,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("lastCells");
         QTest::addColumn<QStringList>("slices"); // label|amount|amountText|colour
-        // The label is the first cell's first 28 characters.
-        const auto label = [](int n) {
-            return QStringLiteral("Row %1 with a label longer than 28 letters").arg(n).left(28);
-        };
+        // The label is the first cell whole (the chart's legend fits it to its room).
+        const auto label = [](int n) { return QStringLiteral("Row %1 with a label longer than 28 letters").arg(n); };
         QTest::newRow("seven eligible rows: five slices in palette order")
             << QStringList{"10", "20", "30", "40", "50", "60", "70"}
             << QStringList{label(1) + "|10|10|#2563EB", label(2) + "|20|20|#059669", label(3) + "|30|30|#D97706",
@@ -330,7 +328,7 @@ private slots:
         ReportCommonTail::finish(d);
         QCOMPARE(
             sliceTexts(d),
-            (QStringList{"GROSS SALES AND OTHER IN|1250.5|KES 1,250.50|#2563EB", "REFUNDS|300|KES (300.00)|#059669",
+            (QStringList{"GROSS SALES AND OTHER INCOME|1250.5|KES 1,250.50|#2563EB", "REFUNDS|300|KES (300.00)|#059669",
                          "MARGIN|1|12.5%|#D97706", "VARIANCE|1|KES 0.40|#7C3AED"}));
     }
 

@@ -362,8 +362,9 @@ private slots:
         QCOMPARE(runsOf(*device, QStringLiteral("OFFICIAL")).isEmpty(), drawn);
     }
 
-    // Long texts are cut where the sheet has room: the watermark's name at 26 characters, the
-    // stamp's at 28, the reporting window at 38 and the preparer at 36.
+    // Long texts are cut where the sheet has room: the watermark's name at 26 characters and the
+    // stamp's at 28; the reporting window and the preparer are printed whole, smaller where they
+    // need it.
     void cuts()
     {
         TypesetDocument d = test::twoTableReport();
@@ -374,8 +375,8 @@ private slots:
         const QStringList runs = first->textRuns();
         QVERIFY2(runs.contains(QStringLiteral("MOMBASA ROAD WHOLESALE & R  ·  VERIFIED LEDGER")),
                  qPrintable(runs.join(" | ")));
-        QVERIFY(runs.contains(QStringLiteral("01 January 2026 to 31 December 2026 in")));
-        QVERIFY(runs.contains(QStringLiteral("Amina Wanjiru Kamau (Regional Financ")));
+        QVERIFY(runs.contains(d.periodText));
+        QVERIFY(runs.contains(d.preparedBy));
         QVERIFY(runs.contains(d.businessName)); // the letterhead keeps it whole
         const QStringList last = recordedPage(d, 1)->textRuns();
         QVERIFY2(last.contains(QStringLiteral("MOMBASA ROAD WHOLESALE & RET")), qPrintable(last.join(" | ")));

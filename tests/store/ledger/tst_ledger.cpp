@@ -29,17 +29,21 @@ JournalEntry entry(double debit, double credit, const QString& tenant = "t1")
     return e;
 }
 
-void insertRows(const QString& dbPath, const char* table, int n, const QString& tenant)
+// n rows of the table; a bill or expense row numbered `refs` with %1 its number from 1 (a
+// number of an earlier month, "BILL-202501-%1").
+void insertRows(const QString& dbPath, const char* table, int n, const QString& tenant,
+                const QString& refs = QStringLiteral("x"))
 {
     RawSqlite raw(dbPath);
     QVERIFY(raw.exec("BEGIN"));
     for (int i = 0; i < n; ++i) {
-        const QString id = QStringLiteral("%1-%2-%3").arg(QLatin1String(table), tenant).arg(i);
+        const QString id = QStringLiteral("%1-%2-%3-%4").arg(QLatin1String(table), tenant, refs).arg(i);
         const QString sql = QLatin1String(table) == QLatin1String("journal_entries")
             ? QStringLiteral("INSERT INTO journal_entries(id, tenant_id, entry_number, entry_date, lines_enc, created_at) "
                              "VALUES('%1', '%2', 'x', '2026-01-01', '[]', 'x')")
             : QStringLiteral("INSERT INTO expenses_bills(id, tenant_id, ref_number, expense_date, updated_at) "
-                             "VALUES('%1', '%2', 'x', '2025-01-01', 'x')");
+                             "VALUES('%1', '%2', '%3', '2025-01-01', 'x')")
+                  .arg("%1", "%2", QString(refs).arg(QString::number(i + 1).rightJustified(4, u'0')));
         QVERIFY(raw.exec(sql.arg(id, tenant)));
     }
     QVERIFY(raw.exec("COMMIT"));
@@ -114,28 +118,46 @@ private slots:
         QVERIFY(t->store().getLedgerAccounts("   ", false).isEmpty());
     }
 
+    // A journal is numbered from the count of journals; a bill or an expense follows the highest
+    // number of its own kind, of any month: a shop's first bill is 0001 after any expenses, and a
+    // number deleted is never given again.
     void numberSeries_data()
     {
         QTest::addColumn<QString>("prefix");
         QTest::addColumn<int>("journals");
         QTest::addColumn<int>("bills");
+        QTest::addColumn<int>("expenses");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("first journal") << "JRN" << 0 << 0 << "JRN-0001";
-        QTest::newRow("JRN-0042") << "JRN" << 41 << 3 << "JRN-0042";
-        QTest::newRow("bill counts every month and both kinds") << "bill" << 5 << 6 << "BILL-%1-0007";
-        QTest::newRow("lower-case jrn is a bill series") << "jrn" << 9 << 4 << "JRN-%1-0005";
-        QTest::newRow("EXP on an empty table") << "EXP" << 0 << 0 << "EXP-%1-0001";
+        QTest::newRow("first journal") << "JRN" << 0 << 0 << 0 << "JRN-0001";
+        QTest::newRow("JRN-0042") << "JRN" << 41 << 3 << 0 << "JRN-0042";
+        QTest::newRow("first bill after expenses") << "BILL" << 5 << 0 << 6 << "BILL-%1-0001";
+        QTest::newRow("bill follows bills of every month") << "bill" << 5 << 6 << 3 << "BILL-%1-0007";
+        QTest::newRow("expense follows expenses only") << "EXP" << 0 << 6 << 3 << "EXP-%1-0004";
+        QTest::newRow("lower-case jrn is a bill series") << "jrn" << 9 << 0 << 0 << "JRN-%1-0001";
+        QTest::newRow("EXP on an empty table") << "EXP" << 0 << 0 << 0 << "EXP-%1-0001";
     }
     void numberSeries()
     {
         QFETCH(QString, prefix);
         QFETCH(int, journals);
         QFETCH(int, bills);
+        QFETCH(int, expenses);
         QFETCH(QString, expected);
         insertRows(t->dbPath(), "journal_entries", journals, "t1");
-        insertRows(t->dbPath(), "expenses_bills", bills, "t1");
-        insertRows(t->dbPath(), "expenses_bills", 2, "t2"); // other tenants never count
+        insertRows(t->dbPath(), "expenses_bills", bills, "t1", "BILL-202501-%1");
+        insertRows(t->dbPath(), "expenses_bills", expenses, "t1", "EXP-202501-%1");
+        insertRows(t->dbPath(), "expenses_bills", 2, "t1", "QB-BILL-20%1"); // imported: of no series here
+        insertRows(t->dbPath(), "expenses_bills", 9, "t2", "BILL-202501-%1"); // other tenants never count
         QCOMPARE(t->store().nextAccountingNumber("t1", prefix), expected.contains("%1") ? expected.arg(month) : expected);
+    }
+
+    // A number taken out of the middle of a series (a deleted bill) is never given again.
+    void deletedNumbersAreNotGivenAgain()
+    {
+        insertRows(t->dbPath(), "expenses_bills", 3, "t1", "BILL-202501-%1");
+        RawSqlite raw(t->dbPath());
+        QVERIFY(raw.exec("DELETE FROM expenses_bills WHERE ref_number = 'BILL-202501-0002'"));
+        QCOMPARE(t->store().nextAccountingNumber("t1", "BILL"), QStringLiteral("BILL-%1-0004").arg(month));
     }
 
     void longJournalNumbersKeepAllDigits()

@@ -127,21 +127,22 @@ private slots:
         b.currency.clear();
         QSignalSpy committed(&t->store(), &VaultDatabase::vaultCommitted);
         QVERIFY(t->store().upsertExpenseBill(b, true));
-        QCOMPARE(committed.last().first().toString(), QStringLiteral("Saved BILL-202612-0007"));
+        // The first bill after six expenses: the first of its own series.
+        QCOMPARE(committed.last().first().toString(), QStringLiteral("Saved BILL-202612-0001"));
         const ExpenseBill stored = only();
-        QCOMPARE(stored.ref_number, QStringLiteral("BILL-202612-0007"));
+        QCOMPARE(stored.ref_number, QStringLiteral("BILL-202612-0001"));
         QCOMPARE(stored.expense_date, QStringLiteral("2026-12-16"));
         QCOMPARE(stored.due_date, QStringLiteral("2026-12-16"));
         QCOMPARE(stored.amount_paid, 500.0);
         QCOMPARE(stored.currency, QStringLiteral("KES"));
-        QCOMPARE(t->store().nextAccountingNumber("t1", "EXP"), QStringLiteral("EXP-202612-0008"));
+        QCOMPARE(t->store().nextAccountingNumber("t1", "EXP"), QStringLiteral("EXP-202612-0007"));
         QCOMPARE(t->store().getExpensesAndBills("t1", " bill ").size(), 1);
         QCOMPARE(t->store().getExpensesAndBills("t1", "expense").size(), 6);
 
         const QJsonObject payload =
             QJsonDocument::fromJson(t->store().getOutboxEntries("t1", true).first().payload.toUtf8()).object();
         QCOMPARE(payload.value("amount_paid").toDouble(), 500.0);
-        QCOMPARE(payload.value("ref_number").toString(), QStringLiteral("BILL-202612-0007"));
+        QCOMPARE(payload.value("ref_number").toString(), QStringLiteral("BILL-202612-0001"));
     }
 
     // What debit notes settled is kept within the amount paid, by both reads, by a payment and in

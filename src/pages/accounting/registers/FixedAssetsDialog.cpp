@@ -25,7 +25,7 @@ namespace {
 
 constexpr RegisterAction kAssetHeader[] = {
     {.text = "  Post Depreciation", .glyph = 0xF0E7, .glyphSize = 13, .name = "AccentBtn"},
-    {.text = "  + Register Asset", .glyph = 0xF067, .glyphSize = 13},
+    {.text = "  Register Asset", .glyph = 0xF067, .glyphSize = 13},
 };
 constexpr RegisterAction kAssetRemove{.text = "Remove", .look = RegisterAction::Look::TableAction};
 

@@ -29,7 +29,7 @@ constexpr RegisterChoice kChequeBanks[] = {
     {"KCB Bank Kenya"},  {"Equity Bank Kenya"},  {"Co-operative Bank of Kenya"}, {"NCBA Bank Kenya"},
     {"Absa Bank Kenya"}, {"Stanbic Bank Kenya"}, {"Standard Chartered Kenya"},   {"I&M Bank Kenya"},
 };
-constexpr RegisterAction kChequeLog{.text = "  + Log Post-Dated Cheque", .glyph = 0xF067, .glyphSize = 13};
+constexpr RegisterAction kChequeLog{.text = "  Log Post-Dated Cheque", .glyph = 0xF067, .glyphSize = 13};
 using ChequeKind = RegisterField::Kind;
 constexpr RegisterField kChequeFields[] = {
     {.kind = ChequeKind::Choice,

@@ -30,7 +30,7 @@ constexpr RegisterAction kWalletHeader[] = {{.text = "  Academy / Course Term Fe
                                              .look = RegisterAction::Look::Plain,
                                              .writes = false}};
 constexpr RegisterChoice kWalletMethods[] = {{"M-Pesa"}, {"Cash"}, {"Bank Transfer"}, {"Card"}};
-constexpr RegisterAction kWalletDeposit{.text = "  + Record Wallet Deposit", .glyph = 0xF067, .glyphSize = 13};
+constexpr RegisterAction kWalletDeposit{.text = "  Record Wallet Deposit", .glyph = 0xF067, .glyphSize = 13};
 using WalletKind = RegisterField::Kind;
 constexpr RegisterField kWalletFields[] = {
     {.kind = WalletKind::Records, .name = "WalletCustomer", .stretch = 1, .minimumContents = 30},

@@ -32,7 +32,7 @@ constexpr RegisterChoice kPassCycles[] = {{"Monthly Unlimited", "monthly"},
                                           {"Annual (12 Months)", "annual"},
                                           {"10-Visit Punch Pack", "10_visit_pack"}};
 constexpr RegisterChoice kPassMethods[] = {{"M-Pesa"}, {"Cash"}, {"Card"}, {"Bank Transfer"}};
-constexpr RegisterAction kPassEnrol{.text = "  + Enroll && Issue Receipt", .glyph = 0xF067, .glyphSize = 13};
+constexpr RegisterAction kPassEnrol{.text = "  Enroll && Issue Receipt", .glyph = 0xF067, .glyphSize = 13};
 using PassKind = RegisterField::Kind;
 constexpr RegisterField kPassFields[] = {
     {.kind = PassKind::Records, .name = "PassCustomer", .stretch = 1, .minimumContents = 24},

@@ -26,7 +26,7 @@ namespace {
 
 constexpr RegisterAction kRecurringHeader[] = {
     {.text = "  Run Due Schedules Now", .glyph = 0xF0E7, .glyphSize = 13, .name = "AccentBtn"},
-    {.text = "  + New Schedule", .glyph = 0xF067, .glyphSize = 13},
+    {.text = "  New Schedule", .glyph = 0xF067, .glyphSize = 13},
 };
 constexpr RegisterAction kRecurringRemove{.text = "Remove", .look = RegisterAction::Look::TableAction};
 

@@ -122,6 +122,8 @@ constexpr RegisterFrame kMfgFrame{
     .titleWraps = true,
     .accent = kMfgViolet,
     .form = {.fields = kMfgFields, .top = 14, .bottom = 14},
+    // The batches keep their rows on a laptop's screen; the form above them scrolls.
+    .formScrolls = true,
     .columns = kMfgColumns,
     .rowHeight = 46,
     .family = &FamilyRegistry::productionBatches,
@@ -206,7 +208,7 @@ void ProductionBatchDialog::buildIngredients(QBoxLayout* form)
     recipeLabel->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 12px;").arg(kMfgGreen));
     head->addWidget(recipeLabel);
     head->addStretch(1);
-    auto* add = new QPushButton(QStringLiteral("  + Add Ingredient"), panel);
+    auto* add = new QPushButton(QStringLiteral("  Add Ingredient"), panel);
     add->setIcon(IconFont::icon(0xF067, QColor(QLatin1String(kMfgViolet)), 12));
     add->setCursor(Qt::PointingHandCursor);
     QObject::connect(add, &QPushButton::clicked, &dialog, [this] { addRow(QString(), 1, 0); });

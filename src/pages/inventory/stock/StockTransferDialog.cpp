@@ -5,6 +5,7 @@
 #include "store/frame/FamilyRegistry.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
+#include "ui/tables/RowsInView.h"
 #include "ui/registers/RegisterDialog.h"
 
 #include <QCheckBox>
@@ -120,6 +121,8 @@ void StockTransferDialog::buildTable()
         table->setCellWidget(r, 3, qty);
         quantities.append(qty);
     }
+    table->resizeRowsToContents();
+    RowsInView::keep(table);
     static_cast<QVBoxLayout*>(layout())->addWidget(table, 1);
 }
 

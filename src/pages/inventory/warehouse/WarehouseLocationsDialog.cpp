@@ -19,7 +19,7 @@ namespace zuvenika {
 namespace {
 
 constexpr RegisterAction kLocationsNew[] = {
-    {.text = "  + New Location / Store",
+    {.text = "  New Location / Store",
      .glyph = 0xF067,
      .glyphColour = "#4F46E5",
      .look = RegisterAction::Look::Plain},

@@ -26,7 +26,7 @@ namespace zuvenika {
 
 namespace {
 
-constexpr RegisterAction kLayawayCreate[] = {{.text = "  + New Lipa Mdogo Mdogo", .glyph = 0xF067, .minHeight = 38}};
+constexpr RegisterAction kLayawayCreate[] = {{.text = "  New Lipa Mdogo Mdogo", .glyph = 0xF067, .minHeight = 38}};
 constexpr RegisterAction kLayawayTopUp{.text = " + Top Up", .height = 30};
 constexpr RegisterAction kLayawayCancel{.glyph = 0xF00D,
                                         .glyphSize = 11,

@@ -50,7 +50,7 @@ constexpr RegisterChoice kTicketStations[] = {
 constexpr RegisterChoice kSpaceTypes[] = {
     {"Restaurant Table / Lounge", "table"}, {"Hotel / Guest Room", "room"}, {"Bar Counter / Stool", "bar"}};
 
-constexpr RegisterAction kTablesAdd[] = {{.text = " + Add Table / Room",
+constexpr RegisterAction kTablesAdd[] = {{.text = " Add Table / Room",
                                           .glyph = 0xF067,
                                           .glyphColour = "#8B5CF6",
                                           .look = RegisterAction::Look::TableAction,

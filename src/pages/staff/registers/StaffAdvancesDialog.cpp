@@ -20,7 +20,7 @@ namespace zuvenika {
 
 namespace {
 
-constexpr RegisterAction kAdvanceIssue{.text = "  + Issue Advance / Loan", .glyph = 0xF067, .glyphSize = 13};
+constexpr RegisterAction kAdvanceIssue{.text = "  Issue Advance / Loan", .glyph = 0xF067, .glyphSize = 13};
 
 constexpr RegisterChoice kAdvanceTypes[] = {
     {"Mid-Month Salary Advance", "salary_advance"},

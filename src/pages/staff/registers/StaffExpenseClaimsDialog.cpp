@@ -18,7 +18,7 @@ namespace zuvenika {
 
 namespace {
 
-constexpr RegisterAction kClaimSubmit{.text = "  + Submit Expense Claim", .glyph = 0xF067, .glyphSize = 13};
+constexpr RegisterAction kClaimSubmit{.text = "  Submit Expense Claim", .glyph = 0xF067, .glyphSize = 13};
 constexpr RegisterAction kClaimApprove{.text = " Approve && Pay"};
 
 constexpr RegisterChoice kClaimCategories[] = {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QRect>
+
+class QLineEdit;
+
+namespace zuvenika {
+
+// Where a line edit draws its text, as it lays its line out: the style's contents less its text
+// margins and the icon buttons at its sides (its text is clipped to that).
+class LineEditRoom
+{
+public:
+    LineEditRoom() = delete;
+
+    static QRect textRect(const QLineEdit* edit);
+    // Whether its hint fits that room whole, with the two pixels a side it keeps clear.
+    static bool hintFits(const QLineEdit* edit);
+};
+
+} // namespace zuvenika
