@@ -136,6 +136,7 @@ public:
     // The industry ledgers: the staff welfare passbook, the car-wash bay tickets and the academy term
     // fees
 #include "store/vault/Industry.h"
+#include "store/vault/IndustryBilled.h"
     // What the encrypted backup needs: one operation for a whole restore, row counts, Z reports
     // restored as sealed, the list of keys
 #include "store/vault/Backup.h"

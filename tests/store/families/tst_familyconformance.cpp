@@ -6,6 +6,7 @@
 // was; and an operation gives one commit notice.
 #include "RawSqlite.h"
 #include "RecordBuilders.h"
+#include "industry/IndustryConformance.h"
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
@@ -186,7 +187,8 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kStaffExpenseClaims), describedBy(kBankDepositSlips), describedBy(kStatutoryRemittances),
         describedBy(kShiftCashCounts), describedBy(kDeferredRevenueSchedules), describedBy(kChamaWelfareLedger),
         describedBy(kCarWashBayTickets), describedBy(kFxBureauCounterDeals), describedBy(kAcademyFeeEnrollments),
-        describedBy(kPartnerEquityDistributions),
+        describedBy(kPartnerEquityDistributions), describedBy(kQuarryBlastingOperationJobs),
+        describedBy(kAudiologyHearingAidOrders), describedBy(kVsatSatelliteBackhaulJobs),
     };
     return descriptions;
 }
@@ -626,6 +628,9 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"car_wash_bay_tickets_", {{}, {}}},
         {"fx_bureau_counter_deals_",
          fromDescription(kFxBureauCounterDeals, &VaultDatabase::executeFxBureauCounterDeal)},
+        {"quarry_blasting_operation_jobs_", {industryDriver("quarry_blasting_operation_jobs_", t)}},
+        {"audiology_hearing_aid_orders_", {industryDriver("audiology_hearing_aid_orders_", t)}},
+        {"vsat_satellite_backhaul_jobs_", {industryDriver("vsat_satellite_backhaul_jobs_", t)}},
         {"academy_fee_enrollments_",
          {answers([t](VaultDatabase& db, int n) {
               AcademyFeeEnrollment e;

@@ -9,5 +9,8 @@ struct AcademyFeeEnrollment;
 struct ChamaWelfareEntry;
 struct PartnerEquityDistribution;
 struct FxBureauCounterDeal;
+struct QuarryBlastingOperationJob;
+struct AudiologyHearingAidOrder;
+struct VsatSatelliteBackhaulJob;
 
 } // namespace zuvenika

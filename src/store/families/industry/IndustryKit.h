@@ -1,0 +1,91 @@
+#pragma once
+
+// What the industry families' operations build on: their policy records, the frame's tails and the
+// shared postings, with the industry forms of a document and of the verify-and-bill operation.
+#include "store/families/FamilyOperations.h"
+#include "store/families/industry/IndustryPolicy.h"
+
+#include <memory>
+
+namespace zuvenika::industry {
+
+// A document an industry family issues: a paid receipt (the method given, else the family's
+// fallback) or an unpaid invoice (the document's default method), every line at rate 0, its
+// subtotal and grand total the family's amount (a line dropped below its threshold still counted).
+struct Issue
+{
+    Variant variant = Variant::Receipt;
+    QString method;
+    const char* fallback = "M-Pesa";
+    QString currency;
+    QString customer;
+    QString phone;
+    QString notes;
+    QList<DocumentLineItem> lines;
+    double total = 0;
+    QString failure;
+};
+bool issue(VaultDatabase& store, const QString& tenantId, const Issue& document, FinancialDocument* out,
+           QString* error);
+
+// The verify-and-bill operation of a policy: the party and the amount checked, then (when asked)
+// the gate; the record numbered and filled by the frame, its one-line document issued, its number
+// kept, the audit event written and the record placed first, all in one operation. The record is
+// completed and out filled only once it is saved.
+template <typename R>
+bool verifyAndBill(VaultDatabase& store, const Policy<R>& p, const QString& tenantId, R& record,
+                   bool enforceComplianceGate, const QString& method, FinancialDocument* out, QString* error)
+{
+    const auto check = [&](FamilyList<R>&, R& r) {
+        if ((r.*(p.party)).trimmed().isEmpty() || !(amountOf(p.amount, r) > p.above))
+            return failWith(error, QString::fromUtf8(p.firstCheck));
+        if (enforceComplianceGate && !passes(p.gate, r))
+            return failWith(error, QString::fromUtf8(p.gate.text));
+        return true;
+    };
+    auto posted = std::make_shared<FinancialDocument>();
+    const auto post = [&p, &method, posted](VaultDatabase& s, const FamilySpec<R>& spec, const QString& tenant, R& r,
+                                            QString* e) {
+        const double total = amountOf(p.amount, r);
+        Issue doc;
+        doc.variant = p.variant, doc.method = method, doc.fallback = p.fallbackMethod;
+        doc.currency = spec.currency ? r.*(spec.currency) : QString();
+        doc.customer = r.*(p.party), doc.notes = fill(p, p.notes, r), doc.total = total;
+        doc.lines = {FamilyPostings::line(fill(p, p.line, r), QString::fromUtf8(p.unit), 1, total)};
+        doc.failure = QString::fromUtf8(p.failure);
+        if (!issue(s, tenant, doc, posted.get(), e))
+            return false;
+        r.*(p.document) = posted->doc_number;
+        return FamilyPostings::audit(s, tenant, QString::fromUtf8(p.auditType), QString::fromUtf8(p.severity),
+                                     fill(p, p.summary, r), e);
+    };
+    const auto saved = [out, posted] {
+        if (out)
+            *out = *posted;
+    };
+    return FamilyList<R>::create(store, p.spec, tenantId, record, error,
+                                 {.check = check, .document = FamilyPosting<R>{post, saved}});
+}
+
+} // namespace zuvenika::industry
+
+// The getter and the operation of a verify-and-bill family, VaultDatabase members (Industry.h),
+// and its gate query: an invoice family's operation takes no method, a bill family's does.
+#define ZUVENIKA_INDUSTRY_INVOICE(Type, Getter, Operation, policy) \
+    ZUVENIKA_FAMILY_GET(Getter, policy.spec) \
+    ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Type, policy) \
+    bool VaultDatabase::Operation(const QString& tenantId, Type& record, bool enforceComplianceGate, \
+                                  FinancialDocument* outDocument, QString* error) \
+    { \
+        return industry::verifyAndBill(*this, policy, tenantId, record, enforceComplianceGate, QString(), outDocument, \
+                                       error); \
+    }
+#define ZUVENIKA_INDUSTRY_BILL(Type, Getter, Operation, policy) \
+    ZUVENIKA_FAMILY_GET(Getter, policy.spec) \
+    ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Type, policy) \
+    bool VaultDatabase::Operation(const QString& tenantId, Type& record, bool enforceComplianceGate, \
+                                  const QString& paymentMethod, FinancialDocument* outDocument, QString* error) \
+    { \
+        return industry::verifyAndBill(*this, policy, tenantId, record, enforceComplianceGate, paymentMethod, \
+                                       outDocument, error); \
+    }

@@ -1,0 +1,29 @@
+// VaultDatabase members: the industry families billed once their compliance gate is met
+// (store/families/industry/). Each operation checks the main party and the amount, then, when
+// enforceComplianceGate is set, the family's gate; it numbers and fills the record, issues its
+// document (copied to outDocument), writes its audit event and keeps the record first, all in one
+// commit, or changes nothing and answers false with the reason in error. The record is completed
+// in place on success only. An empty tenant id means the current tenant.
+// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+
+    // Quarry blasts, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<QuarryBlastingOperationJob> getQuarryBlastingOperationJobs(const QString& tenantId) const;
+    // An unpaid invoice for the emulsion (at least 10 kg) and the fee, once the peak vibration is
+    // at most 12 mm/s and a blaster permit is given.
+    bool verifySeismoAndInvoiceQuarryBlast(const QString& tenantId, QuarryBlastingOperationJob& record,
+                                           bool enforceComplianceGate, FinancialDocument* outDocument,
+                                           QString* error);
+    // Hearing-aid orders, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<AudiologyHearingAidOrder> getAudiologyHearingAidOrders(const QString& tenantId) const;
+    // A paid receipt (paymentMethod, else "M-Pesa") for the aids and the fee, once the audiogram is
+    // signed and the audiologist's reference given.
+    bool verifyAudiogramAndBillHearingAid(const QString& tenantId, AudiologyHearingAidOrder& record,
+                                          bool enforceComplianceGate, const QString& paymentMethod,
+                                          FinancialDocument* outDocument, QString* error);
+    // Satellite link jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<VsatSatelliteBackhaulJob> getVsatSatelliteBackhaulJobs(const QString& tenantId) const;
+    // A paid receipt (paymentMethod, else "Bank Transfer") for the terminals and the fee, once the
+    // RF link margin reaches 6 dB and the frequency licence is given.
+    bool verifyRfMarginAndBillVsat(const QString& tenantId, VsatSatelliteBackhaulJob& record,
+                                   bool enforceComplianceGate, const QString& paymentMethod,
+                                   FinancialDocument* outDocument, QString* error);
