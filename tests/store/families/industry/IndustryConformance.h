@@ -49,6 +49,7 @@ struct IndustryFamily
                        QJsonObject* billed, QString* error)>
         billAs;
     std::function<QJsonObject()> defaults;              // the default record, written
+    std::function<QJsonObject(int n)> evidenced;         // the n-th record bill makes, written
     std::function<QJsonObject(const QJsonObject&)> reread; // read over defaults, then written
     // Each field: key, kind, default as written, reader default as written, low clamp.
     struct Field
@@ -120,6 +121,7 @@ IndustryFamily industryFamily(const industry::Policy<R>& p,
         return done;
     };
     f.defaults = [] { return R::toJson(R()); };
+    f.evidenced = [&p](int n) { return R::toJson(evidencedRecord(p, n)); };
     f.reread = [](const QJsonObject& o) { return R::toJson(R::fromJson(o)); };
     f.fields = [] {
         QList<IndustryFamily::Field> out;
