@@ -151,7 +151,6 @@ const FamilyDescriptor kDeclared[] = {
     {"prosthetics_orthotics_cases_"},
     {"quarry_aggregate_dispatches_"},
     {"railway_locomotive_overhaul_jobs_"},
-    {"readymix_concrete_tickets_"},
     {"register_opening_float_"},
     {"regulated_prescriptions_"},
     {"rider_cod_remittances_"},

@@ -136,7 +136,9 @@
     X(audiologyHearingAidOrders, .prefix = "audiology_hearing_aid_orders_", .elements = Elements::Skipped, \
       .numberCodes = "AUD-HRG", .noun = "hearing-aid orders") \
     X(vsatSatelliteBackhaulJobs, .prefix = "vsat_satellite_backhaul_jobs_", .elements = Elements::Skipped, \
-      .numberCodes = "SAT-LNK", .noun = "satellite link jobs")
+      .numberCodes = "SAT-LNK", .noun = "satellite link jobs") \
+    X(readyMixConcreteTickets, .prefix = "readymix_concrete_tickets_", .elements = Elements::Skipped, \
+      .numberCodes = "RMX-CUB", .noun = "ready-mix tickets")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -27,3 +27,9 @@
     bool verifyRfMarginAndBillVsat(const QString& tenantId, VsatSatelliteBackhaulJob& record,
                                    bool enforceComplianceGate, const QString& paymentMethod,
                                    FinancialDocument* outDocument, QString* error);
+    // Ready-mix batch tickets, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<ReadyMixConcreteBatchTicket> getReadyMixConcreteTickets(const QString& tenantId) const;
+    // An unpaid invoice for the volume at its rate and the pump (its own line above 0.01), once the
+    // site, volume and rate are given and the slump is within 50 to 150 mm; the gate always applies.
+    bool dispatchReadyMixBatchWithSlumpGate(const QString& tenantId, ReadyMixConcreteBatchTicket& ticket,
+                                            FinancialDocument* invoice, QString* error);

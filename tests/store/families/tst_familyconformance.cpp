@@ -189,6 +189,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kCarWashBayTickets), describedBy(kFxBureauCounterDeals), describedBy(kAcademyFeeEnrollments),
         describedBy(kPartnerEquityDistributions), describedBy(kQuarryBlastingOperationJobs),
         describedBy(kAudiologyHearingAidOrders), describedBy(kVsatSatelliteBackhaulJobs),
+        describedBy(kReadyMixConcreteTickets),
     };
     return descriptions;
 }
@@ -631,6 +632,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"quarry_blasting_operation_jobs_", {industryDriver("quarry_blasting_operation_jobs_", t)}},
         {"audiology_hearing_aid_orders_", {industryDriver("audiology_hearing_aid_orders_", t)}},
         {"vsat_satellite_backhaul_jobs_", {industryDriver("vsat_satellite_backhaul_jobs_", t)}},
+        {"readymix_concrete_tickets_", {industryDriver("readymix_concrete_tickets_", t)}},
         {"academy_fee_enrollments_",
          {answers([t](VaultDatabase& db, int n) {
               AcademyFeeEnrollment e;

@@ -37,7 +37,7 @@ bool verifyAndBill(VaultDatabase& store, const Policy<R>& p, const QString& tena
                    bool enforceComplianceGate, const QString& method, FinancialDocument* out, QString* error)
 {
     const auto check = [&](FamilyList<R>&, R& r) {
-        if ((r.*(p.party)).trimmed().isEmpty() || !(amountOf(p.amount, r) > p.above))
+        if (p.firstCheck && ((r.*(p.party)).trimmed().isEmpty() || !(amountOf(p.amount, r) > p.above)))
             return failWith(error, QString::fromUtf8(p.firstCheck));
         if (enforceComplianceGate && !passes(p.gate, r))
             return failWith(error, QString::fromUtf8(p.gate.text));
@@ -51,7 +51,12 @@ bool verifyAndBill(VaultDatabase& store, const Policy<R>& p, const QString& tena
         doc.variant = p.variant, doc.method = method, doc.fallback = p.fallbackMethod;
         doc.currency = spec.currency ? r.*(spec.currency) : QString();
         doc.customer = r.*(p.party), doc.notes = fill(p, p.notes, r), doc.total = total;
-        doc.lines = {FamilyPostings::line(fill(p, p.line, r), QString::fromUtf8(p.unit), 1, total)};
+        for (const LineRule<R>& l : p.lines) {
+            const double price = l.price ? r.*(l.price) : total;
+            if (l.name.format && price > l.above)
+                doc.lines.append(FamilyPostings::line(fill(p, l.name, r), QString::fromUtf8(l.unit),
+                                                      l.quantity ? r.*(l.quantity) : 1, price));
+        }
         doc.failure = QString::fromUtf8(p.failure);
         if (!issue(s, tenant, doc, posted.get(), e))
             return false;
@@ -69,8 +74,9 @@ bool verifyAndBill(VaultDatabase& store, const Policy<R>& p, const QString& tena
 
 } // namespace zuvenika::industry
 
-// The getter and the operation of a verify-and-bill family, VaultDatabase members (Industry.h),
-// and its gate query: an invoice family's operation takes no method, a bill family's does.
+// The getter and the operation of a verify-and-bill family, VaultDatabase members (IndustryBilled.h),
+// and its gate query: an invoice family's operation takes no method, a bill family's does, and a
+// family whose gate always applies takes no switch.
 #define ZUVENIKA_INDUSTRY_INVOICE(Type, Getter, Operation, policy) \
     ZUVENIKA_FAMILY_GET(Getter, policy.spec) \
     ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Type, policy) \
@@ -88,4 +94,12 @@ bool verifyAndBill(VaultDatabase& store, const Policy<R>& p, const QString& tena
     { \
         return industry::verifyAndBill(*this, policy, tenantId, record, enforceComplianceGate, paymentMethod, \
                                        outDocument, error); \
+    }
+#define ZUVENIKA_INDUSTRY_GATED(Type, Getter, Operation, policy) \
+    ZUVENIKA_FAMILY_GET(Getter, policy.spec) \
+    ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Type, policy) \
+    bool VaultDatabase::Operation(const QString& tenantId, Type& record, FinancialDocument* outDocument, \
+                                  QString* error) \
+    { \
+        return industry::verifyAndBill(*this, policy, tenantId, record, true, QString(), outDocument, error); \
     }

@@ -77,6 +77,18 @@ struct GateRule
     const char* sample = nullptr;
 };
 
+// One line of the document: its text and unit, its quantity (none: 1) and unit price (none: the
+// amount); left out unless the price is above `above`, while the amount still counts it.
+template <typename R>
+struct LineRule
+{
+    Text<R> name = {};
+    const char* unit = "pcs";
+    double R::*quantity = nullptr;
+    double R::*price = nullptr;
+    double above = -std::numeric_limits<double>::infinity();
+};
+
 enum class Variant : unsigned char { Invoice, Receipt };
 
 template <typename R>
@@ -89,12 +101,11 @@ struct Policy
     GateRule<R> gate = {};
     Variant variant = Variant::Invoice;
     const char* fallbackMethod = "M-Pesa"; // a receipt's method when the caller gives none
-    const char* unit = "pcs";
     QString R::*document = nullptr; // receives the document's number
     Text<R> notes = {};
-    Text<R> line = {};
+    LineRule<R> lines[3] = {};
     Text<R> summary = {};
-    const char* firstCheck = nullptr;
+    const char* firstCheck = nullptr; // none: the spec's requirements are the first check
     const char* failure = nullptr;
     const char* auditType = nullptr;
     const char* severity = "info";

@@ -12,5 +12,6 @@ struct FxBureauCounterDeal;
 struct QuarryBlastingOperationJob;
 struct AudiologyHearingAidOrder;
 struct VsatSatelliteBackhaulJob;
+struct ReadyMixConcreteBatchTicket;
 
 } // namespace zuvenika

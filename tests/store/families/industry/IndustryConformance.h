@@ -7,6 +7,7 @@
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/IndustryPolicy.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
+#include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 #include "store/frame/FamilyFields.h"
 
 #include <QHash>
@@ -64,6 +65,7 @@ struct IndustryFamily
     QStringList gateReferences; // keys
     QStringList policyKeys;     // every member the policy names, as keys ("?" for one outside the table)
     QString numberKey;
+    QString gateText;
     // The gate query on a record given as JSON over defaults.
     std::function<bool(const QJsonObject&)> passesGate;
     // The measurement's key and bounds, when the gate measures.
@@ -95,17 +97,35 @@ QString keyOf(const json::FieldTable<R>& table, auto R::*member)
 
 // The family of a verify-and-bill operation (the arguments after the gate switch left empty, but
 // for the out document and the error).
+template <typename R, typename Call>
+IndustryFamily industryFamilyCalling(const industry::Policy<R>& p, Call call);
+
 template <typename R, typename... Rest>
 IndustryFamily industryFamily(const industry::Policy<R>& p,
                               bool (VaultDatabase::*op)(const QString&, R&, bool, Rest...))
 {
-    const auto call = [op](VaultDatabase& db, const QString& tenant, R& r, bool gate, FinancialDocument* out,
-                           QString* error) {
+    return industryFamilyCalling(p, [op](VaultDatabase& db, const QString& tenant, R& r, bool gate,
+                                         FinancialDocument* out, QString* error) {
         if constexpr (sizeof...(Rest) == 2)
             return (db.*op)(tenant, r, gate, out, error);
         else
             return (db.*op)(tenant, r, gate, QString(), out, error);
-    };
+    });
+}
+// A family whose gate always applies.
+template <typename R>
+IndustryFamily industryFamily(const industry::Policy<R>& p,
+                              bool (VaultDatabase::*op)(const QString&, R&, FinancialDocument*, QString*))
+{
+    return industryFamilyCalling(p, [op](VaultDatabase& db, const QString& tenant, R& r, bool,
+                                         FinancialDocument* out, QString* error) {
+        return (db.*op)(tenant, r, out, error);
+    });
+}
+
+template <typename R, typename Call>
+IndustryFamily industryFamilyCalling(const industry::Policy<R>& p, Call call)
+{
     IndustryFamily f;
     f.family = &p.spec.family;
     f.bill = [&p, call](VaultDatabase& db, const QString& tenant, int n, FinancialDocument* out, QString* error) {
@@ -147,12 +167,13 @@ IndustryFamily industryFamily(const industry::Policy<R>& p,
             f.policyKeys << keyOf(table, m);
     if (p.amount.count)
         f.policyKeys << keyOf(table, p.amount.count);
-    for (const industry::Text<R>* text : {&p.notes, &p.line, &p.summary})
+    for (const industry::Text<R>* text : {&p.notes, &p.lines[0].name, &p.lines[1].name, &p.lines[2].name, &p.summary})
         for (const industry::Arg<R>& a : text->args)
             if (a.text || a.number || a.whole)
                 f.policyKeys << (a.text ? keyOf(table, a.text) : a.number ? keyOf(table, a.number)
                                                                           : keyOf(table, a.whole));
     f.numberKey = keyOf(table, p.spec.codec.number);
+    f.gateText = QString::fromUtf8(p.gate.text);
     f.passesGate = [](const QJsonObject& o) { return industry::passesGate(R::fromJson(o)); };
     if (p.gate.measure) {
         f.measureKey = keyOf(table, p.gate.measure);
@@ -173,6 +194,8 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamily(industry::kHearingAidPolicy, &VaultDatabase::verifyAudiogramAndBillHearingAid)},
         {"vsat_satellite_backhaul_jobs_",
          industryFamily(industry::kVsatLinkPolicy, &VaultDatabase::verifyRfMarginAndBillVsat)},
+        {"readymix_concrete_tickets_",
+         industryFamily(industry::kReadyMixPolicy, &VaultDatabase::dispatchReadyMixBatchWithSlumpGate)},
     };
     return families;
 }
