@@ -115,7 +115,6 @@ const FamilyDescriptor kDeclared[] = {
     {"heavy_crane_rigging_jobs_"},
     {"heavy_plant_hire_contracts_"},
     {"hot_dip_galvanizing_batches_"},
-    {"hotel_room_folios_"},
     {"hv_transformer_service_jobs_"},
     {"hvac_pump_commissionings_"},
     {"industrial_welding_ndt_orders_"},

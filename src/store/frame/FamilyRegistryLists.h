@@ -138,7 +138,9 @@
     X(vsatSatelliteBackhaulJobs, .prefix = "vsat_satellite_backhaul_jobs_", .elements = Elements::Skipped, \
       .numberCodes = "SAT-LNK", .noun = "satellite link jobs") \
     X(readyMixConcreteTickets, .prefix = "readymix_concrete_tickets_", .elements = Elements::Skipped, \
-      .numberCodes = "RMX-CUB", .noun = "ready-mix tickets")
+      .numberCodes = "RMX-CUB", .noun = "ready-mix tickets") \
+    X(hotelRoomFolios, .prefix = "hotel_room_folios_", .elements = Elements::Skipped, .numberCodes = "HTL-FOL", \
+      .noun = "guest folios")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -1,5 +1,5 @@
-// VaultDatabase members: the industry families billed once their compliance gate is met
-// (store/families/industry/). Each operation checks the main party and the amount, then, when
+// VaultDatabase members: the industry families on their policy records (store/families/industry/).
+// Those billed once their compliance gate is met: each operation checks the main party and the amount, then, when
 // enforceComplianceGate is set, the family's gate; it numbers and fills the record, issues its
 // document (copied to outDocument), writes its audit event and keeps the record first, all in one
 // commit, or changes nothing and answers false with the reason in error. The record is completed
@@ -33,3 +33,19 @@
     // site, volume and rate are given and the slump is within 50 to 150 mm; the gate always applies.
     bool dispatchReadyMixBatchWithSlumpGate(const QString& tenantId, ReadyMixConcreteBatchTicket& ticket,
                                             FinancialDocument* invoice, QString* error);
+
+    // The hotel's room folios, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<HotelGuestRoomFolio> getHotelRoomFolios(const QString& tenantId) const;
+    // Opens a folio "checked_in" (room, guest and a tariff above 0.005 required; at least one night),
+    // with a paid "M-Pesa" receipt for a deposit above 0.005 (its number in deposit_receipt_number)
+    // and the audit event "hotel_folio_checkin", in one commit; the folio is completed in place.
+    bool checkInHotelGuestFolio(const QString& tenantId, HotelGuestRoomFolio& folio, QString* error = nullptr);
+    // Adds the nights (1 or more) and the charge (above 0) to a "checked_in" folio, with the audit
+    // event "hotel_folio_night_audit"; nothing to add still audits.
+    bool postHotelNightAuditOrCharge(const QString& tenantId, const QString& folioId, int extraNights,
+                                     double extraCharge, QString* error = nullptr);
+    // Closes a folio not yet checked out with a paid receipt (paymentMethod, else "M-Pesa") for the
+    // stay less a receipted deposit (copied to receiptOut), and the audit event "hotel_folio_checkout",
+    // in one commit: a receipt that cannot be saved leaves the folio open.
+    bool checkoutHotelGuestFolio(const QString& tenantId, const QString& folioId, const QString& paymentMethod,
+                                 FinancialDocument* receiptOut, QString* error = nullptr);

@@ -21,6 +21,7 @@
 #include "store/families/contracts/UtilitySubMeterReading.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/counter/CustomerCreditNoteRecord.h"
+#include "store/families/counter/CustomerWalletLedgerEntry.h"
 #include "store/families/counter/DeliveryDispatchOrder.h"
 #include "store/families/counter/LayawayRecord.h"
 #include "store/families/counter/PromoVoucherRule.h"
@@ -189,7 +190,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kCarWashBayTickets), describedBy(kFxBureauCounterDeals), describedBy(kAcademyFeeEnrollments),
         describedBy(kPartnerEquityDistributions), describedBy(kQuarryBlastingOperationJobs),
         describedBy(kAudiologyHearingAidOrders), describedBy(kVsatSatelliteBackhaulJobs),
-        describedBy(kReadyMixConcreteTickets),
+        describedBy(kReadyMixConcreteTickets), describedBy(kHotelRoomFolios),
     };
     return descriptions;
 }
@@ -633,6 +634,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"audiology_hearing_aid_orders_", {industryDriver("audiology_hearing_aid_orders_", t)}},
         {"vsat_satellite_backhaul_jobs_", {industryDriver("vsat_satellite_backhaul_jobs_", t)}},
         {"readymix_concrete_tickets_", {industryDriver("readymix_concrete_tickets_", t)}},
+        {"hotel_room_folios_",
+         {industryDriver("hotel_room_folios_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.checkoutHotelGuestFolio(t, id, "Cash", nullptr, nullptr);
+          }}},
         {"academy_fee_enrollments_",
          {answers([t](VaultDatabase& db, int n) {
               AcademyFeeEnrollment e;

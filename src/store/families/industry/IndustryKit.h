@@ -15,15 +15,15 @@ namespace zuvenika::industry {
 struct Issue
 {
     Variant variant = Variant::Receipt;
-    QString method;
+    QString method = {};
     const char* fallback = "M-Pesa";
-    QString currency;
-    QString customer;
-    QString phone;
-    QString notes;
-    QList<DocumentLineItem> lines;
+    QString currency = {};
+    QString customer = {};
+    QString phone = {};
+    QString notes = {};
+    QList<DocumentLineItem> lines = {};
     double total = 0;
-    QString failure;
+    QString failure = {};
 };
 bool issue(VaultDatabase& store, const QString& tenantId, const Issue& document, FinancialDocument* out,
            QString* error);

@@ -13,5 +13,6 @@ struct QuarryBlastingOperationJob;
 struct AudiologyHearingAidOrder;
 struct VsatSatelliteBackhaulJob;
 struct ReadyMixConcreteBatchTicket;
+struct HotelGuestRoomFolio;
 
 } // namespace zuvenika

@@ -6,6 +6,7 @@
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/IndustryPolicy.h"
+#include "store/families/industry/HotelGuestRoomFolio.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 #include "store/frame/FamilyFields.h"
@@ -27,6 +28,10 @@ R evidencedRecord(const industry::Policy<R>& p, int n)
 {
     R r;
     r.*(p.party) = QStringLiteral("Conformance %1").arg(n);
+    for (const FamilyRequire<R>& rule : p.spec.require)
+        for (QString R::*text : rule.texts)
+            if (text && (r.*text).trimmed().isEmpty())
+                r.*text = QStringLiteral("C%1").arg(n);
     if (p.gate.flag)
         r.*(p.gate.flag) = true;
     if (p.gate.measure)
@@ -196,6 +201,17 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamily(industry::kVsatLinkPolicy, &VaultDatabase::verifyRfMarginAndBillVsat)},
         {"readymix_concrete_tickets_",
          industryFamily(industry::kReadyMixPolicy, &VaultDatabase::dispatchReadyMixBatchWithSlumpGate)},
+        // A check-in posts a document only for a deposit.
+        {"hotel_room_folios_",
+         industryFamilyCalling(industry::kHotelFolioPolicy,
+                               [](VaultDatabase& db, const QString& tenant, HotelGuestRoomFolio& folio, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   if (folio.deposit_paid == 0)
+                                       folio.deposit_paid = 1000;
+                                   return db.checkInHotelGuestFolio(tenant, folio, error)
+                                       && (!out || db.findDocumentByNumber(folio.tenant_id, "receipt",
+                                                                           folio.deposit_receipt_number, out));
+                               })},
     };
     return families;
 }

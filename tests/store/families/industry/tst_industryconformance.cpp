@@ -64,6 +64,13 @@ const OutsideDefault kOutsideDefaults[] = {
     {"readymix_concrete_tickets_", "pump_hire_addon", 15000},
     {"readymix_concrete_tickets_", "measured_28_day_cube_mpa", 32.5},
     {"readymix_concrete_tickets_", "status", "dispatched_billed"},
+    {"hotel_room_folios_", "nights_stayed", 1},
+    {"hotel_room_folios_", "nightly_room_rate", 6500},
+    {"hotel_room_folios_", "room_service_charges", 0},
+    {"hotel_room_folios_", "deposit_paid", 0},
+    {"hotel_room_folios_", "deposit_receipt_number", ""},
+    {"hotel_room_folios_", "status", "checked_in"},
+    {"hotel_room_folios_", "currency", "KES"},
 };
 
 // A value of another JSON kind than the field's.
@@ -224,7 +231,7 @@ private slots:
                 QVERIFY(!passes);
             if (name == "evidence")
                 QVERIFY(passes);
-            QCOMPARE(error == f.gateText, !passes);
+            QCOMPARE(!f.gateText.isEmpty() && error == f.gateText, !passes);
             cleanup();
             init();
         }
