@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AppConstants.h"
 #include "core/MoneyText.h"
 #include "store/frame/FamilySpec.h"
 
@@ -203,3 +204,17 @@ QString fill(const Policy<R>& p, const Text<R>& t, const R& r)
 #define ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Type, policy) \
     bool industry::passesGate(const Type& record) { return passes(policy.gate, record); } \
     QString industry::referenceSample(const Type&) { return QString::fromUtf8(policy.gate.sample); }
+
+// The members a record billed once begins and ends with, in the order kept: its id, tenant and
+// number; its status (the family's final one), currency and creation time.
+#define ZUVENIKA_INDUSTRY_HEAD(F, number) F(Text, id) F(Text, tenant_id) F(Ref, number)
+#define ZUVENIKA_INDUSTRY_TAIL(F, final) \
+    F(Text, status, final) F(Text, currency, AppConstants::kDefaultCurrency) F(Text, created_at)
+// Such a record with its named reader and writer, its spec, its policy and its two queries; and
+// in its operations file, its definitions and its spec, which stamps the final status.
+#define ZUVENIKA_INDUSTRY_RECORD(Type, stem, FIELDS, spec, policy) \
+    ZUVENIKA_FAMILY_RECORD(Type, stem, FIELDS, spec) \
+    ZUVENIKA_INDUSTRY_QUERIES(Type, policy)
+#define ZUVENIKA_INDUSTRY_DEFINE(Type, stem, FIELDS, spec, member, final) \
+    ZUVENIKA_RECORD_DEFINE(Type, stem, FIELDS) \
+    const FamilySpec<Type> spec{.family = FamilyRegistry::member, .initialStatus = final};

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/AppConstants.h"
 #include "store/families/industry/IndustryPolicy.h"
 
 // Three verify-and-bill families (IndustryKit.h): each record is billed once, when its compliance
@@ -11,9 +10,7 @@ namespace zuvenika {
 // A quarry blast invoiced to the site operator per kilogram of emulsion (at least 10 kg billed)
 // plus the drilling and seismograph fee, once the peak vibration is at most 12 mm/s.
 #define ZUVENIKA_QUARRY_BLASTING_OPERATION_JOB(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
-    F(Ref, blast_job_number) /* "MNR-BLS-0001" */ \
+    ZUVENIKA_INDUSTRY_HEAD(F, blast_job_number) \
     F(Text, quarry_or_mine_operator) \
     F(Text, drill_and_emulsion_spec, "85 Blast Holes · 1,400 kg Bulk Emulsion + Non-El Detonators") \
     F(Number, emulsion_kg_detonated, 1400) \
@@ -22,19 +19,14 @@ namespace zuvenika {
     F(Number, peak_vibration_mm_per_sec, 7.8) \
     F(Text, licensed_blaster_permit_ref) \
     F(Text, invoice_doc_number) \
-    F(Text, status, "seismo_safe_blasted_billed") \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(QuarryBlastingOperationJob, quarryBlastingOperationJob, ZUVENIKA_QUARRY_BLASTING_OPERATION_JOB,
-                       kQuarryBlastingOperationJobs)
-ZUVENIKA_INDUSTRY_QUERIES(QuarryBlastingOperationJob, kQuarryBlastPolicy)
+    ZUVENIKA_INDUSTRY_TAIL(F, "seismo_safe_blasted_billed")
+ZUVENIKA_INDUSTRY_RECORD(QuarryBlastingOperationJob, quarryBlastingOperationJob, ZUVENIKA_QUARRY_BLASTING_OPERATION_JOB,
+                         kQuarryBlastingOperationJobs, kQuarryBlastPolicy)
 
 // Hearing aids dispensed at a price per aid plus the audiogram and fitting fee, paid at once,
 // once a calibrated audiogram is signed.
 #define ZUVENIKA_AUDIOLOGY_HEARING_AID_ORDER(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
-    F(Ref, audiology_order_number) /* "AUD-HRG-0001" */ \
+    ZUVENIKA_INDUSTRY_HEAD(F, audiology_order_number) \
     F(Text, patient_or_ent_clinic_name) \
     F(Text, aid_model_and_fitting_spec, "Bilateral Digital RIC Hearing Aids + Custom Ear Molds") \
     F(Whole, devices_dispensed, 2) \
@@ -43,19 +35,14 @@ ZUVENIKA_INDUSTRY_QUERIES(QuarryBlastingOperationJob, kQuarryBlastPolicy)
     F(Flag, calibrated_audiogram_signed) \
     F(Text, audiologist_reg_ref) \
     F(Text, receipt_doc_number) \
-    F(Text, status, "audiogram_calibrated_dispensed") \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(AudiologyHearingAidOrder, audiologyHearingAidOrder, ZUVENIKA_AUDIOLOGY_HEARING_AID_ORDER,
-                       kAudiologyHearingAidOrders)
-ZUVENIKA_INDUSTRY_QUERIES(AudiologyHearingAidOrder, kHearingAidPolicy)
+    ZUVENIKA_INDUSTRY_TAIL(F, "audiogram_calibrated_dispensed")
+ZUVENIKA_INDUSTRY_RECORD(AudiologyHearingAidOrder, audiologyHearingAidOrder, ZUVENIKA_AUDIOLOGY_HEARING_AID_ORDER,
+                         kAudiologyHearingAidOrders, kHearingAidPolicy)
 
 // Satellite terminals installed at a fee each plus the alignment and licensing fee, paid at once,
 // once the RF link margin reaches 6 dB.
 #define ZUVENIKA_VSAT_SATELLITE_BACKHAUL_JOB(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
-    F(Ref, sat_link_number) /* "SAT-LNK-0001" */ \
+    ZUVENIKA_INDUSTRY_HEAD(F, sat_link_number) \
     F(Text, enterprise_or_mine_site_client) \
     F(Text, dish_and_modem_rf_spec, "1.8m Ku-Band VSAT + Enterprise LEO Failover + Mast") \
     F(Whole, terminals_installed, 2) \
@@ -64,11 +51,8 @@ ZUVENIKA_INDUSTRY_QUERIES(AudiologyHearingAidOrder, kHearingAidPolicy)
     F(Number, rf_link_margin_db, 8.4) \
     F(Text, cak_frequency_license_ref) \
     F(Text, receipt_doc_number) \
-    F(Text, status, "rf_margin_passed_commissioned") \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(VsatSatelliteBackhaulJob, vsatSatelliteBackhaulJob, ZUVENIKA_VSAT_SATELLITE_BACKHAUL_JOB,
-                       kVsatSatelliteBackhaulJobs)
-ZUVENIKA_INDUSTRY_QUERIES(VsatSatelliteBackhaulJob, kVsatLinkPolicy)
+    ZUVENIKA_INDUSTRY_TAIL(F, "rf_margin_passed_commissioned")
+ZUVENIKA_INDUSTRY_RECORD(VsatSatelliteBackhaulJob, vsatSatelliteBackhaulJob, ZUVENIKA_VSAT_SATELLITE_BACKHAUL_JOB,
+                         kVsatSatelliteBackhaulJobs, kVsatLinkPolicy)
 
 } // namespace zuvenika
