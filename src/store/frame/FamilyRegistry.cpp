@@ -224,8 +224,15 @@ const FamilyDescriptor* FamilyRegistry::familyOfKey(const QString& key)
     return best;
 }
 
+// Kept beside the families: the tenant's industry code key, under which the codes its records
+// already carry were computed.
+const char* const kKeptBesideFamilies[] = {"industry_code_key_"};
+
 bool FamilyRegistry::keptByTransactionsReset(const QString& key)
 {
+    for (const char* prefix : kKeptBesideFamilies)
+        if (key.startsWith(QLatin1String(prefix)))
+            return true;
     for (const FamilyDescriptor* d : all())
         if (d->reset == Reset::Kept && key.startsWith(QLatin1String(d->prefix)))
             return true;

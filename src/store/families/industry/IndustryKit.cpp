@@ -1,5 +1,9 @@
 #include "store/families/industry/IndustryKit.h"
 
+#include <QMessageAuthenticationCode>
+
+#include <openssl/rand.h>
+
 namespace zuvenika::industry {
 
 bool issue(VaultDatabase& store, const QString& tenantId, const Issue& document, FinancialDocument* out,
@@ -23,6 +27,30 @@ bool issue(VaultDatabase& store, const QString& tenantId, const Issue& document,
     doc.amount = document.total;
     doc.failure = document.failure;
     return FamilyPostings::document(store, tenantId, doc, out, error);
+}
+
+QByteArray codeKey(VaultDatabase& store, const QString& tenantId, QString* error)
+{
+    const QString tenant = tenantId.isEmpty() ? store.currentTenantId() : tenantId;
+    const QString name = QStringLiteral("industry_code_key_") + tenant;
+    const QString kept = store.getSecret(name);
+    if (!kept.isEmpty())
+        return kept.toUtf8();
+    QByteArray fresh(32, Qt::Uninitialized);
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(fresh.data()), int(fresh.size())) != 1)
+        return failWith(error, QStringLiteral("Could not make the code key; nothing was changed.")), QByteArray();
+    const QByteArray text = fresh.toHex();
+    if (!store.setSecret(name, QString::fromLatin1(text)))
+        return failWith(error, QStringLiteral("Could not save the code key; nothing was changed.")), QByteArray();
+    return text;
+}
+
+QByteArray keyedCode(VaultDatabase& store, const QString& tenantId, const QByteArray& text, QString* error)
+{
+    const QByteArray key = codeKey(store, tenantId, error);
+    if (key.isEmpty())
+        return {};
+    return QMessageAuthenticationCode::hash(text, key, QCryptographicHash::Sha256);
 }
 
 } // namespace zuvenika::industry

@@ -28,6 +28,15 @@ struct Issue
 bool issue(VaultDatabase& store, const QString& tenantId, const Issue& document, FinancialDocument* out,
            QString* error);
 
+// The tenant's industry code key: 32 random bytes (written as hex) kept under "industry_code_key_"
+// and the tenant, made inside the caller's operation the first time one is needed, so a refused
+// operation makes none; it travels with the tenant's backups and a transactions-only reset keeps it.
+// Empty, with the reason in error, when it cannot be made. Never shown, logged or put in a text.
+QByteArray codeKey(VaultDatabase& store, const QString& tenantId, QString* error);
+// The HMAC-SHA-256 of the text under the tenant's code key (empty when there is none to be had): a
+// code that cannot be computed from the record's own data.
+QByteArray keyedCode(VaultDatabase& store, const QString& tenantId, const QByteArray& text, QString* error);
+
 // The verify-and-bill operation of a policy: the party and the amount checked, then (when asked)
 // the gate; the record numbered and filled by the frame, its one-line document issued, its number
 // kept, the audit event written and the record placed first, all in one operation. The record is
