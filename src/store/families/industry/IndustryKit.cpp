@@ -1,6 +1,9 @@
 #include "store/families/industry/IndustryKit.h"
 
+#include "core/Clock.h"
+
 #include <QMessageAuthenticationCode>
+#include <QRegularExpression>
 
 #include <openssl/rand.h>
 
@@ -27,6 +30,20 @@ bool issue(VaultDatabase& store, const QString& tenantId, const Issue& document,
     doc.amount = document.total;
     doc.failure = document.failure;
     return FamilyPostings::document(store, tenantId, doc, out, error);
+}
+
+bool runMonth(const QString& given, bool currentWhenEmpty, QString* month)
+{
+    const QString m = given.trimmed();
+    if (m.isEmpty()) {
+        *month = currentWhenEmpty ? Clock::today().toString(QStringLiteral("yyyy-MM")) : QString();
+        return true;
+    }
+    static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}$"));
+    if (!form.match(m).hasMatch() || !QDate::fromString(m + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd")).isValid())
+        return false;
+    *month = m;
+    return true;
 }
 
 QByteArray codeKey(VaultDatabase& store, const QString& tenantId, QString* error)

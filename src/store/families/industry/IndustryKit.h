@@ -37,6 +37,73 @@ QByteArray codeKey(VaultDatabase& store, const QString& tenantId, QString* error
 // code that cannot be computed from the record's own data.
 QByteArray keyedCode(VaultDatabase& store, const QString& tenantId, const QByteArray& text, QString* error);
 
+// A month's billing run over a list family: each record that `due` accepts and has not been billed
+// for the month (its `lastBilled` empty or an earlier "yyyy-MM") is billed by `bill` in a nested
+// operation of its own, so a record whose posting fails is left unbilled while the others go on; the
+// list is written once, and the audit event and the change notice come only when something was
+// billed. An empty month is the current one, or bills nothing where the family runs no billing then.
+template <typename R>
+struct MonthRun
+{
+    const FamilySpec<R>& spec;
+    QString R::*lastBilled = nullptr;
+    enum class EmptyMonth : unsigned char { Current, NoRun } emptyMonth = EmptyMonth::Current;
+    std::function<bool(const R&)> due = {};
+    // Posts the record's charge for the month (inside its own operation), answering the amount.
+    std::function<bool(VaultDatabase&, const QString& tenant, R&, const QString& month, double* amount,
+                       QString* error)>
+        bill = {};
+    const char* auditType = nullptr;
+    QString (*summary)(const QString& month, int count, double total) = nullptr;
+};
+
+// The run's month, trimmed: empty for none to bill; false for one that is not a "yyyy-MM" month.
+bool runMonth(const QString& given, bool currentWhenEmpty, QString* month);
+
+template <typename R>
+bool billMonth(VaultDatabase& store, const MonthRun<R>& run, const QString& tenantId, const QString& given,
+               int* count, double* total, QString* error)
+{
+    int billed = 0;
+    double sum = 0;
+    QString month;
+    bool ok = runMonth(given, run.emptyMonth == MonthRun<R>::EmptyMonth::Current, &month);
+    if (ok && !month.isEmpty())
+        ok = FamilyFrame::operation(
+            store,
+            [&] {
+                FamilyList<R> list(store, run.spec, tenantId);
+                if (list.unreadable())
+                    return list.refuseUnreadable(error);
+                for (std::size_t i = 0; i < list.records().size(); ++i) {
+                    R r = list.records()[i];
+                    const QString& last = r.*(run.lastBilled);
+                    if ((run.due && !run.due(r)) || (!last.isEmpty() && last >= month))
+                        continue;
+                    double amount = 0;
+                    if (!FamilyFrame::operation(
+                            store, [&] { return run.bill(store, list.tenant(), r, month, &amount, nullptr); }))
+                        continue;
+                    r.*(run.lastBilled) = month;
+                    list.edit(i) = r;
+                    ++billed, sum += amount;
+                }
+                if (billed == 0)
+                    return true;
+                return FamilyPostings::audit(store, list.tenant(), QString::fromUtf8(run.auditType),
+                                             QStringLiteral("info"), run.summary(month, billed, sum), error)
+                    && list.save(store, error);
+            },
+            error);
+    if (!ok)
+        billed = 0, sum = 0;
+    if (count)
+        *count = billed;
+    if (total)
+        *total = sum;
+    return ok;
+}
+
 // The verify-and-bill operation of a policy: the party and the amount checked, then (when asked)
 // the gate; the record numbered and filled by the frame, its one-line document issued, its number
 // kept, the audit event written and the record placed first, all in one operation. The record is

@@ -20,7 +20,7 @@ namespace {
 struct KitInspection
 {
     KitInspection() { json::setDefaults<KitInspection>(*this, fields()); }
-    QString id, tenant_id, inspection_number, site, inspector_name, grade, status, created_at;
+    QString id, tenant_id, inspection_number, site, inspector_name, grade, status, billed_month, created_at;
     double reading;
 
     static json::FieldTable<KitInspection> fields()
@@ -35,6 +35,7 @@ struct KitInspection
             // a record kept before grades were given reads "ungraded", while a new one starts "A"
             json::readingAs(json::text("grade", &T::grade, "A"), "ungraded"),
             json::text("status", &T::status, "open"),
+            json::text("billed_month", &T::billed_month),
             json::text("created_at", &T::created_at),
             json::readingAs(json::number("reading", &T::reading, 5), -1.0),
         };
@@ -70,6 +71,30 @@ bool closeInspection(VaultDatabase& db, const QString& id, QString* error)
     return FamilyList<KitInspection>::update(
         db, kInspectionSpec, "", id, nullptr, error,
         {.step = close, .repeat = {&KitInspection::status, "closed", "Inspection %1 is already closed."}});
+}
+
+// A monthly charge of 100 an inspection; a site named "fail" cannot be invoiced.
+industry::MonthRun<KitInspection> monthRun(industry::MonthRun<KitInspection>::EmptyMonth empty)
+{
+    industry::MonthRun<KitInspection> run{.spec = kInspectionSpec, .lastBilled = &KitInspection::billed_month,
+                                          .emptyMonth = empty};
+    run.bill = [](VaultDatabase& db, const QString& tenant, KitInspection& r, const QString& month, double* amount,
+                  QString* error) {
+        if (r.site == QLatin1String("fail"))
+            return false;
+        industry::Issue invoice;
+        invoice.variant = industry::Variant::Invoice;
+        invoice.customer = r.site;
+        invoice.notes = r.inspection_number + u' ' + month;
+        invoice.lines = {FamilyPostings::line("Monthly inspection", "month", 1, 100)};
+        invoice.total = *amount = 100;
+        return industry::issue(db, tenant, invoice, nullptr, error);
+    };
+    run.auditType = "kit_month_billed";
+    run.summary = [](const QString& month, int count, double total) {
+        return QStringLiteral("Billed %1: %2 for %3").arg(month).arg(count).arg(total);
+    };
+    return run;
 }
 
 } // namespace
@@ -178,6 +203,89 @@ private slots:
         QCOMPARE(doc.status, QStringLiteral("unpaid"));
         QCOMPARE(doc.payment_method, QStringLiteral("Cash"));
         QCOMPARE(db().getDocuments("t1", "invoice").front().status, QStringLiteral("unpaid"));
+    }
+
+    void aMonthIsBilledOnce_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("noRun");
+        QTest::addColumn<int>("firstCount");
+        QTest::addColumn<int>("secondCount");
+        QTest::addColumn<bool>("secondOk");
+        QTest::newRow("the same month twice") << "2026-02" << "2026-02" << false << 2 << 0 << true;
+        QTest::newRow("the same month written another way") << "2026-02" << " 2026-02 " << false << 2 << 0 << true;
+        QTest::newRow("December after January") << "2026-01" << "2025-12" << false << 2 << 0 << true;
+        QTest::newRow("the next month") << "2026-01" << "2026-02" << false << 2 << 2 << true;
+        QTest::newRow("not a month") << "2026-01" << "2025-3" << false << 2 << 0 << false;
+        QTest::newRow("month 13") << "2026-01" << "2026-13" << false << 2 << 0 << false;
+        QTest::newRow("empty: the current month") << "2026-02" << "" << false << 2 << 2 << true;
+        QTest::newRow("empty: no run") << "2026-02" << "" << true << 2 << 0 << true;
+    }
+    void aMonthIsBilledOnce()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, noRun);
+        QFETCH(int, firstCount);
+        QFETCH(int, secondCount);
+        QFETCH(bool, secondOk);
+        const auto run = monthRun(noRun ? industry::MonthRun<KitInspection>::EmptyMonth::NoRun
+                                        : industry::MonthRun<KitInspection>::EmptyMonth::Current);
+        for (int i = 0; i < 2; ++i) {
+            KitInspection r;
+            r.site = QStringLiteral("Pit %1").arg(i);
+            QVERIFY(inspect(db(), r));
+        }
+        int count = -1;
+        double total = -1;
+        QString error;
+        QVERIFY(industry::billMonth(db(), run, "", first, &count, &total, &error));
+        QCOMPARE(count, firstCount);
+        QCOMPARE(total, 100.0 * firstCount);
+        const QString before = db().getSecret("test_inspections_t1");
+        const int events = eventsOf(db(), "kit_month_billed");
+        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QCOMPARE(industry::billMonth(db(), run, "", second, &count, &total, &error), secondOk);
+        QCOMPARE(count, secondCount);
+        QCOMPARE(total, 100.0 * secondCount);
+        QCOMPARE(changed.count(), secondCount > 0 ? 1 : 0);
+        QCOMPARE(eventsOf(db(), "kit_month_billed"), events + (secondCount > 0 ? 1 : 0));
+        if (secondCount == 0)
+            QCOMPARE(db().getSecret("test_inspections_t1"), before);
+        QCOMPARE(db().getDocuments("t1", "invoice").size(), firstCount + secondCount);
+        if (second.isEmpty() && secondCount > 0)
+            QCOMPARE(FamilyList<KitInspection>::get(db(), kInspectionSpec, "").front().billed_month,
+                     QStringLiteral("2026-03"));
+    }
+
+    // A record whose invoice fails is left unbilled; the others are billed and the list written once.
+    void aFailedRecordLeavesTheOthersBilled()
+    {
+        for (const char* site : {"Pit 1", "fail", "Pit 3"}) {
+            KitInspection r;
+            r.site = QString::fromLatin1(site);
+            QVERIFY(inspect(db(), r));
+        }
+        int count = 0;
+        double total = 0;
+        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QVERIFY(industry::billMonth(db(), monthRun({}), "", "2026-02", &count, &total, nullptr));
+        QCOMPARE(count, 2);
+        QCOMPARE(total, 200.0);
+        QCOMPARE(changed.count(), 1);
+        QStringList months;
+        for (const KitInspection& r : FamilyList<KitInspection>::get(db(), kInspectionSpec, ""))
+            months << r.site + u'=' + r.billed_month;
+        QCOMPARE(months, (QStringList{"Pit 3=2026-02", "fail=", "Pit 1=2026-02"}));
+        QCOMPARE(db().getDocuments("t1", "invoice").size(), 2);
+        // An unreadable list is refused and reports nothing billed.
+        QVERIFY(db().setSecret("test_inspections_t1", "{bad"));
+        QString error;
+        QVERIFY(!industry::billMonth(db(), monthRun({}), "", "2026-04", &count, &total, &error));
+        QCOMPARE(count, 0);
+        QCOMPARE(total, 0.0);
+        QCOMPARE(error, QStringLiteral("Stored records could not be read (test_inspections_); nothing was changed."));
     }
 
     // The code key is made once a tenant, only by an operation that commits, and keys the codes.
