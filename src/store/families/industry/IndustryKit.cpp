@@ -32,6 +32,13 @@ bool issue(VaultDatabase& store, const QString& tenantId, const Issue& document,
     return FamilyPostings::document(store, tenantId, doc, out, error);
 }
 
+bool refuseKeeping(VaultDatabase& store, const std::function<bool()>& keep, const QString& refusal, QString* error)
+{
+    if (!FamilyFrame::operation(store, keep, error))
+        return false;
+    return failWith(error, refusal);
+}
+
 bool runMonth(const QString& given, bool currentWhenEmpty, QString* month)
 {
     const QString m = given.trimmed();

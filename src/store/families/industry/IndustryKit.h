@@ -28,6 +28,12 @@ struct Issue
 bool issue(VaultDatabase& store, const QString& tenantId, const Issue& document, FinancialDocument* out,
            QString* error);
 
+// A refused call that keeps part of what it was given (a rejected lot on record, a charge the
+// customer still owes): `keep` stores that part and its warning event in one operation, and once it
+// has committed the call answers false with the refusal. A part that cannot be kept changes nothing
+// and answers keep's own failure.
+bool refuseKeeping(VaultDatabase& store, const std::function<bool()>& keep, const QString& refusal, QString* error);
+
 // The tenant's industry code key: 32 random bytes (written as hex) kept under "industry_code_key_"
 // and the tenant, made inside the caller's operation the first time one is needed, so a refused
 // operation makes none; it travels with the tenant's backups and a transactions-only reset keeps it.

@@ -288,6 +288,41 @@ private slots:
         QCOMPARE(error, QStringLiteral("Stored records could not be read (test_inspections_); nothing was changed."));
     }
 
+    // A refused call keeps its part with a warning event and one notice, then answers its refusal.
+    void aRefusalKeepsItsPart()
+    {
+        VaultDatabase& store = db();
+        KitInspection lot;
+        lot.site = QStringLiteral("Pit 9");
+        QString error;
+        const auto keepRejected = [&] {
+            const auto reject = [&store, &error](FamilyList<KitInspection>& list, KitInspection& r) {
+                r.status = QStringLiteral("rejected");
+                return FamilyPostings::audit(store, list.tenant(), "kit_lot_rejected", "warning",
+                                             r.inspection_number + " rejected", &error);
+            };
+            return FamilyList<KitInspection>::create(store, kInspectionSpec, "", lot, &error, {.step = reject});
+        };
+        QSignalSpy changed(&store, &VaultDatabase::dataChanged);
+        QVERIFY(!industry::refuseKeeping(store, keepRejected, "Reading out of range; the lot is kept as rejected.",
+                                         &error));
+        QCOMPARE(error, QStringLiteral("Reading out of range; the lot is kept as rejected."));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(eventsOf(store, "kit_lot_rejected"), 1);
+        const auto kept = FamilyList<KitInspection>::get(store, kInspectionSpec, "");
+        QCOMPARE(kept.size(), std::size_t(1));
+        QCOMPARE(kept.front().status, QStringLiteral("rejected"));
+        // A part that cannot be kept changes nothing, and says so.
+        QVERIFY(breakTable(t->dbPath(), "security_audit_log"));
+        KitInspection second;
+        lot = second;
+        error.clear();
+        QVERIFY(!industry::refuseKeeping(store, keepRejected, "refused", &error));
+        QVERIFY2(error.startsWith(QLatin1String("Could not save")), qPrintable(error));
+        QCOMPARE(FamilyList<KitInspection>::get(store, kInspectionSpec, "").size(), std::size_t(1));
+        QCOMPARE(changed.count(), 1);
+    }
+
     // The code key is made once a tenant, only by an operation that commits, and keys the codes.
     void theCodeKeyIsMadeOnceInsideACommit()
     {
