@@ -1,5 +1,9 @@
 #include "store/families/industry/IndustryKit.h"
 
+#include "store/families/FamilyStock.h"
+#include "store/items/InventoryItem.h"
+#include "store/ledger/ExpenseBill.h"
+
 #include "core/Clock.h"
 
 #include <QMessageAuthenticationCode>
@@ -30,6 +34,38 @@ bool issue(VaultDatabase& store, const QString& tenantId, const Issue& document,
     doc.amount = document.total;
     doc.failure = document.failure;
     return FamilyPostings::document(store, tenantId, doc, out, error);
+}
+
+bool postBill(VaultDatabase& store, const QString& tenantId, FamilyBills::Spec bill, const char* fallback,
+              ExpenseBill* out, QString* error)
+{
+    if (bill.paymentMethod.isEmpty())
+        bill.paymentMethod = QString::fromUtf8(fallback);
+    ExpenseBill posted;
+    if (!FamilyBills::post(store, tenantId, bill, posted, error))
+        return false;
+    if (out)
+        *out = posted;
+    return true;
+}
+
+bool newItem(VaultDatabase& store, const QString& tenantId, InventoryItem item, double openingStock,
+             const QString& recordCurrency, QString* error)
+{
+    if (item.id.isEmpty())
+        item.id = VaultDatabase::newUuid();
+    item.tenant_id = tenantId;
+    item.currency = FamilyStock::currency(store, recordCurrency);
+    return FamilyStock::createWithStock(store, tenantId, item, openingStock, error);
+}
+
+bool setStock(VaultDatabase& store, const QString& tenantId, const QString& itemId, double target, QString* error)
+{
+    InventoryItem item;
+    if (!FamilyStock::find(store, tenantId, itemId, QStringLiteral("Selected product not found."), &item, error))
+        return false;
+    const double delta = std::max(target, 0.0) - std::max(item.stock_qty, 0.0);
+    return std::abs(delta) < 1e-9 || FamilyPostings::stock(store, tenantId, itemId, delta, QString(), error);
 }
 
 bool refuseKeeping(VaultDatabase& store, const std::function<bool()>& keep, const QString& refusal, QString* error)

@@ -2,6 +2,7 @@
 
 // What the industry families' operations build on: their policy records, the frame's tails and the
 // shared postings, with the industry forms of a document and of the verify-and-bill operation.
+#include "store/families/FamilyBills.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/industry/IndustryPolicy.h"
 
@@ -42,6 +43,19 @@ QByteArray codeKey(VaultDatabase& store, const QString& tenantId, QString* error
 // The HMAC-SHA-256 of the text under the tenant's code key (empty when there is none to be had): a
 // code that cannot be computed from the record's own data.
 QByteArray keyedCode(VaultDatabase& store, const QString& tenantId, const QByteArray& text, QString* error);
+
+// An expense the family pays out (a paid "EXP" on its account) or owes a supplier (an unpaid "BILL"),
+// inside the caller's operation: the method given, else the family's fallback, is the one written
+// and the one whose money account pays it.
+bool postBill(VaultDatabase& store, const QString& tenantId, FamilyBills::Spec bill, const char* fallback,
+              ExpenseBill* out, QString* error);
+// A new stock item a family makes, priced in the record's currency (else the tenant's), with its
+// opening stock taken in through the audited adjustment.
+bool newItem(VaultDatabase& store, const QString& tenantId, InventoryItem item, double openingStock,
+             const QString& recordCurrency, QString* error);
+// The stock of an item already held brought to `target` (a negative stock counting as 0) through the
+// audited adjustment, by the difference; an item kept by variant is refused before anything changes.
+bool setStock(VaultDatabase& store, const QString& tenantId, const QString& itemId, double target, QString* error);
 
 // A month's billing run over a list family: each record that `due` accepts and has not been billed
 // for the month (its `lastBilled` empty or an earlier "yyyy-MM") is billed by `bill` in a nested

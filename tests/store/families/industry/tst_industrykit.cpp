@@ -6,6 +6,9 @@
 #include "TestRegistry.h"
 
 #include "store/families/industry/IndustryKit.h"
+#include "RawSqlite.h"
+#include "store/items/InventoryItem.h"
+#include "store/ledger/ExpenseBill.h"
 #include "store/ledger/LedgerAccountHelpers.h"
 #include "store/settings/UserProfile.h"
 
@@ -71,6 +74,17 @@ bool closeInspection(VaultDatabase& db, const QString& id, QString* error)
     return FamilyList<KitInspection>::update(
         db, kInspectionSpec, "", id, nullptr, error,
         {.step = close, .repeat = {&KitInspection::status, "closed", "Inspection %1 is already closed."}});
+}
+
+// A paid expense on cost of sales, with no method given.
+FamilyBills::Spec expense(const char* vendor, double amount)
+{
+    FamilyBills::Spec bill;
+    bill.vendorName = QString::fromLatin1(vendor);
+    bill.accountCode = QStringLiteral("5000");
+    bill.accountName = QStringLiteral("Cost of Goods Sold");
+    bill.amount = amount;
+    return bill;
 }
 
 // A monthly charge of 100 an inspection; a site named "fail" cannot be invoiced.
@@ -286,6 +300,103 @@ private slots:
         QCOMPARE(count, 0);
         QCOMPARE(total, 0.0);
         QCOMPARE(error, QStringLiteral("Stored records could not be read (test_inspections_); nothing was changed."));
+    }
+
+    // A paid expense with no method given takes the fallback, and is paid from that method's account.
+    void aBillIsPaidFromItsMethodsAccount()
+    {
+        ExpenseBill bill;
+        QString error;
+        QVERIFY2(FamilyFrame::operation(db(), [&] {
+            return industry::postBill(db(), "t1", expense("Nyeri Fuel", 1500), "M-Pesa", &bill, &error);
+        }), qPrintable(error));
+        QCOMPARE(bill.payment_method, QStringLiteral("M-Pesa"));
+        QCOMPARE(bill.paid_from_account_code, QStringLiteral("1020"));
+        QVERIFY(bill.ref_number.startsWith(QLatin1String("EXP")));
+    }
+
+    // A new item takes the record's currency; a held item moves through the audited adjustment, and
+    // one kept by variant is refused before anything changes.
+    void stockMovesThroughTheAudit()
+    {
+        InventoryItem item = makeItem("t1", "", "Curing Compound", 0, 800, 500);
+        item.id.clear();
+        QString error;
+        QVERIFY2(FamilyFrame::operation(db(), [&] { return industry::newItem(db(), "t1", item, 5, "UGX", &error); }),
+                 qPrintable(error));
+        const QList<InventoryItem> items = db().getInventoryItems("t1", true);
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items.front().currency, QStringLiteral("UGX"));
+        QCOMPARE(items.front().stock_qty, 5.0);
+        QCOMPARE(eventsOf(db(), "stock_adjust"), 1);
+        QVERIFY(FamilyFrame::operation(db(), [&] { return industry::setStock(db(), "t1", items.front().id, 2, &error); }));
+        QCOMPARE(stored(db(), items.front().id).stock_qty, 2.0);
+        QCOMPARE(eventsOf(db(), "stock_adjust"), 2);
+        QVERIFY(saveVariantItem(db(), "shirt"));
+        QVERIFY(!FamilyFrame::operation(db(), [&] { return industry::setStock(db(), "t1", "shirt", 1, &error); }));
+        QCOMPARE(error, QStringLiteral("Choose which variant of 'Shirt' to adjust."));
+        QCOMPARE(eventsOf(db(), "stock_adjust"), 2);
+    }
+
+    // An operation posting every kind leaves nothing at all when any one of them fails.
+    void aFailedPostingChangesNothing_data()
+    {
+        QTest::addColumn<QString>("table");
+        for (const char* table : {"none", "documents", "expenses_bills", "journal_entries", "inventory_items",
+                                  "security_audit_log", "secure_kv"})
+            QTest::newRow(table) << QString::fromLatin1(table);
+    }
+    void aFailedPostingChangesNothing()
+    {
+        QFETCH(QString, table);
+        VaultDatabase& store = db();
+        QVERIFY(store.ensureDefaultChartOfAccounts("t1"));
+        QVERIFY(store.upsertInventoryItem(makeItem("t1", "cement", "Cement", 40, 900, 700), false));
+        QString error;
+        const auto everything = [&](FamilyList<KitInspection>& list, KitInspection& r) {
+            industry::Issue invoice;
+            invoice.variant = industry::Variant::Invoice;
+            invoice.customer = r.site;
+            invoice.lines = {FamilyPostings::line("Inspection", "visit", 1, 900)};
+            invoice.total = 900;
+            InventoryItem sample = makeItem("t1", "", "Core Sample", 0, 50, 20);
+            FamilyPostings::Journal accrual;
+            accrual.memo = QStringLiteral("Inspection accrual");
+            accrual.debitCode = QStringLiteral("1200"), accrual.debitName = QStringLiteral("Inventory");
+            accrual.creditCode = QStringLiteral("1000"), accrual.creditName = QStringLiteral("Cash");
+            accrual.amount = 250;
+            return industry::issue(store, list.tenant(), invoice, nullptr, &error)
+                && industry::postBill(store, list.tenant(), expense("Lab", 300), "M-Pesa", nullptr, &error)
+                && FamilyPostings::journal(store, list.tenant(), accrual, &error)
+                && industry::newItem(store, list.tenant(), sample, 3, "KES", &error)
+                && industry::setStock(store, list.tenant(), "cement", 35, &error)
+                && FamilyPostings::audit(store, list.tenant(), "kit_everything", "info", "posted", &error);
+        };
+        const auto counts = [&] {
+            RawSqlite raw(t->dbPath(), true);
+            QStringList out;
+            for (const char* t : {"documents", "expenses_bills", "journal_entries", "inventory_items", "secure_kv"})
+                out << QString::number(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + t).toInt());
+            out << QString::number(stored(store, "cement").stock_qty) << QString::number(eventsOf(store, "stock_adjust"))
+                << QString::number(eventsOf(store, "kit_everything"));
+            return out.join(u',');
+        };
+        const QString before = counts();
+        KitInspection r;
+        r.site = QStringLiteral("Pit 5");
+        if (table == QLatin1String("none")) { // everything posts, so each count above can tell
+            QVERIFY2(FamilyList<KitInspection>::create(store, kInspectionSpec, "", r, &error, {.step = everything}),
+                     qPrintable(error));
+            QCOMPARE(counts(), QStringLiteral("1,1,1,2,5,35,2,1")); // the list and its counter among the keys
+            return;
+        }
+        QVERIFY(breakTable(t->dbPath(), table));
+        QSignalSpy changed(&store, &VaultDatabase::dataChanged);
+        QVERIFY(!FamilyList<KitInspection>::create(store, kInspectionSpec, "", r, &error, {.step = everything}));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(counts(), before);
+        QVERIFY(store.getSecret("test_inspections_t1").isEmpty());
     }
 
     // A refused call keeps its part with a warning event and one notice, then answers its refusal.
