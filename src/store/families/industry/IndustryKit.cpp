@@ -49,6 +49,26 @@ bool postBill(VaultDatabase& store, const QString& tenantId, FamilyBills::Spec b
     return true;
 }
 
+bool payInvoice(VaultDatabase& store, const QString& tenantId, const FinancialDocument& invoice, double amount,
+                const QString& method, const char* fallback, const QString& reference, QString* error)
+{
+    if (!(amount > 0.005))
+        return true;
+    const QString paidWith = method.isEmpty() ? QString::fromUtf8(fallback) : method;
+    QString why;
+    return store.recordInvoicePayment(tenantId, invoice.id, amount, paidWith, reference, QString(), &why)
+        || FamilyFrame::failSaving(error, QStringLiteral("payment"));
+}
+
+bool registerSerials(VaultDatabase& store, const QString& tenantId, const QString& itemId, const QString& variantId,
+                     const QStringList& serials, int warrantyMonths, bool addToStock, QString* error)
+{
+    return serials.isEmpty()
+        || store.registerSerialUnits(tenantId, itemId, variantId, serials, warrantyMonths, addToStock)
+            == int(serials.size())
+        || FamilyFrame::failSaving(error, QStringLiteral("serial units"));
+}
+
 bool newItem(VaultDatabase& store, const QString& tenantId, InventoryItem item, double openingStock,
              const QString& recordCurrency, QString* error)
 {

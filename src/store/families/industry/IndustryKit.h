@@ -49,6 +49,13 @@ QByteArray keyedCode(VaultDatabase& store, const QString& tenantId, const QByteA
 // and the one whose money account pays it.
 bool postBill(VaultDatabase& store, const QString& tenantId, FamilyBills::Spec bill, const char* fallback,
               ExpenseBill* out, QString* error);
+// A payment on an invoice the operation issued (a deposit or a balance paid at once), inside its
+// operation: the method given, else the family's fallback; nothing for 0.005 or less.
+bool payInvoice(VaultDatabase& store, const QString& tenantId, const FinancialDocument& invoice, double amount,
+                const QString& method, const char* fallback, const QString& reference, QString* error);
+// Serial units of an item the operation takes in, every one registered or the operation refused.
+bool registerSerials(VaultDatabase& store, const QString& tenantId, const QString& itemId, const QString& variantId,
+                     const QStringList& serials, int warrantyMonths, bool addToStock, QString* error);
 // A new stock item a family makes, priced in the record's currency (else the tenant's), with its
 // opening stock taken in through the audited adjustment.
 bool newItem(VaultDatabase& store, const QString& tenantId, InventoryItem item, double openingStock,

@@ -343,7 +343,7 @@ private slots:
     {
         QTest::addColumn<QString>("table");
         for (const char* table : {"none", "documents", "expenses_bills", "journal_entries", "inventory_items",
-                                  "security_audit_log", "secure_kv"})
+                                  "product_serials", "security_audit_log", "secure_kv"})
             QTest::newRow(table) << QString::fromLatin1(table);
     }
     void aFailedPostingChangesNothing()
@@ -365,20 +365,26 @@ private slots:
             accrual.debitCode = QStringLiteral("1200"), accrual.debitName = QStringLiteral("Inventory");
             accrual.creditCode = QStringLiteral("1000"), accrual.creditName = QStringLiteral("Cash");
             accrual.amount = 250;
-            return industry::issue(store, list.tenant(), invoice, nullptr, &error)
+            FinancialDocument issued;
+            return industry::issue(store, list.tenant(), invoice, &issued, &error)
+                && industry::payInvoice(store, list.tenant(), issued, 400, QString(), "M-Pesa", "DEP-1", &error)
                 && industry::postBill(store, list.tenant(), expense("Lab", 300), "M-Pesa", nullptr, &error)
                 && FamilyPostings::journal(store, list.tenant(), accrual, &error)
                 && industry::newItem(store, list.tenant(), sample, 3, "KES", &error)
                 && industry::setStock(store, list.tenant(), "cement", 35, &error)
+                && industry::registerSerials(store, list.tenant(), "cement", QString(), {"SN-1", "SN-2"}, 12, false,
+                                             &error)
                 && FamilyPostings::audit(store, list.tenant(), "kit_everything", "info", "posted", &error);
         };
         const auto counts = [&] {
             RawSqlite raw(t->dbPath(), true);
             QStringList out;
-            for (const char* t : {"documents", "expenses_bills", "journal_entries", "inventory_items", "secure_kv"})
+            for (const char* t : {"documents", "expenses_bills", "journal_entries", "inventory_items", "product_serials",
+                                  "secure_kv"})
                 out << QString::number(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + t).toInt());
             out << QString::number(stored(store, "cement").stock_qty) << QString::number(eventsOf(store, "stock_adjust"))
-                << QString::number(eventsOf(store, "kit_everything"));
+                << QString::number(eventsOf(store, "kit_everything"))
+                << store.getDocuments("t1", "invoice").value(0).status;
             return out.join(u',');
         };
         const QString before = counts();
@@ -387,7 +393,8 @@ private slots:
         if (table == QLatin1String("none")) { // everything posts, so each count above can tell
             QVERIFY2(FamilyList<KitInspection>::create(store, kInspectionSpec, "", r, &error, {.step = everything}),
                      qPrintable(error));
-            QCOMPARE(counts(), QStringLiteral("1,1,1,2,5,35,2,1")); // the list and its counter among the keys
+            // the list and its counter among the keys; the invoice part paid
+            QCOMPARE(counts(), QStringLiteral("1,1,1,2,2,5,35,2,1,partial"));
             return;
         }
         QVERIFY(breakTable(t->dbPath(), table));
