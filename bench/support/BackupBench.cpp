@@ -21,25 +21,35 @@ namespace {
 
 const QString kBenchTenant = QStringLiteral("tenant-backup-bench");
 
-QString baseDir()
+QString baseDir(qint64 documents)
 {
     QString base = qEnvironmentVariable("ZUVENIKA_BENCH_DIR");
     if (base.isEmpty())
         base = QDir::temp().filePath(QStringLiteral("zuvenika-bench"));
-    return QDir(base).filePath(QStringLiteral("backup-%1").arg(BackupBench::documentCount()));
+    return QDir(base).filePath(QStringLiteral("backup-%1").arg(documents));
 }
 
-QString tenantDir()
+QString baseDir()
 {
-    return QDir(baseDir()).filePath(QStringLiteral("tenant"));
+    return baseDir(BackupBench::documentCount());
+}
+
+QString tenantDir(qint64 documents)
+{
+    return QDir(baseDir(documents)).filePath(QStringLiteral("tenant"));
+}
+
+QString readyMarker(qint64 documents)
+{
+    return QDir(baseDir(documents)).filePath(QStringLiteral("ready"));
 }
 
 QString readyMarker()
 {
-    return QDir(baseDir()).filePath(QStringLiteral("ready"));
+    return readyMarker(BackupBench::documentCount());
 }
 
-bool fill(VaultDatabase& db, QString* error)
+bool fill(VaultDatabase& db, qint64 documents, QString* error)
 {
     QRandomGenerator rng(20261219);
     const QString picture = QString::fromLatin1(QByteArray(45 * 1024, 'x').toBase64()); // 60 KB as text
@@ -82,7 +92,6 @@ bool fill(VaultDatabase& db, QString* error)
                 if (!db.upsertStaffMember(s, false))
                     return false;
             }
-            const qint64 documents = BackupBench::documentCount();
             for (qint64 i = 0; i < documents; ++i) {
                 FinancialDocument d;
                 d.id = QStringLiteral("bench-doc-%1").arg(i);
@@ -142,26 +151,31 @@ qint64 BackupBench::documentCount()
 
 std::unique_ptr<VaultDatabase> BackupBench::openTenantStore(QString* error)
 {
+    return openTenantStore(documentCount(), error);
+}
+
+std::unique_ptr<VaultDatabase> BackupBench::openTenantStore(qint64 documents, QString* error)
+{
     auto db = std::make_unique<VaultDatabase>();
-    const bool ready = QFile::exists(readyMarker());
+    const bool ready = QFile::exists(readyMarker(documents));
     if (!ready)
-        QDir(baseDir()).removeRecursively();
-    QDir().mkpath(baseDir());
-    if (!db->open(tenantDir(), error))
+        QDir(baseDir(documents)).removeRecursively();
+    QDir().mkpath(baseDir(documents));
+    if (!db->open(tenantDir(documents), error))
         return nullptr;
     // The copy each open makes would double the disk this tenant takes.
-    QDir(QDir(tenantDir()).filePath(QStringLiteral("snapshots"))).removeRecursively();
+    QDir(QDir(tenantDir(documents)).filePath(QStringLiteral("snapshots"))).removeRecursively();
     if (ready)
         return db;
     TenantConfig config;
     config.id = kBenchTenant;
     config.name = QStringLiteral("Backup Bench Shop");
-    std::printf("making the tenant: %lld documents\n", static_cast<long long>(documentCount()));
+    std::printf("making the tenant: %lld documents\n", static_cast<long long>(documents));
     std::fflush(stdout);
-    if (!db->saveTenantConfig(config) || !fill(*db, error))
+    if (!db->saveTenantConfig(config) || !fill(*db, documents, error))
         return nullptr;
     db->checkpointWal();
-    QFile marker(readyMarker());
+    QFile marker(readyMarker(documents));
     if (!marker.open(QIODevice::WriteOnly))
         return nullptr;
     return db;
@@ -169,7 +183,20 @@ std::unique_ptr<VaultDatabase> BackupBench::openTenantStore(QString* error)
 
 QString BackupBench::backupPath()
 {
-    return QDir(baseDir()).filePath(QStringLiteral("tenant.bkp"));
+    return backupPath(documentCount());
+}
+
+QString BackupBench::backupPath(qint64 documents)
+{
+    return QDir(baseDir(documents)).filePath(QStringLiteral("tenant.bkp"));
+}
+
+bool BackupBench::ensureBackupFile(qint64 documents, QString* error)
+{
+    if (QFile::exists(readyMarker(documents)) && QFile::exists(backupPath(documents)))
+        return true;
+    auto db = openTenantStore(documents, error);
+    return db && BackupService::exportBackupFile(*db, backupPath(documents), QLatin1String(kPassphrase), error);
 }
 
 QByteArray BackupBench::sealedBackup(QString* error)
@@ -198,21 +225,49 @@ QString BackupBench::freshDir(const QString& name)
     return dir;
 }
 
-void BackupBench::cleanUp()
+QString BackupBench::freshDir(qint64 documents, const QString& name)
 {
-    if (qEnvironmentVariable("ZUVENIKA_BACKUP_BENCH_KEEP") != QLatin1String("1"))
-        QDir(baseDir()).removeRecursively();
+    const QString dir = QDir(baseDir(documents)).filePath(name);
+    QDir(dir).removeRecursively();
+    return dir;
 }
 
-double BackupBench::peakMemoryMb()
+void BackupBench::cleanUp()
+{
+    cleanUp(documentCount());
+}
+
+void BackupBench::cleanUp(qint64 documents)
+{
+    if (qEnvironmentVariable("ZUVENIKA_BACKUP_BENCH_KEEP") != QLatin1String("1"))
+        QDir(baseDir(documents)).removeRecursively();
+}
+
+namespace {
+
+// A line "<name>:  <n> kB" of the process's status, in MB.
+double statusMb(const char* name)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
+    const QByteArray key = QByteArray(name) + ':';
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
+}
+
+} // namespace
+
+double BackupBench::peakMemoryMb()
+{
+    return statusMb("VmHWM");
+}
+
+double BackupBench::residentMemoryMb()
+{
+    return statusMb("VmRSS");
 }
 
 void BackupBench::resetPeakMemory()

@@ -33,6 +33,18 @@ public:
     // Removes everything the benchmarks kept (ZUVENIKA_BACKUP_BENCH_KEEP=1 keeps it).
     static void cleanUp();
 
+    // The same for a tenant of `documents` documents instead of documentCount(), each kept in a
+    // folder of its own, so two sizes can be measured in one run.
+    static std::unique_ptr<VaultDatabase> openTenantStore(qint64 documents, QString* error);
+    static QString backupPath(qint64 documents);
+    // The backup file of that tenant, made through exportBackupFile when it is not there yet.
+    static bool ensureBackupFile(qint64 documents, QString* error);
+    static QString freshDir(qint64 documents, const QString& name);
+    static void cleanUp(qint64 documents);
+
+    // The resident memory of the process in MB now.
+    static double residentMemoryMb();
+
     // The peak resident memory of the process in MB since the last reset, and the reset.
     static double peakMemoryMb();
     static void resetPeakMemory();

@@ -19,6 +19,7 @@
 #include "store/outbox/SecurityAuditEvent.h"
 #include "store/outbox/SyncOutboxEntry.h"
 #include "store/payroll/Records.h"
+#include "store/reports/Records.h"
 #include "store/sales/Records.h"
 #include "store/settings/TenantConfig.h"
 #include "store/settings/UserProfile.h"
@@ -113,7 +114,7 @@ public:
     // What the record-family frame answers for every family
 #include "store/vault/Families.h"
     // The stock record families (store/families/stock/): kit bundles, production, consignment,
-    // write-offs, supplier returns, bins; the reorder forecast and picking order
+    // write-offs, supplier returns, bins
 #include "store/vault/StockFamilies.h"
     // The counter's record families (store/families/counter/): promotions, wallets, memberships,
     // credit notes, cash drawer movements, layaway plans, job cards, deliveries, containers, bookings
@@ -124,8 +125,7 @@ public:
     // The warehouse families: stock locations and their stock, landed cost, quality control, outgrower
     // intake, trade-ins
 #include "store/vault/Warehouse.h"
-    // The finance families: cheques, recurring invoices, statutory payroll, fixed assets, budgets;
-    // the business analytics
+    // The finance families: cheques, recurring invoices, statutory payroll, fixed assets, budgets
 #include "store/vault/Finance.h"
     // The supplier, fleet and sales families: foreign vendor bills, RFQ sheets, outwork orders, fleet
     // logs, referral payouts, sales quotas and the loan facility list
@@ -137,6 +137,9 @@ public:
     // fees
 #include "store/vault/Industry.h"
 #include "store/vault/IndustryBilled.h"
+    // The reports that read across the records: reminders, commission, analytics, the reorder forecast,
+    // the picking order
+#include "store/vault/Reports.h"
     // What the encrypted backup needs: one operation for a whole restore, row counts, Z reports
     // restored as sealed, the list of keys
 #include "store/vault/Backup.h"

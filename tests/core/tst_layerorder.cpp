@@ -1,9 +1,10 @@
 // The layer order of src/, read from every #include: a file never includes a header of a higher
 // layer, the layers above the store never include its internals, and the store's per-area member
 // lists are included by its class header only. Inside the store, its own order: the engine and the
-// common helpers include no area, the record-family frame no area and no family, and no area a
-// family (the families stand on the areas). The store's class header (store/VaultDatabase.h, with
-// the member lists and record declarations it gathers) is the one every part includes.
+// common helpers include no area, the record-family frame no area and no family, no area a
+// family (the families stand on the areas), and nothing a report (the reports read them all). The
+// store's class header (store/VaultDatabase.h, with the member lists and record declarations it
+// gathers) is the one every part includes.
 #include "TestRegistry.h"
 
 #include <QDir>
@@ -35,7 +36,7 @@ bool storeInternal(const QString& header)
 }
 
 // A file's or header's place in the store's own order: 0 the engine and the common helpers, 1 the
-// frame, 2 an area, 3 a family; -1 the class header and its member lists, which are not ranked.
+// frame, 2 an area, 3 a family, 4 a report; -1 the class header and its member lists, which are not ranked.
 int storeRank(const QString& path)
 {
     const QStringList parts = path.split(u'/');
@@ -45,10 +46,13 @@ int storeRank(const QString& path)
         return 0;
     if (parts[1] == QLatin1String("frame"))
         return 1;
+    if (parts[1] == QLatin1String("reports"))
+        return 4;
     return parts[1] == QLatin1String("families") ? 3 : 2;
 }
 
-const char* const kStoreRankNames[] = {"the engine or the common helpers", "the frame", "an area", "a family"};
+const char* const kStoreRankNames[] = {"the engine or the common helpers", "the frame", "an area", "a family",
+                                       "a report"};
 
 struct Include
 {
@@ -157,6 +161,10 @@ private slots:
                                                   << "store/documents/DocumentNumbering.h" << true;
         QTest::newRow("the engine up to the frame") << "store/engine/VaultDatabase.cpp"
                                                     << "store/frame/FamilyFrame.h" << true;
+        QTest::newRow("a family up to a report") << "store/families/finance/VaultDatabaseBudgets.cpp"
+                                                 << "store/reports/DeadStockItem.h" << true;
+        QTest::newRow("a report down to a family") << "store/reports/VaultDatabaseReminders.cpp"
+                                                   << "store/families/counter/LayawayRecord.h" << false;
         QTest::newRow("a family down to an area") << "store/families/stock/VaultDatabaseWastage.cpp"
                                                   << "store/items/InventoryItem.h" << false;
         QTest::newRow("an area down to the frame") << "store/stock/VaultDatabaseStock.cpp"

@@ -23,6 +23,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -40,6 +41,9 @@ private slots:
         // would come at whatever point of the road the machine's load put it, and once closed it
         // would leave the window without the activation its F9 shortcut needs.
         QVERIFY(f.openPastTheWizard());
+        // Checked in today too: the start-up check-in opens 380 ms after the window, which a loaded
+        // machine reaches before F9, and closing it leaves the window as the wizard would.
+        QVERIFY(f.checkedInToday());
         VaultDatabase& db = f.store();
         InventoryItem sugar = makeItem(WindowFixture::kTenantId, QString(), "Sugar 1kg", 40, 180);
         sugar.barcode = "5012345678900";
@@ -59,6 +63,15 @@ private slots:
         MainWindowTestAccess a(w);
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
+        // Every window that takes the activation on the way to F9, for the message if one keeps it.
+        QStringList activations;
+        connect(qApp, &QGuiApplication::focusWindowChanged, &w, [&](QWindow* win) {
+            QString name = QStringLiteral("none");
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (win && top->windowHandle() == win)
+                    name = QStringLiteral("%1 \"%2\"").arg(top->metaObject()->className(), top->windowTitle());
+            activations << name;
+        });
         QVERIFY(cloud.settle());
         const int pendingBefore = db.pendingOutboxCount(WindowFixture::kTenantId);
 
@@ -90,10 +103,11 @@ private slots:
         watch->start();
         WindowFixture::clearToasts(&w);
         QWidget* active = QApplication::activeWindow();
-        QVERIFY2(w.isActiveWindow(), qPrintable(QStringLiteral("active: %1 \"%2\" \"%3\"")
+        QVERIFY2(w.isActiveWindow(), qPrintable(QStringLiteral("active: %1 \"%2\" \"%3\"; activated on the way: %4")
                                                      .arg(active ? active->metaObject()->className() : "none",
                                                           active ? active->objectName() : QString(),
-                                                          active ? active->windowTitle() : QString())));
+                                                          active ? active->windowTitle() : QString(),
+                                                          activations.join(QStringLiteral(", ")))));
         QTest::keyClick(&w, Qt::Key_F9);
         QVERIFY(dialogShown);
         QVERIFY(note > 284.2);

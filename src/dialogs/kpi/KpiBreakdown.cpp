@@ -4,7 +4,7 @@
 #include "core/MoneyText.h"
 #include "store/common/JsonFields.h"
 #include "store/documents/DocumentBalance.h"
-#include "store/families/finance/SaleDocuments.h"
+#include "store/documents/SaleDocuments.h"
 #include "store/ledger/DocumentPosting.h"
 
 #include <QDateTime>

@@ -5,7 +5,7 @@
 #include "core/PermissionMatrix.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "store/VaultDatabase.h"
-#include "store/families/finance/DuePaymentReminder.h"
+#include "store/reports/DuePaymentReminder.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"

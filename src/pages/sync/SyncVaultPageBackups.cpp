@@ -106,17 +106,16 @@ void SyncVaultPage::promptRestoreBackupFromFile(const QString& path)
     if (!backupsAllowed(AccessLevel::FullAccess, refusalTitle, refusal))
         return;
     const QString failed = QStringLiteral("Unable to Restore Backup");
-    QByteArray bytes;
     QString error;
     // A file that cannot be read has no password to ask for.
-    if (!BackupService::readBackupFile(path, &bytes, &error)) {
+    if (!BackupService::backupFileOpens(path, &error)) {
         localBackupBox(QMessageBox::Critical, failed, error, this);
         return;
     }
-    // Reading writes nothing: the file is opened and checked whole before the question.
+    // Reading writes nothing: the file is read and checked whole, in pieces, before the question.
     const QString stored = store->getSecret(QStringLiteral("backup_passphrase"), QString());
     ParsedBackup parsed;
-    bool read = BackupService::readEncryptedBackupBytes(*store, bytes, stored, &parsed, &error);
+    bool read = BackupService::readEncryptedBackupFile(*store, path, stored, &parsed, &error);
     if (!read && (error == BackupService::passphraseRequiredText() || !stored.isEmpty())) {
         QString entry;
         if (!BackupPasswordPrompt::ask(this, QStringLiteral("Enter Backup Password"),
@@ -124,7 +123,7 @@ void SyncVaultPage::promptRestoreBackupFromFile(const QString& path)
             return; // cancelled: nothing said
         if (!store || !store->isOpen())
             return;
-        read = BackupService::readEncryptedBackupBytes(*store, bytes, entry, &parsed, &error);
+        read = BackupService::readEncryptedBackupFile(*store, path, entry, &parsed, &error);
     }
     if (!read) {
         localBackupBox(QMessageBox::Critical, failed, error, this);

@@ -22,7 +22,8 @@ QJsonObject serialUnitToBackupJson(const SerialUnitRecord& unit);
 //
 // A restore is two steps: reading opens, decompresses, parses and checks the whole backup and
 // writes nothing; applying takes a recovery point, then writes everything in one operation that
-// commits whole or changes nothing. The restore entry points run both.
+// commits whole or changes nothing. The restore entry points run both. Neither the build nor the
+// restore holds the business whole: memory stays within the largest record and fixed buffers.
 class BackupService
 {
 public:
@@ -37,10 +38,12 @@ public:
 
     // An empty passphrase seals with the store's vault key ('V'), any other with the passphrase as
     // given ('P'). False, with error set and *out as it was, when no backup was made. times, when
-    // given, receives where the time went.
+    // given, receives where the time went. The bytes are made piece by piece; only *out holds them
+    // whole (exportBackupFile writes them to the file as they are made).
     static bool buildEncryptedBackupBytes(VaultDatabase& store, const QString& passphrase, QByteArray* out,
                                           QString* error, BackupBuildTimes* times = nullptr);
-    // The JSON text of the tenant's backup, the step of the build before compression.
+    // The JSON text of the tenant's backup, the step of the build before compression (held whole:
+    // the build itself never holds it).
     static bool buildBackupJson(VaultDatabase& store, QByteArray* json, QString* error,
                                 BackupBuildTimes* times = nullptr);
     // The compressed payload: the 4-byte big-endian length of data, then a zlib stream at level 9.
@@ -49,9 +52,14 @@ public:
     // The other way; empty when the bytes are not such a payload.
     static QByteArray decompressPayload(const QByteArray& payload);
 
-    // Opens and checks a backup without writing anything. False with the error text otherwise.
+    // Opens and checks a backup without writing anything to the store. False with the error text
+    // otherwise. The backup is read once, front to back, in pieces; out keeps a sealed working
+    // copy of what a restore writes, on disk, until it is applied or let go.
     static bool readEncryptedBackupBytes(VaultDatabase& store, const QByteArray& data, const QString& passphrase,
                                          ParsedBackup* out, QString* error);
+    // The same, read from the file at path ("Cannot open backup file: <path>" when it cannot be opened).
+    static bool readEncryptedBackupFile(VaultDatabase& store, const QString& path, const QString& passphrase,
+                                        ParsedBackup* out, QString* error);
     // Writes a read backup into the signed-in tenant: the number of records restored, or -1 with
     // the error text when nothing was changed.
     static int applyBackup(VaultDatabase& store, const ParsedBackup& backup, QString* error);
@@ -83,6 +91,8 @@ public:
 
     // The whole file's bytes; false with "Cannot open backup file: <path>" when it cannot be opened.
     static bool readBackupFile(const QString& path, QByteArray* out, QString* error);
+    // Whether the file can be opened for reading, with that text when not.
+    static bool backupFileOpens(const QString& path, QString* error);
 
     static int restoreEncryptedBackupBytes(VaultDatabase& store, const QByteArray& data, const QString& passphrase,
                                            QString* error);

@@ -1,14 +1,17 @@
 // Applying a read backup: a recovery point first, then every record, family store and setting in
 // one operation that commits whole or changes nothing, then the closing snapshot. Records are
-// saved through the store's own writers with their sync flag off, under the signed-in tenant.
+// saved through the store's own writers with their sync flag off, under the signed-in tenant,
+// one at a time as they are read back from the backup's working copy.
 #include "services/backup/BackupService.h"
 
 #include "core/RoleDefinition.h"
+#include "services/backup/BackupError.h"
+#include "services/backup/BackupJsonReader.h"
 #include "services/backup/BackupRecordJson.h"
+#include "services/backup/BackupSpool.h"
 #include "store/VaultDatabase.h"
 #include "store/backup/BackupFamilyStores.h"
 #include "store/backup/BackupSettingKeys.h"
-#include "services/backup/BackupError.h"
 #include "store/counter/FxRate.h"
 #include "store/counter/ZReportRecord.h"
 #include "store/customers/CampaignRecord.h"
@@ -43,9 +46,9 @@ namespace {
 class Restore
 {
 public:
-    Restore(VaultDatabase& store, const QJsonObject& root)
+    Restore(VaultDatabase& store, const BackupSpool& members)
         : store(store)
-        , root(root)
+        , members(members)
         , tenant(store.currentTenantId())
     {
     }
@@ -62,7 +65,48 @@ public:
     QString failure;
 
 private:
-    QJsonArray elements(const char* key) const { return root.value(QLatin1String(key)).toArray(); }
+    // Calls visit(element) for each element of the section, in order, until it returns false.
+    template <typename Visit>
+    bool elements(const char* section, Visit visit)
+    {
+        const BackupSpool::Member* m = members.find(QLatin1String(section));
+        if (!m || m->length == 0)
+            return true;
+        BackupSpool::Reader in(members, *m);
+        BackupJsonReader reader([&](QByteArray* piece) { return in.next(piece); });
+        QByteArray text;
+        QJsonValue v;
+        bool listed = reader.beginArray();
+        while (listed && reader.nextElement(&text)) {
+            if (!BackupJsonReader::parseValue(text, &v)) {
+                listed = false;
+                break;
+            }
+            if (!visit(v))
+                return false;
+        }
+        if (!listed || reader.failed() || in.failed())
+            return unreadable(section);
+        return true;
+    }
+
+    // A value kept whole (a family store, the settings); false when it could not be read back.
+    bool whole(const QString& key, QJsonValue* v)
+    {
+        *v = QJsonValue();
+        const BackupSpool::Member* m = members.find(key);
+        if (!m || m->length == 0)
+            return true;
+        QByteArray text;
+        return (members.readWhole(*m, &text) && BackupJsonReader::parseValue(text, v)) || unreadable(key);
+    }
+
+    bool unreadable(const QString& key)
+    {
+        failure = key + QStringLiteral(": the backup's working copy could not be read back.");
+        return false;
+    }
+    bool unreadable(const char* key) { return unreadable(QString::fromLatin1(key)); }
 
     bool stop(const char* section, const QString& id, const QString& why)
     {
@@ -76,7 +120,7 @@ private:
     template <typename Record, typename Save>
     bool each(const char* section, Save save)
     {
-        for (const QJsonValue& v : elements(section)) {
+        return elements(section, [&](const QJsonValue& v) {
             Record r;
             backupjson::read(v.toObject(), r);
             r.tenant_id = tenant;
@@ -84,8 +128,8 @@ private:
             if (!save(r, &why))
                 return stop(section, r.id, why);
             ++count;
-        }
-        return true;
+            return true;
+        });
     }
 
     bool categories()
@@ -103,18 +147,18 @@ private:
     // In-stock units of items the tenant has, whose numbers it does not have yet; not counted.
     bool serialUnits()
     {
-        for (const QJsonValue& v : elements("serial_units")) {
+        return elements("serial_units", [&](const QJsonValue& v) {
             SerialUnitRecord u;
             backupjson::read(v.toObject(), u);
             if (u.item_id.isEmpty() || u.serial_number.isEmpty() || u.status != QLatin1String("in_stock"))
-                continue;
+                return true;
             if (!store.findInventoryItem(tenant, u.item_id, nullptr) || store.findSerialUnit(tenant, u.serial_number, nullptr))
-                continue;
+                return true;
             if (store.registerSerialUnits(tenant, u.item_id, u.variant_id, {u.serial_number}, u.warranty_months, false)
                 != 1)
                 return stop("serial_units", u.serial_number, QStringLiteral("the unit could not be registered."));
-        }
-        return true;
+            return true;
+        });
     }
 
     bool customers()
@@ -134,11 +178,11 @@ private:
             heldIds.insert(r.id);
             heldIdBySlug.insert(r.slug, r.id);
         }
-        for (const QJsonValue& v : elements("roles")) {
+        return elements("roles", [&](const QJsonValue& v) {
             RoleDefinition role;
             backupjson::read(v.toObject(), role);
             if (role.id.isEmpty() || role.name.isEmpty())
-                continue;
+                return true;
             role.tenant_id = tenant;
             const QString held = heldIdBySlug.value(role.slug);
             if (!heldIds.contains(role.id) && !held.isEmpty()) {
@@ -148,8 +192,8 @@ private:
             if (!store.upsertRole(role, false))
                 return stop("roles", role.id, QString());
             ++count;
-        }
-        return true;
+            return true;
+        });
     }
 
     bool staff()
@@ -211,7 +255,10 @@ private:
     {
         for (const QLatin1String& prefix : BackupFamilyStores::prefixes()) {
             const QString member = BackupFamilyStores::memberKey(prefix);
-            const QString text = root.value(member).toString();
+            QJsonValue value;
+            if (!whole(member, &value))
+                return false;
+            const QString text = value.toString();
             if (!text.isEmpty() && !store.restoreFamilyStoreText(prefix, tenant, text)) {
                 failure = member + QStringLiteral(": the family store could not be written.");
                 return false;
@@ -300,21 +347,24 @@ private:
     // Exchange rates are shared by the tenants of the installation.
     bool fxRates()
     {
-        for (const QJsonValue& v : elements("fx_rates")) {
+        return elements("fx_rates", [&](const QJsonValue& v) {
             FxRate r;
             backupjson::read(v.toObject(), r);
             if (!store.upsertFxRate(r))
                 return stop("fx_rates", r.base_currency + u'/' + r.target_currency, QString());
             ++count;
-        }
-        return true;
+            return true;
+        });
     }
 
     // Only keys that a backup carries are written: a file can never set a secret or another
     // computer's setting.
     bool settings()
     {
-        const QJsonObject settings = root.value(QLatin1String("settings")).toObject();
+        QJsonValue value;
+        if (!whole(QStringLiteral("settings"), &value))
+            return false;
+        const QJsonObject settings = value.toObject();
         for (auto it = settings.constBegin(); it != settings.constEnd(); ++it) {
             if (!it.value().isString())
                 continue;
@@ -345,7 +395,7 @@ private:
     }
 
     VaultDatabase& store;
-    const QJsonObject& root;
+    const BackupSpool& members;
     const QString tenant;
     QHash<QString, QString> roleIds; // the backup's role id to the id it was restored under
 };
@@ -354,11 +404,15 @@ private:
 
 int BackupService::applyBackup(VaultDatabase& store, const ParsedBackup& backup, QString* error)
 {
+    if (!backup.members) {
+        backupFailed(error, QStringLiteral("Restore stopped; nothing was changed: the backup was not read."));
+        return -1;
+    }
     if (!store.createHotSnapshot()) {
         backupFailed(error, QStringLiteral("A recovery point could not be made; nothing was restored."));
         return -1;
     }
-    Restore restore(store, backup.document);
+    Restore restore(store, *backup.members);
     QString storeError;
     if (!store.runAsOneOperation(QStringLiteral("Backup restored"), [&] { return restore.run(); }, &storeError)) {
         backupFailed(error, QStringLiteral("Restore stopped; nothing was changed: %1")

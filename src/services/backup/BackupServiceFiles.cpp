@@ -3,6 +3,7 @@
 #include "services/backup/BackupService.h"
 
 #include "core/Clock.h"
+#include "services/backup/BackupBuild.h"
 #include "services/backup/BackupError.h"
 #include "services/printing/PdfFileWriter.h"
 #include "store/VaultDatabase.h"
@@ -50,8 +51,9 @@ void applyRetention(const QString& folder, const QString& newFile, int keep)
 bool BackupService::exportBackupFile(VaultDatabase& store, const QString& path, const QString& passphrase,
                                      QString* error)
 {
-    QByteArray bytes;
-    if (!buildEncryptedBackupBytes(store, passphrase, &bytes, error))
+    // Read and keyed before the file is touched; then sealed straight into the part file.
+    BackupBuild build(store, nullptr);
+    if (!build.read(error) || !build.prepareSeal(passphrase, error))
         return false;
     const QFileInfo target(path);
     QDir().mkpath(target.absolutePath()); // a folder that cannot be made fails the open below
@@ -59,8 +61,18 @@ bool BackupService::exportBackupFile(VaultDatabase& store, const QString& path, 
     PdfFileWriter::FileOptions options;
     options.partSuffix = QStringLiteral(".tmp");
     options.stoppedAt = &stopped;
-    if (PdfFileWriter::writeFile(path, bytes, options, nullptr))
+    QString buildError;
+    bool buildFailed = false;
+    const auto produce = [&](const PdfFileWriter::PieceWriter& write) {
+        bool sinkFailed = false;
+        const bool written = build.write(write, &buildError, &sinkFailed);
+        buildFailed = !written && !sinkFailed;
+        return written;
+    };
+    if (PdfFileWriter::writeStreamed(path, produce, options, nullptr))
         return true;
+    if (buildFailed)
+        return backupFailed(error, buildError);
     switch (stopped) {
     case PdfFileWriter::FileStep::Open:
         return backupFailed(error, QStringLiteral("Cannot open destination file for writing: ") + path);

@@ -1,18 +1,27 @@
-// Reading a backup, which writes nothing: the envelope, decryption, decompression, the JSON
-// object and its record sections checked for repeated ids; then its summary.
+// Reading a backup, which writes nothing to the store: the envelope, decryption, decompression,
+// the JSON object and its record sections checked for repeated ids, all in one pass over the
+// bytes as they are read; then its summary. What a restore writes is kept in a sealed working
+// copy on disk meanwhile, so no more than one record is ever held.
 #include "services/backup/BackupService.h"
 
+#include "services/backup/BackupError.h"
+#include "services/backup/BackupJsonReader.h"
 #include "services/backup/BackupSections.h"
+#include "services/backup/BackupSpool.h"
+#include "services/backup/PayloadInflater.h"
+#include "services/backup/SealedBackupReader.h"
 #include "store/VaultDatabase.h"
 #include "store/backup/BackupFamilyStores.h"
-#include "services/backup/BackupError.h"
+#include "store/backup/RepeatedIdFinder.h"
 
+#include <QBuffer>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
+#include <QHash>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QSet>
 
-#include <zlib.h>
+#include <vector>
 
 namespace zuvenika {
 
@@ -43,54 +52,239 @@ QString BackupService::passphraseRequiredText()
 
 namespace {
 
-// The smallest sealed part of each kind: salt (passphrase only), nonce and tag around no data.
-constexpr qsizetype kSealedKeyMinimum = 12 + 16;
-constexpr qsizetype kSealedPassphraseMinimum = 16 + 12 + 16;
-
-// The first id that two elements of a section share, or an empty text.
-QString repeatedId(const QJsonArray& elements)
+// What each top-level key of a backup is to the restore.
+struct MemberKinds
 {
-    QSet<QString> seen;
-    seen.reserve(elements.size());
-    for (const QJsonValue& v : elements) {
-        const QString id = v.toObject().value(QLatin1String("id")).toString();
-        if (id.isEmpty())
-            continue;
-        if (seen.contains(id))
-            return id;
-        seen.insert(id);
+    QHash<QString, int> sections; // record sections, by their place in the order of restore
+    QSet<QString> families;
+    int serialUnits = -1;
+
+    static const MemberKinds& get()
+    {
+        static const MemberKinds kinds = [] {
+            MemberKinds k;
+            const auto& sections = BackupSections::recordSections();
+            for (size_t i = 0; i < sections.size(); ++i) {
+                k.sections.insert(QLatin1String(sections[i]), int(i));
+                if (qstrcmp(sections[i], "serial_units") == 0)
+                    k.serialUnits = int(i);
+            }
+            for (const QLatin1String& prefix : BackupFamilyStores::prefixes())
+                k.families.insert(BackupFamilyStores::memberKey(prefix));
+            return k;
+        }();
+        return kinds;
     }
-    return QString();
-}
+};
 
-// Whether what a sealed backup decrypts to, unchecked, is the start of a payload whose stream
-// ends early: the mark of a file cut short, where a wrong key gives no stream at all and a changed
-// byte a stream that ends or breaks. The data is only inflated into a scratch buffer and dropped.
-bool isCutShortPayload(const QByteArray& unverified)
+// The one pass over the text: every value parsed, the record sections checked for an id given
+// twice and counted, and what a restore writes kept in the working copy. A key given twice counts
+// as the toolkit's parser takes it: the last one.
+class FirstPass
 {
-    if (unverified.size() < 4 + 2)
-        return !unverified.isEmpty();
-    z_stream zs{};
-    if (inflateInit(&zs) != Z_OK)
+public:
+    FirstPass(BackupSpool& spool, RepeatedIdFinder& ids)
+        : spool(spool)
+        , ids(ids)
+        , counts(BackupSections::recordSections().size(), 0)
+        , repeated(counts.size())
+        , given(counts.size(), false)
+    {
+    }
+
+    // False when the text is not one JSON object, or the working copy failed (workFailed()).
+    bool walk(BackupJsonReader& reader)
+    {
+        if (!reader.beginObject())
+            return false;
+        const MemberKinds& kinds = MemberKinds::get();
+        QString key;
+        while (reader.nextMember(&key)) {
+            const auto section = kinds.sections.constFind(key);
+            bool read = false;
+            if (section != kinds.sections.constEnd())
+                read = recordSection(reader, key, *section);
+            else if (kinds.families.contains(key))
+                read = keptValue(reader, key, [&](const QJsonValue& v) {
+                    nonEmptyFamilies.insert(key, v.isString() && !v.toString().isEmpty());
+                    return v.isString();
+                });
+            else if (key == QLatin1String("settings"))
+                read = keptValue(reader, key, [&](const QJsonValue& v) {
+                    settings = v.isObject() ? int(v.toObject().size()) : 0;
+                    return v.isObject();
+                });
+            else
+                read = otherValue(reader, key);
+            if (!read || !spool.good() || !ids.good())
+                return false;
+        }
+        return !reader.failed() && reader.endOfText();
+    }
+
+    bool workFailed() const { return !spool.good() || !ids.good(); }
+
+    // The first section, in the order of restore, that gives an id twice, with that id.
+    bool repeatedId(QString* section, QString* id) const
+    {
+        for (size_t i = 0; i < repeated.size(); ++i) {
+            if (repeated[i].isEmpty())
+                continue;
+            *section = QLatin1String(BackupSections::recordSections()[i]);
+            *id = repeated[i];
+            return true;
+        }
         return false;
-    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(unverified.constData() + 4));
-    zs.avail_in = uInt(unverified.size() - 4);
-    unsigned char scratch[16384];
-    int rc = Z_OK;
-    do {
-        zs.next_out = scratch;
-        zs.avail_out = sizeof scratch;
-        rc = inflate(&zs, Z_NO_FLUSH);
-    } while (rc == Z_OK);
-    const bool ranOut = rc == Z_BUF_ERROR && zs.avail_in == 0;
-    inflateEnd(&zs);
-    return ranOut;
-}
+    }
 
-// Why a backup did not open: cut short, or the key does not fit / the file was changed.
-QString openingFailureText(const QByteArray& unverified)
+    void fillSummary(BackupSummary* s) const
+    {
+        s->version = header.value(QStringLiteral("version"));
+        s->tenantId = header.value(QStringLiteral("tenant_id"));
+        s->exportedAt = header.value(QStringLiteral("exported_at"));
+        s->appVersion = header.value(QStringLiteral("app_version"));
+        for (size_t i = 0; i < counts.size(); ++i)
+            s->sections.append({QLatin1String(BackupSections::recordSections()[i]), counts[i]});
+        s->familyStores = 0;
+        for (const bool filled : nonEmptyFamilies)
+            s->familyStores += filled ? 1 : 0;
+        s->settings = settings;
+    }
+
+private:
+    bool recordSection(BackupJsonReader& reader, const QString& key, int section)
+    {
+        const size_t s = size_t(section);
+        if (given[s] && section != MemberKinds::get().serialUnits && !ids.forget(section))
+            return false;
+        given[s] = true;
+        counts[s] = 0;
+        repeated[s].clear();
+        spool.beginMember(key);
+        if (!reader.enterArray()) {
+            // Not an array: an empty section, as before.
+            QByteArray text;
+            QJsonValue v;
+            return reader.value(&text) && BackupJsonReader::parseValue(text, &v) && spool.endMember();
+        }
+        spool.append("[");
+        const bool checked = section != MemberKinds::get().serialUnits;
+        QByteArray text;
+        QJsonValue v;
+        while (reader.nextElement(&text)) {
+            if (!BackupJsonReader::parseValue(text, &v))
+                return false;
+            if (counts[s] > 0)
+                spool.append(",");
+            spool.append(text);
+            ++counts[s];
+            if (checked && repeated[s].isEmpty()) {
+                const QString id = v.toObject().value(QLatin1String("id")).toString();
+                if (!id.isEmpty() && !ids.add(section, id) && ids.good())
+                    repeated[s] = id;
+            }
+        }
+        spool.append("]");
+        return !reader.failed() && spool.endMember();
+    }
+
+    // A value the restore writes whole: kept when keep(value) says so, else an empty member in
+    // its place (which hides one given earlier under the same key).
+    template <typename Keep>
+    bool keptValue(BackupJsonReader& reader, const QString& key, Keep keep)
+    {
+        QByteArray text;
+        QJsonValue v;
+        if (!reader.value(&text) || !BackupJsonReader::parseValue(text, &v))
+            return false;
+        spool.beginMember(key);
+        if (keep(v))
+            spool.append(text);
+        return spool.endMember();
+    }
+
+    // The header's texts are kept for the summary; any other member is only parsed.
+    bool otherValue(BackupJsonReader& reader, const QString& key)
+    {
+        static const QSet<QString> headerKeys{QStringLiteral("version"), QStringLiteral("tenant_id"),
+                                              QStringLiteral("exported_at"), QStringLiteral("app_version")};
+        QByteArray text;
+        QJsonValue v;
+        if (reader.enterArray()) {
+            while (reader.nextElement(&text))
+                if (!BackupJsonReader::parseValue(text, &v))
+                    return false;
+            v = QJsonValue(QJsonValue::Array); // an array is no text
+        } else if (!reader.value(&text) || !BackupJsonReader::parseValue(text, &v)) {
+            return false;
+        }
+        if (headerKeys.contains(key))
+            header.insert(key, v.toString());
+        return !reader.failed();
+    }
+
+    BackupSpool& spool;
+    RepeatedIdFinder& ids;
+    std::vector<int> counts;
+    std::vector<QString> repeated;
+    std::vector<bool> given;
+    QHash<QString, bool> nonEmptyFamilies;
+    QHash<QString, QString> header;
+    int settings = 0;
+};
+
+bool readSealed(VaultDatabase& store, QIODevice& device, qint64 size, const QString& passphrase, ParsedBackup* out,
+                QString* error)
 {
-    return isCutShortPayload(unverified) ? BackupService::truncatedErrorText() : BackupService::decryptionErrorText();
+    SealedBackupReader sealed;
+    switch (sealed.open(device, size, store.vault, passphrase)) {
+    case SealedBackupReader::Refusal::Format:
+        return backupFailed(error, BackupService::formatErrorText());
+    case SealedBackupReader::Refusal::PassphraseRequired:
+        return backupFailed(error, BackupService::passphraseRequiredText());
+    case SealedBackupReader::Refusal::Decryption:
+        return backupFailed(error, BackupService::decryptionErrorText());
+    case SealedBackupReader::Refusal::CutShort:
+        return backupFailed(error, BackupService::truncatedErrorText());
+    case SealedBackupReader::Refusal::None:
+        break;
+    }
+    auto spool = std::make_shared<BackupSpool>();
+    RepeatedIdFinder ids;
+    PayloadInflater inflater([&](char* buffer, qsizetype max) { return sealed.read(buffer, max); });
+    BackupJsonReader reader([&](QByteArray* piece) { return inflater.next(piece, qsizetype(1) << 20); });
+    FirstPass pass(*spool, ids);
+    const bool readable = spool->good() && ids.good() && pass.walk(reader);
+    // The whole payload is read and its tag checked whatever was found on the way: a refusal
+    // names the first thing wrong in the order the bytes were made.
+    inflater.drain();
+    // A tag that does not fit: a file cut short when what it opened to is a stream that ran out
+    // of bytes; a wrong key gives no stream at all, a changed byte one that breaks.
+    if (!sealed.finish())
+        return backupFailed(error, inflater.ranOutOfInput() ? BackupService::truncatedErrorText()
+                                                            : BackupService::decryptionErrorText());
+    if (pass.workFailed())
+        return backupFailed(error,
+                            QStringLiteral("The backup could not be read: its working copy could not be written "
+                                           "to %1; nothing was restored.")
+                                .arg(spool->folder()));
+    if (!inflater.whole())
+        return backupFailed(error, BackupService::decompressionErrorText());
+    if (!readable)
+        return backupFailed(error, QStringLiteral("The backup's contents could not be read; nothing was restored."));
+    QString section;
+    QString id;
+    if (pass.repeatedId(&section, &id))
+        return backupFailed(error,
+                            QStringLiteral("The backup is damaged: %1 holds the id %2 twice; nothing was "
+                                           "restored.")
+                                .arg(section, id));
+    if (out) {
+        out->summary = BackupSummary();
+        pass.fillSummary(&out->summary);
+        out->members = std::move(spool);
+    }
+    return true;
 }
 
 } // namespace
@@ -98,68 +292,19 @@ QString openingFailureText(const QByteArray& unverified)
 bool BackupService::readEncryptedBackupBytes(VaultDatabase& store, const QByteArray& data, const QString& passphrase,
                                              ParsedBackup* out, QString* error)
 {
-    const QByteArray magic(kMagic, 7);
-    // The header alone, or less of it, is the start of a backup that was cut short.
-    if (data.size() <= 8 && !data.isEmpty() && magic.startsWith(data.left(7))
-        && (data.size() < 8 || data.at(7) == 'P' || data.at(7) == 'V'))
-        return backupFailed(error, truncatedErrorText());
-    if (data.size() < 9 || !data.startsWith(magic))
-        return backupFailed(error, formatErrorText());
-    const char mode = data.at(7);
-    if (mode != 'P' && mode != 'V')
-        return backupFailed(error, formatErrorText());
-    const QByteArray sealed = data.mid(8);
-    if (sealed.size() < (mode == 'P' ? kSealedPassphraseMinimum : kSealedKeyMinimum))
-        return backupFailed(error, truncatedErrorText());
-    bool opened = false;
-    QByteArray plain;
-    if (mode == 'P') {
-        if (passphrase.isEmpty())
-            return backupFailed(error, passphraseRequiredText());
-        plain = CryptoVault::decryptWithPassphrase(sealed, passphrase, magic, &opened);
-    } else {
-        plain = store.vault.decryptBytes(sealed, magic, &opened);
-    }
-    if (!opened || plain.isEmpty())
-        return backupFailed(error, openingFailureText(mode == 'P'
-                                                          ? CryptoVault::decryptWithPassphraseUnverified(sealed, passphrase)
-                                                          : store.vault.decryptBytesUnverified(sealed)));
-    QByteArray json = decompressPayload(plain);
-    plain = QByteArray();
-    if (json.isEmpty())
-        return backupFailed(error, decompressionErrorText());
-    QJsonParseError parseError{};
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
-    json = QByteArray();
-    if (parseError.error != QJsonParseError::NoError || !doc.isObject())
-        return backupFailed(error, QStringLiteral("The backup's contents could not be read; nothing was restored."));
+    QBuffer device;
+    device.setData(data);
+    device.open(QIODevice::ReadOnly);
+    return readSealed(store, device, data.size(), passphrase, out, error);
+}
 
-    ParsedBackup parsed;
-    parsed.document = doc.object();
-    const QJsonObject& root = parsed.document;
-    BackupSummary& s = parsed.summary;
-    s.version = root.value(QLatin1String("version")).toString();
-    s.tenantId = root.value(QLatin1String("tenant_id")).toString();
-    s.exportedAt = root.value(QLatin1String("exported_at")).toString();
-    s.appVersion = root.value(QLatin1String("app_version")).toString();
-    for (const char* key : BackupSections::recordSections()) {
-        const QJsonArray elements = root.value(QLatin1String(key)).toArray();
-        if (qstrcmp(key, "serial_units") != 0) {
-            const QString id = repeatedId(elements);
-            if (!id.isEmpty())
-                return backupFailed(error, QStringLiteral("The backup is damaged: %1 holds the id %2 twice; nothing was "
-                                                      "restored.")
-                                           .arg(QLatin1String(key), id));
-        }
-        s.sections.append({QLatin1String(key), int(elements.size())});
-    }
-    for (const QLatin1String& prefix : BackupFamilyStores::prefixes())
-        if (!root.value(BackupFamilyStores::memberKey(prefix)).toString().isEmpty())
-            ++s.familyStores;
-    s.settings = int(root.value(QLatin1String("settings")).toObject().size());
-    if (out)
-        *out = std::move(parsed);
-    return true;
+bool BackupService::readEncryptedBackupFile(VaultDatabase& store, const QString& path, const QString& passphrase,
+                                            ParsedBackup* out, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return backupFailed(error, QStringLiteral("Cannot open backup file: ") + path);
+    return readSealed(store, file, file.size(), passphrase, out, error);
 }
 
 int BackupService::restoreEncryptedBackupBytes(VaultDatabase& store, const QByteArray& data, const QString& passphrase,
@@ -181,13 +326,19 @@ bool BackupService::readBackupFile(const QString& path, QByteArray* out, QString
     return true;
 }
 
+bool BackupService::backupFileOpens(const QString& path, QString* error)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) || backupFailed(error, QStringLiteral("Cannot open backup file: ") + path);
+}
+
 int BackupService::restoreBackupFile(VaultDatabase& store, const QString& path, const QString& passphrase,
                                      QString* error)
 {
-    QByteArray data;
-    if (!readBackupFile(path, &data, error))
+    ParsedBackup parsed;
+    if (!readEncryptedBackupFile(store, path, passphrase, &parsed, error))
         return -1;
-    return restoreEncryptedBackupBytes(store, data, passphrase, error);
+    return applyBackup(store, parsed, error);
 }
 
 } // namespace zuvenika

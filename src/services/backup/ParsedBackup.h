@@ -2,14 +2,17 @@
 
 #include "services/backup/BackupSummary.h"
 
-#include <QJsonObject>
+#include <memory>
 
 namespace zuvenika {
 
-// A backup opened, decompressed, parsed and checked, ready to be applied.
+class BackupSpool;
+
+// A backup opened, decompressed, parsed and checked, ready to be applied: its summary, and its
+// members kept in a sealed working copy on disk (never in memory) until it is applied or let go.
 struct ParsedBackup
 {
-    QJsonObject document;
+    std::shared_ptr<const BackupSpool> members;
     BackupSummary summary;
 };
 

@@ -184,4 +184,25 @@ bool PdfFileWriter::writeFile(const QString& path, const QByteArray& bytes, cons
     return placeThroughPart(path, options.partSuffix, write, check, QStringLiteral("file"), error, options.stoppedAt);
 }
 
+bool PdfFileWriter::writeStreamed(const QString& path, const std::function<bool(const PieceWriter&)>& produce,
+                                  const FileOptions& options, QString* error)
+{
+    const auto write = [&](const QString& partPath, FileStep* failed) {
+        QFile part(partPath);
+        if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            *failed = FileStep::Open;
+            return false;
+        }
+        *failed = FileStep::Write;
+        const PieceWriter writer = [&](QByteArrayView piece) {
+            const QByteArray bytes = QByteArray::fromRawData(piece.data(), piece.size());
+            return writeBytes(part, bytes) == bytes.size();
+        };
+        // On disk before the rename: a power cut after it must not leave the new name on no data.
+        return produce(writer) && part.flush() && ::fsync(part.handle()) == 0;
+    };
+    const auto check = [](const QString& partPath) { return QFileInfo(partPath).size() > 0; };
+    return placeThroughPart(path, options.partSuffix, write, check, QStringLiteral("file"), error, options.stoppedAt);
+}
+
 } // namespace zuvenika

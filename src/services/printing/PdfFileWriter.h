@@ -66,6 +66,14 @@ public:
     };
     static bool writeFile(const QString& path, const QByteArray& bytes, const FileOptions& options,
                           QString* error = nullptr);
+    // The same step for a file made piece by piece, too large to hold whole: produce hands each
+    // piece to the writer it is given, which is false once a piece could not be written whole,
+    // and returns whether the file is complete. Only then is the part file flushed to disk and
+    // renamed over the target. When produce fails for a reason of its own (the writer never
+    // refused), stoppedAt says Write as for a short write; the caller tells the two apart.
+    using PieceWriter = std::function<bool(QByteArrayView)>;
+    static bool writeStreamed(const QString& path, const std::function<bool(const PieceWriter&)>& produce,
+                              const FileOptions& options, QString* error = nullptr);
 
     // A file that begins like a PDF and carries its end-of-file marker.
     static bool looksLikeCompletePdf(const QString& path);

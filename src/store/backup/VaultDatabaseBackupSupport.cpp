@@ -99,15 +99,15 @@ bool VaultDatabase::restoreZReport(const ZReportRecord& report, QString* error)
 qint64 VaultDatabase::readDocumentsForBackup(const QString& tenantId, int workers,
                                             const std::function<void(qsizetype, QList<FinancialDocument>&&)>& sink) const
 {
-    constexpr qsizetype kBatch = 2000;
+    // Small batches, few waiting: the copied rows of a large store never pile up in memory, and a
+    // store of ten thousand documents already keeps every worker busy.
+    constexpr qsizetype kBatch = 256;
     using Rows = DocumentRows::StoredRows;
     std::mutex queueMutex;
     std::condition_variable wake;
     std::deque<std::pair<qsizetype, Rows>> queue;
     bool done = false;
-    // A few batches waiting per worker: enough to keep them busy, little enough that the copied
-    // rows of a large store never pile up in memory.
-    const size_t maxWaiting = size_t(std::max(1, workers)) * 3;
+    const size_t maxWaiting = size_t(std::max(1, workers));
     const auto work = [&] {
         while (true) {
             std::pair<qsizetype, Rows> job;
@@ -148,7 +148,7 @@ qint64 VaultDatabase::readDocumentsForBackup(const QString& tenantId, int worker
     {
         StatementGuard q(db,
                          QLatin1String(DocumentRows::selectColumns())
-                             + QLatin1String("WHERE tenant_id = ? ORDER BY created_at ASC;"),
+                             + QLatin1String("WHERE tenant_id = ? ORDER BY created_at DESC;"),
                          StatementGuard::Fixed);
         q.bind(1, tenantId);
         Rows rows;

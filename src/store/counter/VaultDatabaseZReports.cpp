@@ -43,7 +43,7 @@ bool figuresAreNumbers(const ZReportRecord& r)
 
 // Highest sequence first; among repeats an older store may hold, the later insert first.
 bool readZReports(sqlite3* db, const CryptoVault& vault, const QString& tenantId, bool newestOnly,
-                  std::vector<StoredZReport>* out)
+                  const std::function<void(StoredZReport&&)>& visit)
 {
     StatementGuard q(db, newestOnly ? "SELECT id, tenant_id, z_seq, z_number, period_start, period_end, closed_by, "
                                       "currency, payload_enc, created_at FROM z_reports WHERE tenant_id = ? "
@@ -71,25 +71,32 @@ bool readZReports(sqlite3* db, const CryptoVault& vault, const QString& tenantId
             readZReportFigures(doc.object(), r);
             row.chainReadable = doc.object().value(QLatin1String("new_grand_total")).isDouble();
         }
-        out->push_back(row);
+        visit(std::move(row));
     }
     return q.prepared() && q.lastCode() == SQLITE_DONE;
+}
+
+bool readZReports(sqlite3* db, const CryptoVault& vault, const QString& tenantId, bool newestOnly,
+                  std::vector<StoredZReport>* out)
+{
+    return readZReports(db, vault, tenantId, newestOnly, [&](StoredZReport&& row) { out->push_back(std::move(row)); });
 }
 
 } // namespace
 
 std::vector<ZReportRecord> VaultDatabase::getZReports(const QString& tenantId) const
 {
-    QMutexLocker lock(&mutex);
     std::vector<ZReportRecord> out;
-    if (!db)
-        return out;
-    std::vector<StoredZReport> rows;
-    readZReports(db, vault, tenantId, false, &rows);
-    out.reserve(rows.size());
-    for (const StoredZReport& row : rows)
-        out.push_back(row.report);
+    visitZReports(tenantId, [&](ZReportRecord&& r) { out.push_back(std::move(r)); });
     return out;
+}
+
+void VaultDatabase::visitZReports(const QString& tenantId, const std::function<void(ZReportRecord&&)>& visit) const
+{
+    QMutexLocker lock(&mutex);
+    if (!db)
+        return;
+    readZReports(db, vault, tenantId, false, [&](StoredZReport&& row) { visit(std::move(row.report)); });
 }
 
 QString VaultDatabase::lastZClosureIso(const QString& tenantId) const

@@ -9,8 +9,7 @@ namespace zuvenika {
 // A customer's membership or subscription pass: a plan billed monthly, quarterly or yearly, or a
 // pack of ten visits, valid through its expiry date (yyyy-MM-dd).
 #define ZUVENIKA_CUSTOMER_MEMBERSHIP_PASS(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, pass_number) /* "SUB-0001" */ \
     F(Text, customer_id) \
     F(Text, customer_name) \

@@ -58,10 +58,17 @@ bool encryptionFailed(const QString& stored, const QString& plain, const QString
 
 QList<CampaignRecord> VaultDatabase::getCampaigns(const QString& tenantId, int limit) const
 {
-    QMutexLocker lock(&mutex);
     QList<CampaignRecord> out;
+    visitCampaigns(tenantId, limit, [&](CampaignRecord&& r) { out.append(std::move(r)); });
+    return out;
+}
+
+void VaultDatabase::visitCampaigns(const QString& tenantId, int limit,
+                                   const std::function<void(CampaignRecord&&)>& visit) const
+{
+    QMutexLocker lock(&mutex);
     if (!db)
-        return out;
+        return;
     StatementGuard q(db, "SELECT id, tenant_id, title, channel, audience, message_enc, total_recipients, "
                          "delivered_count, failed_count, status, created_at FROM campaigns WHERE tenant_id = ? "
                          "ORDER BY created_at DESC LIMIT ?;");
@@ -79,9 +86,8 @@ QList<CampaignRecord> VaultDatabase::getCampaigns(const QString& tenantId, int l
         c.failed_count = q.integer(8);
         c.status = q.text(9);
         c.created_at = q.text(10);
-        out.append(c);
+        visit(std::move(c));
     }
-    return out;
 }
 
 bool VaultDatabase::upsertCampaign(const CampaignRecord& campaign, QString* savedId, QString* error)
@@ -140,18 +146,24 @@ CustomerFeedback feedbackFromRow(const StatementGuard& q, const Open& open)
 
 QList<CustomerFeedback> VaultDatabase::getCustomerFeedback(const QString& tenantId, int limit) const
 {
-    QMutexLocker lock(&mutex);
     QList<CustomerFeedback> out;
+    visitCustomerFeedback(tenantId, limit, [&](CustomerFeedback&& r) { out.append(std::move(r)); });
+    return out;
+}
+
+void VaultDatabase::visitCustomerFeedback(const QString& tenantId, int limit,
+                                          const std::function<void(CustomerFeedback&&)>& visit) const
+{
+    QMutexLocker lock(&mutex);
     if (!db)
-        return out;
+        return;
     const auto open = [this](const QString& id, const QString& stored) { return dec(kFb, id, stored); };
     StatementGuard q(
         db, QLatin1String(kFeedbackColumns) + QLatin1String(" WHERE tenant_id = ? ORDER BY created_at DESC LIMIT ?;"),
         StatementGuard::Fixed);
     q.bindAll(tenantId, limit > 0 ? limit : -1);
     while (q.next())
-        out.append(feedbackFromRow(q, open));
-    return out;
+        visit(feedbackFromRow(q, open));
 }
 
 bool VaultDatabase::findCustomerFeedback(const QString& tenantId, const QString& feedbackId,

@@ -11,17 +11,22 @@ namespace zuvenika {
 
 QList<Customer> VaultDatabase::getCustomers(const QString& tenantId) const
 {
-    QMutexLocker lock(&mutex);
     QList<Customer> out;
+    visitCustomers(tenantId, [&](Customer&& r) { out.append(std::move(r)); });
+    return out;
+}
+
+void VaultDatabase::visitCustomers(const QString& tenantId, const std::function<void(Customer&&)>& visit) const
+{
+    QMutexLocker lock(&mutex);
     if (!db)
-        return out;
+        return;
     const QJsonObject tiers = CustomerRows::tierMap(*this, tenantId);
     StatementGuard q(db, QLatin1String(CustomerRows::selectColumns()) + QLatin1String("WHERE tenant_id = ?;"),
                      StatementGuard::Fixed);
     q.bind(1, tenantId);
     while (q.next())
-        out.append(CustomerRows::fromRow(*this, q, tiers));
-    return out;
+        visit(CustomerRows::fromRow(*this, q, tiers));
 }
 
 bool VaultDatabase::findCustomerById(const QString& tenantId, const QString& customerId, Customer* out) const

@@ -424,6 +424,19 @@ QByteArray CryptoVault::decryptBytes(const QByteArray& blob, const QByteArray& c
     return openSealed(blob, context, ok);
 }
 
+std::unique_ptr<SealedStream> CryptoVault::vaultStream(SealedStream::Direction direction, QByteArrayView nonce,
+                                                       QByteArrayView context) const
+{
+    if (!initialised)
+        return nullptr;
+    return std::make_unique<SealedStream>(direction, masterKey, nonce, context);
+}
+
+bool CryptoVault::derivePassphraseKey(const QString& passphrase, const QByteArray& salt, unsigned char* key)
+{
+    return deriveKeyPbkdf2(passphrase.toUtf8(), salt, stretching(), key);
+}
+
 QByteArray CryptoVault::encryptWithPassphrase(const QByteArray& plain, const QString& passphrase,
                                               const QByteArray& context)
 {
@@ -431,7 +444,7 @@ QByteArray CryptoVault::encryptWithPassphrase(const QByteArray& plain, const QSt
     if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltLen) != 1)
         return {};
     KeyBuffer key;
-    if (!deriveKeyPbkdf2(passphrase.toUtf8(), salt, stretching(), key.bytes))
+    if (!derivePassphraseKey(passphrase, salt, key.bytes))
         return {};
     const QByteArray blob = aeadEncrypt(key.bytes, plain, context);
     if (blob.isEmpty())
@@ -447,48 +460,9 @@ QByteArray CryptoVault::decryptWithPassphrase(const QByteArray& data, const QStr
     if (data.size() < kSaltLen + kNonceLen + kTagLen)
         return {};
     KeyBuffer key;
-    if (!deriveKeyPbkdf2(passphrase.toUtf8(), data.left(kSaltLen), stretching(), key.bytes))
+    if (!derivePassphraseKey(passphrase, data.left(kSaltLen), key.bytes))
         return {};
     return aeadDecrypt(key.bytes, data.mid(kSaltLen), context, ok);
-}
-
-namespace {
-
-QByteArray decryptUnverified(const unsigned char* key, const QByteArray& blob)
-{
-    if (blob.size() < kNonceLen + kTagLen)
-        return {};
-    EVP_CIPHER_CTX* ctx = keyedDecryptContext(key);
-    if (!ctx)
-        return {};
-    const auto* b = reinterpret_cast<const unsigned char*>(blob.constData());
-    const int cipherLen = int(blob.size()) - kNonceLen - kTagLen;
-    QByteArray plain;
-    plain.resize(cipherLen);
-    int len = 0;
-    const bool good = EVP_DecryptInit_ex(ctx, nullptr, nullptr, nullptr, b) == 1
-        && (cipherLen == 0
-            || EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(plain.data()), &len, b + kNonceLen, cipherLen)
-                == 1);
-    EVP_CIPHER_CTX_free(ctx);
-    return good ? plain : QByteArray();
-}
-
-} // namespace
-
-QByteArray CryptoVault::decryptBytesUnverified(const QByteArray& blob) const
-{
-    return initialised ? decryptUnverified(masterKey, blob) : QByteArray();
-}
-
-QByteArray CryptoVault::decryptWithPassphraseUnverified(const QByteArray& data, const QString& passphrase)
-{
-    if (data.size() < kSaltLen + kNonceLen + kTagLen)
-        return {};
-    KeyBuffer key;
-    if (!deriveKeyPbkdf2(passphrase.toUtf8(), data.left(kSaltLen), stretching(), key.bytes))
-        return {};
-    return decryptUnverified(key.bytes, data.mid(kSaltLen));
 }
 
 QString CryptoVault::hashPin(const QString& pin)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "store/engine/SealedStream.h"
+
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <mutex>
 
 struct evp_cipher_ctx_st;
@@ -52,17 +55,18 @@ public:
     QByteArray encryptBytes(const QByteArray& plain, const QByteArray& context) const;
     QByteArray decryptBytes(const QByteArray& blob, const QByteArray& context, bool* ok) const;
 
+    // A stream that seals or opens what encryptBytes and decryptBytes do, under the master key,
+    // for data too large to hold whole; null when not initialised.
+    std::unique_ptr<SealedStream> vaultStream(SealedStream::Direction direction, QByteArrayView nonce,
+                                              QByteArrayView context) const;
+
+    // The key encryptWithPassphrase seals under: PBKDF2-HMAC-SHA256 of the passphrase's UTF-8 bytes
+    // with the salt and stretching() rounds.
+    static bool derivePassphraseKey(const QString& passphrase, const QByteArray& salt, unsigned char* key);
     static QByteArray encryptWithPassphrase(const QByteArray& plain, const QString& passphrase,
                                             const QByteArray& context);
     static QByteArray decryptWithPassphrase(const QByteArray& data, const QString& passphrase,
                                             const QByteArray& context, bool* ok);
-
-    // The cipher text of a sealed blob decrypted without checking its tag, for telling why a blob
-    // did not open (a file cut short still decrypts to the start of what it held). Never to be
-    // trusted or kept: the caller reads it to classify a failure and drops it. Empty when the blob
-    // is too short or the key cannot be made.
-    QByteArray decryptBytesUnverified(const QByteArray& blob) const;
-    static QByteArray decryptWithPassphraseUnverified(const QByteArray& data, const QString& passphrase);
 
     static QString hashPin(const QString& pin);
     static bool verifyPin(const QString& pin, const QString& stored);

@@ -16,14 +16,14 @@ public:
     struct Spec
     {
         QString recordType = QStringLiteral("expense");
-        QString vendorName;
-        QString accountCode;
-        QString accountName;
-        QString paymentMethod;
-        QString currency;
+        QString vendorName = {};
+        QString accountCode = {};
+        QString accountName = {};
+        QString paymentMethod = {};
+        QString currency = {};
         double amount = 0;
         int dueInDays = 0; // a bill's; an expense is due the day it is paid
-        QString notes;
+        QString notes = {};
     };
     // Numbers ("BILL-" or "EXP-") and saves the bill, copied to out; false with "Could not save the
     // bill; nothing was changed." when the store refuses it.

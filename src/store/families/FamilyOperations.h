@@ -1,8 +1,10 @@
 #pragma once
 
 // What a family's operations file builds on: the store, the frame's list and registry, the field
-// tables its records' definitions come from, the shared postings and the refusal helper.
+// tables its records' definitions come from, the shared postings, the refusal helper and the
+// amounts of their texts.
 #include "core/AppConstants.h"
+#include "core/MoneyText.h"
 #include "store/VaultDatabase.h"
 #include "store/common/OperationHelpers.h"
 #include "store/documents/FinancialDocument.h"
@@ -10,3 +12,13 @@
 #include "store/frame/FamilyFields.h"
 #include "store/frame/FamilyList.h"
 #include "store/frame/FamilyRegistry.h"
+
+namespace zuvenika {
+
+// An amount as the families write it into their notes and audit summaries: "1234.50".
+inline QString familyAmount(double value)
+{
+    return moneyText(value, {.grouped = false});
+}
+
+} // namespace zuvenika

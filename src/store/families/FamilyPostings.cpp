@@ -130,6 +130,7 @@ bool FamilyPostings::paidBill(VaultDatabase& store, const QString& tenantId, con
     bill.tenant_id = tenantId;
     bill.record_type = QStringLiteral("expense");
     bill.ref_number = store.nextAccountingNumber(tenantId, QStringLiteral("EXP"));
+    bill.vendor_id = spec.vendorId;
     bill.vendor_name = spec.vendorName;
     bill.expense_account_code = spec.accountCode;
     bill.expense_account_name = spec.accountName;

@@ -2,19 +2,21 @@
 
 #include "store/documents/DocumentLineItem.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/FamilyBills.h"
 #include "store/frame/FamilyList.h"
+#include "store/ledger/ExpenseBill.h"
 #include "store/ledger/JournalLine.h"
 
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace zuvenika {
 
 class VaultDatabase;
-struct ExpenseBill;
 struct JournalEntry;
 
 // The postings that family operations make inside their operation scope. Each fails with the
@@ -29,24 +31,24 @@ public:
     {
         QString type = QStringLiteral("receipt");
         QString status = QStringLiteral("paid");
-        QString currency;
-        QString customerName;
-        QString customerPhone;
-        QString paymentMethod; // empty: "M-Pesa" on a receipt, the document default on others
-        QString notes;
-        QString lineName;
+        QString currency = {};
+        QString customerName = {};
+        QString customerPhone = {};
+        QString paymentMethod = {}; // empty: "M-Pesa" on a receipt, the document default on others
+        QString notes = {};
+        QString lineName = {};
         QString unit = QStringLiteral("pcs");
         double amount = 0;
         double quantity = 1;  // the line's; its unit price is the amount shared over it
-        QString itemId;       // the stock item the line names, if any
-        QString number;       // a number of the family's own register; empty: the document numbering
+        QString itemId = {};       // the stock item the line names, if any
+        QString number = {};       // a number of the family's own register; empty: the document numbering
         double taxTotal = 0;  // a family that charges tax gives it; its lines keep the rate
         double taxRate = 16;
-        QString metadata;     // JSON object text, or empty
-        QString failure;      // the family's "Failed to ..." text, or empty
+        QString metadata = {};     // JSON object text, or empty
+        QString failure = {};      // the family's "Failed to ..." text, or empty
         // A document of several lines gives them here (their rates set as above) and the total as
         // the amount; the one-line fields above are then not read.
-        QList<DocumentLineItem> lines;
+        QList<DocumentLineItem> lines = {};
     };
     // One line of such a document's lines.
     static DocumentLineItem line(const QString& name, const QString& unit, double quantity, double unitPrice);
@@ -56,18 +58,18 @@ public:
     // A two-line journal of today, source "manual"; an amount of 0.005 or less posts nothing.
     struct Journal
     {
-        QString memo;
-        QString debitCode;
-        QString debitName;
-        QString creditCode;
-        QString creditName;
+        QString memo = {};
+        QString debitCode = {};
+        QString debitName = {};
+        QString creditCode = {};
+        QString creditName = {};
         double amount = 0;
-        QString failure;
-        QString createdAt; // the record's own time; empty: now
-        QString entryDate; // "yyyy-MM-dd"; empty: today
+        QString failure = {};
+        QString createdAt = {}; // the record's own time; empty: now
+        QString entryDate = {}; // "yyyy-MM-dd"; empty: today
         // A journal of more lines gives them here (balanced, the amount their debit total); the
         // two-line fields above are then not read.
-        QList<JournalLine> lines;
+        QList<JournalLine> lines = {};
     };
     // numberOut receives the entry's number, entryOut the entry, when one was posted.
     static bool journal(VaultDatabase& store, const QString& tenantId, const Journal& spec, QString* error,
@@ -82,14 +84,15 @@ public:
     // A paid expense bill of today ("EXP" numbering), as the families post money paid out for an expense.
     struct Bill
     {
-        QString vendorName;
-        QString accountCode;
-        QString accountName;
-        QString paidFrom;      // the money account it leaves
-        QString paymentMethod;
-        QString currency;
+        QString vendorName = {};
+        QString vendorId = {};
+        QString accountCode = {};
+        QString accountName = {};
+        QString paidFrom = {};      // the money account it leaves
+        QString paymentMethod = {};
+        QString currency = {};
         double amount = 0;
-        QString notes;
+        QString notes = {};
     };
     // out receives the saved bill.
     static bool paidBill(VaultDatabase& store, const QString& tenantId, const Bill& spec, ExpenseBill* out,
@@ -104,6 +107,20 @@ public:
     static bool audit(VaultDatabase& store, const QString& tenantId, const QString& type, const QString& severity,
                       const QString& summary, QString* error);
 };
+
+// A posting step that saves one `Posted` (a document, a bill) through post(store, spec, tenant,
+// record, posted, error); out receives a copy of what was saved once the operation is saved.
+template <typename R, typename Posted, typename Post>
+FamilyPosting<R> familyPosting(Posted* out, Post post)
+{
+    auto posted = std::make_shared<Posted>();
+    return {[post, posted](VaultDatabase& store, const FamilySpec<R>& spec, const QString& tenant, R& record,
+                           QString* error) { return post(store, spec, tenant, record, *posted, error); },
+            [out, posted] {
+                if (out && !posted->id.isEmpty())
+                    *out = *posted;
+            }};
+}
 
 // A document of one line (FamilyPostings::Document) described by the record's members, or functions
 // of the record, as an operation's document step (FamilyList's Create and Update): posted in the
@@ -130,9 +147,8 @@ struct FamilyDocument
     {
         if (!amount)
             return {};
-        auto posted = std::make_shared<FinancialDocument>();
-        const auto post = [d = *this, posted](VaultDatabase& store, const FamilySpec<R>& spec,
-                                              const QString& tenant, R& record, QString* error) {
+        return familyPosting<R>(out, [d = *this](VaultDatabase& store, const FamilySpec<R>& spec, const QString& tenant,
+                                                 R& record, FinancialDocument& posted, QString* error) {
             const double total = d.amount(record);
             if (!(total > d.above))
                 return true;
@@ -147,17 +163,42 @@ struct FamilyDocument
             doc.lineName = d.line ? d.line(record) : QString();
             doc.unit = QLatin1String(d.unit);
             doc.amount = total;
-            if (!FamilyPostings::document(store, tenant, doc, posted.get(), error))
+            if (!FamilyPostings::document(store, tenant, doc, &posted, error))
                 return false;
             if (d.number)
-                record.*(d.number) = posted->doc_number;
+                record.*(d.number) = posted.doc_number;
             return true;
-        };
-        const auto saved = [out = out, posted] {
-            if (out && !posted->id.isEmpty())
-                *out = *posted;
-        };
-        return {post, saved};
+        });
+    }
+};
+
+// An expense bill (FamilyBills) described by a function of the record, as an operation's posting
+// step (FamilyList's Create and Update, beside or instead of a document): posted once the family's
+// step has run, when its amount is above `above` (any amount unless given). `number` receives its
+// reference number; `out` a copy of it once the operation is saved.
+template <typename R>
+struct FamilyBill
+{
+    FamilyBills::Spec (*spec)(const R&) = nullptr;
+    double above = -std::numeric_limits<double>::infinity();
+    QString R::*number = nullptr;
+    ExpenseBill* out = nullptr;
+
+    operator FamilyPosting<R>() const
+    {
+        if (!spec)
+            return {};
+        return familyPosting<R>(out, [b = *this](VaultDatabase& store, const FamilySpec<R>&, const QString& tenant,
+                                                 R& record, ExpenseBill& posted, QString* error) {
+            const FamilyBills::Spec bill = b.spec(record);
+            if (!(bill.amount > b.above))
+                return true;
+            if (!FamilyBills::post(store, tenant, bill, posted, error))
+                return false;
+            if (b.number)
+                record.*(b.number) = posted.ref_number;
+            return true;
+        });
     }
 };
 

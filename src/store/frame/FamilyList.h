@@ -184,6 +184,17 @@ public:
         return saved;
     }
 
+    // The delete tail, in one operation: every record with exactly the id is removed and the list
+    // saved; false, with nothing changed, when the list cannot be read or holds no such record.
+    static bool remove(VaultDatabase& store, const FamilySpec<R>& spec, const QString& tenantId, const QString& id)
+    {
+        return FamilyFrame::operation(store, [&] {
+            FamilyList list(store, spec, tenantId);
+            return !list.unreadable() && list.removeIf([&](const R& r) { return r.*(spec.codec.id) == id; }) > 0
+                && list.save(store);
+        });
+    }
+
     // Whether the record has what the spec's create requires, else false with the first refusal.
     static bool required(const FamilySpec<R>& spec, const R& record, QString* error)
     {

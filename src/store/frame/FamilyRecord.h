@@ -26,12 +26,17 @@ struct RecordField;
 //         F(Flag, is_active, true)
 //         F(List, items, DocumentLineItem, documentLineFromJson, documentLineToJson)
 //
+// A family's record opens with ZUVENIKA_FAMILY_KEYS(F): its id and its tenant_id, the members the
+// frame stamps and fills by convention (FamilySpec.h).
+//
 // Kinds: Text and Ref (QString, a default text), Number (double) and Whole (int) with a default and
 // the range a reader holds them to, Flag (bool, a default), List (QList of a record read element by
 // element, non-objects skipped) and Slots (the same, a non-object kept as an element of defaults).
 // ZUVENIKA_RECORD(Type, FIELDS) inside the struct declares its members, its default constructor
 // and its reader and writer; ZUVENIKA_RECORD_DEFINE (FamilyFields.h) in one source file defines
 // them from the same list, with the field table.
+
+#define ZUVENIKA_FAMILY_KEYS(F) F(Text, id) F(Text, tenant_id)
 
 #define ZUVENIKA_RECORD_MEMBER_Text(m, ...) QString m;
 #define ZUVENIKA_RECORD_MEMBER_Ref(m) QString m;

@@ -92,10 +92,17 @@ InventoryItem itemFromRow(const StatementGuard& q, const QJsonObject& bins, QLis
 
 QList<InventoryItem> VaultDatabase::getInventoryItems(const QString& tenantId, bool activeOnly) const
 {
-    QMutexLocker lock(&mutex);
     QList<InventoryItem> out;
+    visitInventoryItems(tenantId, activeOnly, [&](InventoryItem&& r) { out.append(std::move(r)); });
+    return out;
+}
+
+void VaultDatabase::visitInventoryItems(const QString& tenantId, bool activeOnly,
+                                        const std::function<void(InventoryItem&&)>& visit) const
+{
+    QMutexLocker lock(&mutex);
     if (!db)
-        return out;
+        return;
     const QJsonObject bins = binsOf(*this, tenantId);
     QList<VariantIdRepair> repairs;
     {
@@ -106,7 +113,7 @@ QList<InventoryItem> VaultDatabase::getInventoryItems(const QString& tenantId, b
         StatementGuard q(db, (activeOnly ? active : all).constData());
         q.bind(1, tenantId);
         while (q.next())
-            out.append(itemFromRow(q, bins, &repairs));
+            visit(itemFromRow(q, bins, &repairs));
     }
     if (!repairs.isEmpty()) {
         // Best effort: when it cannot be written now, the next read tries again.
@@ -119,7 +126,6 @@ QList<InventoryItem> VaultDatabase::getInventoryItems(const QString& tenantId, b
         if (ok)
             txn.commit();
     }
-    return out;
 }
 
 bool VaultDatabase::findInventoryItem(const QString& tenantId, const QString& itemId, InventoryItem* out) const

@@ -299,10 +299,16 @@ LedgerAccount accountFromRow(const StatementGuard& q)
 
 QList<JournalEntry> VaultDatabase::getJournalEntries(const QString& tenantId) const
 {
-    QMutexLocker lock(&mutex);
     QList<JournalEntry> out;
+    visitJournalEntries(tenantId, [&](JournalEntry&& r) { out.append(std::move(r)); });
+    return out;
+}
+
+void VaultDatabase::visitJournalEntries(const QString& tenantId, const std::function<void(JournalEntry&&)>& visit) const
+{
+    QMutexLocker lock(&mutex);
     if (!db)
-        return out;
+        return;
     const auto open = [this](const QString& id, const QString& stored) { return dec(kJrn, id, stored); };
     StatementGuard q(db,
                      QLatin1String(kJournalColumns)
@@ -310,8 +316,7 @@ QList<JournalEntry> VaultDatabase::getJournalEntries(const QString& tenantId) co
                      StatementGuard::Fixed);
     q.bind(1, tenantId);
     while (q.next())
-        out.append(journalFromRow(q, open));
-    return out;
+        visit(journalFromRow(q, open));
 }
 
 QList<JournalEntry> VaultDatabase::getJournalEntryHeads(const QString& tenantId) const

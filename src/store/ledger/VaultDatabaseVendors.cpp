@@ -186,18 +186,23 @@ bool VaultDatabase::upsertVendor(const Vendor& vendor, bool queueSync, QString* 
 
 QList<Vendor> VaultDatabase::getVendors(const QString& tenantId) const
 {
-    QMutexLocker lock(&mutex);
     QList<Vendor> out;
+    visitVendors(tenantId, [&](Vendor&& r) { out.append(std::move(r)); });
+    return out;
+}
+
+void VaultDatabase::visitVendors(const QString& tenantId, const std::function<void(Vendor&&)>& visit) const
+{
+    QMutexLocker lock(&mutex);
     if (!db)
-        return out;
+        return;
     const auto open = [this](const QString& id, const QString& stored) { return dec(kVendor, id, stored); };
     StatementGuard q(
         db, QLatin1String(kVendorColumns) + QLatin1String(" WHERE tenant_id = ? ORDER BY name COLLATE NOCASE ASC;"),
         StatementGuard::Fixed);
     q.bind(1, tenantId);
     while (q.next())
-        out.append(vendorFromRow(q, open));
-    return out;
+        visit(vendorFromRow(q, open));
 }
 
 bool VaultDatabase::findVendor(const QString& tenantId, const QString& vendorId, Vendor* out) const
@@ -303,10 +308,17 @@ bool VaultDatabase::upsertExpenseBill(const ExpenseBill& bill, bool queueSync, Q
 
 QList<ExpenseBill> VaultDatabase::getExpensesAndBills(const QString& tenantId, const QString& recordType) const
 {
-    QMutexLocker lock(&mutex);
     QList<ExpenseBill> out;
+    visitExpensesAndBills(tenantId, recordType, [&](ExpenseBill&& r) { out.append(std::move(r)); });
+    return out;
+}
+
+void VaultDatabase::visitExpensesAndBills(const QString& tenantId, const QString& recordType,
+                                          const std::function<void(ExpenseBill&&)>& visit) const
+{
+    QMutexLocker lock(&mutex);
     if (!db)
-        return out;
+        return;
     const QString type = recordType.trimmed();
     StatementGuard q(db,
                      QLatin1String(kBillColumns)
@@ -320,8 +332,7 @@ QList<ExpenseBill> VaultDatabase::getExpensesAndBills(const QString& tenantId, c
         q.bind(2, type);
     const auto open = [this](const QString& id, const QString& stored) { return dec(kExp, id, stored); };
     while (q.next())
-        out.append(billFromRow(q, open));
-    return out;
+        visit(billFromRow(q, open));
 }
 
 QList<ExpenseBill> VaultDatabase::getExpenseBillHeads(const QString& tenantId) const

@@ -67,18 +67,24 @@ PayrollRecord payrollFromRow(const StatementGuard& q, const Open& open)
 
 QList<PayrollRecord> VaultDatabase::getPayrollRecords(const QString& tenantId) const
 {
-    QMutexLocker lock(&mutex);
     QList<PayrollRecord> out;
+    visitPayrollRecords(tenantId, [&](PayrollRecord&& r) { out.append(std::move(r)); });
+    return out;
+}
+
+void VaultDatabase::visitPayrollRecords(const QString& tenantId,
+                                        const std::function<void(PayrollRecord&&)>& visit) const
+{
+    QMutexLocker lock(&mutex);
     if (!db)
-        return out;
+        return;
     const auto open = [this](const QString& id, const QString& stored, bool* ok) { return dec(kPayroll, id, stored, ok); };
     StatementGuard q(db,
                      QLatin1String(kPayrollColumns) + QLatin1String(" WHERE tenant_id = ? ORDER BY pay_period DESC;"),
                      StatementGuard::Fixed);
     q.bind(1, tenantId);
     while (q.next())
-        out.append(payrollFromRow(q, open));
-    return out;
+        visit(payrollFromRow(q, open));
 }
 
 bool VaultDatabase::findPayrollRecord(const QString& tenantId, const QString& recordId, PayrollRecord* out) const

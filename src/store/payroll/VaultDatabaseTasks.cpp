@@ -50,16 +50,21 @@ LeaveRequest leaveFromRow(const StatementGuard& q)
 
 QList<TaskItem> VaultDatabase::getTasks(const QString& tenantId) const
 {
-    QMutexLocker lock(&mutex);
     QList<TaskItem> out;
+    visitTasks(tenantId, [&](TaskItem&& r) { out.append(std::move(r)); });
+    return out;
+}
+
+void VaultDatabase::visitTasks(const QString& tenantId, const std::function<void(TaskItem&&)>& visit) const
+{
+    QMutexLocker lock(&mutex);
     if (!db)
-        return out;
+        return;
     StatementGuard q(db, QLatin1String(kTaskColumns) + QLatin1String(" WHERE tenant_id = ? ORDER BY created_at DESC;"),
                      StatementGuard::Fixed);
     q.bind(1, tenantId);
     while (q.next())
-        out.append(taskFromRow(q));
-    return out;
+        visit(taskFromRow(q));
 }
 
 bool VaultDatabase::findTask(const QString& tenantId, const QString& taskId, TaskItem* out) const
@@ -102,16 +107,21 @@ bool VaultDatabase::upsertTask(const TaskItem& record, bool queueSync, QString* 
 
 QList<LeaveRequest> VaultDatabase::getLeaveRequests(const QString& tenantId) const
 {
-    QMutexLocker lock(&mutex);
     QList<LeaveRequest> out;
+    visitLeaveRequests(tenantId, [&](LeaveRequest&& r) { out.append(std::move(r)); });
+    return out;
+}
+
+void VaultDatabase::visitLeaveRequests(const QString& tenantId, const std::function<void(LeaveRequest&&)>& visit) const
+{
+    QMutexLocker lock(&mutex);
     if (!db)
-        return out;
+        return;
     StatementGuard q(db, QLatin1String(kLeaveColumns) + QLatin1String(" WHERE tenant_id = ? ORDER BY start_date DESC;"),
                      StatementGuard::Fixed);
     q.bind(1, tenantId);
     while (q.next())
-        out.append(leaveFromRow(q));
-    return out;
+        visit(leaveFromRow(q));
 }
 
 bool VaultDatabase::findLeaveRequest(const QString& tenantId, const QString& requestId, LeaveRequest* out) const

@@ -74,10 +74,17 @@ bool addSerialStock(VaultDatabase& store, const QString& tenant, const QString& 
 QList<SerialUnitRecord> VaultDatabase::getSerialUnits(const QString& tenantId, const QString& itemId,
                                                       const QString& status) const
 {
-    QMutexLocker lock(&mutex);
     QList<SerialUnitRecord> out;
+    visitSerialUnits(tenantId, itemId, status, [&](SerialUnitRecord&& r) { out.append(std::move(r)); });
+    return out;
+}
+
+void VaultDatabase::visitSerialUnits(const QString& tenantId, const QString& itemId, const QString& status,
+                                     const std::function<void(SerialUnitRecord&&)>& visit) const
+{
+    QMutexLocker lock(&mutex);
     if (!db)
-        return out;
+        return;
     const QString tenant = tenantOr(tenantId);
     QString sql = QLatin1String(kSerialColumns) + QLatin1String("WHERE tenant_id = ?");
     if (!itemId.trimmed().isEmpty())
@@ -94,8 +101,7 @@ QList<SerialUnitRecord> VaultDatabase::getSerialUnits(const QString& tenantId, c
         q.bind(i++, status.trimmed());
     const auto decrypt = [this](const QString& id, const QString& stored) { return dec(kSerial, id, stored); };
     while (q.next())
-        out.append(serialFromRow(q, decrypt));
-    return out;
+        visit(serialFromRow(q, decrypt));
 }
 
 bool VaultDatabase::findSerialUnit(const QString& tenantId, const QString& serialNumber, SerialUnitRecord* unitOut) const

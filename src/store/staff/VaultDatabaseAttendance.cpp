@@ -77,17 +77,24 @@ AttendanceRecord attendanceLogFromRow(const StatementGuard& q)
 }
 
 // The tenant's shifts, newest check-in first, each made by fromRow from the selected columns.
-QList<AttendanceRecord> tenantShifts(sqlite3* db, const char* select, const QString& tenantId,
-                                     AttendanceRecord (*fromRow)(const StatementGuard&))
+void visitTenantShifts(sqlite3* db, const char* select, const QString& tenantId,
+                       AttendanceRecord (*fromRow)(const StatementGuard&),
+                       const std::function<void(AttendanceRecord&&)>& visit)
 {
-    QList<AttendanceRecord> out;
     if (!db)
-        return out;
+        return;
     StatementGuard q(db, QLatin1String(select) + QLatin1String(" WHERE tenant_id = ? ORDER BY check_in DESC;"),
                      StatementGuard::Fixed);
     q.bind(1, tenantId);
     while (q.next())
-        out.append(fromRow(q));
+        visit(fromRow(q));
+}
+
+QList<AttendanceRecord> tenantShifts(sqlite3* db, const char* select, const QString& tenantId,
+                                     AttendanceRecord (*fromRow)(const StatementGuard&))
+{
+    QList<AttendanceRecord> out;
+    visitTenantShifts(db, select, tenantId, fromRow, [&](AttendanceRecord&& r) { out.append(std::move(r)); });
     return out;
 }
 
@@ -97,6 +104,13 @@ QList<AttendanceRecord> VaultDatabase::getAttendances(const QString& tenantId) c
 {
     QMutexLocker lock(&mutex);
     return tenantShifts(db, kAttendanceColumns, tenantId, attendanceFromRow);
+}
+
+void VaultDatabase::visitAttendances(const QString& tenantId,
+                                     const std::function<void(AttendanceRecord&&)>& visit) const
+{
+    QMutexLocker lock(&mutex);
+    visitTenantShifts(db, kAttendanceColumns, tenantId, attendanceFromRow, visit);
 }
 
 QList<AttendanceRecord> VaultDatabase::getAttendanceLog(const QString& tenantId) const

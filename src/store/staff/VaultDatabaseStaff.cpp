@@ -184,17 +184,22 @@ StaffMember staffFromRow(const StatementGuard& q, const Open& open)
 
 QList<StaffMember> VaultDatabase::getStaffMembers(const QString& tenantId) const
 {
-    QMutexLocker lock(&mutex);
     QList<StaffMember> out;
+    visitStaffMembers(tenantId, [&](StaffMember&& r) { out.append(std::move(r)); });
+    return out;
+}
+
+void VaultDatabase::visitStaffMembers(const QString& tenantId, const std::function<void(StaffMember&&)>& visit) const
+{
+    QMutexLocker lock(&mutex);
     if (!db)
-        return out;
+        return;
     const auto open = [this](const QString& id, const QString& stored) { return dec(kStaff, id, stored); };
     StatementGuard q(db, QLatin1String(kStaffColumns) + QLatin1String(" WHERE tenant_id = ? ORDER BY name ASC;"),
                      StatementGuard::Fixed);
     q.bind(1, tenantId);
     while (q.next())
-        out.append(staffFromRow(q, open));
-    return out;
+        visit(staffFromRow(q, open));
 }
 
 bool VaultDatabase::findStaffMember(const QString& tenantId, const QString& staffId, StaffMember* out) const

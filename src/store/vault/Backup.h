@@ -21,10 +21,31 @@
     bool restoreFamilyStoreText(const QString& prefix, const QString& tenantId, const QString& text);
     // Every key of the key-value table, in key order (values are not read).
     QStringList keyValueKeys() const;
-    // The tenant's documents in the order they were stored (oldest first, the reverse of
-    // getDocuments), in batches numbered from 0: a file of a million documents is read front to
-    // back while workers (at least one) decrypt and parse the rows and hand each batch to sink,
-    // several at once and in any order. sink runs on the workers and must not call the store.
-    // Returns how many rows were read.
+    // The tenant's documents in getDocuments' order (newest first), in small batches numbered
+    // from 0: a file of a million documents is read front to back while workers (at least one)
+    // decrypt and parse the rows and hand each batch to sink, several at once and in any order,
+    // with no more than a few batches waiting. sink runs on the workers and must not call the
+    // store. Returns how many rows were read.
     qint64 readDocumentsForBackup(const QString& tenantId, int workers,
                                   const std::function<void(qsizetype, QList<FinancialDocument>&&)>& sink) const;
+    // The lists of a backup that grow with the business, one record at a time, in the order of
+    // their ordinary readers (getInventoryItems and the rest, which gather these), so that a backup
+    // never holds a list whole. visit runs under the store's lock and must not call the store.
+    void visitInventoryItems(const QString& tenantId, bool activeOnly,
+                             const std::function<void(InventoryItem&&)>& visit) const;
+    void visitSerialUnits(const QString& tenantId, const QString& itemId, const QString& status,
+                          const std::function<void(SerialUnitRecord&&)>& visit) const;
+    void visitCustomers(const QString& tenantId, const std::function<void(Customer&&)>& visit) const;
+    void visitStaffMembers(const QString& tenantId, const std::function<void(StaffMember&&)>& visit) const;
+    void visitVendors(const QString& tenantId, const std::function<void(Vendor&&)>& visit) const;
+    void visitExpensesAndBills(const QString& tenantId, const QString& recordType,
+                               const std::function<void(ExpenseBill&&)>& visit) const;
+    void visitJournalEntries(const QString& tenantId, const std::function<void(JournalEntry&&)>& visit) const;
+    void visitZReports(const QString& tenantId, const std::function<void(ZReportRecord&&)>& visit) const;
+    void visitAttendances(const QString& tenantId, const std::function<void(AttendanceRecord&&)>& visit) const;
+    void visitPayrollRecords(const QString& tenantId, const std::function<void(PayrollRecord&&)>& visit) const;
+    void visitTasks(const QString& tenantId, const std::function<void(TaskItem&&)>& visit) const;
+    void visitLeaveRequests(const QString& tenantId, const std::function<void(LeaveRequest&&)>& visit) const;
+    void visitCampaigns(const QString& tenantId, int limit, const std::function<void(CampaignRecord&&)>& visit) const;
+    void visitCustomerFeedback(const QString& tenantId, int limit,
+                               const std::function<void(CustomerFeedback&&)>& visit) const;

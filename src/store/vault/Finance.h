@@ -1,8 +1,7 @@
 // VaultDatabase members: the finance families kept on the family frame (store/families/finance/):
 // post-dated cheques, recurring invoice schedules, statutory payroll breakdowns, salary advances,
-// fixed assets and monthly budgets, with the reminders and business analytics that read the
-// records. Each operation commits whole or changes nothing; a stored value that cannot be read is
-// never written over.
+// fixed assets and monthly budgets. Each operation commits whole or changes nothing; a stored value
+// that cannot be read is never written over.
 // Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
 
     // Newest first. An empty tenant id means the current tenant, in every member below.
@@ -70,23 +69,3 @@
                                  double amount, bool alsoAsDefault);
     // One row per active income, cost-of-sales and expense account, in code order.
     std::vector<BudgetVarianceLine> computeBudgetVsActuals(const QString& tenantId, const QString& yearMonth) const;
-
-    // Reminders of what customers owe on credit invoices (drafts are no debt) and active layaway
-    // plans, invoices first, each with its message text.
-    std::vector<DuePaymentReminder> buildDuePaymentReminders(const QString& tenantId) const;
-
-    // A staff member's commission on the sales attributed to them (by id or name) and the repair
-    // jobs they collected, in the month prefix (empty: every period); count and sales go out too.
-    double computeStaffCommissionEarned(const QString& tenantId, const StaffMember& member,
-                                        const QString& monthPrefix, int* countOut, double* salesOut) const;
-    // The same for many members over one read of the documents and job cards, in the members'
-    // order; counts and sales go out beside.
-    std::vector<double> computeStaffCommissionsEarned(const QString& tenantId, const QList<StaffMember>& members,
-                                                      const QString& monthPrefix, std::vector<int>* countsOut,
-                                                      std::vector<double>* salesOut) const;
-    // Sales by stock category, most profitable first.
-    std::vector<CategoryProfitMargin> computeCategoryProfitMargins(const QString& tenantId) const;
-    // Sales by salesperson, largest total first.
-    std::vector<StaffSalesLeaderboardEntry> computeStaffSalesLeaderboard(const QString& tenantId) const;
-    // Stocked items unsold for at least that many days, largest stock value first.
-    std::vector<DeadStockItem> computeDeadStockReport(const QString& tenantId, int minDaysWithoutSale) const;

@@ -1,6 +1,5 @@
 // VaultDatabase members: the stock record families kept on the family frame (store/families/stock/):
-// kit bundles, production batches, consignment loadouts, stock write-offs, supplier returns and bin locations;
-// the reorder forecast with its purchase orders and the picking order, which keep no records.
+// kit bundles, production batches, consignment loadouts, stock write-offs, supplier returns and bin locations.
 // Each operation runs in one transaction: refused or failed, it changes nothing.
 // Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
 
@@ -51,12 +50,3 @@
     // nothing changed, when the map cannot be read or the write fails.
     bool setItemBinLocations(const QString& tenantId, const QList<std::pair<QString, QString>>& codes,
                              QString* error = nullptr);
-    // Items with a bin first, by bin then name (both ignoring case); rows without a bin by name.
-    static std::vector<PickingListEntry> buildSortedPickingList(const std::vector<PickingListEntry>& entries);
-
-    // Items low or running out within the look-back window's sales, soonest first.
-    std::vector<ReorderForecastItem> computeReorderForecast(const QString& tenantId, int lookbackDays,
-                                                            int coverDays) const;
-    // One untaxed purchase order per supplier; returns how many were saved.
-    int generateAutoPurchaseOrders(const QString& tenantId, const std::vector<ReorderForecastItem>& lines,
-                                   const QString& defaultSupplier, QList<QString>* createdNumbers);

@@ -191,9 +191,8 @@ private slots:
         QVERIFY(seedWholeBusiness(f.store(), kBuildTenant));
         QByteArray backup;
         QVERIFY(BackupService::buildEncryptedBackupBytes(f.store(), QStringLiteral("pw"), &backup, nullptr));
-        ParsedBackup parsed;
-        QVERIFY(BackupService::readEncryptedBackupBytes(f.store(), backup, QStringLiteral("pw"), &parsed, nullptr));
-        const QJsonObject& root = parsed.document;
+        QVERIFY(BackupService::readEncryptedBackupBytes(f.store(), backup, QStringLiteral("pw"), nullptr, nullptr));
+        const QJsonObject root = parseObject(openWithPassphrase(backup, "pw", CryptoVault::stretching()));
         bool item = false;
         for (const QJsonValue& v : root.value("inventory").toArray())
             item = item || v.toObject().value("name").toString() == trickyText();

@@ -4,7 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/families/stock/PickingListEntry.h"
+#include "store/reports/PickingListEntry.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -5,8 +5,8 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/stock/ReorderForecastItem.h"
 #include "store/ledger/Vendor.h"
+#include "store/reports/ReorderForecastItem.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "store/families/finance/CategoryProfitMargin.h"
-#include "store/families/finance/DeadStockItem.h"
-#include "store/families/finance/StaffSalesLeaderboardEntry.h"
+#include "store/reports/CategoryProfitMargin.h"
+#include "store/reports/DeadStockItem.h"
+#include "store/reports/StaffSalesLeaderboardEntry.h"
 
 #include <QString>
 

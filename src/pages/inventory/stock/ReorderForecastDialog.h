@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/families/stock/ReorderForecastItem.h"
+#include "store/reports/ReorderForecastItem.h"
 
 #include <QList>
 #include <QString>

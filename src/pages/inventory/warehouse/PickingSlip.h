@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/families/stock/PickingListEntry.h"
+#include "store/reports/PickingListEntry.h"
 
 #include <QString>
 

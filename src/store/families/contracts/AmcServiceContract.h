@@ -7,8 +7,7 @@ namespace zuvenika {
 // An annual maintenance contract: a yearly fee, a promised response time and a number of
 // preventive visits a year, counted as they are logged.
 #define ZUVENIKA_AMC_SERVICE_CONTRACT(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, contract_number) /* "AMC-0001" */ \
     F(Text, customer_id) \
     F(Text, client_name) \

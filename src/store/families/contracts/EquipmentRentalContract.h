@@ -7,8 +7,7 @@ namespace zuvenika {
 // One hire of equipment: taken out against a paid receipt for the hire and a refundable deposit,
 // brought back with late fees and damage set against the deposit.
 #define ZUVENIKA_EQUIPMENT_RENTAL_CONTRACT(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, rental_number) /* "RNT-0001" */ \
     F(Text, customer_id) \
     F(Text, customer_name) \

@@ -7,8 +7,7 @@ namespace zuvenika {
 // One service billed in two parts: the client's co-pay on a paid receipt and the rest on an
 // invoice to the insurer or panel, settled when the insurer pays.
 #define ZUVENIKA_INSURANCE_SPLIT_CLAIM_RECORD(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, claim_number) /* "CLM-INS-0001" */ \
     F(Text, patient_or_client_name) \
     F(Text, member_policy_number) \

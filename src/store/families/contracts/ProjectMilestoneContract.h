@@ -7,8 +7,7 @@ namespace zuvenika {
 // A fixed-value project billed in interim payment certificates, each net of a retention that is
 // released in one final invoice.
 #define ZUVENIKA_PROJECT_MILESTONE_CONTRACT(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, project_number) /* "PRJ-0001" */ \
     F(Text, customer_id) \
     F(Text, client_name) \

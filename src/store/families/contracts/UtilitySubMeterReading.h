@@ -7,8 +7,7 @@ namespace zuvenika {
 // One reading of a sub-meter (electricity, water or gas) of a sub-tenant or stall, billed at once
 // for the consumption since the previous reading and a standing charge.
 #define ZUVENIKA_UTILITY_SUB_METER_READING(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, reading_number) /* "MTR-0001" */ \
     F(Text, sub_tenant_or_stall) \
     F(Text, utility_type, "electricity_kwh") /* "electricity_kwh", "water_m3" or "gas_units" */ \

@@ -1,6 +1,5 @@
 // Insurance split claims: one service billed as the client's co-pay on a paid receipt and the rest
 // on a "sent" invoice to the insurer; the insurer's payment settles that invoice and closes the claim.
-#include "core/MoneyText.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/contracts/InsuranceSplitClaimRecord.h"
@@ -28,35 +27,31 @@ QString serviceText(const InsuranceSplitClaimRecord& c)
 
 FamilyPostings::Document copayReceipt(const InsuranceSplitClaimRecord& c)
 {
-    FamilyPostings::Document r;
-    r.currency = c.currency;
-    r.customerName = c.patient_or_client_name.trimmed();
-    r.paymentMethod = c.copay_payment_method;
     const QString policy = c.member_policy_number.isEmpty() ? QStringLiteral("N/A") : c.member_policy_number;
-    r.notes = QStringLiteral("Member Co-Pay for Claim %1 (%2 · Policy %3)")
-                  .arg(c.claim_number, c.insurer_panel_name, policy);
-    r.lineName = serviceText(c) + QStringLiteral(" (Client Co-Pay Portion)");
-    r.unit = QStringLiteral("visit");
-    r.amount = c.client_copay_amount;
-    return r;
+    return {.currency = c.currency,
+            .customerName = c.patient_or_client_name.trimmed(),
+            .paymentMethod = c.copay_payment_method,
+            .notes = QStringLiteral("Member Co-Pay for Claim %1 (%2 · Policy %3)")
+                         .arg(c.claim_number, c.insurer_panel_name, policy),
+            .lineName = serviceText(c) + QStringLiteral(" (Client Co-Pay Portion)"),
+            .unit = QStringLiteral("visit"),
+            .amount = c.client_copay_amount};
 }
 
 FamilyPostings::Document panelInvoice(const InsuranceSplitClaimRecord& c)
 {
-    FamilyPostings::Document inv;
-    inv.type = QStringLiteral("invoice");
-    inv.status = QStringLiteral("sent");
-    inv.currency = c.currency;
     const QString policy = c.member_policy_number.isEmpty() ? c.claim_number : c.member_policy_number;
-    inv.customerName = QStringLiteral("%1 — %2 [%3]")
-                           .arg(c.insurer_panel_name.trimmed(), c.patient_or_client_name.trimmed(), policy);
-    inv.notes = QStringLiteral("Panel Claim %1 · Gross Bill %2 %3 less Co-Pay %2 %4")
-                    .arg(c.claim_number, c.currency, moneyText(c.gross_bill_amount, {.grouped = false}),
-                         moneyText(c.client_copay_amount, {.grouped = false}));
-    inv.lineName = serviceText(c) + QStringLiteral(" (Insurer / Panel Claim Portion)");
-    inv.unit = QStringLiteral("claim");
-    inv.amount = panelPortion(c);
-    return inv;
+    return {.type = QStringLiteral("invoice"),
+            .status = QStringLiteral("sent"),
+            .currency = c.currency,
+            .customerName = QStringLiteral("%1 — %2 [%3]")
+                                .arg(c.insurer_panel_name.trimmed(), c.patient_or_client_name.trimmed(), policy),
+            .notes = QStringLiteral("Panel Claim %1 · Gross Bill %2 %3 less Co-Pay %2 %4")
+                         .arg(c.claim_number, c.currency, familyAmount(c.gross_bill_amount),
+                              familyAmount(c.client_copay_amount)),
+            .lineName = serviceText(c) + QStringLiteral(" (Insurer / Panel Claim Portion)"),
+            .unit = QStringLiteral("claim"),
+            .amount = panelPortion(c)};
 }
 
 // Posts the claim's documents, filling in their numbers; a claim the co-pay covers is settled at once.
@@ -96,8 +91,8 @@ const FamilySpec<InsuranceSplitClaimRecord> kInsuranceSplitClaims{
     .audit = {.type = "insurance_split_claim", .summary = [](const InsuranceSplitClaimRecord& c) {
                   return QStringLiteral("Submitted Split Claim %1 (%2 · Co-Pay %3 %4 + Panel %3 %5)")
                       .arg(c.claim_number, c.insurer_panel_name, c.currency,
-                           moneyText(c.client_copay_amount, {.grouped = false}),
-                           moneyText(panelPortion(c), {.grouped = false}));
+                           familyAmount(c.client_copay_amount),
+                           familyAmount(panelPortion(c)));
               }},
 };
 
@@ -149,7 +144,7 @@ bool VaultDatabase::settleInsurancePanelClaim(const QString& tenantId, const QSt
     const FamilyAudit<InsuranceSplitClaimRecord> settled{
         .type = "insurance_claim_settled", .summary = [](const InsuranceSplitClaimRecord& c) {
             return QStringLiteral("Settled Panel Claim %1 (%2 · %3 %4)")
-                .arg(c.claim_number, c.insurer_panel_name, c.currency, moneyText(panelPortion(c), {.grouped = false}));
+                .arg(c.claim_number, c.insurer_panel_name, c.currency, familyAmount(panelPortion(c)));
         }};
     return Claims::update(*this, kInsuranceSplitClaims, tenantId, claimId, nullptr, error,
                           {.step = settle, .audit = settled});

@@ -1,7 +1,6 @@
 // Project milestone contracts: each interim payment certificate invoices the valuation less the
 // retention withheld; the retention held is invoiced once in a final release. The contract keeps the
 // running totals and completes with the later of full billing and the release.
-#include "core/MoneyText.h"
 #include "store/common/JsonFields.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/contracts/ProjectMilestoneContract.h"
@@ -25,16 +24,14 @@ bool fullyBilled(const ProjectMilestoneContract& c)
 FamilyPostings::Document projectInvoice(const ProjectMilestoneContract& c, const QString& notes,
                                         const QString& lineName, const QString& unit, double amount)
 {
-    FamilyPostings::Document inv;
-    inv.type = QStringLiteral("invoice");
-    inv.status = QStringLiteral("unpaid");
-    inv.currency = c.currency;
-    inv.customerName = c.client_name;
-    inv.notes = notes;
-    inv.lineName = lineName;
-    inv.unit = unit;
-    inv.amount = amount;
-    return inv;
+    return {.type = QStringLiteral("invoice"),
+            .status = QStringLiteral("unpaid"),
+            .currency = c.currency,
+            .customerName = c.client_name,
+            .notes = notes,
+            .lineName = lineName,
+            .unit = unit,
+            .amount = amount};
 }
 
 // Raises the invoice and notes it on the contract.
@@ -88,8 +85,8 @@ bool VaultDatabase::billProjectMilestoneIpc(const QString& tenantId, const QStri
             c,
             QStringLiteral("%1 — %2 (Gross %3 %4 less %5% Retention %3 %6)")
                 .arg(c.project_number, title.isEmpty() ? QStringLiteral("Interim Payment Certificate (IPC)") : title,
-                     c.currency, moneyText(grossValuation, {.grouped = false}), QString::number(percent, 'f', 1),
-                     moneyText(retention, {.grouped = false})),
+                     c.currency, familyAmount(grossValuation), QString::number(percent, 'f', 1),
+                     familyAmount(retention)),
             QStringLiteral("%1 — %2 (Net Payable IPC)")
                 .arg(c.project_title, title.isEmpty() ? QStringLiteral("Progress Valuation") : title),
             QStringLiteral("ipc"), net);

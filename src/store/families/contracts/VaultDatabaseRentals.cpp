@@ -2,7 +2,6 @@
 // for the hire and the refundable deposit; at check-in they come back, late days and damage are set
 // against the deposit and what is left of it is paid back on a credit note in the receipt's method.
 #include "core/Clock.h"
-#include "core/MoneyText.h"
 #include "store/common/JsonFields.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
@@ -158,8 +157,8 @@ bool VaultDatabase::checkinEquipmentRental(const QString& tenantId, const QStrin
         .type = "equipment_rental_return", .summary = [](const EquipmentRentalContract& c) {
             return QStringLiteral("Returned %1 (%2 · Overdue %3d · Deducted %4 %5 · Refunded Deposit %4 %6)")
                 .arg(c.rental_number, c.item_name, QString::number(c.overdue_days), c.currency,
-                     moneyText(c.damage_or_late_deduction, {.grouped = false}),
-                     moneyText(c.deposit_refunded, {.grouped = false}));
+                     familyAmount(c.damage_or_late_deduction),
+                     familyAmount(c.deposit_refunded));
         }};
     return Rentals::update(*this, kEquipmentRentals, tenantId, rentalId, outContract, error,
                            {.step = checkIn, .audit = returned});

@@ -8,8 +8,7 @@ namespace zuvenika {
 // float top-up or deposit taken, a payout to a person for another record. Every writer that moves
 // drawer cash records one of these, so the types and what they do to the drawer are kept here.
 #define ZUVENIKA_CASH_DRAWER_MOVEMENT(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, ref_number) /* the type's code, a hyphen and the counter: "DROP-0001" */ \
     F(Text, movement_type, CashDrawerMovement::kSafeDrop) \
     F(Number, amount) /* always positive; the type gives the direction */ \

@@ -7,8 +7,7 @@ namespace zuvenika {
 // A credit given to a customer for goods brought back or a price adjustment, settled against the
 // customer's open invoices or into the customer's wallet.
 #define ZUVENIKA_CUSTOMER_CREDIT_NOTE_RECORD(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, credit_note_number) /* "CRN-0001" */ \
     F(Text, customer_id) \
     F(Text, customer_name) \

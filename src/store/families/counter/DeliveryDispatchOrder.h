@@ -7,8 +7,7 @@ namespace zuvenika {
 // Goods sent out with a rider: recipient, destination, carrier, the cash to collect on the
 // doorstep and the four-digit code the recipient gives the rider.
 #define ZUVENIKA_DELIVERY_DISPATCH_ORDER(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, dispatch_number) /* "DSP-0001" */ \
     F(Text, doc_id) /* the invoice paid on delivery, or the receipt posted at settlement */ \
     F(Text, doc_number) \

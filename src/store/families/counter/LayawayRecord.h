@@ -9,8 +9,7 @@ namespace zuvenika {
 // A layaway ("Lipa Pole Pole") plan: goods reserved out of stock for a customer who pays a deposit
 // and instalments, released when the plan is paid in full.
 #define ZUVENIKA_LAYAWAY_RECORD(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, plan_number) /* "LPP-0001" */ \
     F(Text, customer_id) \
     F(Text, customer_name) \

@@ -10,8 +10,7 @@ namespace zuvenika {
 // voucher with a balance spent over several sales, or an automatic promotion (buy X get Y free,
 // happy hour). Defaults come from the record's field list.
 #define ZUVENIKA_PROMO_VOUCHER_RULE(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Text, code) /* trimmed and upper case; empty only for the automatic types */ \
     F(Text, title) \
     /* "percent_code", "fixed_code", "voucher", "gift_voucher", "bogo", "happy_hour" */ \

@@ -7,8 +7,7 @@ namespace zuvenika {
 // One hand-out of containers that must come back (gas cylinder shells, crates, bottles, cans):
 // on a refundable deposit, as a one-for-one swap, or on loan.
 #define ZUVENIKA_RETURNABLE_CONTAINER_RECORD(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, record_number) /* "DEP-0001" */ \
     F(Text, customer_name) \
     F(Text, customer_phone) \

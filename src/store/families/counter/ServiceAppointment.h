@@ -6,8 +6,7 @@ namespace zuvenika {
 
 // A booked slot of a client with a specialist (salon chair, consultation, treatment, wash bay).
 #define ZUVENIKA_SERVICE_APPOINTMENT(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, appointment_number) /* "APT-0001" */ \
     F(Text, customer_name) \
     F(Text, customer_phone) \

@@ -7,8 +7,7 @@ namespace zuvenika {
 
 // One item left at the counter for service or repair, from intake to collection and billing.
 #define ZUVENIKA_SERVICE_JOB_CARD(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, job_number) /* "JOB-0001" */ \
     F(Text, customer_name) \
     F(Text, customer_phone) \

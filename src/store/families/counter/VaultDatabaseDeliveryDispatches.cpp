@@ -15,32 +15,17 @@ QString dispatchRider(const DeliveryDispatchOrder& order)
     return order.rider_name.isEmpty() ? QStringLiteral("Courier") : order.rider_name;
 }
 
-FinancialDocument codReceipt(const QString& tenant, const DeliveryDispatchOrder& order, const QString& method)
+FamilyPostings::Document codReceipt(const DeliveryDispatchOrder& order, const QString& method)
 {
-    FinancialDocument doc;
-    doc.id = VaultDatabase::newUuid();
-    doc.local_uuid = doc.id;
-    doc.tenant_id = tenant;
-    doc.doc_type = QStringLiteral("receipt");
-    doc.status = QStringLiteral("paid");
-    doc.currency = order.currency;
-    doc.customer_name = order.customer_name;
-    doc.customer_phone = order.customer_phone;
-    doc.payment_method = method;
-    doc.notes = QStringLiteral("Cash-on-Delivery Settlement (%1 • Rider: %2)")
-                    .arg(order.dispatch_number, dispatchRider(order));
-    DocumentLineItem line;
-    line.name = QStringLiteral("COD Delivery Order (") + order.dispatch_number + u')';
-    line.unit = QStringLiteral("order");
-    line.quantity = 1;
-    line.unit_price = order.cod_amount;
-    line.tax_rate = 0;
-    doc.line_items.append(line);
-    doc.subtotal = order.cod_amount;
-    doc.grand_total = order.cod_amount;
-    doc.created_at = VaultDatabase::nowIsoUtc();
-    doc.updated_at = doc.created_at;
-    return doc;
+    return {.currency = order.currency,
+            .customerName = order.customer_name,
+            .customerPhone = order.customer_phone,
+            .paymentMethod = method,
+            .notes = QStringLiteral("Cash-on-Delivery Settlement (%1 • Rider: %2)")
+                         .arg(order.dispatch_number, dispatchRider(order)),
+            .lineName = QStringLiteral("COD Delivery Order (") + order.dispatch_number + u')',
+            .unit = QStringLiteral("order"),
+            .amount = order.cod_amount};
 }
 
 } // namespace
@@ -86,9 +71,7 @@ bool VaultDatabase::markDeliveryDeliveredAndSettleCod(const QString& tenantId, c
                     || !findDocument(tenant, o.doc_id, &settled))
                     return false;
             } else {
-                settled = codReceipt(tenant, o, method);
-                settled.doc_number = nextDocumentNumber(tenant, settled.doc_type);
-                if (!saveDocument(settled, true))
+                if (!FamilyPostings::document(*this, tenant, codReceipt(o, method), &settled, nullptr))
                     return false;
                 o.doc_id = settled.id;
                 o.doc_number = settled.doc_number;

@@ -1,7 +1,6 @@
 // Layaway plans: the goods leave sellable stock when the plan opens and come back if it is
 // cancelled; every payment is a paid receipt. Each operation commits whole or changes nothing.
 #include "core/Clock.h"
-#include "core/MoneyText.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/counter/LayawayRecord.h"
 #include "store/items/InventoryItem.h"
@@ -74,14 +73,12 @@ bool moveLayawayGoods(VaultDatabase& store, const QString& tenant, const QList<D
 
 FamilyPostings::Document layawayReceipt(const LayawayRecord& plan, const LayawayPayment& payment)
 {
-    FamilyPostings::Document spec;
-    spec.currency = plan.currency;
-    spec.customerName = plan.customer_name;
-    spec.customerPhone = plan.customer_phone;
-    spec.paymentMethod = payment.method;
-    spec.unit = QStringLiteral("pmt");
-    spec.amount = payment.amount;
-    return spec;
+    return {.currency = plan.currency,
+            .customerName = plan.customer_name,
+            .customerPhone = plan.customer_phone,
+            .paymentMethod = payment.method,
+            .unit = QStringLiteral("pmt"),
+            .amount = payment.amount};
 }
 
 LayawayPayment layawayPayment(double amount, const QString& method, const QString& reference, const QString& at)
@@ -134,7 +131,7 @@ bool VaultDatabase::createLayawayPlan(const QString& tenantId, LayawayRecord& pl
                      FamilyPostings::Document spec = layawayReceipt(p, pay);
                      // The balance as the plan stands before its status is settled below.
                      spec.notes = QStringLiteral("Lipa Pole Pole Deposit — %1 (Balance: %2 %3)")
-                                      .arg(p.plan_number, p.currency, moneyText(p.balance(), {.grouped = false}));
+                                      .arg(p.plan_number, p.currency, familyAmount(p.balance()));
                      spec.lineName = QStringLiteral("Lipa Pole Pole Installment Deposit (%1)").arg(p.plan_number);
                      if (!FamilyPostings::document(*this, list.tenant(), spec, nullptr, nullptr))
                          return false;
@@ -174,7 +171,7 @@ bool VaultDatabase::recordLayawayInstallment(const QString& tenantId, const QStr
                          QStringLiteral("Lipa Pole Pole Final Settlement (%1 — Goods Released)").arg(p.plan_number);
                  } else {
                      spec.notes = QStringLiteral("Lipa Pole Pole Installment — %1 (Remaining: %2 %3)")
-                                      .arg(p.plan_number, p.currency, moneyText(p.balance(), {.grouped = false}));
+                                      .arg(p.plan_number, p.currency, familyAmount(p.balance()));
                      spec.lineName = QStringLiteral("Lipa Pole Pole Installment (%1)").arg(p.plan_number);
                  }
                  return FamilyPostings::document(*this, list.tenant(), spec, &issued, nullptr);

@@ -1,7 +1,6 @@
 // Promotion and voucher rules: codes typed at the counter, gift vouchers spent down over several
 // sales, and the automatic promotions (buy X get Y free, happy hour) the checkout totals.
 #include "core/Clock.h"
-#include "core/MoneyText.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/counter/PromoVoucherRule.h"
 #include "store/sales/CartLine.h"
@@ -29,8 +28,8 @@ bool auditGiftVoucher(VaultDatabase& store, const QString& tenant, const PromoVo
 {
     return FamilyPostings::audit(store, tenant, QStringLiteral("gift_voucher_saved"), QStringLiteral("warning"),
                                  QStringLiteral("%1 (%2): balance %3 -> %4")
-                                     .arg(rule.code, rule.rule_type, moneyText(before, {.grouped = false}),
-                                          moneyText(rule.remaining_balance, {.grouped = false})),
+                                     .arg(rule.code, rule.rule_type, familyAmount(before),
+                                          familyAmount(rule.remaining_balance)),
                                  nullptr);
 }
 
@@ -82,7 +81,7 @@ bool VaultDatabase::deletePromoVoucherRule(const QString& tenantId, const QStrin
             if (!FamilyPostings::audit(
                     *this, rules.tenant(), QStringLiteral("promo_rule_deleted"), QStringLiteral("warning"),
                     QStringLiteral("%1 (%2), balance %3")
-                        .arg(r.code, r.rule_type, moneyText(r.remaining_balance, {.grouped = false})),
+                        .arg(r.code, r.rule_type, familyAmount(r.remaining_balance)),
                     nullptr))
                 return false;
         return rules.save(*this);

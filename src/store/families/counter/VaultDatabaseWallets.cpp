@@ -71,19 +71,11 @@ bool VaultDatabase::topUpCustomerWallet(const QString& tenantId, const QString& 
         return false;
     FinancialDocument receipt;
     const bool done = FamilyFrame::operation(*this, [&] {
-        FamilyMap wallets(*this, FamilyRegistry::customerWallets, tenantId);
-        Ledger ledger(*this, kWalletLedger, tenantId);
-        const QString& tenant = wallets.tenant();
+        const QString tenant = tenantOr(tenantId);
         Customer customer;
-        if (wallets.unreadable() || ledger.unreadable() || !findCustomerById(tenant, customerId, &customer)
-            || customer.id != customerId)
+        if (!findCustomerById(tenant, customerId, &customer) || customer.id != customerId)
             return false;
         const QString currency = walletCurrency(*this);
-        const double balance = balanceIn(wallets, customerId) + amount;
-        wallets.set(customerId, balance);
-        if (!wallets.save(*this))
-            return false;
-
         FamilyPostings::Document deposit;
         deposit.currency = currency;
         deposit.customerName = customer.name;
@@ -103,12 +95,12 @@ bool VaultDatabase::topUpCustomerWallet(const QString& tenantId, const QString& 
         entry.customer_name = customer.name;
         entry.entry_type = QStringLiteral("topup");
         entry.amount = amount;
-        entry.balance_after = balance;
         entry.payment_method = receipt.payment_method;
         entry.doc_number = receipt.doc_number;
         entry.notes = receipt.notes;
-        record(ledger, entry, currency);
-        return ledger.save(*this);
+        entry.currency = currency;
+        entry.created_at = nowIsoUtc();
+        return depositIntoCustomerWallet(*this, tenant, entry, nullptr);
     });
     if (done && receiptOut)
         *receiptOut = receipt;

@@ -6,8 +6,7 @@ namespace zuvenika {
 
 // One asset of the fixed-asset register, depreciated month by month into the ledger.
 #define ZUVENIKA_FIXED_ASSET_RECORD(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, asset_code) /* "AST-0001" */ \
     F(Text, name) \
     F(Text, category, "Equipment") \

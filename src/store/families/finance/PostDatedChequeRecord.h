@@ -7,8 +7,7 @@ namespace zuvenika {
 // A cheque dated ahead: received from a customer to settle a debt, or written to a supplier. It is
 // cleared (the money posted) or bounced when it matures.
 #define ZUVENIKA_POST_DATED_CHEQUE_RECORD(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, pdc_number) /* "PDC-0001" */ \
     F(Text, direction, "incoming_customer") /* "incoming_customer"; any other text is a cheque to a supplier */ \
     F(Text, party_id) \

@@ -5,14 +5,10 @@
 namespace zuvenika {
 
 struct BudgetVarianceLine;
-struct CategoryProfitMargin;
-struct DeadStockItem;
-struct DuePaymentReminder;
 struct FixedAssetRecord;
 struct PostDatedChequeRecord;
 struct RecurringInvoiceSchedule;
 struct StaffSalaryAdvance;
-struct StaffSalesLeaderboardEntry;
 struct StatutoryPayrollBreakdown;
 
 } // namespace zuvenika

@@ -8,8 +8,7 @@ namespace zuvenika {
 // The same lines billed to a client every period (rent, retainers, subscriptions) until the
 // schedule is made inactive or removed.
 #define ZUVENIKA_RECURRING_INVOICE_SCHEDULE(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, schedule_number) /* "REC-SCH-0001" */ \
     F(Text, customer_name) \
     F(Text, customer_phone) \

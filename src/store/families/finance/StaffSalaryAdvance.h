@@ -6,8 +6,7 @@ namespace zuvenika {
 
 // A salary advance or staff loan, recovered from the following payroll runs in fixed instalments.
 #define ZUVENIKA_STAFF_SALARY_ADVANCE(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, advance_number) /* "ADV-0001" */ \
     F(Text, staff_id) \
     F(Text, staff_name) \

@@ -2,9 +2,9 @@
 // month's budget against its actuals, gathered from documents, bills and journals. Money received
 // on a debt or into a wallet is no income of the month.
 #include "core/Clock.h"
+#include "store/documents/SaleDocuments.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/finance/BudgetVarianceLine.h"
-#include "store/families/finance/SaleDocuments.h"
 #include "store/frame/FamilyMap.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/JournalEntry.h"

@@ -3,7 +3,6 @@
 // invoices, all undone if the cheque bounces); a cheque to a supplier pays the supplier's open bills
 // first and books only the rest as an expense.
 #include "core/Clock.h"
-#include "core/MoneyText.h"
 #include "store/common/JsonFields.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/families/FamilyOperations.h"
@@ -214,23 +213,15 @@ bool VaultDatabase::clearPostDatedCheque(const QString& tenantId, const QString&
                 c.linked_doc_number = bill.ref_number;
             }
             if (remaining > 0.005) {
+                const FamilyPostings::Bill expense{
+                    .vendorName = c.party_name, .vendorId = c.party_id, .accountCode = QStringLiteral("5000"),
+                    .accountName = QStringLiteral("Supplier Cheque Clearance (%1)").arg(c.pdc_number),
+                    .paidFrom = QStringLiteral("1010"), .paymentMethod = QStringLiteral("Bank Transfer"),
+                    .currency = c.currency, .amount = remaining,
+                    .notes = QStringLiteral("Outgoing PDC %1 · %2 Cheque #%3")
+                                 .arg(c.pdc_number, c.bank_name, c.cheque_number)};
                 ExpenseBill bill;
-                bill.id = newUuid();
-                bill.tenant_id = tenant;
-                bill.record_type = QStringLiteral("expense");
-                bill.ref_number = nextAccountingNumber(tenant, QStringLiteral("EXP"));
-                bill.vendor_id = c.party_id;
-                bill.vendor_name = c.party_name;
-                bill.expense_account_code = QStringLiteral("5000");
-                bill.expense_account_name = QStringLiteral("Supplier Cheque Clearance (%1)").arg(c.pdc_number);
-                bill.paid_from_account_code = QStringLiteral("1010");
-                bill.payment_method = QStringLiteral("Bank Transfer");
-                bill.status = QStringLiteral("paid");
-                bill.currency = c.currency;
-                bill.subtotal = bill.total_amount = bill.amount_paid = remaining;
-                bill.expense_date = bill.due_date = Clock::today().toString(Qt::ISODate);
-                bill.notes = QStringLiteral("Outgoing PDC %1 · %2 Cheque #%3").arg(c.pdc_number, c.bank_name, c.cheque_number);
-                if (!upsertExpenseBill(bill, true))
+                if (!FamilyPostings::paidBill(*this, tenant, expense, &bill, nullptr))
                     return false;
                 c.linked_doc_number = bill.ref_number;
             }
@@ -287,8 +278,8 @@ bool VaultDatabase::bouncePostDatedCheque(const QString& tenantId, const QString
     const FamilyAudit<PostDatedChequeRecord> bounced{
         .type = "cheque_bounced", .severity = "warning", .summary = [](const PostDatedChequeRecord& c) {
             return QStringLiteral("Cheque %1 (#%2 · %3) for %4 %5 marked BOUNCED (Penalty: %4 %6)")
-                .arg(c.pdc_number, c.cheque_number, c.party_name, c.currency, moneyText(c.amount, {.grouped = false}),
-                     moneyText(c.bounce_fee, {.grouped = false}));
+                .arg(c.pdc_number, c.cheque_number, c.party_name, c.currency, familyAmount(c.amount),
+                     familyAmount(c.bounce_fee));
         }};
     const bool saved = Cheques::update(*this, kPostDatedCheques, tenantId, chequeId, nullptr, nullptr,
                                        {.step = bounce, .audit = bounced});

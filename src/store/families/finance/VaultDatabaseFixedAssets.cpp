@@ -81,11 +81,7 @@ bool VaultDatabase::upsertFixedAsset(const QString& tenantId, FixedAssetRecord& 
 
 bool VaultDatabase::deleteFixedAsset(const QString& tenantId, const QString& assetId)
 {
-    return FamilyFrame::operation(*this, [&] {
-        Assets list(*this, kFixedAssets, tenantId);
-        return !list.unreadable()
-            && list.removeIf([&](const FixedAssetRecord& a) { return a.id == assetId; }) > 0 && list.save(*this);
-    });
+    return Assets::remove(*this, kFixedAssets, tenantId, assetId);
 }
 
 int VaultDatabase::postMonthlyAssetDepreciation(const QString& tenantId, const QString& yearMonth, double* totalOut,

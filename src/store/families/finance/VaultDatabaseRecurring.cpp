@@ -84,13 +84,7 @@ bool VaultDatabase::upsertRecurringSchedule(const QString& tenantId, RecurringIn
 
 bool VaultDatabase::deleteRecurringSchedule(const QString& tenantId, const QString& scheduleId)
 {
-    return FamilyFrame::operation(*this, [&] {
-        Schedules list(*this, kRecurringSchedules, tenantId);
-        if (list.unreadable())
-            return false;
-        return list.removeIf([&](const RecurringInvoiceSchedule& s) { return s.id == scheduleId; }) > 0
-            && list.save(*this);
-    });
+    return Schedules::remove(*this, kRecurringSchedules, tenantId, scheduleId);
 }
 
 int VaultDatabase::runDueRecurringInvoices(const QString& tenantId, const QDate& runDate,

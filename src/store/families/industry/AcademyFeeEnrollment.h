@@ -8,8 +8,7 @@ namespace zuvenika {
 // invoiced; the deposit and the instalments collected are what is paid. The net fee, the balance,
 // the paid share and the exam clearance are worked out from the amounts, never stored.
 #define ZUVENIKA_ACADEMY_FEE_ENROLLMENT(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, enrollment_number) /* "EDU-FEE-0001" */ \
     F(Text, student_name) \
     F(Text, trainee_code) /* the admission number; may be empty */ \

@@ -7,8 +7,7 @@ namespace zuvenika {
 // One vehicle in the car-wash bays, from intake until its wash is settled. The kiosk's status
 // look-up, the wall status board and the LAN workshop board read it.
 #define ZUVENIKA_CAR_WASH_BAY_QUEUE_TICKET(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, ticket_number)       /* "CAR-WSH-0001" */ \
     F(Text, vehicle_plate_number) /* trimmed, in upper case */ \
     F(Text, customer_name) \

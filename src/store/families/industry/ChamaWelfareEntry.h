@@ -7,8 +7,7 @@ namespace zuvenika {
 // One line of the staff welfare passbook: a member's share contribution, an advance lent out of
 // the pooled cash, or its repayment.
 #define ZUVENIKA_CHAMA_WELFARE_ENTRY(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, entry_number) /* "CHM-SAV-0001" */ \
     F(Text, member_name) /* as typed; members are matched trimmed and in any letter case */ \
     F(Text, member_phone) \

@@ -8,8 +8,7 @@ namespace zuvenika {
 // bought from them at the desk's rate, against a mid reference rate whose difference is the
 // bureau's spread.
 #define ZUVENIKA_FX_BUREAU_COUNTER_DEAL(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, deal_number)         /* "FX-BUR-0001" */ \
     F(Text, customer_name) \
     F(Text, customer_kyc_doc)   /* passport or other identity document */ \

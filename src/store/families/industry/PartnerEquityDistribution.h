@@ -8,8 +8,7 @@ namespace zuvenika {
 // out less withholding tax. The tax and the net cash are worked out from the stored amounts, the
 // same way for the register's table, its toast and the posting.
 #define ZUVENIKA_PARTNER_EQUITY_DISTRIBUTION(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, record_number) /* "EQT-DIV-0001" */ \
     F(Text, partner_name) \
     F(Number, ownership_share_percent, 50) \

@@ -1,7 +1,6 @@
 // Academy term fees: a trainee enrolled for one term of a course is billed the net fee (the gross
 // tuition less any bursary) on a "sent" invoice, with the deposit paid on it at once; later
 // instalments are paid on the same invoice until the balance is cleared.
-#include "core/MoneyText.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/industry/AcademyFeeEnrollment.h"
 
@@ -13,11 +12,6 @@ namespace {
 
 using Enrollments = FamilyList<AcademyFeeEnrollment>;
 
-QString feeAmount(double value)
-{
-    return moneyText(value, {.grouped = false});
-}
-
 QString feeMethod(const QString& method)
 {
     return method.trimmed().isEmpty() ? QStringLiteral("M-Pesa") : method;
@@ -26,20 +20,20 @@ QString feeMethod(const QString& method)
 // The term invoice of the net fee. It charges no tax, so its line carries none.
 FamilyPostings::Document termInvoice(const AcademyFeeEnrollment& e)
 {
-    FamilyPostings::Document inv;
-    inv.type = QStringLiteral("invoice");
-    inv.status = QStringLiteral("sent");
-    inv.currency = e.currency;
     const QString code = e.trainee_code.trimmed();
-    inv.customerName = e.student_name.trimmed() + (code.isEmpty() ? QString() : QStringLiteral(" [") + code + u']');
-    inv.customerPhone = e.student_phone.trimmed();
-    inv.notes = QStringLiteral("%1 — %2 (%3) · Gross Tuition %4 %5 less Bursary/Scholarship %4 %6")
-                    .arg(e.enrollment_number, e.course_or_cohort_name, e.term_label, e.currency,
-                         feeAmount(e.gross_tuition_fee), feeAmount(e.bursary_scholarship_amount));
-    inv.lineName = e.course_or_cohort_name.trimmed() + QStringLiteral(" (") + e.term_label + QStringLiteral(" Net Tuition)");
-    inv.unit = QStringLiteral("term");
-    inv.amount = e.netFee();
-    return inv;
+    return {.type = QStringLiteral("invoice"),
+            .status = QStringLiteral("sent"),
+            .currency = e.currency,
+            .customerName =
+                e.student_name.trimmed() + (code.isEmpty() ? QString() : QStringLiteral(" [") + code + u']'),
+            .customerPhone = e.student_phone.trimmed(),
+            .notes = QStringLiteral("%1 — %2 (%3) · Gross Tuition %4 %5 less Bursary/Scholarship %4 %6")
+                         .arg(e.enrollment_number, e.course_or_cohort_name, e.term_label, e.currency,
+                              familyAmount(e.gross_tuition_fee), familyAmount(e.bursary_scholarship_amount)),
+            .lineName = e.course_or_cohort_name.trimmed() + QStringLiteral(" (") + e.term_label
+                + QStringLiteral(" Net Tuition)"),
+            .unit = QStringLiteral("term"),
+            .amount = e.netFee()};
 }
 
 constexpr const char* kTuitionRefusal =
@@ -66,7 +60,7 @@ const FamilySpec<AcademyFeeEnrollment> kAcademyFeeEnrollments{
     .audit = {.type = "academy_fee_enrolled", .summary = [](const AcademyFeeEnrollment& e) {
                   return QStringLiteral("Enrolled %1 (%2 · %3 · Net Fee %4 %5 · Bursary %4 %6)")
                       .arg(e.enrollment_number, e.student_name, e.course_or_cohort_name, e.currency,
-                           feeAmount(e.netFee()), feeAmount(e.bursary_scholarship_amount));
+                           familyAmount(e.netFee()), familyAmount(e.bursary_scholarship_amount));
               }},
 };
 
@@ -123,7 +117,7 @@ bool VaultDatabase::recordAcademyFeeInstallment(const QString& tenantId, const Q
             return false;
         e.amount_paid += paid;
         const QString summary = QStringLiteral("Collected %1 %2 on %3 (%4 · Exam Cleared: %5)")
-                                    .arg(e.currency, feeAmount(paid), e.enrollment_number, e.student_name,
+                                    .arg(e.currency, familyAmount(paid), e.enrollment_number, e.student_name,
                                          e.clearedForExam() ? QStringLiteral("YES") : QStringLiteral("NO"));
         return FamilyPostings::audit(*this, tenant, QStringLiteral("academy_fee_installment"), QStringLiteral("info"),
                                      summary, error);

@@ -1,6 +1,5 @@
 // The staff welfare passbook: share contributions into a pooled fund, advances lent out of its cash
 // and their repayments, replayed from the oldest line for the pool and each member's balances.
-#include "core/MoneyText.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/industry/ChamaWelfareEntry.h"
 
@@ -84,7 +83,7 @@ const FamilySpec<ChamaWelfareEntry> kChamaWelfareLedger{
                  .message = "Enter member name and transaction amount greater than zero."}},
     .audit = {.type = "chama_welfare_tx", .summary = [](const ChamaWelfareEntry& e) {
                   return QStringLiteral("Logged %1 (%2 · %3 · %4 %5)")
-                      .arg(e.entry_number, e.member_name, e.entry_type, e.currency, moneyText(e.amount, {.grouped = false}));
+                      .arg(e.entry_number, e.member_name, e.entry_type, e.currency, familyAmount(e.amount));
               }},
 };
 

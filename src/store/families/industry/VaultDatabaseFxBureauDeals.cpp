@@ -1,6 +1,5 @@
 // The currency bureau's counter deals: each deal numbered and kept, the spread above a cent taken
 // as a paid receipt, and an audit event, all in one commit.
-#include "core/MoneyText.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/industry/FxBureauCounterDeal.h"
 
@@ -12,14 +11,9 @@ namespace {
 
 using Deal = FxBureauCounterDeal;
 
-QString bureauFigure(double value)
-{
-    return moneyText(value, {.grouped = false});
-}
-
 QString dealTrade(const Deal& d)
 {
-    return QStringLiteral("%1 %2 %3").arg(d.deal_side, d.foreign_currency, bureauFigure(d.foreign_amount));
+    return QStringLiteral("%1 %2 %3").arg(d.deal_side, d.foreign_currency, familyAmount(d.foreign_amount));
 }
 
 } // namespace
@@ -32,7 +26,7 @@ const FamilySpec<Deal> kFxBureauCounterDeals{
                  .message = "Foreign currency amount and counter exchange rate must be positive."}},
     .audit = {.type = "fx_bureau_counter_deal", .summary = [](const Deal& d) {
                   return QStringLiteral("Executed %1 (%2 · Spread Profit %3 %4)")
-                      .arg(d.deal_number, dealTrade(d), d.base_currency, bureauFigure(fxBureauSpread(d)));
+                      .arg(d.deal_number, dealTrade(d), d.base_currency, familyAmount(fxBureauSpread(d)));
               }}};
 ZUVENIKA_FAMILY_GET(FxBureauCounterDeals, kFxBureauCounterDeals)
 
@@ -48,7 +42,7 @@ bool VaultDatabase::executeFxBureauCounterDeal(const QString& tenantId, Deal& de
 {
     const auto notes = [](const Deal& d) {
         return QStringLiteral("FX Bureau %1 (%2 @ %3 vs Mid %4)")
-            .arg(d.deal_number, dealTrade(d), bureauFigure(d.counter_rate), bureauFigure(d.mid_reference_rate));
+            .arg(d.deal_number, dealTrade(d), familyAmount(d.counter_rate), familyAmount(d.mid_reference_rate));
     };
     const auto line = [](const Deal& d) {
         return d.deal_number + QStringLiteral(" — Realized FX Counter Spread Margin (") + d.foreign_currency + u')';

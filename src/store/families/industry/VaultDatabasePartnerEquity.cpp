@@ -1,6 +1,5 @@
 // Partner equity: a partner's share of a capital call is booked into the owner's capital, a share of
 // a dividend pool out of the drawings, with the tax withheld kept as owed and the rest paid out.
-#include "core/MoneyText.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/industry/PartnerEquityDistribution.h"
 #include "store/ledger/JournalEntry.h"
@@ -14,11 +13,6 @@ namespace zuvenika {
 namespace {
 
 using EquityList = FamilyList<PartnerEquityDistribution>;
-
-QString plainAmount(double value)
-{
-    return moneyText(value, {.grouped = false});
-}
 
 QString onePlace(double value)
 {
@@ -70,7 +64,7 @@ const FamilySpec<PartnerEquityDistribution> kPartnerEquityDistributions{
     .audit = {.type = "partner_equity_dividend", .summary = [](const PartnerEquityDistribution& e) {
                   return QStringLiteral("Posted %1 (%2 · %3 · Gross %4 %5 · Net Cash %4 %6)")
                       .arg(e.record_number, e.partner_name, e.entry_type, e.currency,
-                           plainAmount(e.partner_gross_share), plainAmount(e.netCash()));
+                           familyAmount(e.partner_gross_share), familyAmount(e.netCash()));
               }},
 };
 

@@ -6,8 +6,7 @@ namespace zuvenika {
 
 // Cash and cheques taken to the bank on one slip.
 #define ZUVENIKA_BANK_DEPOSIT_SLIP_RECORD(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, deposit_number) \
     F(Text, bank_account_code, "1010") \
     F(Text, bank_account_name, "Business Bank Account") \

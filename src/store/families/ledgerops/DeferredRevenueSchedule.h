@@ -6,8 +6,7 @@ namespace zuvenika {
 
 // A retainer paid upfront, held as unearned and recognised as income one slice at a time.
 #define ZUVENIKA_DEFERRED_REVENUE_SCHEDULE(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, schedule_number) \
     F(Text, customer_name) \
     F(Text, retainer_description) \

@@ -6,8 +6,7 @@ namespace zuvenika {
 
 // One petty-cash voucher: a payout from the box against an expense, or a top-up back to the ceiling.
 #define ZUVENIKA_PETTY_CASH_VOUCHER_ENTRY(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, voucher_number) \
     F(Text, entry_type, "voucher_payout") \
     F(Text, payee_or_source) \

@@ -6,8 +6,7 @@ namespace zuvenika {
 
 // One end-of-shift count of the drawer, note by note, against the cash the system expected.
 #define ZUVENIKA_SHIFT_CASH_DENOMINATION_COUNT(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, count_number) \
     F(Text, cashier_name) \
     F(Text, supervisor_name) \

@@ -6,8 +6,7 @@ namespace zuvenika {
 
 // A staff member's claim for money spent on the business, "submitted" until reimbursed.
 #define ZUVENIKA_STAFF_EXPENSE_CLAIM(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, claim_number) \
     F(Text, staff_id) \
     F(Text, staff_name) \

@@ -6,8 +6,7 @@ namespace zuvenika {
 
 // One month's statutory deductions and employer match paid over to the authorities.
 #define ZUVENIKA_STATUTORY_REMITTANCE_VOUCHER(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, voucher_number) \
     F(Text, year_month) \
     F(Text, kra_prn_ref) \

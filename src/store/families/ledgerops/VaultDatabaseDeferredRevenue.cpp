@@ -1,7 +1,6 @@
 // Retainers paid upfront: held as unearned revenue (2400) and moved to service income (4100) one
 // slice at a time until the whole retainer is earned.
 #include "core/Clock.h"
-#include "core/MoneyText.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/ledger/JournalEntry.h"
@@ -30,21 +29,19 @@ void ensureUnearnedAccount(VaultDatabase& store, const QString& tenant, const QS
 // The receipt says what was paid; the journal books it, so the balances leave the receipt out.
 FamilyPostings::Document retainerReceipt(const DeferredRevenueSchedule& s)
 {
-    FamilyPostings::Document r;
-    r.currency = s.currency;
-    r.customerName = s.customer_name.trimmed();
-    r.paymentMethod = s.payment_method.isEmpty() ? QStringLiteral("Bank Transfer") : s.payment_method;
-    r.notes = QStringLiteral("Upfront Retainer %1 (%2 months — held in GL 2400 Unearned Revenue)")
-                  .arg(s.schedule_number, QString::number(s.term_months));
     const QString described = s.retainer_description.trimmed();
-    r.lineName = described.isEmpty() ? QStringLiteral("Customer Retainer ") + s.schedule_number : described;
-    r.unit = QStringLiteral("retainer");
-    r.amount = s.total_retainer_amount;
-    r.metadata = QString::fromUtf8(
-        QJsonDocument(QJsonObject{{QStringLiteral("deferred_schedule_id"), s.id},
-                                  {QStringLiteral("unearned_liability_account"), kUnearnedCode}})
-            .toJson(QJsonDocument::Compact));
-    return r;
+    return {.currency = s.currency,
+            .customerName = s.customer_name.trimmed(),
+            .paymentMethod = s.payment_method.isEmpty() ? QStringLiteral("Bank Transfer") : s.payment_method,
+            .notes = QStringLiteral("Upfront Retainer %1 (%2 months — held in GL 2400 Unearned Revenue)")
+                         .arg(s.schedule_number, QString::number(s.term_months)),
+            .lineName = described.isEmpty() ? QStringLiteral("Customer Retainer ") + s.schedule_number : described,
+            .unit = QStringLiteral("retainer"),
+            .amount = s.total_retainer_amount,
+            .metadata = QString::fromUtf8(
+                QJsonDocument(QJsonObject{{QStringLiteral("deferred_schedule_id"), s.id},
+                                          {QStringLiteral("unearned_liability_account"), kUnearnedCode}})
+                    .toJson(QJsonDocument::Compact))};
 }
 
 } // namespace
@@ -58,7 +55,7 @@ const FamilySpec<DeferredRevenueSchedule> kDeferredRevenueSchedules{
     .audit = {.type = "deferred_revenue_retainer", .summary = [](const DeferredRevenueSchedule& s) {
                   return QString::fromUtf8("Recorded Upfront Retainer %1 (%2 · %3 %4 over %5m)")
                       .arg(s.schedule_number, s.customer_name, s.currency,
-                           moneyText(s.total_retainer_amount, {.grouped = false}), QString::number(s.term_months));
+                           familyAmount(s.total_retainer_amount), QString::number(s.term_months));
               }},
 };
 
@@ -130,8 +127,8 @@ bool VaultDatabase::recognizeDeferredRevenueSlice(const QString& tenantId, const
         return FamilyPostings::audit(*this, tenant, QStringLiteral("deferred_revenue_recognized"),
                                      QStringLiteral("info"),
                                      QStringLiteral("Recognized %1 %2 from Retainer %3 (Remaining Unearned: %1 %4)")
-                                         .arg(s.currency, moneyText(slice, {.grouped = false}), s.schedule_number,
-                                              moneyText(s.remainingUnearned(), {.grouped = false})),
+                                         .arg(s.currency, familyAmount(slice), s.schedule_number,
+                                              familyAmount(s.remainingUnearned())),
                                      error);
     };
     const bool saved = RetainerSchedules::update(*this, kDeferredRevenueSchedules, tenantId, scheduleId, nullptr, error,

@@ -1,7 +1,6 @@
 // Bank deposit slips: the cash and cheques taken to the bank, moved into the bank account by journal,
 // the cash also taken out of the open drawer as a safe drop when asked.
 #include "core/Clock.h"
-#include "core/MoneyText.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
@@ -48,7 +47,7 @@ const FamilySpec<BankDepositSlipRecord> kBankDepositSlips{
                                                                             : s.teller_or_agency_slip_ref;
                   return QString::fromUtf8("Recorded Bank Deposit %1 (%2 %3 · Ref: %4)")
                       .arg(s.deposit_number, s.currency,
-                           moneyText(s.cash_amount + s.cheque_amount, {.grouped = false}), ref);
+                           familyAmount(s.cash_amount + s.cheque_amount), ref);
               }},
 };
 

@@ -1,17 +1,14 @@
 // The petty-cash box on the imprest system: payouts against numbered vouchers, each a paid expense
 // bill from the box's account, and top-ups back to the ceiling by journal from the bank or the till.
 #include "core/Clock.h"
-#include "core/MoneyText.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
+#include "store/frame/FamilyNumber.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/LedgerAccountHelpers.h"
 
-#include <QJsonArray>
-
 #include <algorithm>
-#include <optional>
 
 namespace zuvenika {
 
@@ -22,26 +19,11 @@ namespace {
 using PettyVouchers = FamilyList<PettyCashVoucherEntry>;
 constexpr double kPettyCeilingFloor = 1000;
 
-// One of the box's two numbers: nothing when absent, the number, or unreadable (never taken for 0).
-struct PettyNumber
-{
-    FamilyFrame frame;
-    std::optional<double> value;
-
-    PettyNumber(const VaultDatabase& store, const FamilyDescriptor& family, const QString& tenantId)
-        : frame(store, family, tenantId)
-    {
-        if (frame.read() == FamilyFrame::State::Present)
-            value = frame.document().array().at(0).toDouble();
-    }
-    bool unreadable() const { return frame.state() == FamilyFrame::State::Unreadable; }
-};
-
 // The ceiling and the float as the operations read them; refused while either cannot be read.
 struct PettyBox
 {
-    PettyNumber ceilingValue;
-    PettyNumber balanceValue;
+    FamilyNumber ceilingValue;
+    FamilyNumber balanceValue;
 
     PettyBox(const VaultDatabase& store, const QString& tenantId)
         : ceilingValue(store, FamilyRegistry::pettyCashCeiling, tenantId)
@@ -51,13 +33,13 @@ struct PettyBox
     bool unreadable(QString* error) const
     {
         if (ceilingValue.unreadable())
-            return !ceilingValue.frame.refuseUnreadable(error);
+            return !ceilingValue.refuseUnreadable(error);
         if (balanceValue.unreadable())
-            return !balanceValue.frame.refuseUnreadable(error);
+            return !balanceValue.refuseUnreadable(error);
         return false;
     }
-    double ceiling() const { return std::max(ceilingValue.value.value_or(20000), kPettyCeilingFloor); }
-    double balance() const { return balanceValue.value ? std::max(*balanceValue.value, 0.0) : ceiling(); }
+    double ceiling() const { return std::max(ceilingValue.value().value_or(20000), kPettyCeilingFloor); }
+    double balance() const { return balanceValue.value() ? std::max(*balanceValue.value(), 0.0) : ceiling(); }
 };
 
 // What an operation reads of the box, taken inside its transaction (the frames are not kept open).
@@ -75,15 +57,14 @@ struct PettyFigures
             return false;
         ceiling = box.ceiling();
         balance = box.balance();
-        balanceKey = box.balanceValue.frame.key();
+        balanceKey = box.balanceValue.key();
         return true;
     }
 };
 
-bool storePettyNumber(VaultDatabase& store, const QString& key, double value, QString* error)
+bool storePettyBalance(VaultDatabase& store, const QString& key, double value, QString* error)
 {
-    return store.setSecret(key, QString::number(value, 'f', 2))
-        || FamilyFrame::failSaving(error, QStringLiteral("petty cash balance"));
+    return FamilyNumber::write(store, FamilyRegistry::pettyCashBalance, key, value, error);
 }
 
 } // namespace
@@ -106,9 +87,10 @@ double VaultDatabase::getPettyCashCustodianBalance(const QString& tenantId) cons
 void VaultDatabase::setPettyCashImprestCeiling(const QString& tenantId, double ceiling)
 {
     FamilyFrame::operation(*this, [&] {
-        const PettyNumber stored(*this, FamilyRegistry::pettyCashCeiling, tenantId);
-        if (stored.unreadable() || !storePettyNumber(*this, stored.frame.key(), std::max(ceiling, kPettyCeilingFloor),
-                                                     nullptr))
+        const FamilyNumber stored(*this, FamilyRegistry::pettyCashCeiling, tenantId);
+        if (stored.unreadable()
+            || !FamilyNumber::write(*this, FamilyRegistry::pettyCashCeiling, stored.key(),
+                                    std::max(ceiling, kPettyCeilingFloor), nullptr))
             return false;
         announce(DataChanged);
         return true;
@@ -132,7 +114,7 @@ bool VaultDatabase::issuePettyCashVoucher(const QString& tenantId, PettyCashVouc
                    error,
                    QStringLiteral("Insufficient Petty Cash Box float (available %1, requested %2). "
                                   "Replenish imprest first.")
-                       .arg(moneyText(box.balance, {.grouped = false}), moneyText(done.amount, {.grouped = false})));
+                       .arg(familyAmount(box.balance), familyAmount(done.amount)));
     };
     const auto payOut = [&](PettyVouchers& list, PettyCashVoucherEntry& done) {
         done.entry_type = QStringLiteral("voucher_payout");
@@ -146,7 +128,7 @@ bool VaultDatabase::issuePettyCashVoucher(const QString& tenantId, PettyCashVouc
         spec.currency = done.currency;
         spec.amount = done.amount;
         spec.notes = done.voucher_number + QString::fromUtf8(" — ") + done.description;
-        if (!storePettyNumber(*this, box.balanceKey, done.balance_after, error)
+        if (!storePettyBalance(*this, box.balanceKey, done.balance_after, error)
             || !FamilyPostings::paidBill(*this, list.tenant(), spec, &bill, error))
             return false;
         done.expense_ref_number = bill.ref_number;
@@ -189,7 +171,7 @@ bool VaultDatabase::replenishPettyCashToCeiling(const QString& tenantId, const Q
         j.creditName = done.payee_or_source;
         j.amount = topUp;
         j.createdAt = done.created_at;
-        return storePettyNumber(*this, box.balanceKey, done.balance_after, error)
+        return storePettyBalance(*this, box.balanceKey, done.balance_after, error)
             && FamilyPostings::journal(*this, list.tenant(), j, error, &done.journal_number);
     };
     PettyCashVoucherEntry done;

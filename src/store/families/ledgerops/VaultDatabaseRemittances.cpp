@@ -1,7 +1,6 @@
 // Statutory remittances: a month's PAYE, pension, health and housing-levy deductions summed from the
 // payroll and paid over, once a month, with the employer's match.
 #include "core/Clock.h"
-#include "core/MoneyText.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/finance/StatutoryPayrollBreakdown.h"
@@ -61,7 +60,7 @@ const FamilySpec<StatutoryRemittanceVoucher> kStatutoryRemittances{
     .created = &StatutoryRemittanceVoucher::paid_at,
     .audit = {.type = "statutory_remittance", .summary = [](const StatutoryRemittanceVoucher& v) {
                   return QStringLiteral("Remitted %1 for %2 (%3 %4)")
-                      .arg(v.voucher_number, v.year_month, v.currency, moneyText(v.total_remitted, {.grouped = false}));
+                      .arg(v.voucher_number, v.year_month, v.currency, familyAmount(v.total_remitted));
               }},
 };
 

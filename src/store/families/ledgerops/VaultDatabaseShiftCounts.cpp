@@ -1,6 +1,5 @@
 // Shift cash counts: the drawer counted note by note at the end of a shift, against the cash the
 // store expected it to hold since the last Z closure.
-#include "core/MoneyText.h"
 #include "store/common/JsonFields.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/ledgerops/ShiftCashDenominationCount.h"
@@ -71,9 +70,9 @@ bool VaultDatabase::recordShiftCashDenominationCount(const QString& tenantId, Sh
         const QString summary =
             QStringLiteral("Shift Cash Count %1 (%2): Counted %3 %4 vs Expected %3 %5 (%6 %3 %7)")
                 .arg(done.count_number, done.cashier_name, done.currency,
-                     moneyText(done.countedTotal(), {.grouped = false}),
-                     moneyText(done.system_expected_cash, {.grouped = false}),
-                     ShiftCashDenominationCount::varianceStatus(variance), moneyText(variance, {.grouped = false}));
+                     familyAmount(done.countedTotal()),
+                     familyAmount(done.system_expected_cash),
+                     ShiftCashDenominationCount::varianceStatus(variance), familyAmount(variance));
         return FamilyPostings::audit(*this, tenant, QStringLiteral("shift_cash_count"),
                                      variance < -1 ? QStringLiteral("warning") : QStringLiteral("info"), summary,
                                      nullptr);

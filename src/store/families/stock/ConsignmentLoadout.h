@@ -7,8 +7,7 @@ namespace zuvenika {
 // Goods on consignment: taken out by an agent or van ("outward_agent"), or left in the shop by a
 // supplier (any other direction), and settled at reconciliation.
 #define ZUVENIKA_CONSIGNMENT_LOADOUT(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, consignment_number) /* "CSG-0001" */ \
     F(Text, direction, "outward_agent") \
     F(Text, party_name) \

@@ -8,8 +8,7 @@ namespace zuvenika {
 // A kit of stock items sold as one article at one bundle price; the stand-alone price is what its
 // components cost bought one by one.
 #define ZUVENIKA_PRODUCT_KIT_BUNDLE(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, kit_code) /* "KIT-0001" */ \
     F(Text, kit_name) \
     F(Number, bundle_price) \

@@ -7,8 +7,7 @@ namespace zuvenika {
 
 // One executed production batch: the raw materials it consumed and what a unit of it cost.
 #define ZUVENIKA_PRODUCTION_BATCH_ORDER(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, batch_number) /* "MFG-0001" */ \
     F(Text, finished_item_id) \
     F(Text, finished_item_name) \

@@ -5,10 +5,8 @@
 namespace zuvenika {
 
 struct ConsignmentLoadout;
-struct PickingListEntry;
 struct ProductKitBundle;
 struct ProductionBatchOrder;
-struct ReorderForecastItem;
 struct StockWastageRecord;
 struct SupplierPurchaseReturn;
 

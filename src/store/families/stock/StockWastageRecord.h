@@ -6,8 +6,7 @@ namespace zuvenika {
 
 // One write-off of stock that expired, broke, spoiled or went missing, valued at cost.
 #define ZUVENIKA_STOCK_WASTAGE_RECORD(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, wastage_number) /* "WST-0001" */ \
     F(Text, item_id) \
     F(Text, item_name) \

@@ -6,8 +6,7 @@ namespace zuvenika {
 
 // Goods sent back to a supplier with a debit note, settled against unpaid bills or refunded.
 #define ZUVENIKA_SUPPLIER_PURCHASE_RETURN(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, return_number) /* "PRN-0001": also counts the returns quality control appends */ \
     F(Text, vendor_id) \
     F(Text, vendor_name) \

@@ -1,8 +1,7 @@
 // Consignment loadouts: stock that an agent or van takes out and settles in the evening (a receipt
 // for what sold, a warning for cash short), or that a supplier leaves in the shop and is owed for
 // once it sells (an unpaid bill). Dispatch and reconciliation each commit whole.
-#include "core/Clock.h"
-#include "core/MoneyText.h"
+#include "store/families/FamilyBills.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/stock/ConsignmentLoadout.h"
@@ -31,45 +30,28 @@ bool settleOutward(VaultDatabase& store, const QString& tenant, ConsignmentLoado
     const double expected = l.sold_qty * l.unit_price;
     l.shortage_amount = std::max(expected - l.cash_remitted, 0.0);
     if (l.sold_qty > 0.0005) {
-        FinancialDocument doc;
-        doc.id = VaultDatabase::newUuid();
-        doc.local_uuid = doc.id;
-        doc.tenant_id = tenant;
-        doc.doc_type = QStringLiteral("receipt");
-        doc.doc_number = store.nextDocumentNumber(tenant, doc.doc_type);
-        doc.status = QStringLiteral("paid");
-        doc.currency = l.currency;
-        doc.customer_name = QStringLiteral("Route / Van Sales — ") + l.party_name;
-        doc.customer_phone = l.party_phone;
-        doc.payment_method = paymentMethod.isEmpty() ? QStringLiteral("Cash") : paymentMethod;
-        doc.notes = QStringLiteral("Consignment Reconciliation %1 (Loaded %2, Returned %3, Sold %4)")
-                        .arg(l.consignment_number, QString::number(l.loaded_qty, 'f', 0),
-                             QString::number(l.returned_qty, 'f', 0), QString::number(l.sold_qty, 'f', 0));
-        DocumentLineItem line;
+        DocumentLineItem line = FamilyPostings::line(l.item_name, l.unit, l.sold_qty, l.unit_price);
         line.item_id = l.item_id;
-        line.name = l.item_name;
-        line.unit = l.unit;
-        line.quantity = l.sold_qty;
-        line.unit_price = l.unit_price;
-        line.tax_rate = 0;
-        doc.line_items = {line};
-        doc.subtotal = expected;
-        doc.grand_total = expected;
-        doc.tax_total = 0;
-        doc.created_at = VaultDatabase::nowIsoUtc();
-        doc.updated_at = doc.created_at;
-        if (!store.saveDocument(doc, true))
+        const FamilyPostings::Document sold{
+            .currency = l.currency,
+            .customerName = QStringLiteral("Route / Van Sales — ") + l.party_name,
+            .customerPhone = l.party_phone,
+            .paymentMethod = paymentMethod.isEmpty() ? QStringLiteral("Cash") : paymentMethod,
+            .notes = QStringLiteral("Consignment Reconciliation %1 (Loaded %2, Returned %3, Sold %4)")
+                         .arg(l.consignment_number, QString::number(l.loaded_qty, 'f', 0),
+                              QString::number(l.returned_qty, 'f', 0), QString::number(l.sold_qty, 'f', 0)),
+            .amount = expected,
+            .lines = {line}};
+        if (!FamilyPostings::document(store, tenant, sold, receipt, nullptr))
             return false;
-        l.settlement_doc_number = doc.doc_number;
-        *receipt = doc;
+        l.settlement_doc_number = receipt->doc_number;
     }
     if (l.shortage_amount <= 0.01)
         return true;
-    const auto money = [&](double v) { return moneyText(v, {.grouped = false}); };
     return FamilyPostings::audit(store, tenant, QStringLiteral("van_shortage"), QStringLiteral("warning"),
                                  QStringLiteral("%1 (%2) remitted %3 %4 vs expected %3 %5 — Shortage: %3 %6")
-                                     .arg(l.consignment_number, l.party_name, l.currency, money(l.cash_remitted),
-                                          money(expected), money(l.shortage_amount)),
+                                     .arg(l.consignment_number, l.party_name, l.currency, familyAmount(l.cash_remitted),
+                                          familyAmount(expected), familyAmount(l.shortage_amount)),
                                  nullptr);
 }
 
@@ -79,25 +61,18 @@ bool settleInward(VaultDatabase& store, const QString& tenant, ConsignmentLoadou
     const double owed = l.sold_qty * l.unit_price;
     if (owed <= 0.005)
         return true;
+    const FamilyBills::Spec spec{.recordType = QStringLiteral("bill"),
+                                 .vendorName = l.party_name,
+                                 .accountCode = QStringLiteral("5000"),
+                                 .accountName = QStringLiteral("Cost of Goods Sold (Consignment)"),
+                                 .paymentMethod = QStringLiteral("Bank Transfer"),
+                                 .currency = l.currency,
+                                 .amount = owed,
+                                 .dueInDays = 14,
+                                 .notes = QStringLiteral("Supplier Consignment Settlement %1 (%2 %3 sold)")
+                                              .arg(l.consignment_number, QString::number(l.sold_qty, 'g', 15), l.unit)};
     ExpenseBill bill;
-    bill.id = VaultDatabase::newUuid();
-    bill.tenant_id = tenant;
-    bill.record_type = QStringLiteral("bill");
-    bill.ref_number = store.nextAccountingNumber(tenant, QStringLiteral("BILL"));
-    bill.vendor_name = l.party_name;
-    bill.expense_account_code = QStringLiteral("5000");
-    bill.expense_account_name = QStringLiteral("Cost of Goods Sold (Consignment)");
-    bill.payment_method = QStringLiteral("Bank Transfer");
-    bill.status = QStringLiteral("unpaid");
-    bill.currency = l.currency;
-    bill.subtotal = owed;
-    bill.total_amount = owed;
-    const QDate today = Clock::today();
-    bill.expense_date = today.toString(QStringLiteral("yyyy-MM-dd"));
-    bill.due_date = today.addDays(14).toString(QStringLiteral("yyyy-MM-dd"));
-    bill.notes = QStringLiteral("Supplier Consignment Settlement %1 (%2 %3 sold)")
-                     .arg(l.consignment_number, QString::number(l.sold_qty, 'g', 15), l.unit);
-    if (!store.upsertExpenseBill(bill, true))
+    if (!FamilyBills::post(store, tenant, spec, bill, nullptr))
         return false;
     l.settlement_doc_number = bill.ref_number;
     return true;

@@ -1,7 +1,6 @@
 // Supplier purchase returns: the goods leave stock through the audited adjustment, their value is
 // offset against the supplier's open bills (newest first) or refunded, and the debit note's journal
 // takes it off inventory. Quality control appends to the same list with the same numbers.
-#include "core/MoneyText.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/stock/SupplierPurchaseReturn.h"
@@ -43,7 +42,7 @@ bool offsetOpenBills(VaultDatabase& store, const QString& tenant, const Supplier
         bill.credit_offset += applied;
         bill.status = bill.amount_paid + 0.01 >= bill.total_amount ? QStringLiteral("paid") : QStringLiteral("partial");
         bill.notes +=
-            QStringLiteral(" [Credit Offset %1: -%2]").arg(r.return_number, moneyText(applied, {.grouped = false}));
+            QStringLiteral(" [Credit Offset %1: -%2]").arg(r.return_number, familyAmount(applied));
         if (!store.upsertExpenseBill(bill, true))
             return FamilyFrame::failSaving(error, QStringLiteral("bill"));
         remaining -= applied;
@@ -61,7 +60,7 @@ const FamilySpec<SupplierPurchaseReturn> kSupplierPurchaseReturns{
     .audit = {.type = "supplier_purchase_return", .summary = [](const SupplierPurchaseReturn& r) {
                   return QStringLiteral("Issued Supplier Debit Note %1 to %2 (%3 %4 of %5 = %6 %7)")
                       .arg(r.return_number, r.vendor_name, QString::number(r.qty_returned, 'f', 2), r.unit,
-                           r.item_name, r.currency, moneyText(r.total_return_amount, {.grouped = false}));
+                           r.item_name, r.currency, familyAmount(r.total_return_amount));
               }},
 };
 

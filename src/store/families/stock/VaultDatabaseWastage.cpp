@@ -1,6 +1,5 @@
 // Stock write-offs: the quantity leaves stock through the audited adjustment, its cost is expensed
 // (6600 against 1200) and the write-off is kept with its reason and approver.
-#include "core/MoneyText.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/stock/StockWastageRecord.h"
@@ -21,7 +20,7 @@ const FamilySpec<StockWastageRecord> kStockWastage{
     .audit = {.type = "stock_wastage_writeoff", .severity = "warning", .summary = [](const StockWastageRecord& w) {
                   return QStringLiteral("%1 wrote off %2 %3 of %4 (%5) — Cost Value: %6 %7")
                       .arg(w.wastage_number, QString::number(w.qty_written_off, 'f', 2), w.unit, w.item_name,
-                           w.reason_category, w.currency, moneyText(w.total_cost_value, {.grouped = false}));
+                           w.reason_category, w.currency, familyAmount(w.total_cost_value));
               }},
 };
 

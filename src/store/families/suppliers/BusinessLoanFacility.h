@@ -9,8 +9,7 @@ namespace zuvenika {
 // The instalment and the split of the next one are worked out here only, so the register's table,
 // its toasts and prompt and the store's postings always agree.
 #define ZUVENIKA_BUSINESS_LOAN_FACILITY(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, loan_number) /* "FIN-LOAN-0001" */ \
     F(Text, lender_name) \
     F(Text, facility_purpose) \

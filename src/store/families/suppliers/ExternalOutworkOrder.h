@@ -7,8 +7,7 @@ namespace zuvenika {
 // A job sent to an outside specialist for a customer; the specialist's charge becomes a supplier
 // bill when the work comes back.
 #define ZUVENIKA_EXTERNAL_OUTWORK_ORDER(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, outwork_number) /* "OUT-0001" */ \
     F(Text, linked_job_number) \
     F(Text, customer_name) \

@@ -7,8 +7,7 @@ namespace zuvenika {
 // One sale an outside agent brought in, with the agent's commission; the commission itself is
 // derived from the sale and the rates whenever it is needed.
 #define ZUVENIKA_EXTERNAL_REFERRAL_PAYOUT(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, referral_number) /* "AGT-0001" */ \
     F(Text, agent_name) \
     F(Text, agent_phone) \

@@ -6,8 +6,7 @@ namespace zuvenika {
 
 // One cost of a vehicle (fuel, service, insurance or inspection), expensed when logged.
 #define ZUVENIKA_FLEET_VEHICLE_LOG_ENTRY(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, log_number) /* "FLT-0001" */ \
     F(Text, plate_number) /* trimmed, upper case */ \
     F(Text, vehicle_model) \

@@ -7,8 +7,7 @@ namespace zuvenika {
 // A supplier bill in a foreign currency, booked at one day's rate and settled at another's; the
 // realised difference is foreign_amount x (booking - settlement) and is posted, not stored.
 #define ZUVENIKA_FOREIGN_VENDOR_BILL_SETTLEMENT(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, ref_number) /* "FX-SET-0001" */ \
     F(Text, supplier_name) \
     F(Text, foreign_currency, "USD") \

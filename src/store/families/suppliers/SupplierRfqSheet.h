@@ -8,8 +8,7 @@ namespace zuvenika {
 // A request for quotation: the prices several suppliers quote for one item and quantity, compared
 // so that the winning bid becomes a purchase order.
 #define ZUVENIKA_SUPPLIER_RFQ_SHEET(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, rfq_number) /* "RFQ-0001" */ \
     F(Text, item_id) \
     F(Text, item_name) \

@@ -70,19 +70,14 @@ ZUVENIKA_FAMILY_GET(FleetVehicleLogs, kFleetVehicleLogs)
 bool VaultDatabase::recordFleetVehicleLog(const QString& tenantId, FleetVehicleLogEntry& entry, ExpenseBill* outBill,
                                           QString* error)
 {
-    ExpenseBill bill;
-    const auto log = [&](FleetLogs& logs, FleetVehicleLogEntry& done) {
+    const auto log = [](FleetLogs& logs, FleetVehicleLogEntry& done) {
         fillPreviousReading(logs.records(), done);
         done.plate_number = done.plate_number.trimmed().toUpper();
-        if (!FamilyBills::post(*this, logs.tenant(), fleetExpense(done), bill, error))
-            return false;
-        done.expense_ref_number = bill.ref_number;
         return true;
     };
-    const bool saved = FleetLogs::create(*this, kFleetVehicleLogs, tenantId, entry, error, {.step = log});
-    if (saved && outBill)
-        *outBill = bill;
-    return saved;
+    const FamilyBill<FleetVehicleLogEntry> expense{
+        .spec = fleetExpense, .number = &FleetVehicleLogEntry::expense_ref_number, .out = outBill};
+    return FleetLogs::create(*this, kFleetVehicleLogs, tenantId, entry, error, {.step = log, .document = expense});
 }
 
 } // namespace zuvenika

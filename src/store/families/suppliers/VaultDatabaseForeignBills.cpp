@@ -1,7 +1,6 @@
 // Foreign vendor bills: booked in the supplier's currency at the booking day's rate, settled at the
 // payment day's. The payable is cleared at what it was booked at; the bank pays what the settlement
 // rate asks, and the difference stands as a realised exchange gain or loss.
-#include "core/MoneyText.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/suppliers/ForeignVendorBillSettlement.h"
 #include "store/ledger/LedgerAccountHelpers.h"
@@ -35,7 +34,7 @@ bool postFxSettlement(VaultDatabase& store, const QString& tenant, ForeignVendor
     const double settled = b.foreign_amount * b.settlement_spot_rate;
     const double difference = booked - settled;
     const QString memo = QStringLiteral("FX Bill Settlement %1 (%2 %3 settled @ %4 vs booked @ %5)")
-                             .arg(b.ref_number, b.foreign_currency, moneyText(b.foreign_amount, {.grouped = false}),
+                             .arg(b.ref_number, b.foreign_currency, familyAmount(b.foreign_amount),
                                   fourDecimals(b.settlement_spot_rate), fourDecimals(b.booking_spot_rate));
     QList<JournalLine> lines{
         JournalLine{QStringLiteral("2000"), foreignPayableName(b), booked, 0, memo},
@@ -79,7 +78,7 @@ bool VaultDatabase::bookForeignVendorBill(const QString& tenantId, ForeignVendor
         FamilyPostings::Journal journal;
         journal.memo =
             QStringLiteral("Foreign Vendor Bill %1 (%2 %3 @ %4 %5)")
-                .arg(done.ref_number, done.foreign_currency, moneyText(done.foreign_amount, {.grouped = false}),
+                .arg(done.ref_number, done.foreign_currency, familyAmount(done.foreign_amount),
                      fourDecimals(done.booking_spot_rate), done.base_currency);
         journal.debitCode = QStringLiteral("5000");
         journal.debitName = QStringLiteral("Foreign Purchases / Cost of Sales");

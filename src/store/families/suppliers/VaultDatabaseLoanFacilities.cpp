@@ -2,7 +2,6 @@
 // each instalment repays part of the principal by a journal and pays the month's interest as an
 // expense bill, until the loan is cleared.
 #include "core/Clock.h"
-#include "core/MoneyText.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/suppliers/BusinessLoanFacility.h"
 #include "store/ledger/ExpenseBill.h"
@@ -20,11 +19,6 @@ const QString kLoanPayable = QStringLiteral("2500");
 const QString kLoanPayableName = QStringLiteral("Bank & Asset-Finance Loans");
 const QString kLoanInterest = QStringLiteral("6900");
 const QString kLoanInterestName = QStringLiteral("Loan Interest & Finance Charges");
-
-QString loanAmount(double value)
-{
-    return moneyText(value, {.grouped = false});
-}
 
 // The chart (seeded when the tenant has none) with the loan's two accounts, before a journal names them.
 bool ensureLoanAccounts(VaultDatabase& store, const QString& tenant, const QString& currency)
@@ -49,8 +43,8 @@ const FamilySpec<BusinessLoanFacility> kBusinessLoanFacilities{
                  .message = "Enter lender institution name and loan principal amount."}},
     .audit = {.type = "business_loan_disbursed", .summary = [](const BusinessLoanFacility& f) {
                   return QStringLiteral("Registered Loan %1 (%2 · Principal %3 %4 · EMI %3 %5)")
-                      .arg(f.loan_number, f.lender_name, f.currency, loanAmount(f.principal_amount),
-                           loanAmount(f.instalment()));
+                      .arg(f.loan_number, f.lender_name, f.currency, familyAmount(f.principal_amount),
+                           familyAmount(f.instalment()));
               }},
 };
 
@@ -104,7 +98,7 @@ bool VaultDatabase::recordLoanInstallmentRepayment(const QString& tenantId, cons
         if (split.principal > 0.001) {
             const QString memo = QStringLiteral("Loan Principal EMI #%1/%2 — %3 (%4 · Interest %5 booked to GL 6900)")
                                      .arg(QString::number(number), QString::number(f.tenor_months), f.loan_number,
-                                          f.lender_name, loanAmount(split.interest));
+                                          f.lender_name, familyAmount(split.interest));
             const QList<JournalLine> lines{
                 JournalLine{kLoanPayable, kLoanPayableName, split.principal, 0, QString()},
                 JournalLine{money, cashAccountNameForCode(money), 0, split.principal, QString()}};
@@ -121,7 +115,7 @@ bool VaultDatabase::recordLoanInstallmentRepayment(const QString& tenantId, cons
             spec.currency = f.currency;
             spec.amount = split.interest;
             spec.notes = QStringLiteral("%1 Installment #%2 Interest Portion (Principal repaid separately: %3 %4)")
-                             .arg(f.loan_number, QString::number(number), f.currency, loanAmount(split.principal));
+                             .arg(f.loan_number, QString::number(number), f.currency, familyAmount(split.principal));
             if (!FamilyPostings::paidBill(*this, tenant, spec, &bill, error))
                 return false;
         }
@@ -134,7 +128,7 @@ bool VaultDatabase::recordLoanInstallmentRepayment(const QString& tenantId, cons
         }
         const QString summary = QStringLiteral("Repaid EMI #%1 on %2 (Principal %3 %4 + Interest %3 %5)")
                                     .arg(QString::number(f.installments_paid), f.loan_number, f.currency,
-                                         loanAmount(split.principal), loanAmount(split.interest));
+                                         familyAmount(split.principal), familyAmount(split.interest));
         return FamilyPostings::audit(*this, tenant, QStringLiteral("loan_installment_repaid"), QStringLiteral("info"),
                                      summary, error);
     };

@@ -13,6 +13,21 @@ ZUVENIKA_RECORD_DEFINE(ExternalOutworkOrder, externalOutworkOrder, ZUVENIKA_EXTE
 
 using OutworkOrders = FamilyList<ExternalOutworkOrder>;
 
+// The specialist's charge, owed on a supplier bill due in two weeks.
+FamilyBills::Spec outworkBill(const ExternalOutworkOrder& o)
+{
+    return {.recordType = QStringLiteral("bill"),
+            .vendorName = o.specialist_vendor_name,
+            .accountCode = QStringLiteral("5000"),
+            .accountName = QStringLiteral("Sub-Contracted Lab / Outwork Cost"),
+            .paymentMethod = QStringLiteral("M-Pesa"),
+            .currency = o.currency,
+            .amount = o.vendor_cost,
+            .dueInDays = 14,
+            .notes = QStringLiteral("External Outwork %1 (%2 — Client: %3)")
+                         .arg(o.outwork_number, o.item_or_work_description, o.customer_name)};
+}
+
 // Only an order out with the specialist comes back.
 const FamilySpec<ExternalOutworkOrder> kExternalOutworkOrders{
     .family = FamilyRegistry::externalOutworkOrders,
@@ -38,35 +53,15 @@ bool VaultDatabase::upsertExternalOutworkOrder(const QString& tenantId, External
 
 bool VaultDatabase::receiveOutworkAndPostVendorBill(const QString& tenantId, const QString& outworkId, ExpenseBill* out)
 {
-    ExpenseBill bill;
-    bool billed = false;
-    const auto receive = [&](OutworkOrders& orders, ExternalOutworkOrder& o) {
+    const auto receive = [&](OutworkOrders&, ExternalOutworkOrder& o) {
         o.status = QStringLiteral("returned_ready");
         o.returned_at = nowIsoUtc();
-        if (o.vendor_cost > 0.005) {
-            FamilyBills::Spec spec;
-            spec.recordType = QStringLiteral("bill");
-            spec.vendorName = o.specialist_vendor_name;
-            spec.accountCode = QStringLiteral("5000");
-            spec.accountName = QStringLiteral("Sub-Contracted Lab / Outwork Cost");
-            spec.paymentMethod = QStringLiteral("M-Pesa");
-            spec.currency = o.currency;
-            spec.amount = o.vendor_cost;
-            spec.dueInDays = 14;
-            spec.notes = QStringLiteral("External Outwork %1 (%2 — Client: %3)")
-                             .arg(o.outwork_number, o.item_or_work_description, o.customer_name);
-            if (!FamilyBills::post(*this, orders.tenant(), spec, bill, nullptr))
-                return false;
-            o.bill_ref_number = bill.ref_number;
-            billed = true;
-        }
         return true;
     };
-    const bool saved =
-        OutworkOrders::update(*this, kExternalOutworkOrders, tenantId, outworkId, nullptr, nullptr, {.step = receive});
-    if (saved && billed && out)
-        *out = bill;
-    return saved;
+    const FamilyBill<ExternalOutworkOrder> owed{
+        .spec = outworkBill, .above = 0.005, .number = &ExternalOutworkOrder::bill_ref_number, .out = out};
+    return OutworkOrders::update(*this, kExternalOutworkOrders, tenantId, outworkId, nullptr, nullptr,
+                                 {.step = receive, .document = owed});
 }
 
 } // namespace zuvenika

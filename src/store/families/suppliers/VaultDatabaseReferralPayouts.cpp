@@ -1,6 +1,5 @@
 // External referral payouts: outside agents earn a commission on the sales they bring. It is logged
 // unpaid and later paid net of the withholding tax, which is shown on the expense but posted nowhere.
-#include "core/MoneyText.h"
 #include "store/families/FamilyBills.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/suppliers/ExternalReferralPayout.h"
@@ -28,8 +27,8 @@ FamilyBills::Spec referralExpense(const ExternalReferralPayout& p)
     spec.currency = p.currency;
     spec.amount = std::max(gross - withheld, 0.0); // a withholding above 100 % leaves nothing to pay
     spec.notes = QStringLiteral("%1 — Gross Comm %2 %3 less %4% WHT (%2 %5)")
-                     .arg(p.referral_number, p.currency, moneyText(gross, {.grouped = false}),
-                          QString::number(p.withholding_tax_percent, 'f', 1), moneyText(withheld, {.grouped = false}));
+                     .arg(p.referral_number, p.currency, familyAmount(gross),
+                          QString::number(p.withholding_tax_percent, 'f', 1), familyAmount(withheld));
     return spec;
 }
 
@@ -56,20 +55,15 @@ bool VaultDatabase::logExternalReferralCommission(const QString& tenantId, Exter
 bool VaultDatabase::settleExternalReferralPayout(const QString& tenantId, const QString& payoutId,
                                                  const QString& paymentMethod, ExpenseBill* outBill)
 {
-    ExpenseBill bill;
-    const auto settle = [&](ReferralPayouts& payouts, ExternalReferralPayout& p) {
+    const auto settle = [&](ReferralPayouts&, ExternalReferralPayout& p) {
         p.status = QStringLiteral("paid");
         p.payment_method = paymentMethod.isEmpty() ? QStringLiteral("M-Pesa") : paymentMethod;
-        if (!FamilyBills::post(*this, payouts.tenant(), referralExpense(p), bill, nullptr))
-            return false;
-        p.expense_ref_number = bill.ref_number;
         return true;
     };
-    const bool saved = ReferralPayouts::update(*this, kExternalReferralPayouts, tenantId, payoutId, nullptr, nullptr,
-                                               {.step = settle});
-    if (saved && outBill)
-        *outBill = bill;
-    return saved;
+    const FamilyBill<ExternalReferralPayout> expense{
+        .spec = referralExpense, .number = &ExternalReferralPayout::expense_ref_number, .out = outBill};
+    return ReferralPayouts::update(*this, kExternalReferralPayouts, tenantId, payoutId, nullptr, nullptr,
+                                   {.step = settle, .document = expense});
 }
 
 } // namespace zuvenika

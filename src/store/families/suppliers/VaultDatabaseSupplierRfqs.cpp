@@ -25,19 +25,17 @@ int cheapestBid(const QList<SupplierRfqBid>& bids)
 
 FamilyPostings::Document purchaseOrder(const SupplierRfqSheet& sheet, const SupplierRfqBid& bid)
 {
-    FamilyPostings::Document po;
-    po.type = QStringLiteral("purchase_order");
-    po.status = QStringLiteral("sent");
-    po.currency = sheet.currency;
-    po.customerName = bid.vendor_name;
-    po.notes = QStringLiteral("Awarded from %1 (%2 day lead time)").arg(sheet.rfq_number).arg(bid.delivery_days);
     DocumentLineItem line =
         FamilyPostings::line(sheet.item_name, sheet.unit, sheet.requested_qty, bid.quoted_unit_cost);
     line.item_id = sheet.item_id;
-    po.lines = {line};
-    po.amount = bid.quoted_unit_cost * sheet.requested_qty;
-    po.failure = QStringLiteral("Failed to persist LPO document.");
-    return po;
+    return {.type = QStringLiteral("purchase_order"),
+            .status = QStringLiteral("sent"),
+            .currency = sheet.currency,
+            .customerName = bid.vendor_name,
+            .notes = QStringLiteral("Awarded from %1 (%2 day lead time)").arg(sheet.rfq_number).arg(bid.delivery_days),
+            .amount = bid.quoted_unit_cost * sheet.requested_qty,
+            .failure = QStringLiteral("Failed to persist LPO document."),
+            .lines = {line}};
 }
 
 } // namespace

@@ -6,8 +6,7 @@ namespace zuvenika {
 
 // A customer's used item taken as part-payment for a new purchase.
 #define ZUVENIKA_CUSTOMER_TRADE_IN_RECORD(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, trade_in_number) /* "TRD-0001" */ \
     F(Text, customer_name) \
     F(Text, customer_id_number) /* national ID or passport, kept against theft of traded goods */ \

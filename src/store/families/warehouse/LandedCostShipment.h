@@ -7,8 +7,7 @@ namespace zuvenika {
 
 // An import shipment received at FOB prices plus freight, duty and clearing, spread over its lines.
 #define ZUVENIKA_LANDED_COST_SHIPMENT(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, shipment_number) /* "LC-0001" */ \
     F(Text, supplier_name) \
     F(Text, allocation_basis, "value") /* "weight" spreads by line weight; anything else by FOB value */ \

@@ -6,8 +6,7 @@ namespace zuvenika {
 
 // One weighed delivery of produce from a contract farmer, taken into stock and paid for.
 #define ZUVENIKA_OUTGROWER_PRODUCE_DELIVERY(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, delivery_number) /* "OUT-GRW-0001" */ \
     F(Text, farmer_name) \
     F(Text, farmer_phone) \

@@ -7,8 +7,7 @@ namespace zuvenika {
 // A lot received from a supplier and held in quarantine until inspected: what passed goes into
 // stock, what was rejected goes back to the supplier.
 #define ZUVENIKA_SUPPLIER_QC_INSPECTION_LOT(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, qc_number) /* "QC-0001" */ \
     F(Text, supplier_id) \
     F(Text, supplier_name) \

@@ -2,7 +2,6 @@
 // weight, the produce enters stock at the weighted average cost, and the farmer is paid by a paid
 // bill on inventory (the produce is already in the stock value), less any earlier advance.
 #include "core/Clock.h"
-#include "core/MoneyText.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/warehouse/OutgrowerProduceDelivery.h"
@@ -61,35 +60,24 @@ bool takeProduceIntoStock(VaultDatabase& store, const QString& tenant, Outgrower
     return true;
 }
 
-ExpenseBill farmerPayoutBill(const VaultDatabase& store, const QString& tenant, const OutgrowerProduceDelivery& d,
-                             double weight, double payout)
+FamilyPostings::Bill farmerPayoutBill(const OutgrowerProduceDelivery& d, double weight, double payout)
 {
     const auto kg = [](double v) { return QString::number(v, 'f', 2); };
-    ExpenseBill bill;
-    bill.id = VaultDatabase::newUuid();
-    bill.tenant_id = tenant;
-    bill.record_type = QStringLiteral("expense");
-    bill.ref_number = store.nextAccountingNumber(tenant, QStringLiteral("EXP"));
-    bill.vendor_name = d.farmer_name.trimmed();
+    FamilyPostings::Bill bill;
+    bill.vendorName = d.farmer_name.trimmed();
     if (const QString code = d.farmer_member_code.trimmed(); !code.isEmpty())
-        bill.vendor_name += QStringLiteral(" [") + code + u']';
-    bill.expense_account_code = QStringLiteral("1200");
-    bill.expense_account_name = QStringLiteral("Merchandise Inventory Asset");
-    bill.payment_method = d.payment_method.isEmpty() ? QStringLiteral("M-Pesa") : d.payment_method;
-    bill.paid_from_account_code = cashAccountCodeForPaymentMethod(bill.payment_method);
-    bill.status = QStringLiteral("paid");
+        bill.vendorName += QStringLiteral(" [") + code + u']';
+    bill.accountCode = QStringLiteral("1200");
+    bill.accountName = QStringLiteral("Merchandise Inventory Asset");
+    bill.paymentMethod = d.payment_method.isEmpty() ? QStringLiteral("M-Pesa") : d.payment_method;
+    bill.paidFrom = cashAccountCodeForPaymentMethod(bill.paymentMethod);
     bill.currency = d.currency;
-    bill.subtotal = payout;
-    bill.total_amount = payout;
-    bill.amount_paid = payout;
-    bill.tax_amount = 0;
-    bill.expense_date = Clock::today().toString(Qt::ISODate);
-    bill.due_date = bill.expense_date;
+    bill.amount = payout;
     bill.notes = QStringLiteral("%1 \u2014 %2 (%3 kg net @ %4 %5/kg; Tare %6 kg; Moisture Ded %7%; Input Offset %4 %8)")
                      .arg(d.delivery_number, d.commodity_name, kg(weight), d.currency,
-                          moneyText(d.price_per_kg, {.grouped = false}), kg(d.tare_weight_kg),
+                          familyAmount(d.price_per_kg), kg(d.tare_weight_kg),
                           QString::number(d.moisture_deduction_percent, 'f', 1),
-                          moneyText(d.input_advance_deducted, {.grouped = false}));
+                          familyAmount(d.input_advance_deducted));
     return bill;
 }
 
@@ -119,14 +107,13 @@ bool VaultDatabase::recordOutgrowerProduceIntake(const QString& tenantId, Outgro
             return false;
         const double payout = std::max(done.price_per_kg * weight - done.input_advance_deducted, 0.0);
         if (payout > 0.005) { // an advance that takes the whole value leaves nothing to pay
-            bill = farmerPayoutBill(*this, tenant, done, weight, payout);
-            if (!upsertExpenseBill(bill, true))
-                return FamilyFrame::failSaving(error, QStringLiteral("bill"));
+            if (!FamilyPostings::paidBill(*this, tenant, farmerPayoutBill(done, weight, payout), &bill, error))
+                return false;
             done.expense_number = bill.ref_number;
         }
         const QString summary = QStringLiteral("Weighed %1 from %2: %3 kg net %4 \u00b7 Net Farmer Payout %5 %6")
                                     .arg(done.delivery_number, done.farmer_name, QString::number(weight, 'f', 2),
-                                         done.commodity_name, done.currency, moneyText(payout, {.grouped = false}));
+                                         done.commodity_name, done.currency, familyAmount(payout));
         return FamilyPostings::audit(*this, tenant, QStringLiteral("outgrower_produce_intake"), QStringLiteral("info"),
                                      summary, error);
     };

@@ -1,7 +1,6 @@
 // Customer trade-ins: the used item is valued and taken into stock as an item of its own with its
 // serial in the register, and the net top-up on the new purchase is receipted. A serial the shop
 // once sold comes back as the same unit; one already in stock cannot be traded in.
-#include "core/MoneyText.h"
 #include "store/common/StatementGuard.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
@@ -41,25 +40,23 @@ FamilyPostings::Document topUpReceipt(const CustomerTradeInRecord& r, double net
 {
     const QString purchase =
         description.trimmed().isEmpty() ? QStringLiteral("Upgrade Purchase") : description.trimmed();
-    FamilyPostings::Document doc;
-    doc.currency = r.currency;
-    doc.customerName =
-        r.customer_name.trimmed().isEmpty() ? QStringLiteral("Walk-in Trade-In Client") : r.customer_name.trimmed();
-    doc.paymentMethod = r.payment_method;
-    doc.notes = QStringLiteral("Part-Exchange %1: Gross %2 %3 less Trade-In Credit %2 %4 (%5)")
-                    .arg(r.trade_in_number, r.currency, moneyText(r.new_purchase_gross_amount, {.grouped = false}),
-                         moneyText(r.agreed_trade_in_credit, {.grouped = false}), r.traded_item_name);
-    doc.lineName = purchase + QStringLiteral(" (Net after Trade-In ") + r.trade_in_number + u')';
-    doc.unit = QStringLiteral("exch");
-    doc.amount = net;
-    return doc;
+    return {.currency = r.currency,
+            .customerName = r.customer_name.trimmed().isEmpty() ? QStringLiteral("Walk-in Trade-In Client")
+                                                                : r.customer_name.trimmed(),
+            .paymentMethod = r.payment_method,
+            .notes = QStringLiteral("Part-Exchange %1: Gross %2 %3 less Trade-In Credit %2 %4 (%5)")
+                         .arg(r.trade_in_number, r.currency, familyAmount(r.new_purchase_gross_amount),
+                              familyAmount(r.agreed_trade_in_credit), r.traded_item_name),
+            .lineName = purchase + QStringLiteral(" (Net after Trade-In ") + r.trade_in_number + u')',
+            .unit = QStringLiteral("exch"),
+            .amount = net};
 }
 
 QString tradeInSummary(const CustomerTradeInRecord& r, const std::optional<SerialUnitRecord>& takenBack)
 {
     QString summary = QStringLiteral("Intook Trade-In %1 (%2 \u00b7 Credit %3 %4 \u00b7 SN: %5)")
                           .arg(r.trade_in_number, r.traded_item_name, r.currency,
-                               moneyText(r.agreed_trade_in_credit, {.grouped = false}),
+                               familyAmount(r.agreed_trade_in_credit),
                                r.serial_or_imei.isEmpty() ? QStringLiteral("N/A") : r.serial_or_imei);
     if (takenBack)
         summary += QStringLiteral("; serial unit taken back from %1 (item %2, was %3)")

@@ -9,10 +9,10 @@
 #include "TestRegistry.h"
 
 #include "store/families/counter/ServiceJobCard.h"
-#include "store/families/finance/CategoryProfitMargin.h"
-#include "store/families/finance/DeadStockItem.h"
-#include "store/families/finance/StaffSalesLeaderboardEntry.h"
 #include "store/items/Category.h"
+#include "store/reports/CategoryProfitMargin.h"
+#include "store/reports/DeadStockItem.h"
+#include "store/reports/StaffSalesLeaderboardEntry.h"
 #include "store/staff/StaffMember.h"
 
 #include <QTest>

@@ -5,7 +5,7 @@
 #include "TestRegistry.h"
 
 #include "store/families/counter/LayawayRecord.h"
-#include "store/families/finance/DuePaymentReminder.h"
+#include "store/reports/DuePaymentReminder.h"
 #include "store/settings/TenantConfig.h"
 
 #include <QTest>

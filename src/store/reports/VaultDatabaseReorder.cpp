@@ -2,11 +2,12 @@
 // low or will soon run out, and how much to order from whom; and the purchase orders raised from
 // the lines the user kept. Nothing of its own is stored.
 #include "core/Clock.h"
-#include "store/families/FamilyOperations.h"
+#include "store/VaultDatabase.h"
+#include "store/documents/FinancialDocument.h"
 #include "store/families/FamilyStock.h"
-#include "store/families/stock/ReorderForecastItem.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/Vendor.h"
+#include "store/reports/ReorderForecastItem.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "store/families/finance/SaleDocuments.h"
+#include "store/documents/SaleDocuments.h"
 
 #include "store/common/JsonFields.h"
 #include "store/documents/FinancialDocument.h"

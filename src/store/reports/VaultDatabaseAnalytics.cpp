@@ -2,16 +2,17 @@
 // profit by stock category, sales by salesperson and stock that has stopped selling. Each reads the documents once and looks items,
 // categories and staff up by id.
 #include "core/Clock.h"
+#include "store/VaultDatabase.h"
 #include "store/common/JsonFields.h"
-#include "store/families/FamilyOperations.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/documents/SaleDocuments.h"
 #include "store/families/counter/ServiceJobCard.h"
-#include "store/families/finance/CategoryProfitMargin.h"
-#include "store/families/finance/DeadStockItem.h"
-#include "store/families/finance/SaleDocuments.h"
-#include "store/families/finance/StaffSalesLeaderboardEntry.h"
-#include "store/ledger/DocumentPosting.h"
 #include "store/items/Category.h"
 #include "store/items/InventoryItem.h"
+#include "store/ledger/DocumentPosting.h"
+#include "store/reports/CategoryProfitMargin.h"
+#include "store/reports/DeadStockItem.h"
+#include "store/reports/StaffSalesLeaderboardEntry.h"
 #include "store/staff/StaffMember.h"
 
 #include <QDate>
