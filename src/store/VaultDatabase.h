@@ -136,6 +136,7 @@ public:
     // The industry ledgers: the staff welfare passbook, the car-wash bay tickets and the academy term
     // fees
 #include "store/vault/Industry.h"
+#include "store/vault/IndustryBilled.h"
     // The reports that read across the records: reminders, commission, analytics, the reorder forecast,
     // the picking order
 #include "store/vault/Reports.h"

@@ -39,6 +39,11 @@ struct RecordField
     void (*readNested)(const QJsonValue&, R&) = nullptr;
     QJsonValue (*writeNested)(const R&) = nullptr;
     void (*clearNested)(R&) = nullptr;
+    // What the reader gives a missing key or one of another JSON kind, where that differs from the
+    // default a new record starts with (a text, or a number, whole number or flag as above).
+    bool readsOwnDefault = false;
+    const char* textReadDefault = "";
+    double numberReadDefault = 0;
 };
 
 } // namespace zuvenika
@@ -127,7 +132,7 @@ void setDefaults(R& record, FieldTable<R> table)
 {
     for (const FieldRow<R>& f : table) {
         switch (f.kind) {
-        case FieldRow<R>::Text: record.*(f.text) = QString::fromLatin1(f.textDefault); break;
+        case FieldRow<R>::Text: record.*(f.text) = QString::fromUtf8(f.textDefault); break;
         case FieldRow<R>::Number: record.*(f.number) = f.numberDefault; break;
         case FieldRow<R>::Whole: record.*(f.whole) = int(f.numberDefault); break;
         case FieldRow<R>::Flag: record.*(f.flag) = f.numberDefault != 0; break;
@@ -136,13 +141,41 @@ void setDefaults(R& record, FieldTable<R> table)
     }
 }
 
-// Over a default record: a missing key, or one of another JSON kind, keeps the member's default;
-// numbers are held to the row's range.
+// A row with its own reader default.
+template <typename R>
+constexpr FieldRow<R> readingAs(FieldRow<R> f, const char* text)
+{
+    f.readsOwnDefault = true, f.textReadDefault = text;
+    return f;
+}
+template <typename R>
+constexpr FieldRow<R> readingAs(FieldRow<R> f, double value)
+{
+    f.readsOwnDefault = true, f.numberReadDefault = value;
+    return f;
+}
+
+template <typename R>
+void readDefault(R& record, const FieldRow<R>& f)
+{
+    switch (f.kind) {
+    case FieldRow<R>::Text: record.*(f.text) = QString::fromUtf8(f.textReadDefault); break;
+    case FieldRow<R>::Number: record.*(f.number) = f.numberReadDefault; break;
+    case FieldRow<R>::Whole: record.*(f.whole) = int(f.numberReadDefault); break;
+    case FieldRow<R>::Flag: record.*(f.flag) = f.numberReadDefault != 0; break;
+    case FieldRow<R>::Nested: break;
+    }
+}
+
+// Over a default record: a missing key, or one of another JSON kind, keeps the member's default
+// (the row's reader default, when it has one); numbers are held to the row's range.
 template <typename R>
 void readRecord(const QJsonObject& obj, R& record, FieldTable<R> table)
 {
     for (const FieldRow<R>& f : table) {
         const QJsonValue v = obj.value(QLatin1String(f.key));
+        if (f.readsOwnDefault)
+            readDefault(record, f);
         switch (f.kind) {
         case FieldRow<R>::Text:
             if (v.isString())

@@ -101,6 +101,14 @@ public:
         FamilyAudit<R> audit = {};                    // written after the document
         std::function<bool(const R&)> match = {};     // a record with the id that this refuses is not found
         std::function<QString(const R&)> notice = {};
+        // A step already done to the record (it holds `done` in `member`) is refused with `message`,
+        // its %1 the record's number, before the step runs.
+        struct Repeat
+        {
+            QString R::*member = nullptr;
+            const char* done = nullptr;
+            const char* message = nullptr;
+        } repeat = {};
     };
 
     // The create tail, in one operation: the spec's requirements refuse the input first (before
@@ -158,6 +166,8 @@ public:
                 done = list.data->records[std::size_t(at)];
                 if (spec.guard.refuses(done))
                     return refuse(error, spec.guard.message);
+                if (parts.repeat.member && done.*(parts.repeat.member) == QLatin1String(parts.repeat.done))
+                    return refuseRepeat(error, parts.repeat.message, spec, done);
                 if (parts.step && !parts.step(list, done))
                     return false;
                 if ((parts.document.post && !parts.document.post(store, spec, list.tenant(), done, error))
@@ -217,6 +227,8 @@ public:
         for (const FamilyBlank<R>& b : spec.blank)
             if (b.blank(record))
                 record.*(b.member) = QString::fromUtf8(b.text);
+        if (spec.operatorName && (record.*(spec.operatorName)).trimmed().isEmpty())
+            record.*(spec.operatorName) = store.activeOperatorDisplayName();
     }
 
     FamilyFrame& scope() { return frame; }
@@ -365,6 +377,15 @@ private:
     {
         if (error && message)
             *error = QString::fromUtf8(message);
+        return false;
+    }
+    static bool refuseRepeat(QString* error, const char* message, const FamilySpec<R>& spec, const R& record)
+    {
+        QString text = QString::fromUtf8(message ? message : "");
+        if (spec.codec.number && text.contains(QLatin1String("%1")))
+            text = text.arg(record.*(spec.codec.number));
+        if (error && message)
+            *error = text;
         return false;
     }
 

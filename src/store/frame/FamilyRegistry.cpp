@@ -30,7 +30,6 @@ const FamilyDescriptor kDeclared[] = {
     {"armored_vip_cit_assignments_"},
     {"asphalt_road_paving_sections_"},
     {"auction_consignment_lots_"},
-    {"audiology_hearing_aid_orders_"},
     {"aviation_fbo_handling_tickets_"},
     {"bakery_kitchen_yield_batches_"},
     {"banquet_event_orders_"},
@@ -116,7 +115,6 @@ const FamilyDescriptor kDeclared[] = {
     {"heavy_crane_rigging_jobs_"},
     {"heavy_plant_hire_contracts_"},
     {"hot_dip_galvanizing_batches_"},
-    {"hotel_room_folios_"},
     {"hv_transformer_service_jobs_"},
     {"hvac_pump_commissionings_"},
     {"industrial_welding_ndt_orders_"},
@@ -151,9 +149,7 @@ const FamilyDescriptor kDeclared[] = {
     {"property_lease_units_"},
     {"prosthetics_orthotics_cases_"},
     {"quarry_aggregate_dispatches_"},
-    {"quarry_blasting_operation_jobs_"},
     {"railway_locomotive_overhaul_jobs_"},
-    {"readymix_concrete_tickets_"},
     {"register_opening_float_"},
     {"regulated_prescriptions_"},
     {"rider_cod_remittances_"},
@@ -188,7 +184,6 @@ const FamilyDescriptor kDeclared[] = {
     {"thermal_boiler_lagging_projects_"},
     {"third_party_storage_lots_"},
     {"veterinary_vaccination_cards_"},
-    {"vsat_satellite_backhaul_jobs_"},
     {"waste_skip_manifests_"},
     {"wastewater_ro_desal_plant_jobs_"},
     {"water_kiosk_shift_logs_"},
@@ -229,8 +224,15 @@ const FamilyDescriptor* FamilyRegistry::familyOfKey(const QString& key)
     return best;
 }
 
+// Kept beside the families: the tenant's industry code key, under which the codes its records
+// already carry were computed.
+const char* const kKeptBesideFamilies[] = {"industry_code_key_"};
+
 bool FamilyRegistry::keptByTransactionsReset(const QString& key)
 {
+    for (const char* prefix : kKeptBesideFamilies)
+        if (key.startsWith(QLatin1String(prefix)))
+            return true;
     for (const FamilyDescriptor* d : all())
         if (d->reset == Reset::Kept && key.startsWith(QLatin1String(d->prefix)))
             return true;

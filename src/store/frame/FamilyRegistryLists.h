@@ -130,7 +130,17 @@
     X(partnerEquityDistributions, .prefix = "partner_equity_distributions_", .numberCodes = "EQT-DIV", \
       .noun = "register") \
     /* also opened from the foreign vendor bills desk of the analytics page */ \
-    X(fxBureauCounterDeals, .prefix = "fx_bureau_counter_deals_", .numberCodes = "FX-BUR", .noun = "bureau deals")
+    X(fxBureauCounterDeals, .prefix = "fx_bureau_counter_deals_", .numberCodes = "FX-BUR", .noun = "bureau deals") \
+    X(quarryBlastingOperationJobs, .prefix = "quarry_blasting_operation_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "MNR-BLS", .noun = "quarry blasts") \
+    X(audiologyHearingAidOrders, .prefix = "audiology_hearing_aid_orders_", .elements = Elements::Skipped, \
+      .numberCodes = "AUD-HRG", .noun = "hearing-aid orders") \
+    X(vsatSatelliteBackhaulJobs, .prefix = "vsat_satellite_backhaul_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "SAT-LNK", .noun = "satellite link jobs") \
+    X(readyMixConcreteTickets, .prefix = "readymix_concrete_tickets_", .elements = Elements::Skipped, \
+      .numberCodes = "RMX-CUB", .noun = "ready-mix tickets") \
+    X(hotelRoomFolios, .prefix = "hotel_room_folios_", .elements = Elements::Skipped, .numberCodes = "HTL-FOL", \
+      .noun = "guest folios")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -146,6 +146,8 @@ struct FamilySpec
     FamilyRequire<R> require[3] = {};
     FamilyGuard<R> guard = {};
     FamilyAudit<R> audit = {};
+    // An inspector or operator name a new record leaves blank takes the name of whoever is signed in.
+    QString R::*operatorName = nullptr;
 };
 
 } // namespace zuvenika

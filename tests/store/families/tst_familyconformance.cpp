@@ -6,6 +6,7 @@
 // was; and an operation gives one commit notice.
 #include "RawSqlite.h"
 #include "RecordBuilders.h"
+#include "industry/IndustryConformance.h"
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
@@ -20,6 +21,7 @@
 #include "store/families/contracts/UtilitySubMeterReading.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/counter/CustomerCreditNoteRecord.h"
+#include "store/families/counter/CustomerWalletLedgerEntry.h"
 #include "store/families/counter/DeliveryDispatchOrder.h"
 #include "store/families/counter/LayawayRecord.h"
 #include "store/families/counter/PromoVoucherRule.h"
@@ -186,7 +188,9 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kStaffExpenseClaims), describedBy(kBankDepositSlips), describedBy(kStatutoryRemittances),
         describedBy(kShiftCashCounts), describedBy(kDeferredRevenueSchedules), describedBy(kChamaWelfareLedger),
         describedBy(kCarWashBayTickets), describedBy(kFxBureauCounterDeals), describedBy(kAcademyFeeEnrollments),
-        describedBy(kPartnerEquityDistributions),
+        describedBy(kPartnerEquityDistributions), describedBy(kQuarryBlastingOperationJobs),
+        describedBy(kAudiologyHearingAidOrders), describedBy(kVsatSatelliteBackhaulJobs),
+        describedBy(kReadyMixConcreteTickets), describedBy(kHotelRoomFolios),
     };
     return descriptions;
 }
@@ -626,6 +630,14 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"car_wash_bay_tickets_", {{}, {}}},
         {"fx_bureau_counter_deals_",
          fromDescription(kFxBureauCounterDeals, &VaultDatabase::executeFxBureauCounterDeal)},
+        {"quarry_blasting_operation_jobs_", {industryDriver("quarry_blasting_operation_jobs_", t)}},
+        {"audiology_hearing_aid_orders_", {industryDriver("audiology_hearing_aid_orders_", t)}},
+        {"vsat_satellite_backhaul_jobs_", {industryDriver("vsat_satellite_backhaul_jobs_", t)}},
+        {"readymix_concrete_tickets_", {industryDriver("readymix_concrete_tickets_", t)}},
+        {"hotel_room_folios_",
+         {industryDriver("hotel_room_folios_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.checkoutHotelGuestFolio(t, id, "Cash", nullptr, nullptr);
+          }}},
         {"academy_fee_enrollments_",
          {answers([t](VaultDatabase& db, int n) {
               AcademyFeeEnrollment e;

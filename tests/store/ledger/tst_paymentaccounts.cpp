@@ -23,7 +23,7 @@ using namespace zuvenika::test;
 
 namespace {
 
-const QString kShop = QStringLiteral("t1");
+const QString kAccountsShop = QStringLiteral("t1");
 
 // One payment made after the sale: amount and method.
 struct LaterPayment
@@ -56,10 +56,10 @@ private slots:
     void init()
     {
         t = std::make_unique<StoreFixture>(QDateTime(QDate(2026, 3, 10), QTime(9, 0), Qt::UTC));
-        QVERIFY(t->openAs(kShop));
-        QVERIFY(db().ensureDefaultChartOfAccounts(kShop));
+        QVERIFY(t->openAs(kAccountsShop));
+        QVERIFY(db().ensureDefaultChartOfAccounts(kAccountsShop));
         // No cost, so that only the money and the sales show.
-        InventoryItem bag = makeItem(kShop, QStringLiteral("bag"), QStringLiteral("Cement 50kg"), 100, 1000, 0);
+        InventoryItem bag = makeItem(kAccountsShop, QStringLiteral("bag"), QStringLiteral("Cement 50kg"), 100, 1000, 0);
         bag.tax_rate = 16;
         QVERIFY(db().upsertInventoryItem(bag, false));
     }
@@ -100,10 +100,10 @@ private slots:
         QFETCH(QList<LaterPayment>, later);
         QFETCH(QString, balances);
         PosCartItem line;
-        QVERIFY(db().findInventoryItem(kShop, QStringLiteral("bag"), &line.item));
+        QVERIFY(db().findInventoryItem(kAccountsShop, QStringLiteral("bag"), &line.item));
         line.qty = bags;
         FinancialDocument sale;
-        sale.tenant_id = kShop;
+        sale.tenant_id = kAccountsShop;
         sale.payment_method = method;
         sale.customer_name = QStringLiteral("Mwangi Builders");
         sale.customer_phone = QStringLiteral("0711222333");
@@ -111,12 +111,12 @@ private slots:
         QString error;
         QVERIFY2(db().completePosSale(sale, {line}, &error), qPrintable(error));
         for (const LaterPayment& p : later)
-            QVERIFY2(db().recordInvoicePayment(kShop, sale.id, p.amount, QLatin1String(p.method), QString(), QString(),
+            QVERIFY2(db().recordInvoicePayment(kAccountsShop, sale.id, p.amount, QLatin1String(p.method), QString(), QString(),
                                                &error),
                      qPrintable(error));
-        QCOMPARE(nonZeroBalances(db(), kShop), balances);
-        const QList<LedgerAccount> full = db().computeChartOfAccountsWithBalances(kShop);
-        const QList<LedgerAccount> kept = db().computeChartOfAccountsFromKeptTotals(kShop);
+        QCOMPARE(nonZeroBalances(db(), kAccountsShop), balances);
+        const QList<LedgerAccount> full = db().computeChartOfAccountsWithBalances(kAccountsShop);
+        const QList<LedgerAccount> kept = db().computeChartOfAccountsFromKeptTotals(kAccountsShop);
         QCOMPARE(kept.size(), full.size());
         for (int i = 0; i < full.size(); ++i)
             QVERIFY2(std::abs(kept.at(i).balance - full.at(i).balance) < 1e-6, qPrintable(full.at(i).code));

@@ -88,6 +88,7 @@ const KeyCase kKeys[] = {
     {"warehouse_locations_%1", false, true},
     {"warehouse_stock_%1", false, true},
     {"product_kit_bundles_%1", false, true},
+    {"industry_code_key_%1", false, true},
     {"pos_cart_draft", true, true},
     {"doc_editor_draft", true, true},
     {"last_sync_at", true, true},

@@ -9,5 +9,10 @@ struct AcademyFeeEnrollment;
 struct ChamaWelfareEntry;
 struct PartnerEquityDistribution;
 struct FxBureauCounterDeal;
+struct QuarryBlastingOperationJob;
+struct AudiologyHearingAidOrder;
+struct VsatSatelliteBackhaulJob;
+struct ReadyMixConcreteBatchTicket;
+struct HotelGuestRoomFolio;
 
 } // namespace zuvenika

@@ -1,0 +1,136 @@
+#include "store/families/industry/IndustryKit.h"
+
+#include "store/families/FamilyStock.h"
+#include "store/items/InventoryItem.h"
+#include "store/ledger/ExpenseBill.h"
+
+#include "core/Clock.h"
+
+#include <QMessageAuthenticationCode>
+#include <QRegularExpression>
+
+#include <openssl/rand.h>
+
+namespace zuvenika::industry {
+
+bool issue(VaultDatabase& store, const QString& tenantId, const Issue& document, FinancialDocument* out,
+           QString* error)
+{
+    FamilyPostings::Document doc;
+    if (document.variant == Variant::Invoice) {
+        // An invoice is owed until paid, so the documents page lists it among the unpaid ones.
+        doc.type = QStringLiteral("invoice");
+        doc.status = QStringLiteral("unpaid");
+        doc.paymentMethod = document.method;
+    } else {
+        // The method written is the one the books take the money into.
+        doc.paymentMethod = document.method.isEmpty() ? QString::fromUtf8(document.fallback) : document.method;
+    }
+    doc.currency = document.currency;
+    doc.customerName = document.customer;
+    doc.customerPhone = document.phone;
+    doc.notes = document.notes;
+    doc.lines = document.lines;
+    doc.amount = document.total;
+    doc.failure = document.failure;
+    return FamilyPostings::document(store, tenantId, doc, out, error);
+}
+
+bool postBill(VaultDatabase& store, const QString& tenantId, FamilyBills::Spec bill, const char* fallback,
+              ExpenseBill* out, QString* error)
+{
+    if (bill.paymentMethod.isEmpty())
+        bill.paymentMethod = QString::fromUtf8(fallback);
+    ExpenseBill posted;
+    if (!FamilyBills::post(store, tenantId, bill, posted, error))
+        return false;
+    if (out)
+        *out = posted;
+    return true;
+}
+
+bool payInvoice(VaultDatabase& store, const QString& tenantId, const FinancialDocument& invoice, double amount,
+                const QString& method, const char* fallback, const QString& reference, QString* error)
+{
+    if (!(amount > 0.005))
+        return true;
+    const QString paidWith = method.isEmpty() ? QString::fromUtf8(fallback) : method;
+    QString why;
+    return store.recordInvoicePayment(tenantId, invoice.id, amount, paidWith, reference, QString(), &why)
+        || FamilyFrame::failSaving(error, QStringLiteral("payment"));
+}
+
+bool registerSerials(VaultDatabase& store, const QString& tenantId, const QString& itemId, const QString& variantId,
+                     const QStringList& serials, int warrantyMonths, bool addToStock, QString* error)
+{
+    return serials.isEmpty()
+        || store.registerSerialUnits(tenantId, itemId, variantId, serials, warrantyMonths, addToStock)
+            == int(serials.size())
+        || FamilyFrame::failSaving(error, QStringLiteral("serial units"));
+}
+
+bool newItem(VaultDatabase& store, const QString& tenantId, InventoryItem item, double openingStock,
+             const QString& recordCurrency, QString* error)
+{
+    if (item.id.isEmpty())
+        item.id = VaultDatabase::newUuid();
+    item.tenant_id = tenantId;
+    item.currency = FamilyStock::currency(store, recordCurrency);
+    return FamilyStock::createWithStock(store, tenantId, item, openingStock, error);
+}
+
+bool setStock(VaultDatabase& store, const QString& tenantId, const QString& itemId, double target, QString* error)
+{
+    InventoryItem item;
+    if (!FamilyStock::find(store, tenantId, itemId, QStringLiteral("Selected product not found."), &item, error))
+        return false;
+    const double delta = std::max(target, 0.0) - std::max(item.stock_qty, 0.0);
+    return std::abs(delta) < 1e-9 || FamilyPostings::stock(store, tenantId, itemId, delta, QString(), error);
+}
+
+bool refuseKeeping(VaultDatabase& store, const std::function<bool()>& keep, const QString& refusal, QString* error)
+{
+    if (!FamilyFrame::operation(store, keep, error))
+        return false;
+    return failWith(error, refusal);
+}
+
+bool runMonth(const QString& given, bool currentWhenEmpty, QString* month)
+{
+    const QString m = given.trimmed();
+    if (m.isEmpty()) {
+        *month = currentWhenEmpty ? Clock::today().toString(QStringLiteral("yyyy-MM")) : QString();
+        return true;
+    }
+    static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}$"));
+    if (!form.match(m).hasMatch() || !QDate::fromString(m + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd")).isValid())
+        return false;
+    *month = m;
+    return true;
+}
+
+QByteArray codeKey(VaultDatabase& store, const QString& tenantId, QString* error)
+{
+    const QString tenant = tenantId.isEmpty() ? store.currentTenantId() : tenantId;
+    const QString name = QStringLiteral("industry_code_key_") + tenant;
+    const QString kept = store.getSecret(name);
+    if (!kept.isEmpty())
+        return kept.toUtf8();
+    QByteArray fresh(32, Qt::Uninitialized);
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(fresh.data()), int(fresh.size())) != 1)
+        return failWith(error, QStringLiteral("Could not make the code key; nothing was changed.")), QByteArray();
+    const QByteArray text = fresh.toHex();
+    if (!store.setSecret(name, QString::fromLatin1(text)))
+        return failWith(error, QStringLiteral("Could not save the code key; nothing was changed.")), QByteArray();
+    return text;
+}
+
+QByteArray keyedCode(VaultDatabase& store, const QString& tenantId, const QByteArray& text, QString* error)
+{
+    const QByteArray key = codeKey(store, tenantId, error);
+    if (key.isEmpty())
+        return {};
+    return QMessageAuthenticationCode::hash(text, key, QCryptographicHash::Sha256);
+}
+
+} // namespace zuvenika::industry

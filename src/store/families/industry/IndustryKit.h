@@ -1,0 +1,208 @@
+#pragma once
+
+// What the industry families' operations build on: their policy records, the frame's tails and the
+// shared postings, with the industry forms of a document and of the verify-and-bill operation.
+#include "store/families/FamilyBills.h"
+#include "store/families/FamilyOperations.h"
+#include "store/families/industry/IndustryPolicy.h"
+
+#include <memory>
+
+namespace zuvenika::industry {
+
+// A document an industry family issues: a paid receipt (the method given, else the family's
+// fallback) or an unpaid invoice (the document's default method), every line at rate 0, its
+// subtotal and grand total the family's amount (a line dropped below its threshold still counted).
+struct Issue
+{
+    Variant variant = Variant::Receipt;
+    QString method = {};
+    const char* fallback = "M-Pesa";
+    QString currency = {};
+    QString customer = {};
+    QString phone = {};
+    QString notes = {};
+    QList<DocumentLineItem> lines = {};
+    double total = 0;
+    QString failure = {};
+};
+bool issue(VaultDatabase& store, const QString& tenantId, const Issue& document, FinancialDocument* out,
+           QString* error);
+
+// A refused call that keeps part of what it was given (a rejected lot on record, a charge the
+// customer still owes): `keep` stores that part and its warning event in one operation, and once it
+// has committed the call answers false with the refusal. A part that cannot be kept changes nothing
+// and answers keep's own failure.
+bool refuseKeeping(VaultDatabase& store, const std::function<bool()>& keep, const QString& refusal, QString* error);
+
+// The tenant's industry code key: 32 random bytes (written as hex) kept under "industry_code_key_"
+// and the tenant, made inside the caller's operation the first time one is needed, so a refused
+// operation makes none; it travels with the tenant's backups and a transactions-only reset keeps it.
+// Empty, with the reason in error, when it cannot be made. Never shown, logged or put in a text.
+QByteArray codeKey(VaultDatabase& store, const QString& tenantId, QString* error);
+// The HMAC-SHA-256 of the text under the tenant's code key (empty when there is none to be had): a
+// code that cannot be computed from the record's own data.
+QByteArray keyedCode(VaultDatabase& store, const QString& tenantId, const QByteArray& text, QString* error);
+
+// An expense the family pays out (a paid "EXP" on its account) or owes a supplier (an unpaid "BILL"),
+// inside the caller's operation: the method given, else the family's fallback, is the one written
+// and the one whose money account pays it.
+bool postBill(VaultDatabase& store, const QString& tenantId, FamilyBills::Spec bill, const char* fallback,
+              ExpenseBill* out, QString* error);
+// A payment on an invoice the operation issued (a deposit or a balance paid at once), inside its
+// operation: the method given, else the family's fallback; nothing for 0.005 or less.
+bool payInvoice(VaultDatabase& store, const QString& tenantId, const FinancialDocument& invoice, double amount,
+                const QString& method, const char* fallback, const QString& reference, QString* error);
+// Serial units of an item the operation takes in, every one registered or the operation refused.
+bool registerSerials(VaultDatabase& store, const QString& tenantId, const QString& itemId, const QString& variantId,
+                     const QStringList& serials, int warrantyMonths, bool addToStock, QString* error);
+// A new stock item a family makes, priced in the record's currency (else the tenant's), with its
+// opening stock taken in through the audited adjustment.
+bool newItem(VaultDatabase& store, const QString& tenantId, InventoryItem item, double openingStock,
+             const QString& recordCurrency, QString* error);
+// The stock of an item already held brought to `target` (a negative stock counting as 0) through the
+// audited adjustment, by the difference; an item kept by variant is refused before anything changes.
+bool setStock(VaultDatabase& store, const QString& tenantId, const QString& itemId, double target, QString* error);
+
+// A month's billing run over a list family: each record that `due` accepts and has not been billed
+// for the month (its `lastBilled` empty or an earlier "yyyy-MM") is billed by `bill` in a nested
+// operation of its own, so a record whose posting fails is left unbilled while the others go on; the
+// list is written once, and the audit event and the change notice come only when something was
+// billed. An empty month is the current one, or bills nothing where the family runs no billing then.
+template <typename R>
+struct MonthRun
+{
+    const FamilySpec<R>& spec;
+    QString R::*lastBilled = nullptr;
+    enum class EmptyMonth : unsigned char { Current, NoRun } emptyMonth = EmptyMonth::Current;
+    std::function<bool(const R&)> due = {};
+    // Posts the record's charge for the month (inside its own operation), answering the amount.
+    std::function<bool(VaultDatabase&, const QString& tenant, R&, const QString& month, double* amount,
+                       QString* error)>
+        bill = {};
+    const char* auditType = nullptr;
+    QString (*summary)(const QString& month, int count, double total) = nullptr;
+};
+
+// The run's month, trimmed: empty for none to bill; false for one that is not a "yyyy-MM" month.
+bool runMonth(const QString& given, bool currentWhenEmpty, QString* month);
+
+template <typename R>
+bool billMonth(VaultDatabase& store, const MonthRun<R>& run, const QString& tenantId, const QString& given,
+               int* count, double* total, QString* error)
+{
+    int billed = 0;
+    double sum = 0;
+    QString month;
+    bool ok = runMonth(given, run.emptyMonth == MonthRun<R>::EmptyMonth::Current, &month);
+    if (ok && !month.isEmpty())
+        ok = FamilyFrame::operation(
+            store,
+            [&] {
+                FamilyList<R> list(store, run.spec, tenantId);
+                if (list.unreadable())
+                    return list.refuseUnreadable(error);
+                for (std::size_t i = 0; i < list.records().size(); ++i) {
+                    R r = list.records()[i];
+                    const QString& last = r.*(run.lastBilled);
+                    if ((run.due && !run.due(r)) || (!last.isEmpty() && last >= month))
+                        continue;
+                    double amount = 0;
+                    if (!FamilyFrame::operation(
+                            store, [&] { return run.bill(store, list.tenant(), r, month, &amount, nullptr); }))
+                        continue;
+                    r.*(run.lastBilled) = month;
+                    list.edit(i) = r;
+                    ++billed, sum += amount;
+                }
+                if (billed == 0)
+                    return true;
+                return FamilyPostings::audit(store, list.tenant(), QString::fromUtf8(run.auditType),
+                                             QStringLiteral("info"), run.summary(month, billed, sum), error)
+                    && list.save(store, error);
+            },
+            error);
+    if (!ok)
+        billed = 0, sum = 0;
+    if (count)
+        *count = billed;
+    if (total)
+        *total = sum;
+    return ok;
+}
+
+// The verify-and-bill operation of a policy: the party and the amount checked, then (when asked)
+// the gate; the record numbered and filled by the frame, its one-line document issued, its number
+// kept, the audit event written and the record placed first, all in one operation. The record is
+// completed and out filled only once it is saved.
+template <typename R>
+bool verifyAndBill(VaultDatabase& store, const Policy<R>& p, const QString& tenantId, R& record,
+                   bool enforceComplianceGate, const QString& method, FinancialDocument* out, QString* error)
+{
+    const auto check = [&](FamilyList<R>&, R& r) {
+        if (p.firstCheck && ((r.*(p.party)).trimmed().isEmpty() || !(amountOf(p.amount, r) > p.above)))
+            return failWith(error, QString::fromUtf8(p.firstCheck));
+        if (enforceComplianceGate && !passes(p.gate, r))
+            return failWith(error, QString::fromUtf8(p.gate.text));
+        return true;
+    };
+    auto posted = std::make_shared<FinancialDocument>();
+    const auto post = [&p, &method, posted](VaultDatabase& s, const FamilySpec<R>& spec, const QString& tenant, R& r,
+                                            QString* e) {
+        const double total = amountOf(p.amount, r);
+        Issue doc;
+        doc.variant = p.variant, doc.method = method, doc.fallback = p.fallbackMethod;
+        doc.currency = spec.currency ? r.*(spec.currency) : QString();
+        doc.customer = r.*(p.party), doc.notes = fill(p, p.notes, r), doc.total = total;
+        for (const LineRule<R>& l : p.lines) {
+            const double price = l.price ? r.*(l.price) : total;
+            if (l.name.format && price > l.above)
+                doc.lines.append(FamilyPostings::line(fill(p, l.name, r), QString::fromUtf8(l.unit),
+                                                      l.quantity ? r.*(l.quantity) : 1, price));
+        }
+        doc.failure = QString::fromUtf8(p.failure);
+        if (!issue(s, tenant, doc, posted.get(), e))
+            return false;
+        r.*(p.document) = posted->doc_number;
+        return FamilyPostings::audit(s, tenant, QString::fromUtf8(p.auditType), QString::fromUtf8(p.severity),
+                                     fill(p, p.summary, r), e);
+    };
+    const auto saved = [out, posted] {
+        if (out)
+            *out = *posted;
+    };
+    return FamilyList<R>::create(store, p.spec, tenantId, record, error,
+                                 {.check = check, .document = FamilyPosting<R>{post, saved}});
+}
+
+} // namespace zuvenika::industry
+
+// The getter and the operation of a verify-and-bill family, VaultDatabase members (IndustryBilled.h),
+// and its gate query: an invoice family's operation takes no method, a bill family's does, and a
+// family whose gate always applies takes no switch.
+#define ZUVENIKA_INDUSTRY_INVOICE(Type, Getter, Operation, policy) \
+    ZUVENIKA_FAMILY_GET(Getter, policy.spec) \
+    ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Type, policy) \
+    bool VaultDatabase::Operation(const QString& tenantId, Type& record, bool enforceComplianceGate, \
+                                  FinancialDocument* outDocument, QString* error) \
+    { \
+        return industry::verifyAndBill(*this, policy, tenantId, record, enforceComplianceGate, QString(), outDocument, \
+                                       error); \
+    }
+#define ZUVENIKA_INDUSTRY_BILL(Type, Getter, Operation, policy) \
+    ZUVENIKA_FAMILY_GET(Getter, policy.spec) \
+    ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Type, policy) \
+    bool VaultDatabase::Operation(const QString& tenantId, Type& record, bool enforceComplianceGate, \
+                                  const QString& paymentMethod, FinancialDocument* outDocument, QString* error) \
+    { \
+        return industry::verifyAndBill(*this, policy, tenantId, record, enforceComplianceGate, paymentMethod, \
+                                       outDocument, error); \
+    }
+#define ZUVENIKA_INDUSTRY_GATED(Type, Getter, Operation, policy) \
+    ZUVENIKA_FAMILY_GET(Getter, policy.spec) \
+    ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Type, policy) \
+    bool VaultDatabase::Operation(const QString& tenantId, Type& record, FinancialDocument* outDocument, \
+                                  QString* error) \
+    { \
+        return industry::verifyAndBill(*this, policy, tenantId, record, true, QString(), outDocument, error); \
+    }

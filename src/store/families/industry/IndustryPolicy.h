@@ -1,0 +1,220 @@
+#pragma once
+
+#include "core/AppConstants.h"
+#include "core/MoneyText.h"
+#include "store/frame/FamilySpec.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+// What an industry family's operation does beyond the frame's fill, as data: how its amount is
+// reckoned, the compliance gate its record must pass, the document it issues and the texts it
+// writes. A family of the verify-and-bill kind is its record, its spec and one of these
+// (IndustryKit.h runs it); the others take the parts they need and write the rest by hand.
+namespace zuvenika::industry {
+
+// One %n of a text: a member as stored, the billed quantity (after its floor) or the amount, a
+// number written with its own decimals.
+template <typename R>
+struct Arg
+{
+    enum class From : unsigned char { None, Member, Quantity, Amount };
+    From from = From::None;
+    QString R::*text = nullptr;
+    double R::*number = nullptr;
+    int R::*whole = nullptr;
+    int decimals = 0;
+
+    constexpr Arg() = default;
+    constexpr Arg(QString R::*m) : from(From::Member), text(m) {}
+    constexpr Arg(double R::*m, int d) : from(From::Member), number(m), decimals(d) {}
+    constexpr Arg(int R::*m) : from(From::Member), whole(m) {}
+    static constexpr Arg amount(int d) { return Arg(From::Amount, d); }
+    static constexpr Arg quantity(int d) { return Arg(From::Quantity, d); }
+
+private:
+    constexpr Arg(From f, int d) : from(f), decimals(d) {}
+};
+
+// A text with its placeholders, filled in one pass (fill below).
+template <typename R>
+struct Text
+{
+    const char* format = nullptr;
+    Arg<R> args[6] = {};
+};
+
+// The amount: quantity × rate + fee (the quantity a number floored at `floor`, or a whole count
+// raised to `minimum`; a negative rate or fee counts as 0), plus the members of `add`, less those
+// of `less`. The clamps change the amount only, never the record.
+template <typename R>
+struct AmountRule
+{
+    double R::*quantity = nullptr;
+    double floor = 0;
+    int R::*count = nullptr;
+    int minimum = 1;
+    double R::*rate = nullptr;
+    double R::*fee = nullptr;
+    double R::*add[4] = {};
+    double R::*less[3] = {};
+};
+
+// The compliance gate: the flag set, the measurement within its bounds (each bound passing), and
+// the reference given (trimmed); `text` is the refusal, `sample` what a reference input shows
+// before one is typed (never stored).
+template <typename R>
+struct GateRule
+{
+    bool R::*flag = nullptr;
+    double R::*measure = nullptr;
+    double atLeast = -std::numeric_limits<double>::infinity();
+    double atMost = std::numeric_limits<double>::infinity();
+    QString R::*reference = nullptr;
+    const char* text = nullptr;
+    const char* sample = nullptr;
+};
+
+// One line of the document: its text and unit, its quantity (none: 1) and unit price (none: the
+// amount); left out unless the price is above `above`, while the amount still counts it.
+template <typename R>
+struct LineRule
+{
+    Text<R> name = {};
+    const char* unit = "pcs";
+    double R::*quantity = nullptr;
+    double R::*price = nullptr;
+    double above = -std::numeric_limits<double>::infinity();
+};
+
+enum class Variant : unsigned char { Invoice, Receipt };
+
+template <typename R>
+struct Policy
+{
+    const FamilySpec<R>& spec;
+    QString R::*party = nullptr; // the customer; the first check refuses it blank
+    AmountRule<R> amount = {};
+    double above = 0.01; // the first check refuses an amount not greater than this
+    GateRule<R> gate = {};
+    Variant variant = Variant::Invoice;
+    const char* fallbackMethod = "M-Pesa"; // a receipt's method when the caller gives none
+    QString R::*document = nullptr; // receives the document's number
+    Text<R> notes = {};
+    LineRule<R> lines[3] = {};
+    Text<R> summary = {};
+    const char* firstCheck = nullptr; // none: the spec's requirements are the first check
+    const char* failure = nullptr;
+    const char* auditType = nullptr;
+    const char* severity = "info";
+};
+
+template <typename R>
+double billedQuantity(const AmountRule<R>& a, const R& r)
+{
+    if (a.quantity)
+        return std::max(r.*(a.quantity), a.floor);
+    if (a.count)
+        return std::max(r.*(a.count), a.minimum);
+    return 1;
+}
+
+template <typename R>
+double amountOf(const AmountRule<R>& a, const R& r)
+{
+    double total = 0;
+    if (a.rate)
+        total = std::fma(billedQuantity(a, r), std::max(r.*(a.rate), 0.0), a.fee ? std::max(r.*(a.fee), 0.0) : 0.0);
+    for (double R::*m : a.add)
+        total += m ? r.*m : 0;
+    for (double R::*m : a.less)
+        total -= m ? r.*m : 0;
+    return total;
+}
+
+template <typename R>
+bool passes(const GateRule<R>& g, const R& r)
+{
+    if (g.flag && !(r.*(g.flag)))
+        return false;
+    if (g.measure && !(r.*(g.measure) >= g.atLeast && r.*(g.measure) <= g.atMost))
+        return false;
+    return !g.reference || !(r.*(g.reference)).trimmed().isEmpty();
+}
+
+// A number as the texts write it: fixed, "." before the decimals, no grouping, in any locale.
+inline QString fixed(double value, int decimals)
+{
+    return moneyText(value, {.decimals = decimals, .grouped = false});
+}
+
+// Every %1..%n of the format at once: a value that itself holds "%2" is written as it is.
+template <typename R>
+QString fill(const Text<R>& t, const R& r, double amount, double quantity)
+{
+    QString values[std::size(t.args)];
+    int count = 0;
+    for (const Arg<R>& a : t.args) {
+        if (a.from == Arg<R>::From::None)
+            break;
+        QString& v = values[count++];
+        if (a.from == Arg<R>::From::Amount || a.from == Arg<R>::From::Quantity)
+            v = fixed(a.from == Arg<R>::From::Amount ? amount : quantity, a.decimals);
+        else if (a.text)
+            v = r.*(a.text);
+        else if (a.number)
+            v = fixed(r.*(a.number), a.decimals);
+        else
+            v = QString::number(r.*(a.whole));
+    }
+    const QString format = QString::fromUtf8(t.format ? t.format : "");
+    QString out;
+    out.reserve(format.size() + 64);
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const int n = i + 1 < format.size() ? format.at(i + 1).digitValue() : -1;
+        if (format.at(i) == u'%' && n >= 1 && n <= count) {
+            out += values[n - 1];
+            ++i;
+        } else {
+            out += format.at(i);
+        }
+    }
+    return out;
+}
+
+template <typename R>
+QString fill(const Policy<R>& p, const Text<R>& t, const R& r)
+{
+    return fill(t, r, amountOf(p.amount, r), billedQuantity(p.amount, r));
+}
+
+} // namespace zuvenika::industry
+
+// A record type's policy, gate query and reference sample, declared beside it (in namespace
+// zuvenika) for the dialogs that mark a record and show the sample; the two defined from the policy.
+#define ZUVENIKA_INDUSTRY_QUERIES(Type, policy) \
+    namespace industry { \
+    extern const Policy<Type> policy; \
+    bool passesGate(const Type& record); \
+    QString referenceSample(const Type& record); \
+    }
+#define ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Type, policy) \
+    bool industry::passesGate(const Type& record) { return passes(policy.gate, record); } \
+    QString industry::referenceSample(const Type&) { return QString::fromUtf8(policy.gate.sample); }
+
+// The members a record billed once begins and ends with, in the order kept: its id, tenant and
+// number; its status (the family's final one), currency and creation time.
+#define ZUVENIKA_INDUSTRY_HEAD(F, number) F(Text, id) F(Text, tenant_id) F(Ref, number)
+#define ZUVENIKA_INDUSTRY_TAIL(F, final) \
+    F(Text, status, final) F(Text, currency, AppConstants::kDefaultCurrency) F(Text, created_at)
+// Such a record with its named reader and writer, its spec, its policy and its two queries; and
+// in its operations file, its definitions and its spec, which stamps the final status.
+#define ZUVENIKA_INDUSTRY_RECORD(Type, stem, FIELDS, spec, policy) \
+    ZUVENIKA_FAMILY_RECORD(Type, stem, FIELDS, spec) \
+    ZUVENIKA_INDUSTRY_QUERIES(Type, policy)
+#define ZUVENIKA_INDUSTRY_DEFINE(Type, stem, FIELDS, spec, member, final) \
+    ZUVENIKA_RECORD_DEFINE(Type, stem, FIELDS) \
+    const FamilySpec<Type> spec{.family = FamilyRegistry::member, .initialStatus = final};

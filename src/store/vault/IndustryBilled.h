@@ -1,0 +1,51 @@
+// VaultDatabase members: the industry families on their policy records (store/families/industry/).
+// Those billed once their compliance gate is met: each operation checks the main party and the amount, then, when
+// enforceComplianceGate is set, the family's gate; it numbers and fills the record, issues its
+// document (copied to outDocument), writes its audit event and keeps the record first, all in one
+// commit, or changes nothing and answers false with the reason in error. The record is completed
+// in place on success only. An empty tenant id means the current tenant.
+// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+
+    // Quarry blasts, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<QuarryBlastingOperationJob> getQuarryBlastingOperationJobs(const QString& tenantId) const;
+    // An unpaid invoice for the emulsion (at least 10 kg) and the fee, once the peak vibration is
+    // at most 12 mm/s and a blaster permit is given.
+    bool verifySeismoAndInvoiceQuarryBlast(const QString& tenantId, QuarryBlastingOperationJob& record,
+                                           bool enforceComplianceGate, FinancialDocument* outDocument,
+                                           QString* error);
+    // Hearing-aid orders, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<AudiologyHearingAidOrder> getAudiologyHearingAidOrders(const QString& tenantId) const;
+    // A paid receipt (paymentMethod, else "M-Pesa") for the aids and the fee, once the audiogram is
+    // signed and the audiologist's reference given.
+    bool verifyAudiogramAndBillHearingAid(const QString& tenantId, AudiologyHearingAidOrder& record,
+                                          bool enforceComplianceGate, const QString& paymentMethod,
+                                          FinancialDocument* outDocument, QString* error);
+    // Satellite link jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<VsatSatelliteBackhaulJob> getVsatSatelliteBackhaulJobs(const QString& tenantId) const;
+    // A paid receipt (paymentMethod, else "Bank Transfer") for the terminals and the fee, once the
+    // RF link margin reaches 6 dB and the frequency licence is given.
+    bool verifyRfMarginAndBillVsat(const QString& tenantId, VsatSatelliteBackhaulJob& record,
+                                   bool enforceComplianceGate, const QString& paymentMethod,
+                                   FinancialDocument* outDocument, QString* error);
+    // Ready-mix batch tickets, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<ReadyMixConcreteBatchTicket> getReadyMixConcreteTickets(const QString& tenantId) const;
+    // An unpaid invoice for the volume at its rate and the pump (its own line above 0.01), once the
+    // site, volume and rate are given and the slump is within 50 to 150 mm; the gate always applies.
+    bool dispatchReadyMixBatchWithSlumpGate(const QString& tenantId, ReadyMixConcreteBatchTicket& ticket,
+                                            FinancialDocument* invoice, QString* error);
+
+    // The hotel's room folios, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<HotelGuestRoomFolio> getHotelRoomFolios(const QString& tenantId) const;
+    // Opens a folio "checked_in" (room, guest and a tariff above 0.005 required; at least one night),
+    // with a paid "M-Pesa" receipt for a deposit above 0.005 (its number in deposit_receipt_number)
+    // and the audit event "hotel_folio_checkin", in one commit; the folio is completed in place.
+    bool checkInHotelGuestFolio(const QString& tenantId, HotelGuestRoomFolio& folio, QString* error = nullptr);
+    // Adds the nights (1 or more) and the charge (above 0) to a "checked_in" folio, with the audit
+    // event "hotel_folio_night_audit"; nothing to add still audits.
+    bool postHotelNightAuditOrCharge(const QString& tenantId, const QString& folioId, int extraNights,
+                                     double extraCharge, QString* error = nullptr);
+    // Closes a folio not yet checked out with a paid receipt (paymentMethod, else "M-Pesa") for the
+    // stay less a receipted deposit (copied to receiptOut), and the audit event "hotel_folio_checkout",
+    // in one commit: a receipt that cannot be saved leaves the folio open.
+    bool checkoutHotelGuestFolio(const QString& tenantId, const QString& folioId, const QString& paymentMethod,
+                                 FinancialDocument* receiptOut, QString* error = nullptr);

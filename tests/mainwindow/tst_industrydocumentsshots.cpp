@@ -1,0 +1,117 @@
+// The documents the hotel folios and the ready-mix plant issue, as a user sees them on the documents
+// page and opened, at the window's own size and at 1366 x 768: the deposit receipt, the checkout
+// receipt less the deposit and the unpaid ready-mix invoice, each with lines that add up to its
+// total and no tax charged. ZUVENIKA_SHOTS_OUT keeps the pictures.
+#include "MainWindowTestAccess.h"
+#include "ModalDriver.h"
+#include "ShotsOut.h"
+#include "TestRegistry.h"
+#include "WindowFixture.h"
+
+#include "dialogs/kpi/KpiDetailDialog.h"
+#include "mainwindow/MainWindow.h"
+#include "pages/documents/DocumentsPage.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/families/industry/HotelGuestRoomFolio.h"
+#include "store/families/industry/ReadyMixConcreteBatchTicket.h"
+#include "ui/theme/Theme.h"
+
+#include <QLabel>
+#include <QTest>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+// A stay of three nights with charges and a deposit, checked out, and one ready-mix dispatch.
+QStringList issueIndustryDocuments(VaultDatabase& db)
+{
+    HotelGuestRoomFolio folio;
+    folio.room_number = QStringLiteral("204");
+    folio.guest_full_name = QStringLiteral("Wanjiru Kamau");
+    folio.deposit_paid = 5000;
+    FinancialDocument checkout;
+    ReadyMixConcreteBatchTicket ticket;
+    ticket.project_site_name = QStringLiteral("Kilimani Towers Phase II");
+    FinancialDocument invoice;
+    if (!db.checkInHotelGuestFolio("", folio, nullptr) || !db.postHotelNightAuditOrCharge("", folio.id, 2, 1200, nullptr)
+        || !db.checkoutHotelGuestFolio("", folio.id, "M-Pesa", &checkout, nullptr)
+        || !db.dispatchReadyMixBatchWithSlumpGate("", ticket, &invoice, nullptr))
+        return {};
+    return {folio.deposit_receipt_number, checkout.doc_number, invoice.doc_number};
+}
+
+bool showIndustryDocuments(MainWindow& w, const QSize& size)
+{
+    w.resize(size);
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w) || !w.switchToPage(QStringLiteral("documents")))
+        return false;
+    QTest::qWait(400);
+    return true;
+}
+
+} // namespace
+
+class TstIndustryDocumentsShots : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Theme::apply(*qApp, false); }
+
+    void documentsAsShown_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("window's own size") << QSize(1360, 860);
+        QTest::newRow("1366 x 768") << QSize(1366, 768);
+    }
+    void documentsAsShown()
+    {
+        QFETCH(QSize, size);
+        WindowFixture f;
+        QVERIFY(f.openPastTheWizard());
+        const QStringList numbers = issueIndustryDocuments(f.store());
+        QCOMPARE(numbers.size(), 3);
+        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindowTestAccess a(w);
+        QVERIFY(showIndustryDocuments(w, size));
+        WindowFixture::clearToasts(&w);
+        const QString suffix = QStringLiteral("%1x%2.png").arg(size.width()).arg(size.height());
+        QVERIFY(saveShotIfAsked(grabAsShown(&w), "industry-documents-" + suffix));
+        QCOMPARE(firstCutControl(a.documentsPage()), QString());
+        const QStringList names{"deposit-receipt", "checkout-receipt", "readymix-invoice"};
+        for (int i = 0; i < numbers.size(); ++i) {
+            FinancialDocument doc;
+            bool found = false;
+            for (const FinancialDocument& d : f.store().getDocuments(WindowFixture::kTenantId, QString()))
+                if (d.doc_number == numbers.at(i))
+                    doc = d, found = true;
+            QVERIFY2(found, qPrintable(numbers.at(i)));
+            double lines = 0;
+            for (const DocumentLineItem& line : doc.line_items) {
+                QCOMPARE(line.tax_rate, 0.0);
+                lines += line.quantity * line.unit_price;
+            }
+            QVERIFY(std::abs(lines - doc.grand_total) <= 0.01);
+            QString cut = QStringLiteral("not shown");
+            QStringList shownTexts;
+            whenModalShows<QDialog>([&](QDialog* d) {
+                QTest::qWaitForWindowExposed(d);
+                QTest::qWait(250);
+                cut = firstCutControl(d);
+                for (const QLabel* label : d->findChildren<QLabel*>())
+                    shownTexts << label->text();
+                QVERIFY(saveShotIfAsked(grabAsShown(d), names.at(i) + u'-' + suffix));
+                d->reject();
+            });
+            KpiDetailDialog::showDocumentPreview(a.documentsPage(), &f.store(), doc);
+            QCOMPARE(cut, QString());
+            QVERIFY2(shownTexts.join(u' ').contains(doc.doc_number), qPrintable(shownTexts.join(u'|')));
+        }
+    }
+};
+
+ZUVENIKA_TEST_MAIN(TstIndustryDocumentsShots)
+#include "tst_industrydocumentsshots.moc"

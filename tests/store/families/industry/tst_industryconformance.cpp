@@ -1,0 +1,337 @@
+// What the industry layer promises every family with a policy record, beside the frame's own table
+// (tst_familyconformance, which drives the same families): the record's writer and reader agree,
+// a missing key or one of another kind reads its default and a count its floor, no gate is passed
+// by default, the numbering, tenants and given values hold, a refusal changes nothing at all, the
+// documents charge no tax, and the gate query agrees with the operation at every bound.
+#include "../StockFamilyChecks.h"
+#include "IndustryConformance.h"
+#include "RawSqlite.h"
+#include "StoreFixture.h"
+#include "TestRegistry.h"
+
+#include "store/frame/FamilyRegistry.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+// Industry families built before their policy records, which their own work adds.
+const QStringList kWithoutPolicyYet{"chama_welfare_ledger_", "car_wash_bay_tickets_", "academy_fee_enrollments_",
+                                    "partner_equity_distributions_", "fx_bureau_counter_deals_"};
+
+// Default values as the families' own descriptions give them, kept apart from the records'
+// constructors so that a changed constructor shows here.
+struct OutsideDefault
+{
+    const char* prefix;
+    const char* key;
+    QJsonValue value;
+};
+const OutsideDefault kOutsideDefaults[] = {
+    {"quarry_blasting_operation_jobs_", "drill_and_emulsion_spec",
+     QString::fromUtf8("85 Blast Holes · 1,400 kg Bulk Emulsion + Non-El Detonators")},
+    {"quarry_blasting_operation_jobs_", "emulsion_kg_detonated", 1400},
+    {"quarry_blasting_operation_jobs_", "rate_per_kg_blasted", 420},
+    {"quarry_blasting_operation_jobs_", "drilling_and_seismo_monitor_fee", 162000},
+    {"quarry_blasting_operation_jobs_", "peak_vibration_mm_per_sec", 7.8},
+    {"quarry_blasting_operation_jobs_", "licensed_blaster_permit_ref", ""},
+    {"quarry_blasting_operation_jobs_", "status", "seismo_safe_blasted_billed"},
+    {"quarry_blasting_operation_jobs_", "currency", "KES"},
+    {"audiology_hearing_aid_orders_", "aid_model_and_fitting_spec",
+     "Bilateral Digital RIC Hearing Aids + Custom Ear Molds"},
+    {"audiology_hearing_aid_orders_", "devices_dispensed", 2},
+    {"audiology_hearing_aid_orders_", "price_per_hearing_aid", 125000},
+    {"audiology_hearing_aid_orders_", "audiogram_and_rem_fitting_fee", 15000},
+    {"audiology_hearing_aid_orders_", "calibrated_audiogram_signed", false},
+    {"audiology_hearing_aid_orders_", "audiologist_reg_ref", ""},
+    {"audiology_hearing_aid_orders_", "status", "audiogram_calibrated_dispensed"},
+    {"vsat_satellite_backhaul_jobs_", "dish_and_modem_rf_spec", "1.8m Ku-Band VSAT + Enterprise LEO Failover + Mast"},
+    {"vsat_satellite_backhaul_jobs_", "terminals_installed", 2},
+    {"vsat_satellite_backhaul_jobs_", "fee_per_terminal_installed", 240000},
+    {"vsat_satellite_backhaul_jobs_", "rf_alignment_and_cak_fee", 60000},
+    {"vsat_satellite_backhaul_jobs_", "rf_link_margin_db", 8.4},
+    {"vsat_satellite_backhaul_jobs_", "cak_frequency_license_ref", ""},
+    {"vsat_satellite_backhaul_jobs_", "status", "rf_margin_passed_commissioned"},
+    {"readymix_concrete_tickets_", "mix_strength_grade", "C30 Structural"},
+    {"readymix_concrete_tickets_", "measured_slump_mm", 95},
+    {"readymix_concrete_tickets_", "dispatched_volume_cubic_m", 8},
+    {"readymix_concrete_tickets_", "rate_per_cubic_m", 12500},
+    {"readymix_concrete_tickets_", "pump_hire_addon", 15000},
+    {"readymix_concrete_tickets_", "measured_28_day_cube_mpa", 32.5},
+    {"readymix_concrete_tickets_", "status", "dispatched_billed"},
+    {"hotel_room_folios_", "nights_stayed", 1},
+    {"hotel_room_folios_", "nightly_room_rate", 6500},
+    {"hotel_room_folios_", "room_service_charges", 0},
+    {"hotel_room_folios_", "deposit_paid", 0},
+    {"hotel_room_folios_", "deposit_receipt_number", ""},
+    {"hotel_room_folios_", "status", "checked_in"},
+    {"hotel_room_folios_", "currency", "KES"},
+};
+
+// A value of another JSON kind than the field's.
+QJsonValue wrongKind(int kind)
+{
+    return kind == json::FieldRow<QuarryBlastingOperationJob>::Text ? QJsonValue(5) : QJsonValue(QStringLiteral("x"));
+}
+
+QString prefixOf(const IndustryFamily& f)
+{
+    return QLatin1String(f.family->prefix);
+}
+
+} // namespace
+
+class TstIndustryConformance : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<StoreFixture> t;
+    VaultDatabase& db() { return t->store(); }
+    IndustryFamily f;
+
+    void fetchFamily()
+    {
+        QFETCH(QString, prefix);
+        QVERIFY2(industryFamilies().contains(prefix), qPrintable("no policy record for " + prefix));
+        f = industryFamilies().value(prefix);
+    }
+    QString raw(const QString& key)
+    {
+        return RawSqlite(t->dbPath(), true).scalar("SELECT v_enc FROM secure_kv WHERE k = ?", {key}).toString();
+    }
+    QJsonArray storedList(const QString& tenant = QStringLiteral("t1"))
+    {
+        return QJsonDocument::fromJson(db().getSecret(prefixOf(f) + tenant).toUtf8()).array();
+    }
+    static void industryRows()
+    {
+        QTest::addColumn<QString>("prefix");
+        for (const QString& prefix : industryFamilies().keys())
+            QTest::newRow(qPrintable(prefix)) << prefix;
+    }
+    QJsonObject evidenced(int n) { return f.evidenced(n); }
+
+private slots:
+    void init()
+    {
+        t = std::make_unique<StoreFixture>(QDateTime(QDate(2026, 3, 15), QTime(9, 0), Qt::UTC));
+        QVERIFY(t->openAs("t1"));
+    }
+    void cleanup() { t.reset(); }
+
+    void everyBuiltIndustryFamilyHasAPolicyRecord()
+    {
+#define ZUVENIKA_INDUSTRY_PREFIX(member, ...) QLatin1String(FamilyRegistry::member.prefix),
+        const QStringList built{ZUVENIKA_INDUSTRY_FAMILIES(ZUVENIKA_INDUSTRY_PREFIX)};
+#undef ZUVENIKA_INDUSTRY_PREFIX
+        for (const QString& prefix : built)
+            QVERIFY2(kWithoutPolicyYet.contains(prefix) || industryFamilies().contains(prefix),
+                     qPrintable(prefix + " is built without a policy record"));
+        for (const QString& prefix : industryFamilies().keys())
+            QVERIFY2(built.contains(prefix), qPrintable(prefix + " has a policy record but is not built"));
+    }
+
+    void outsideDefaultsMatchTheConstructors()
+    {
+        for (const OutsideDefault& d : kOutsideDefaults) {
+            QVERIFY2(industryFamilies().contains(QLatin1String(d.prefix)), d.prefix);
+            const QJsonObject defaults = industryFamilies().value(QLatin1String(d.prefix)).defaults();
+            QVERIFY2(defaults.contains(QLatin1String(d.key)), d.key);
+            QVERIFY2(defaults.value(QLatin1String(d.key)) == d.value, qPrintable(QString::fromLatin1(d.prefix) + d.key));
+        }
+    }
+
+    // Every field is written, every member the policy names is a field, and the default record
+    // reads back as written.
+    void theWriterAndReaderAgree_data() { industryRows(); }
+    void theWriterAndReaderAgree()
+    {
+        fetchFamily();
+        const QJsonObject defaults = f.defaults();
+        for (const IndustryFamily::Field& field : f.fields())
+            QVERIFY2(defaults.contains(field.key), qPrintable(field.key + " is not written"));
+        for (const QString& key : f.policyKeys)
+            QVERIFY2(defaults.contains(key), qPrintable(prefixOf(f) + ": the policy names a member that is no field"));
+        QCOMPARE(f.reread(defaults), defaults);
+        QCOMPARE(f.reread(QJsonObject()), defaults);
+    }
+
+    // A missing key, or one of another JSON kind, reads the field's reader default; a number
+    // below the field's floor reads the floor.
+    void keysReadTheirDefaultsAndFloors_data() { industryRows(); }
+    void keysReadTheirDefaultsAndFloors()
+    {
+        fetchFamily();
+        const QJsonObject full = evidenced(1);
+        QVERIFY(!full.isEmpty());
+        for (const IndustryFamily::Field& field : f.fields()) {
+            QJsonObject missing = full;
+            missing.remove(field.key);
+            QVERIFY2(f.reread(missing).value(field.key) == field.readDefault, qPrintable(field.key + " missing"));
+            QJsonObject wrong = full;
+            wrong.insert(field.key, wrongKind(field.kind));
+            QVERIFY2(f.reread(wrong).value(field.key) == field.readDefault, qPrintable(field.key + " of another kind"));
+            if (field.low > -1e9 && field.kind != json::FieldRow<QuarryBlastingOperationJob>::Text) {
+                QJsonObject low = full;
+                low.insert(field.key, field.low - 5);
+                QCOMPARE(f.reread(low).value(field.key).toDouble(), field.low);
+            }
+        }
+    }
+
+    // No gate is passed by default: its flags false, its references empty, the query false.
+    void noGateIsPassedByDefault_data() { industryRows(); }
+    void noGateIsPassedByDefault()
+    {
+        fetchFamily();
+        const QJsonObject defaults = f.defaults();
+        for (const QString& key : f.gateFlags)
+            QVERIFY2(defaults.value(key) == QJsonValue(false), qPrintable(key + " passes by default"));
+        for (const QString& key : f.gateReferences)
+            QVERIFY2(defaults.value(key).toString().isEmpty(), qPrintable(key + " is filled by default"));
+        // A measurement keeps its sample value (the dialogs ask for it); only evidence given by
+        // a flag or a reference is withheld.
+        if (!f.gateFlags.isEmpty() || !f.gateReferences.isEmpty())
+            QVERIFY(!f.passesGate(defaults));
+    }
+
+    // The query and the operation agree on the defaults, on the evidence and at each bound.
+    void theGateQueryAgreesWithTheOperation_data() { industryRows(); }
+    void theGateQueryAgreesWithTheOperation()
+    {
+        fetchFamily();
+        const QJsonObject full = evidenced(1);
+        QList<QPair<QJsonObject, QString>> cases;
+        QJsonObject defaults = f.defaults();
+        for (const QString& key : full.keys())
+            if (key != f.measureKey && !f.gateFlags.contains(key) && !f.gateReferences.contains(key))
+                defaults.insert(key, full.value(key)); // the party named, nothing else checked
+        cases << qMakePair(defaults, QStringLiteral("defaults")) << qMakePair(full, QStringLiteral("evidence"));
+        for (double bound : {f.atLeast, f.atMost})
+            for (double off : {0.0, 0.05, -0.05})
+                if (!f.measureKey.isEmpty() && std::isfinite(bound)) {
+                    QJsonObject r = full;
+                    r.insert(f.measureKey, bound + off);
+                    cases << qMakePair(r, f.measureKey + " " + QString::number(bound + off));
+                }
+        for (const auto& [record, name] : cases) {
+            const bool passes = f.passesGate(record);
+            const QString before = raw(prefixOf(f) + "t1");
+            QCOMPARE(before.isEmpty(), true);
+            QString error;
+            QJsonObject billed;
+            const bool done = f.billAs(db(), "", record, true, &billed, &error);
+            QVERIFY2(done == passes, qPrintable(name));
+            if (name == "defaults" && (!f.gateFlags.isEmpty() || !f.gateReferences.isEmpty()))
+                QVERIFY(!passes);
+            if (name == "evidence")
+                QVERIFY(passes);
+            QCOMPARE(!f.gateText.isEmpty() && error == f.gateText, !passes);
+            cleanup();
+            init();
+        }
+    }
+
+    // Numbers run 0001 on, the tenth is 0010, and one follows the highest number held; a non-object
+    // element is dropped.
+    void numbersFollowTheHighestHeld_data() { industryRows(); }
+    void numbersFollowTheHighestHeld()
+    {
+        fetchFamily();
+        const QString code = QString::fromLatin1(f.family->numberCodes);
+        for (int n = 1; n <= 10; ++n)
+            QVERIFY(f.bill(db(), "", n, nullptr, nullptr));
+        QCOMPARE(storedList().at(0).toObject().value(f.numberKey).toString(), code + "-0010");
+        QCOMPARE(storedList().at(9).toObject().value(f.numberKey).toString(), code + "-0001");
+        cleanup();
+        init();
+        QJsonObject held = evidenced(1);
+        held.insert(f.numberKey, code + "-0012");
+        QVERIFY(db().setSecret(prefixOf(f) + "t1", QString::fromUtf8(QJsonDocument(QJsonArray{1, held}).toJson())));
+        QVERIFY(f.bill(db(), "", 2, nullptr, nullptr));
+        QCOMPARE(storedList().size(), 2);
+        QCOMPARE(storedList().at(0).toObject().value(f.numberKey).toString(), code + "-0013");
+    }
+
+    // The empty tenant is the current one and " t1" a tenant of its own; the tenant is always the
+    // operation's, a given id, number, currency and time are kept.
+    void tenantsAndGivenValues_data() { industryRows(); }
+    void tenantsAndGivenValues()
+    {
+        fetchFamily();
+        QVERIFY(f.bill(db(), "", 1, nullptr, nullptr));
+        QCOMPARE(storedList().size(), 1);
+        QVERIFY(f.bill(db(), " t1", 2, nullptr, nullptr));
+        QCOMPARE(storedList().size(), 1);
+        QCOMPARE(storedList(" t1").size(), 1);
+        QJsonObject given = evidenced(3);
+        given.insert("id", "given-id");
+        given.insert(f.numberKey, "OWN-7");
+        given.insert("currency", "UGX");
+        given.insert("created_at", "2025-01-02T03:04:05.000Z");
+        given.insert("tenant_id", "someone-else");
+        given.insert("status", "draft");
+        QJsonObject billed;
+        QVERIFY(f.billAs(db(), "", given, true, &billed, nullptr));
+        for (const char* key : {"id", "currency", "created_at"})
+            QCOMPARE(billed.value(QLatin1String(key)), given.value(QLatin1String(key)));
+        QCOMPARE(billed.value(f.numberKey).toString(), QStringLiteral("OWN-7"));
+        QCOMPARE(billed.value("tenant_id").toString(), QStringLiteral("t1"));
+        QCOMPARE(billed.value("status"), f.defaults().value("status"));
+        QCOMPARE(storedList().at(0).toObject(), billed);
+        QStringList currencies;
+        for (const FinancialDocument& doc : db().getDocuments("t1", QString()))
+            currencies << doc.currency;
+        currencies.sort();
+        QCOMPARE(currencies, (QStringList{"KES", "UGX"}));
+    }
+
+    // A refusal (its gate, or an unreadable list) leaves the stored value byte for byte, with no
+    // audit event and no signal.
+    void aRefusalChangesNothing_data() { industryRows(); }
+    void aRefusalChangesNothing()
+    {
+        fetchFamily();
+        QVERIFY(f.bill(db(), "", 1, nullptr, nullptr));
+        const QString before = raw(prefixOf(f) + "t1");
+        const qsizetype events = db().getSecurityAuditLog("t1", 1000).size();
+        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QString error;
+        QVERIFY(!f.billAs(db(), "", f.defaults(), true, nullptr, &error));
+        QCOMPARE(raw(prefixOf(f) + "t1"), before);
+        QCOMPARE(db().getSecurityAuditLog("t1", 1000).size(), events);
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(db().setSecret(prefixOf(f) + "t1", QStringLiteral("{bad")));
+        const QString damaged = raw(prefixOf(f) + "t1");
+        QVERIFY(!f.bill(db(), "", 2, nullptr, &error));
+        QCOMPARE(error, "Stored records could not be read (" + prefixOf(f) + "); nothing was changed.");
+        QCOMPARE(raw(prefixOf(f) + "t1"), damaged);
+        QCOMPARE(db().getDocuments("t1", QString()).size(), 1);
+    }
+
+    // Every posted line charges no tax, and the lines add up to the grand total.
+    void documentsChargeNoTax_data() { industryRows(); }
+    void documentsChargeNoTax()
+    {
+        fetchFamily();
+        FinancialDocument doc;
+        QVERIFY(f.bill(db(), "", 1, &doc, nullptr));
+        QVERIFY(!doc.id.isEmpty());
+        double lines = 0;
+        for (const DocumentLineItem& line : doc.line_items) {
+            QCOMPARE(line.tax_rate, 0.0);
+            lines += line.quantity * line.unit_price;
+        }
+        QCOMPARE(doc.tax_total, 0.0);
+        QVERIFY(std::abs(lines - doc.grand_total) <= 0.01);
+        QVERIFY(doc.grand_total > 0.01);
+    }
+};
+
+ZUVENIKA_TEST_GUILESS_MAIN(TstIndustryConformance)
+#include "tst_industryconformance.moc"

@@ -1,0 +1,120 @@
+// Every name the industry families are called by, taken by address: a missing or misspelt member,
+// getter, operation, reader or writer fails to compile. Each family adds its lines here.
+#include "TestRegistry.h"
+
+#include "store/VaultDatabase.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/families/industry/HotelGuestRoomFolio.h"
+#include "store/families/industry/QuarryAudiologyVsatJobs.h"
+#include "store/families/industry/ReadyMixConcreteBatchTicket.h"
+
+#include <QTest>
+
+using namespace zuvenika;
+
+namespace {
+
+template <typename... T>
+constexpr int named(T...)
+{
+    return int(sizeof...(T));
+}
+
+// The records' members, in their writer's order.
+constexpr int kRecordMembers = named(
+    &HotelGuestRoomFolio::id, &HotelGuestRoomFolio::tenant_id, &HotelGuestRoomFolio::folio_number,
+    &HotelGuestRoomFolio::room_number, &HotelGuestRoomFolio::guest_full_name,
+    &HotelGuestRoomFolio::guest_id_or_passport, &HotelGuestRoomFolio::nights_stayed,
+    &HotelGuestRoomFolio::nightly_room_rate, &HotelGuestRoomFolio::room_service_charges,
+    &HotelGuestRoomFolio::deposit_paid, &HotelGuestRoomFolio::deposit_receipt_number,
+    &HotelGuestRoomFolio::settlement_invoice_number, &HotelGuestRoomFolio::status, &HotelGuestRoomFolio::currency,
+    &HotelGuestRoomFolio::created_at,
+    &ReadyMixConcreteBatchTicket::id, &ReadyMixConcreteBatchTicket::tenant_id,
+    &ReadyMixConcreteBatchTicket::ticket_number, &ReadyMixConcreteBatchTicket::project_site_name,
+    &ReadyMixConcreteBatchTicket::mix_strength_grade, &ReadyMixConcreteBatchTicket::measured_slump_mm,
+    &ReadyMixConcreteBatchTicket::dispatched_volume_cubic_m, &ReadyMixConcreteBatchTicket::rate_per_cubic_m,
+    &ReadyMixConcreteBatchTicket::pump_hire_addon, &ReadyMixConcreteBatchTicket::measured_28_day_cube_mpa,
+    &ReadyMixConcreteBatchTicket::invoice_doc_number, &ReadyMixConcreteBatchTicket::status,
+    &ReadyMixConcreteBatchTicket::currency, &ReadyMixConcreteBatchTicket::created_at,
+    &QuarryBlastingOperationJob::id, &QuarryBlastingOperationJob::tenant_id,
+    &QuarryBlastingOperationJob::blast_job_number, &QuarryBlastingOperationJob::quarry_or_mine_operator,
+    &QuarryBlastingOperationJob::drill_and_emulsion_spec, &QuarryBlastingOperationJob::emulsion_kg_detonated,
+    &QuarryBlastingOperationJob::rate_per_kg_blasted, &QuarryBlastingOperationJob::drilling_and_seismo_monitor_fee,
+    &QuarryBlastingOperationJob::peak_vibration_mm_per_sec, &QuarryBlastingOperationJob::licensed_blaster_permit_ref,
+    &QuarryBlastingOperationJob::invoice_doc_number, &QuarryBlastingOperationJob::status,
+    &QuarryBlastingOperationJob::currency, &QuarryBlastingOperationJob::created_at,
+    &AudiologyHearingAidOrder::id, &AudiologyHearingAidOrder::tenant_id,
+    &AudiologyHearingAidOrder::audiology_order_number, &AudiologyHearingAidOrder::patient_or_ent_clinic_name,
+    &AudiologyHearingAidOrder::aid_model_and_fitting_spec, &AudiologyHearingAidOrder::devices_dispensed,
+    &AudiologyHearingAidOrder::price_per_hearing_aid, &AudiologyHearingAidOrder::audiogram_and_rem_fitting_fee,
+    &AudiologyHearingAidOrder::calibrated_audiogram_signed, &AudiologyHearingAidOrder::audiologist_reg_ref,
+    &AudiologyHearingAidOrder::receipt_doc_number, &AudiologyHearingAidOrder::status,
+    &AudiologyHearingAidOrder::currency, &AudiologyHearingAidOrder::created_at,
+    &VsatSatelliteBackhaulJob::id, &VsatSatelliteBackhaulJob::tenant_id, &VsatSatelliteBackhaulJob::sat_link_number,
+    &VsatSatelliteBackhaulJob::enterprise_or_mine_site_client, &VsatSatelliteBackhaulJob::dish_and_modem_rf_spec,
+    &VsatSatelliteBackhaulJob::terminals_installed, &VsatSatelliteBackhaulJob::fee_per_terminal_installed,
+    &VsatSatelliteBackhaulJob::rf_alignment_and_cak_fee, &VsatSatelliteBackhaulJob::rf_link_margin_db,
+    &VsatSatelliteBackhaulJob::cak_frequency_license_ref, &VsatSatelliteBackhaulJob::receipt_doc_number,
+    &VsatSatelliteBackhaulJob::status, &VsatSatelliteBackhaulJob::currency, &VsatSatelliteBackhaulJob::created_at);
+
+// The store's members with their signatures.
+std::vector<HotelGuestRoomFolio> (VaultDatabase::*const kGetFolios)(const QString&) const
+    = &VaultDatabase::getHotelRoomFolios;
+bool (VaultDatabase::*const kCheckIn)(const QString&, HotelGuestRoomFolio&, QString*)
+    = &VaultDatabase::checkInHotelGuestFolio;
+bool (VaultDatabase::*const kNightAudit)(const QString&, const QString&, int, double, QString*)
+    = &VaultDatabase::postHotelNightAuditOrCharge;
+bool (VaultDatabase::*const kCheckout)(const QString&, const QString&, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::checkoutHotelGuestFolio;
+std::vector<ReadyMixConcreteBatchTicket> (VaultDatabase::*const kGetTickets)(const QString&) const
+    = &VaultDatabase::getReadyMixConcreteTickets;
+bool (VaultDatabase::*const kDispatch)(const QString&, ReadyMixConcreteBatchTicket&, FinancialDocument*, QString*)
+    = &VaultDatabase::dispatchReadyMixBatchWithSlumpGate;
+std::vector<QuarryBlastingOperationJob> (VaultDatabase::*const kGetBlasts)(const QString&) const
+    = &VaultDatabase::getQuarryBlastingOperationJobs;
+bool (VaultDatabase::*const kBlast)(const QString&, QuarryBlastingOperationJob&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifySeismoAndInvoiceQuarryBlast;
+std::vector<AudiologyHearingAidOrder> (VaultDatabase::*const kGetAids)(const QString&) const
+    = &VaultDatabase::getAudiologyHearingAidOrders;
+bool (VaultDatabase::*const kAid)(const QString&, AudiologyHearingAidOrder&, bool, const QString&, FinancialDocument*,
+                                  QString*)
+    = &VaultDatabase::verifyAudiogramAndBillHearingAid;
+std::vector<VsatSatelliteBackhaulJob> (VaultDatabase::*const kGetLinks)(const QString&) const
+    = &VaultDatabase::getVsatSatelliteBackhaulJobs;
+bool (VaultDatabase::*const kLink)(const QString&, VsatSatelliteBackhaulJob&, bool, const QString&, FinancialDocument*,
+                                   QString*)
+    = &VaultDatabase::verifyRfMarginAndBillVsat;
+
+// The readers and writers, the gate queries and the samples.
+constexpr int kFreeFunctions = named(
+    &hotelGuestRoomFolioFromJson, &hotelGuestRoomFolioToJson, &readyMixConcreteBatchTicketFromJson,
+    &readyMixConcreteBatchTicketToJson, &quarryBlastingOperationJobFromJson, &quarryBlastingOperationJobToJson,
+    &audiologyHearingAidOrderFromJson, &audiologyHearingAidOrderToJson, &vsatSatelliteBackhaulJobFromJson,
+    &vsatSatelliteBackhaulJobToJson, &hotelFolioGross,
+    static_cast<bool (*)(const HotelGuestRoomFolio&)>(&industry::passesGate),
+    static_cast<bool (*)(const ReadyMixConcreteBatchTicket&)>(&industry::passesGate),
+    static_cast<bool (*)(const QuarryBlastingOperationJob&)>(&industry::passesGate),
+    static_cast<bool (*)(const AudiologyHearingAidOrder&)>(&industry::passesGate),
+    static_cast<bool (*)(const VsatSatelliteBackhaulJob&)>(&industry::passesGate),
+    static_cast<QString (*)(const QuarryBlastingOperationJob&)>(&industry::referenceSample),
+    static_cast<QString (*)(const AudiologyHearingAidOrder&)>(&industry::referenceSample),
+    static_cast<QString (*)(const VsatSatelliteBackhaulJob&)>(&industry::referenceSample));
+
+} // namespace
+
+class TstIndustryNames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyNameIsThere()
+    {
+        QCOMPARE(kRecordMembers, 71);
+        QCOMPARE(kFreeFunctions, 19);
+        QVERIFY(kGetFolios && kCheckIn && kNightAudit && kCheckout && kGetTickets && kDispatch && kGetBlasts && kBlast
+                && kGetAids && kAid && kGetLinks && kLink);
+    }
+};
+
+ZUVENIKA_TEST_GUILESS_MAIN(TstIndustryNames)
+#include "tst_industrynames.moc"
