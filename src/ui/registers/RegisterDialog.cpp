@@ -916,6 +916,11 @@ QString RegisterDialog::matchedId(const QComboBox* selector)
     return index < 0 ? QString() : selector->itemData(index).toString();
 }
 
+QString RegisterDialog::businessName() const
+{
+    return db.tenantConfig().name;
+}
+
 QString RegisterDialog::money(double value) const
 {
     return moneyText(value, {.currency = currencyCode});

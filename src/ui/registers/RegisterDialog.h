@@ -63,6 +63,8 @@ public:
     QWidget* page() const { return parentWidget(); }
     const QString& tenant() const { return tenantId; }
     const QString& currency() const { return currencyCode; }
+    // The business's name, as its documents print it.
+    QString businessName() const;
     bool viewOnly() const { return readOnlyRole; }
     // The frame's families could not be read as it opened (with Unreadable::Lock: nothing is offered).
     bool listUnreadable() const { return unreadable; }
@@ -73,8 +75,9 @@ public:
     QHBoxLayout* headerRow() const { return headerLayout; }
     QLabel* headerLabel() const { return titleLabel; }
     QPushButton* headerButton(int i = 0) const { return headerButtons.at(std::size_t(i)); }
-    // The descriptor's form: its fields by their place in the table.
+    // The descriptor's form: its fields by their place in the table (hasForm: it has one).
     RegisterFormFields& fields() const { return *form; }
+    bool hasForm() const { return form != nullptr; }
     QFrame* formPanel() const { return formFrame; }
     RegisterFormFields& footerFields() const { return *footer; }
     // The OK and Cancel box (Closing::OkCancel).

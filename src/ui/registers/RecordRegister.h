@@ -1,0 +1,260 @@
+#pragma once
+
+#include "store/frame/SharedRecords.h"
+#include "ui/registers/RecordSteps.h"
+#include "ui/registers/RegisterDialog.h"
+
+#include <QString>
+
+#include <memory>
+#include <span>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+class QWidget;
+
+namespace zuvenika {
+
+class VaultDatabase;
+
+// A register or desk as data: its frame, the records it lists, the form fields bound to the
+// members they fill, the columns that make their own cells and the actions its buttons run, with
+// their texts. runRecordRegister builds the frame from it and runs it; the unit writes only what
+// is its own (a label of its own, a check before a store call, a document), as small hooks.
+
+// Where a bound member's value comes from when it is no field of the form.
+enum class RecordSource : int {
+    Currency = -1, // the register's currency
+};
+
+// A form field and the record member it fills (and, where the form shows a record, shows): a
+// line edit's trimmed text, a list's stored value (its shown text with `shown`), a date as
+// "yyyy-MM-dd", a number box's value, a check box's state.
+template <typename R>
+struct RecordBinding
+{
+    RegisterFormFields::Field field;
+    std::variant<QString R::*, double R::*, int R::*, qint64 R::*, bool R::*> member;
+    bool shown = false;
+};
+
+// How a column makes its cell from a record: a member's text, a function's, or an amount in the
+// record's own currency ("KES 1,234.50"), in a look (the record number bold, a status bold in its
+// colour, a text in a colour of its own) and with its tool tip. An empty text shows `empty`.
+template <typename R>
+struct RecordCell
+{
+    using Look = RecordSteps::Look;
+    QString R::*member = nullptr;
+    QString (*text)(const R&) = nullptr;
+    double R::*money = nullptr;
+    Look look = Look::Plain;
+    const char* colour = nullptr;
+    const char* (*colourOf)(const R&) = nullptr;
+    QString (*tip)(const R&) = nullptr;
+    const char* empty = nullptr;
+};
+
+template <typename R>
+struct RecordColumn
+{
+    RegisterColumn column;
+    RecordCell<R> cell{};
+    // How its row buttons sit: one in a cell of its own, several packed at the left (Own), or
+    // always in a row-button cell, packed or sharing its width.
+    RecordSteps::Buttons buttons = RecordSteps::Buttons::Own;
+};
+
+// A file a row's record is written to: the save dialog's caption, the file proposed and its
+// filter, the writer, and the toast naming the path once written (none: no toast).
+template <typename R>
+struct RecordFile
+{
+    const char* caption = "";
+    QString (*name)(const R&) = nullptr;
+    const char* filter = "PDF Document (*.pdf)";
+    bool (*write)(RegisterDialog&, const R&, const QString& path) = nullptr;
+    const char* doneTitle = nullptr;
+};
+
+// What a button does. Its look is `button`: a form field's action, a header action, or, with a
+// column, a row's (offered where `offered` says, else the cell shows doneText). A write checks the
+// frame's right, reads the record (from the form's bindings, or the row's own), runs `prepare`
+// (false: stopped, it said why) and the store call; a refusal warns under refusedTitle with the
+// store's text or `fallback` (no title: "Not saved"), and a row's list is read again. Done, the
+// form's fields marked clearedAfterWrite are emptied, the list refilled (and, with pageChanges,
+// the page's hook run) and the toast shown. A file or a step of its own (`own`) runs instead.
+template <typename R>
+struct RecordAction
+{
+    const RegisterAction* button = nullptr;
+    int column = -1;
+    bool (*offered)(const R&) = nullptr;
+    const char* doneText = nullptr;
+    bool (*prepare)(RegisterDialog&, R&) = nullptr;
+    bool (*store)(RegisterDialog&, R&, QString* error) = nullptr;
+    const char* refusedTitle = nullptr;
+    const char* fallback = nullptr;
+    QString (*doneTitle)(const R&) = nullptr;
+    QString (*doneDetail)(const RegisterDialog&, const R&) = nullptr;
+    bool pageChanges = false;
+    const RecordFile<R>* file = nullptr;
+    void (*own)(RegisterDialog&, const R&) = nullptr;
+};
+
+// The records a register lists, however the store hands them.
+template <typename R>
+struct RecordList
+{
+    RecordList(SharedRecords<R> shared)
+        : records(std::move(shared))
+    {
+    }
+    RecordList(std::vector<R> list)
+        : records(std::make_shared<const std::vector<R>>(std::move(list)))
+    {
+    }
+    SharedRecords<R> records;
+};
+
+template <typename R>
+struct RecordRegister
+{
+    RegisterFrame frame;
+    std::span<const RecordColumn<R>> columns = {};
+    std::span<const RecordBinding<R>> form = {};
+    std::span<const RecordAction<R>> actions = {};
+    // The records listed, read at each fill: a family's getter, or a list of the register's own.
+    std::vector<R> (VaultDatabase::*records)(const QString& tenant) const = nullptr;
+    SharedRecords<R> (VaultDatabase::*shared)(const QString& tenant) const = nullptr;
+    RecordList<R> (*list)(RegisterDialog&) = nullptr;
+    // Whether it opens over the page (none: RegisterDialog::mayOpen).
+    bool (*opens)(VaultDatabase& db, QWidget* page) = nullptr;
+    // Before the first fill (its lists' entries, widgets of its own): false, it does not open (the
+    // hook said why, over the page). And after every fill.
+    bool (*prepare)(RegisterDialog&) = nullptr;
+    void (*filled)(RegisterDialog&) = nullptr;
+};
+
+namespace record_register {
+
+template <typename R>
+void read(const RegisterDialog& d, std::span<const RecordBinding<R>> form, R& record)
+{
+    for (const RecordBinding<R>& b : form)
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_reference_t<decltype(record.*member)>;
+                if constexpr (std::is_same_v<T, QString>)
+                    record.*member = RecordSteps::text(d, b.field, b.shown);
+                else if constexpr (std::is_same_v<T, bool>)
+                    record.*member = RecordSteps::value(d, b.field) != 0;
+                else
+                    record.*member = T(RecordSteps::value(d, b.field));
+            },
+            b.member);
+}
+
+template <typename R>
+QString cellText(const RecordCell<R>& cell, const R& r)
+{
+    if (cell.text)
+        return cell.text(r);
+    if (cell.member)
+        return r.*cell.member;
+    if (cell.money) {
+        if constexpr (requires { r.currency; })
+            return RecordSteps::money(r.*cell.money, r.currency);
+        else
+            return RecordSteps::money(r.*cell.money, QString());
+    }
+    return QString();
+}
+
+template <typename R>
+void act(RegisterDialog& d, const RecordRegister<R>& reg, const RecordAction<R>& a, R record)
+{
+    if (a.file) {
+        RecordSteps::saveFile(d, a.file->caption, a.file->name(record), a.file->filter, a.file->doneTitle,
+                              [&](const QString& path) { return a.file->write(d, record, path); });
+        return;
+    }
+    if (a.own) {
+        a.own(d, record);
+        return;
+    }
+    if (a.button->writes && !d.mayWrite())
+        return;
+    const bool row = a.column >= 0;
+    if (!row)
+        read<R>(d, reg.form, record);
+    if (a.prepare && !a.prepare(d, record))
+        return;
+    QString error;
+    if (!a.store(d, record, &error)) {
+        RecordSteps::refused(d, a.refusedTitle, a.fallback, error, row);
+        return;
+    }
+    RecordSteps::done(d, !row, a.pageChanges, a.doneTitle ? a.doneTitle(record) : QString(),
+                      a.doneDetail ? a.doneDetail(d, record) : QString());
+}
+
+template <typename R>
+void describe(RegisterDialog& d, const RecordRegister<R>& reg, const R& r, RegisterRow& row)
+{
+    for (int c = 0; c < int(reg.columns.size()); ++c) {
+        const RecordColumn<R>& column = reg.columns[std::size_t(c)];
+        const RecordCell<R>& cell = column.cell;
+        RecordSteps::setCell(row, c, cellText(cell, r), cell.look, cell.colourOf ? cell.colourOf(r) : cell.colour,
+                             cell.empty);
+        if (cell.tip)
+            row.setToolTip(c, cell.tip(r));
+    }
+    std::vector<RecordSteps::RowButton> buttons;
+    for (const RecordAction<R>& a : reg.actions) {
+        if (a.column < 0)
+            continue;
+        if (a.offered && !a.offered(r)) {
+            if (a.doneText)
+                row.setCell(a.column, QString::fromUtf8(a.doneText));
+            continue;
+        }
+        const RecordColumn<R>& column = reg.columns[std::size_t(a.column)];
+        buttons.push_back({a.column, column.column.fit, column.buttons, a.button, [&d, &reg, &a, r] {
+                               act(d, reg, a, r);
+                           }});
+    }
+    if (!buttons.empty())
+        RecordSteps::placeButtons(d, row, std::move(buttons));
+}
+
+} // namespace record_register
+
+// Runs the register over the page: nothing when it does not open, else its result once closed.
+template <typename R>
+int runRecordRegister(const RecordRegister<R>& reg, VaultDatabase* db, QWidget* page)
+{
+    RecordSteps::Run run;
+    run.frame = &reg.frame;
+    run.opens = reg.opens;
+    run.prepare = reg.prepare;
+    for (const RecordColumn<R>& c : reg.columns)
+        run.columns.push_back(c.column);
+    for (const RecordAction<R>& a : reg.actions)
+        if (a.column < 0)
+            run.actions.push_back({a.button, [&reg, &a](RegisterDialog& d) { record_register::act(d, reg, a, R{}); }});
+    run.fill = [&reg](RegisterDialog& d) {
+        RecordList<R> list = reg.shared ? RecordList<R>((d.store().*reg.shared)(d.tenant()))
+            : reg.records             ? RecordList<R>((d.store().*reg.records)(d.tenant()))
+                                      : reg.list(d);
+        d.setRecords(std::move(list.records), [&d, &reg](const R& r, RegisterRow& row) {
+            record_register::describe(d, reg, r, row);
+        });
+        if (reg.filled)
+            reg.filled(d);
+    };
+    return RecordSteps::run(run, db, page);
+}
+
+} // namespace zuvenika

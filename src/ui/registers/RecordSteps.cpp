@@ -1,0 +1,169 @@
+#include "ui/registers/RecordSteps.h"
+
+#include "core/MoneyText.h"
+#include "services/printing/WrittenFileOpener.h"
+#include "ui/registers/RecordRegister.h"
+#include "ui/registers/RegisterDialog.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace zuvenika {
+
+namespace {
+
+bool fromRegister(RegisterFormFields::Field field)
+{
+    return field.at < 0;
+}
+
+// The button that runs `action`: a field of the form or the footer, or one of the header's.
+QPushButton* buttonOf(RegisterDialog& dialog, const RegisterFrame& frame, const RegisterAction& action)
+{
+    if (!frame.form.fields.empty())
+        if (QPushButton* b = dialog.fields().buttonFor(action))
+            return b;
+    if (!frame.footer.fields.empty())
+        if (QPushButton* b = dialog.footerFields().buttonFor(action))
+            return b;
+    for (std::size_t i = 0; i < frame.headerActions.size(); ++i)
+        if (&frame.headerActions[i] == &action)
+            return dialog.headerButton(int(i));
+    return nullptr;
+}
+
+} // namespace
+
+bool RecordSteps::storeOpen(VaultDatabase& db, QWidget*)
+{
+    return RegisterDialog::storeReady(&db);
+}
+
+QString RecordSteps::text(const RegisterDialog& dialog, RegisterFormFields::Field field, bool shown)
+{
+    if (fromRegister(field))
+        return field.at == int(RecordSource::Currency) ? dialog.currency() : QString();
+    return dialog.fields().text(field, shown);
+}
+
+double RecordSteps::value(const RegisterDialog& dialog, RegisterFormFields::Field field)
+{
+    return fromRegister(field) ? 0 : dialog.fields().value(field);
+}
+
+QString RecordSteps::money(double amount, const QString& currency)
+{
+    return moneyText(amount, {.currency = currency});
+}
+
+void RecordSteps::setCell(RegisterRow& row, int column, const QString& text, Look look, const char* colour,
+                          const char* empty)
+{
+    const QString shown = text.isEmpty() && empty ? QString::fromUtf8(empty) : text;
+    switch (look) {
+    case Look::Plain:
+        row.setCell(column, shown);
+        break;
+    case Look::Number:
+        if (column == 0)
+            row.setRecordNumber(shown);
+        else
+            row.setCell(column, shown);
+        break;
+    case Look::Status:
+        row.setStatusCell(column, shown, QString::fromUtf8(colour ? colour : ""));
+        break;
+    case Look::Coloured:
+        row.setColouredCell(column, shown, QString::fromUtf8(colour ? colour : ""));
+        break;
+    }
+}
+
+void RecordSteps::refused(RegisterDialog& dialog, const char* title, const char* fallback, const QString& error,
+                          bool refill)
+{
+    if (refill)
+        dialog.refill();
+    if (!title) {
+        dialog.notSaved(error);
+        return;
+    }
+    dialog.warn(QString::fromUtf8(title), error.isEmpty() && fallback ? QString::fromUtf8(fallback) : error);
+}
+
+void RecordSteps::done(RegisterDialog& dialog, bool clearForm, bool pageChanges, const QString& title,
+                       const QString& detail)
+{
+    if (clearForm && dialog.hasForm())
+        dialog.fields().clearAfterWrite();
+    if (pageChanges) {
+        dialog.changed(title, detail);
+        return;
+    }
+    dialog.refill();
+    if (!title.isEmpty())
+        dialog.notify(title, detail);
+}
+
+void RecordSteps::saveFile(RegisterDialog& dialog, const char* caption, const QString& name, const char* filter,
+                           const char* doneTitle, const std::function<bool(const QString&)>& write)
+{
+    const QString path =
+        RegisterDialog::askSavePath(&dialog, QString::fromUtf8(caption), name, QString::fromUtf8(filter));
+    if (path.isEmpty())
+        return;
+    if (!write(path)) {
+        dialog.warn(QStringLiteral("File not saved"), path);
+        return;
+    }
+    WrittenFileOpener::open(path);
+    if (doneTitle)
+        dialog.notify(QString::fromUtf8(doneTitle), path);
+}
+
+void RecordSteps::placeButtons(RegisterDialog& dialog, RegisterRow& row, std::vector<RowButton> buttons)
+{
+    for (std::size_t first = 0; first < buttons.size();) {
+        std::size_t end = first + 1;
+        while (end < buttons.size() && buttons[end].column == buttons[first].column)
+            ++end;
+        const RowButton& lead = buttons[first];
+        if (lead.fit == RegisterColumn::Fit::Painted) {
+            for (std::size_t i = first; i < end; ++i)
+                row.addAction(buttons[i].column, *buttons[i].action, std::move(buttons[i].onClick));
+        } else if (end - first == 1 && lead.buttons == Buttons::Own) {
+            row.setWidget(lead.column, [&dialog, action = lead.action, click = std::move(buttons[first].onClick)] {
+                return dialog.rowButton(*action, click);
+            });
+        } else {
+            std::vector<RowButton> cell(std::make_move_iterator(buttons.begin() + std::ptrdiff_t(first)),
+                                        std::make_move_iterator(buttons.begin() + std::ptrdiff_t(end)));
+            row.setWidget(lead.column, [&dialog, cell = std::move(cell)] {
+                QHBoxLayout* box = RegisterDialog::actionCell(cell.front().buttons != Buttons::Shared);
+                for (const RowButton& b : cell)
+                    dialog.addRowButton(box, *b.action, b.onClick);
+                return box->parentWidget();
+            });
+        }
+        first = end;
+    }
+}
+
+int RecordSteps::run(const Run& run, VaultDatabase* db, QWidget* page)
+{
+    if (run.opens ? !db || !run.opens(*db, page) : !RegisterDialog::mayOpen(db, *run.frame, page))
+        return 0;
+    RegisterFrame frame = *run.frame;
+    if (!run.columns.empty())
+        frame.columns = run.columns;
+    RegisterDialog dialog(frame, *db, page);
+    for (const auto& [action, click] : run.actions)
+        if (QPushButton* button = buttonOf(dialog, frame, *action))
+            QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, &click = click] { click(dialog); });
+    if (run.prepare && !run.prepare(dialog))
+        return 0;
+    dialog.setRefill([&dialog, &run] { run.fill(dialog); });
+    return dialog.run();
+}
+
+} // namespace zuvenika
