@@ -147,7 +147,7 @@ void InventoryPage::openConsignmentLoadoutDialog()
 void InventoryPage::openStockWastageDialog()
 {
     if (db)
-        runStockWastageDialog(*db, this);
+        runRecordRegister(kStockWastageRegister, db, this);
 }
 
 bool InventoryPage::exportWastageCertificatePdf(const StockWastageRecord& record, const QString& filePath) const

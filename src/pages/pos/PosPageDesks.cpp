@@ -7,6 +7,7 @@
 #include "pages/pos/desks/PosAppointmentsDesk.h"
 #include "pages/pos/desks/PosContainersDesk.h"
 #include "pages/pos/desks/PosDispatchDesk.h"
+#include "pages/pos/desks/PosDesk.h"
 #include "pages/pos/desks/PosDrawerDesk.h"
 #include "pages/pos/desks/PosJobCardsDesk.h"
 #include "pages/pos/desks/PosLayawayDesk.h"
@@ -101,7 +102,9 @@ void PosPage::openPromoVouchersDialog()
 }
 void PosPage::openCashDrawerSafeDropDialog()
 {
-    openDesk<PosDrawerDesk>();
+    ensureBuilt();
+    if (db && db->isOpen())
+        runDesk(kPosDrawerDesk, *this);
 }
 
 void PosPage::runDeskPlaceholder(const PosDeskPlaceholder& desk)

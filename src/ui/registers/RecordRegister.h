@@ -23,6 +23,11 @@ class VaultDatabase;
 // their texts. runRecordRegister builds the frame from it and runs it; the unit writes only what
 // is its own (a label of its own, a check before a store call, a document), as small hooks.
 
+// The names a register's tables use most.
+using FieldKind = RegisterField::Kind;
+using CellLook = RecordSteps::Look;
+using ColumnFit = RegisterColumn::Fit;
+
 // Where a bound member's value comes from when it is no field of the form.
 enum class RecordSource : int {
     Currency = -1, // the register's currency
@@ -78,10 +83,29 @@ struct RecordFile
     const char* doneTitle = nullptr;
 };
 
+// A text of the register's: as written, with "%1" standing for a member of the record, or made
+// by a function of the register and the record.
+template <typename R>
+struct RecordText
+{
+    const char* format = nullptr;
+    QString R::*arg = nullptr;
+    QString (*make)(const RegisterDialog&, const R&) = nullptr;
+
+    QString of(const RegisterDialog& d, const R& r) const
+    {
+        if (make)
+            return make(d, r);
+        const QString text = QString::fromUtf8(format ? format : "");
+        return arg ? text.arg(r.*arg) : text;
+    }
+};
+
 // What a button does. Its look is `button`: a form field's action, a header action, or, with a
 // column, a row's (offered where `offered` says, else the cell shows doneText). A write checks the
 // frame's right, reads the record (from the form's bindings, or the row's own), runs `prepare`
-// (false: stopped, it said why) and the store call; a refusal warns under refusedTitle with the
+// (false: stopped, it said why) and the store call (a family's writer, with or without the
+// store's error, or a function of its own); a refusal warns under refusedTitle with the
 // store's text or `fallback` (no title: "Not saved"), and a row's list is read again. Done, the
 // form's fields marked clearedAfterWrite are emptied, the list refilled (and, with pageChanges,
 // the page's hook run) and the toast shown. A file or a step of its own (`own`) runs instead.
@@ -93,11 +117,13 @@ struct RecordAction
     bool (*offered)(const R&) = nullptr;
     const char* doneText = nullptr;
     bool (*prepare)(RegisterDialog&, R&) = nullptr;
+    bool (VaultDatabase::*save)(const QString& tenant, R&) = nullptr;
+    bool (VaultDatabase::*saveWithError)(const QString& tenant, R&, QString* error) = nullptr;
     bool (*store)(RegisterDialog&, R&, QString* error) = nullptr;
     const char* refusedTitle = nullptr;
     const char* fallback = nullptr;
-    QString (*doneTitle)(const R&) = nullptr;
-    QString (*doneDetail)(const RegisterDialog&, const R&) = nullptr;
+    RecordText<R> doneTitle{};
+    RecordText<R> doneDetail{};
     bool pageChanges = false;
     const RecordFile<R>* file = nullptr;
     void (*own)(RegisterDialog&, const R&) = nullptr;
@@ -192,12 +218,14 @@ void act(RegisterDialog& d, const RecordRegister<R>& reg, const RecordAction<R>&
     if (a.prepare && !a.prepare(d, record))
         return;
     QString error;
-    if (!a.store(d, record, &error)) {
+    const bool stored = a.save    ? (d.store().*a.save)(d.tenant(), record)
+        : a.saveWithError         ? (d.store().*a.saveWithError)(d.tenant(), record, &error)
+                                  : a.store(d, record, &error);
+    if (!stored) {
         RecordSteps::refused(d, a.refusedTitle, a.fallback, error, row);
         return;
     }
-    RecordSteps::done(d, !row, a.pageChanges, a.doneTitle ? a.doneTitle(record) : QString(),
-                      a.doneDetail ? a.doneDetail(d, record) : QString());
+    RecordSteps::done(d, !row, a.pageChanges, a.doneTitle.of(d, record), a.doneDetail.of(d, record));
 }
 
 template <typename R>

@@ -1,14 +1,12 @@
 #pragma once
 
-class QWidget;
+#include "store/families/stock/StockWastageRecord.h"
+#include "ui/registers/RecordRegister.h"
 
 namespace zuvenika {
 
-class VaultDatabase;
-
 // The write-off register: expired, broken, spoiled, damaged or missing stock written off one
-// product at a time, its cost expensed, and a certificate for each write-off. The page refreshes
-// itself from the store's change signal.
-void runStockWastageDialog(VaultDatabase& db, QWidget* page);
+// product at a time, its cost expensed, and a certificate for each write-off.
+extern const RecordRegister<StockWastageRecord> kStockWastageRegister;
 
 } // namespace zuvenika

@@ -10,4 +10,14 @@ PosDesk::PosDesk(PosPage& page, const RegisterFrame& frame)
 {
 }
 
+QWidget* deskPage(PosPage& page)
+{
+    return &page;
+}
+
+PosSaleAccess deskSale(const RegisterDialog& desk)
+{
+    return PosSaleAccess(*static_cast<PosPage*>(desk.page()));
+}
+
 } // namespace zuvenika
