@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/pos/SplitStkPayment.h"
+#include "pages/pos/PosDeskList.h"
 #include "pages/pos/PosTabLink.h"
 #include "services/hardware/ScannerBurst.h"
 #include "store/counter/HospitalityTabItem.h"
@@ -53,7 +54,6 @@ class PosCellDelegate;
 class SyncEngine;
 class TableViewStack;
 class VaultDatabase;
-struct PosDeskPlaceholder;
 struct HospitalityTab;
 struct ServiceJobCard;
 struct DeliveryDispatchOrder;
@@ -151,38 +151,11 @@ public:
     void refreshCustomerMatchAndLoyalty();
     void openCustomerPickerDialog();
 
-    // ---- Counter desks (PosPageDesks.cpp) ---------------------------------------------------------
+    // ---- Counter desks (PosPageDesks.cpp): an opener a row of PosDeskList.h ----------------------
     void holdCurrentCart();
-    void openRecallParkedCartsDialog();
-    void openHospitalityTabsDialog();
-    void openPosReturnWizardDialog();
-    void openLayawayDialog();
-    void openJobCardsDialog();
-    void openDeliveryDispatchDialog();
-    void openReturnableContainersDialog();
-    void openAppointmentsDialog();
-    void openPromoVouchersDialog();
-    void openCashDrawerSafeDropDialog();
-    // Industry desks.
-    void openCargoParcelWaybillsDialog();
-    void openHotelRoomFoliosDialog();
-    void openBanquetEventOrdersDialog();
-    void openRegulatedPrescriptionsDialog();
-    void openInsuranceSplitClaimsDialog();
-    void openOpticalRefractionLabDialog();
-    void openCarWashBayQueueDialog();
-    void openAmcServiceContractsDialog();
-    void openLaundryGarmentTicketsDialog();
-    void openTailoringFittingCardsDialog();
-    void openPrepaidSpaPunchPassDialog();
-    void openGrainMillingTollDialog();
-    void openSchoolBooklistQuotesDialog();
-    void openExternalOutworkDialog();
-    void openDentalToothChartDialog();
-    void openDiagnosticLabSpecimensDialog();
-    void openRoadsideTowRecoveryDialog();
-    void openSchoolBusTransportDialog();
-    void openChurchNgoDonorLedgerDialog();
+#define ZUVENIKA_POS_OPENER(opener, ...) void opener();
+    ZUVENIKA_POS_DESKS(ZUVENIKA_POS_OPENER, ZUVENIKA_POS_OPENER, ZUVENIKA_POS_OPENER)
+#undef ZUVENIKA_POS_OPENER
 
     // ---- Kitchen and bar tickets (desks/PosPageKitchenTicket.cpp) --------------------------------
     // The ticket of the tab's lines at `station` (all when blank): the unsent ones, or all of them
@@ -289,9 +262,9 @@ private:
 
     // Desks (PosPageDesks.cpp): the desk opens over the page once its content is built and its
     // store is open.
-    template <typename Desk>
-    void openDesk();
-    void runDeskPlaceholder(const PosDeskPlaceholder& desk);
+    // Whether a desk may open: the content is built and the store open.
+    bool deskMayOpen();
+    void runDeskPlaceholder(const char* title);
     // The lines a Split took off a tab go back onto it (read again by id) when their cart is
     // cleared or replaced before its sale; a completed sale forgets them.
     void returnSplitLines();
