@@ -54,9 +54,6 @@ class PosCellDelegate;
 class SyncEngine;
 class TableViewStack;
 class VaultDatabase;
-struct HospitalityTab;
-struct ServiceJobCard;
-struct DeliveryDispatchOrder;
 
 // The sale screen (page key "pos"): the catalogue card on the left (search and scan field, category
 // filter, product list) and the sale card on the right (counter desks, the cart, customer, sales
@@ -156,22 +153,6 @@ public:
 #define ZUVENIKA_POS_OPENER(opener, ...) void opener();
     ZUVENIKA_POS_DESKS(ZUVENIKA_POS_OPENER, ZUVENIKA_POS_OPENER, ZUVENIKA_POS_OPENER)
 #undef ZUVENIKA_POS_OPENER
-
-    // ---- Kitchen and bar tickets (desks/PosPageKitchenTicket.cpp) --------------------------------
-    // The ticket of the tab's lines at `station` (all when blank): the unsent ones, or all of them
-    // as a reprint when none is unsent. True only when this call wrote the file; an earlier file
-    // at the path is left as it was otherwise.
-    bool exportKotThermalPdf(const HospitalityTab& tab, const QString& station, const QString& path);
-    // Documents folder, "KOT_", the space name made safe for a file name, the time, ".pdf".
-    static QString suggestedKitchenTicketPath(const QString& spaceName);
-    // The A5 gate pass of a dispatch (desks/PosPageDispatchDesk.cpp); true only when this call
-    // wrote the file.
-    bool exportDeliveryGatePassPdf(const DeliveryDispatchOrder& order, const QString& path);
-
-    // ---- Job card document (desks/PosPageJobCardPdf.cpp) -----------------------------------------
-    // The A4 job card with its verification QR code. True only when this call wrote the file; an
-    // earlier file at the path is left as it was otherwise.
-    bool exportJobCardPdf(const ServiceJobCard& card, const QString& path) const;
 
 public slots:
     void reloadCatalog();

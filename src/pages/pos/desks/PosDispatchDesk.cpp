@@ -1,6 +1,7 @@
 #include "pages/pos/desks/PosDispatchDesk.h"
 
 #include "pages/pos/PosPage.h"
+#include "services/printing/GatePassDocument.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyRegistry.h"
@@ -221,7 +222,7 @@ void PosDispatchDesk::saveGatePass(const DeliveryDispatchOrder& d)
                                                      QStringLiteral("PDF Documents (*.pdf)"));
     if (path.isEmpty())
         return;
-    if (!sale.page().exportDeliveryGatePassPdf(d, path)) {
+    if (!GatePassDocument::write(d, shell.businessName(), path)) {
         shell.warn(QStringLiteral("File not saved"), path);
         return;
     }
