@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <type_traits>
@@ -46,7 +47,8 @@ struct RecordBinding
 
 // How a column makes its cell from a record: a member's text, a function's, or an amount in the
 // record's own currency ("KES 1,234.50"), in a look (the record number bold, a status bold in its
-// colour, a text in a colour of its own) and with its tool tip. An empty text shows `empty`.
+// colour, a text in a colour of its own; without a colour for the record, plain) and with its tool
+// tip. An empty text shows `empty`.
 template <typename R>
 struct RecordCell
 {
@@ -260,10 +262,14 @@ void describe(RegisterDialog& d, const RecordRegister<R>& reg, const R& r, Regis
 } // namespace record_register
 
 // Runs the register over the page: nothing when it does not open, else its result once closed.
+// `pageChanged` runs after every stored change of an action marked pageChanges (the page's own
+// counters or lists).
 template <typename R>
-int runRecordRegister(const RecordRegister<R>& reg, VaultDatabase* db, QWidget* page)
+int runRecordRegister(const RecordRegister<R>& reg, VaultDatabase* db, QWidget* page,
+                      std::function<void()> pageChanged = {})
 {
     RecordSteps::Run run;
+    run.pageChanged = std::move(pageChanged);
     run.frame = &reg.frame;
     run.opens = reg.opens;
     run.prepare = reg.prepare;

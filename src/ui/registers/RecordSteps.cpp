@@ -60,6 +60,9 @@ void RecordSteps::setCell(RegisterRow& row, int column, const QString& text, Loo
                           const char* empty)
 {
     const QString shown = text.isEmpty() && empty ? QString::fromUtf8(empty) : text;
+    // A status or coloured cell without a colour for this record reads as a plain one.
+    if ((look == Look::Status || look == Look::Coloured) && !colour)
+        look = Look::Plain;
     switch (look) {
     case Look::Plain:
         row.setCell(column, shown);
@@ -71,10 +74,10 @@ void RecordSteps::setCell(RegisterRow& row, int column, const QString& text, Loo
             row.setCell(column, shown);
         break;
     case Look::Status:
-        row.setStatusCell(column, shown, QString::fromUtf8(colour ? colour : ""));
+        row.setStatusCell(column, shown, QString::fromUtf8(colour));
         break;
     case Look::Coloured:
-        row.setColouredCell(column, shown, QString::fromUtf8(colour ? colour : ""));
+        row.setColouredCell(column, shown, QString::fromUtf8(colour));
         break;
     }
 }
@@ -157,6 +160,8 @@ int RecordSteps::run(const Run& run, VaultDatabase* db, QWidget* page)
     if (!run.columns.empty())
         frame.columns = run.columns;
     RegisterDialog dialog(frame, *db, page);
+    if (run.pageChanged)
+        dialog.setOnChanged(run.pageChanged);
     for (const auto& [action, click] : run.actions)
         if (QPushButton* button = buttonOf(dialog, frame, *action))
             QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, &click = click] { click(dialog); });

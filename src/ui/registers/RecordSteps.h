@@ -75,6 +75,7 @@ public:
         bool (*prepare)(RegisterDialog&) = nullptr;
         std::vector<std::pair<const RegisterAction*, std::function<void(RegisterDialog&)>>> actions;
         std::function<void(RegisterDialog&)> fill;
+        std::function<void()> pageChanged;
     };
     static int run(const Run& run, VaultDatabase* db, QWidget* page);
 };
