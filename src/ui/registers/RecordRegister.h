@@ -3,6 +3,7 @@
 #include "store/frame/SharedRecords.h"
 #include "ui/registers/RecordSteps.h"
 #include "ui/registers/RegisterDialog.h"
+#include "ui/registers/RegisterFormDialog.h"
 
 #include <QString>
 
@@ -34,19 +35,25 @@ enum class RecordSource : int {
     Currency = -1, // the register's currency
 };
 
+// How a bound list is read: its stored value, its shown text, or (an editable list) the stored
+// value of the entry whose text is the one typed, else nothing: a typed name never takes the id of
+// whichever entry happens to be current.
+enum class RecordRead : unsigned char { Value, Shown, Matched };
+
 // A form field and the record member it fills (and, where the form shows a record, shows): a
-// line edit's trimmed text, a list's stored value (its shown text with `shown`), a date as
-// "yyyy-MM-dd", a number box's value, a check box's state.
+// line edit's trimmed text, a list's value as `read` says, a date as "yyyy-MM-dd", a number box's
+// value, a check box's state.
 template <typename R>
 struct RecordBinding
 {
     RegisterFormFields::Field field;
     std::variant<QString R::*, double R::*, int R::*, qint64 R::*, bool R::*> member;
-    bool shown = false;
+    RecordRead read = RecordRead::Value;
 };
 
-// How a column makes its cell from a record: a member's text, a function's, or an amount in the
-// record's own currency ("KES 1,234.50"), in a look (the record number bold, a status bold in its
+// How a column makes its cell from a record: a member's text, a function's (of the record, or of
+// the register and the record), or an amount in the record's own currency ("KES 1,234.50"; the
+// register's for a record without one), in a look (the record number bold, a status bold in its
 // colour, a text in a colour of its own; without a colour for the record, plain) and with its tool
 // tip. An empty text shows `empty`.
 template <typename R>
@@ -55,6 +62,7 @@ struct RecordCell
     using Look = RecordSteps::Look;
     QString R::*member = nullptr;
     QString (*text)(const R&) = nullptr;
+    QString (*make)(const RegisterDialog&, const R&) = nullptr;
     double R::*money = nullptr;
     Look look = Look::Plain;
     const char* colour = nullptr;
@@ -71,6 +79,7 @@ struct RecordColumn
     // How its row buttons sit: one in a cell of its own, several packed at the left (Own), or
     // always in a row-button cell, packed or sharing its width.
     RecordSteps::Buttons buttons = RecordSteps::Buttons::Own;
+    int buttonMargin = 6; // a button in a cell of its own: this far from the cell's sides
 };
 
 // A file a row's record is written to: the save dialog's caption, the file proposed and its
@@ -83,34 +92,40 @@ struct RecordFile
     const char* filter = "PDF Document (*.pdf)";
     bool (*write)(RegisterDialog&, const R&, const QString& path) = nullptr;
     const char* doneTitle = nullptr;
+    bool opens = true; // the file is opened once written
 };
 
-// A text of the register's: as written, with "%1" standing for a member of the record, or made
-// by a function of the register and the record.
+// A text of the register's: as written, with "%1" standing for a member of the record or (with
+// `posted`) for the number of the document the write posted (a receipt, a journal), or made by a
+// function of the register and the record.
 template <typename R>
 struct RecordText
 {
     const char* format = nullptr;
     QString R::*arg = nullptr;
     QString (*make)(const RegisterDialog&, const R&) = nullptr;
+    bool posted = false;
 
-    QString of(const RegisterDialog& d, const R& r) const
+    QString of(const RegisterDialog& d, const R& r, const QString& postedNumber = QString()) const
     {
         if (make)
             return make(d, r);
         const QString text = QString::fromUtf8(format ? format : "");
-        return arg ? text.arg(r.*arg) : text;
+        return arg ? text.arg(r.*arg) : posted ? text.arg(postedNumber) : text;
     }
 };
 
 // What a button does. Its look is `button`: a form field's action, a header action, or, with a
 // column, a row's (offered where `offered` says, else the cell shows doneText). A write checks the
-// frame's right, reads the record (from the form's bindings, or the row's own), runs `prepare`
-// (false: stopped, it said why) and the store call (a family's writer, with or without the
-// store's error, or a function of its own); a refusal warns under refusedTitle with the
-// store's text or `fallback` (no title: "Not saved"), and a row's list is read again. Done, the
-// form's fields marked clearedAfterWrite are emptied, the list refilled (and, with pageChanges,
-// the page's hook run) and the toast shown. A file or a step of its own (`own`) runs instead.
+// frame's right and reads the record: from the form's bindings, the row's own, or from a sheet the
+// button opens (its own bindings; OK stores, a refusal keeps what was typed). Then the `required`
+// fields must be filled ("Missing Details" with `missing`), `prepare` may stop it (false: it said
+// why) and the store call runs (a family's writer, with or without the store's error, one of its
+// own, or one that posts a document whose number the toast may name); a refusal warns under
+// refusedTitle with the store's text or `fallback` (no title: "Not saved"), and a row's list is
+// read again. Done, the form's fields marked clearedAfterWrite are emptied, the list refilled
+// (and, with pageChanges, the page's hook run) and the toast shown. A file, or a step of its own
+// (`own`, after the write check), runs instead.
 template <typename R>
 struct RecordAction
 {
@@ -118,10 +133,15 @@ struct RecordAction
     int column = -1;
     bool (*offered)(const R&) = nullptr;
     const char* doneText = nullptr;
+    const RegisterSheet* sheet = nullptr;
+    std::span<const RecordBinding<R>> sheetForm = {};
+    std::span<const int> required = {};
+    const char* missing = nullptr;
     bool (*prepare)(RegisterDialog&, R&) = nullptr;
     bool (VaultDatabase::*save)(const QString& tenant, R&) = nullptr;
     bool (VaultDatabase::*saveWithError)(const QString& tenant, R&, QString* error) = nullptr;
     bool (*store)(RegisterDialog&, R&, QString* error) = nullptr;
+    bool (*post)(RegisterDialog&, R&, QString* posted, QString* error) = nullptr;
     const char* refusedTitle = nullptr;
     const char* fallback = nullptr;
     RecordText<R> doneTitle{};
@@ -160,44 +180,78 @@ struct RecordRegister
     // Whether it opens over the page (none: RegisterDialog::mayOpen).
     bool (*opens)(VaultDatabase& db, QWidget* page) = nullptr;
     // Before the first fill (its lists' entries, widgets of its own): false, it does not open (the
-    // hook said why, over the page). And after every fill.
+    // hook said why, over the page). And after every fill, with the records it lists.
     bool (*prepare)(RegisterDialog&) = nullptr;
-    void (*filled)(RegisterDialog&) = nullptr;
+    void (*filled)(RegisterDialog&, const std::vector<R>& records) = nullptr;
 };
 
 namespace record_register {
 
 template <typename R>
-void read(const RegisterDialog& d, std::span<const RecordBinding<R>> form, R& record)
+void read(const RegisterFormFields* fields, const QString& currency, std::span<const RecordBinding<R>> form, R& record)
 {
     for (const RecordBinding<R>& b : form)
         std::visit(
             [&](auto member) {
                 using T = std::remove_reference_t<decltype(record.*member)>;
                 if constexpr (std::is_same_v<T, QString>)
-                    record.*member = RecordSteps::text(d, b.field, b.shown);
+                    record.*member = RecordSteps::text(fields, currency, b.field, b.read);
                 else if constexpr (std::is_same_v<T, bool>)
-                    record.*member = RecordSteps::value(d, b.field) != 0;
+                    record.*member = RecordSteps::value(fields, b.field) != 0;
                 else
-                    record.*member = T(RecordSteps::value(d, b.field));
+                    record.*member = T(RecordSteps::value(fields, b.field));
             },
             b.member);
 }
 
+// The register's own form.
 template <typename R>
-QString cellText(const RecordCell<R>& cell, const R& r)
+void read(const RegisterDialog& d, std::span<const RecordBinding<R>> form, R& record)
+{
+    read<R>(d.hasForm() ? &d.fields() : nullptr, d.currency(), form, record);
+}
+
+template <typename R>
+QString cellText(const RegisterDialog& d, const RecordCell<R>& cell, const R& r)
 {
     if (cell.text)
         return cell.text(r);
+    if (cell.make)
+        return cell.make(d, r);
     if (cell.member)
         return r.*cell.member;
     if (cell.money) {
         if constexpr (requires { r.currency; })
             return RecordSteps::money(r.*cell.money, r.currency);
         else
-            return RecordSteps::money(r.*cell.money, QString());
+            return RecordSteps::money(r.*cell.money, d.currency());
     }
     return QString();
+}
+
+// The write once its record is read: the required fields (read on `fields`, warned over `over`),
+// the check, the store call and its tail. False when it did not store.
+template <typename R>
+bool write(RegisterDialog& d, const RecordAction<R>& a, const RegisterFormFields* fields, QWidget* over, R& record,
+           bool row)
+{
+    if (!RecordSteps::filled(fields, a.required, a.missing, over))
+        return false;
+    if (a.prepare && !a.prepare(d, record))
+        return false;
+    QString error;
+    QString posted;
+    const bool stored = a.save    ? (d.store().*a.save)(d.tenant(), record)
+        : a.saveWithError         ? (d.store().*a.saveWithError)(d.tenant(), record, &error)
+        : a.post                  ? a.post(d, record, &posted, &error)
+                                  : a.store(d, record, &error);
+    if (!stored) {
+        RecordSteps::refused(d, over, a.refusedTitle, a.fallback, error, row);
+        return false;
+    }
+    RecordSteps::done(d, !row && !a.sheet, a.pageChanges, a.doneTitle.of(d, record, posted),
+                      a.doneDetail.of(d, record, posted));
+    return true;
 }
 
 template <typename R>
@@ -205,29 +259,33 @@ void act(RegisterDialog& d, const RecordRegister<R>& reg, const RecordAction<R>&
 {
     if (a.file) {
         RecordSteps::saveFile(d, a.file->caption, a.file->name(record), a.file->filter, a.file->doneTitle,
-                              [&](const QString& path) { return a.file->write(d, record, path); });
+                              a.file->opens, [&](const QString& path) { return a.file->write(d, record, path); });
         return;
     }
+    const bool row = a.column >= 0;
+    const RegisterFormFields* fields = d.hasForm() ? &d.fields() : nullptr;
+    // A form's required fields are looked at first: reading them changes nothing.
+    if (!row && !a.sheet && !RecordSteps::filled(fields, a.required, a.missing, &d))
+        return;
+    if (a.button->writes && !d.mayWrite())
+        return;
     if (a.own) {
         a.own(d, record);
         return;
     }
-    if (a.button->writes && !d.mayWrite())
-        return;
-    const bool row = a.column >= 0;
-    if (!row)
-        read<R>(d, reg.form, record);
-    if (a.prepare && !a.prepare(d, record))
-        return;
-    QString error;
-    const bool stored = a.save    ? (d.store().*a.save)(d.tenant(), record)
-        : a.saveWithError         ? (d.store().*a.saveWithError)(d.tenant(), record, &error)
-                                  : a.store(d, record, &error);
-    if (!stored) {
-        RecordSteps::refused(d, a.refusedTitle, a.fallback, error, row);
+    if (a.sheet) {
+        RecordSteps::runSheet(d, *a.sheet, [&](const RegisterFormFields& fields, QWidget* over) {
+            R typed = record;
+            read<R>(&fields, d.currency(), a.sheetForm, typed);
+            // The right is checked again: it may have changed while the sheet was open.
+            return RecordSteps::filled(&fields, a.required, a.missing, over) && d.mayWrite()
+                && write<R>(d, a, &fields, over, typed, false);
+        });
         return;
     }
-    RecordSteps::done(d, !row, a.pageChanges, a.doneTitle.of(d, record), a.doneDetail.of(d, record));
+    if (!row)
+        read<R>(d, reg.form, record);
+    write<R>(d, a, fields, &d, record, row);
 }
 
 template <typename R>
@@ -236,7 +294,7 @@ void describe(RegisterDialog& d, const RecordRegister<R>& reg, const R& r, Regis
     for (int c = 0; c < int(reg.columns.size()); ++c) {
         const RecordColumn<R>& column = reg.columns[std::size_t(c)];
         const RecordCell<R>& cell = column.cell;
-        RecordSteps::setCell(row, c, cellText(cell, r), cell.look, cell.colourOf ? cell.colourOf(r) : cell.colour,
+        RecordSteps::setCell(row, c, cellText(d, cell, r), cell.look, cell.colourOf ? cell.colourOf(r) : cell.colour,
                              cell.empty);
         if (cell.tip)
             row.setToolTip(c, cell.tip(r));
@@ -251,9 +309,8 @@ void describe(RegisterDialog& d, const RecordRegister<R>& reg, const R& r, Regis
             continue;
         }
         const RecordColumn<R>& column = reg.columns[std::size_t(a.column)];
-        buttons.push_back({a.column, column.column.fit, column.buttons, a.button, [&d, &reg, &a, r] {
-                               act(d, reg, a, r);
-                           }});
+        buttons.push_back({a.column, column.column.fit, column.buttons, column.buttonMargin, a.button,
+                           [&d, &reg, &a, r] { act(d, reg, a, r); }});
     }
     if (!buttons.empty())
         RecordSteps::placeButtons(d, row, std::move(buttons));
@@ -282,11 +339,12 @@ int runRecordRegister(const RecordRegister<R>& reg, VaultDatabase* db, QWidget* 
         RecordList<R> list = reg.shared ? RecordList<R>((d.store().*reg.shared)(d.tenant()))
             : reg.records             ? RecordList<R>((d.store().*reg.records)(d.tenant()))
                                       : reg.list(d);
+        const SharedRecords<R> records = list.records;
         d.setRecords(std::move(list.records), [&d, &reg](const R& r, RegisterRow& row) {
             record_register::describe(d, reg, r, row);
         });
         if (reg.filled)
-            reg.filled(d);
+            reg.filled(d, *records);
     };
     return RecordSteps::run(run, db, page);
 }

@@ -3,7 +3,9 @@
 #include "core/MoneyText.h"
 #include "services/printing/WrittenFileOpener.h"
 #include "ui/registers/RecordRegister.h"
+#include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
+#include "ui/registers/RegisterFormDialog.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -39,16 +41,32 @@ bool RecordSteps::storeOpen(VaultDatabase& db, QWidget*)
     return RegisterDialog::storeReady(&db);
 }
 
-QString RecordSteps::text(const RegisterDialog& dialog, RegisterFormFields::Field field, bool shown)
+QString RecordSteps::text(const RegisterFormFields* fields, const QString& currency, RegisterFormFields::Field field,
+                          RecordRead read)
 {
     if (fromRegister(field))
-        return field.at == int(RecordSource::Currency) ? dialog.currency() : QString();
-    return dialog.fields().text(field, shown);
+        return field.at == int(RecordSource::Currency) ? currency : QString();
+    if (!fields)
+        return QString();
+    if (read == RecordRead::Matched)
+        return RegisterDialog::matchedId(fields->list(field));
+    return fields->text(field, read == RecordRead::Shown);
 }
 
-double RecordSteps::value(const RegisterDialog& dialog, RegisterFormFields::Field field)
+double RecordSteps::value(const RegisterFormFields* fields, RegisterFormFields::Field field)
 {
-    return fromRegister(field) ? 0 : dialog.fields().value(field);
+    return fromRegister(field) || !fields ? 0 : fields->value(field);
+}
+
+bool RecordSteps::filled(const RegisterFormFields* fields, std::span<const int> required, const char* missing,
+                         QWidget* over)
+{
+    for (const int at : required)
+        if (!fields || fields->text(at).isEmpty()) {
+            UiKit::showToast(over, QStringLiteral("Missing Details"), QString::fromUtf8(missing ? missing : ""), true);
+            return false;
+        }
+    return true;
 }
 
 QString RecordSteps::money(double amount, const QString& currency)
@@ -82,16 +100,17 @@ void RecordSteps::setCell(RegisterRow& row, int column, const QString& text, Loo
     }
 }
 
-void RecordSteps::refused(RegisterDialog& dialog, const char* title, const char* fallback, const QString& error,
-                          bool refill)
+void RecordSteps::refused(RegisterDialog& dialog, QWidget* over, const char* title, const char* fallback,
+                          const QString& error, bool refill)
 {
     if (refill)
         dialog.refill();
     if (!title) {
-        dialog.notSaved(error);
+        RegisterDialog::showNotSaved(over, error);
         return;
     }
-    dialog.warn(QString::fromUtf8(title), error.isEmpty() && fallback ? QString::fromUtf8(fallback) : error);
+    UiKit::showToast(over, QString::fromUtf8(title), error.isEmpty() && fallback ? QString::fromUtf8(fallback) : error,
+                     true);
 }
 
 void RecordSteps::done(RegisterDialog& dialog, bool clearForm, bool pageChanges, const QString& title,
@@ -109,7 +128,7 @@ void RecordSteps::done(RegisterDialog& dialog, bool clearForm, bool pageChanges,
 }
 
 void RecordSteps::saveFile(RegisterDialog& dialog, const char* caption, const QString& name, const char* filter,
-                           const char* doneTitle, const std::function<bool(const QString&)>& write)
+                           const char* doneTitle, bool opens, const std::function<bool(const QString&)>& write)
 {
     const QString path =
         RegisterDialog::askSavePath(&dialog, QString::fromUtf8(caption), name, QString::fromUtf8(filter));
@@ -119,9 +138,18 @@ void RecordSteps::saveFile(RegisterDialog& dialog, const char* caption, const QS
         dialog.warn(QStringLiteral("File not saved"), path);
         return;
     }
-    WrittenFileOpener::open(path);
+    if (opens)
+        WrittenFileOpener::open(path);
     if (doneTitle)
         dialog.notify(QString::fromUtf8(doneTitle), path);
+}
+
+void RecordSteps::runSheet(RegisterDialog& dialog, const RegisterSheet& sheet,
+                           const std::function<bool(const RegisterFormFields&, QWidget*)>& accepts)
+{
+    RegisterFormDialog form(sheet, &dialog, dialog.currency());
+    form.setCheck([&form, &accepts] { return accepts(form.fields(), &form); });
+    form.exec();
 }
 
 void RecordSteps::placeButtons(RegisterDialog& dialog, RegisterRow& row, std::vector<RowButton> buttons)
@@ -135,8 +163,9 @@ void RecordSteps::placeButtons(RegisterDialog& dialog, RegisterRow& row, std::ve
             for (std::size_t i = first; i < end; ++i)
                 row.addAction(buttons[i].column, *buttons[i].action, std::move(buttons[i].onClick));
         } else if (end - first == 1 && lead.buttons == Buttons::Own) {
-            row.setWidget(lead.column, [&dialog, action = lead.action, click = std::move(buttons[first].onClick)] {
-                return dialog.rowButton(*action, click);
+            row.setWidget(lead.column, [&dialog, action = lead.action, margin = lead.margin,
+                                        click = std::move(buttons[first].onClick)] {
+                return dialog.rowButton(*action, click, margin);
             });
         } else {
             std::vector<RowButton> cell(std::make_move_iterator(buttons.begin() + std::ptrdiff_t(first)),

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,8 @@ namespace zuvenika {
 class RegisterDialog;
 class RegisterRow;
 class VaultDatabase;
+struct RegisterSheet;
+enum class RecordRead : unsigned char;
 
 // The steps runRecordRegister takes for every register alike, out of its template: the frame
 // built and run, a bound field read, a cell set, the tail of a write, a file saved.
@@ -32,26 +35,36 @@ public:
     // A register that opens whatever the role's rights (it then opens view-only): the store is open.
     static bool storeOpen(VaultDatabase& db, QWidget* page);
 
-    // A bound field's value (RecordSource::Currency: the register's currency).
-    static QString text(const RegisterDialog& dialog, RegisterFormFields::Field field, bool shown);
-    static double value(const RegisterDialog& dialog, RegisterFormFields::Field field);
+    // A bound field's value on a form (RecordSource::Currency: the register's currency).
+    static QString text(const RegisterFormFields* fields, const QString& currency, RegisterFormFields::Field field,
+                        RecordRead read);
+    static double value(const RegisterFormFields* fields, RegisterFormFields::Field field);
+    // Every required field holds a text; else false after "Missing Details" with `missing` over `over`.
+    static bool filled(const RegisterFormFields* fields, std::span<const int> required, const char* missing,
+                       QWidget* over);
     // An amount as registers show it: "KES 1,234.50" (no currency: the figure alone).
     static QString money(double amount, const QString& currency);
     static void setCell(RegisterRow& row, int column, const QString& text, Look look, const char* colour,
                         const char* empty);
 
-    // A refused write: the warning under `title` with the store's text, else `fallback` (no
-    // title: "Not saved" with the store's text or the plain one); a row's list read again first.
-    static void refused(RegisterDialog& dialog, const char* title, const char* fallback, const QString& error,
-                        bool refill);
+    // A refused write: the warning over `over` under `title` with the store's text, else
+    // `fallback` (no title: "Not saved" with the store's text or the plain one); a row's list read
+    // again first.
+    static void refused(RegisterDialog& dialog, QWidget* over, const char* title, const char* fallback,
+                        const QString& error, bool refill);
     // A stored write: the form's cleared fields emptied (clearForm), the list refilled, the page's
     // hook run (pageChanges) and the toast (none without a title).
     static void done(RegisterDialog& dialog, bool clearForm, bool pageChanges, const QString& title,
                      const QString& detail);
-    // Asks where to save (the proposed name in the documents folder), writes, opens the file, and
-    // shows doneTitle with its path; "File not saved" with the path when the writer fails.
+    // Asks where to save (the proposed name in the documents folder), writes, opens the file (with
+    // `opens`), and shows doneTitle with its path; "File not saved" with the path when the writer
+    // fails.
     static void saveFile(RegisterDialog& dialog, const char* caption, const QString& name, const char* filter,
-                         const char* doneTitle, const std::function<bool(const QString&)>& write);
+                         const char* doneTitle, bool opens, const std::function<bool(const QString&)>& write);
+    // Runs a sheet over the register: OK accepts it only when `accepts` (given the sheet's fields
+    // and the sheet to warn over) says so.
+    static void runSheet(RegisterDialog& dialog, const RegisterSheet& sheet,
+                         const std::function<bool(const RegisterFormFields&, QWidget*)>& accepts);
 
     // The buttons a row offers, placed in their columns as the columns say.
     struct RowButton
@@ -59,6 +72,7 @@ public:
         int column;
         RegisterColumn::Fit fit;
         Buttons buttons;
+        int margin;
         const RegisterAction* action;
         std::function<void()> onClick;
     };

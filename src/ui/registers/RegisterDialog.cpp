@@ -892,10 +892,15 @@ void RegisterDialog::staleRecord()
 
 void RegisterDialog::changed(const QString& title, const QString& detail)
 {
+    afterChange();
+    notify(title, detail);
+}
+
+void RegisterDialog::afterChange()
+{
     refill();
     if (onChanged)
         onChanged();
-    notify(title, detail);
 }
 
 bool RegisterDialog::confirm(const QString& title, const QString& text)

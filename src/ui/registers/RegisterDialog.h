@@ -176,8 +176,10 @@ public:
     void refused(const QString& title, const QString& storeError);
     // A row's record is gone or changed since the list was shown: refilled, then the warning.
     void staleRecord();
-    // After a stored change: refilled, the hook set with setOnChanged (a page's counters), the toast.
+    // After a stored change: refilled, the hook set with setOnChanged (a page's counters), the toast;
+    // afterChange does the same without the toast.
     void changed(const QString& title, const QString& detail);
+    void afterChange();
     void setOnChanged(std::function<void()> hook) { onChanged = std::move(hook); }
     // Asks over the dialog with Yes and Cancel; true only for Yes.
     bool confirm(const QString& title, const QString& text);

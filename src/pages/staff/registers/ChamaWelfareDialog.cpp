@@ -70,7 +70,7 @@ bool prepareWelfare(RegisterDialog& d)
     return true;
 }
 
-void showWelfarePool(RegisterDialog& d)
+void showWelfarePool(RegisterDialog& d, const std::vector<Welfare>&)
 {
     double poolCash = 0, outstanding = 0;
     d.store().computeChamaPoolSummary(d.tenant(), &poolCash, &outstanding);

@@ -28,7 +28,7 @@ constexpr RegisterField kQuotaFields[] = {
      .suffix = " % above quota"},
     {.kind = FieldKind::Action, .action = &kQuotaSave}};
 constexpr RecordBinding<Quota> kQuotaBindings[] = {
-    {QuotaField::Member, &Quota::staff_id}, {QuotaField::Member, &Quota::staff_name, true},
+    {QuotaField::Member, &Quota::staff_id}, {QuotaField::Member, &Quota::staff_name, RecordRead::Shown},
     {QuotaField::Target, &Quota::target}, {QuotaField::Accelerator, &Quota::accelerator_bonus_pct}};
 
 const char* quotaAttainmentColour(const Quota& e)

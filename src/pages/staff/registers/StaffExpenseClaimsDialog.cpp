@@ -34,8 +34,8 @@ constexpr RegisterField kClaimFields[] = {
      .width = RegisterField::Width::Minimum},
     {.kind = FieldKind::Action, .row = 1, .action = &kClaimSubmit}};
 constexpr RecordBinding<Claim> kClaimBindings[] = {
-    {ClaimField::Member, &Claim::staff_id}, {ClaimField::Member, &Claim::staff_name, true},
-    {ClaimField::Category, &Claim::category, true}, {ClaimField::Category, &Claim::expense_account_code},
+    {ClaimField::Member, &Claim::staff_id}, {ClaimField::Member, &Claim::staff_name, RecordRead::Shown},
+    {ClaimField::Category, &Claim::category, RecordRead::Shown}, {ClaimField::Category, &Claim::expense_account_code},
     {ClaimField::Amount, &Claim::amount}, {ClaimField::Receipt, &Claim::receipt_ref},
     {ClaimField::Purpose, &Claim::notes}, {RecordSource::Currency, &Claim::currency}};
 
