@@ -133,6 +133,7 @@ struct RecordAction
     int column = -1;
     bool (*offered)(const R&) = nullptr;
     const char* doneText = nullptr;
+    bool stored = false;
     const RegisterSheet* sheet = nullptr;
     std::span<const RecordBinding<R>> sheetForm = {};
     std::span<const int> required = {};
@@ -229,6 +230,30 @@ QString cellText(const RegisterDialog& d, const RecordCell<R>& cell, const R& r)
     return QString();
 }
 
+// The records the register lists now.
+template <typename R>
+RecordList<R> listed(RegisterDialog& d, const RecordRegister<R>& reg)
+{
+    return reg.shared ? RecordList<R>((d.store().*reg.shared)(d.tenant()))
+        : reg.records ? RecordList<R>((d.store().*reg.records)(d.tenant()))
+                      : reg.list(d);
+}
+
+// A row's record as the list reads now, found again by its id; false (after the list is refilled
+// with the "Record changed" warning) when it is gone or no longer offered the action.
+template <typename R>
+bool current(RegisterDialog& d, const RecordRegister<R>& reg, const RecordAction<R>& a, R& record)
+{
+    const RecordList<R> now = listed(d, reg);
+    for (const R& r : *now.records)
+        if (r.id == record.id && (!a.offered || a.offered(r))) {
+            record = r;
+            return true;
+        }
+    d.staleRecord();
+    return false;
+}
+
 // The write once its record is read: the required fields (read on `fields`, warned over `over`),
 // the check, the store call and its tail. False when it did not store.
 template <typename R>
@@ -269,6 +294,9 @@ void act(RegisterDialog& d, const RecordRegister<R>& reg, const RecordAction<R>&
         return;
     if (a.button->writes && !d.mayWrite())
         return;
+    if constexpr (requires { record.id; })
+        if (row && a.stored && !current(d, reg, a, record))
+            return;
     if (a.own) {
         a.own(d, record);
         return;
@@ -336,9 +364,7 @@ int runRecordRegister(const RecordRegister<R>& reg, VaultDatabase* db, QWidget* 
         if (a.column < 0)
             run.actions.push_back({a.button, [&reg, &a](RegisterDialog& d) { record_register::act(d, reg, a, R{}); }});
     run.fill = [&reg](RegisterDialog& d) {
-        RecordList<R> list = reg.shared ? RecordList<R>((d.store().*reg.shared)(d.tenant()))
-            : reg.records             ? RecordList<R>((d.store().*reg.records)(d.tenant()))
-                                      : reg.list(d);
+        RecordList<R> list = record_register::listed(d, reg);
         const SharedRecords<R> records = list.records;
         d.setRecords(std::move(list.records), [&d, &reg](const R& r, RegisterRow& row) {
             record_register::describe(d, reg, r, row);
