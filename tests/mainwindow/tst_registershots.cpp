@@ -838,7 +838,7 @@ private slots:
         s.status = "open";
         QTemporaryDir dir;
         const QString pdf = dir.filePath("RFQ-0001_BidMatrix.pdf");
-        QVERIFY(PdfFileWriter::writeHtml(pdf, SupplierRfqMatrixDialog::matrixHtml(s, "Duka la Mama"),
+        QVERIFY(PdfFileWriter::writeHtml(pdf, supplierRfqMatrixHtml(s, "Duka la Mama"),
                                          PdfFileWriter::PageSetup{}, QFont("Inter", 10), false));
         QCOMPARE(pdfPages(pdf), 1);
         const QImage page = pdfPageImage(pdf, 1, 80);

@@ -66,6 +66,9 @@ public:
 
     void openGenerateStatementDialog();
     void openFinancialStatementPreview(const FinancialDocument& document);
+    // Where a register of the page writes a PDF: the platform's save dialog over `over` (tests
+    // answer through savePathPrompt); empty when cancelled.
+    QString askRegisterPdfPath(QWidget* over, const QString& caption, const QString& proposedName);
     // The registers, an opener a row of DocumentsRegisterList.h (DocumentsPageRegisters.cpp).
 #define ZUVENIKA_DOCUMENTS_OPENER(opener, ...) void opener();
     ZUVENIKA_DOCUMENTS_REGISTERS(ZUVENIKA_DOCUMENTS_OPENER, ZUVENIKA_DOCUMENTS_OPENER, ZUVENIKA_DOCUMENTS_OPENER,

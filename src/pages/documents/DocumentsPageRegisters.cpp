@@ -41,21 +41,11 @@ ZUVENIKA_DOCUMENTS_REGISTERS(ZUVENIKA_DOCUMENTS_REGISTER, ZUVENIKA_DOCUMENTS_CLA
 #undef ZUVENIKA_DOCUMENTS_STAND_IN
 // clang-format on
 
-void DocumentsPage::openProjectContractsDialog()
+QString DocumentsPage::askRegisterPdfPath(QWidget* over, const QString& caption, const QString& proposedName)
 {
-    if (db)
-        ProjectContractsDialog::run(*db, this, [this] { openTenderBondGuaranteesDialog(); });
-}
-
-void DocumentsPage::openSupplierRfqMatrixDialog()
-{
-    if (!db)
-        return;
-    SupplierRfqMatrixDialog::run(*db, this, [this](QWidget* over, const QString& caption, const QString& proposed) {
-        if (savePathPrompt)
-            return savePathPrompt(caption, proposed);
-        return QFileDialog::getSaveFileName(over, caption, proposed, QStringLiteral("PDF Document (*.pdf)"));
-    });
+    if (savePathPrompt)
+        return savePathPrompt(caption, proposedName);
+    return QFileDialog::getSaveFileName(over, caption, proposedName, QStringLiteral("PDF Document (*.pdf)"));
 }
 
 } // namespace zuvenika

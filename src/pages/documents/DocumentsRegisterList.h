@@ -10,9 +10,9 @@
 //   call and changes nothing.
 
 #define ZUVENIKA_DOCUMENTS_REGISTERS(REGISTER, CLASS, OWN, STAND_IN) \
-    CLASS(openRecurringInvoicesDialog, RecurringInvoicesDialog, "recurring_billing") \
-    OWN(openProjectContractsDialog, "project_billing") \
-    OWN(openSupplierRfqMatrixDialog, nullptr) \
+    REGISTER(openRecurringInvoicesDialog, kRecurringInvoicesRegister, "recurring_billing") \
+    REGISTER(openProjectContractsDialog, kProjectContractsRegister, "project_billing") \
+    REGISTER(openSupplierRfqMatrixDialog, kSupplierRfqMatrixRegister, nullptr) \
     STAND_IN(openPropertyRentRollDialog, "Property Rent Roll", "rent_roll") \
     STAND_IN(openUtilitySubMetersDialog, "Utility Sub-Meter Billing", "sub_meters") \
     STAND_IN(openTenderBondGuaranteesDialog, "Tender & Bid Bonds", "tenders_bonds")

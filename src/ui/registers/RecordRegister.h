@@ -136,8 +136,12 @@ struct RecordAction
     bool stored = false;
     const RegisterSheet* sheet = nullptr;
     std::span<const RecordBinding<R>> sheetForm = {};
+    // The sheet's lists filled as it opens, and what its bindings cannot say read from it.
+    void (*sheetReady)(RegisterDialog&, RegisterFormFields&) = nullptr;
+    void (*fromSheet)(const RegisterFormFields&, R&) = nullptr;
     std::span<const int> required = {};
     const char* missing = nullptr;
+    const char* missingTitle = nullptr; // none: "Missing Details"
     bool (*prepare)(RegisterDialog&, R&) = nullptr;
     bool (VaultDatabase::*save)(const QString& tenant, R&) = nullptr;
     bool (VaultDatabase::*saveWithError)(const QString& tenant, R&, QString* error) = nullptr;
@@ -260,7 +264,7 @@ template <typename R>
 bool write(RegisterDialog& d, const RecordAction<R>& a, const RegisterFormFields* fields, QWidget* over, R& record,
            bool row)
 {
-    if (!RecordSteps::filled(fields, a.required, a.missing, over))
+    if (!RecordSteps::filled(fields, a.required, a.missingTitle, a.missing, over))
         return false;
     if (a.prepare && !a.prepare(d, record))
         return false;
@@ -290,7 +294,7 @@ void act(RegisterDialog& d, const RecordRegister<R>& reg, const RecordAction<R>&
     const bool row = a.column >= 0;
     const RegisterFormFields* fields = d.hasForm() ? &d.fields() : nullptr;
     // A form's required fields are looked at first: reading them changes nothing.
-    if (!row && !a.sheet && !RecordSteps::filled(fields, a.required, a.missing, &d))
+    if (!row && !a.sheet && !RecordSteps::filled(fields, a.required, a.missingTitle, a.missing, &d))
         return;
     if (a.button->writes && !d.mayWrite())
         return;
@@ -302,11 +306,13 @@ void act(RegisterDialog& d, const RecordRegister<R>& reg, const RecordAction<R>&
         return;
     }
     if (a.sheet) {
-        RecordSteps::runSheet(d, *a.sheet, [&](const RegisterFormFields& fields, QWidget* over) {
+        RecordSteps::runSheet(d, *a.sheet, a.sheetReady, [&](const RegisterFormFields& fields, QWidget* over) {
             R typed = record;
             read<R>(&fields, d.currency(), a.sheetForm, typed);
+            if (a.fromSheet)
+                a.fromSheet(fields, typed);
             // The right is checked again: it may have changed while the sheet was open.
-            return RecordSteps::filled(&fields, a.required, a.missing, over) && d.mayWrite()
+            return RecordSteps::filled(&fields, a.required, a.missingTitle, a.missing, over) && d.mayWrite()
                 && write<R>(d, a, &fields, over, typed, false);
         });
         return;

@@ -58,12 +58,13 @@ double RecordSteps::value(const RegisterFormFields* fields, RegisterFormFields::
     return fromRegister(field) || !fields ? 0 : fields->value(field);
 }
 
-bool RecordSteps::filled(const RegisterFormFields* fields, std::span<const int> required, const char* missing,
-                         QWidget* over)
+bool RecordSteps::filled(const RegisterFormFields* fields, std::span<const int> required, const char* title,
+                         const char* missing, QWidget* over)
 {
     for (const int at : required)
         if (!fields || fields->text(at).isEmpty()) {
-            UiKit::showToast(over, QStringLiteral("Missing Details"), QString::fromUtf8(missing ? missing : ""), true);
+            UiKit::showToast(over, QString::fromUtf8(title ? title : "Missing Details"),
+                             QString::fromUtf8(missing ? missing : ""), true);
             return false;
         }
     return true;
@@ -145,9 +146,12 @@ void RecordSteps::saveFile(RegisterDialog& dialog, const char* caption, const QS
 }
 
 void RecordSteps::runSheet(RegisterDialog& dialog, const RegisterSheet& sheet,
+                           void (*ready)(RegisterDialog&, RegisterFormFields&),
                            const std::function<bool(const RegisterFormFields&, QWidget*)>& accepts)
 {
     RegisterFormDialog form(sheet, &dialog, dialog.currency());
+    if (ready)
+        ready(dialog, form.fields());
     form.setCheck([&form, &accepts] { return accepts(form.fields(), &form); });
     form.exec();
 }

@@ -39,9 +39,10 @@ public:
     static QString text(const RegisterFormFields* fields, const QString& currency, RegisterFormFields::Field field,
                         RecordRead read);
     static double value(const RegisterFormFields* fields, RegisterFormFields::Field field);
-    // Every required field holds a text; else false after "Missing Details" with `missing` over `over`.
-    static bool filled(const RegisterFormFields* fields, std::span<const int> required, const char* missing,
-                       QWidget* over);
+    // Every required field holds a text; else false after the warning `title` ("Missing Details"
+    // when none) with `missing` over `over`.
+    static bool filled(const RegisterFormFields* fields, std::span<const int> required, const char* title,
+                       const char* missing, QWidget* over);
     // An amount as registers show it: "KES 1,234.50" (no currency: the figure alone).
     static QString money(double amount, const QString& currency);
     static void setCell(RegisterRow& row, int column, const QString& text, Look look, const char* colour,
@@ -64,6 +65,7 @@ public:
     // Runs a sheet over the register: OK accepts it only when `accepts` (given the sheet's fields
     // and the sheet to warn over) says so.
     static void runSheet(RegisterDialog& dialog, const RegisterSheet& sheet,
+                         void (*ready)(RegisterDialog&, RegisterFormFields&),
                          const std::function<bool(const RegisterFormFields&, QWidget*)>& accepts);
 
     // The buttons a row offers, placed in their columns as the columns say.
