@@ -6,6 +6,7 @@
 #include "store/frame/FamilyRegistry.h"
 #include "store/ledger/LedgerAccount.h"
 #include "ui/FileQuestion.h"
+#include "ui/registers/RegisterDialog.h"
 
 #include <QComboBox>
 

@@ -7,6 +7,7 @@
 #include "store/VaultDatabase.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
+#include "ui/registers/RegisterDialog.h"
 
 #include <QDoubleSpinBox>
 #include <QFont>

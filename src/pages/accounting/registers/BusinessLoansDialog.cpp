@@ -5,6 +5,7 @@
 #include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/JournalEntry.h"
+#include "ui/registers/RegisterDialog.h"
 
 #include <QInputDialog>
 

@@ -5,6 +5,7 @@
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/ledger/JournalEntry.h"
+#include "ui/registers/RegisterDialog.h"
 
 // clang-format off
 namespace zuvenika {

@@ -6,6 +6,7 @@
 #include "store/frame/FamilyRegistry.h"
 #include "store/ledger/JournalEntry.h"
 #include "ui/UiKit.h"
+#include "ui/registers/RegisterDialog.h"
 
 #include <QLabel>
 #include <QPushButton>

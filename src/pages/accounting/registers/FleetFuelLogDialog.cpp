@@ -5,6 +5,7 @@
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
+#include "ui/registers/RegisterDialog.h"
 
 #include <QDateEdit>
 #include <QLocale>

@@ -4,6 +4,7 @@
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/ledger/JournalEntry.h"
+#include "ui/registers/RegisterDialog.h"
 
 // clang-format off
 namespace zuvenika {

@@ -4,6 +4,7 @@
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
+#include "ui/registers/RegisterDialog.h"
 
 #include <QBoxLayout>
 #include <QInputDialog>

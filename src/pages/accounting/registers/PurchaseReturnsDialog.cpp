@@ -8,6 +8,7 @@
 #include "store/ledger/Vendor.h"
 #include "ui/FileQuestion.h"
 #include "ui/UiKit.h"
+#include "ui/registers/RegisterDialog.h"
 
 #include <QComboBox>
 

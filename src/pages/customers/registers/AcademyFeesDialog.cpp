@@ -4,6 +4,7 @@
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyRegistry.h"
+#include "ui/registers/RegisterDialog.h"
 
 #include <QInputDialog>
 

@@ -7,6 +7,7 @@
 #include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 #include "ui/FileQuestion.h"
+#include "ui/registers/RegisterDialog.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

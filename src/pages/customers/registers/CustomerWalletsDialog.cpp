@@ -7,6 +7,7 @@
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyRegistry.h"
 #include "ui/UiKit.h"
+#include "ui/registers/RegisterDialog.h"
 
 #include <QComboBox>
 #include <QHash>

@@ -6,6 +6,7 @@
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyRegistry.h"
+#include "ui/registers/RegisterDialog.h"
 
 #include <QComboBox>
 #include <QInputDialog>

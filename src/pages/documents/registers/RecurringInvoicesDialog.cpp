@@ -6,6 +6,7 @@
 #include "store/customers/Customer.h"
 #include "store/frame/FamilyRegistry.h"
 #include "ui/UiKit.h"
+#include "ui/registers/RegisterDialog.h"
 
 #include <QComboBox>
 

@@ -9,6 +9,7 @@
 #include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/Vendor.h"
+#include "ui/registers/RegisterDialog.h"
 
 #include <QComboBox>
 #include <QFont>

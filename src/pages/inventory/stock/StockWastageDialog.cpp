@@ -5,6 +5,7 @@
 #include "pages/inventory/stock/WastageCertificate.h"
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyRegistry.h"
+#include "ui/registers/RegisterDialog.h"
 
 // clang-format off
 namespace zuvenika {

@@ -5,6 +5,7 @@
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyRegistry.h"
 #include "ui/printing/DrawerPulseNotice.h"
+#include "ui/registers/RegisterDialog.h"
 
 // clang-format off
 namespace zuvenika {

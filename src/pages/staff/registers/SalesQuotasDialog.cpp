@@ -5,6 +5,7 @@
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/staff/StaffMember.h"
+#include "ui/registers/RegisterDialog.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

@@ -4,6 +4,7 @@
 #include "pages/staff/StaffPayDocuments.h"
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyRegistry.h"
+#include "ui/registers/RegisterDialog.h"
 
 #include <QLabel>
 #include <QLineEdit>

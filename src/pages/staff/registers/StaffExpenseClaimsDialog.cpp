@@ -4,6 +4,7 @@
 #include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/staff/StaffMember.h"
+#include "ui/registers/RegisterDialog.h"
 
 #include <QComboBox>
 
