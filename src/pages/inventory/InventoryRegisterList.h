@@ -21,8 +21,8 @@
     CLASS(openBinPickingStudioDialog, BinPickingStudioDialog, nullptr) \
     CLASS(openWarehouseLocationsDialog, WarehouseLocationsDialog, nullptr) \
     CLASS(openEquipmentRentalsDialog, EquipmentRentalsDialog, "equipment_hire") \
-    CLASS(openSupplierQcQuarantineDialog, SupplierQcDialog, nullptr) \
-    CLASS(openCustomerTradeInDialog, TradeInDialog, nullptr) \
+    REGISTER(openSupplierQcQuarantineDialog, kSupplierQcRegister, nullptr) \
+    REGISTER(openCustomerTradeInDialog, kTradeInRegister, nullptr) \
     CLASS(openOutgrowerProduceDialog, OutgrowerIntakeDialog, nullptr) \
     CLASS(openProductKitsDialog, ProductKitsDialog, nullptr) \
     STAND_IN(openColdChainTempLogsDialog, "Cold-Chain Temperature Logs", "cold_chain") \
